@@ -1,0 +1,117 @@
+#include "foundation/json_record.h"
+
+#include "foundation/log.h"
+
+#include <atomic>
+
+namespace tovlin::json {
+
+std::string Path::text() const {
+    std::vector<const Path*> steps;
+    for (const Path* p = this; p; p = p->parent) steps.push_back(p);
+    std::string out = "$";
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        const Path* p = *it;
+        if (p->isIndex)
+            out += '[' + std::to_string(p->index) + ']';
+        else if (!p->key.empty())
+            out += '.' + std::string(p->key);
+    }
+    return out;
+}
+
+DecodeError::DecodeError(std::string path, const std::string& problem)
+    : std::runtime_error(path + ": " + problem), m_path(std::move(path)) {}
+
+void fail(const Path& path, const std::string& problem) { throw DecodeError(path.text(), problem); }
+
+std::string describe(const Json& value) {
+    switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::boolean: return value.get<bool>() ? "true" : "false";
+    case Json::value_t::string: {
+        std::string s = value.get_ref<const std::string&>();
+        if (s.size() > 40) s = s.substr(0, 40) + "...";
+        return dump(Json(s));
+    }
+    case Json::value_t::array: return "an array";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::binary: return "binary data";
+    default: return dump(value);
+    }
+}
+
+namespace detail {
+
+std::int64_t wholeNumber(const Json& j, const Path& path, std::int64_t lo, std::int64_t hi) {
+    if (j.is_number_integer() && !j.is_number_unsigned()) {
+        const auto v = j.get<std::int64_t>();
+        if (v < lo || v > hi) fail(path, "number out of range: " + dump(j));
+        return v;
+    }
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(hi)) fail(path, "number out of range: " + dump(j));
+        return static_cast<std::int64_t>(v);
+    }
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) fail(path, "expected an integer, got " + dump(j));
+        // Doubles at or beyond 2^63 do not fit, whatever the exact bound.
+        if (d < static_cast<double>(lo) || d >= -static_cast<double>(std::numeric_limits<std::int64_t>::min()) ||
+            d > static_cast<double>(hi))
+            fail(path, "number out of range: " + dump(j));
+        const auto v = static_cast<std::int64_t>(d);
+        if (v < lo || v > hi) fail(path, "number out of range: " + dump(j));
+        return v;
+    }
+    fail(path, "expected an integer, got " + describe(j));
+}
+
+std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi) {
+    if (j.is_number_unsigned()) {
+        const auto v = j.get<std::uint64_t>();
+        if (v > hi) fail(path, "number out of range: " + dump(j));
+        return v;
+    }
+    if (j.is_number_integer()) fail(path, "number out of range: " + dump(j));  // negative
+    if (j.is_number_float()) {
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) fail(path, "expected an integer, got " + dump(j));
+        if (d < 0 || d >= 18446744073709551616.0 || static_cast<std::uint64_t>(d) > hi)
+            fail(path, "number out of range: " + dump(j));
+        return static_cast<std::uint64_t>(d);
+    }
+    fail(path, "expected an integer, got " + describe(j));
+}
+
+Json encodeDouble(double value) {
+    if (!std::isfinite(value)) {
+        // One fixed rule keeps every document well-formed: a non-finite number is written as 0.
+        static std::atomic<bool> logged{false};
+        if (!logged.exchange(true)) log("json: a non-finite number was written as 0");
+        return 0;
+    }
+    // Whole numbers are written without a fraction ("52", not "52.0"), as far as they are exact.
+    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+}  // namespace detail
+
+std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+std::optional<Json> parse(std::string_view text) {
+    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) return std::nullopt;
+    return j;
+}
+
+Json parseOrThrow(std::string_view text) {
+    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (j.is_discarded()) throw DecodeError("$", "not valid JSON");
+    return j;
+}
+
+}  // namespace tovlin::json

@@ -1,0 +1,327 @@
+// Strict JSON coding for plain records.
+//
+// A record lists its fields once with TOVLIN_RECORD(a, b, c); the JSON keys are the field
+// names. Decoding is strict: a missing or null required key, a value of the wrong JSON type,
+// a fraction or an out-of-range number for an integer field, or an unknown enum word fails
+// the whole decode with a DecodeError naming the key path ("$.games[2].gameId"). Unknown keys
+// are ignored; an optional field reads a missing or null key as empty. Encoding leaves empty
+// optionals out; `dump` writes compact text with sorted keys and replaces invalid UTF-8.
+//
+// A record whose keys are not valid C++ names writes visitFields by hand:
+//   template <class Self, class V> static void visitFields(Self& s, V&& v) { v("class", s.klass); }
+#pragma once
+
+#include "foundation/for_each.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace tovlin::json {
+
+using Json = nlohmann::json;
+
+// One step of the key path, linked on the stack; only turned into text on failure.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view key;
+    std::size_t index = 0;
+    bool isIndex = false;
+
+    [[nodiscard]] Path field(std::string_view k) const { return Path{this, k, 0, false}; }
+    [[nodiscard]] Path element(std::size_t i) const { return Path{this, {}, i, true}; }
+    [[nodiscard]] std::string text() const;
+};
+
+class DecodeError : public std::runtime_error {
+public:
+    DecodeError(std::string path, const std::string& problem);
+    [[nodiscard]] const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+[[noreturn]] void fail(const Path& path, const std::string& problem);
+[[nodiscard]] std::string describe(const Json& value);  // short text of a value for messages
+
+// Enum words: specialise with TOVLIN_ENUM_WORDS(Type, {Type::a, "a"}, ...) at global scope.
+template <class E>
+struct EnumWords;
+
+template <class E>
+concept WordEnum = std::is_enum_v<E> && requires { EnumWords<E>::words; };
+
+template <WordEnum E>
+[[nodiscard]] constexpr std::string_view enumWord(E value) {
+    for (const auto& [e, w] : EnumWords<E>::words)
+        if (e == value) return w;
+    return {};
+}
+
+template <WordEnum E>
+[[nodiscard]] constexpr std::optional<E> enumFromWord(std::string_view word) {
+    for (const auto& [e, w] : EnumWords<E>::words)
+        if (w == word) return e;
+    return std::nullopt;
+}
+
+template <class T>
+concept Record = requires(T& t) { T::visitFields(t, [](const char*, auto&) {}); };
+
+// Codec<T>: static void decode(const Json&, T&, const Path&); static Json encode(const T&).
+template <class T, class = void>
+struct Codec;
+
+template <class T>
+void decodeInto(const Json& j, T& out, const Path& path) {
+    Codec<T>::decode(j, out, path);
+}
+
+template <class T>
+[[nodiscard]] Json encodeValue(const T& value) {
+    return Codec<T>::encode(value);
+}
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+
+namespace detail {
+[[nodiscard]] std::int64_t wholeNumber(const Json& j, const Path& path, std::int64_t lo, std::int64_t hi);
+[[nodiscard]] std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi);
+[[nodiscard]] Json encodeDouble(double value);
+}  // namespace detail
+
+template <>
+struct Codec<bool> {
+    static void decode(const Json& j, bool& out, const Path& path) {
+        if (!j.is_boolean()) fail(path, "expected a Boolean, got " + describe(j));
+        out = j.get<bool>();
+    }
+    static Json encode(bool v) { return v; }
+};
+
+template <std::integral T>
+    requires(!std::same_as<T, bool>)
+struct Codec<T> {
+    static void decode(const Json& j, T& out, const Path& path) {
+        if constexpr (std::is_signed_v<T>)
+            out = static_cast<T>(detail::wholeNumber(j, path, std::numeric_limits<T>::min(),
+                                                     std::numeric_limits<T>::max()));
+        else
+            out = static_cast<T>(detail::wholeUnsigned(j, path, std::numeric_limits<T>::max()));
+    }
+    static Json encode(T v) { return v; }
+};
+
+template <std::floating_point T>
+struct Codec<T> {
+    static void decode(const Json& j, T& out, const Path& path) {
+        if (!j.is_number()) fail(path, "expected a number, got " + describe(j));
+        out = j.get<T>();
+    }
+    static Json encode(T v) { return detail::encodeDouble(static_cast<double>(v)); }
+};
+
+template <>
+struct Codec<std::string> {
+    static void decode(const Json& j, std::string& out, const Path& path) {
+        if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
+        out = j.get_ref<const std::string&>();
+    }
+    static Json encode(const std::string& v) { return v; }
+};
+
+template <>
+struct Codec<QString> {
+    static void decode(const Json& j, QString& out, const Path& path) {
+        if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
+        out = QString::fromStdString(j.get_ref<const std::string&>());
+    }
+    static Json encode(const QString& v) { return v.toStdString(); }
+};
+
+// Any JSON value, kept as it is (documents edited and written back whole).
+template <>
+struct Codec<Json> {
+    static void decode(const Json& j, Json& out, const Path&) { out = j; }
+    static Json encode(const Json& v) { return v; }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void decode(const Json& j, std::optional<T>& out, const Path& path) {
+        if (j.is_null()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        decodeInto(j, value, path);
+        out = std::move(value);
+    }
+    static Json encode(const std::optional<T>& v) { return v ? encodeValue(*v) : Json(nullptr); }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void decode(const Json& j, std::vector<T>& out, const Path& path) {
+        if (!j.is_array()) fail(path, "expected an array, got " + describe(j));
+        out.clear();
+        out.reserve(j.size());
+        std::size_t i = 0;
+        for (const auto& element : j) {
+            T value{};
+            decodeInto(element, value, path.element(i++));
+            out.push_back(std::move(value));
+        }
+    }
+    static Json encode(const std::vector<T>& v) {
+        Json a = Json::array();
+        for (const auto& e : v) a.push_back(encodeValue(e));
+        return a;
+    }
+};
+
+template <class T>
+struct Codec<std::map<std::string, T>> {
+    static void decode(const Json& j, std::map<std::string, T>& out, const Path& path) {
+        if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
+        out.clear();
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            T value{};
+            decodeInto(it.value(), value, path.field(it.key()));
+            out.emplace(it.key(), std::move(value));
+        }
+    }
+    static Json encode(const std::map<std::string, T>& v) {
+        Json o = Json::object();
+        for (const auto& [k, e] : v) o[k] = encodeValue(e);
+        return o;
+    }
+};
+
+template <WordEnum E>
+struct Codec<E> {
+    static void decode(const Json& j, E& out, const Path& path) {
+        if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
+        auto e = enumFromWord<E>(j.get_ref<const std::string&>());
+        if (!e) fail(path, "unknown value " + describe(j));
+        out = *e;
+    }
+    static Json encode(E v) { return std::string(enumWord(v)); }
+};
+
+template <Record T>
+struct Codec<T> {
+    static void decode(const Json& j, T& out, const Path& path) {
+        if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
+        T::visitFields(out, [&](const char* key, auto& member) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            const Path here = path.field(key);
+            auto it = j.find(key);
+            if constexpr (IsOptional<M>::value) {
+                if (it == j.end() || it->is_null()) {
+                    member.reset();
+                    return;
+                }
+                decodeInto(*it, member, here);
+            } else {
+                if (it == j.end()) fail(here, "missing key");
+                if (it->is_null()) fail(here, "null for a required key");
+                decodeInto(*it, member, here);
+            }
+        });
+    }
+    static Json encode(const T& value) {
+        Json o = Json::object();
+        T::visitFields(value, [&](const char* key, const auto& member) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            if constexpr (IsOptional<M>::value) {
+                if (!member) return;
+            }
+            o[key] = encodeValue(member);
+        });
+        return o;
+    }
+};
+
+// Compact text, keys sorted, invalid UTF-8 replaced by U+FFFD, "/" not escaped.
+[[nodiscard]] std::string dump(const Json& value);
+
+// Parses without throwing; nothing for text that is not JSON (top-level scalars are JSON).
+[[nodiscard]] std::optional<Json> parse(std::string_view text);
+
+// Throws DecodeError (path "$") for text that is not JSON.
+[[nodiscard]] Json parseOrThrow(std::string_view text);
+
+template <class T>
+[[nodiscard]] T decode(const Json& j) {
+    T value{};
+    const Path root{};
+    decodeInto(j, value, root);
+    return value;
+}
+
+template <class T>
+[[nodiscard]] T decodeText(std::string_view text) {
+    return decode<T>(parseOrThrow(text));
+}
+
+template <class T>
+[[nodiscard]] T decodeBytes(const QByteArray& bytes) {
+    return decodeText<T>(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+}
+
+// Decode that reports the failure text instead of throwing.
+template <class T>
+[[nodiscard]] std::optional<T> tryDecode(const Json& j, std::string* error = nullptr) {
+    try {
+        return decode<T>(j);
+    } catch (const DecodeError& e) {
+        if (error) *error = e.what();
+        return std::nullopt;
+    }
+}
+
+template <class T>
+[[nodiscard]] Json encode(const T& value) {
+    return encodeValue(value);
+}
+
+template <class T>
+[[nodiscard]] std::string encodeText(const T& value) {
+    return dump(encodeValue(value));
+}
+
+}  // namespace tovlin::json
+
+#define TOVLIN_RECORD_VISIT_(f) v(#f, self.f);
+// Inside a struct: lists the fields that make up its JSON form, in any order.
+#define TOVLIN_RECORD(...)                                       \
+    template <class Self, class Visitor>                         \
+    static void visitFields(Self& self, Visitor&& v) {           \
+        TOVLIN_FOR_EACH(TOVLIN_RECORD_VISIT_, __VA_ARGS__)       \
+    }
+
+// At global scope: the wire words of an enum, e.g. TOVLIN_ENUM_WORDS(Lang, {Lang::hu, "hu"}, ...).
+#define TOVLIN_ENUM_WORDS(E, ...)                                                         \
+    template <>                                                                           \
+    struct tovlin::json::EnumWords<E> {                                                   \
+        static constexpr std::pair<E, std::string_view> words[] = {__VA_ARGS__};          \
+    }

@@ -1,0 +1,105 @@
+// Observation: values that notify only on a real change, and one coalesced "changed" signal
+// per event-loop turn for whoever follows a whole model (the snapshot sender, the interface).
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tovlin {
+
+class ChangeHub : public QObject {
+    Q_OBJECT
+public:
+    explicit ChangeHub(QObject* parent = nullptr) : QObject(parent) {}
+
+    // Marks the model changed; `changed` follows once at the next event-loop turn, however
+    // many marks come before it.
+    void markChanged();
+    [[nodiscard]] bool isPending() const { return m_pending; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    bool m_pending = false;
+};
+
+// Texts compare by canonical Unicode equivalence ("é" precomposed equals "e" + U+0301).
+[[nodiscard]] bool sameText(const QString& a, const QString& b);
+
+template <class T>
+struct SameValue {
+    static bool same(const T& a, const T& b) { return a == b; }
+};
+template <>
+struct SameValue<QString> {
+    static bool same(const QString& a, const QString& b) { return sameText(a, b); }
+};
+template <>
+struct SameValue<std::string> {
+    static bool same(const std::string& a, const std::string& b) {
+        return a == b || sameText(QString::fromStdString(a), QString::fromStdString(b));
+    }
+};
+template <class T>
+struct SameValue<std::optional<T>> {
+    static bool same(const std::optional<T>& a, const std::optional<T>& b) {
+        if (a.has_value() != b.has_value()) return false;
+        return !a || SameValue<T>::same(*a, *b);
+    }
+};
+template <class T>
+struct SameValue<std::vector<T>> {
+    static bool same(const std::vector<T>& a, const std::vector<T>& b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!SameValue<T>::same(a[i], b[i])) return false;
+        return true;
+    }
+};
+
+template <class T>
+class Observed {
+public:
+    explicit Observed(ChangeHub* hub = nullptr, T initial = T{}) : m_hub(hub), m_value(std::move(initial)) {}
+
+    [[nodiscard]] const T& get() const { return m_value; }
+    [[nodiscard]] const T& operator*() const { return m_value; }
+    [[nodiscard]] const T* operator->() const { return &m_value; }
+
+    // Stores the value; notifies and returns true only when it differs from the stored one.
+    bool set(T value) {
+        if (SameValue<T>::same(m_value, value)) return false;
+        m_value = std::move(value);
+        notify();
+        return true;
+    }
+
+    // Changes the value in place; always notifies.
+    template <class F>
+    void mutate(F&& change) {
+        std::forward<F>(change)(m_value);
+        notify();
+    }
+
+    // Called after every notifying change.
+    void onChange(std::function<void()> listener) { m_listeners.push_back(std::move(listener)); }
+
+private:
+    void notify() {
+        if (m_hub) m_hub->markChanged();
+        for (const auto& l : m_listeners) l();
+    }
+
+    ChangeHub* m_hub;
+    T m_value;
+    std::vector<std::function<void()>> m_listeners;
+};
+
+}  // namespace tovlin

@@ -1,0 +1,34 @@
+// Blocking work (disk, decoding) on the thread pool; the awaiting coroutine resumes on the
+// main thread with the result or the work's exception.
+#pragma once
+
+#include <QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <exception>
+#include <type_traits>
+#include <variant>
+
+namespace tovlin {
+
+template <class F, class R = std::invoke_result_t<F&>>
+QCoro::Task<R> offMain(F fn) {
+    using Outcome = std::conditional_t<std::is_void_v<R>, std::monostate, R>;
+    auto future = QtConcurrent::run([fn = std::move(fn)]() mutable -> std::variant<Outcome, std::exception_ptr> {
+        try {
+            if constexpr (std::is_void_v<R>) {
+                fn();
+                return std::monostate{};
+            } else {
+                return fn();
+            }
+        } catch (...) {
+            return std::current_exception();
+        }
+    });
+    auto outcome = co_await future;
+    if (auto* error = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*error);
+    if constexpr (!std::is_void_v<R>) co_return std::move(std::get<Outcome>(outcome));
+}
+
+}  // namespace tovlin

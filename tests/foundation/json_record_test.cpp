@@ -1,0 +1,122 @@
+#include "foundation/json_record.h"
+
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin {
+namespace {
+
+enum class Lane { top, mid };
+
+struct Inner {
+    std::int32_t id = 0;
+    std::optional<std::string> note;
+    TOVLIN_RECORD(id, note)
+    bool operator==(const Inner&) const = default;
+};
+
+struct Outer {
+    std::int64_t gameId = 0;
+    double rate = 0;
+    bool win = false;
+    QString name;
+    Lane lane = Lane::top;
+    std::vector<Inner> inner;
+    std::optional<std::vector<std::optional<std::int32_t>>> slots;
+    std::map<std::string, std::int32_t> counts;
+    TOVLIN_RECORD(gameId, rate, win, name, lane, inner, slots, counts)
+    bool operator==(const Outer&) const = default;
+};
+
+}  // namespace
+}  // namespace tovlin
+
+TOVLIN_ENUM_WORDS(tovlin::Lane, {tovlin::Lane::top, "top"}, {tovlin::Lane::mid, "mid"});
+
+namespace tovlin {
+namespace {
+
+using json::Json;
+
+const char* const kGood =
+    R"({"gameId":9007199254740993,"rate":0.5,"win":true,"name":"Ahri","lane":"mid",)"
+    R"("inner":[{"id":1},{"id":2,"note":null},{"id":3,"note":"x"}],"slots":[1,null],"counts":{"a":1},"extra":[1,2]})";
+
+TEST(JsonRecord, DecodesAndIgnoresUnknownKeys) {
+    const auto v = json::decodeText<Outer>(kGood);
+    EXPECT_EQ(v.gameId, 9007199254740993LL);
+    EXPECT_EQ(v.lane, Lane::mid);
+    ASSERT_EQ(v.inner.size(), 3u);
+    EXPECT_FALSE(v.inner[1].note);
+    EXPECT_EQ(v.inner[2].note, "x");
+    ASSERT_TRUE(v.slots);
+    EXPECT_EQ(*v.slots, (std::vector<std::optional<std::int32_t>>{1, std::nullopt}));
+}
+
+TEST(JsonRecord, StrictFailuresNameTheKeyPath) {
+    struct Case {
+        const char* patch;  // replaces one key of the good document
+        const char* path;
+    };
+    const Case cases[] = {
+        {R"({"gameId":1.5})", "$.gameId"},
+        {R"({"gameId":"12"})", "$.gameId"},
+        {R"({"gameId":null})", "$.gameId"},
+        {R"({"gameId":9223372036854775808})", "$.gameId"},
+        {R"({"gameId":1e300})", "$.gameId"},
+        {R"({"rate":"12"})", "$.rate"},
+        {R"({"win":1})", "$.win"},
+        {R"({"name":3})", "$.name"},
+        {R"({"lane":"Mid"})", "$.lane"},
+        {R"({"inner":[{"id":1},{"id":2147483648}]})", "$.inner[1].id"},
+        {R"({"inner":[{"id":1},{"note":"x"}]})", "$.inner[1].id"},
+        {R"({"inner":{"id":1}})", "$.inner"},
+        {R"({"counts":{"a":"b"}})", "$.counts.a"},
+    };
+    for (const auto& c : cases) {
+        Json doc = Json::parse(kGood);
+        doc.merge_patch(Json::parse(c.patch));
+        try {
+            (void)json::decode<Outer>(doc);
+            ADD_FAILURE() << "decoded " << c.patch;
+        } catch (const json::DecodeError& e) {
+            EXPECT_EQ(e.path(), c.path) << c.patch << ": " << e.what();
+        }
+    }
+    Json missing = Json::parse(kGood);
+    missing.erase("win");
+    EXPECT_THROW((void)json::decode<Outer>(missing), json::DecodeError);
+    EXPECT_THROW((void)json::decodeText<Outer>("{not json"), json::DecodeError);
+}
+
+TEST(JsonRecord, WholeFloatsFitIntegersAndTopLevelScalarsParse) {
+    EXPECT_EQ(json::decodeText<std::int32_t>("7.0"), 7);
+    EXPECT_EQ(json::decodeText<std::string>(R"("ChampSelect")"), "ChampSelect");
+    EXPECT_THROW((void)json::decodeText<std::uint32_t>("-1"), json::DecodeError);
+    EXPECT_FALSE(json::tryDecode<std::int32_t>(Json(0.25)));
+}
+
+TEST(JsonRecord, EncodesSortedCompactWithoutEmptyOptionals) {
+    Outer v;
+    v.gameId = 3;
+    v.rate = 52.0;
+    v.name = QStringLiteral("a/b");
+    v.inner = {Inner{1, std::nullopt}};
+    v.counts = {{"z", 1}, {"a", 2}};
+    EXPECT_EQ(json::encodeText(v),
+              R"({"counts":{"a":2,"z":1},"gameId":3,"inner":[{"id":1}],"lane":"top","name":"a/b","rate":52,"win":false})");
+    v.slots = std::vector<std::optional<std::int32_t>>{std::nullopt, 4};
+    EXPECT_NE(json::encodeText(v).find(R"("slots":[null,4])"), std::string::npos);
+    EXPECT_EQ(json::decodeText<Outer>(json::encodeText(v)), v);
+}
+
+TEST(JsonRecord, InvalidUtf8IsReplacedAndNonFiniteWrittenAsZeroLoggedOnce) {
+    test::LogCapture capture;
+    EXPECT_EQ(json::dump(Json(std::string("a\xff"))), "\"a\xEF\xBF\xBD\"");
+    EXPECT_EQ(json::encodeText(std::vector<double>{std::nan(""), INFINITY, 0.25}), "[0,0,0.25]");
+    EXPECT_LE(capture.count("json: a non-finite number was written as 0"), 1);
+}
+
+}  // namespace
+}  // namespace tovlin

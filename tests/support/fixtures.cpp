@@ -1,0 +1,26 @@
+#include "support/fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::test {
+
+QString fixturePath(const QString& relative) {
+    return QStringLiteral(TOVLIN_FIXTURES_DIR) + QLatin1Char('/') + relative;
+}
+
+QByteArray fixture(const QString& relative) {
+    QFile f(fixturePath(relative));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing fixture " << relative.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
+QString sharedDataPath(const QString& relative) {
+    return QStringLiteral(TOVLIN_SHARED_DATA_DIR) + QLatin1Char('/') + relative;
+}
+
+}  // namespace tovlin::test

@@ -17,19 +17,21 @@ function(tovlin_warnings target)
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
-# tovlin_add_library(NAME <area> SOURCES ... DEPS ...)
+# tovlin_add_library(NAME <area> DEPS ...): every .cpp and .h of the area's folder.
 function(tovlin_add_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
-  add_library(tovlin_${ARG_NAME} STATIC ${ARG_SOURCES})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(tovlin_${ARG_NAME} STATIC ${sources} ${ARG_SOURCES})
   target_include_directories(tovlin_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tovlin_${ARG_NAME} PUBLIC ${ARG_DEPS})
   tovlin_warnings(tovlin_${ARG_NAME})
 endfunction()
 
-# tovlin_add_tests(NAME <area> SOURCES ... DEPS ...)
+# tovlin_add_tests(NAME <area> DEPS ...): every .cpp of the area's test folder, one executable.
 function(tovlin_add_tests)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
-  add_executable(tovlin_${ARG_NAME}_tests ${ARG_SOURCES})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_executable(tovlin_${ARG_NAME}_tests ${sources} ${ARG_SOURCES})
   target_link_libraries(tovlin_${ARG_NAME}_tests PRIVATE tovlin_test_support ${ARG_DEPS})
   tovlin_warnings(tovlin_${ARG_NAME}_tests)
   gtest_discover_tests(tovlin_${ARG_NAME}_tests

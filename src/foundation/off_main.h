@@ -1,8 +1,9 @@
-// Blocking work (disk, decoding) on the thread pool; the awaiting coroutine resumes on the
-// main thread with the result or the work's exception.
+// Blocking work (disk, decoding, sockets) on a thread pool; the awaiting coroutine resumes on
+// the main thread with the result or the work's exception.
 #pragma once
 
 #include <QCoroFuture>
+#include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <exception>
@@ -12,9 +13,9 @@
 namespace tovlin {
 
 template <class F, class R = std::invoke_result_t<F&>>
-QCoro::Task<R> offMain(F fn) {
+QCoro::Task<R> runOnPool(QThreadPool* pool, F fn) {
     using Outcome = std::conditional_t<std::is_void_v<R>, std::monostate, R>;
-    auto future = QtConcurrent::run([fn = std::move(fn)]() mutable -> std::variant<Outcome, std::exception_ptr> {
+    auto future = QtConcurrent::run(pool, [fn = std::move(fn)]() mutable -> std::variant<Outcome, std::exception_ptr> {
         try {
             if constexpr (std::is_void_v<R>) {
                 fn();
@@ -29,6 +30,11 @@ QCoro::Task<R> offMain(F fn) {
     auto outcome = co_await future;
     if (auto* error = std::get_if<std::exception_ptr>(&outcome)) std::rethrow_exception(*error);
     if constexpr (!std::is_void_v<R>) co_return std::move(std::get<Outcome>(outcome));
+}
+
+template <class F, class R = std::invoke_result_t<F&>>
+QCoro::Task<R> offMain(F fn) {
+    return runOnPool(QThreadPool::globalInstance(), std::move(fn));
 }
 
 }  // namespace tovlin

@@ -2,6 +2,7 @@
 // pages, the region and the chat presence. Only the keys we use.
 #pragma once
 
+#include "client/lcu_client.h"
 #include "foundation/json_record.h"
 
 #include <QString>
@@ -10,16 +11,16 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::lcu {
+namespace tovlin {
 
 // "/lol-summoner/v1/current-summoner", read only for the skin inventory's path.
-struct Me {
+struct LCUClient::Me {
     std::optional<std::int64_t> summonerId;
     TOVLIN_RECORD(summonerId)
 };
 
 // One element of "/lol-champions/v1/inventories/<summonerId>/champions/<championId>/skins"
-struct InventorySkin {
+struct LCUClient::InventorySkin {
     struct Ownership {
         std::optional<bool> owned;
         TOVLIN_RECORD(owned)
@@ -38,7 +39,7 @@ struct InventorySkin {
     TOVLIN_RECORD(id, ownership, rarityGemPath, chromas)
 };
 
-}  // namespace tovlin::lcu
+}  // namespace tovlin
 
 namespace tovlin {
 

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "client/history_records.h"
+#include "client/lcu_client.h"
 #include "client/profile_records.h"
 #include "client/recent_games.h"
 
 #include <QString>
+
+#include <QCoroTask>
 
 #include <cstdint>
 #include <map>
@@ -60,6 +63,23 @@ struct Profile {
     static constexpr std::size_t recentCount = 10;
     static constexpr std::int64_t poolMasteryPoints = 10000;
     static constexpr std::size_t poolSize = 6;
+
+    // Reads the summoner, ranked stats, mastery, the first history page and the owned
+    // champions, one after another. None when the summoner cannot be read or has no game name
+    // (nothing else is asked then); any other failed read leaves its part empty. Never throws.
+    [[nodiscard]] static QCoro::Task<std::optional<Profile>> load(LCUClient client);
+
+    // One page of the match history as recent games; none for a null reply. Throws the read's
+    // failures.
+    [[nodiscard]] static QCoro::Task<std::optional<std::vector<RecentGame>>> historyPage(LCUClient client,
+                                                                                          std::int64_t begIndex,
+                                                                                          std::int64_t endIndex);
+
+    // The kill participation of each game that can be read and measured, in id order (without
+    // the ids). Reads one game at a time; never throws.
+    [[nodiscard]] static QCoro::Task<std::vector<double>> killParticipations(LCUClient client,
+                                                                             std::vector<std::int64_t> gameIds,
+                                                                             QString puuid);
 
     // The profile from the five reads (each none when it failed or gave null); none without a
     // summoner that has a game name.

@@ -25,7 +25,7 @@ TEST(ClientRecords, RealRepliesDecode) {
     EXPECT_EQ(summoner->gameName, QStringLiteral("Tovlo"));
     EXPECT_EQ(summoner->tagLine, QStringLiteral("EUW"));
     EXPECT_EQ(summoner->profileIconId, 4568);
-    EXPECT_EQ(fromFixture<std::optional<lcu::Me>>("client/current-summoner.json")->summonerId, 4823190);
+    EXPECT_EQ(fromFixture<std::optional<LCUClient::Me>>("client/current-summoner.json")->summonerId, 4823190);
 
     const auto ranked = fromFixture<std::optional<lcu::Ranked>>("client/ranked-stats.json");
     ASSERT_TRUE(ranked && ranked->queues);
@@ -43,7 +43,7 @@ TEST(ClientRecords, RealRepliesDecode) {
     EXPECT_EQ(stats.item6, 3340);
     EXPECT_EQ(first.participants->front().timeline->lane, QStringLiteral("MIDDLE"));
 
-    const auto skins = fromFixture<std::optional<std::vector<lcu::InventorySkin>>>("client/champion-skins.json");
+    const auto skins = fromFixture<std::optional<std::vector<LCUClient::InventorySkin>>>("client/champion-skins.json");
     ASSERT_TRUE(skins);
     ASSERT_EQ(skins->size(), 3u);
     EXPECT_FALSE((*skins)[0].chromas);  // "chromas": null
@@ -107,10 +107,10 @@ TEST(ClientRecords, WrongTypesFailTheWholeReply) {
          [] { (void)decodeText<lcu::History>(R"({"games":{"games":[{"participants":[{"championId":1.5}]}]}})"); },
          "$.games.games[0].participants[0].championId"},
         {"chroma without id",
-         [] { (void)decodeText<std::vector<lcu::InventorySkin>>(R"([{"id":1,"chromas":[{"id":2},{"name":"x"}]}])"); },
+         [] { (void)decodeText<std::vector<LCUClient::InventorySkin>>(R"([{"id":1,"chromas":[{"id":2},{"name":"x"}]}])"); },
          "$[0].chromas[1].id"},
         {"skin id null",
-         [] { (void)decodeText<std::vector<lcu::InventorySkin>>(R"([{"id":null}])"); }, "$[0].id"},
+         [] { (void)decodeText<std::vector<LCUClient::InventorySkin>>(R"([{"id":null}])"); }, "$[0].id"},
         {"page without perks",
          [] {
              (void)decodeText<std::vector<RecommendedPage>>(
@@ -151,7 +151,7 @@ TEST(ClientRecords, LenientWhereTheClientIs) {
     EXPECT_FALSE(s.win);
     EXPECT_EQ(h.games->games->front().gameId, 4294967297LL);
     EXPECT_FALSE(decodeText<lcu::History>(R"({"games":{}})").games->games);
-    const auto skins = decodeText<std::vector<lcu::InventorySkin>>(R"([{"id":1},{"id":2,"chromas":null}])");
+    const auto skins = decodeText<std::vector<LCUClient::InventorySkin>>(R"([{"id":1},{"id":2,"chromas":null}])");
     EXPECT_FALSE(skins[0].chromas || skins[1].chromas);
 }
 

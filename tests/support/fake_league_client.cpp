@@ -207,7 +207,6 @@ bool FakeLeagueClient::takeRequest(Connection& c) {
 
 void FakeLeagueClient::handleRequest(Connection& c, FakeRequest request) {
     m_requests.push_back(request);
-    Q_EMIT requestReceived();
     const bool authorized =
         !m_options.password ||
         request.header("Authorization") ==
@@ -315,7 +314,6 @@ void FakeLeagueClient::onMessage(Connection& c, int opcode, const QByteArray& pa
     m_received.append(QString::fromUtf8(payload));
     if (payload == R"([5,"OnJsonApiEvent"])" && !c.subscribed) {
         c.subscribed = true;
-        Q_EMIT subscribed();
     }
 }
 

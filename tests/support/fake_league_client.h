@@ -56,8 +56,6 @@ struct FakeReply {
 };
 
 class FakeLeagueClient : public QObject {
-    Q_OBJECT
-
 public:
     // Which certificate the server shows.
     enum class Certificate {
@@ -114,10 +112,6 @@ public:
     // Ends every session with a close frame, or cuts the connections without one.
     void closeSessions(int code, const QByteArray& reason = {});
     void dropSessions();
-
-Q_SIGNALS:
-    void requestReceived();
-    void subscribed();
 
 private:
     struct Connection;

@@ -46,11 +46,16 @@ TEST(L10n, EveryKeyHasBothTexts) {
         const QString name = keyName(key);
         for (const Lang lang : {Lang::en, Lang::hu}) {
             const QString t = text(key, lang);
-            EXPECT_FALSE(t.isEmpty()) << name.toStdString();
-            if (t == name) ++missing;
+            // Two English labels are the same word as their key.
+            const bool sameWord = lang == Lang::en && (key == Key::games || key == Key::owned);
+            if (t.isEmpty() || (t == name && !sameWord)) {
+                ++missing;
+                ADD_FAILURE() << "no " << (lang == Lang::en ? "English" : "Hungarian") << " text for "
+                              << name.toStdString();
+            }
         }
     }
-    EXPECT_LE(missing, 2 * 622);  // the table is being completed
+    EXPECT_EQ(missing, 0);
 }
 
 TEST(L10n, PlaceholdersMatchAcrossLanguagesAndCallers) {
@@ -136,6 +141,41 @@ TEST(L10n, FirstUseFromManyThreads) {
     for (auto& t : threads) t.join();
     for (int i = 0; i < 8; ++i) EXPECT_EQ(seen[i], seen[i % 2]);
     EXPECT_NE(seen[0], seen[1]);
+}
+
+}  // namespace
+}  // namespace tovlin::L10n
+
+namespace tovlin::L10n {
+namespace {
+
+// The generated table matches the checked-in text list it is made from.
+TEST(L10n, TableMatchesTheTextList) {
+    const QString all = QString::fromUtf8(test::fixture(QStringLiteral("../../src/foundation/l10n_texts.tsv")));
+    auto unescape = [](const QString& s) {
+        QString out;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] == u'\\' && i + 1 < s.size()) {
+                const QChar c = s[++i];
+                out += c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c;
+            } else {
+                out += s[i];
+            }
+        }
+        return out;
+    };
+    int rows = 0;
+    for (const QString& line : all.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#')) continue;
+        const QStringList cells = line.split(u'\t');
+        ASSERT_EQ(cells.size(), 3) << line.toStdString();
+        const auto key = keyNamed(cells[0]);
+        ASSERT_TRUE(key.has_value()) << cells[0].toStdString();
+        EXPECT_EQ(text(*key, Lang::en), unescape(cells[1])) << cells[0].toStdString();
+        EXPECT_EQ(text(*key, Lang::hu), unescape(cells[2])) << cells[0].toStdString();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 1026);
 }
 
 }  // namespace

@@ -1,0 +1,25 @@
+// Records of the profile, matches, champions, coach and summary pages that this tree carries.
+// Their fields come with those pages; until then each is an empty record, written as {}.
+#pragma once
+
+#include "foundation/json_record.h"
+
+namespace tovlin::view {
+
+#define TOVLIN_VIEW_EMPTY_RECORD_(Name)                       \
+    struct Name {                                             \
+        template <class Self, class V>                        \
+        static void visitFields(Self&, V&&) {}                \
+        bool operator==(const Name&) const = default;         \
+    }
+
+TOVLIN_VIEW_EMPTY_RECORD_(ProfilePage);
+TOVLIN_VIEW_EMPTY_RECORD_(Champions);
+TOVLIN_VIEW_EMPTY_RECORD_(Summary);
+TOVLIN_VIEW_EMPTY_RECORD_(CoachPage);
+TOVLIN_VIEW_EMPTY_RECORD_(Band);
+TOVLIN_VIEW_EMPTY_RECORD_(MatchRow);
+
+#undef TOVLIN_VIEW_EMPTY_RECORD_
+
+}  // namespace tovlin::view

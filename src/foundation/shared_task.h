@@ -25,6 +25,8 @@ public:
     }
 
     [[nodiscard]] bool isEmpty() const { return !m_state; }
+    // The same run (copies share it).
+    friend bool operator==(const SharedTask& a, const SharedTask& b) { return a.m_state == b.m_state; }
     [[nodiscard]] bool isDone() const { return m_state && m_state->done.isSet(); }
 
     // The result (a copy) or the body's exception, for every awaiter.

@@ -1,0 +1,17 @@
+// Game-mode rules shared by the gameflow session, the lobby and the match history.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+namespace tovlin {
+
+// Brawl modes, maps and queues: games without any statistics.
+[[nodiscard]] bool isBrawlMode(const QString& gameMode, std::int64_t mapId, std::int64_t queueId);
+
+// The statistics mode key of a game ("ranked", "aram", "urf", "nexus_blitz"), or none.
+[[nodiscard]] std::optional<QString> opggGameMode(const QString& gameMode, std::int64_t mapId, std::int64_t queueId);
+
+}  // namespace tovlin

@@ -1,0 +1,91 @@
+// One connection to the League client's local REST interface (or the game's Live Client Data
+// interface, which speaks the same way without a password): authenticated HTTPS requests to
+// 127.0.0.1 under the pinned trust, and typed reads.
+#pragma once
+
+#include "client/lcu_error.h"
+#include "foundation/json_record.h"
+
+#include <QByteArray>
+#include <QNetworkRequest>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace tovlin {
+
+// A request ready to send: URL and headers in `request`, the method, and the body if any.
+struct HttpRequest {
+    QByteArray method;
+    QNetworkRequest request;
+    std::optional<QByteArray> body;
+};
+
+// What a transport got back; no status when the answer was not an HTTP response.
+struct HttpReply {
+    std::optional<int> status;
+    QByteArray body;
+};
+
+// A plain value, one per discovered client; copy it freely. Never print or log it: it holds
+// the client's password.
+struct LCUClient {
+    // Client records read through `get`, defined with the other client records.
+    struct Me;
+    struct InventorySkin;
+
+    // Sends a prepared request; throws its own failure (LCUTransportError for the default one).
+    using Transport = std::function<QCoro::Task<HttpReply>(HttpRequest)>;
+
+    static constexpr double leagueTimeout = 5.0;  // seconds, a discovered League client
+    static constexpr double liveTimeout = 2.0;    // seconds, the Live Client Data client
+
+    int port = 0;
+    std::optional<QString> password;
+    double timeout = leagueTimeout;  // idle seconds before a request gives up
+    Transport transport = defaultTransport;
+
+    // The running League client found through its lockfile, or nothing. Synchronous: one small
+    // file read (and on macOS one process probe).
+    [[nodiscard]] static std::optional<LCUClient> discover();
+
+    // Sends `method` to "https://127.0.0.1:<port>" + `path` ("/..." with an optional query,
+    // used as it stands) with the body as JSON when given. Gives the body bytes of a 2xx
+    // answer (empty for 204). Throws LCUError::http for any other status, LCUError::badResponse
+    // for an answer that is not HTTP, or the transport's failure unchanged (LCUTransportError
+    // for a time-out, a refused connection or certificate, or a malformed path).
+    [[nodiscard]] QCoro::Task<QByteArray> request(QByteArray method, QString path,
+                                                  std::optional<QByteArray> body = std::nullopt) const;
+
+    // GET `path`, the reply decoded strictly as T (json_record.h). A top-level JSON string
+    // decodes as text; for an optional T a JSON null gives nothing. Throws the request's
+    // failures or json::DecodeError (an empty reply is not JSON, for plain and optional T).
+    template <class T>
+    [[nodiscard]] QCoro::Task<T> get(QString path) const {
+        return getAs<T>(*this, std::move(path));
+    }
+
+    // Hands the request to the process-wide League client session (lcu_session.h).
+    [[nodiscard]] static QCoro::Task<HttpReply> defaultTransport(HttpRequest request);
+
+    // Port, password and timeout; the transport is not compared.
+    friend bool operator==(const LCUClient& a, const LCUClient& b) {
+        return a.port == b.port && a.password == b.password && a.timeout == b.timeout;
+    }
+
+private:
+    template <class T>
+    static QCoro::Task<T> getAs(LCUClient client, QString path) {
+        const QByteArray bytes = co_await client.request(QByteArrayLiteral("GET"), std::move(path));
+        co_return json::decodeBytes<T>(bytes);
+    }
+};
+
+// "Basic " + base64("riot:" + password), the header both the requests and the event socket send.
+[[nodiscard]] QByteArray basicAuthorization(const QString& password);
+
+}  // namespace tovlin

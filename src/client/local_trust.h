@@ -1,0 +1,53 @@
+// Trust for the League client's 127.0.0.1 certificates: they must chain to the client's own
+// root (carried by the program, or replaced by the PEM file named in TOVLIN_CLIENT_CA), no
+// other root counts, and the host name is not checked. Other hosts never get this trust.
+#pragma once
+
+#include <QList>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QString>
+
+#include <optional>
+
+class QNetworkReply;
+class QWebSocket;
+
+namespace tovlin {
+
+namespace LocalTrust {
+
+// The pinned root, made once per process; nothing when it does not load (every
+// 127.0.0.1 certificate is then refused).
+[[nodiscard]] const std::optional<QSslCertificate>& riotRoot();
+
+// The root the program carries, whatever TOVLIN_CLIENT_CA says.
+[[nodiscard]] std::optional<QSslCertificate> builtInRoot();
+
+// A TLS configuration whose only CA is `root`.
+[[nodiscard]] QSslConfiguration configuration(const QSslCertificate& root);
+
+// True when the errors of a handshake with `host` leave the certificate acceptable: the host
+// is exactly 127.0.0.1 and every error is the host-name mismatch (the chain and dates were
+// checked against the pinned root alone). Otherwise false, and the first refusal of the
+// process is logged.
+[[nodiscard]] bool accept(const QString& host, const QList<QSslError>& errors);
+
+// Puts the pinned configuration on a request or socket to 127.0.0.1 and answers its TLS errors
+// with `accept`. False (nothing set) for any other host or when there is no root.
+bool apply(QNetworkRequest& request);
+void watch(QNetworkReply* reply);
+bool apply(QWebSocket* socket, const QString& host);
+
+// Clears the once-per-process refusal flag (tests).
+void resetRefusalLog();
+
+}  // namespace LocalTrust
+
+namespace detail {
+extern const char* const riotRootPem;
+}
+
+}  // namespace tovlin

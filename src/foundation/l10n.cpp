@@ -1,0 +1,90 @@
+#include "foundation/l10n.h"
+
+#include <QHash>
+
+namespace tovlin::L10n {
+namespace {
+
+constexpr const char* kNames[] = {
+#define TOVLIN_L10N_KEY(name) #name,
+#include "foundation/l10n_keys.inc"
+#undef TOVLIN_L10N_KEY
+};
+static_assert(std::size(kNames) == keyCount);
+
+struct Row {
+    Key key;
+    const char* hu;
+    const char* en;
+};
+
+constexpr Row kRows[] = {
+#define TOVLIN_L10N_TEXT(name, hu, en) {Key::name, hu, en},
+#include "foundation/l10n_texts.inc"
+#undef TOVLIN_L10N_TEXT
+};
+
+struct Entry {
+    QString hu;
+    QString en;
+    bool present = false;
+};
+
+using Table = std::array<Entry, keyCount>;
+
+// Built once, by the first caller; later callers only read it.
+const Table& table() {
+    static const Table t = [] {
+        Table built;
+        for (const Row& row : kRows) {
+            Entry& e = built[index(row.key)];
+            e.hu = QString::fromUtf8(row.hu);
+            e.en = QString::fromUtf8(row.en);
+            e.present = true;
+        }
+        return built;
+    }();
+    return t;
+}
+
+}  // namespace
+
+const std::array<Key, keyCount>& allKeys() {
+    static const std::array<Key, keyCount> keys = [] {
+        std::array<Key, keyCount> k{};
+        for (std::size_t i = 0; i < keyCount; ++i) k[i] = static_cast<Key>(i);
+        return k;
+    }();
+    return keys;
+}
+
+QString keyName(Key key) {
+    const std::size_t i = index(key);
+    return i < keyCount ? QString::fromLatin1(kNames[i]) : QString::number(i);
+}
+
+std::optional<Key> keyNamed(QStringView name) {
+    static const QHash<QString, Key> byName = [] {
+        QHash<QString, Key> h;
+        h.reserve(int(keyCount));
+        for (std::size_t i = 0; i < keyCount; ++i) h.insert(QString::fromLatin1(kNames[i]), static_cast<Key>(i));
+        return h;
+    }();
+    const auto it = byName.constFind(name.toString());
+    if (it == byName.constEnd()) return std::nullopt;
+    return *it;
+}
+
+QString text(Key key, Lang lang) {
+    const std::size_t i = index(key);
+    if (i >= keyCount) return keyName(key);
+    const Entry& e = table()[i];
+    if (!e.present) return keyName(key);
+    return lang == Lang::en ? e.en : e.hu;
+}
+
+QString text(Key key, Lang lang, std::initializer_list<Arg> args) {
+    return format(text(key, lang), args);
+}
+
+}  // namespace tovlin::L10n

@@ -1,0 +1,102 @@
+// The request layer with a transport that records what it is given.
+#include "client/lcu_client.h"
+
+#include "caught.h"
+#include "support/coro_test.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tovlin {
+namespace {
+
+struct Recorder {
+    std::vector<HttpRequest> requests;
+    HttpReply reply{200, QByteArrayLiteral("{}")};
+};
+
+LCUClient recordingClient(std::shared_ptr<Recorder> recorder, std::optional<QString> password = QStringLiteral("pw")) {
+    LCUClient client{4321, std::move(password), 5.0};
+    client.transport = [recorder](HttpRequest request) -> QCoro::Task<HttpReply> {
+        recorder->requests.push_back(request);
+        co_return recorder->reply;
+    };
+    return client;
+}
+
+TEST(RequestRules, HeadersAndUrl) {
+    auto recorder = std::make_shared<Recorder>();
+    const LCUClient client = recordingClient(recorder);
+    test::runTask([&]() -> QCoro::Task<> {
+        co_await client.request("GET", QStringLiteral("/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20"));
+        co_await client.request("PUT", QStringLiteral("/lol-perks/v1/currentpage"), QByteArrayLiteral("7"));
+    }());
+    ASSERT_EQ(recorder->requests.size(), 2u);
+    const auto& get = recorder->requests[0];
+    EXPECT_EQ(get.method, "GET");
+    EXPECT_EQ(get.request.url().toString(QUrl::FullyEncoded),
+              QStringLiteral("https://127.0.0.1:4321/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20"));
+    EXPECT_EQ(get.request.rawHeader("Authorization"), "Basic cmlvdDpwdw==");
+    EXPECT_EQ(get.request.rawHeader("Accept"), "application/json");
+    EXPECT_FALSE(get.request.hasRawHeader("Content-Type"));
+    EXPECT_FALSE(get.body);
+    EXPECT_EQ(get.request.transferTimeout(), 5000);
+    const auto& put = recorder->requests[1];
+    EXPECT_EQ(put.method, "PUT");
+    EXPECT_EQ(put.request.rawHeader("Content-Type"), "application/json");
+    EXPECT_EQ(put.body, QByteArrayLiteral("7"));
+}
+
+TEST(RequestRules, NoPasswordNoAuthorization) {
+    auto recorder = std::make_shared<Recorder>();
+    const LCUClient client = recordingClient(recorder, std::nullopt);
+    test::runTask(client.request("GET", QStringLiteral("/liveclientdata/gamestats")));
+    ASSERT_EQ(recorder->requests.size(), 1u);
+    EXPECT_FALSE(recorder->requests[0].request.hasRawHeader("Authorization"));
+    EXPECT_EQ(basicAuthorization(QStringLiteral("s3cr3t")), "Basic cmlvdDpzM2NyM3Q=");
+}
+
+TEST(RequestRules, BadPathsFailWithoutSending) {
+    auto recorder = std::make_shared<Recorder>();
+    const LCUClient client = recordingClient(recorder);
+    for (const QString& path : {QStringLiteral("lol-summoner"), QStringLiteral("@evil.example/x"), QStringLiteral(""),
+                               QStringLiteral("/a b"), QStringLiteral("/x%zz")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto failure = test::runTask(test::caught(client.request("GET", path)));
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->as<LCUTransportError>());
+    }
+    EXPECT_TRUE(recorder->requests.empty());
+}
+
+TEST(RequestRules, StatusHandling) {
+    auto recorder = std::make_shared<Recorder>();
+    const LCUClient client = recordingClient(recorder);
+    recorder->reply = HttpReply{204, {}};
+    auto body = test::runTask(client.request("POST", QStringLiteral("/x")));
+    ASSERT_TRUE(body);
+    EXPECT_TRUE(body->isEmpty());
+
+    recorder->reply = HttpReply{std::nullopt, {}};
+    auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/x"))));
+    auto error = failure->as<LCUError>();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->kind(), LCUError::Kind::badResponse);
+    EXPECT_EQ(error->description(), QStringLiteral("League client: unexpected response"));
+
+    const QByteArray longBody = QByteArray(150, 'a') + QByteArray("e\xcc\x81") + QByteArray(100, 'b') + "\xff";
+    recorder->reply = HttpReply{500, longBody};
+    failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/x"))));
+    error = failure->as<LCUError>();
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isHttp(500));
+    EXPECT_EQ(error->body().size(), 150 + 2 + 100 + 1);
+    EXPECT_TRUE(error->body().endsWith(QChar(0xFFFD)));
+    // 150 "a", one "é" written as two code points, 49 "b".
+    EXPECT_EQ(error->description(), QStringLiteral("League client HTTP 500: ") + QString(150, QLatin1Char('a')) +
+                                        QStringLiteral("e\u0301") + QString(49, QLatin1Char('b')));
+}
+
+}  // namespace
+}  // namespace tovlin

@@ -1,0 +1,182 @@
+#include "foundation/l10n.h"
+
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <thread>
+#include <vector>
+
+namespace tovlin::L10n {
+namespace {
+
+struct FixtureKey {
+    QString name;
+    QString signature;  // empty for a text without placeholders
+};
+
+std::vector<FixtureKey> fixtureKeys() {
+    std::vector<FixtureKey> keys;
+    const QString all = QString::fromUtf8(test::fixture(QStringLiteral("foundation/l10n_keys.txt")));
+    for (const QString& line : all.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList cells = line.split(u'\t');
+        keys.push_back({cells[0], cells.size() > 1 ? cells[1] : QString()});
+    }
+    return keys;
+}
+
+TEST(L10n, KeysAreTheFixtureListInOrder) {
+    const auto expected = fixtureKeys();
+    ASSERT_EQ(expected.size(), 1026u);
+    ASSERT_EQ(keyCount, 1026u);
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        const Key key = allKeys()[i];
+        EXPECT_EQ(index(key), i);
+        EXPECT_EQ(keyName(key), expected[i].name) << "index " << i;
+        EXPECT_EQ(keyNamed(expected[i].name), key);
+    }
+    EXPECT_EQ(keyNamed(u"ClientOff"), std::nullopt);
+}
+
+TEST(L10n, EveryKeyHasBothTexts) {
+    int missing = 0;
+    for (const Key key : allKeys()) {
+        const QString name = keyName(key);
+        for (const Lang lang : {Lang::en, Lang::hu}) {
+            const QString t = text(key, lang);
+            // Two English labels are the same word as their key.
+            const bool sameWord = lang == Lang::en && (key == Key::games || key == Key::owned);
+            if (t.isEmpty() || (t == name && !sameWord)) {
+                ++missing;
+                ADD_FAILURE() << "no " << (lang == Lang::en ? "English" : "Hungarian") << " text for "
+                              << name.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(missing, 0);
+}
+
+TEST(L10n, PlaceholdersMatchAcrossLanguagesAndCallers) {
+    const auto expected = fixtureKeys();
+    for (std::size_t i = 0; i < keyCount; ++i) {
+        const Key key = allKeys()[i];
+        const QString name = keyName(key);
+        const QString en = placeholderSignature(text(key, Lang::en));
+        const QString hu = placeholderSignature(text(key, Lang::hu));
+        EXPECT_EQ(en, expected[i].signature) << name.toStdString();
+        if (key == Key::quit) {
+            EXPECT_EQ(hu, QString()) << "the Hungarian text leaves the name out";
+        } else {
+            EXPECT_EQ(hu, en) << name.toStdString();
+        }
+    }
+}
+
+TEST(L10n, OnlyRingCaptionHoldsALineBreak) {
+    for (const Key key : allKeys())
+        for (const Lang lang : {Lang::en, Lang::hu})
+            EXPECT_EQ(text(key, lang).contains(u'\n'), key == Key::ringCaption) << keyName(key).toStdString();
+}
+
+TEST(L10n, GivenTexts) {
+    EXPECT_EQ(text(Key::clientOff, Lang::en), QStringLiteral("League client isn't running"));
+    EXPECT_EQ(text(Key::clientOff, Lang::hu), QStringLiteral("A LoL-kliens nem fut"));
+    EXPECT_EQ(text(Key::posAll, Lang::en), QStringLiteral("Any"));
+    EXPECT_EQ(text(Key::posAll, Lang::hu), QStringLiteral("Bármely"));
+    EXPECT_EQ(text(Key::ringCaption, Lang::en), QStringLiteral("win rate\nlast %d"));
+    // Shown as it stands, with its plain percent sign.
+    EXPECT_TRUE(text(Key::fitNote, Lang::en).contains(QStringLiteral("50% or better")));
+    EXPECT_TRUE(text(Key::howFarming, Lang::hu).contains(QStringLiteral("10%-kal")));
+}
+
+struct FillCase {
+    Key key;
+    std::vector<Arg> args;
+    const char* en;
+    const char* hu;
+};
+
+TEST(L10n, FilledExamples) {
+    const std::vector<FillCase> cases = {
+        {Key::coachPatternA11y, {QStringLiteral("Early deaths"), 3, 8}, "Early deaths: 3 of 8 games. Opens the games.",
+         "Early deaths: 8 meccsből 3. Kinyitja a meccseket."},
+        {Key::quit, {QStringLiteral("Tovlin")}, "Quit Tovlin", "Kilépés"},
+        {Key::gameClock, {7, 5}, "game time 7:05", "játékidő 7:05"},
+        {Key::replayDownloading, {42}, "Downloading… 42%", "Letöltés… 42%"},
+        {Key::replayDownloading, {100}, "Downloading… 100%", "Letöltés… 100%"},
+        {Key::challengeProgress, {2, 1}, "2/5 games · 1 on target", "2/5 meccs · 1 sikerült"},
+        {Key::rankValue, {3, 10}, "#3 / 10", "3. / 10"},
+        {Key::lpWindowLine, {QStringLiteral("Week"), QStringLiteral("+45"), 6, 4}, "Week: +45 LP · 6 wins · 4 losses",
+         "Week: +45 LP · 6 győzelem · 4 vereség"},
+        {Key::patternCSDropLine, {3, 8, QStringLiteral("7.1"), QStringLiteral("5.9")},
+         "In 3 of 8 games your CS a minute fell after 15:00: 5.9 instead of 7.1 on average.",
+         "3/8 meccsben kevesebb CS-t szereztél percenként a 15. perc után: átlagosan 7.1 helyett 5.9."},
+        {Key::ringCaption, {20}, "win rate\nlast 20", "győzelmi arány\nutolsó 20"},
+    };
+    for (const FillCase& c : cases) {
+        const std::span<const Arg> args(c.args);
+        EXPECT_EQ(format(text(c.key, Lang::en), args), QString::fromUtf8(c.en)) << keyName(c.key).toStdString();
+        EXPECT_EQ(format(text(c.key, Lang::hu), args), QString::fromUtf8(c.hu)) << keyName(c.key).toStdString();
+    }
+    EXPECT_EQ(text(Key::lockDone, Lang::en, {QStringLiteral("Ahri")}), QStringLiteral("Locked in: Ahri"));
+}
+
+TEST(L10n, NamesAreInsertedLiterally) {
+    const QString name = QStringLiteral("50%d %@ %1$@ %%");
+    EXPECT_EQ(text(Key::lockDone, Lang::en, {name}), QStringLiteral("Locked in: 50%d %@ %1$@ %%"));
+    EXPECT_EQ(text(Key::swapAsks, Lang::hu, {name, QStringLiteral("%2$@")}),
+              QStringLiteral("50%d %@ %1$@ %% kéri: %2$@"));
+}
+
+TEST(L10n, FirstUseFromManyThreads) {
+    std::vector<std::thread> threads;
+    std::vector<QString> seen(8);
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&seen, i] {
+            for (const Key key : allKeys()) seen[i] = text(key, i % 2 ? Lang::en : Lang::hu);
+            seen[i] = text(Key::clientOff, i % 2 ? Lang::en : Lang::hu);
+        });
+    for (auto& t : threads) t.join();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(seen[i], seen[i % 2]);
+    EXPECT_NE(seen[0], seen[1]);
+}
+
+}  // namespace
+}  // namespace tovlin::L10n
+
+namespace tovlin::L10n {
+namespace {
+
+// The generated table matches the checked-in text list it is made from.
+TEST(L10n, TableMatchesTheTextList) {
+    const QString all = QString::fromUtf8(test::fixture(QStringLiteral("../../src/foundation/l10n_texts.tsv")));
+    auto unescape = [](const QString& s) {
+        QString out;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            if (s[i] == u'\\' && i + 1 < s.size()) {
+                const QChar c = s[++i];
+                out += c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c;
+            } else {
+                out += s[i];
+            }
+        }
+        return out;
+    };
+    int rows = 0;
+    for (const QString& line : all.split(u'\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(u'#')) continue;
+        const QStringList cells = line.split(u'\t');
+        ASSERT_EQ(cells.size(), 3) << line.toStdString();
+        const auto key = keyNamed(cells[0]);
+        ASSERT_TRUE(key.has_value()) << cells[0].toStdString();
+        EXPECT_EQ(text(*key, Lang::en), unescape(cells[1])) << cells[0].toStdString();
+        EXPECT_EQ(text(*key, Lang::hu), unescape(cells[2])) << cells[0].toStdString();
+        ++rows;
+    }
+    EXPECT_EQ(rows, 1026);
+}
+
+}  // namespace
+}  // namespace tovlin::L10n

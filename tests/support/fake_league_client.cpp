@@ -1,0 +1,365 @@
+#include "support/fake_league_client.h"
+
+#include "support/fixtures.h"
+#include "support/websocket_frames.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTimer>
+
+namespace tovlin::test {
+
+namespace {
+
+constexpr qsizetype headerLimit = 64 * 1024;
+
+QByteArray reason(int status) {
+    switch (status) {
+    case 101: return "Switching Protocols";
+    case 200: return "OK";
+    case 201: return "Created";
+    case 204: return "No Content";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 404: return "Not Found";
+    case 500: return "Internal Server Error";
+    default: return "Status";
+    }
+}
+
+QByteArray errorBody(int status, const QByteArray& message) {
+    return "{\"errorCode\":\"RPC_ERROR\",\"httpStatus\":" + QByteArray::number(status) + ",\"message\":\"" + message + "\"}";
+}
+
+QString certificateName(FakeLeagueClient::Certificate c) {
+    switch (c) {
+    case FakeLeagueClient::Certificate::local: return QStringLiteral("leaf-127");
+    case FakeLeagueClient::Certificate::otherHost: return QStringLiteral("leaf-other-host");
+    case FakeLeagueClient::Certificate::otherCa: return QStringLiteral("leaf-other-ca");
+    }
+    return {};
+}
+
+}  // namespace
+
+struct FakeLeagueClient::Connection {
+    QPointer<QSslSocket> socket;
+    QByteArray buffer;
+    bool busy = false;  // a delayed or silent answer is pending
+    bool websocket = false;
+    int fragmentOpcode = 0;
+    QByteArray fragments;
+    bool subscribed = false;
+    bool closeSent = false;
+};
+
+std::optional<QByteArray> FakeRequest::header(const QByteArray& name) const {
+    for (const auto& [key, value] : headers)
+        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
+    return std::nullopt;
+}
+
+FakeReply FakeReply::json(QByteArray body, int status) {
+    FakeReply reply;
+    reply.status = status;
+    reply.body = std::move(body);
+    return reply;
+}
+
+FakeReply FakeReply::noContent() {
+    FakeReply reply;
+    reply.status = 204;
+    return reply;
+}
+
+FakeReply FakeReply::silence() {
+    FakeReply reply;
+    reply.silent = true;
+    return reply;
+}
+
+QString FakeLeagueClient::testRootPath() { return fixturePath(QStringLiteral("tls/test-root.pem")); }
+
+void FakeLeagueClient::trustTestRoot() {
+    if (qEnvironmentVariableIsEmpty("TOVLIN_CLIENT_CA")) qputenv("TOVLIN_CLIENT_CA", testRootPath().toUtf8());
+}
+
+FakeLeagueClient::FakeLeagueClient() : FakeLeagueClient(Options{}) {}
+
+FakeLeagueClient::FakeLeagueClient(Options options) : m_options(std::move(options)) {
+    trustTestRoot();
+    const QString name = certificateName(m_options.certificate);
+    QSslConfiguration config = QSslConfiguration::defaultConfiguration();
+    config.setLocalCertificate(QSslCertificate(fixture(QStringLiteral("tls/") + name + QStringLiteral(".pem"))));
+    config.setPrivateKey(QSslKey(fixture(QStringLiteral("tls/") + name + QStringLiteral(".key")), QSsl::Rsa));
+    config.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server.setSslConfiguration(config);
+    connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, &FakeLeagueClient::accept);
+}
+
+FakeLeagueClient::~FakeLeagueClient() {
+    m_server.close();
+    for (auto& [socket, connection] : m_connections)
+        if (connection->socket) {
+            connection->socket->disconnect(this);
+            connection->socket->abort();
+            connection->socket->deleteLater();
+        }
+}
+
+bool FakeLeagueClient::start() {
+    if (!m_server.listen(QHostAddress::LocalHost, 0)) return false;
+    QFile lockfile(lockfilePath());
+    if (!lockfile.open(QIODevice::WriteOnly)) return false;
+    lockfile.write("LeagueClient:" + QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                   QByteArray::number(port()) + ':' + m_options.password.value_or(QString()).toUtf8() + ":https");
+    return true;
+}
+
+int FakeLeagueClient::port() const { return m_server.serverPort(); }
+
+QString FakeLeagueClient::lockfilePath() const { return m_dir.filePath(QStringLiteral("lockfile")); }
+
+void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, FakeReply reply) {
+    route(method, path, Handler([reply](const FakeRequest&) { return reply; }));
+}
+
+void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, Handler handler) {
+    m_routes[{method, path}] = std::move(handler);
+}
+
+std::vector<FakeRequest> FakeLeagueClient::requestsTo(const QByteArray& path) const {
+    std::vector<FakeRequest> out;
+    for (const auto& r : m_requests)
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+void FakeLeagueClient::accept() {
+    while (QTcpSocket* pending = m_server.nextPendingConnection()) {
+        auto* socket = qobject_cast<QSslSocket*>(pending);
+        if (!socket) {
+            pending->deleteLater();
+            continue;
+        }
+        auto connection = std::make_unique<Connection>();
+        connection->socket = socket;
+        Connection& c = *connection;
+        m_connections[socket] = std::move(connection);
+        connect(socket, &QSslSocket::readyRead, this, [this, &c] { onReadable(c); });
+        // Queued: a socket can disconnect while the fake walks its connections.
+        connect(socket, &QSslSocket::disconnected, this, [this, socket] { forget(socket); }, Qt::QueuedConnection);
+        if (socket->bytesAvailable() > 0) onReadable(c);
+    }
+}
+
+void FakeLeagueClient::forget(QSslSocket* socket) {
+    socket->deleteLater();
+    m_connections.erase(socket);
+}
+
+void FakeLeagueClient::onReadable(Connection& c) {
+    if (!c.socket) return;
+    c.buffer += c.socket->readAll();
+    if (c.websocket) {
+        readFrames(c);
+        return;
+    }
+    while (!c.busy && !c.websocket && takeRequest(c)) {
+    }
+    if (c.websocket) readFrames(c);
+}
+
+// Parses one whole HTTP/1.1 request off the buffer and handles it; false while incomplete.
+bool FakeLeagueClient::takeRequest(Connection& c) {
+    const qsizetype end = c.buffer.indexOf("\r\n\r\n");
+    if (end < 0) {
+        if (c.buffer.size() > headerLimit) c.socket->abort();
+        return false;
+    }
+    const QList<QByteArray> lines = c.buffer.left(end).split('\n');
+    const QList<QByteArray> start = lines.first().trimmed().split(' ');
+    if (start.size() != 3) {
+        c.socket->abort();
+        return false;
+    }
+    FakeRequest request;
+    request.method = start[0];
+    request.path = start[1];
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray line = lines[i].trimmed();
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0) request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    const qsizetype length = request.header("Content-Length").value_or("0").toLongLong();
+    if (c.buffer.size() < end + 4 + length) return false;
+    request.body = c.buffer.mid(end + 4, length);
+    c.buffer.remove(0, end + 4 + length);
+    handleRequest(c, std::move(request));
+    return true;
+}
+
+void FakeLeagueClient::handleRequest(Connection& c, FakeRequest request) {
+    m_requests.push_back(request);
+    const bool authorized =
+        !m_options.password ||
+        request.header("Authorization") ==
+            "Basic " + ("riot:" + m_options.password->toUtf8()).toBase64();
+    const bool close = request.header("Connection").value_or(QByteArray()).compare("close", Qt::CaseInsensitive) == 0;
+    if (!authorized) {
+        respond(c, FakeReply::json(errorBody(401, "Unauthorized"), 401), true);
+        return;
+    }
+    if (request.header("Upgrade").value_or(QByteArray()).compare("websocket", Qt::CaseInsensitive) == 0) {
+        upgrade(c, request);
+        return;
+    }
+    const auto route = m_routes.find({request.method, request.path});
+    const FakeReply reply = route == m_routes.end()
+                                ? FakeReply::json(errorBody(404, "No route " + request.method + ' ' + request.path), 404)
+                                : route->second(request);
+    if (reply.silent) {
+        c.busy = true;
+        return;
+    }
+    if (reply.delay.count() > 0) {
+        c.busy = true;
+        QPointer<QSslSocket> socket = c.socket;
+        QTimer::singleShot(reply.delay, this, [this, socket, reply, close] {
+            const auto it = m_connections.find(socket.data());
+            if (!socket || it == m_connections.end()) return;
+            Connection& conn = *it->second;
+            respond(conn, reply, close);
+            conn.busy = false;
+            onReadable(conn);
+        });
+        return;
+    }
+    respond(c, reply, close);
+}
+
+void FakeLeagueClient::respond(Connection& c, const FakeReply& reply, bool close) {
+    if (!c.socket) return;
+    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
+    bool typed = false;
+    for (const auto& [key, value] : reply.headers) {
+        out += key + ": " + value + "\r\n";
+        typed = typed || key.compare("Content-Type", Qt::CaseInsensitive) == 0;
+    }
+    if (!reply.body.isEmpty() && !typed) out += "Content-Type: application/json\r\n";
+    if (reply.status != 204) out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+    if (close) out += "Connection: close\r\n";
+    out += "\r\n";
+    if (reply.status != 204) out += reply.body;
+    c.socket->write(out);
+    if (close) c.socket->disconnectFromHost();
+}
+
+void FakeLeagueClient::upgrade(Connection& c, const FakeRequest& request) {
+    const QByteArray key = request.header("Sec-WebSocket-Key").value_or(QByteArray());
+    const QList<QByteArray> protocols = request.header("Sec-WebSocket-Protocol").value_or(QByteArray()).split(',');
+    bool wamp = false;
+    for (const QByteArray& p : protocols) wamp = wamp || p.trimmed() == "wamp";
+    if (key.isEmpty() || !wamp) {
+        respond(c, FakeReply::json(errorBody(400, "WebSocket upgrade needs a key and the wamp protocol"), 400), true);
+        return;
+    }
+    c.socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                    "Sec-WebSocket-Accept: " +
+                    websocket::acceptKey(key) + "\r\nSec-WebSocket-Protocol: wamp\r\n\r\n");
+    c.websocket = true;
+}
+
+void FakeLeagueClient::readFrames(Connection& c) {
+    while (c.socket) {
+        auto frame = websocket::takeFrame(c.buffer);
+        if (!frame) return;
+        switch (frame->opcode) {
+        case websocket::ping:
+            ++m_pings;
+            if (m_answerPings) c.socket->write(websocket::frame(websocket::pong, frame->payload));
+            break;
+        case websocket::pong: break;
+        case websocket::close: {
+            const auto& p = frame->payload;
+            m_closeCodes.push_back(p.size() >= 2 ? (static_cast<quint8>(p[0]) << 8) | static_cast<quint8>(p[1]) : 1005);
+            if (!c.closeSent) c.socket->write(websocket::closeFrame(m_closeCodes.back()));
+            c.closeSent = true;
+            c.socket->disconnectFromHost();
+            return;
+        }
+        case websocket::continuation:
+            c.fragments += frame->payload;
+            if (frame->fin) onMessage(c, c.fragmentOpcode, std::exchange(c.fragments, {}));
+            break;
+        default:
+            if (frame->fin) {
+                onMessage(c, frame->opcode, frame->payload);
+            } else {
+                c.fragmentOpcode = frame->opcode;
+                c.fragments = frame->payload;
+            }
+        }
+    }
+}
+
+void FakeLeagueClient::onMessage(Connection& c, int opcode, const QByteArray& payload) {
+    if (opcode != websocket::text) return;
+    m_received.append(QString::fromUtf8(payload));
+    if (payload == R"([5,"OnJsonApiEvent"])" && !c.subscribed) {
+        c.subscribed = true;
+    }
+}
+
+int FakeLeagueClient::sessionCount() const {
+    int n = 0;
+    for (const auto& [socket, c] : m_connections) n += c->websocket && !c->closeSent && c->socket;
+    return n;
+}
+
+int FakeLeagueClient::subscriptionCount() const {
+    int n = 0;
+    for (const auto& [socket, c] : m_connections) n += c->subscribed && !c->closeSent && c->socket;
+    return n;
+}
+
+void FakeLeagueClient::sendToSessions(int opcode, const QByteArray& payload) {
+    for (auto& [socket, c] : m_connections)
+        if (c->websocket && !c->closeSent && c->socket) c->socket->write(websocket::frame(opcode, payload));
+}
+
+void FakeLeagueClient::sendEvent(const QString& uri, const QString& eventType, const std::optional<QByteArray>& data) {
+    QByteArray body = "{";
+    if (data) body += "\"data\":" + *data + ',';
+    body += "\"eventType\":\"" + eventType.toUtf8() + "\",\"uri\":\"" + uri.toUtf8() + "\"}";
+    sendText("[8,\"OnJsonApiEvent\"," + body + ']');
+}
+
+void FakeLeagueClient::sendText(const QByteArray& text) { sendToSessions(websocket::text, text); }
+
+void FakeLeagueClient::sendBinary(const QByteArray& bytes) { sendToSessions(websocket::binary, bytes); }
+
+void FakeLeagueClient::closeSessions(int code, const QByteArray& reason) {
+    for (auto& [socket, c] : m_connections) {
+        if (!c->websocket || c->closeSent || !c->socket) continue;
+        c->socket->write(websocket::closeFrame(code, reason));
+        c->closeSent = true;
+        c->socket->disconnectFromHost();
+    }
+}
+
+void FakeLeagueClient::dropSessions() {
+    for (auto& [socket, c] : m_connections)
+        if (c->websocket && c->socket) {
+            c->closeSent = true;
+            c->socket->abort();
+        }
+}
+
+}  // namespace tovlin::test

@@ -1,7 +1,10 @@
 #include "opgg/opgg_client.h"
 
 #include "foundation/log.h"
+#include "opgg/cache_key.h"
 #include "opgg/mcp_reply.h"
+
+#include <QFile>
 
 namespace tovlin::opgg {
 namespace {
@@ -134,5 +137,71 @@ QCoro::Task<QString> OPGGClient::callTool(QString name, json::Json arguments, bo
         throw;
     }
 }
+
+}  // namespace tovlin::opgg
+
+namespace tovlin::opgg {
+
+void OPGGClient::setPatch(const QString& patch) {
+    if (validPatch(patch))
+        m_patch = patch;
+    else
+        m_patch.reset();
+}
+
+std::optional<QString> OPGGClient::diskPath(const QString& name, const json::Json& arguments) const {
+    if (!m_patch) return std::nullopt;
+    return *m_patch + QLatin1Char('/') + cacheKey(name, arguments) + QStringLiteral(".txt");
+}
+
+std::optional<QString> OPGGClient::readCopy(const QString& path) const {
+    if (!m_disk || !m_disk->modified(path)) return std::nullopt;
+    const auto bytes = m_disk->read(path);
+    if (!bytes) return std::nullopt;
+    return QString::fromUtf8(*bytes);
+}
+
+std::optional<Date> OPGGClient::copyDate(const QString& path) const {
+    if (!m_disk) return std::nullopt;
+    const auto when = m_disk->modified(path);
+    if (!when) return std::nullopt;
+    return Date::fromDateTime(*when);
+}
+
+void OPGGClient::writeCopy(const QString& path, const QString& text) const {
+    if (m_disk) m_disk->write(text.toUtf8(), path);
+}
+
+void OPGGClient::queueStale(StaleEntry entry) {
+    m_stale.push_back(std::move(entry));
+    if (!m_reviving.isRunning())
+        m_reviving = TaskHandle::start(QStringLiteral("opgg-revive"), this, [this](TaskContext) -> QCoro::Task<> {
+            return revive();
+        });
+}
+
+QCoro::Task<> OPGGClient::revive() {
+    QPointer<OPGGClient> self(this);
+    while (self && !m_stale.empty()) {
+        StaleEntry entry = std::move(m_stale.back());  // the most recently queued first
+        m_stale.pop_back();
+        try {
+            const QString text = co_await callTool(entry.name, entry.arguments, false);
+            if (!self) co_return;
+            if (entry.check(text))
+                writeCopy(entry.path, text);
+            else
+                m_failed.insert(entry.path);
+        } catch (...) {
+            if (!self) co_return;
+            m_failed.insert(entry.path);
+        }
+        forgetAfterRefresh(entry.name, entry.arguments);
+        m_revalidating.erase(entry.path);
+        if (m_refreshed) m_refreshed();
+    }
+}
+
+void OPGGClient::forgetAfterRefresh(const QString&, const json::Json&) {}
 
 }  // namespace tovlin::opgg

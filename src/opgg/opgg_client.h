@@ -7,14 +7,18 @@
 #include "foundation/disk_cache.h"
 #include "foundation/json_record.h"
 #include "foundation/shared_task.h"
+#include "foundation/task.h"
 #include "opgg/http_transport.h"
 #include "opgg/opgg_error.h"
 
 #include <QObject>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace tovlin::opgg {
 
@@ -41,11 +45,40 @@ public:
     // (calls that carry players' names).
     QCoro::Task<QString> callTool(QString name, json::Json arguments, bool quiet);
 
+    // Answers from the current patch's disk copy while it is younger than `maxAge`; an older
+    // copy is answered at once and refreshed in the background. `parse` throws on a text it
+    // cannot read; with `staleFallback` an expired copy stands in for a failed refetch.
+    template <class T>
+    QCoro::Task<T> cachedCall(QString name, json::Json arguments, bool staleFallback,
+                              std::function<T(const QString&)> parse, std::chrono::seconds maxAge);
+
+    // The static-data version naming the disk folder; an empty or malformed one means none.
+    void setPatch(const QString& patch);
+    [[nodiscard]] const std::optional<QString>& patch() const { return m_patch; }
+    // Told after every background refresh.
+    void setRefreshed(std::function<void()> callback) { m_refreshed = std::move(callback); }
+
     [[nodiscard]] const std::optional<DiskCache>& disk() const { return m_disk; }
     [[nodiscard]] Date now() const { return m_now(); }
     [[nodiscard]] const QUrl& endpoint() const { return m_endpoint; }
 
 private:
+    struct StaleEntry {
+        QString path;
+        QString name;
+        json::Json arguments;
+        std::function<bool(const QString&)> check;
+    };
+
+    std::optional<QString> diskPath(const QString& name, const json::Json& arguments) const;
+    std::optional<QString> readCopy(const QString& path) const;
+    std::optional<Date> copyDate(const QString& path) const;
+    void writeCopy(const QString& path, const QString& text) const;
+    void queueStale(StaleEntry entry);
+    QCoro::Task<> revive();
+    // What a refresh makes out of date in memory (cleared by the caches that hold it).
+    virtual void forgetAfterRefresh(const QString& name, const json::Json& arguments);
+
     QCoro::Task<HttpResponse> post(const json::Json& message, const std::optional<Session>& session);
     QCoro::Task<Session> openSession();
     QCoro::Task<std::pair<Session, SharedTask<Session>>> currentSession();
@@ -57,6 +90,61 @@ private:
     Now m_now;
     std::optional<SharedTask<Session>> m_session;
     std::int64_t m_nextId = 1;
+    std::optional<QString> m_patch;
+    std::vector<StaleEntry> m_stale;
+    std::set<QString> m_revalidating;
+    std::set<QString> m_failed;
+    TaskHandle m_reviving;
+    std::function<void()> m_refreshed;
 };
+
+template <class T>
+QCoro::Task<T> OPGGClient::cachedCall(QString name, json::Json arguments, bool staleFallback,
+                                      std::function<T(const QString&)> parse, std::chrono::seconds maxAge) {
+    const std::optional<QString> path = diskPath(name, arguments);
+    std::optional<T> staleValue;
+    if (path && m_disk) {
+        if (const auto text = readCopy(*path)) {
+            std::optional<T> parsed;
+            try {
+                parsed = parse(*text);
+            } catch (...) {
+                // An unreadable copy is never served.
+            }
+            if (parsed) {
+                const double age = now().sinceReference - copyDate(*path).value_or(Date{-1e18}).sinceReference;
+                if (age < static_cast<double>(maxAge.count())) co_return std::move(*parsed);
+                if (m_failed.count(*path)) {
+                    staleValue = std::move(parsed);
+                } else {
+                    if (!m_revalidating.count(*path)) {
+                        m_revalidating.insert(*path);
+                        queueStale(StaleEntry{*path, name, arguments, [parse](const QString& t) {
+                                                  try {
+                                                      (void)parse(t);
+                                                      return true;
+                                                  } catch (...) {
+                                                      return false;
+                                                  }
+                                              }});
+                    }
+                    co_return std::move(*parsed);
+                }
+            }
+        }
+    }
+    try {
+        const QString text = co_await callTool(name, arguments, false);
+        T value = parse(text);
+        if (path) {
+            writeCopy(*path, text);
+            m_failed.erase(*path);
+        }
+        co_return value;
+    } catch (...) {
+        if (!(staleFallback && staleValue)) throw;
+    }
+    co_return std::move(*staleValue);
+}
 
 }  // namespace tovlin::opgg

@@ -1,4 +1,5 @@
 #include "shell/snapshot_encoding.h"
+#include "shell/snapshot_line_filter.h"
 #include "shell/view_state_presence.h"
 
 #include "support/log_capture.h"
@@ -205,6 +206,26 @@ TEST(Snapshot, NonFiniteNumberNeverDropsTheSnapshot) {
     v.build->damage->parts[0].share = 0.25;
     v.build->damage->parts[1].share = 0.75;
     EXPECT_NE(encodeSnapshotLine(v).find(R"j("share":0.25)j"), std::string::npos);
+}
+
+TEST(Snapshot, LineFilterSendsOnlyChanges) {
+    SnapshotLineFilter filter;
+    ViewState v;
+    v.shell = frame();
+    const auto first = filter.next(v);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, encodeSnapshotLine(v));
+    EXPECT_FALSE(filter.next(v));
+
+    v.shell.status = "Lobby";
+    const auto changed = filter.next(v);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed->find(R"j("status":"Lobby")j"), std::string::npos);
+    EXPECT_FALSE(filter.next(v));
+    EXPECT_EQ(filter.last(), changed);
+
+    v.shell.status = "Idle";
+    EXPECT_EQ(filter.next(v), first);
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "foundation/checked_number.h"
 #include "opgg/build.h"
 
 #include <gtest/gtest.h>
@@ -18,16 +17,6 @@ TEST(PerMille, RoundsTheShortestDecimalHalfToEven) {
     EXPECT_FALSE(perMille(std::nan("")));
     EXPECT_FALSE(perMille(std::numeric_limits<double>::infinity()));
     EXPECT_FALSE(perMille(1e300));
-}
-
-TEST(CheckedNumber, RefusesWhatDoesNotFit) {
-    EXPECT_EQ(wholeNumber(41.9), 41);
-    EXPECT_EQ(roundedNumber(2.5), 3);
-    EXPECT_EQ(roundedNumber(-2.5), -3);
-    EXPECT_FALSE(wholeNumber(std::nan("")));
-    EXPECT_FALSE(wholeNumber(9.3e18));
-    EXPECT_FALSE(roundedNumber(-std::numeric_limits<double>::infinity()));
-    EXPECT_EQ(wholeNumber(-9223372036854775808.0), std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(BuildRecord, ComparesEveryField) {

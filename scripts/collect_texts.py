@@ -5,6 +5,9 @@
                                     (key and placeholder signature, in index order)
   collect_texts.py collect DOCS     prints, per key, the texts the design documents quote
                                     (tab-separated: key, English, Hungarian, note)
+  collect_texts.py review DOCS      prints the keys whose texts in l10n_texts.tsv differ from
+                                    the quoted ones (a quoted text that is not the first
+                                    choice shows as a conflict to settle by hand)
   collect_texts.py generate         checks src/foundation/l10n_texts.tsv against the
                                     fixture and writes l10n_keys.inc and l10n_texts.inc
 
@@ -116,6 +119,10 @@ def quoted_texts(docs, keys):
                     continue
                 hu = hu_after.match(line[m.end():])
                 found[key].append((m.group(3), hu.group(1) if hu else None, where))
+            # ... `key` in the language ("English", Hungarian "Hungarian")
+            for m in re.finditer(r'`(\w+)`[^`"\n]{0,40}"([^"\n]*)"\s*[,;]\s*(?:in\s+)?Hungarian:?\s*"([^"\n]*)"', line):
+                if m.group(1) in keyset:
+                    found[m.group(1)].append((m.group(2), m.group(3), where))
     return found
 
 
@@ -150,6 +157,44 @@ def cmd_collect(folder):
         print("\t".join([k, esc(en), esc(hu), note]))
 
 
+def cmd_review(folder):
+    docs = read_docs(folder)
+    keys = key_list(docs)
+    given = given_texts(docs, keys)
+    quoted = quoted_texts(docs, keys)
+    rows = read_tsv()
+    for k in keys:
+        en, hu = rows.get(k, ("", ""))
+        if k in given:
+            if (en, hu) != given[k]:
+                print("%s\tgiven text changed" % k)
+            continue
+        ens = sorted({q[0] for q in quoted.get(k, [])})
+        hus = sorted({q[1] for q in quoted.get(k, []) if q[1]})
+        if not ens:
+            print("%s\twritten: %s | %s" % (k, esc(en), esc(hu)))
+        elif en not in ens:
+            print("%s\tEnglish not quoted anywhere: %s" % (k, esc(en)))
+        elif len(ens) > 1:
+            print("%s\tother quotes: %s" % (k, " | ".join(e for e in ens if e != en)))
+        if hus and hu not in hus:
+            print("%s\tHungarian differs from the quoted %s" % (k, " | ".join(hus)))
+
+
+def read_tsv():
+    rows = {}
+    for no, line in enumerate(TSV.read_text(encoding="utf-8").splitlines(), 1):
+        if not line or line.startswith("#"):
+            continue
+        parts = line.split("\t")
+        if len(parts) != 3:
+            sys.exit("%s:%d: want key, English, Hungarian" % (TSV.name, no))
+        if parts[0] in rows:
+            sys.exit("%s:%d: repeated key %s" % (TSV.name, no, parts[0]))
+        rows[parts[0]] = (unesc(parts[1]), unesc(parts[2]))
+    return rows
+
+
 def esc(text):
     return text.replace("\\", "\\\\").replace("\t", "\\t").replace("\n", "\\n")
 
@@ -173,17 +218,10 @@ def cpp(text):
 def cmd_generate():
     fixture = [l.split("\t") for l in FIXTURE.read_text(encoding="utf-8").splitlines()]
     keys = [f[0] for f in fixture]
-    rows = {}
-    for no, line in enumerate(TSV.read_text(encoding="utf-8").splitlines(), 1):
-        if not line or line.startswith("#"):
-            continue
-        parts = line.split("\t")
-        if len(parts) != 3:
-            sys.exit("%s:%d: want key, English, Hungarian" % (TSV.name, no))
-        key, en, hu = parts[0], unesc(parts[1]), unesc(parts[2])
-        if key not in keys or key in rows:
-            sys.exit("%s:%d: unknown or repeated key %s" % (TSV.name, no, key))
-        rows[key] = (en, hu)
+    rows = read_tsv()
+    unknown = [k for k in rows if k not in keys]
+    if unknown:
+        sys.exit("unknown keys: " + ", ".join(unknown))
     missing = [k for k in keys if k not in rows or not rows[k][0] or not rows[k][1]]
     if missing:
         print("keys without both texts: %d" % len(missing), file=sys.stderr)
@@ -204,6 +242,8 @@ def main():
         cmd_keys(sys.argv[2])
     elif len(sys.argv) == 3 and sys.argv[1] == "collect":
         cmd_collect(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == "review":
+        cmd_review(sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] == "generate":
         cmd_generate()
     else:

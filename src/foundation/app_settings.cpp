@@ -1,0 +1,225 @@
+#include "foundation/app_settings.h"
+
+#include "foundation/log.h"
+#include "foundation/settings_codec.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+#include <QThread>
+
+namespace tovlin {
+namespace {
+
+const QString challengeKey = QStringLiteral("challenge");
+
+void notSaved(const QString& why) { log(QStringLiteral("settings not saved: ") + why); }
+
+// Writes the bytes whole through a temporary file; the reason when that fails.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& bytes) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QDir().mkpath(folder)) return QStringLiteral("cannot create the folder %1").arg(folder);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+}  // namespace
+
+const QStringList& AppSettings::knownKeys() {
+    static const QStringList keys = {
+        QStringLiteral("language"), QStringLiteral("autoApply"), QStringLiteral("optRunes"),
+        QStringLiteral("optSpells"), QStringLiteral("optItems"), QStringLiteral("swiftRunes"),
+        QStringLiteral("swiftSpells"), QStringLiteral("flashKey"), QStringLiteral("banList"),
+        QStringLiteral("pickLists"), QStringLiteral("favouriteSkins"), QStringLiteral("notes"),
+        QStringLiteral("proBuild"), QStringLiteral("raiseOnStart"), QStringLiteral("raiseOnLockIn"),
+        QStringLiteral("raiseOnReadyCheck"), QStringLiteral("inGameMode"), QStringLiteral("cardPlaces"),
+        QStringLiteral("cardScale"), QStringLiteral("cardTimers"), QStringLiteral("cardGold"),
+        QStringLiteral("cardItems"), QStringLiteral("cardSkills"), QStringLiteral("cardMatchup"),
+        QStringLiteral("cardAugments"), QStringLiteral("cardEnemies"), QStringLiteral("cardOpacity"),
+        QStringLiteral("tipsOpen"), QStringLiteral("enemyTipsOpen"), QStringLiteral("recordGames"),
+        QStringLiteral("recordFolder"), QStringLiteral("recordFellBack"), QStringLiteral("recordScale"),
+        QStringLiteral("recordBackupFolder"), QStringLiteral("recordLimitGB"),
+        QStringLiteral("recordLimitNotified"), QStringLiteral("coach"), QStringLiteral("raiseOnGameEnd"),
+        QStringLiteral("coachAuto"), QStringLiteral("breakHint"), QStringLiteral("breakHidden"),
+        QStringLiteral("skin"), QStringLiteral("challenge"), QStringLiteral("discordPresence"),
+        QStringLiteral("discordRank"), QStringLiteral("discordStats"), QStringLiteral("qaMode"),
+        QStringLiteral("inGameCorner"), QStringLiteral("timersCorner"), QStringLiteral("recordClipsOnly"),
+    };
+    return keys;
+}
+
+bool AppSettings::isKnownKey(const QString& key) {
+    static const QSet<QString> set(knownKeys().begin(), knownKeys().end());
+    return set.contains(key);
+}
+
+AppSettings::AppSettings(std::shared_ptr<DefaultsStore> store, std::optional<QString> domain,
+                         std::optional<QString> file, QObject* parent)
+    : QObject(parent), m_store(std::move(store)), m_domain(std::move(domain)), m_file(std::move(file)) {
+    restore();
+    load(false);
+}
+
+AppSettings::~AppSettings() = default;
+
+void AppSettings::checkThread() const { Q_ASSERT(QThread::currentThread() == thread()); }
+
+void AppSettings::restore() {
+    if (!m_store || !m_file) return;
+    QFile file(*m_file);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    const auto root = plist::parse(file.readAll());
+    if (!root || !root->dict()) return;
+    plist::Dict known;
+    for (const auto& [key, value] : *root->dict())
+        if (isKnownKey(key)) known.insert_or_assign(key, value);
+    if (known.empty()) return;
+    if (const auto failure = m_store->setAll(known)) notSaved(*failure);
+}
+
+template <class T>
+T AppSettings::read(const QString& key, const T& fallback) const {
+    if (!m_store) return fallback;
+    const auto stored = m_store->object(key);
+    if (!stored) return fallback;
+    auto value = settings::StoredForm<T>::read(*stored);
+    return value ? std::move(*value) : fallback;
+}
+
+std::optional<Challenge> AppSettings::readChallenge() const {
+    if (!m_store) return std::nullopt;
+    const auto stored = m_store->object(challengeKey);
+    if (!stored || !stored->data()) return std::nullopt;
+    return settings::decodeChallenge(*stored->data());
+}
+
+void AppSettings::load(bool announce) {
+    const auto take = [&](auto& field, auto fresh, const QString& key) {
+        if (!announce) {
+            field = std::move(fresh);
+        } else if (!(field == fresh)) {
+            Q_EMIT aboutToChange(key);
+            field = std::move(fresh);
+            Q_EMIT changed(key);
+        }
+    };
+#define TOVLIN_SETTING(Type, name, Name, key, fallback)          \
+    {                                                            \
+        static const QString k = QStringLiteral(key);            \
+        take(m_##name, read<Type>(k, fallback), k);              \
+    }
+#include "foundation/settings_fields.inc"
+#undef TOVLIN_SETTING
+    take(m_challenge, readChallenge(), challengeKey);
+}
+
+template <class T>
+void AppSettings::quietStore(T& field, T value, const QString& key) {
+    checkThread();
+    field = std::move(value);
+    write(settings::StoredForm<T>::write(field), key);
+}
+
+template <class T>
+void AppSettings::assign(T& field, T value, const QString& key) {
+    checkThread();
+    if (field == value) {
+        quietStore(field, std::move(value), key);
+        return;
+    }
+    Q_EMIT aboutToChange(key);
+    quietStore(field, std::move(value), key);
+    Q_EMIT changed(key);
+}
+
+#define TOVLIN_SETTING(Type, name, Name, key, fallback)                                    \
+    void AppSettings::set##Name(Type value) {                                              \
+        static const QString k = QStringLiteral(key);                                      \
+        assign(m_##name, std::move(value), k);                                             \
+    }                                                                                      \
+    void AppSettings::store##Name(Type value) {                                            \
+        static const QString k = QStringLiteral(key);                                      \
+        quietStore(m_##name, std::move(value), k);                                         \
+    }
+#include "foundation/settings_fields.inc"
+#undef TOVLIN_SETTING
+
+void AppSettings::setChallenge(std::optional<Challenge> value) {
+    checkThread();
+    if (m_challenge == value) return;
+    Q_EMIT aboutToChange(challengeKey);
+    storeChallenge(std::move(value));
+    Q_EMIT changed(challengeKey);
+}
+
+void AppSettings::storeChallenge(std::optional<Challenge> value) {
+    checkThread();
+    const bool same = m_challenge == value;
+    m_challenge = std::move(value);
+    if (!same) persistChallenge(m_challenge);
+}
+
+void AppSettings::persistChallenge(const std::optional<Challenge>& value) {
+    if (!value) {
+        write(std::nullopt, challengeKey);
+        return;
+    }
+    QString why;
+    const auto bytes = settings::encodeChallenge(*value, &why);
+    if (!bytes) {
+        // The stored challenge stays as it was.
+        notSaved(QStringLiteral("challenge: ") + why);
+        return;
+    }
+    write(plist::Value(*bytes), challengeKey);
+}
+
+void AppSettings::write(std::optional<plist::Value> value, const QString& key) {
+    checkThread();
+    if (!m_store) return;
+    if (const auto failure = m_store->set(key, std::move(value))) notSaved(*failure);
+    if (m_file) writeMirror();
+}
+
+void AppSettings::writeMirror() {
+    const plist::Dict all = m_store->dictionary();
+    plist::Dict mirror;
+    for (const QString& key : knownKeys())
+        if (const auto it = all.find(key); it != all.end()) mirror.insert_or_assign(key, it->second);
+    if (const auto failure = writeAtomically(*m_file, plist::toXml(plist::Value(std::move(mirror)))))
+        notSaved(*failure);
+}
+
+void AppSettings::clearMirror() {
+    if (!m_file || !QFileInfo::exists(*m_file)) return;
+    QFile file(*m_file);
+    if (file.remove()) return;
+    const QString why = QStringLiteral("cannot remove %1: %2").arg(*m_file, file.errorString());
+    if (!writeAtomically(*m_file, plist::toXml(plist::Value(plist::Dict{})))) return;
+    // The file that is left must not bring the old values back.
+    log(QStringLiteral("settings file not cleared: ") + why);
+    m_file.reset();
+}
+
+void AppSettings::clear() {
+    checkThread();
+    if (m_store) {
+        DefaultsStore::Failure failure;
+        if (m_domain) {
+            failure = m_store->removeDomain(*m_domain);
+        } else {
+            failure = m_store->removeAll(knownKeys());
+        }
+        if (failure) log(QStringLiteral("settings file not cleared: ") + *failure);
+    }
+    clearMirror();
+    restore();
+    load(true);
+}
+
+}  // namespace tovlin

@@ -1,0 +1,105 @@
+// The settings of a running process: every preference and list of the player, each a typed
+// value with a fixed default, written into the user-defaults store at once on assignment.
+//
+// Lives on the main thread. Every setter stores its key, also for an unchanged value; only a
+// real change is announced (aboutToChange, then the new value is stored, then changed). The
+// challenge is written only when it changes. Without a store the values live in memory only.
+// With a store and a mirror file, every write also rewrites the file as an XML property list
+// of the known keys that have a value, and construction first copies the file's known keys
+// into the store. A stored value of the wrong type, or an unknown raw string, reads as the
+// default.
+#pragma once
+
+#include "coach/challenge.h"
+#include "foundation/defaults_store.h"
+#include "foundation/lang.h"
+#include "foundation/property_list.h"
+#include "foundation/settings_types.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+namespace tovlin {
+
+class AppSettings final : public QObject {
+    Q_OBJECT
+public:
+    using InGameMode = settings::InGameMode;
+    using CoachProvider = settings::CoachProvider;
+    using FlashKey = settings::FlashKey;
+    using Skin = settings::Skin;
+    using ChampionList = settings::ChampionList;
+    using PickLists = settings::PickLists;
+    using FavouriteSkins = settings::FavouriteSkins;
+    using Notes = settings::Notes;
+    using CardPlaces = settings::CardPlaces;
+
+    AppSettings(std::shared_ptr<DefaultsStore> store, std::optional<QString> domain,
+                std::optional<QString> file, QObject* parent = nullptr);
+    ~AppSettings() override;
+
+    // The 50 keys this object knows, in table order: the settings, "challenge" and the four
+    // retired keys "qaMode", "inGameCorner", "timersCorner" and "recordClipsOnly".
+    [[nodiscard]] static const QStringList& knownKeys();
+    [[nodiscard]] static bool isKnownKey(const QString& key);
+
+#define TOVLIN_SETTING(Type, name, Name, key, fallback) \
+    [[nodiscard]] const Type& name() const { return m_##name; } \
+    void set##Name(Type value);                         \
+    void store##Name(Type value);
+#include "foundation/settings_fields.inc"
+#undef TOVLIN_SETTING
+
+    [[nodiscard]] const std::optional<Challenge>& challenge() const { return m_challenge; }
+    void setChallenge(std::optional<Challenge> value);
+    void storeChallenge(std::optional<Challenge> value);
+
+    // Persists one stored value (none removes the key), then the mirror. Code that changes a
+    // collection in place announces it itself: aboutToChange, write, changed.
+    void write(std::optional<plist::Value> value, const QString& key);
+
+    // Erases the persisted settings (the whole domain when there is one, else the known keys)
+    // and the mirror, and reads every setting again, announcing each one that changed. The
+    // object stays the same, so connections to it survive; callers that keep some settings
+    // across an erase read them before and set them again after.
+    void clear();
+
+    [[nodiscard]] const std::shared_ptr<DefaultsStore>& store() const { return m_store; }
+    [[nodiscard]] const std::optional<QString>& domain() const { return m_domain; }
+    [[nodiscard]] const std::optional<QString>& file() const { return m_file; }
+
+Q_SIGNALS:
+    void aboutToChange(const QString& key);
+    void changed(const QString& key);
+
+private:
+    void restore();
+    void load(bool announce);
+    void writeMirror();
+    void clearMirror();
+    void persistChallenge(const std::optional<Challenge>& value);
+    template <class T>
+    void assign(T& field, T value, const QString& key);
+    template <class T>
+    void quietStore(T& field, T value, const QString& key);
+    template <class T>
+    [[nodiscard]] T read(const QString& key, const T& fallback) const;
+    [[nodiscard]] std::optional<Challenge> readChallenge() const;
+    void checkThread() const;
+
+    std::shared_ptr<DefaultsStore> m_store;
+    std::optional<QString> m_domain;
+    std::optional<QString> m_file;
+
+#define TOVLIN_SETTING(Type, name, Name, key, fallback) Type m_##name = fallback;
+#include "foundation/settings_fields.inc"
+#undef TOVLIN_SETTING
+
+    std::optional<Challenge> m_challenge;
+};
+
+}  // namespace tovlin

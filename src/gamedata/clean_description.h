@@ -1,0 +1,15 @@
+// Data Dragon description mark-up (tags, line-break tags, character entities) to plain text.
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace tovlin {
+
+[[nodiscard]] QString cleanDescription(const QString& text);
+
+// The replacement of one entity ("&#65;", "&#x41;", "&amp;"); the entity itself when it
+// names no character.
+[[nodiscard]] QString decodeEntity(QStringView entity);
+
+}  // namespace tovlin

@@ -1,0 +1,123 @@
+#include "gamedata/game_data.h"
+
+#include <array>
+
+namespace tovlin {
+
+namespace {
+
+struct Shard {
+    int id;
+    const char* english;
+    const char* hungarian;
+    const char* icon;
+};
+
+// The stat shards: not part of the rune trees, so their names and icons are built in.
+constexpr std::array<Shard, 7> shards{{
+    {5008, "Adaptive Force", "Adaptív erő", "AdaptiveForce"},
+    {5005, "Attack Speed", "Támadási sebesség", "AttackSpeed"},
+    {5007, "Ability Haste", "Képességgyorsítás", "CDRScaling"},
+    {5010, "Move Speed", "Mozgási sebesség", "MovementSpeed"},
+    {5001, "Health Scaling", "Életerő-növekedés", "HealthScaling"},
+    {5011, "Health", "Életerő", "HealthPlus"},
+    {5013, "Tenacity and Slow Resist", "Kitartás és lassítás-ellenállás", "Tenacity"},
+}};
+
+Described lookup(const std::unordered_map<int, Described>& table, int id) {
+    const auto it = table.find(id);
+    return it == table.end() ? Described::missing(id) : it->second;
+}
+
+}  // namespace
+
+GameData::GameData() : source(DataDragon::standard()) {}
+
+Described GameData::item(int id) const { return lookup(items, id); }
+Described GameData::spell(int id) const { return lookup(spells, id); }
+
+Described GameData::rune(int id) const {
+    const auto it = runes.find(id);
+    if (it != runes.end()) return it->second;
+    return statShard(id, locale.startsWith(QLatin1String("hu")) ? Lang::hu : Lang::en);
+}
+
+Described GameData::statShard(int id, Lang lang, const QUrl& root) {
+    for (const auto& shard : shards) {
+        if (shard.id != id) continue;
+        const QString name = QString::fromUtf8(lang == Lang::hu ? shard.hungarian : shard.english);
+        const QString file = QStringLiteral("cdn/img/perk-images/StatMods/StatMods") + QLatin1String(shard.icon) +
+                             QStringLiteral("Icon.png");
+        return Described{name, {}, appendPath(root, file), std::nullopt};
+    }
+    return Described::missing(id);
+}
+
+QString GameData::styleName(int id) const {
+    const auto it = styles.find(id);
+    return it == styles.end() ? QLatin1Char('#') + QString::number(id) : it->second;
+}
+
+const GameData::Champion* GameData::champion(int id) const {
+    const auto it = champions.find(id);
+    return it == champions.end() ? nullptr : &it->second;
+}
+
+std::optional<QString> GameData::englishName(int id) const {
+    if (const auto* c = champion(id)) return c->english;
+    return std::nullopt;
+}
+
+QUrl GameData::championSquareURL(const QString& alias, const QString& ofVersion) const {
+    return source.url(QStringLiteral("cdn/") + ofVersion + QStringLiteral("/img/champion/") + alias + QStringLiteral(".png"));
+}
+
+std::optional<QUrl> GameData::championIconURL(int id) const {
+    if (const auto* c = champion(id)) return championSquareURL(c->alias, version);
+    return std::nullopt;
+}
+
+QUrl GameData::centeredSplashURL(const QString& alias, int skin) const {
+    return source.url(QStringLiteral("cdn/img/champion/centered/") + alias + QLatin1Char('_') + QString::number(skin) +
+                      QStringLiteral(".jpg"));
+}
+
+QUrl GameData::tileArtURL(const QString& alias, int skin) const {
+    return source.url(QStringLiteral("cdn/img/champion/tiles/") + alias + QLatin1Char('_') + QString::number(skin) +
+                      QStringLiteral(".jpg"));
+}
+
+std::optional<QUrl> GameData::championArtURL(int id, int skin, const ArtBuilder& builder) const {
+    if (const auto* c = champion(id)) return builder(c->alias, skin);
+    return std::nullopt;
+}
+
+std::optional<QUrl> GameData::splashURL(int id, int skin) const {
+    return championArtURL(id, skin, [this](const QString& a, int s) { return centeredSplashURL(a, s); });
+}
+
+std::optional<QUrl> GameData::tileURL(int id, int skin) const {
+    return championArtURL(id, skin, [this](const QString& a, int s) { return tileArtURL(a, s); });
+}
+
+std::optional<QUrl> GameData::profileIconURL(int iconId) const {
+    if (version.isEmpty()) return std::nullopt;
+    return source.url(QStringLiteral("cdn/") + version + QStringLiteral("/img/profileicon/") + QString::number(iconId) +
+                      QStringLiteral(".png"));
+}
+
+std::optional<int> GameData::championIdByEnglishName(const QString& name) const {
+    // Canonically equal texts are equal, as typed names may be composed differently.
+    const QString wanted = name.normalized(QString::NormalizationForm_C);
+    for (const auto& [id, c] : champions)
+        if (c.english == wanted || c.english.normalized(QString::NormalizationForm_C) == wanted) return id;
+    return std::nullopt;
+}
+
+std::optional<int> GameData::championIdByAlias(const QString& alias) const {
+    for (const auto& [id, c] : champions)
+        if (c.alias.compare(alias, Qt::CaseInsensitive) == 0) return id;
+    return std::nullopt;
+}
+
+}  // namespace tovlin

@@ -1,0 +1,135 @@
+#include "gamedata/game_data_build.h"
+
+#include "gamedata/clean_description.h"
+
+#include <algorithm>
+
+namespace tovlin {
+
+namespace {
+
+bool isEnglish(const QString& locale) { return locale == QLatin1String("en_US"); }
+
+std::optional<int> fittingInt(std::int64_t v) {
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
+}
+
+void fillItems(GameData& game, const ddragon::ItemFile& file) {
+    static const QStringList excluded{QStringLiteral("Consumable"), QStringLiteral("Trinket"), QStringLiteral("GoldPer")};
+    game.items.reserve(file.data.size());
+    for (const auto& [key, item] : file.data) {
+        const auto id = ddragon::decimalId(QString::fromStdString(key));
+        if (!id) continue;
+        std::optional<int> price;
+        if (item.gold) price = fittingInt(item.gold->total);
+        game.items[*id] = Described{item.name, cleanDescription(item.description.value_or(QString())),
+                                    game.source.url(QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/") +
+                                                    QString::number(*id) + QStringLiteral(".png")),
+                                    price};
+        auto& parts = game.itemParts[*id];
+        if (item.from)
+            for (const auto& part : *item.from)
+                if (const auto p = ddragon::decimalId(part)) parts.push_back(*p);
+        if (price) game.itemPrices[*id] = *price;
+        if (item.specialRecipe)
+            if (const auto base = fittingInt(*item.specialRecipe)) game.itemBases[*id] = *base;
+        const bool buildsOn = item.into && !item.into->empty();
+        const bool excludedTag = item.tags && std::any_of(item.tags->begin(), item.tags->end(), [](const QString& t) {
+                                     return excluded.contains(t);
+                                 });
+        if (!buildsOn && !excludedTag) game.itemEnds.insert(*id);
+    }
+    for (const auto& [id, base] : game.itemBases) game.itemEnds.insert(base);
+}
+
+void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
+    for (const auto& tree : trees) {
+        const auto treeId = fittingInt(tree.id);
+        if (!treeId) continue;
+        game.styles[*treeId] = tree.name;
+        auto& rows = game.trees[*treeId];
+        rows.clear();
+        if (!tree.slots) continue;
+        for (const auto& slot : *tree.slots) {
+            std::vector<int> row;
+            for (const auto& rune : slot.runes) {
+                const auto id = fittingInt(rune.id);
+                if (!id) continue;
+                row.push_back(*id);
+                std::optional<QUrl> icon;
+                if (rune.icon) icon = game.source.url(QStringLiteral("cdn/img/") + *rune.icon);
+                game.runes[*id] = Described{rune.name, cleanDescription(rune.shortDesc.value_or(QString())), icon, {}};
+            }
+            rows.push_back(std::move(row));
+        }
+    }
+}
+
+void fillSpells(GameData& game, const ddragon::SpellFile& file) {
+    for (const auto& [entry, spell] : file.data) {
+        const auto id = ddragon::decimalId(spell.key);
+        if (!id) continue;
+        std::optional<QUrl> icon;
+        if (spell.image)
+            icon = game.source.url(QStringLiteral("cdn/") + game.version + QStringLiteral("/img/spell/") + spell.image->full);
+        game.spells[*id] = Described{spell.name, cleanDescription(spell.description.value_or(QString())), icon, {}};
+    }
+}
+
+void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddragon::ChampionFile& english) {
+    for (const auto& [entry, c] : own.data) {
+        const auto id = ddragon::decimalId(c.key);
+        // The alias names files and folders: anything but letters, digits and "_" is skipped.
+        if (!id || !ddragon::safeAlias(c.id)) continue;
+        GameData::Champion champion;
+        champion.alias = c.id;
+        champion.name = c.name;
+        const auto en = english.data.find(c.id.toStdString());
+        champion.english = en == english.data.end() ? c.name : en->second.name;
+        if (c.tags) champion.info.tags = QStringList(c.tags->begin(), c.tags->end());
+        if (c.info) {
+            champion.info.attack = fittingInt(c.info->attack).value_or(0);
+            champion.info.defense = fittingInt(c.info->defense).value_or(0);
+            champion.info.magic = fittingInt(c.info->magic).value_or(0);
+        }
+        if (c.stats)
+            for (const auto& [k, v] : *c.stats) champion.stats.emplace(QString::fromStdString(k), v);
+        game.champions[*id] = std::move(champion);
+    }
+    game.fillByName();
+}
+
+void fillItemStats(GameData& game, const ddragon::ItemFile& file) {
+    game.itemStats.reserve(file.data.size());
+    for (const auto& [key, item] : file.data) {
+        const auto id = ddragon::decimalId(QString::fromStdString(key));
+        if (!id) continue;
+        game.itemStats[*id] = DamageProfile::parseItemStats(item.description.value_or(QString()));
+    }
+}
+
+}  // namespace
+
+std::optional<QString> previousVersion(const std::vector<QString>& versions, const QString& version) {
+    const auto it = std::find(versions.begin(), versions.end(), version);
+    if (it == versions.end() || it + 1 == versions.end()) return std::nullopt;
+    return *(it + 1);
+}
+
+void fillTables(GameData& game, const GameDataFiles& files) {
+    const bool english = isEnglish(game.locale);
+    fillItems(game, files.items);
+    fillRunes(game, files.trees);
+    fillSpells(game, files.spells);
+    if (english || !files.englishChampions)
+        fillChampions(game, files.champions, files.champions);
+    else
+        fillChampions(game, files.champions, *files.englishChampions);
+    if (english)
+        fillItemStats(game, files.items);
+    else if (files.englishItems)
+        fillItemStats(game, *files.englishItems);
+}
+
+}  // namespace tovlin

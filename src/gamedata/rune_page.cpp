@@ -1,0 +1,93 @@
+#include "gamedata/rune_page.h"
+
+#include <algorithm>
+
+namespace tovlin {
+
+namespace {
+
+using Rows = std::vector<std::vector<int>>;
+
+// The first row holding the rune, or -1.
+int rowOf(const Rows& rows, int perk) {
+    if (perk == 0) return -1;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        if (std::find(rows[r].begin(), rows[r].end(), perk) != rows[r].end()) return static_cast<int>(r);
+    return -1;
+}
+
+bool inRow(const Rows& rows, std::size_t row, int perk) {
+    return perk != 0 && row < rows.size() && std::find(rows[row].begin(), rows[row].end(), perk) != rows[row].end();
+}
+
+// The first row other than the keystones holding the rune, or -1.
+int secondaryRowOf(const Rows& rows, int perk) {
+    if (perk == 0) return -1;
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        if (std::find(rows[r].begin(), rows[r].end(), perk) != rows[r].end()) return static_cast<int>(r);
+    return -1;
+}
+
+}  // namespace
+
+const std::array<std::array<int, 3>, 3> RunePage::shardRows{{{5008, 5005, 5007}, {5008, 5010, 5001}, {5011, 5013, 5001}}};
+
+RunePage::RunePage(int primaryStyle, int secondaryStyle, std::vector<int> chosen)
+    : primary(primaryStyle), secondary(secondaryStyle), perks(std::move(chosen)) {
+    perks.resize(9, 0);
+}
+
+void RunePage::choose(int perk, const RuneTrees& trees) {
+    if (trees.empty()) return;
+    if (const auto p = trees.find(primary); p != trees.end()) {
+        const int r = rowOf(p->second, perk);
+        if (r >= 0) {
+            if (r <= 3) perks[static_cast<std::size_t>(r)] = perk;
+            return;
+        }
+    }
+    const auto s = trees.find(secondary);
+    if (s == trees.end() || s->second.empty()) return;
+    const int r = rowOf(s->second, perk);
+    if (r <= 0) return;
+    std::vector<int> picks;
+    for (int slot : {perks[4], perks[5]})
+        if (slot != 0) picks.push_back(slot);
+    if (const auto it = std::find(picks.begin(), picks.end(), perk); it != picks.end()) {
+        picks.erase(it);
+    } else {
+        const auto& row = s->second[static_cast<std::size_t>(r)];
+        std::erase_if(picks, [&](int pick) { return std::find(row.begin(), row.end(), pick) != row.end(); });
+        picks.push_back(perk);
+        if (picks.size() == 3) picks.erase(picks.begin());
+    }
+    perks[4] = picks.size() > 0 ? picks[0] : 0;
+    perks[5] = picks.size() > 1 ? picks[1] : 0;
+}
+
+bool RunePage::isValid(const RuneTrees& trees) const {
+    if (primary == secondary) return false;
+    const auto p = trees.find(primary);
+    const auto s = trees.find(secondary);
+    if (p == trees.end() || p->second.size() != 4 || s == trees.end()) return false;
+    for (std::size_t r = 0; r < 4; ++r)
+        if (!inRow(p->second, r, perks[r])) return false;
+    const int a = secondaryRowOf(s->second, perks[4]);
+    const int b = secondaryRowOf(s->second, perks[5]);
+    if (a < 0 || b < 0 || a == b) return false;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto& allowed = shardRows[i];
+        if (std::find(allowed.begin(), allowed.end(), perks[6 + i]) == allowed.end()) return false;
+    }
+    return true;
+}
+
+RunePage::Missing RunePage::missing() const {
+    Missing m;
+    m.keystone = perks[0] == 0;
+    m.primary = static_cast<int>(std::count(perks.begin() + 1, perks.begin() + 4, 0));
+    m.secondary = static_cast<int>(std::count(perks.begin() + 4, perks.begin() + 6, 0));
+    return m;
+}
+
+}  // namespace tovlin

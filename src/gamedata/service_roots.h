@@ -1,0 +1,28 @@
+// Base URLs of the static-data services. The public hosts are the defaults; the environment
+// variables TOVLIN_DDRAGON_ROOT and TOVLIN_CDRAGON_ROOT replace the first two for the whole
+// process (end-to-end tests against local servers).
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+namespace tovlin {
+
+struct ServiceRoots {
+    QUrl ddragon;       // Data Dragon: versions, data files, images
+    QUrl cdragon;       // Community Dragon raw assets (rune texts)
+    QUrl abilityVideo;  // ability preview videos
+    QUrl patchNotes;    // the game's official site (patch-notes articles)
+
+    // The public hosts with the environment overrides, made once.
+    [[nodiscard]] static const ServiceRoots& standard();
+    friend bool operator==(const ServiceRoots&, const ServiceRoots&) = default;
+};
+
+// A root with a trailing "/" (the form every path is appended to).
+[[nodiscard]] QUrl asRoot(const QUrl& url);
+
+// The root followed by the relative path, unchanged ("a/b.png" adds two segments).
+[[nodiscard]] QUrl appendPath(const QUrl& root, const QString& relative);
+
+}  // namespace tovlin

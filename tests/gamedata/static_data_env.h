@@ -1,0 +1,25 @@
+// A DataDragon pointed at the local fake services, with its cache in a private folder.
+#pragma once
+
+#include "support/fake_static_data.h"
+#include "support/temp_dir.h"
+
+#include "gamedata/data_dragon.h"
+
+namespace tovlin::test {
+
+inline ServiceRoots fakeRoots(const FakeStaticData& server) {
+    return ServiceRoots{server.root(), QUrl(server.root().toString() + QStringLiteral("cdragon/")),
+                        QUrl(QStringLiteral("https://video.example/")), QUrl(QStringLiteral("https://site.example/"))};
+}
+
+struct StaticDataEnv {
+    TempDir dir;
+    FakeStaticData server;
+    DataDragon dragon{DiskCache(dir.file(QStringLiteral("caches/ddragon"))), defaultFetch(), fakeRoots(server)};
+
+    StaticDataEnv() { server.serveFixtures(); }
+    [[nodiscard]] QString cached(const QString& name) const { return dir.file(QStringLiteral("caches/ddragon/") + name); }
+};
+
+}  // namespace tovlin::test

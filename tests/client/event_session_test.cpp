@@ -129,6 +129,26 @@ TEST(EventSession, TheClientEndingTheSession) {
     EXPECT_NE(dropped.result->code, 0);
 }
 
+TEST(EventSession, AThrowingHandlerEndsTheSession) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    test::LogCapture log;
+    auto socket = LCUSocket::open(fake.port(), fake.password());
+    std::optional<LCUSocket::Result> result;
+    auto task = [](LCUSocket& s, std::optional<LCUSocket::Result>& out) -> QCoro::Task<> {
+        out = co_await LCUSocket::subscribe(s, 30s, nullptr, [](LCUEvents::Event) -> QCoro::Task<> {
+            throw std::runtime_error("boom");
+            co_return;
+        });
+    }(*socket, result);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"Lobby\"");
+    ASSERT_TRUE(test::spinUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->subscribed);
+    EXPECT_EQ(result->code, -1);
+    EXPECT_TRUE(log.contains("LCU events: event handler failed: boom"));
+}
+
 TEST(EventSession, RefusedHandshakes) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());

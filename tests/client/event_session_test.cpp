@@ -93,6 +93,22 @@ TEST(EventSession, EventsArriveInOrder) {
     EXPECT_EQ(fake.closeCodesReceived().front(), 1001);
 }
 
+TEST(EventSession, LargeEventsPassWhole) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Background session;
+    session.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    const QByteArray big = "{\"blob\":\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"}";
+    fake.sendEvent(LCUEvents::champSelectPath, QStringLiteral("Update"), big);
+    ASSERT_TRUE(test::spinUntil([&] { return session.events.size() == 1; }));
+    ASSERT_TRUE(session.events[0].as<json::Json>());
+    EXPECT_EQ(session.events[0].as<json::Json>()->at("blob").get_ref<const std::string&>().size(), 3u * 1024 * 1024);
+    session.token.cancel();
+    ASSERT_TRUE(session.finished());
+    EXPECT_EQ(session.result->code, 0);
+}
+
 TEST(EventSession, PingsKeepItOpenAndAMissingPongEndsIt) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());

@@ -1,0 +1,38 @@
+#include "recording/file_error.h"
+
+extern "C" {
+#include <libavutil/error.h>
+}
+
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tovlin::recording {
+
+FileError::FileError(QString domain, int code, QString description)
+    : std::runtime_error(description.toStdString()),
+      m_domain(std::move(domain)),
+      m_code(code),
+      m_description(std::move(description)) {}
+
+FileError FileError::posix(int error, const QString& path) {
+    return FileError(QStringLiteral("posix"), error,
+                     QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + QFileInfo(path).fileName());
+}
+
+FileError FileError::ffmpeg(int error, const QString& what) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(error, text, sizeof text);
+    return FileError(QStringLiteral("ffmpeg"), error, what + QStringLiteral(": ") + QString::fromUtf8(text));
+}
+
+FileError FileError::featureUnsupported(const QString& path) {
+    return FileError(QStringLiteral("ffmpeg"), AVERROR(ENOTSUP),
+                     QStringLiteral("This video can't be cut: ") + QFileInfo(path).fileName());
+}
+
+FileError FileError::fileExists(const QString& path) { return posix(EEXIST, path); }
+
+}  // namespace tovlin::recording

@@ -1,0 +1,23 @@
+// What a media file holds: whether its video plays (a frame decodes) and its length.
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace tovlin::recording {
+
+struct MediaInfo {
+    double duration = 0;  // seconds
+    int width = 0;
+    int height = 0;
+    bool hasAudio = false;
+};
+
+// Opens the file, finds its video stream and decodes one frame; false on any failure.
+[[nodiscard]] bool isPlayable(const QString& path);
+
+// The file's streams and length, or nothing when it does not open as media.
+[[nodiscard]] std::optional<MediaInfo> probeMedia(const QString& path);
+
+}  // namespace tovlin::recording

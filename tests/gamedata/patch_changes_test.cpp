@@ -71,7 +71,8 @@ TEST(PatchChanges, ChampionRows) {
                                   ability("R", {100})});
     const auto en = patchChanges(older, newer, Lang::en);
     ASSERT_EQ(en.size(), 7u);
-    EXPECT_EQ(en[0].before, QStringLiteral("30"));  // armor first, in stat-key order
+    EXPECT_EQ(en[0].label, QStringLiteral("Armor"));  // armor first, in stat-key order
+    EXPECT_EQ(en[0].before, QStringLiteral("30"));
     EXPECT_EQ(en[0].better, false);
     EXPECT_EQ(en[1], (PatchChange{en[1].label, QStringLiteral("0.625"), QStringLiteral("0.658"), true}));
     EXPECT_EQ(en[2].label, QStringLiteral("Q · Name: cooldown"));
@@ -85,7 +86,11 @@ TEST(PatchChanges, ChampionRows) {
     EXPECT_EQ(en[6].better, std::nullopt);
     const auto hu = patchChanges(older, newer, Lang::hu);
     EXPECT_EQ(hu[1].before, QStringLiteral("0,625"));
+    EXPECT_EQ(hu[0].label, QStringLiteral("Páncél"));
     EXPECT_EQ(hu[2].label, QStringLiteral("Q · Name: töltési idő"));
+    ChampionDetail passiveOld = withStats({}, {ability("P", {10})});
+    ChampionDetail passiveNew = withStats({}, {ability("P", {8})});
+    EXPECT_EQ(patchChanges(passiveOld, passiveNew, Lang::hu)[0].label, QStringLiteral("Passzív · Name: töltési idő"));
 }
 
 namespace {

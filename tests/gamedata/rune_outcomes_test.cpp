@@ -122,3 +122,11 @@ TEST(RuneOutcomes, MedianNeedsFiveEarlierGames) {
     earlier.push_back(game({{QStringLiteral("perk1"), 8005}, {QStringLiteral("perk1Var1"), 8}}));
     EXPECT_EQ(RuneOutcomes::rows(detail, earlier, perks, whole)[0].median, 6.0);
 }
+
+TEST(RuneOutcomes, SnapshotRowsRoundInTheLanguage) {
+    const RuneOutcomes::Descriptions perks{{8005, {QStringLiteral("Total: @eogvar1@")}}};
+    const auto detail = game({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 12345.6}});
+    EXPECT_EQ(RuneOutcomes::rowsForSnapshot(detail, {}, perks, Lang::en)[0].text, QStringLiteral("Total: 12,346"));
+    EXPECT_EQ(RuneOutcomes::rowsForSnapshot(detail, {}, perks, Lang::hu)[0].text,
+              QStringLiteral("Total: 12") + QChar(0xA0) + QStringLiteral("346"));
+}

@@ -38,16 +38,30 @@ QString DefaultsStore::filePath() const {
     return m_folder + QLatin1Char('/') + m_domain + QLatin1String(".plist");
 }
 
+namespace {
+
+DefaultsStore::Stamp stampFrom(const struct stat& info);
+
+}  // namespace
+
 DefaultsStore::Stamp DefaultsStore::stampOf() const {
     struct stat info {};
     if (::stat(QFile::encodeName(filePath()).constData(), &info) != 0) return {};
+    return stampFrom(info);
+}
+
+namespace {
+
+DefaultsStore::Stamp stampFrom(const struct stat& info) {
 #ifdef __APPLE__
     const qint64 ns = qint64(info.st_mtimespec.tv_sec) * 1'000'000'000 + info.st_mtimespec.tv_nsec;
 #else
     const qint64 ns = qint64(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
 #endif
-    return Stamp{true, static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_ino), ns};
+    return DefaultsStore::Stamp{true, static_cast<qint64>(info.st_size), static_cast<qint64>(info.st_ino), ns};
 }
+
+}  // namespace
 
 void DefaultsStore::refresh() {
     if (m_folder.isEmpty()) return;
@@ -69,9 +83,12 @@ DefaultsStore::Failure DefaultsStore::save() {
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString());
     const QByteArray bytes = plist::toXml(plist::Value(m_values));
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Stamped from the new file itself, so a writer that comes in right after the rename is
+    // still noticed.
+    struct stat info {};
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fstat(file.handle(), &info) != 0 || !file.commit())
         return QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString());
-    m_stamp = stampOf();
+    m_stamp = stampFrom(info);
     return std::nullopt;
 }
 

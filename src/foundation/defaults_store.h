@@ -55,7 +55,7 @@ public:
     // asked for any domain.
     Failure removeDomain(const QString& domain);
 
-private:
+    // What identifies one version of the file on disk.
     struct Stamp {
         bool exists = false;
         qint64 size = 0;
@@ -64,6 +64,7 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+private:
     DefaultsStore(QString domain, QString folder);
     void refresh();
     Failure save();

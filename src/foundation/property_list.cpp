@@ -261,6 +261,9 @@ std::optional<Value> fromXml(const QByteArray& bytes, QString* error) {
     return value;
 }
 
-std::optional<Value> parse(const QByteArray& bytes, QString* error) { return fromXml(bytes, error); }
+std::optional<Value> parse(const QByteArray& bytes, QString* error) {
+    if (bytes.startsWith("bplist")) return fromBinary(bytes, error);
+    return fromXml(bytes, error);
+}
 
 }  // namespace tovlin::plist

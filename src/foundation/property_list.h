@@ -70,7 +70,11 @@ private:
 // element, a bad number, date or base64 text, a dictionary key without a value).
 [[nodiscard]] std::optional<Value> fromXml(const QByteArray& bytes, QString* error = nullptr);
 
-// Parses a property list in any format this program reads (XML).
+// Parses a binary property list ("bplist00"); nothing for bytes that are not a whole, sound
+// one. UIDs, sets and null objects are not read.
+[[nodiscard]] std::optional<Value> fromBinary(const QByteArray& bytes, QString* error = nullptr);
+
+// Parses a property list in either format.
 [[nodiscard]] std::optional<Value> parse(const QByteArray& bytes, QString* error = nullptr);
 
 }  // namespace tovlin::plist

@@ -143,10 +143,10 @@ QCoro::Task<QString> OPGGClient::callTool(QString name, json::Json arguments, bo
 namespace tovlin::opgg {
 
 void OPGGClient::setPatch(const QString& patch) {
-    if (validPatch(patch))
-        m_patch = patch;
-    else
-        m_patch.reset();
+    std::optional<QString> next;
+    if (validPatch(patch)) next = patch;
+    if (next != m_patch) forgetPatchCaches();
+    m_patch = std::move(next);
 }
 
 std::optional<QString> OPGGClient::diskPath(const QString& name, const json::Json& arguments) const {
@@ -202,6 +202,5 @@ QCoro::Task<> OPGGClient::revive() {
     }
 }
 
-void OPGGClient::forgetAfterRefresh(const QString&, const json::Json&) {}
 
 }  // namespace tovlin::opgg

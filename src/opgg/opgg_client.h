@@ -8,7 +8,11 @@
 #include "foundation/json_record.h"
 #include "foundation/shared_task.h"
 #include "foundation/task.h"
+#include "opgg/build.h"
+#include "opgg/champion_key.h"
 #include "opgg/http_transport.h"
+#include "opgg/matchup.h"
+#include "opgg/meta_parsers.h"
 #include "opgg/opgg_error.h"
 
 #include <QObject>
@@ -16,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -58,6 +63,35 @@ public:
     // Told after every background refresh.
     void setRefreshed(std::function<void()> callback) { m_refreshed = std::move(callback); }
 
+    // OP.GG's build of a champion in a position and mode, one shared fetch per request for a
+    // day; a failed "urf" or "nexus_blitz" build answers with the ranked build for "all".
+    QCoro::Task<Build> build(ChampionKey champion, QString position, QString mode, std::optional<QString> tier = {});
+    // The analysis text sent for `position` as it stands: from the named patch folder only
+    // (no age limit, never fetched), or without a folder through the cached call.
+    struct AnalysisText {
+        QString text;
+        std::optional<Date> savedAt;  // the copy's date when read from a folder
+    };
+    QCoro::Task<AnalysisText> analysisText(ChampionKey champion, QString position, QString mode,
+                                           std::optional<QString> tier, std::optional<QString> folder);
+    // The build read from the current patch's disk copy, or nothing.
+    QCoro::Task<std::optional<Build>> diskBuild(ChampionKey champion, QString position, QString mode);
+    // The build of the newest earlier patch folder with a usable copy, when it rests on at least
+    // 100 games; nothing otherwise.
+    QCoro::Task<std::optional<Build>> savedBuild(ChampionKey champion, QString position, QString mode);
+    // The matchup guide of `champion` against `opponent` in a lane; one fetch for all callers
+    // of the same request while it runs.
+    QCoro::Task<Matchup> matchupGuide(ChampionKey champion, ChampionKey opponent, QString position);
+    QCoro::Task<std::vector<Synergy>> synergies(ChampionKey champion, QString myPosition, QString synergyPosition);
+    // `lang` is "en_US" or "hu_HU"; at most `limit` augments, lower tiers first.
+    QCoro::Task<std::vector<AramAugment>> augments(std::int64_t championId, QString lang, int limit);
+    // The tier lists of every lane, kept in memory for six hours.
+    QCoro::Task<LaneTables> laneMeta();
+    [[nodiscard]] bool holdsLaneMeta() const { return m_meta.has_value(); }
+
+    // The keys of the builds held in memory.
+    [[nodiscard]] std::vector<QString> buildKeys() const;
+
     [[nodiscard]] const std::optional<DiskCache>& disk() const { return m_disk; }
     [[nodiscard]] Date now() const { return m_now(); }
     [[nodiscard]] const QUrl& endpoint() const { return m_endpoint; }
@@ -76,8 +110,26 @@ private:
     void writeCopy(const QString& path, const QString& text) const;
     void queueStale(StaleEntry entry);
     QCoro::Task<> revive();
-    // What a refresh makes out of date in memory (cleared by the caches that hold it).
-    virtual void forgetAfterRefresh(const QString& name, const json::Json& arguments);
+    // What a refresh makes out of date in memory.
+    void forgetAfterRefresh(const QString& name, const json::Json& arguments);
+    // Memory copies made for another patch.
+    void forgetPatchCaches();
+
+    struct BuildEntry {
+        Date at;
+        SharedTask<Build> task;
+    };
+    struct Analysis {
+        QString text;
+        Build build;
+    };
+    QCoro::Task<Build> fetchBuild(ChampionKey champion, QString position, QString mode, std::optional<QString> tier);
+    QCoro::Task<Analysis> analysisReply(QString champion, QString position, QString mode, std::optional<QString> tier,
+                                        QString parsePosition);
+    [[nodiscard]] std::optional<AnalysisText> analysisCopy(const QString& champion, const QString& position, const QString& mode,
+                                                           const std::optional<QString>& tier, const QString& folder) const;
+    [[nodiscard]] std::optional<Build> copiedBuild(const QString& champion, const QString& position, const QString& mode,
+                                                   const QString& folder) const;
 
     QCoro::Task<HttpResponse> post(const json::Json& message, const std::optional<Session>& session);
     QCoro::Task<Session> openSession();
@@ -96,6 +148,13 @@ private:
     std::set<QString> m_failed;
     TaskHandle m_reviving;
     std::function<void()> m_refreshed;
+    std::map<QString, BuildEntry> m_builds;
+    std::map<QString, SharedTask<Matchup>> m_matchups;
+    struct MetaCopy {
+        Date at;
+        LaneTables lanes;
+    };
+    std::optional<MetaCopy> m_meta;
 };
 
 template <class T>

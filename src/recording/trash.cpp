@@ -93,6 +93,7 @@ QString Trash::trash(const QString& file) const {
     TrashPlace place{m_homeTrash, {}};
     if (deviceOf(m_homeTrash) != device)
         if (auto top = m_topTrash(path)) place = *top;
+    makeFolder(place.trash);
     makeFolder(place.trash + QStringLiteral("/files"));
     makeFolder(place.trash + QStringLiteral("/info"));
 

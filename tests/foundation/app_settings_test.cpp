@@ -1,6 +1,7 @@
 #include "foundation/app_settings.h"
 #include "foundation/settings_codec.h"
 
+#include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
 
@@ -290,6 +291,16 @@ TEST(AppSettings, TheMirrorWinsOverTheStoreAtConstruction) {
     EXPECT_TRUE(store->object(QStringLiteral("language")) == Value(QStringLiteral("hu")));
     EXPECT_TRUE(store->object(QStringLiteral("timersCorner")) == Value(2));
     EXPECT_FALSE(store->object(QStringLiteral("unknown")));
+
+    // A binary mirror is read too.
+    auto fromBinary = DefaultsStore::inMemory();
+    AppSettings b(fromBinary, std::nullopt, test::fixturePath(QStringLiteral("foundation/mirror.bplist")));
+    EXPECT_EQ(b.lang(), Lang::hu);
+    EXPECT_EQ(b.banList(), (AppSettings::ChampionList{103, 238}));
+    EXPECT_EQ(b.recordLimitGB(), 300);
+    EXPECT_EQ(b.challenge(), visionChallenge());
+    EXPECT_TRUE(fromBinary->object(QStringLiteral("qaMode")) == Value(true));
+    EXPECT_FALSE(fromBinary->object(QStringLiteral("unknownKey")));
 
     // A corrupt mirror is ignored.
     const QString corrupt = dir.write(QStringLiteral("corrupt.plist"), "<plist><dict><key>language");

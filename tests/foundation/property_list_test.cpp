@@ -1,5 +1,7 @@
 #include "foundation/property_list.h"
 
+#include "support/fixtures.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +117,74 @@ TEST(PropertyList, NumberReadersAcceptOnlyTheirKinds) {
     EXPECT_FALSE(Value(true).toInteger());
     EXPECT_FALSE(Value(1).toBool());
     EXPECT_FALSE(Value(QStringLiteral("1")).toDouble());
+}
+
+}  // namespace
+}  // namespace tovlin::plist
+
+namespace tovlin::plist {
+namespace {
+
+// A binary list of objects; each object's bytes, with one-byte offsets and references.
+QByteArray binaryOf(const std::vector<QByteArray>& objects, unsigned top = 0) {
+    QByteArray out("bplist00");
+    QByteArray table;
+    for (const QByteArray& o : objects) {
+        table.append(static_cast<char>(out.size()));
+        out += o;
+    }
+    const auto tableOffset = static_cast<unsigned char>(out.size());
+    out += table;
+    QByteArray trailer(32, '\0');
+    trailer[6] = 1;
+    trailer[7] = 1;
+    trailer[15] = static_cast<char>(objects.size());
+    trailer[23] = static_cast<char>(top);
+    trailer[31] = static_cast<char>(tableOffset);
+    return out + trailer;
+}
+
+TEST(PropertyListBinary, ReadsAWrittenBinaryList) {
+    const QByteArray bytes = test::fixture(QStringLiteral("foundation/mirror.bplist"));
+    QString error;
+    const auto v = parse(bytes, &error);
+    ASSERT_TRUE(v && v->dict()) << error.toStdString();
+    const Dict& d = *v->dict();
+    EXPECT_EQ(*d.at(QStringLiteral("language")).string(), QStringLiteral("hu"));
+    EXPECT_TRUE(d.at(QStringLiteral("banList")) == Value(Array{Value(103), Value(238)}));
+    EXPECT_EQ(d.at(QStringLiteral("cardScale")).toDouble(), 1.25);
+    EXPECT_TRUE(d.at(QStringLiteral("cardScale")).isReal());
+    EXPECT_TRUE(d.at(QStringLiteral("autoApply")) == Value(true));
+    EXPECT_TRUE(d.at(QStringLiteral("optRunes")) == Value(false));
+    EXPECT_EQ(*d.at(QStringLiteral("notes")).dict()->at(QStringLiteral("103-238")).string(),
+              QStringLiteral("Ne menj be korán"));
+    EXPECT_EQ(*d.at(QStringLiteral("challenge")).data(), QByteArray(R"({"area":"vision","start":123,"target":60})"));
+    EXPECT_EQ(d.at(QStringLiteral("recordLimitGB")).toInteger(), 300);
+    EXPECT_EQ(d.at(QStringLiteral("big")).toInteger(), -9007199254740993);
+    EXPECT_EQ(*d.at(QStringLiteral("when")).date(), QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
+    EXPECT_EQ(d.size(), 12u);
+}
+
+TEST(PropertyListBinary, DamagedBytesAreRefusedWithoutACrash) {
+    const QByteArray bytes = test::fixture(QStringLiteral("foundation/mirror.bplist"));
+    for (qsizetype n = 0; n < bytes.size(); ++n) EXPECT_FALSE(parse(bytes.left(n))) << n;
+    // Every single changed byte either still parses or is refused; none crashes.
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        for (const char c : {'\x00', '\x7f', '\xff'}) {
+            QByteArray changed = bytes;
+            changed[i] = c;
+            (void)parse(changed);
+        }
+    }
+    // An array holding itself, and references shared so often that walking them would never end.
+    QString error;
+    EXPECT_FALSE(parse(binaryOf({QByteArray("\xA1\x00", 2)}), &error));
+    EXPECT_FALSE(error.isEmpty());
+    std::vector<QByteArray> chain;
+    for (char i = 1; i <= 60; ++i) chain.push_back(QByteArray("\xA2") + i + i);
+    chain.push_back(QByteArray("\x10\x01", 2));
+    EXPECT_FALSE(parse(binaryOf(chain)));
+    EXPECT_TRUE(parse(binaryOf({QByteArray("\xA2\x01\x01"), QByteArray("\x10\x01", 2)})));
 }
 
 }  // namespace

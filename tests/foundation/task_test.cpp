@@ -146,6 +146,16 @@ TEST(SharedTask, TwoAwaitersGetOneResultFromOneRun) {
     EXPECT_EQ(runs, 1);
 }
 
+TEST(SharedTask, EveryAwaiterGetsTheWholeValue) {
+    auto load = SharedTask<QString>::start([]() -> QCoro::Task<QString> { co_return QStringLiteral("kept"); });
+    std::vector<QString> seen;
+    auto awaiter = [](SharedTask<QString> t, std::vector<QString>& out) -> QCoro::Task<> { out.push_back(co_await t.result()); };
+    auto a = awaiter(load, seen);
+    auto b = awaiter(load, seen);
+    test::drainEvents();
+    EXPECT_EQ(seen, (std::vector<QString>{QStringLiteral("kept"), QStringLiteral("kept")}));
+}
+
 TEST(SharedTask, EveryAwaiterSeesTheFailure) {
     auto load = SharedTask<int>::start([]() -> QCoro::Task<int> {
         throw std::runtime_error("offline");

@@ -1,7 +1,13 @@
 #include "shell/snapshot_encoding.h"
+#include "shell/snapshot_line_filter.h"
 #include "shell/view_state_presence.h"
 
+#include "support/log_capture.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
 
 namespace tovlin {
 namespace {
@@ -176,6 +182,50 @@ TEST(Snapshot, TwoFillOrdersGiveTheSameBytes) {
               std::string::npos);
     EXPECT_NE(line.find(R"j("numbers":{"boots":{)j"), std::string::npos);
     EXPECT_EQ(line.find('\n'), std::string::npos);
+}
+
+TEST(Snapshot, NonFiniteNumberNeverDropsTheSnapshot) {
+    // Only this test writes non-finite numbers, so the process's one log line comes here.
+    test::LogCapture log;
+    ViewState v;
+    v.shell = frame();
+    v.build.emplace();
+    v.build->damage = ViewState::Damage{"Mixed damage", {{"magic", "Magic", std::nan("")},
+                                                         {"physical", "Physical", std::numeric_limits<double>::infinity()}}};
+    v.build->header.emplace();
+    v.build->header->stats = {{"52.1%", "Win rate", "positive", -std::numeric_limits<double>::infinity()}};
+    const auto line = encodeSnapshotLine(v);
+    EXPECT_NE(line.find(R"j("damage":{"label":"Mixed damage","parts":[{"key":"magic","share":0,"title":"Magic"},)j"
+                        R"j({"key":"physical","share":0,"title":"Physical"}]})j"),
+              std::string::npos)
+        << line;
+    EXPECT_NE(line.find(R"j("stats":[{"bar":0,"label":"Win rate","tone":"positive","value":"52.1%"}])j"),
+              std::string::npos);
+    EXPECT_EQ(log.count("json: a non-finite number was written as 0"), 1);
+
+    v.build->damage->parts[0].share = 0.25;
+    v.build->damage->parts[1].share = 0.75;
+    EXPECT_NE(encodeSnapshotLine(v).find(R"j("share":0.25)j"), std::string::npos);
+}
+
+TEST(Snapshot, LineFilterSendsOnlyChanges) {
+    SnapshotLineFilter filter;
+    ViewState v;
+    v.shell = frame();
+    const auto first = filter.next(v);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, encodeSnapshotLine(v));
+    EXPECT_FALSE(filter.next(v));
+
+    v.shell.status = "Lobby";
+    const auto changed = filter.next(v);
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed->find(R"j("status":"Lobby")j"), std::string::npos);
+    EXPECT_FALSE(filter.next(v));
+    EXPECT_EQ(filter.last(), changed);
+
+    v.shell.status = "Idle";
+    EXPECT_EQ(filter.next(v), first);
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "shell/view_state_common.h"
 
 #include "golden.h"
-#include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
 
 namespace tovlin {
 namespace {
@@ -18,12 +15,6 @@ struct Flags {
     OnlyTrue a;
     OnlyTrue b;
     TOVLIN_RECORD(a, b)
-};
-
-struct Bar {
-    double bar = 0;
-    std::optional<double> share;
-    TOVLIN_RECORD(bar, share)
 };
 
 TEST(ViewStateLeaves, MinimalAndFull) {
@@ -89,14 +80,6 @@ TEST(ViewStateLeaves, OnlyTrueIsNeverWrittenAsFalse) {
     const auto back = json::decodeText<Flags>(R"j({"b":true})j");
     EXPECT_FALSE(back.a);
     EXPECT_TRUE(back.b);
-}
-
-TEST(ViewStateLeaves, NonFiniteNumberIsWrittenAsZero) {
-    test::LogCapture log;
-    EXPECT_EQ(wire(Bar{std::nan(""), std::numeric_limits<double>::infinity()}), R"j({"bar":0,"share":0})j");
-    EXPECT_EQ(wire(Bar{0.25, 1.0}), R"j({"bar":0.25,"share":1})j");
-    // Only this test writes non-finite numbers, so the one log line of the process is here.
-    EXPECT_EQ(log.count("json: a non-finite number was written as 0"), 1);
 }
 
 }  // namespace

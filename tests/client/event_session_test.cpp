@@ -1,0 +1,164 @@
+// Event sessions on the real socket against the loopback stand-in.
+#include "client/lcu_socket.h"
+
+#include "caught.h"
+#include "support/coro_test.h"
+#include "support/fake_league_client.h"
+#include "support/log_capture.h"
+
+#include <QNetworkReply>
+
+#include <gtest/gtest.h>
+
+namespace tovlin {
+namespace {
+
+using namespace std::chrono_literals;
+using test::FakeLeagueClient;
+
+// Runs one session in the background; the test drives the fake meanwhile.
+struct Background {
+    std::vector<LCUEvents::Event> events;
+    std::optional<LCUSocket::Result> result;
+    bool opened = false;
+    CancelToken token;
+    std::optional<QCoro::Task<>> task;
+
+    void start(int port, std::optional<QString> password, Clock::Duration pingInterval,
+               LCUSocket::Options options = {}) {
+        task.emplace(run(*this, port, std::move(password), pingInterval, options));
+    }
+
+    static QCoro::Task<> run(Background& self, int port, std::optional<QString> password, Clock::Duration interval,
+                             LCUSocket::Options options) {
+        auto socket = LCUSocket::open(port, password, options);
+        self.result = co_await LCUSocket::subscribe(
+            *socket, interval,
+            [&self]() -> QCoro::Task<> {
+                self.opened = true;
+                co_return;
+            },
+            [&self](LCUEvents::Event e) -> QCoro::Task<> {
+                self.events.push_back(std::move(e));
+                co_return;
+            },
+            self.token);
+    }
+
+    bool finished() { return test::spinUntil([&] { return result.has_value(); }, 5s); }
+};
+
+TEST(EventSession, EventsArriveInOrder) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    test::LogCapture log;
+    Background session;
+    session.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    ASSERT_TRUE(test::spinUntil([&] { return session.opened; }));
+    EXPECT_EQ(fake.received(), QList<QString>{QStringLiteral(R"([5,"OnJsonApiEvent"])")});
+    EXPECT_TRUE(log.contains("LCU events: subscribed"));
+    const auto upgrade = fake.requests().back();
+    EXPECT_EQ(upgrade.header("Authorization"), "Basic cmlvdDp0ZXN0LXBhc3N3b3JkLTQy");
+    EXPECT_EQ(upgrade.header("Sec-WebSocket-Protocol"), "wamp");
+
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"ChampSelect\"");
+    fake.sendText("[5,\"OnJsonApiEvent\"]");
+    fake.sendText("not json at all");
+    fake.sendEvent(QStringLiteral("/lol-lobby/v2/lobby/members"), QStringLiteral("Update"), "[]");
+    fake.sendEvent(LCUEvents::champSelectPath, QStringLiteral("Update"), R"({"localPlayerCellId":2})");
+    fake.sendEvent(LCUEvents::lobbyPath, QStringLiteral("Delete"), R"({"members":[]})");
+    fake.sendEvent(LCUEvents::gameflowSessionPath, QStringLiteral("Update"), R"({"phase":"ChampSelect"})");
+    fake.sendBinary(R"([8,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","eventType":"Update","data":{"state":"InProgress"}}])");
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"InProgress\"");
+    ASSERT_TRUE(test::spinUntil([&] { return session.events.size() == 6; }));
+
+    std::vector<QString> paths;
+    for (const auto& e : session.events) paths.push_back(e.path);
+    EXPECT_EQ(paths, (std::vector<QString>{LCUEvents::phasePath, LCUEvents::champSelectPath, LCUEvents::lobbyPath,
+                                           LCUEvents::gameflowSessionPath, LCUEvents::readyCheckPath, LCUEvents::phasePath}));
+    EXPECT_EQ(*session.events[0].as<QString>(), QStringLiteral("ChampSelect"));
+    EXPECT_EQ(session.events[1].as<json::Json>()->at("localPlayerCellId"), 2);
+    const auto gone = test::Caught{session.events[2].failure}.as<LCUError>();
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->isHttp(404));
+    EXPECT_EQ(session.events[4].as<json::Json>()->at("state"), "InProgress");
+    EXPECT_EQ(*session.events[5].as<QString>(), QStringLiteral("InProgress"));
+
+    session.token.cancel();
+    ASSERT_TRUE(session.finished());
+    EXPECT_TRUE(session.result->subscribed);
+    EXPECT_EQ(session.result->code, 0);
+    ASSERT_TRUE(test::spinUntil([&] { return !fake.closeCodesReceived().empty(); }));
+    EXPECT_EQ(fake.closeCodesReceived().front(), 1001);
+}
+
+TEST(EventSession, PingsKeepItOpenAndAMissingPongEndsIt) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Background session;
+    session.start(fake.port(), fake.password(), 30ms, LCUSocket::Options{.pongTimeout = 300ms});
+    ASSERT_TRUE(test::spinUntil([&] { return fake.pingsReceived() >= 3; }));
+    EXPECT_FALSE(session.result);
+
+    fake.setAnswerPings(false);
+    ASSERT_TRUE(session.finished());
+    EXPECT_TRUE(session.result->subscribed);
+    EXPECT_EQ(session.result->code, static_cast<int>(QNetworkReply::TimeoutError));
+    ASSERT_TRUE(test::spinUntil([&] { return !fake.closeCodesReceived().empty(); }));
+    EXPECT_EQ(fake.closeCodesReceived().front(), 1001);
+}
+
+TEST(EventSession, TheClientEndingTheSession) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Background closed;
+    closed.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    fake.closeSessions(4001, "restarting");
+    ASSERT_TRUE(closed.finished());
+    EXPECT_TRUE(closed.result->subscribed);
+    EXPECT_EQ(closed.result->code, 4001);
+
+    Background dropped;
+    dropped.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    fake.dropSessions();
+    ASSERT_TRUE(dropped.finished());
+    EXPECT_TRUE(dropped.result->subscribed);
+    EXPECT_NE(dropped.result->code, 0);
+}
+
+TEST(EventSession, RefusedHandshakes) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Background wrongPassword;
+    wrongPassword.start(fake.port(), QStringLiteral("wrong"), 30s);
+    ASSERT_TRUE(wrongPassword.finished());
+    EXPECT_FALSE(wrongPassword.result->subscribed);
+    EXPECT_NE(wrongPassword.result->code, 0);
+    EXPECT_FALSE(wrongPassword.opened);
+
+    FakeLeagueClient impostor({.certificate = FakeLeagueClient::Certificate::otherCa});
+    ASSERT_TRUE(impostor.start());
+    Background refused;
+    refused.start(impostor.port(), impostor.password(), 30s);
+    ASSERT_TRUE(refused.finished());
+    EXPECT_FALSE(refused.result->subscribed);
+    EXPECT_EQ(refused.result->code, static_cast<int>(QNetworkReply::SslHandshakeFailedError));
+    EXPECT_TRUE(impostor.requests().empty());  // the password never reached it
+
+    int closedPort = 0;
+    {
+        FakeLeagueClient gone;
+        ASSERT_TRUE(gone.start());
+        closedPort = gone.port();
+    }
+    Background nobody;
+    nobody.start(closedPort, QStringLiteral("pw"), 30s);
+    ASSERT_TRUE(nobody.finished());
+    EXPECT_FALSE(nobody.result->subscribed);
+}
+
+}  // namespace
+}  // namespace tovlin

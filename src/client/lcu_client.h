@@ -43,6 +43,7 @@ struct LCUClient {
 
     static constexpr double leagueTimeout = 5.0;  // seconds, a discovered League client
     static constexpr double liveTimeout = 2.0;    // seconds, the Live Client Data client
+    static constexpr int livePort = 2999;          // the game's Live Client Data interface
 
     int port = 0;
     std::optional<QString> password;

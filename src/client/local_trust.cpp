@@ -22,6 +22,13 @@ std::optional<QSslCertificate> firstCertificate(const QByteArray& pem) {
     return certificates.first();
 }
 
+const QSslConfiguration& pinnedConfiguration() {
+    static const QSslConfiguration config = riotRoot() ? configuration(*riotRoot()) : QSslConfiguration();
+    return config;
+}
+
+}  // namespace
+
 std::optional<QSslCertificate> loadRoot() {
     const QString overridePath = qEnvironmentVariable("TOVLIN_CLIENT_CA");
     if (overridePath.isEmpty()) return builtInRoot();
@@ -36,13 +43,6 @@ std::optional<QSslCertificate> loadRoot() {
             QStringLiteral(") holds no certificate; 127.0.0.1 certificates are refused"));
     return root;
 }
-
-const QSslConfiguration& pinnedConfiguration() {
-    static const QSslConfiguration config = riotRoot() ? configuration(*riotRoot()) : QSslConfiguration();
-    return config;
-}
-
-}  // namespace
 
 std::optional<QSslCertificate> builtInRoot() { return firstCertificate(QByteArray(detail::riotRootPem)); }
 

@@ -23,6 +23,10 @@ namespace LocalTrust {
 // 127.0.0.1 certificate is then refused).
 [[nodiscard]] const std::optional<QSslCertificate>& riotRoot();
 
+// The root as the environment says now: the first certificate of the PEM file named by
+// TOVLIN_CLIENT_CA (one log line either way), else the built-in one. riotRoot keeps the first.
+[[nodiscard]] std::optional<QSslCertificate> loadRoot();
+
 // The root the program carries, whatever TOVLIN_CLIENT_CA says.
 [[nodiscard]] std::optional<QSslCertificate> builtInRoot();
 

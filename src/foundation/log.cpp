@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <mutex>
@@ -42,14 +43,21 @@ using Job = std::variant<Line, Clear>;
 // The serial writer: one thread, jobs in queue order, no file held open between jobs.
 class Writer {
 public:
+    // Never destroyed: lines logged by other static destructors at exit find it alive. At exit
+    // the queue is drained and the thread joined; later lines are dropped.
     static Writer& instance() {
-        static Writer w;
-        return w;
+        static Writer* w = [] {
+            auto* writer = new Writer();
+            std::atexit([] { instance().stop(); });
+            return writer;
+        }();
+        return *w;
     }
 
     void push(Job job) {
         {
             std::lock_guard lock(m_mutex);
+            if (m_stop) return;
             if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
             m_jobs.push_back(std::move(job));
             ++m_queued;
@@ -62,13 +70,16 @@ public:
         m_idle.wait(lock, [this] { return m_done == m_queued; });
     }
 
-    ~Writer() {
+    void stop() {
         {
             std::lock_guard lock(m_mutex);
             m_stop = true;
         }
         m_wake.notify_one();
         if (m_thread.joinable()) m_thread.join();
+        std::lock_guard lock(m_mutex);
+        m_done = m_queued;  // nothing is left to wait for
+        m_idle.notify_all();
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "gamedata/game_data.h"
 
+#include "foundation/l10n.h"
+
 #include <array>
 
 namespace tovlin {
@@ -8,20 +10,19 @@ namespace {
 
 struct Shard {
     int id;
-    const char* english;
-    const char* hungarian;
+    L10n::Key name;
     const char* icon;
 };
 
 // The stat shards: not part of the rune trees, so their names and icons are built in.
 constexpr std::array<Shard, 7> shards{{
-    {5008, "Adaptive Force", "Adaptív erő", "AdaptiveForce"},
-    {5005, "Attack Speed", "Támadási sebesség", "AttackSpeed"},
-    {5007, "Ability Haste", "Képességgyorsítás", "CDRScaling"},
-    {5010, "Move Speed", "Mozgási sebesség", "MovementSpeed"},
-    {5001, "Health Scaling", "Életerő-növekedés", "HealthScaling"},
-    {5011, "Health", "Életerő", "HealthPlus"},
-    {5013, "Tenacity and Slow Resist", "Kitartás és lassítás-ellenállás", "Tenacity"},
+    {5008, L10n::Key::shardAdaptive, "AdaptiveForce"},
+    {5005, L10n::Key::shardAttackSpeed, "AttackSpeed"},
+    {5007, L10n::Key::shardHaste, "CDRScaling"},
+    {5010, L10n::Key::shardMoveSpeed, "MovementSpeed"},
+    {5001, L10n::Key::shardScalingHealth, "HealthScaling"},
+    {5011, L10n::Key::shardHealth, "HealthPlus"},
+    {5013, L10n::Key::shardTenacity, "Tenacity"},
 }};
 
 Described lookup(const std::unordered_map<int, Described>& table, int id) {
@@ -45,7 +46,7 @@ Described GameData::rune(int id) const {
 Described GameData::statShard(int id, Lang lang, const QUrl& root) {
     for (const auto& shard : shards) {
         if (shard.id != id) continue;
-        const QString name = QString::fromUtf8(lang == Lang::hu ? shard.hungarian : shard.english);
+        const QString name = L10n::text(shard.name, lang);
         const QString file = QStringLiteral("cdn/img/perk-images/StatMods/StatMods") + QLatin1String(shard.icon) +
                              QStringLiteral("Icon.png");
         return Described{name, {}, appendPath(root, file), std::nullopt};

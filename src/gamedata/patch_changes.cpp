@@ -3,7 +3,8 @@
 #include "gamedata/champion_detail.h"
 #include "gamedata/clean_description.h"
 #include "gamedata/game_data.h"
-#include "gamedata/gamedata_texts.h"
+#include "foundation/formatters.h"
+#include "foundation/l10n.h"
 #include "gamedata/local_number.h"
 #include "gamedata/text_order.h"
 
@@ -88,28 +89,28 @@ std::vector<PatchChange> patchChanges(const ChampionDetail& a, const ChampionDet
         const auto y = b.stats.find(QLatin1String(key));
         if (x == a.stats.end() || y == b.stats.end()) continue;
         if (std::fabs(x->second - y->second) <= 0.000001) continue;
-        out.push_back(PatchChange{statName(QLatin1String(key), lang), localNumberText(lang, x->second, 0, 3),
+        out.push_back(PatchChange{L10n::statName(QString::fromLatin1(key), lang), localNumberText(lang, x->second, 0, 3),
                                   localNumberText(lang, y->second, 0, 3), y->second > x->second});
     }
     for (const auto& newer : b.abilities) {
         const auto older = std::find_if(a.abilities.begin(), a.abilities.end(),
                                         [&](const ChampionDetail::Ability& o) { return o.key == newer.key; });
         if (older == a.abilities.end()) continue;
-        const QString prefix = (newer.key == QLatin1String("P") ? gamedataText(TextKey::champPassive, lang) : newer.key) +
+        const QString prefix = (newer.key == QLatin1String("P") ? L10n::text(L10n::Key::champPassive, lang) : newer.key) +
                                QStringLiteral(" · ") + newer.name;
         struct Row {
-            TextKey name;
+            L10n::Key name;
             std::vector<double> before, after;
             bool lowerIsBetter;
         };
         const Row rows[] = {
-            {TextKey::changeCooldown, older->cooldowns, newer.cooldowns, true},
-            {TextKey::changeCost, reals(older->costs), reals(newer.costs), true},
-            {TextKey::changeRange, reals(older->ranges), reals(newer.ranges), false},
+            {L10n::Key::changeCooldown, older->cooldowns, newer.cooldowns, true},
+            {L10n::Key::changeCost, reals(older->costs), reals(newer.costs), true},
+            {L10n::Key::changeRange, reals(older->ranges), reals(newer.ranges), false},
         };
         for (const auto& row : rows) {
             if (row.before == row.after || row.before.empty() || row.after.empty()) continue;
-            out.push_back(PatchChange{prefix + QStringLiteral(": ") + gamedataText(row.name, lang),
+            out.push_back(PatchChange{prefix + QStringLiteral(": ") + L10n::text(row.name, lang),
                                       localNumberList(row.before, lang), localNumberList(row.after, lang),
                                       changeIsBetter(row.before, row.after, row.lowerIsBetter)});
         }

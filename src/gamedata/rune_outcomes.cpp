@@ -2,6 +2,7 @@
 
 #include "foundation/checked_number.h"
 #include "foundation/disk_cache.h"
+#include "foundation/formatters.h"
 #include "foundation/json_record.h"
 #include "foundation/off_main.h"
 #include "gamedata/ddragon_json.h"
@@ -147,6 +148,11 @@ std::vector<Row> rows(const MatchDetail& detail, const std::vector<MatchDetail>&
         out.push_back(std::move(row));
     }
     return out;
+}
+
+std::vector<Row> rowsForSnapshot(const MatchDetail& detail, const std::vector<MatchDetail>& earlier,
+                                 const Descriptions& descriptions, Lang lang) {
+    return rows(detail, earlier, descriptions, [lang](double v) { return L10n::roundedNumberText(lang, v); });
 }
 
 }  // namespace tovlin::RuneOutcomes

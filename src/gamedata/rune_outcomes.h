@@ -45,5 +45,9 @@ struct Row {
 [[nodiscard]] std::vector<Row> rows(const MatchDetail& detail, const std::vector<MatchDetail>& earlier,
                                     const Descriptions& descriptions, const std::function<QString(double)>& format);
 
+// The rows with each value rounded to a whole number in the language's number format.
+[[nodiscard]] std::vector<Row> rowsForSnapshot(const MatchDetail& detail, const std::vector<MatchDetail>& earlier,
+                                               const Descriptions& descriptions, Lang lang);
+
 }  // namespace RuneOutcomes
 }  // namespace tovlin

@@ -143,6 +143,7 @@ void OPGGClient::forgetAfterRefresh(const QString& name, const json::Json& argum
 void OPGGClient::forgetPatchCaches() {
     m_builds.clear();
     m_meta.reset();
+    m_otps.clear();
 
 }
 

@@ -1,7 +1,7 @@
 #include "opgg/meta_parsers.h"
 
 #include "client/lane_names.h"
-#include "opgg/description_text.h"
+#include "gamedata/clean_description.h"
 #include "opgg/opgg_error.h"
 #include "opgg/pattern_reading.h"
 

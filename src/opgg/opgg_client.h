@@ -13,6 +13,7 @@
 #include "opgg/http_transport.h"
 #include "opgg/matchup.h"
 #include "opgg/meta_parsers.h"
+#include "opgg/one_trick.h"
 #include "opgg/opgg_error.h"
 
 #include <QObject>
@@ -89,6 +90,16 @@ public:
     QCoro::Task<LaneTables> laneMeta();
     [[nodiscard]] bool holdsLaneMeta() const { return m_meta.has_value(); }
 
+    // The one-trick build of a champion in a lane and region; complete results are kept for a
+    // day (memory and disk). Fails with the leaderboard's error when no copy younger than a
+    // day stands in.
+    QCoro::Task<otp::Result> otp(ChampionKey champion, std::int64_t championId, QString position, QString region,
+                                 otp::ItemKind kind);
+    // A player's last 20 games.
+    QCoro::Task<std::vector<otp::Game>> otpGames(QString gameName, QString tagLine, QString region);
+    // The profile reply text of a player.
+    QCoro::Task<QString> summonerProfile(QString gameName, QString tagLine, QString region);
+
     // The keys of the builds held in memory.
     [[nodiscard]] std::vector<QString> buildKeys() const;
 
@@ -155,6 +166,13 @@ private:
         LaneTables lanes;
     };
     std::optional<MetaCopy> m_meta;
+    struct OtpCopy {
+        Date at;
+        otp::Result result;
+    };
+    std::map<QString, OtpCopy> m_otps;
+    QCoro::Task<std::pair<std::size_t, std::optional<std::vector<otp::Game>>>> playerGames(std::size_t index, otp::RiotId player,
+                                                                                           QString region);
 };
 
 template <class T>

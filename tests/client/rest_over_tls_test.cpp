@@ -149,6 +149,22 @@ TEST(LocalTrustRoot, BuiltInRootIsTheLeagueClientAuthority) {
     EXPECT_EQ(root->version(), QByteArray("1"));
 }
 
+TEST(LocalTrustRoot, EnvironmentOverride) {
+    const QByteArray saved = qgetenv("TOVLIN_CLIENT_CA");
+    test::LogCapture log;
+    qputenv("TOVLIN_CLIENT_CA", FakeLeagueClient::testRootPath().toUtf8());
+    const auto root = LocalTrust::loadRoot();
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->subjectInfo(QSslCertificate::CommonName).value(0), QStringLiteral("Tovlin Test Root"));
+    EXPECT_EQ(log.startingWith("LocalTrust: root certificate taken from TOVLIN_CLIENT_CA (").size(), 1u);
+    qputenv("TOVLIN_CLIENT_CA", QByteArrayLiteral("/nonexistent/ca.pem"));
+    EXPECT_FALSE(LocalTrust::loadRoot());
+    EXPECT_EQ(log.startingWith("LocalTrust: TOVLIN_CLIENT_CA (/nonexistent/ca.pem) holds no certificate").size(), 1u);
+    qunsetenv("TOVLIN_CLIENT_CA");
+    EXPECT_EQ(LocalTrust::loadRoot(), LocalTrust::builtInRoot());
+    qputenv("TOVLIN_CLIENT_CA", saved);
+}
+
 TEST(LocalTrustRoot, OnlyTheHostNameMismatchOn127IsForgiven) {
     const QSslCertificate cert = *LocalTrust::builtInRoot();
     const QSslError mismatch(QSslError::HostNameMismatch, cert);

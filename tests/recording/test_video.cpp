@@ -124,6 +124,7 @@ bool audioFrame(Encoder& enc, AVFrame* frame) {
 }  // namespace
 
 bool writeTestVideo(const QString& path, const TestVideo& spec) {
+    av::bridgeLog();  // the encoders' chatter stays out of the test output
     const QByteArray name = QFile::encodeName(path);
     AVFormatContext* raw = nullptr;
     if (avformat_alloc_output_context2(&raw, nullptr, "mp4", name.constData()) < 0) {

@@ -1,0 +1,89 @@
+// Building GameData from the four data files of a full-size version (the real 15.12.1 files).
+#include "gamedata/game_data_build.h"
+
+#include "support/fixtures.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+using namespace tovlin;
+
+namespace {
+
+QByteArray shared(const char* name) {
+    QFile f(test::sharedDataPath(QStringLiteral("ddragon-15.12.1-pt_BR/") + QLatin1String(name)));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+struct Bytes {
+    QByteArray items = shared("item.json");
+    QByteArray runes = shared("runesReforged.json");
+    QByteArray spells = shared("summoner.json");
+    QByteArray champions = shared("champion.json");
+};
+
+const Bytes& bytes() {
+    static const Bytes b;
+    return b;
+}
+
+bool missing(benchmark::State& state) {
+    if (!bytes().items.isEmpty() && !bytes().champions.isEmpty()) return false;
+    state.SkipWithError("shared Data Dragon files missing");
+    return true;
+}
+
+GameDataFiles decodeAll(const Bytes& b) {
+    GameDataFiles files;
+    files.items = json::decodeBytes<ddragon::ItemFile>(b.items);
+    files.trees = json::decodeBytes<ddragon::TreeFile>(b.runes);
+    files.spells = json::decodeBytes<ddragon::SpellFile>(b.spells);
+    files.champions = json::decodeBytes<ddragon::ChampionFile>(b.champions);
+    return files;
+}
+
+GameData build(const GameDataFiles& files) {
+    // "en_US" takes the item stats from the same item file, so the whole build is measured.
+    GameData g(DataDragon(DiskCache(QStringLiteral("/nonexistent"))));
+    g.version = QStringLiteral("15.12.1");
+    g.locale = QStringLiteral("en_US");
+    fillTables(g, files);
+    return g;
+}
+
+// Bytes of the four files to a finished GameData: decoding and tables.
+void BM_GameDataFromFiles(benchmark::State& state) {
+    if (missing(state)) return;
+    const Bytes& b = bytes();
+    std::size_t champions = 0, items = 0;
+    for (auto _ : state) {
+        GameData g = build(decodeAll(b));
+        champions = g.champions.size();
+        items = g.items.size();
+        benchmark::DoNotOptimize(g);
+    }
+    state.counters["champions"] = static_cast<double>(champions);
+    state.counters["items"] = static_cast<double>(items);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            (b.items.size() + b.runes.size() + b.spells.size() + b.champions.size()));
+}
+BENCHMARK(BM_GameDataFromFiles)->Unit(benchmark::kMillisecond);
+
+// The decoding alone, and the tables alone, to see where the time goes.
+void BM_DecodeFiles(benchmark::State& state) {
+    if (missing(state)) return;
+    const Bytes& b = bytes();
+    for (auto _ : state) benchmark::DoNotOptimize(decodeAll(b));
+}
+BENCHMARK(BM_DecodeFiles)->Unit(benchmark::kMillisecond);
+
+void BM_FillTables(benchmark::State& state) {
+    if (missing(state)) return;
+    const GameDataFiles files = decodeAll(bytes());
+    for (auto _ : state) benchmark::DoNotOptimize(build(files));
+}
+BENCHMARK(BM_FillTables)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,37 @@
+// Small pure operations on builds: skill orders to level 18, the games behind a build, the
+// entry of one opponent, the second lane, rune-only builds from the League client's pages and
+// builds from the player's own games; and the tone a win rate is shown in.
+#pragma once
+
+#include "client/client_records.h"
+#include "client/recent_games.h"
+#include "opgg/build.h"
+
+#include <optional>
+#include <vector>
+
+namespace tovlin::opgg {
+
+// The skill for each level, up to 18 (OP.GG gives 15).
+[[nodiscard]] std::vector<QString> fullSkillOrder(const Build& build);
+// The basic skills in the order they are maxed.
+[[nodiscard]] std::vector<QString> skillMaxOrder(const Build& build);
+// Games of the champion in the build's lane, when they can be told.
+[[nodiscard]] std::optional<std::int64_t> totalGames(const Build& build);
+// The counter or easy-matchup entry of an opponent.
+[[nodiscard]] std::optional<Counter> counterOf(const Build& build, std::int64_t opponentId);
+// Another lane the champion is played in (never for jungle builds).
+[[nodiscard]] std::optional<Build::Position> secondPosition(const Build& build);
+// A rune-only build from the first full page the client recommends for the lane.
+[[nodiscard]] std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pages, const QString& champion,
+                                                        const QString& lane);
+// The player's own runes, spells and items over a base build.
+[[nodiscard]] Build applyingOwnBuild(const OwnBuild& own, const Build& base);
+
+// The colour class of a win rate.
+struct Sample {
+    enum class Tone { muted, negative, neutral, positive };
+    [[nodiscard]] static Tone rated(std::int64_t games, double winRate);
+};
+
+}  // namespace tovlin::opgg

@@ -1,0 +1,72 @@
+#include "gamedata/ddragon_json.h"
+
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovlin;
+using namespace tovlin::ddragon;
+
+namespace {
+
+template <class T>
+bool decodes(const char* text) {
+    try {
+        (void)json::decodeText<T>(text);
+        return true;
+    } catch (const json::DecodeError&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+TEST(DataDragonJson, FixturesAndRealFilesDecode) {
+    for (const char* v : {"15.24.1", "15.23.1"})
+        for (const char* l : {"en_US", "hu_HU"}) {
+            const QString base = QStringLiteral("gamedata/ddragon/cdn/%1/data/%2/").arg(QLatin1String(v), QLatin1String(l));
+            EXPECT_NO_THROW((void)json::decodeBytes<ItemFile>(test::fixture(base + QStringLiteral("item.json"))));
+            EXPECT_NO_THROW((void)json::decodeBytes<TreeFile>(test::fixture(base + QStringLiteral("runesReforged.json"))));
+            EXPECT_NO_THROW((void)json::decodeBytes<SpellFile>(test::fixture(base + QStringLiteral("summoner.json"))));
+            EXPECT_NO_THROW((void)json::decodeBytes<ChampionFile>(test::fixture(base + QStringLiteral("champion.json"))));
+            EXPECT_NO_THROW(
+                (void)json::decodeBytes<ChampionFile>(test::fixture(base + QStringLiteral("champion/Annie.json"))));
+        }
+    const auto items = json::decodeBytes<ItemFile>(
+        test::fixture(QStringLiteral("gamedata/ddragon/cdn/15.24.1/data/en_US/item.json")));
+    EXPECT_FALSE(items.data.at("220000").gold);
+    EXPECT_EQ(items.data.at("3040").specialRecipe, 3003);
+}
+
+TEST(DataDragonJson, StrictDocuments) {
+    EXPECT_FALSE(decodes<ItemFile>(R"({"data":{"1":{"name":"A","gold":{"base":5}}}})"));
+    EXPECT_TRUE(decodes<ItemFile>(R"({"data":{"1":{"name":"A"}}})"));
+    EXPECT_TRUE(decodes<ItemFile>(R"({"data":{"1":{"name":"A","from":["x","2"]}}})"));
+    EXPECT_FALSE(decodes<ItemFile>(R"({"data":{"1":{"name":"A","tags":"Boots"}}})"));
+    EXPECT_FALSE(decodes<ItemFile>(R"({"type":"item"})"));
+    EXPECT_TRUE(decodes<ChampionFile>(R"({"data":{"A":{"id":"A","key":"1","name":"A","info":{"attack":1,"defense":2,"magic":3}}}})"));
+    EXPECT_FALSE(decodes<ChampionFile>(R"({"data":{"A":{"id":"A","key":"1","name":"A","info":{"attack":1,"defense":2}}}})"));
+    EXPECT_FALSE(decodes<ChampionFile>(R"({"data":{"A":{"id":"A","key":"1","name":"A","spells":[{"name":"Q","range":["far"]}]}}})"));
+    EXPECT_TRUE(decodes<TreeFile>(R"([{"id":8000,"name":"P"}])"));
+    EXPECT_FALSE(decodes<TreeFile>(R"([{"id":8000,"name":"P","slots":[{}]}])"));
+    EXPECT_FALSE(decodes<SpellFile>(R"({"data":{"S":{"key":4,"name":"Flash"}}})"));
+    // Names are case-sensitive: "allyTips" is not the tips key.
+    const auto c = json::decodeText<ChampionFile>(R"({"data":{"A":{"id":"A","key":"1","name":"A","allyTips":["x"]}}})");
+    EXPECT_FALSE(c.data.at("A").allytips);
+    EXPECT_FALSE(json::decodeText<std::optional<ChampionFile>>("null"));
+}
+
+TEST(DataDragonJson, VersionsAndSafeNames) {
+    EXPECT_EQ(firstVersion(R"(["15.24.1","15.23.1"])"), QStringLiteral("15.24.1"));
+    EXPECT_FALSE(firstVersion("[]"));
+    EXPECT_FALSE(firstVersion("{}"));
+    EXPECT_FALSE(firstVersion("[1]"));
+    EXPECT_TRUE(safeVersion(QStringLiteral("15.24.1")));
+    for (const char* bad : {"", "../15", "15.24.1/..", "lolpatch_3.7", "15..1", ".15"})
+        EXPECT_FALSE(safeVersion(QLatin1String(bad))) << bad;
+    EXPECT_TRUE(safeAlias(QStringLiteral("MonkeyKing")));
+    for (const char* bad : {"", "../x", "Kai'Sa", "a/b", "a b"}) EXPECT_FALSE(safeAlias(QLatin1String(bad))) << bad;
+    EXPECT_EQ(decimalId(QStringLiteral("1001")), 1001);
+    EXPECT_EQ(decimalId(QStringLiteral("-3")), -3);
+    for (const char* bad : {"", "x", "1.5", "99999999999", " 1"}) EXPECT_FALSE(decimalId(QLatin1String(bad))) << bad;
+}

@@ -1,0 +1,88 @@
+#include "gamedata/game_data.h"
+
+#include <gtest/gtest.h>
+
+using namespace tovlin;
+
+namespace {
+
+const QUrl kRoot(QStringLiteral("https://dd.example/"));
+
+GameData sample() {
+    GameData g(DataDragon(DiskCache(QStringLiteral("/nonexistent/ddragon")), defaultFetch(),
+                          ServiceRoots{kRoot, kRoot, kRoot, kRoot}));
+    g.version = QStringLiteral("15.24.1");
+    g.champions[1] = GameData::Champion{QStringLiteral("Annie"), QStringLiteral("Annie"), QStringLiteral("Annie"), {}, {}};
+    g.champions[62] = GameData::Champion{QStringLiteral("MonkeyKing"), QStringLiteral("Wukong"), QStringLiteral("Wukong"), {}, {}};
+    g.champions[145] = GameData::Champion{QStringLiteral("Kaisa"), QStringLiteral("Kai'Sa"), QStringLiteral("Kai'Sa"), {}, {}};
+    g.champions[7] = GameData::Champion{QStringLiteral("Leblanc"), QStringLiteral("LeBlanc"), QStringLiteral("Le\u0301a"), {}, {}};
+    return g;
+}
+
+QUrl at(const char* path) { return QUrl(kRoot.toString() + QLatin1String(path)); }
+
+}  // namespace
+
+TEST(GameDataLookup, MissingIdsNeverFail) {
+    const GameData g = sample();
+    const Described missing{QStringLiteral("#999999"), {}, {}, {}};
+    EXPECT_EQ(g.item(999999), missing);
+    EXPECT_EQ(g.spell(999999), missing);
+    EXPECT_EQ(g.rune(1), (Described{QStringLiteral("#1"), {}, {}, {}}));
+    EXPECT_EQ(g.styleName(8000), QStringLiteral("#8000"));
+    EXPECT_FALSE(g.englishName(5));
+    EXPECT_FALSE(g.splashURL(5, 0));
+    EXPECT_FALSE(g.tileURL(5, 0));
+    EXPECT_FALSE(g.championIconURL(5));
+}
+
+TEST(GameDataLookup, StatShards) {
+    GameData g = sample();
+    const Described adaptive = g.rune(5008);
+    EXPECT_EQ(adaptive.name, QStringLiteral("Adaptive Force"));
+    EXPECT_EQ(adaptive.icon, at("cdn/img/perk-images/StatMods/StatModsAdaptiveForceIcon.png"));
+    EXPECT_TRUE(adaptive.text.isEmpty());
+    EXPECT_FALSE(adaptive.price);
+    EXPECT_EQ(g.rune(5011).icon, at("cdn/img/perk-images/StatMods/StatModsHealthPlusIcon.png"));
+    EXPECT_EQ(g.rune(5007).icon, at("cdn/img/perk-images/StatMods/StatModsCDRScalingIcon.png"));
+    g.locale = QStringLiteral("hu_HU");
+    EXPECT_EQ(g.rune(5008).name, QStringLiteral("Adaptív erő"));
+    EXPECT_EQ(g.rune(5013).name, QStringLiteral("Kitartás és lassítás-ellenállás"));
+    // A rune of the trees wins over the shard table.
+    g.runes[5008] = Described{QStringLiteral("Tree rune"), {}, {}, {}};
+    EXPECT_EQ(g.rune(5008).name, QStringLiteral("Tree rune"));
+}
+
+TEST(GameDataLookup, ArtAndIcons) {
+    const GameData g = sample();
+    EXPECT_EQ(g.splashURL(1, 0), at("cdn/img/champion/centered/Annie_0.jpg"));
+    EXPECT_EQ(g.tileURL(1, 12), at("cdn/img/champion/tiles/Annie_12.jpg"));
+    EXPECT_EQ(g.championIconURL(62), at("cdn/15.24.1/img/champion/MonkeyKing.png"));
+    EXPECT_EQ(g.profileIconURL(29), at("cdn/15.24.1/img/profileicon/29.png"));
+    GameData empty = sample();
+    empty.version.clear();
+    EXPECT_FALSE(empty.profileIconURL(29));
+}
+
+TEST(GameDataLookup, EmptyValue) {
+    const GameData g;
+    EXPECT_TRUE(g.version.isEmpty());
+    EXPECT_EQ(g.locale, QStringLiteral("en_US"));
+    EXPECT_FALSE(g.online);
+    EXPECT_FALSE(g.previous);
+    EXPECT_FALSE(g.profileIconURL(1));
+    EXPECT_TRUE(g.source.cache().root().endsWith(QStringLiteral("/ddragon")));
+    EXPECT_EQ(g.source.roots().ddragon, QUrl(QStringLiteral("https://ddragon.leagueoflegends.com/")));
+    EXPECT_EQ(g.rune(5008).name, QStringLiteral("Adaptive Force"));
+}
+
+TEST(GameDataLookup, ChampionIds) {
+    const GameData g = sample();
+    EXPECT_EQ(g.championIdByAlias(QStringLiteral("monkeyking")), 62);
+    EXPECT_EQ(g.championIdByAlias(QStringLiteral("KAISA")), 145);
+    EXPECT_FALSE(g.championIdByAlias(QStringLiteral("Kai")));
+    EXPECT_EQ(g.championIdByEnglishName(QStringLiteral("Kai'Sa")), 145);
+    EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("kai'sa")));
+    EXPECT_EQ(g.championIdByEnglishName(QStringLiteral("L\u00e9a")), 7);  // canonically equal
+    EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("Lea")));
+}

@@ -63,6 +63,16 @@ TEST(SavedBuild, ModesAndTheAllPosition) {
 
     s.client.setPatch(QString());
     EXPECT_FALSE(s.saved("mid", "aram"));
+
+    // A folder read names one plain folder of the cache root.
+    auto read = [&](const char* folder) {
+        return test::runTask(test::failure(s.client.analysisText(championKey(QStringLiteral("Ahri")), QStringLiteral("top"),
+                                                                 QStringLiteral("ranked"), std::nullopt, QString::fromUtf8(folder))));
+    };
+    const auto fine = read("14.23.1");
+    EXPECT_TRUE(fine && !*fine);
+    EXPECT_EQ(read("../14.23.1"), std::optional<std::optional<OPGGError>>(OPGGError::noText()));
+    EXPECT_EQ(read("x/../14.23.1"), std::optional<std::optional<OPGGError>>(OPGGError::noText()));
 }
 
 }  // namespace

@@ -152,6 +152,23 @@ TEST(OneTrick, FetchStoresCompleteResultsOnly) {
     EXPECT_EQ(rig.calls("lol_list_champion_leaderboard").size(), 3u);
 }
 
+TEST(OneTrick, ACancelledFetchAsksNoMoreAndKeepsNothing) {
+    test::Rig rig([](const std::string& tool, const json::Json& a) -> std::optional<std::string> {
+        if (tool == "lol_list_champion_leaderboard") return leaderboard({"p1", "p2"});
+        return matchList(a["game_name"]);
+    });
+    CancelToken cancel;
+    cancel.cancel();
+    const auto garen = championKey(QStringLiteral("Garen"));
+    const auto result = test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds, cancel));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->aggregate.games, 0);
+    EXPECT_TRUE(rig.calls("lol_list_summoner_matches").empty());
+    (void)test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    EXPECT_EQ(rig.calls("lol_list_champion_leaderboard").size(), 2u);
+    EXPECT_EQ(rig.calls("lol_list_summoner_matches").size(), 2u);
+}
+
 TEST(OneTrick, DiskCopyStandsInForADay) {
     test::Rig rig([](const std::string&, const json::Json&) -> std::optional<std::string> { return std::nullopt; });
     const QString file = QStringLiteral("15.12.1/otp-GAREN-top-euw.json");

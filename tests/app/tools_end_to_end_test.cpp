@@ -2,6 +2,7 @@
 #include "program_run.h"
 #include "support/fake_league_client.h"
 
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -83,8 +84,12 @@ TEST(EventsTool, SummarisesWhatTheClientPushed) {
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 2);
     EXPECT_EQ(lines[0], QStringLiteral("OnJsonApiEvent \u00B7 2 s"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("handshake 101 \u00B7 subprotocol: wamp \u00B7 ended after 2 s: ")))
-        << lines[1].toStdString();
+    // The socket is closed after the two seconds; a loaded machine may take longer to see it close.
+    const auto head = QRegularExpression(QStringLiteral("^handshake 101 \u00B7 subprotocol: wamp \u00B7 ended after ([0-9]+) s: "
+                                                        "EventSocketError [0-9]+ \u00B7 "))
+                          .match(lines[1]);
+    ASSERT_TRUE(head.hasMatch()) << lines[1].toStdString();
+    EXPECT_GE(head.captured(1).toInt(), 2);
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" \u00B7 1 events of other paths"))) << lines[1].toStdString();
     const QStringList kinds = lines.mid(2);
     EXPECT_EQ(kinds, (QStringList{

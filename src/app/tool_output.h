@@ -1,0 +1,22 @@
+// What the command-line tools share: where their lines go and how a failure is named.
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <functional>
+
+namespace tovlin::app {
+
+// Takes one message (it may span lines); the sink adds the final line feed.
+using Print = std::function<void(const QString& text)>;
+
+// Writes the text and a line feed to standard output in one write.
+void printToStdout(const QString& text);
+
+// The readable description of a caught failure.
+[[nodiscard]] QString failureDescription(const std::exception_ptr& failure);
+// The short name of a caught failure's type ("OPGGError", "StaticDataError", ...).
+[[nodiscard]] QString failureTypeName(const std::exception_ptr& failure);
+
+}  // namespace tovlin::app

@@ -53,6 +53,9 @@ QCoro::Task<> receiveLoop(EventSocket& socket, const LCUSocket::OnEvent& onEvent
     } catch (const std::exception& e) {
         code = codeOf(std::current_exception());
         if (*code == otherFailure) log(std::string("LCU events: event handler failed: ") + e.what());
+    } catch (...) {
+        code = otherFailure;
+        log("LCU events: event handler failed");
     }
     session.end(code);
 }
@@ -69,7 +72,13 @@ QCoro::Task<LCUSocket::Result> LCUSocket::subscribe(EventSocket& socket, Clock::
         co_return Result{false, code};
     }
     log("LCU events: subscribed");
-    if (onOpen) co_await onOpen();
+    try {
+        if (onOpen) co_await onOpen();
+    } catch (...) {
+        log("LCU events: the on-open action failed");
+        socket.cancel();
+        co_return Result{true, otherFailure};
+    }
 
     Session session;
     const auto outer = token.onCancel([stop = session.stop]() mutable { stop.cancel(); });

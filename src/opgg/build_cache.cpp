@@ -70,7 +70,8 @@ QCoro::Task<Build> OPGGClient::fetchBuild(ChampionKey champion, QString position
 std::optional<OPGGClient::AnalysisText> OPGGClient::analysisCopy(const QString& champion, const QString& position,
                                                                  const QString& mode, const std::optional<QString>& tier,
                                                                  const QString& folder) const {
-    if (!m_disk) return std::nullopt;
+    // One plain folder of the cache root, never a path of the caller's making.
+    if (!m_disk || folder.contains(QLatin1Char('/')) || !DiskCache::validName(folder)) return std::nullopt;
     const QString path = folder + QLatin1Char('/') + cacheKey(analysisTool, analysisArguments(champion, position, mode, tier)) +
                          QStringLiteral(".txt");
     if (!m_disk->modified(path)) return std::nullopt;

@@ -77,7 +77,7 @@ QCoro::Task<std::pair<std::size_t, std::optional<std::vector<otp::Game>>>> OPGGC
 }
 
 QCoro::Task<otp::Result> OPGGClient::otp(ChampionKey champion, std::int64_t championId, QString position, QString region,
-                                         otp::ItemKind kind) {
+                                         otp::ItemKind kind, CancelToken cancel) {
     const QString key = champion.text() + QLatin1Char('-') + position + QLatin1Char('-') + region;
     if (auto it = m_otps.find(key); it != m_otps.end()) {
         if (now().sinceReference - it->second.at.sinceReference < otpMaxAge) co_return otp::Result(it->second.result);
@@ -113,7 +113,7 @@ QCoro::Task<otp::Result> OPGGClient::otp(ChampionKey champion, std::int64_t cham
     for (std::size_t i = 0; i < players.size(); ++i) entries.emplace_back(i, players[i]);
     auto answers = co_await concurrentMap(std::move(entries), 5, [this, region](std::pair<std::size_t, otp::RiotId> entry) {
         return playerGames(entry.first, std::move(entry.second), region);
-    });
+    }, cancel);
     std::vector<std::vector<otp::Game>> lists(players.size());
     std::size_t arrived = 0;
     for (auto& [index, games] : answers) {

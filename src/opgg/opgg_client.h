@@ -92,9 +92,10 @@ public:
 
     // The one-trick build of a champion in a lane and region; complete results are kept for a
     // day (memory and disk). Fails with the leaderboard's error when no copy younger than a
-    // day stands in.
+    // day stands in. Once `cancel` is set no further match list is asked for, and the partial
+    // result is not kept.
     QCoro::Task<otp::Result> otp(ChampionKey champion, std::int64_t championId, QString position, QString region,
-                                 otp::ItemKind kind);
+                                 otp::ItemKind kind, CancelToken cancel = {});
     // A player's last 20 games.
     QCoro::Task<std::vector<otp::Game>> otpGames(QString gameName, QString tagLine, QString region);
     // The profile reply text of a player.

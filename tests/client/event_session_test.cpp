@@ -93,6 +93,22 @@ TEST(EventSession, EventsArriveInOrder) {
     EXPECT_EQ(fake.closeCodesReceived().front(), 1001);
 }
 
+TEST(EventSession, LargeEventsPassWhole) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Background session;
+    session.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    const QByteArray big = "{\"blob\":\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"}";
+    fake.sendEvent(LCUEvents::champSelectPath, QStringLiteral("Update"), big);
+    ASSERT_TRUE(test::spinUntil([&] { return session.events.size() == 1; }));
+    ASSERT_TRUE(session.events[0].as<json::Json>());
+    EXPECT_EQ(session.events[0].as<json::Json>()->at("blob").get_ref<const std::string&>().size(), 3u * 1024 * 1024);
+    session.token.cancel();
+    ASSERT_TRUE(session.finished());
+    EXPECT_EQ(session.result->code, 0);
+}
+
 TEST(EventSession, PingsKeepItOpenAndAMissingPongEndsIt) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
@@ -127,6 +143,26 @@ TEST(EventSession, TheClientEndingTheSession) {
     ASSERT_TRUE(dropped.finished());
     EXPECT_TRUE(dropped.result->subscribed);
     EXPECT_NE(dropped.result->code, 0);
+}
+
+TEST(EventSession, AThrowingHandlerEndsTheSession) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    test::LogCapture log;
+    auto socket = LCUSocket::open(fake.port(), fake.password());
+    std::optional<LCUSocket::Result> result;
+    auto task = [](LCUSocket& s, std::optional<LCUSocket::Result>& out) -> QCoro::Task<> {
+        out = co_await LCUSocket::subscribe(s, 30s, nullptr, [](LCUEvents::Event) -> QCoro::Task<> {
+            throw std::runtime_error("boom");
+            co_return;
+        });
+    }(*socket, result);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"Lobby\"");
+    ASSERT_TRUE(test::spinUntil([&] { return result.has_value(); }));
+    EXPECT_TRUE(result->subscribed);
+    EXPECT_EQ(result->code, -1);
+    EXPECT_TRUE(log.contains("LCU events: event handler failed: boom"));
 }
 
 TEST(EventSession, RefusedHandshakes) {

@@ -32,7 +32,15 @@ namespace {
 
 MatchDetail::Line line(int id, int team, int champion, int level, std::vector<int> items, bool me,
                        std::map<QString, double> stats = {}) {
-    return MatchDetail::Line{id, team, champion, level, std::move(items), me, std::move(stats)};
+    MatchDetail::Line l;
+    l.id = id;
+    l.team = team;
+    l.championId = champion;
+    l.level = level;
+    l.items = std::move(items);
+    l.me = me;
+    l.stats = std::move(stats);
+    return l;
 }
 
 const BaseStats kBase{{QStringLiteral("armor"), 30}, {QStringLiteral("armorperlevel"), 4},

@@ -78,10 +78,21 @@ TEST(RuneOutcomes, ParseKeepsTheFirstRecord) {
 
 namespace {
 
+MatchDetail::Line playerLine(int id, bool me, std::map<QString, double> stats) {
+    MatchDetail::Line l;
+    l.id = id;
+    l.team = 100;
+    l.championId = id;
+    l.level = 18;
+    l.me = me;
+    l.stats = std::move(stats);
+    return l;
+}
+
 MatchDetail game(std::map<QString, double> stats, bool me = true) {
     MatchDetail d;
-    d.lines.push_back(MatchDetail::Line{1, 100, 1, 18, {}, false, {}});
-    d.lines.push_back(MatchDetail::Line{2, 100, 2, 18, {}, me, std::move(stats)});
+    d.lines.push_back(playerLine(1, false, {}));
+    d.lines.push_back(playerLine(2, me, std::move(stats)));
     return d;
 }
 

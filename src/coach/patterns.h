@@ -1,0 +1,33 @@
+// Counting recurring patterns over the coach window, and choosing the focus and the goal.
+#pragma once
+
+#include "coach/game_input.h"
+#include "coach/overview.h"
+#include "coach/rating_progress.h"
+
+#include <map>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tovlin::coach {
+
+using GameGroups = std::vector<std::pair<int, std::vector<Game>>>;
+
+// The window newest first; `progress` rates it with its series oldest first.
+[[nodiscard]] Overview buildOverview(const std::vector<Game>& games, const RatingProgress& progress,
+                                     const QString& account, const QString& position, Date made);
+[[nodiscard]] std::vector<Pattern> findPatterns(const std::vector<Game>& games, const RatingProgress& progress);
+[[nodiscard]] std::pair<std::optional<Rating::Area>, std::optional<Goal>> chooseFocus(
+    const std::vector<Pattern>& patterns, const RatingProgress& progress);
+
+[[nodiscard]] std::optional<std::pair<double, double>> csRates(const GameDetail& detail);
+[[nodiscard]] std::optional<int> roundedMean(const std::vector<int>& values);
+[[nodiscard]] std::map<int, std::vector<Game>> byLaneOpponent(const std::vector<Game>& games);
+[[nodiscard]] GameGroups sortGroups(GameGroups groups);
+void sortPatterns(std::vector<Pattern>& patterns);
+
+// The counted games of the position, in the given order.
+[[nodiscard]] std::vector<GameRow> positionGames(const std::vector<GameRow>& games, const QString& position);
+
+}  // namespace tovlin::coach

@@ -1,0 +1,139 @@
+// The running game's Live Client Data interface (HTTPS on 127.0.0.1, the League client's
+// trust, no password): the records of its four answers and one reading of all four.
+#pragma once
+
+#include "client/lcu_client.h"
+#include "foundation/json_record.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovlin {
+
+struct LiveClient {
+    static constexpr int gamePort = 2999;
+
+    struct Active {
+        struct Ability {
+            std::optional<std::int64_t> abilityLevel;
+            TOVLIN_RECORD(abilityLevel)
+            bool operator==(const Ability&) const = default;
+        };
+        std::int64_t level = 0;
+        std::map<std::string, Ability> abilities;
+        std::optional<QString> riotId;
+        std::optional<double> currentGold;
+        TOVLIN_RECORD(level, abilities, riotId, currentGold)
+        bool operator==(const Active&) const = default;
+    };
+
+    struct Player {
+        struct Item {
+            std::int64_t itemID = 0;
+            std::optional<std::int64_t> count;
+            std::optional<std::int64_t> slot;
+            TOVLIN_RECORD(itemID, count, slot)
+            bool operator==(const Item&) const = default;
+        };
+        struct Scores {
+            std::optional<std::int64_t> kills, deaths, assists, creepScore;
+            std::optional<double> wardScore;
+            TOVLIN_RECORD(kills, deaths, assists, creepScore, wardScore)
+            bool operator==(const Scores&) const = default;
+        };
+        std::optional<QString> riotId, summonerName, riotIdGameName, riotIdTagLine, rawChampionName, championName,
+            position, team;
+        std::optional<bool> isBot;
+        std::optional<std::int64_t> level, skinID;
+        std::optional<std::vector<Item>> items;
+        std::optional<Scores> scores;
+        std::optional<bool> isDead;
+        std::optional<double> respawnTimer;
+        TOVLIN_RECORD(riotId, summonerName, riotIdGameName, riotIdTagLine, rawChampionName, championName, position,
+                      team, isBot, level, skinID, items, scores, isDead, respawnTimer)
+        bool operator==(const Player&) const = default;
+
+        // Whole seconds until the respawn while dead with a timer above 0.
+        [[nodiscard]] std::optional<std::int64_t> respawnSeconds() const;
+        [[nodiscard]] std::optional<QString> championKey() const;
+        [[nodiscard]] std::vector<std::int64_t> itemIDs() const;
+        // Without the death state, and without the name fields when the game name is empty.
+        [[nodiscard]] Player identity() const;
+    };
+
+    // One entry of the event log (the API's capitalised keys, see the codec).
+    struct Event {
+        QString name;
+        double time = 0;
+        std::optional<QString> dragonType, killer, inhibitor, inhibitorBack, turret, victim;
+        std::optional<std::vector<QString>> assisters;
+        bool operator==(const Event&) const = default;
+    };
+
+    struct Events {
+        std::vector<Event> events;
+        bool operator==(const Events&) const = default;
+    };
+
+    struct Stats {
+        double gameTime = 0;
+        std::optional<QString> gameMode;
+        std::optional<std::int64_t> mapNumber;
+        TOVLIN_RECORD(gameTime, gameMode, mapNumber)
+        bool operator==(const Stats&) const = default;
+    };
+
+    // One reading; each part is absent when its request or its decoding failed.
+    struct Reading {
+        std::optional<Active> active;
+        std::optional<std::vector<Player>> players;
+        std::optional<Events> events;
+        std::optional<Stats> stats;
+    };
+
+    LCUClient client;
+
+    // The game's interface at `port` (the game's own 2999 outside tests), 2-second time-out.
+    [[nodiscard]] static LiveClient atPort(int port = gamePort);
+
+    // The four endpoints at once; never throws and logs nothing.
+    [[nodiscard]] QCoro::Task<Reading> fetch() const;
+
+    // The first player carrying the Riot ID or summoner name; nothing for an absent name or "#".
+    [[nodiscard]] static std::optional<Player> player(const std::optional<QString>& name,
+                                                      const std::vector<Player>& players);
+    // The one team of the players carrying the name (game name, Riot ID or summoner name).
+    [[nodiscard]] static std::optional<QString> teamOf(const std::optional<QString>& name,
+                                                       const std::vector<Player>& players);
+};
+
+// The local player's level and the ranks of Q, W, E and R (always all four).
+struct ActivePlayer {
+    std::int64_t level = 0;
+    std::map<QString, std::int64_t> skills;
+
+    ActivePlayer() = default;
+    ActivePlayer(std::int64_t level, const std::map<std::string, LiveClient::Active::Ability>& abilities);
+    bool operator==(const ActivePlayer&) const = default;
+};
+
+}  // namespace tovlin
+
+template <>
+struct tovlin::json::Codec<tovlin::LiveClient::Event> {
+    static void decode(const Json& j, tovlin::LiveClient::Event& out, const Path& path);
+    static Json encode(const tovlin::LiveClient::Event& event);
+};
+
+template <>
+struct tovlin::json::Codec<tovlin::LiveClient::Events> {
+    static void decode(const Json& j, tovlin::LiveClient::Events& out, const Path& path);
+    static Json encode(const tovlin::LiveClient::Events& events);
+};

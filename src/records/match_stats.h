@@ -1,0 +1,105 @@
+// Statistics over the player's stored games: counted games, per-game values against the
+// median of recent games, chart points, line-ups, lane-opponent records, day labels and the
+// lobby's break hints.
+#pragma once
+
+#include "client/recent_games.h"
+#include "foundation/date.h"
+#include "foundation/lang.h"
+#include "records/match_detail.h"
+
+#include <QString>
+#include <QTimeZone>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <vector>
+
+namespace tovlin::MatchStats {
+
+[[nodiscard]] const std::set<std::int64_t>& countedQueues();
+[[nodiscard]] bool isCounted(const RecentGame& game);
+
+struct KDA {
+    std::int64_t kills = 0, deaths = 0, assists = 0;
+    bool operator==(const KDA&) const = default;
+};
+[[nodiscard]] std::optional<KDA> kdaParts(const QString& text);
+
+// cs per minute, deaths, takedowns, KDA ratio; nothing without duration or a readable KDA.
+[[nodiscard]] std::optional<std::array<double, 4>> gameValues(const RecentGame& game);
+
+struct Versus {
+    enum class Kind { csPerMin, deaths, takedowns, kda };
+    Kind kind = Kind::csPerMin;
+    double now = 0;
+    double median = 0;
+    bool operator==(const Versus&) const = default;
+};
+struct VersusRows {
+    std::int64_t count = 0;
+    std::vector<Versus> rows;
+    bool operator==(const VersusRows&) const = default;
+};
+// The game against the older counted games of its position in `games` (newest first).
+[[nodiscard]] std::optional<VersusRows> versus(const RecentGame& game, const std::vector<RecentGame>& games,
+                                               std::size_t window);
+
+struct Point {
+    std::int64_t index = 0;
+    double csPerMin = 0;
+    std::int64_t deaths = 0;
+    double kda = 0;
+    bool operator==(const Point&) const = default;
+};
+[[nodiscard]] std::vector<Point> points(const std::vector<RecentGame>& games, std::size_t limit);
+
+struct Lineup {
+    std::vector<std::int64_t> ours;
+    std::vector<std::int64_t> theirs;
+    std::int64_t me = 0;
+    std::optional<double> kp;
+    bool operator==(const Lineup&) const = default;
+};
+[[nodiscard]] std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines);
+
+[[nodiscard]] std::map<QString, std::vector<RecentGame>> countedByPosition(const std::vector<RecentGame>& games);
+
+struct Champion {
+    std::int64_t id = 0;
+    std::int64_t games = 0;
+    std::int64_t wins = 0;
+    double kda = 0;
+    bool operator==(const Champion&) const = default;
+};
+[[nodiscard]] Champion championSummary(std::int64_t championId, const std::vector<RecentGame>& games);
+// One record per champion, by games, then wins (both highest first), then id.
+[[nodiscard]] std::vector<Champion> championStats(const std::vector<RecentGame>& games);
+[[nodiscard]] std::vector<Champion> matchups(const std::vector<MatchDetail>& details);
+
+// "today 10:05", "yesterday", a weekday, or a date, in the zone's calendar.
+[[nodiscard]] QString dayLabel(Date played, Date now, Lang lang, const QTimeZone& zone);
+
+}  // namespace tovlin::MatchStats
+
+namespace tovlin::BreakHint {
+
+struct Line {
+    enum class Kind { playTime, longDay, streak };
+    Kind kind = Kind::playTime;
+    std::int64_t seconds = 0;  // playTime, longDay
+    double after = 0;          // streak
+    std::int64_t games = 0;
+    double otherwise = 0;
+    bool operator==(const Line&) const = default;
+};
+
+// `today` are the games played since the start of the day; `recent` all recent games.
+[[nodiscard]] std::vector<Line> lines(const std::vector<RecentGame>& today, const std::vector<RecentGame>& recent,
+                                      Date now);
+
+}  // namespace tovlin::BreakHint

@@ -1,0 +1,150 @@
+// Live Client Data: decoding the four answers, the player helpers, and reading the stand-in.
+#include "records/live_client.h"
+
+#include "support/coro_test.h"
+#include "support/fake_live_client.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace tovlin {
+namespace {
+
+using Player = LiveClient::Player;
+
+template <class T>
+std::optional<T> decoded(const char* text) {
+    try {
+        return json::decodeText<T>(text);
+    } catch (const json::DecodeError&) {
+        return std::nullopt;
+    }
+}
+
+TEST(LiveClientRecords, RequiredKeysDecideWholeAnswers) {
+    const auto active = decoded<LiveClient::Active>(R"({"level":3,"abilities":{"Q":{},"W":{"abilityLevel":2},"Passive":{}}})");
+    ASSERT_TRUE(active.has_value());
+    const ActivePlayer player(active->level, active->abilities);
+    EXPECT_EQ(player.skills, (std::map<QString, std::int64_t>{{QStringLiteral("E"), 0}, {QStringLiteral("Q"), 0},
+                                                               {QStringLiteral("R"), 0}, {QStringLiteral("W"), 2}}));
+    EXPECT_FALSE(decoded<LiveClient::Active>(R"({"level":3})"));
+    EXPECT_EQ(decoded<std::vector<Player>>("[]"), std::vector<Player>{});
+    EXPECT_FALSE(decoded<std::vector<Player>>(R"([{"items":[{"count":1}]}])"));
+    EXPECT_EQ(decoded<LiveClient::Events>(R"({"Events":[]})"), LiveClient::Events{});
+    EXPECT_FALSE(decoded<LiveClient::Events>("{}"));
+    EXPECT_FALSE(decoded<LiveClient::Events>(R"({"Events":[{"EventName":"DragonKill"}]})"));
+    const auto events = decoded<LiveClient::Events>(
+        R"({"Events":[{"EventName":"InhibKilled","EventTime":12.5,"InhibKilled":"Barracks_T1_L1","Assisters":["a"],"Extra":1}]})");
+    ASSERT_TRUE(events.has_value());
+    EXPECT_EQ(events->events.front().inhibitor, QStringLiteral("Barracks_T1_L1"));
+    EXPECT_EQ(events->events.front().time, 12.5);
+    EXPECT_FALSE(decoded<LiveClient::Stats>(R"({"gameMode":"CLASSIC"})"));
+}
+
+TEST(LiveClientRecords, PlayerHelpers) {
+    Player p;
+    struct Case {
+        std::optional<bool> dead;
+        std::optional<double> timer;
+        std::optional<std::int64_t> seconds;
+    };
+    for (const Case& c : {Case{true, 7.2, 8}, Case{true, 0.0, {}}, Case{false, 7.2, {}}, Case{{}, 7.2, {}},
+                          Case{true, 1e300, {}}}) {
+        p.isDead = c.dead;
+        p.respawnTimer = c.timer;
+        EXPECT_EQ(p.respawnSeconds(), c.seconds);
+    }
+    p.rawChampionName = QStringLiteral("game_character_displayname_MissFortune");
+    p.championName = QStringLiteral("Miss Fortune");
+    EXPECT_EQ(p.championKey(), QStringLiteral("MissFortune"));
+    p.rawChampionName = QStringLiteral("game_character_displayname_");
+    EXPECT_EQ(p.championKey(), QString());
+    p.rawChampionName = QStringLiteral("Ahri");
+    EXPECT_EQ(p.championKey(), QStringLiteral("Miss Fortune"));
+
+    p.riotId = QStringLiteral("A#1");
+    p.summonerName = QStringLiteral("A");
+    p.riotIdGameName = QString();
+    p.riotIdTagLine = QStringLiteral("1");
+    p.isDead = true;
+    const Player id = p.identity();
+    EXPECT_FALSE(id.riotId || id.summonerName || id.riotIdGameName || id.riotIdTagLine || id.isDead || id.respawnTimer);
+    p.riotIdGameName = QStringLiteral("A");
+    EXPECT_EQ(p.identity().riotId, QStringLiteral("A#1"));
+}
+
+TEST(LiveClientRecords, PlayerAndTeamLookups) {
+    Player hash, bySummoner, emptyId, order, chaos, noTeam;
+    hash.riotId = QStringLiteral("#");
+    bySummoner.summonerName = QStringLiteral("Sam");
+    emptyId.riotId = QString();
+    order.riotIdGameName = QStringLiteral("Twin");
+    order.team = QStringLiteral("ORDER");
+    chaos.riotIdGameName = QStringLiteral("Twin");
+    chaos.team = QStringLiteral("CHAOS");
+    noTeam.riotIdGameName = QStringLiteral("Solo");
+    const std::vector<Player> players = {hash, bySummoner, emptyId, order, chaos, noTeam};
+    EXPECT_FALSE(LiveClient::player(QStringLiteral("#"), players));
+    EXPECT_EQ(LiveClient::player(QStringLiteral("Sam"), players), bySummoner);
+    EXPECT_EQ(LiveClient::player(QString(), players), emptyId);
+    EXPECT_FALSE(LiveClient::player(std::nullopt, players));
+    EXPECT_FALSE(LiveClient::teamOf(QStringLiteral("Twin"), players));
+    EXPECT_EQ(LiveClient::teamOf(QStringLiteral("Twin"), {order, order}), QStringLiteral("ORDER"));
+    EXPECT_FALSE(LiveClient::teamOf(QStringLiteral("Solo"), players));
+    EXPECT_FALSE(LiveClient::teamOf(QString(), players));
+}
+
+TEST(LiveClientFetch, ReadsTheFourEndpointsWithoutAuthorization) {
+    test::FakeLiveClient game;
+    ASSERT_TRUE(game.start());
+    game.setPlayers(R"([{"riotId":"Me#EUW","team":"ORDER","position":"MIDDLE","items":[{"itemID":1055,"count":1}]}])");
+    game.addEvent(R"({"EventName":"GameStart","EventTime":0.1})");
+    game.addEvent(R"({"EventName":"DragonKill","EventTime":400,"DragonType":"Fire","KillerName":"Me#EUW"})");
+    game.setGameTime(120);
+    const LiveClient live = LiveClient::atPort(game.port());
+    EXPECT_FALSE(live.client.password.has_value());
+
+    const auto reading = test::runTask(live.fetch()).value();
+    ASSERT_TRUE(reading.active && reading.players && reading.events && reading.stats);
+    EXPECT_EQ(reading.active->riotId, QStringLiteral("Me#EUW"));
+    EXPECT_EQ(reading.players->front().itemIDs(), std::vector<std::int64_t>{1055});
+    EXPECT_EQ(reading.events->events.size(), 1u);
+    EXPECT_EQ(reading.stats->gameTime, 120);
+    game.setGameTime(401);
+    EXPECT_EQ(test::runTask(live.fetch()).value().events->events.size(), 2u);
+    for (const auto& request : game.requests()) EXPECT_FALSE(request.header("Authorization").has_value());
+}
+
+TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
+    test::FakeLiveClient game;
+    ASSERT_TRUE(game.start());
+    game.override("activeplayer", test::FakeReply::json("{}", 500));
+    game.override("playerlist", test::FakeReply::json("[{\"items\":[{}]}]"));
+    test::FakeReply slow = test::FakeReply::json(R"({"gameTime":5})");
+    slow.delay = std::chrono::milliseconds(600);
+    game.override("gamestats", slow);
+    game.override("eventdata", slow);
+    const auto started = std::chrono::steady_clock::now();
+    const auto reading = test::runTask(LiveClient::atPort(game.port()).fetch()).value();
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_FALSE(reading.active);
+    EXPECT_FALSE(reading.players);
+    EXPECT_FALSE(reading.events);  // the body is not event data
+    ASSERT_TRUE(reading.stats);
+    EXPECT_LT(took, std::chrono::milliseconds(1150));  // both delays overlap
+}
+
+TEST(LiveClientFetch, NoGameGivesAnEmptyReading) {
+    int port = 0;
+    {
+        test::FakeLiveClient gone;
+        ASSERT_TRUE(gone.start());
+        port = gone.port();
+    }
+    const auto reading = test::runTask(LiveClient::atPort(port).fetch()).value();
+    EXPECT_FALSE(reading.active || reading.players || reading.events || reading.stats);
+}
+
+}  // namespace
+}  // namespace tovlin

@@ -37,4 +37,11 @@ std::optional<QString> opggGameMode(const QString& gameMode, std::int64_t mapId,
     return std::nullopt;
 }
 
+std::optional<ChampSelect::ModeKind> modeKindFor(const QString& gameMode, std::int64_t mapId, std::int64_t queueId) {
+    if (isBrawlMode(gameMode, mapId, queueId)) return ChampSelect::ModeKind::noData;
+    if (mapId == mapArena || gameMode.toUpper() == QLatin1String("CHERRY")) return ChampSelect::ModeKind::arena;
+    if (opggGameMode(gameMode, mapId, queueId)) return ChampSelect::ModeKind::other;
+    return std::nullopt;
+}
+
 }  // namespace tovlin

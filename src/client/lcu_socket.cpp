@@ -185,6 +185,11 @@ QCoro::Task<> LCUSocket::ping(CancelToken token) {
     }
 }
 
+std::optional<QString> LCUSocket::subprotocol() const {
+    if (!m_open || !m_socket || m_socket->subprotocol().isEmpty()) return std::nullopt;
+    return m_socket->subprotocol();
+}
+
 void LCUSocket::cancel() {
     if (!m_socket) return;
     if (m_open)

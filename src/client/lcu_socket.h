@@ -42,6 +42,12 @@ public:
     QCoro::Task<> ping(CancelToken token) override;
     void cancel() override;
 
+    // The handshake's outcome: 101 once the upgrade was accepted, 0 before or when refused (the
+    // socket does not report the status of a refused upgrade). The subprotocol the client
+    // chose, or nothing.
+    [[nodiscard]] int handshakeStatus() const { return m_open ? 101 : 0; }
+    [[nodiscard]] std::optional<QString> subprotocol() const;
+
     struct Result {
         bool subscribed = false;
         int code = 0;  // 0 when the session ended without a failure

@@ -58,7 +58,9 @@ struct SleepAwaiter {
 }  // namespace
 
 QCoro::Task<bool> sleepFor(Clock::Duration delay, CancelToken token, Clock& clock) {
-    co_return co_await SleepAwaiter{delay, token, clock};
+    // Named: GCC 12 releases a temporary awaiter's members twice in a co_await expression.
+    SleepAwaiter awaiter{delay, token, clock};
+    co_return co_await awaiter;
 }
 
 void Completion::set() {

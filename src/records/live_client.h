@@ -10,12 +10,16 @@
 #include <QCoroTask>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace tovlin {
+
+struct LanePair;
 
 struct LiveClient {
     static constexpr int gamePort = 2999;
@@ -112,6 +116,32 @@ struct LiveClient {
     // The one team of the players carrying the name (game name, Riot ID or summoner name).
     [[nodiscard]] static std::optional<QString> teamOf(const std::optional<QString>& name,
                                                        const std::vector<Player>& players);
+
+    // Lanes (lane_pairs.cpp): the players side by side, by lane when every position is known
+    // and distinct on both sides, else by list order.
+    [[nodiscard]] static std::vector<LanePair> lanePairs(const std::vector<Player>& players, const Player& me);
+    [[nodiscard]] static bool positionsKnown(const std::vector<Player>& players);
+    [[nodiscard]] static std::optional<LanePair> lanePair(const QString& lane, const std::vector<Player>& ours,
+                                                          const std::vector<Player>& theirs);
+    using PlayerValue = std::function<std::int64_t(const Player&)>;
+    struct Difference {
+        std::optional<std::int64_t> lane;
+        std::int64_t team = 0;
+        bool operator==(const Difference&) const = default;
+    };
+    // The own side minus the other side, over the own lane (the bottom pair as one) and the team.
+    [[nodiscard]] static Difference laneAndTeamDifference(const std::vector<Player>& players, const Player& me,
+                                                          const PlayerValue& value);
+    [[nodiscard]] static std::int64_t laneSum(bool sameTeam, bool byLane, const std::vector<Player>& players,
+                                              const Player& me, const std::set<QString>& lanes,
+                                              const PlayerValue& value);
+};
+
+struct LanePair {
+    QString lane;  // a lane word, or empty when paired by list order
+    std::optional<LiveClient::Player> ours;
+    std::optional<LiveClient::Player> theirs;
+    bool operator==(const LanePair&) const = default;
 };
 
 // The local player's level and the ranks of Q, W, E and R (always all four).
@@ -122,6 +152,21 @@ struct ActivePlayer {
     ActivePlayer() = default;
     ActivePlayer(std::int64_t level, const std::map<std::string, LiveClient::Active::Ability>& abilities);
     bool operator==(const ActivePlayer&) const = default;
+
+    // Skill points (skill_rules.cpp). `skills` maps "Q", "W", "E", "R" to ranks (missing is 0);
+    // champion keys are compared exactly with the upper-case names.
+    using Skills = std::map<QString, std::int64_t>;
+    [[nodiscard]] static const std::set<QString>& freeUltimateChampions();
+    [[nodiscard]] static std::int64_t pointsSpent(const Skills& skills, const QString& champion);
+    [[nodiscard]] static bool canLevel(const QString& skill, std::int64_t rank, std::int64_t level,
+                                       const QString& champion);
+    // The ability for the free point, or nothing when no point is free or none can be taken.
+    [[nodiscard]] static std::optional<QString> skillToLevel(const std::vector<QString>& order, const Skills& skills,
+                                                             std::int64_t level, const QString& champion);
+    // At most 18 keys, the empty text for a level at which nothing can be ranked.
+    [[nodiscard]] static std::vector<QString> skillPlan(const std::vector<QString>& order,
+                                                        const std::vector<QString>& full, const Skills& skills,
+                                                        std::int64_t level, const QString& champion);
 };
 
 }  // namespace tovlin

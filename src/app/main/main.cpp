@@ -1,10 +1,27 @@
+#include "app/command_line.h"
+#include "app/diagnostic_tools.h"
+#include "app/events_tool.h"
 #include "app/preview_scene.h"
+#include "app/probe_tool.h"
+#include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
 
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <type_traits>
+#include <variant>
+
+namespace {
+
+void printError(const QString& text) {
+    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
+    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -13,14 +30,31 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     tovlin::logging::setFileLogging(
         tovlin::logging::fileLoggingWanted(arguments, tovlin::preview::scene(arguments).has_value()));
+    tovlin::LCUEvents::installPayloadDecoders();
 
-    if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("--preview")) {
-        const QString fixtures = QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
-        if (const auto usage = tovlin::preview::check(arguments, fixtures)) {
-            std::fprintf(stderr, "%s\n", qPrintable(*usage));
-            return 64;
-        }
-    }
-    std::fprintf(stderr, "tovlin: this build has no interface yet\n");
-    return 0;
+    using namespace tovlin::app;
+    return std::visit(
+        [&](const auto& mode) -> int {
+            using M = std::decay_t<decltype(mode)>;
+            if constexpr (std::is_same_v<M, ProbeMode>) {
+                return runTool([] { return runProbe(); });
+            } else if constexpr (std::is_same_v<M, EventsMode>) {
+                const auto seconds = mode.seconds;
+                return runTool([seconds] { return runEvents(seconds); });
+            } else if constexpr (std::is_same_v<M, UsageError>) {
+                printError(usageText());
+                return usageStatus;
+            } else {
+                if constexpr (std::is_same_v<M, PreviewMode>) {
+                    const QString fixtures = QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
+                    if (const auto usage = tovlin::preview::check(arguments, fixtures)) {
+                        printError(*usage);
+                        return usageStatus;
+                    }
+                }
+                printError(QStringLiteral("tovlin: this build has no interface yet"));
+                return 0;
+            }
+        },
+        modeFor(arguments));
 }

@@ -1,0 +1,92 @@
+// Loading and summarising a match store of 5,000 generated games.
+#include "records/match_stats.h"
+#include "records/match_store.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+namespace {
+
+using namespace tovlin;
+
+constexpr int storedGames = 5000;
+const QString account = QStringLiteral("bench-account");
+
+std::vector<RecentGame> generatedGames() {
+    static const char* lanes[] = {"top", "jungle", "mid", "adc", "support"};
+    std::vector<RecentGame> games;
+    games.reserve(storedGames);
+    for (int i = 0; i < storedGames; ++i) {
+        RecentGame g;
+        g.gameId = 7'000'000'000LL + i;
+        g.championId = 1 + (i * 37) % 160;
+        g.win = i % 3 != 0;
+        g.kda = QStringLiteral("%1/%2/%3").arg(i % 13).arg(i % 7).arg(i % 17);
+        g.queueId = i % 10 == 0 ? 450 : 420;
+        g.played = Date::fromUnix(1.75e9 - 3000.0 * i);
+        g.duration = 1200 + i % 900;
+        g.cs = 100 + i % 200;
+        g.items = {3071, 3047, 1001, 3340, 6692, 3036};
+        g.position = QString::fromLatin1(lanes[i % 5]);
+        games.push_back(std::move(g));
+    }
+    return games;
+}
+
+struct StoreFixture {
+    QTemporaryDir dir;
+    MatchStore store;
+    StoreFixture() : store(MatchStore::open(dir.path())) { (void)store.mergedRecentGames(generatedGames(), account); }
+};
+
+StoreFixture& fixture() {
+    static StoreFixture f;
+    return f;
+}
+
+// The account's whole history read back and merged (nothing new given).
+void loadHistory(benchmark::State& state) {
+    const MatchStore& store = fixture().store;
+    for (auto _ : state) {
+        auto games = store.mergedRecentGames({}, account);
+        benchmark::DoNotOptimize(games);
+        if (games.size() != storedGames) state.SkipWithError("history incomplete");
+    }
+    state.SetItemsProcessed(state.iterations() * storedGames);
+}
+BENCHMARK(loadHistory)->Unit(benchmark::kMillisecond);
+
+// Loading plus the summaries the screens show: champion records, counted games by position,
+// chart points and the newest game against its recent games.
+void loadAndSummarise(benchmark::State& state) {
+    const MatchStore& store = fixture().store;
+    for (auto _ : state) {
+        const auto games = store.mergedRecentGames({}, account);
+        auto champions = MatchStats::championStats(games);
+        auto byPosition = MatchStats::countedByPosition(games);
+        auto points = MatchStats::points(games, 30);
+        auto versus = MatchStats::versus(games.front(), games, 10);
+        benchmark::DoNotOptimize(champions);
+        benchmark::DoNotOptimize(byPosition);
+        benchmark::DoNotOptimize(points);
+        benchmark::DoNotOptimize(versus);
+    }
+    state.SetItemsProcessed(state.iterations() * storedGames);
+}
+BENCHMARK(loadAndSummarise)->Unit(benchmark::kMillisecond);
+
+// Summaries alone over games already in memory.
+void summariseOnly(benchmark::State& state) {
+    const auto games = fixture().store.mergedRecentGames({}, account);
+    for (auto _ : state) {
+        auto champions = MatchStats::championStats(games);
+        auto byPosition = MatchStats::countedByPosition(games);
+        benchmark::DoNotOptimize(champions);
+        benchmark::DoNotOptimize(byPosition);
+    }
+    state.SetItemsProcessed(state.iterations() * storedGames);
+}
+BENCHMARK(summariseOnly)->Unit(benchmark::kMillisecond);
+
+}  // namespace

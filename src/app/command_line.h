@@ -1,0 +1,33 @@
+// What the process was asked to be, read once from its arguments.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <variant>
+
+namespace tovlin::app {
+
+struct ProbeMode {};
+struct EventsMode {
+    std::int64_t seconds = 60;
+};
+struct PreviewMode {};   // "--preview …": checked by the preview code
+struct WindowedMode {};  // no tool asked for: the interface (not in this build)
+struct UsageError {};    // an option no mode knows
+
+using Mode = std::variant<ProbeMode, EventsMode, PreviewMode, WindowedMode, UsageError>;
+
+[[nodiscard]] Mode modeFor(const QStringList& arguments);
+
+// The events tool's duration: the whole text as a base-10 integer with one optional sign,
+// else 60.
+[[nodiscard]] std::int64_t eventSeconds(const QString& text);
+
+// One line for standard error with a usage error.
+[[nodiscard]] QString usageText();
+
+inline constexpr int usageStatus = 64;
+
+}  // namespace tovlin::app

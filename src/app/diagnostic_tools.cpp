@@ -1,0 +1,47 @@
+#include "app/diagnostic_tools.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace tovlin::app {
+
+void printLine(const QString& text) {
+    const QByteArray bytes = (text + QLatin1Char('\n')).toUtf8();
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // a closed output is not the tool's failure
+        done += n;
+    }
+}
+
+std::optional<LCUClient> clientOrSay() {
+    auto client = LCUClient::discover();
+    if (!client) printLine(clientNotRunning);
+    return client;
+}
+
+namespace {
+
+QCoro::Task<> runThenQuit(std::function<QCoro::Task<>()> body) {
+    try {
+        co_await body();
+    } catch (const std::exception& e) {
+        printLine(QStringLiteral("error: ") + QString::fromUtf8(e.what()));
+    }
+    QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+int runTool(const std::function<QCoro::Task<>()>& body) {
+    QTimer::singleShot(0, [body] { (void)runThenQuit(body); });
+    QCoreApplication::exec();
+    return 0;
+}
+
+}  // namespace tovlin::app

@@ -1,0 +1,30 @@
+// What the command-line diagnostic tools share: plain lines on standard output, the League
+// client found through its lockfile, and a run that ends the process with status 0 whatever
+// the tool printed.
+#pragma once
+
+#include "client/lcu_client.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <functional>
+#include <optional>
+
+namespace tovlin::app {
+
+inline const QString separator = QStringLiteral(" \u00B7 ");  // between the parts of a summary line
+inline const QString clientNotRunning = QStringLiteral("League client not running");
+
+// Writes the text and one newline to standard output in one write.
+void printLine(const QString& text);
+
+// The running client, or nothing after printing "League client not running".
+[[nodiscard]] std::optional<LCUClient> clientOrSay();
+
+// Runs the tool's body on the main thread's event loop and gives the exit status when it
+// returns (always 0: failures are printed lines).
+[[nodiscard]] int runTool(const std::function<QCoro::Task<>()>& body);
+
+}  // namespace tovlin::app

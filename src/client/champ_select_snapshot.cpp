@@ -1,0 +1,92 @@
+#include "client/champ_select_snapshot.h"
+
+namespace tovlin {
+
+ChampSelectSnapshot ChampSelectSnapshot::withoutNames() const {
+    ChampSelectSnapshot copy = *this;
+    for (auto* team : {&copy.myTeam, &copy.theirTeam})
+        for (auto& m : *team) {
+            m.gameName.reset();
+            m.tagLine.reset();
+        }
+    return copy;
+}
+
+std::optional<std::int64_t> ChampSelectSnapshot::phaseEndEpochMs() const {
+    if (!timer || timer->isInfinite.value_or(false)) return std::nullopt;
+    if (!timer->internalNowInEpochMs || !timer->adjustedTimeLeftInPhase) return std::nullopt;
+    return *timer->internalNowInEpochMs + *timer->adjustedTimeLeftInPhase;
+}
+
+namespace {
+
+template <class Keep>
+std::vector<ChampSelectSnapshot::Action> select(const ChampSelectSnapshot& s, Keep keep) {
+    std::vector<ChampSelectSnapshot::Action> out;
+    for (const auto& group : s.actions)
+        for (const auto& a : group)
+            if (keep(a)) out.push_back(a);
+    return out;
+}
+
+}  // namespace
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::myActions() const {
+    return select(*this, [&](const Action& a) { return a.actorCellId == localPlayerCellId; });
+}
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::pickActions() const {
+    return select(*this, [](const Action& a) { return a.isPick(); });
+}
+
+std::optional<ChampSelectSnapshot::Action> ChampSelectSnapshot::firstPickAction() const {
+    for (const auto& group : actions)
+        for (const auto& a : group)
+            if (a.isPick()) return a;
+    return std::nullopt;
+}
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::completedPicks() const {
+    return select(*this, [](const Action& a) { return a.isPick() && a.isCompleted(); });
+}
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::takenActions() const {
+    return select(*this, [&](const Action& a) {
+        return a.isCompleted() && (a.isBan() || (a.isPick() && a.actorCellId != localPlayerCellId));
+    });
+}
+
+std::set<std::int64_t> ChampSelectSnapshot::allyCells() const {
+    std::set<std::int64_t> cells;
+    for (const auto& m : myTeam)
+        if (m.cellId != localPlayerCellId) cells.insert(m.cellId);
+    return cells;
+}
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::allyOpenPicks() const {
+    const auto cells = allyCells();
+    return select(*this, [&](const Action& a) { return a.isPick() && !a.isCompleted() && cells.count(a.actorCellId); });
+}
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::allyHoveredBans() const {
+    const auto cells = allyCells();
+    return select(*this, [&](const Action& a) {
+        return a.isBan() && a.inProgress() && !a.isCompleted() && cells.count(a.actorCellId);
+    });
+}
+
+bool ChampSelectSnapshot::isCompletedBanBy(const Action& action, const std::set<std::int64_t>& cells) {
+    return action.isBan() && action.isCompleted() && !cells.empty() && cells.count(action.actorCellId);
+}
+
+std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::completedBansBy(const std::set<std::int64_t>& cells) const {
+    return select(*this, [&](const Action& a) { return isCompletedBanBy(a, cells); });
+}
+
+std::optional<ChampSelectSnapshot::Member> ChampSelectSnapshot::myMember() const {
+    for (const auto& m : myTeam)
+        if (m.cellId == localPlayerCellId) return m;
+    return std::nullopt;
+}
+
+}  // namespace tovlin

@@ -1,0 +1,9 @@
+#include "client/client_path.h"
+
+#include <QUrl>
+
+namespace tovlin::clientPath {
+
+QString segment(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
+
+}  // namespace tovlin::clientPath

@@ -1,0 +1,27 @@
+// Gold of the items a player carries and what an item still costs given the items held.
+#pragma once
+
+#include "gamedata/game_data.h"
+#include "records/live_client.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tovlin {
+
+// Price times count (1 when absent) over the items; unknown items count 0.
+[[nodiscard]] std::int64_t itemGoldValue(const std::vector<LiveClient::Player::Item>& items, const GameData& data);
+// The ids followed by the special-recipe base of each id that has one.
+[[nodiscard]] std::vector<int> heldItemPool(const std::vector<int>& ids, const GameData& data);
+// How much of the item's price the pool pays; the items used are taken out of the pool.
+[[nodiscard]] std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const GameData& data);
+// Nothing for an item without price.
+[[nodiscard]] std::optional<std::int64_t> itemRemainingCost(int item, const std::vector<int>& owned,
+                                                            const GameData& data);
+// Each part of the item with what it still costs, one shared pool for all parts.
+[[nodiscard]] std::vector<std::pair<int, std::int64_t>> itemRemainingCosts(int item, const std::vector<int>& owned,
+                                                                           const GameData& data);
+
+}  // namespace tovlin

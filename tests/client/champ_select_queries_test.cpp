@@ -1,0 +1,149 @@
+#include "client/champ_select_snapshot.h"
+#include "client/swap.h"
+#include "snapshot_text.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin {
+namespace {
+
+using test::text;
+
+ChampSelectSnapshot session(const char* name) {
+    return json::decodeBytes<ChampSelectSnapshot>(test::fixture(QStringLiteral("client/champ-select/") +
+                                                                QLatin1String(name) + QStringLiteral(".json")));
+}
+
+struct QueryCase {
+    const char* fixture;
+    const char* query;
+    std::function<std::string(const ChampSelectSnapshot&)> ask;
+    std::string expected;
+};
+
+const std::vector<std::int64_t> offered{45, 46};
+
+std::vector<QueryCase> cases() {
+    using S = ChampSelectSnapshot;
+    return {
+        // A draft in BAN_PICK with my ban in progress.
+        {"draft", "myActionInProgress ban", [](const S& s) { return text(s.myActionInProgress(QStringLiteral("ban"))); }, "action 3"},
+        {"draft", "myActionInProgress pick", [](const S& s) { return text(s.myActionInProgress(QStringLiteral("pick"))); }, "none"},
+        {"draft", "upcomingPick", [](const S& s) { return text(s.upcomingPick()); }, "none"},
+        {"draft", "hasMyPickAction", [](const S& s) { return text(s.hasMyPickAction()); }, "true"},
+        {"draft", "hasMyCompletedBan", [](const S& s) { return text(s.hasMyCompletedBan()); }, "false"},
+        {"draft", "pickOrder", [](const S& s) { return text(s.pickOrder()); }, "{0: 4, 1: 2, 2: 3, 3: 5, 5: 6, 6: 1}"},
+        {"draft", "ourTeamPicksFirst", [](const S& s) { return text(s.ourTeamPicksFirst()); }, "false"},
+        {"draft", "myChampionId", [](const S& s) { return text(s.myChampionId()); }, "99"},
+        {"draft", "myLockedPick", [](const S& s) { return text(s.myLockedPick()); }, "none"},
+        {"draft", "pickState", [](const S& s) { return text(s.pickState(200, QStringLiteral("top"))); }, "99 mid 4/14 open"},
+        {"draft", "myBannedChampion", [](const S& s) { return text(s.myBannedChampion()); }, "none"},
+        {"draft", "bansOfTeam mine", [](const S& s) { return text(s.bansOfTeam(true)); }, "[55, 11]"},
+        {"draft", "bansOfTeam theirs", [](const S& s) { return text(s.bansOfTeam(false)); }, "[64, 14]"},
+        {"draft", "bannedOrEnemyChampions", [](const S& s) { return text(s.bannedOrEnemyChampions()); },
+         "[-3, 11, 14, 17, 55, 64, 238]"},
+        {"draft", "allyTakenChampions", [](const S& s) { return text(s.allyTakenChampions()); }, "[22, 103]"},
+        {"draft", "unavailableChampions", [](const S& s) { return text(s.unavailableChampions()); },
+         "[-3, 11, 14, 17, 22, 55, 64, 103, 238]"},
+        {"draft", "allyBanHovers", [](const S& s) { return text(s.allyBanHovers()); }, "[12]"},
+        {"draft", "allyChampionIds", [](const S& s) { return text(s.allyChampionIds()); }, "[17]"},
+        {"draft", "enemyChampionIds", [](const S& s) { return text(s.enemyChampionIds()); }, "[238]"},
+        {"draft", "championsByCell", [](const S& s) { return text(s.championsByCell()); },
+         "{0: 103 open, 1: 17 locked, 2: 99 open, 3: 22 open}"},
+        {"draft", "phaseEnd", [](const S& s) { return text(s.phaseEndEpochMs()); }, "1700000025000"},
+        {"draft", "swaps", [](const S& s) { return text(s.swaps()); }, "[]"},
+        {"draft", "makePick", [](const S& s) { return text(s.makePick(5, false)); }, "5 mid 4/14 open"},
+        // Planning: nothing is in progress, the first open pick is upcoming.
+        {"planning", "myActionInProgress pick", [](const S& s) { return text(s.myActionInProgress(QStringLiteral("pick"))); }, "none"},
+        {"planning", "upcomingPick", [](const S& s) { return text(s.upcomingPick()); }, "action 21"},
+        {"planning", "pickOrder", [](const S& s) { return text(s.pickOrder()); }, "{0: 3, 1: 1, 5: 2}"},
+        {"planning", "ourTeamPicksFirst", [](const S& s) { return text(s.ourTeamPicksFirst()); }, "true"},
+        {"planning", "myChampionId", [](const S& s) { return text(s.myChampionId()); }, "none"},
+        {"planning", "pickState taken", [](const S& s) { return text(s.pickState(8, QStringLiteral("adc"))); }, "none"},
+        {"planning", "pickState free", [](const S& s) { return text(s.pickState(50, QStringLiteral("mid"))); }, "50 mid 7/4 open"},
+        {"planning", "pickState no lane", [](const S& s) { return text(s.pickState(50, std::nullopt)); }, "50 adc 7/4 open"},
+        {"planning", "championsByCell", [](const S& s) { return text(s.championsByCell()); }, "{0: 8 open}"},
+        {"planning", "phaseEnd", [](const S& s) { return text(s.phaseEndEpochMs()); }, "none"},
+        // Subset picks in BAN_PICK.
+        {"subset", "isSubsetBanPick", [](const S& s) { return text(s.isSubsetBanPick()); }, "true"},
+        {"subset", "myActionInProgress pick", [](const S& s) { return text(s.myActionInProgress(QStringLiteral("pick"))); }, "none"},
+        {"subset", "upcomingPick", [](const S& s) { return text(s.upcomingPick()); }, "none"},
+        {"subset", "hasMyPickAction", [](const S& s) { return text(s.hasMyPickAction()); }, "false"},
+        {"subset", "hasMyCompletedBan", [](const S& s) { return text(s.hasMyCompletedBan()); }, "true"},
+        {"subset", "myLockedPick", [](const S& s) { return text(s.myLockedPick()); }, "none"},
+        {"subset", "subsetPickActionId offered", [](const S& s) { return text(s.subsetPickActionId(45, offered)); }, "31"},
+        {"subset", "subsetPickActionId not offered", [](const S& s) { return text(s.subsetPickActionId(47, offered)); }, "none"},
+        {"subset", "isOnBench", [](const S& s) { return text(s.isOnBench(45)); }, "false"},
+        {"subset", "myBannedChampion", [](const S& s) { return text(s.myBannedChampion()); }, "9"},
+        {"subset", "pickState", [](const S& s) { return text(s.pickState(50, QStringLiteral("top"))); }, "none"},
+        // ARAM: no actions, a bench, simultaneous picks.
+        {"aram", "myLockedPick", [](const S& s) { return text(s.myLockedPick()); }, "55 all 32/4 locked"},
+        {"aram", "isOnBench 202", [](const S& s) { return text(s.isOnBench(202)); }, "true"},
+        {"aram", "isOnBench 55", [](const S& s) { return text(s.isOnBench(55)); }, "false"},
+        {"aram", "pickOrder", [](const S& s) { return text(s.pickOrder()); }, "{}"},
+        {"aram", "ourTeamPicksFirst", [](const S& s) { return text(s.ourTeamPicksFirst()); }, "none"},
+        {"aram", "championsByCell", [](const S& s) { return text(s.championsByCell()); }, "{3: 55 locked, 4: 17 locked}"},
+        {"aram", "bansOfTeam", [](const S& s) { return text(s.bansOfTeam(true)); }, "[]"},
+        {"aram", "subsetPickActionId", [](const S& s) { return text(s.subsetPickActionId(101, {101})); }, "none"},
+        // Swap offers.
+        {"swaps", "swaps", [](const S& s) { return text(s.swaps()); },
+         "[position-swaps 1@3 SENT, position-swaps 3@4 WEIRD, pick-order-swaps 5@3 RECEIVED, champion-swaps 7@3 AVAILABLE]"},
+    };
+}
+
+TEST(ChampSelectQueries, AnswerEachFixtureSession) {
+    std::map<std::string, ChampSelectSnapshot> sessions;
+    for (const auto& c : cases()) {
+        auto it = sessions.find(c.fixture);
+        if (it == sessions.end()) it = sessions.emplace(c.fixture, session(c.fixture)).first;
+        EXPECT_EQ(c.ask(it->second), c.expected) << c.fixture << ": " << c.query;
+    }
+}
+
+TEST(ChampSelectQueries, OnceILockAPickEveryPickOrderOfferGoes) {
+    auto s = session("swaps");
+    s.actions.push_back({ChampSelectSnapshot::Action{2, QStringLiteral("pick"), 9, true, false, 40}});
+    EXPECT_EQ(text(s.swaps()), "[position-swaps 1@3 SENT, position-swaps 3@4 WEIRD, champion-swaps 7@3 AVAILABLE]");
+}
+
+TEST(ChampSelectQueries, LockedPickFallsBackOnTheMemberOnlyWithoutPickActions) {
+    auto s = session("subset");
+    s.myTeam[0].championId = 55;
+    EXPECT_EQ(text(s.myLockedPick()), "none");  // an open pick action exists
+    s.actions.clear();
+    EXPECT_EQ(text(s.myLockedPick()), "55 all 0/0 locked");
+    s.actions = {{ChampSelectSnapshot::Action{0, QStringLiteral("pick"), 0, true, false, 1}}};
+    EXPECT_EQ(text(s.myLockedPick()), "none");  // locked with champion 0
+    s.myTeam.clear();
+    EXPECT_EQ(text(s.makePick(3, false)), "3 all 0/0 open");
+}
+
+TEST(ChampSelectQueries, NoIdOnMyOpenPickGivesNoSubsetAction) {
+    auto s = session("subset");
+    s.actions[0][1].id.reset();
+    EXPECT_EQ(text(s.subsetPickActionId(45, offered)), "none");
+    s = session("subset");
+    s.timer->phase = QStringLiteral("PLANNING");
+    EXPECT_EQ(text(s.subsetPickActionId(45, offered)), "none");
+    EXPECT_TRUE(s.isOnBench(45));  // outside BAN_PICK the bench counts
+}
+
+TEST(SwapWords, ConvertBothWaysExactly) {
+    EXPECT_EQ(Swap::kindFromWord(QStringLiteral("pick-order-swaps")), Swap::Kind::pickOrder);
+    EXPECT_EQ(Swap::kindFromWord(QStringLiteral("pickOrderSwaps")), std::nullopt);
+    EXPECT_EQ(Swap::kindFromWord(QStringLiteral("trades")), std::nullopt);
+    EXPECT_EQ(Swap::verbFromWord(QStringLiteral("accept")), Swap::Verb::accept);
+    EXPECT_EQ(Swap::verbFromWord(QStringLiteral("Accept")), std::nullopt);
+    EXPECT_EQ(Swap::word(Swap::Kind::champion), QStringLiteral("champion-swaps"));
+    const Swap a{Swap::Kind::position, 1, 3, QStringLiteral("SENT")};
+    Swap b = a;
+    b.state = QStringLiteral("RECEIVED");
+    EXPECT_NE(a, b);
+    EXPECT_NE(std::hash<Swap>{}(a), std::hash<Swap>{}(b));
+}
+
+}  // namespace
+}  // namespace tovlin

@@ -1,9 +1,9 @@
 // The --test tool: one champion's OP.GG build with static-data names and the fetch time.
 #pragma once
 
+#include "app/tool_arguments.h"
 #include "app/tool_output.h"
 #include "app/tool_services.h"
-#include "foundation/lang.h"
 #include "gamedata/game_data.h"
 #include "opgg/build.h"
 
@@ -11,14 +11,6 @@
 #include <QString>
 
 namespace tovlin::app {
-
-struct BuildPrintoutArguments {
-    QString champion;  // as typed
-    QString position = QStringLiteral("all");
-    QString mode = QStringLiteral("ranked");
-    Lang lang = Lang::en;
-    bool pro = false;
-};
 
 // The eight-line report of a fetched build.
 [[nodiscard]] QString buildReport(const BuildPrintoutArguments& arguments, const opgg::Build& build, const GameData& game,

@@ -1,6 +1,7 @@
 // The --otp tool: the one-trick build of a champion in a lane and region, with its sample.
 #pragma once
 
+#include "app/tool_arguments.h"
 #include "app/tool_output.h"
 #include "app/tool_services.h"
 #include "gamedata/game_data.h"
@@ -12,12 +13,6 @@
 #include <optional>
 
 namespace tovlin::app {
-
-struct OneTrickArguments {
-    QString champion;  // as typed
-    QString position;
-    QString region = QStringLiteral("EUNE");
-};
 
 // The champion whose alias or English name has the typed text's letters (any case); the
 // first in the table's order.

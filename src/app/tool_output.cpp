@@ -5,26 +5,7 @@
 #include "opgg/http_transport.h"
 #include "opgg/opgg_error.h"
 
-#include <cerrno>
-#include <unistd.h>
-
 namespace tovlin::app {
-
-void printToStdout(const QString& text) {
-    const QByteArray bytes = text.toUtf8() + '\n';
-    const char* at = bytes.constData();
-    qsizetype left = bytes.size();
-    // One write; only a partial write of a pipe continues with the rest.
-    while (left > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, at, static_cast<size_t>(left));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        at += written;
-        left -= written;
-    }
-}
 
 namespace {
 

@@ -8,11 +8,9 @@
 
 namespace tovlin::app {
 
-// Takes one message (it may span lines); the sink adds the final line feed.
+// Takes one message (it may span lines); the sink adds the final line feed. The program's
+// sink is printLine (standard output); tests collect the messages.
 using Print = std::function<void(const QString& text)>;
-
-// Writes the text and a line feed to standard output in one write.
-void printToStdout(const QString& text);
 
 // The readable description of a caught failure.
 [[nodiscard]] QString failureDescription(const std::exception_ptr& failure);

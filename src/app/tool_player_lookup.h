@@ -2,6 +2,7 @@
 // the average rank of the player's recent solo/duo games.
 #pragma once
 
+#include "app/tool_arguments.h"
 #include "app/tool_output.h"
 #include "app/tool_services.h"
 #include "opgg/player_profile.h"
@@ -12,11 +13,6 @@
 #include <optional>
 
 namespace tovlin::app {
-
-struct PlayerLookupArguments {
-    QString player;  // NAME#TAG as typed
-    QString region;
-};
 
 struct RiotIdParts {
     QString gameName;

@@ -14,7 +14,7 @@ std::vector<GameRow> challengeGames(const std::vector<GameRow>& games, long long
     return out;
 }
 
-std::vector<bool> challengeResults(const std::vector<std::optional<int>>& scores, long long target) {
+std::vector<bool> challengeResults(const std::vector<std::optional<std::int64_t>>& scores, long long target) {
     std::vector<bool> out;
     int wins = 0, losses = 0;
     for (const auto& s : scores) {

@@ -15,8 +15,7 @@ QString num(long long v) { return QString::number(v); }
 
 QString names(const std::vector<int>& ids, const NameLookup& lookup) {
     QStringList out;
-    for (int id : ids)
-        if (id != 0) out << lookup(id);  // 0 is an empty slot
+    for (const int id : ids) out << lookup(id);
     return out.join(QStringLiteral(", "));
 }
 
@@ -70,7 +69,7 @@ QString mapArea(int team, double x, double y) {
     return ownSide ? QStringLiteral("own jungle") : QStringLiteral("enemy jungle");
 }
 
-QString deathLine(const GameDetail::Spot& death, const std::map<int, const GameDetail::Line*>& byId,
+QString deathLine(const GameDetail::Spot& death, const std::map<std::int64_t, const GameDetail::Line*>& byId,
                   const NameLookup& championName, const GameDetail::Line& me) {
     QString killer = QStringLiteral("a turret or monster");
     if (death.by) {
@@ -147,7 +146,7 @@ Facts gameFactsWithNames(const GameRow& row, const GameDetail& detail, const std
         const auto before = [&](double t) {
             return std::count_if(detail.deaths.begin(), detail.deaths.end(), [&](const auto& s) { return s.time < t; });
         };
-        std::map<int, const GameDetail::Line*> byId;
+        std::map<std::int64_t, const GameDetail::Line*> byId;
         for (const auto& l : detail.lines) byId[l.id] = &l;
         QStringList deathLines;
         for (const auto& d : detail.deaths) deathLines << deathLine(d, byId, championName, *me);

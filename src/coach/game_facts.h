@@ -6,13 +6,14 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
 
 namespace tovlin::coach {
 
-using NameLookup = std::function<QString(int)>;
+using NameLookup = std::function<QString(std::int64_t)>;
 
 [[nodiscard]] Facts gameFactsWithNames(const GameRow& row, const GameDetail& detail,
                                        const std::optional<QString>& queueName, const NameLookup& championName,
@@ -23,7 +24,7 @@ using NameLookup = std::function<QString(int)>;
 [[nodiscard]] QString statLine(const GameDetail::Line& line, const GameDetail& detail, const NameLookup& championName,
                                double minutes);
 [[nodiscard]] QString mapArea(int team, double x, double y);
-[[nodiscard]] QString deathLine(const GameDetail::Spot& death, const std::map<int, const GameDetail::Line*>& byId,
+[[nodiscard]] QString deathLine(const GameDetail::Spot& death, const std::map<std::int64_t, const GameDetail::Line*>& byId,
                                 const NameLookup& championName, const GameDetail::Line& me);
 
 }  // namespace tovlin::coach

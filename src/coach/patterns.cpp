@@ -29,8 +29,8 @@ Pattern makePattern(Kind kind, Area area, const std::vector<const Game*>& sample
         p.games.push_back(idOf(*g));
         if (!hit(*g)) continue;
         p.hits.push_back(idOf(*g));
-        if (const auto* e = laneEntry(g->detail, 15)) gold.push_back(e->gold);
-        if (const auto* e = laneEntry(g->detail, 10)) cs.push_back(e->cs);
+        if (const auto* e = laneEntry(g->detail, 15)) gold.push_back(static_cast<int>(e->gold));
+        if (const auto* e = laneEntry(g->detail, 10)) cs.push_back(static_cast<int>(e->cs));
     }
     p.gold15 = roundedMean(gold);
     p.cs10 = roundedMean(cs);
@@ -42,7 +42,7 @@ bool earlyDeath(const Game& g, DeathKind kind) {
                        [&](const auto& d) { return d.time < 600 && d.kind == kind; });
 }
 
-bool hasOpponentLine(const Game& g) { return g.detail.opponent && g.detail.line(*g.detail.opponent); }
+bool hasOpponentLine(const Game& g) { return g.detail.opponent && lineWithId(g.detail, *g.detail.opponent); }
 
 }  // namespace
 
@@ -64,7 +64,7 @@ std::optional<int> roundedMean(const std::vector<int>& values) {
 std::map<int, std::vector<Game>> byLaneOpponent(const std::vector<Game>& games) {
     std::map<int, std::vector<Game>> out;
     for (const Game& g : games)
-        if (hasOpponentLine(g)) out[g.detail.line(*g.detail.opponent)->championId].push_back(g);
+        if (hasOpponentLine(g)) out[static_cast<int>(lineWithId(g.detail, *g.detail.opponent)->championId)].push_back(g);
     return out;
 }
 
@@ -182,10 +182,10 @@ std::vector<Pattern> findPatterns(const std::vector<Game>& games, const RatingPr
         const auto f = progress.focused.find(area);
         if (f != progress.focused.end() && std::find(f->second.begin(), f->second.end(), true) != f->second.end())
             continue;
-        const auto m = areaMedian(area, progress.scores);
+        const auto m = Rating::areaMedian(area, progress.scores);
         if (m && (!strong || *m > strongMedian)) {
             strong = area;
-            strongMedian = *m;
+            strongMedian = static_cast<int>(*m);
         }
     }
     if (strong) {
@@ -210,12 +210,12 @@ std::pair<std::optional<Rating::Area>, std::optional<Goal>> chooseFocus(const st
                                  [](const Pattern& p) { return p.kind != Kind::strength && !p.few; });
     if (it == patterns.end()) return {};
     const Area focus = it->area;
-    if (const auto m = areaMedian(focus, progress.scores)) return {focus, Goal{focus, *m}};
+    if (const auto m = Rating::areaMedian(focus, progress.scores)) return {focus, Goal{focus, static_cast<int>(*m)}};
     std::vector<Area> preferred;
     for (const auto& [area, count] : progress.focus) preferred.push_back(area);
     const auto [area, value] = weakestArea(progress.scores, preferred);
     if (!area) return {focus, std::nullopt};
-    return {focus, Goal{*area, value}};
+    return {focus, Goal{*area, static_cast<int>(value)}};
 }
 
 Overview buildOverview(const std::vector<Game>& games, const RatingProgress& progress, const QString& account,
@@ -235,6 +235,12 @@ Overview buildOverview(const std::vector<Game>& games, const RatingProgress& pro
         }
     }
     return o;
+}
+
+Overview buildOverview(const std::vector<Game>& games, const QString& account, const QString& position, Date made) {
+    std::vector<MatchDetail> details;
+    for (const Game& g : games) details.push_back(g.detail);
+    return buildOverview(games, Rating::recentProgress(details, false), account, position, made);
 }
 
 std::vector<GameRow> positionGames(const std::vector<GameRow>& games, const QString& position) {

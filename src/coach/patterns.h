@@ -14,7 +14,10 @@ namespace tovlin::coach {
 
 using GameGroups = std::vector<std::pair<int, std::vector<Game>>>;
 
-// The window newest first; `progress` rates it with its series oldest first.
+// The window newest first, rated from its details (each against the older ones).
+[[nodiscard]] Overview buildOverview(const std::vector<Game>& games, const QString& account, const QString& position,
+                                     Date made);
+// The same with the window's rating given, its series oldest first.
 [[nodiscard]] Overview buildOverview(const std::vector<Game>& games, const RatingProgress& progress,
                                      const QString& account, const QString& position, Date made);
 [[nodiscard]] std::vector<Pattern> findPatterns(const std::vector<Game>& games, const RatingProgress& progress);

@@ -2,7 +2,10 @@
 #include "program_run.h"
 #include "support/fake_league_client.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -104,6 +107,32 @@ TEST(EventsTool, SummarisesWhatTheClientPushed) {
                      }))
         << run.out.toStdString();
     EXPECT_EQ(fake.received().value(0), QStringLiteral("[5,\"OnJsonApiEvent\"]"));
+}
+
+TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarises) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    QTemporaryDir dir;
+    QFile lockfile(dir.filePath(QStringLiteral("lockfile")));
+    ASSERT_TRUE(lockfile.open(QIODevice::WriteOnly));
+    lockfile.write("LeagueClient:" + QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                   QByteArray::number(fake.port()) + ":wrong-password:https");
+    lockfile.close();
+    QProcessEnvironment env = clientEnvironment(fake);
+    env.insert(QStringLiteral("TOVLIN_LOCKFILE"), lockfile.fileName());
+
+    const auto run = test::runProgram({QStringLiteral("--events"), QStringLiteral("1")}, env);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("OnJsonApiEvent \u00B7 1 s"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^handshake 0 \u00B7 subprotocol: none \u00B7 ended after [0-9]+ s: "
+                                                  "EventSocketError [0-9]+ \u00B7 0 events of other paths$"))
+                    .match(lines[1])
+                    .hasMatch())
+        << lines[1].toStdString();
+    EXPECT_EQ(fake.subscriptionCount(), 0);
 }
 
 TEST(ProcessEntry, ABadOptionIsAUsageError) {

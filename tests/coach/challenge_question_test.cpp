@@ -32,7 +32,7 @@ TEST(Challenge, CountedGamesAfterTheStart) {
 
 TEST(Challenge, ResultsProgressAndDecision) {
     struct Case {
-        std::vector<std::optional<int>> scores;
+        std::vector<std::optional<std::int64_t>> scores;
         int target;
         std::vector<bool> results;
         bool decided;
@@ -59,12 +59,12 @@ TEST(Challenge, WeakestAreaAndJson) {
     for (const Area a : Rating::allAreas) table[a] = {60, 60, 60, 60, 60};
     table[Area::farming] = {40, 40, 40, 40, 40};
     table[Area::vision] = {40, 40, 40, 40, 40};
-    EXPECT_EQ(weakestArea(table, {}), (std::pair<std::optional<Area>, int>{Area::farming, 40}));
-    EXPECT_EQ(weakestArea(table, {Area::damage}), (std::pair<std::optional<Area>, int>{Area::damage, 60}));
+    EXPECT_EQ(weakestArea(table, {}), (std::pair<std::optional<Area>, std::int64_t>{Area::farming, 40}));
+    EXPECT_EQ(weakestArea(table, {Area::damage}), (std::pair<std::optional<Area>, std::int64_t>{Area::damage, 60}));
     ScoreTable four;
     for (const Area a : Rating::allAreas) four[a] = {1, 2, 3, 4};
-    EXPECT_EQ(weakestArea(four, {Area::damage}), (std::pair<std::optional<Area>, int>{std::nullopt, 0}));
-    EXPECT_EQ(areaMedian(Area::laning, {{Area::laning, {10, std::nullopt, 20, 30, 41, 50}}}), 30);
+    EXPECT_EQ(weakestArea(four, {Area::damage}), (std::pair<std::optional<Area>, std::int64_t>{std::nullopt, 0}));
+    EXPECT_EQ(Rating::areaMedian(Area::laning, {{Area::laning, {10, std::nullopt, 20, 30, 41, 50}}}), 30);
 
     const Challenge c{Area::vision, 55, 1234, std::nullopt};
     const std::string text = json::encodeText(c);

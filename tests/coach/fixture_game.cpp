@@ -51,7 +51,7 @@ GameDetail fixtureDetail() {
     auto me = line(1, 100, 103, "mid", 4, 2, 6, 21000, 11200, 210, 18, 16, false);
     me.me = true;
     me.cs15 = 118;
-    me.items = {3089, 3020, 0};
+    me.items = {3089, 3020};
     d.lines.push_back(me);
     d.lines.push_back(line(2, 100, 266, "top", 3, 5, 4, 18000, 10100, 190, 12, 15, false));
     d.lines.push_back(line(3, 100, 64, "jungle", 2, 6, 7, 12000, 9300, 40, 30, 14, false));

@@ -40,7 +40,7 @@ void addDuel(Game& g, int minute, int cs, int gold) { g.detail.duels.push_back({
 RatingProgress flatProgress(std::size_t games, int score) {
     RatingProgress p;
     for (const auto area : Rating::allAreas) {
-        p.scores[area] = std::vector<std::optional<int>>(games, score);
+        p.scores[area] = std::vector<std::optional<std::int64_t>>(games, score);
         p.focused[area] = std::vector<bool>(games, false);
     }
     return p;

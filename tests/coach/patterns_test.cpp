@@ -29,7 +29,7 @@ std::vector<Game> history() {
 
 RatingProgress historyProgress() {
     RatingProgress p = test::flatProgress(10, 50);
-    p.scores[Area::fighting] = std::vector<std::optional<int>>(10, 80);
+    p.scores[Area::fighting] = std::vector<std::optional<std::int64_t>>(10, 80);
     p.scores[Area::laning] = {40, 42, 44, 46, 48, 50, 52, 54, 56, 58};
     p.focus = {{Area::laning, 6}, {Area::vision, 5}};
     p.focused[Area::laning] = {true, true, true, true, true, true, false, false, false, false};
@@ -150,16 +150,16 @@ TEST(Patterns, CsDrop) {
 
 TEST(Patterns, StrengthTakesTheFifthPlaceAndGoalFallsBack) {
     RatingProgress p = test::flatProgress(10, 50);
-    p.scores[Area::objectives] = std::vector<std::optional<int>>(10, 90);
+    p.scores[Area::objectives] = std::vector<std::optional<std::int64_t>>(10, 90);
     // Five focus areas, each a candidate in every game, none with a median: the goal comes from
     // the lowest area median instead.
     const Area areas[] = {Area::laning, Area::farming, Area::fighting, Area::damage, Area::survival};
     for (const Area a : areas) {
         p.focus.push_back({a, 10});
         p.focused[a] = std::vector<bool>(10, true);
-        p.scores[a] = std::vector<std::optional<int>>(10, std::nullopt);
+        p.scores[a] = std::vector<std::optional<std::int64_t>>(10, std::nullopt);
     }
-    p.scores[Area::vision] = std::vector<std::optional<int>>(10, 30);
+    p.scores[Area::vision] = std::vector<std::optional<std::int64_t>>(10, 30);
     std::vector<Game> window;
     for (int i = 0; i < 10; ++i) window.push_back(midGame(i + 1, true, 1000 + i));
     for (int i = 0; i < 3; ++i) window.push_back(midGame(50 + i, i == 0, 157));  // few: 2 of 3 lost

@@ -122,7 +122,7 @@ TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     game.override("activeplayer", test::FakeReply::json("{}", 500));
     game.override("playerlist", test::FakeReply::json("[{\"items\":[{}]}]"));
     test::FakeReply slow = test::FakeReply::json(R"({"gameTime":5})");
-    slow.delay = std::chrono::milliseconds(600);
+    slow.delay = std::chrono::milliseconds(1000);
     game.override("gamestats", slow);
     game.override("eventdata", slow);
     const auto started = std::chrono::steady_clock::now();
@@ -132,7 +132,7 @@ TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     EXPECT_FALSE(reading.players);
     EXPECT_FALSE(reading.events);  // the body is not event data
     ASSERT_TRUE(reading.stats);
-    EXPECT_LT(took, std::chrono::milliseconds(1150));  // both delays overlap
+    EXPECT_LT(took, std::chrono::milliseconds(1900));  // both delays overlap: one after the other is 2 s
 }
 
 TEST(LiveClientFetch, NoGameGivesAnEmptyReading) {

@@ -1,0 +1,28 @@
+// The two match-history requests of one game.
+#include "records/game_fetch.h"
+
+namespace tovlin {
+namespace {
+
+QCoro::Task<std::optional<QByteArray>> quietBody(LCUClient client, QString path) {
+    try {
+        co_return co_await client.request(QByteArrayLiteral("GET"), std::move(path));
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<GameTexts>> gameAndTimeline(LCUClient client, std::int64_t gameId) {
+    const QString id = QString::number(gameId);
+    auto game = quietBody(client, QStringLiteral("/lol-match-history/v1/games/") + id);
+    auto timeline = quietBody(client, QStringLiteral("/lol-match-history/v1/game-timelines/") + id);
+    std::optional<QByteArray> gameBytes = co_await std::move(game);
+    // The timeline request has no cancel: it is waited for (at most the client's time-out).
+    std::optional<QByteArray> timelineBytes = co_await std::move(timeline);
+    if (!gameBytes) co_return std::nullopt;
+    co_return GameTexts{std::move(*gameBytes), std::move(timelineBytes)};
+}
+
+}  // namespace tovlin

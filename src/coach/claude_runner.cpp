@@ -272,6 +272,9 @@ QCoro::Task<QByteArray> runClaude(QString executable, QStringList arguments, QBy
     co_await done;
 
     clock.cancel(watchdog);
+    // A stopped run ends what is left of its group now; no later kill may reach a reused id.
+    if (control->stopping) control->kill();
+    control->killed = true;
     if (!overflow) {
         out += process.readAllStandardOutput();
         err += process.readAllStandardError();

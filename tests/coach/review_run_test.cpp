@@ -1,4 +1,5 @@
 #include "coach/apple_coach.h"
+#include "coach/overview_text.h"
 #include "coach/coach_failure.h"
 #include "coach/review_check.h"
 #include "coach/review_run.h"
@@ -188,6 +189,37 @@ TEST(ReviewRun, Engines) {
     missing.engine = settings::CoachProvider::claude;
     missing.candidates = {QStringLiteral("/nonexistent/claude")};
     EXPECT_TRUE(tovlin::test::runTask(attempt(missing))->failure.startsWith(QStringLiteral("Claude Code isn't on this computer")));
+}
+
+}  // namespace
+}  // namespace tovlin::coach
+
+namespace tovlin::coach {
+namespace {
+
+class WordsEngine final : public OnDeviceEngine {
+public:
+    QString instructions;
+    json::Json schema;
+    bool isAvailable() const override { return true; }
+    bool supportsLocale(const QString&) const override { return true; }
+    QCoro::Task<json::Json> respond(QString i, QString, json::Json s) override {
+        instructions = i;
+        schema = s;
+        co_return json::parseOrThrow(R"({"lead":"l","lines":["a",""],"focus":"f"})");
+    }
+};
+
+TEST(AppleCoach, OverviewWordsKeepEmptyLines) {
+    WordsEngine engine;
+    const auto words = tovlin::test::runTask(apple::overview(QStringLiteral("facts"), Lang::hu, engine));
+    ASSERT_TRUE(words);
+    EXPECT_EQ(*words, (Words{QStringLiteral("l"), {QStringLiteral("a"), QString()}, QStringLiteral("f")}));
+    EXPECT_EQ(engine.instructions, overviewSystemPrompt(Lang::hu));
+    EXPECT_EQ(engine.schema["properties"]["lines"]["description"],
+              "One entry for each numbered pattern, in order: at most one sentence from its own numbers, or empty");
+    EXPECT_EQ(apple::reviewSchema()["properties"]["next"]["minItems"], 3);
+    EXPECT_FALSE(apple::platformEngine().isAvailable());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // What the process was asked to be, read once from its arguments.
 #pragma once
 
+#include "app/tool_arguments.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +15,20 @@ struct ProbeMode {};
 struct EventsMode {
     std::int64_t seconds = 60;
 };
+struct TestMode {
+    BuildPrintoutArguments arguments;
+};
+struct PlayerMode {
+    PlayerLookupArguments arguments;
+};
+struct OtpMode {
+    OneTrickArguments arguments;
+};
 struct PreviewMode {};   // "--preview …": checked by the preview code
 struct WindowedMode {};  // no tool asked for: the interface (not in this build)
 struct UsageError {};    // an option no mode knows
 
-using Mode = std::variant<ProbeMode, EventsMode, PreviewMode, WindowedMode, UsageError>;
+using Mode = std::variant<TestMode, ProbeMode, EventsMode, PlayerMode, OtpMode, PreviewMode, WindowedMode, UsageError>;
 
 [[nodiscard]] Mode modeFor(const QStringList& arguments);
 

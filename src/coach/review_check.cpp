@@ -15,13 +15,6 @@ namespace {
 
 using Kind = Issue::Kind;
 
-QString trimSpaces(const QString& text) {
-    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    qsizetype a = 0, b = text.size();
-    while (a < b && blank(text.at(a))) ++a;
-    while (b > a && blank(text.at(b - 1))) --b;
-    return text.mid(a, b - a);
-}
 
 // Whether a number of the text that the review check tests does not fit.
 bool misfit(const QString& text, const Facts& facts) {

@@ -111,9 +111,11 @@ QCoro::Task<otp::Result> OPGGClient::otp(ChampionKey champion, std::int64_t cham
 
     std::vector<std::pair<std::size_t, otp::RiotId>> entries;
     for (std::size_t i = 0; i < players.size(); ++i) entries.emplace_back(i, players[i]);
-    auto answers = co_await concurrentMap(std::move(entries), 5, [this, region](std::pair<std::size_t, otp::RiotId> entry) {
+    // Named first: captures of a lambda written inside a co_await expression are freed too early.
+    auto fetchOne = [this, region](std::pair<std::size_t, otp::RiotId> entry) {
         return playerGames(entry.first, std::move(entry.second), region);
-    }, cancel);
+    };
+    auto answers = co_await concurrentMap(std::move(entries), 5, std::move(fetchOne), cancel);
     std::vector<std::vector<otp::Game>> lists(players.size());
     std::size_t arrived = 0;
     for (auto& [index, games] : answers) {

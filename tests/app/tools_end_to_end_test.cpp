@@ -140,7 +140,8 @@ TEST(ProcessEntry, ABadOptionIsAUsageError) {
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 64);
     EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_EQ(run.err, QByteArray("usage: tovlin [--probe | --events [seconds] | --preview <scene>]\n"));
+    EXPECT_EQ(run.err, QByteArray("usage: tovlin [--test CHAMPION [POSITION [MODE [hu [pro]]]] | --probe | --events [seconds] | "
+                                  "--player NAME#TAG REGION | --otp CHAMPION POSITION [REGION] | --preview <scene>]\n"));
 
     const auto preview = test::runProgram({QStringLiteral("--preview"), QStringLiteral("nowhere")});
     EXPECT_EQ(preview.exitCode, 64);

@@ -3,6 +3,9 @@
 #include "app/events_tool.h"
 #include "app/preview_scene.h"
 #include "app/probe_tool.h"
+#include "app/tool_build_printout.h"
+#include "app/tool_one_trick.h"
+#include "app/tool_player_lookup.h"
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
@@ -36,7 +39,16 @@ int main(int argc, char** argv) {
     return std::visit(
         [&](const auto& mode) -> int {
             using M = std::decay_t<decltype(mode)>;
-            if constexpr (std::is_same_v<M, ProbeMode>) {
+            if constexpr (std::is_same_v<M, TestMode>) {
+                const auto a = mode.arguments;
+                return runTool([a] { return buildPrintout(a, ToolServices::standard(), &printLine); });
+            } else if constexpr (std::is_same_v<M, PlayerMode>) {
+                const auto a = mode.arguments;
+                return runTool([a] { return playerLookup(a, ToolServices::standard(), &printLine); });
+            } else if constexpr (std::is_same_v<M, OtpMode>) {
+                const auto a = mode.arguments;
+                return runTool([a] { return oneTrickBuild(a, ToolServices::standard(), &printLine); });
+            } else if constexpr (std::is_same_v<M, ProbeMode>) {
                 return runTool([] { return runProbe(); });
             } else if constexpr (std::is_same_v<M, EventsMode>) {
                 const auto seconds = mode.seconds;

@@ -1,0 +1,100 @@
+#include "app/tool_one_trick.h"
+
+#include "opgg/opgg_client.h"
+
+#include <QStringList>
+
+#include <limits>
+
+namespace tovlin::app {
+namespace {
+
+QString lettersUpper(const QString& text) {
+    QString out;
+    for (const QChar c : text.toUpper())
+        if (c.isLetter()) out += c;
+    return out;
+}
+
+int id32(std::int64_t id) {
+    return id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max() ? std::numeric_limits<int>::min()
+                                                                                       : static_cast<int>(id);
+}
+
+QString failedLine(const std::exception_ptr& failure) {
+    return QStringLiteral("error: the OTP build failed (") + failureTypeName(failure) + QLatin1Char(')');
+}
+
+}  // namespace
+
+std::optional<int> findChampion(const GameData& game, const QString& typed) {
+    const QString wanted = lettersUpper(typed);
+    for (const auto& [id, champion] : game.champions)
+        if (lettersUpper(champion.alias) == wanted || lettersUpper(champion.english) == wanted) return id;
+    return std::nullopt;
+}
+
+QString oneTrickReport(const QString& champion, const QString& position, const QString& region,
+                       const opgg::otp::Aggregate& a, const GameData& game) {
+    QString line1 = champion + QLatin1Char(' ') + position + QLatin1Char(' ') + region + QStringLiteral(" · ") +
+                    QString::number(a.players) + QStringLiteral(" players · ") + QString::number(a.games) +
+                    QStringLiteral(" games · ") + QString::number(a.wins) + QStringLiteral(" wins");
+    if (a.games < 10 || a.players < 2) line1 += QStringLiteral(" · thin");
+    QStringList items;
+    for (auto id : a.coreItemIds) items << game.item(id32(id)).name;
+    QStringList spells;
+    for (auto id : a.spellIds) spells << game.spell(id32(id)).name;
+    QString keystone = QStringLiteral("-");
+    if (a.keystone)
+        keystone = game.rune(id32(*a.keystone)).name + QStringLiteral(" (") + game.styleName(id32(a.primaryStyleId.value_or(0))) +
+                   QStringLiteral(" / ") + game.styleName(id32(a.subStyleId.value_or(0))) + QStringLiteral(") ") +
+                   QString::number(a.keystoneGames) + QLatin1Char('/') + QString::number(a.games);
+    const QStringList lines{
+        line1,
+        QStringLiteral("items:    ") + items.join(QStringLiteral(", ")),
+        QStringLiteral("boots:    ") + (a.bootsId ? game.item(id32(*a.bootsId)).name : QStringLiteral("-")),
+        QStringLiteral("spells:   ") + spells.join(QStringLiteral(" + ")),
+        QStringLiteral("keystone: ") + keystone,
+    };
+    return lines.join(QLatin1Char('\n'));
+}
+
+QCoro::Task<> oneTrickBuild(OneTrickArguments a, ToolServices services, Print print) {
+    GameData game;
+    std::exception_ptr failure;
+    try {
+        game = co_await services.dataDragon.load(QStringLiteral("en_US"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        print(failedLine(failure));
+        co_return;
+    }
+    const auto id = findChampion(game, a.champion);
+    if (!id) {
+        print(QStringLiteral("unknown champion: ") + a.champion);
+        co_return;
+    }
+    const QString english = game.champions.at(*id).english;
+    const QString region = a.region.toUpper();
+    // No disk cache: every run asks the service afresh.
+    opgg::OPGGClient client(std::nullopt, services.opggEndpoint);
+    const GameData* data = &game;
+    opgg::otp::ItemKind kind = [data](std::int64_t item) { return opgg::otp::itemKind(item, *data); };
+    const opgg::ChampionKey key = opgg::championKey(english);
+    const std::int64_t championId = *id;
+    opgg::otp::Result result;
+    try {
+        result = co_await client.otp(key, championId, a.position, region, std::move(kind));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        print(failedLine(failure));
+        co_return;
+    }
+    print(oneTrickReport(english, a.position, region, result.aggregate, game));
+}
+
+}  // namespace tovlin::app

@@ -120,6 +120,12 @@ void Link::close() { reset(); }
 
 bool Link::write(Opcode op, std::string_view payload) { return writeAll(m_fd, encodeFrame(op, payload)); }
 
+bool Link::answerPing(const Frame& ping) {
+    if (write(Opcode::pong, ping.payload)) return true;
+    reset();
+    return false;
+}
+
 std::optional<Frame> Link::readFrame(Deadline deadline) {
     for (;;) {
         try {
@@ -155,10 +161,7 @@ bool Link::connect(const std::string& clientId) {
         case Incoming::Kind::error:
         case Incoming::Kind::closed: reset(); return false;
         case Incoming::Kind::ping:
-            if (!write(Opcode::pong, frame->payload)) {
-                reset();
-                return false;
-            }
+            if (!answerPing(*frame)) return false;
             break;
         default: break;
         }
@@ -186,10 +189,7 @@ Link::Outcome Link::setActivity(const std::optional<Activity>& activity, std::in
         case Incoming::Kind::error: return Outcome::refused;
         case Incoming::Kind::closed: reset(); return Outcome::disconnected;
         case Incoming::Kind::ping:
-            if (!write(Opcode::pong, frame->payload)) {
-                reset();
-                return Outcome::disconnected;
-            }
+            if (!answerPing(*frame)) return Outcome::disconnected;
             break;
         default: break;
         }

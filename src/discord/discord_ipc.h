@@ -51,6 +51,8 @@ private:
     using Deadline = std::chrono::steady_clock::time_point;
     std::optional<Frame> readFrame(Deadline deadline);
     bool write(Opcode op, std::string_view payload);
+    // A pong with the ping's bytes; on failure the link is reset.
+    bool answerPing(const Frame& ping);
     void reset();
 
     SerialQueue m_queue;

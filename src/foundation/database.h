@@ -96,34 +96,18 @@ template <class Body>
 std::invoke_result_t<Body&, Database::Connection> Database::transaction(Body&& body, Connection connection) {
     using Result = std::invoke_result_t<Body&, Connection>;
     execute("BEGIN IMMEDIATE", connection);
-    if constexpr (std::is_void_v<Result>) {
-        try {
+    try {
+        if constexpr (std::is_void_v<Result>) {
             body(connection);
-        } catch (...) {
-            rollbackQuietly(connection);
-            throw;
-        }
-        try {
             execute("COMMIT", connection);
-        } catch (...) {
-            rollbackQuietly(connection);
-            throw;
-        }
-    } else {
-        std::optional<Result> result;
-        try {
-            result.emplace(body(connection));
-        } catch (...) {
-            rollbackQuietly(connection);
-            throw;
-        }
-        try {
+        } else {
+            Result result = body(connection);
             execute("COMMIT", connection);
-        } catch (...) {
-            rollbackQuietly(connection);
-            throw;
+            return result;
         }
-        return std::move(*result);
+    } catch (...) {
+        rollbackQuietly(connection);  // a failed body or COMMIT leaves nothing behind
+        throw;
     }
 }
 

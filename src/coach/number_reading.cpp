@@ -217,4 +217,12 @@ std::vector<double> heldNumbers(const QString& text) {
     return out;
 }
 
+QString trimSpaces(const QString& text) {
+    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
+    qsizetype a = 0, b = text.size();
+    while (a < b && blank(text.at(a))) ++a;
+    while (b > a && blank(text.at(b - 1))) --b;
+    return text.mid(a, b - a);
+}
+
 }  // namespace tovlin::coach::check

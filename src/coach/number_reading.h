@@ -32,6 +32,9 @@ struct Number {
 [[nodiscard]] std::optional<Number::Reading> reading(const QString& digits, int decimals, bool percent, double scale);
 [[nodiscard]] bool fits(const Number& number, const Facts& facts);
 
+// The text without blanks and tabs (any space separator) at either end.
+[[nodiscard]] QString trimSpaces(const QString& text);
+
 // The values of the readings of every number that is not a minute, second or clock part.
 [[nodiscard]] std::vector<double> heldNumbers(const QString& text);
 

@@ -15,13 +15,13 @@ namespace {
 
 using Kind = Issue::Kind;
 
-QString trimSpaces(const QString& text) {
-    auto blank = [](QChar c) { return c == QLatin1Char('\t') || c.category() == QChar::Separator_Space; };
-    qsizetype a = 0, b = text.size();
-    while (a < b && blank(text.at(a))) ++a;
-    while (b > a && blank(text.at(b - 1))) --b;
-    return text.mid(a, b - a);
+Issue at(Kind kind, int moment) {
+    Issue issue;
+    issue.kind = kind;
+    issue.moment = moment;
+    return issue;
 }
+
 
 // Whether a number of the text that the review check tests does not fit.
 bool misfit(const QString& text, const Facts& facts) {
@@ -103,23 +103,23 @@ std::vector<Issue> findIssues(const Review& review, const Facts& facts, const Ch
         const auto& m = review.moments[i];
         const int index = static_cast<int>(i);
         std::vector<Issue> text;
-        if (!framed && misfit(m.what, facts)) text.push_back({Kind::number, index});
-        if (mentionsOtherChampion(m.what + QLatin1Char(' ') + m.better, others)) text.push_back({Kind::champion, index});
+        if (!framed && misfit(m.what, facts)) text.push_back(at(Kind::number, index));
+        if (mentionsOtherChampion(m.what + QLatin1Char(' ') + m.better, others)) text.push_back(at(Kind::champion, index));
 
         std::vector<Issue> time;
         const auto t = clockSeconds(m.time);
         if (!t || *t > facts.duration) {
-            time.push_back({Kind::clock, index});
+            time.push_back(at(Kind::clock, index));
         } else {
             const bool nearEvent = std::any_of(facts.events.begin(), facts.events.end(),
                                                [&](double e) { return std::abs(e - *t) <= 20; });
             const bool nearMinute = std::any_of(facts.minutes.begin(), facts.minutes.end(),
                                                 [&](int mm) { return std::abs(mm * 60.0 - *t) <= 30; });
-            if (!nearEvent && !nearMinute) time.push_back({Kind::unanchored, index});
+            if (!nearEvent && !nearMinute) time.push_back(at(Kind::unanchored, index));
             if (std::find(recorded.begin(), recorded.end(), *t) != recorded.end())
-                time.push_back({Kind::duplicate, index});
+                time.push_back(at(Kind::duplicate, index));
             else if (!recorded.empty() && *t < *std::max_element(recorded.begin(), recorded.end()))
-                time.push_back({Kind::order, index});
+                time.push_back(at(Kind::order, index));
             const bool onlyOrder = std::all_of(time.begin(), time.end(), [](const Issue& x) { return x.kind == Kind::order; }) &&
                                    text.empty();
             if (onlyOrder) recorded.push_back(*t);

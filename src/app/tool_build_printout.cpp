@@ -1,7 +1,9 @@
 #include "app/tool_build_printout.h"
 
+#include "client/flash_order.h"
 #include "foundation/characters.h"
 #include "opgg/build_ops.h"
+#include "app/tool_names.h"
 #include "opgg/opgg_client.h"
 
 #include <QStringList>
@@ -13,19 +15,6 @@
 namespace tovlin::app {
 namespace {
 
-constexpr std::int64_t flashId = 4;
-
-// Flash first (the D key) when the pair holds it; nothing unless there are exactly two.
-std::optional<std::pair<std::int64_t, std::int64_t>> flashFirst(const std::vector<std::int64_t>& spells) {
-    if (spells.size() != 2) return std::nullopt;
-    if (spells[1] == flashId && spells[0] != flashId) return std::pair{spells[1], spells[0]};
-    return std::pair{spells[0], spells[1]};
-}
-
-int id32(std::int64_t id) {
-    return id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max() ? std::numeric_limits<int>::min()
-                                                                                       : static_cast<int>(id);
-}
 
 QString joined(const std::vector<QString>& parts, const QString& separator) {
     QStringList list;
@@ -36,23 +25,22 @@ QString joined(const std::vector<QString>& parts, const QString& separator) {
 }  // namespace
 
 QString buildReport(const BuildPrintoutArguments& a, const opgg::Build& b, const GameData& game, double seconds) {
-    auto itemName = [&game](std::int64_t id) { return game.item(id32(id)).name; };
     std::vector<QString> runes;
-    for (auto id : b.perkIds) runes.push_back(game.rune(id32(id)).name);
+    for (auto id : b.perkIds) runes.push_back(runeName(game, id));
     std::vector<QString> spells;
-    if (const auto pair = flashFirst(b.spellIds)) {
-        spells.push_back(QStringLiteral("D ") + game.spell(id32(pair->first)).name);
-        spells.push_back(QStringLiteral("F ") + game.spell(id32(pair->second)).name);
+    if (const auto pair = spellsInFlashOrder(b.spellIds, settings::FlashKey::d)) {
+        spells.push_back(QStringLiteral("D ") + spellName(game, pair->first));
+        spells.push_back(QStringLiteral("F ") + spellName(game, pair->second));
     }
     std::vector<QString> starter;
-    for (auto id : b.starterItemIds) starter.push_back(itemName(id));
+    for (auto id : b.starterItemIds) starter.push_back(itemName(game, id));
     std::vector<QString> core;
-    for (auto id : b.coreItemIds) core.push_back(itemName(id));
-    const QString boots = b.bootsId ? itemName(*b.bootsId) : QStringLiteral("-");
+    for (auto id : b.coreItemIds) core.push_back(itemName(game, id));
+    const QString boots = b.bootsId ? itemName(game, *b.bootsId) : QStringLiteral("-");
     const std::vector<QString> start(b.skillOrder.begin(), b.skillOrder.begin() + std::min<std::size_t>(3, b.skillOrder.size()));
     std::vector<QString> combos;
     for (const auto& c : b.combos) combos.push_back(c.name);
-    const QString firstText = b.coreItemIds.empty() ? QString() : firstCharacters(game.item(id32(b.coreItemIds.front())).text, 160);
+    const QString firstText = b.coreItemIds.empty() ? QString() : firstCharacters(itemText(game, b.coreItemIds.front()), 160);
 
     QString line1 = a.champion + QLatin1Char(' ') + a.position + QStringLiteral(" [") + a.mode;
     if (a.pro) line1 += QStringLiteral(", master_plus");
@@ -61,8 +49,8 @@ QString buildReport(const BuildPrintoutArguments& a, const opgg::Build& b, const
              QLatin1Char('s');
     const QStringList lines{
         line1,
-        QStringLiteral("runes:   ") + game.styleName(id32(b.primaryStyleId)) + QStringLiteral(" / ") +
-            game.styleName(id32(b.subStyleId)) + QStringLiteral(": ") + joined(runes, QStringLiteral(", ")),
+        QStringLiteral("runes:   ") + styleName(game, b.primaryStyleId) + QStringLiteral(" / ") +
+            styleName(game, b.subStyleId) + QStringLiteral(": ") + joined(runes, QStringLiteral(", ")),
         QStringLiteral("spells:  ") + joined(spells, QStringLiteral(", ")),
         QStringLiteral("starter: ") + joined(starter, QStringLiteral(", ")),
         QStringLiteral("core:    ") + joined(core, QStringLiteral(" › ")) + QStringLiteral("   boots: ") + boots,

@@ -1,5 +1,6 @@
 #include "app/tool_one_trick.h"
 
+#include "app/tool_names.h"
 #include "opgg/opgg_client.h"
 
 #include <QStringList>
@@ -16,10 +17,6 @@ QString lettersUpper(const QString& text) {
     return out;
 }
 
-int id32(std::int64_t id) {
-    return id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max() ? std::numeric_limits<int>::min()
-                                                                                       : static_cast<int>(id);
-}
 
 QString failedLine(const std::exception_ptr& failure) {
     return QStringLiteral("error: the OTP build failed (") + failureTypeName(failure) + QLatin1Char(')');
@@ -41,18 +38,18 @@ QString oneTrickReport(const QString& champion, const QString& position, const Q
                     QStringLiteral(" games · ") + QString::number(a.wins) + QStringLiteral(" wins");
     if (a.games < 10 || a.players < 2) line1 += QStringLiteral(" · thin");
     QStringList items;
-    for (auto id : a.coreItemIds) items << game.item(id32(id)).name;
+    for (auto id : a.coreItemIds) items << itemName(game, id);
     QStringList spells;
-    for (auto id : a.spellIds) spells << game.spell(id32(id)).name;
+    for (auto id : a.spellIds) spells << spellName(game, id);
     QString keystone = QStringLiteral("-");
     if (a.keystone)
-        keystone = game.rune(id32(*a.keystone)).name + QStringLiteral(" (") + game.styleName(id32(a.primaryStyleId.value_or(0))) +
-                   QStringLiteral(" / ") + game.styleName(id32(a.subStyleId.value_or(0))) + QStringLiteral(") ") +
+        keystone = runeName(game, *a.keystone) + QStringLiteral(" (") + styleName(game, a.primaryStyleId.value_or(0)) +
+                   QStringLiteral(" / ") + styleName(game, a.subStyleId.value_or(0)) + QStringLiteral(") ") +
                    QString::number(a.keystoneGames) + QLatin1Char('/') + QString::number(a.games);
     const QStringList lines{
         line1,
         QStringLiteral("items:    ") + items.join(QStringLiteral(", ")),
-        QStringLiteral("boots:    ") + (a.bootsId ? game.item(id32(*a.bootsId)).name : QStringLiteral("-")),
+        QStringLiteral("boots:    ") + (a.bootsId ? itemName(game, *a.bootsId) : QStringLiteral("-")),
         QStringLiteral("spells:   ") + spells.join(QStringLiteral(" + ")),
         QStringLiteral("keystone: ") + keystone,
     };

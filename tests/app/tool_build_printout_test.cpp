@@ -167,9 +167,10 @@ TEST_F(BuildReportTest, ItemsSkillsAndText) {
     full.starterItemIds = {1056, 2003};
     full.combos = {opgg::Combo{QStringLiteral("Q flash"), std::nullopt}, opgg::Combo{QStringLiteral("E R"), std::nullopt}};
     full.perkIds = {8112, 1};
+    full.starterItemIds.push_back(std::int64_t{1} << 40);  // beyond the tables' ids
     const QStringList l = report(full);
     EXPECT_EQ(l[1], QStringLiteral("runes:   Domination / Sorcery: Electrocute, #1"));
-    EXPECT_EQ(l[3], QStringLiteral("starter: Doran's Ring, Health Potion"));
+    EXPECT_EQ(l[3], QStringLiteral("starter: Doran's Ring, Health Potion, #1099511627776"));
     EXPECT_EQ(l[4], QStringLiteral("core:    Luden's Companion › #424242   boots: Sorcerer's Shoes"));
     EXPECT_EQ(l[5], QStringLiteral("skills:  max Q > E > W, start Q W E"));
     EXPECT_EQ(l[6], QStringLiteral("combos:  Q flash | E R"));

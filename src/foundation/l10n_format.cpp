@@ -10,7 +10,7 @@ namespace {
 
 // One specifier read at a "%": its argument position (0 for the next in turn), kind, width,
 // zero padding and precision; `length` counts the characters after the "%".
-struct Spec {
+struct Specifier {
     int position = 0;
     QChar kind;
     int width = 0;
@@ -22,7 +22,7 @@ struct Spec {
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // Reads the specifier after the "%" at `at`; false when the text there is no specifier.
-bool readSpec(QStringView s, qsizetype at, Spec& spec) {
+bool readSpec(QStringView s, qsizetype at, Specifier& specifier) {
     qsizetype i = at + 1;
     const qsizetype n = s.size();
     auto number = [&](int& out) {
@@ -33,34 +33,34 @@ bool readSpec(QStringView s, qsizetype at, Spec& spec) {
         return i > start;
     };
     if (i < n && s[i] == u'%') {
-        spec.kind = u'%';
-        spec.length = 1;
+        specifier.kind = u'%';
+        specifier.length = 1;
         return true;
     }
     // Positional "n$".
     qsizetype save = i;
     int pos = 0;
     if (number(pos) && i < n && s[i] == u'$' && pos > 0) {
-        spec.position = pos;
+        specifier.position = pos;
         ++i;
     } else {
         i = save;
     }
     if (i < n && s[i] == u'0') {
-        spec.zero = true;
+        specifier.zero = true;
         ++i;
     }
-    number(spec.width);
+    number(specifier.width);
     if (i < n && s[i] == u'.') {
         ++i;
-        if (!number(spec.precision)) return false;
+        if (!number(specifier.precision)) return false;
     }
     while (i < n && s[i] == u'l' && i - at < 12) ++i;
     if (i >= n) return false;
     const QChar k = s[i];
     if (k == u'@' || k == u'd' || k == u'i' || k == u'u' || k == u'f') {
-        spec.kind = k;
-        spec.length = i - at;
+        specifier.kind = k;
+        specifier.length = i - at;
         return true;
     }
     return false;
@@ -88,25 +88,25 @@ QString fixed(double d, int precision) {
     return QString::number(d, 'f', precision);
 }
 
-QString render(const Spec& spec, const Arg& a) {
-    if (spec.kind == u'@') {
+QString render(const Specifier& specifier, const Arg& a) {
+    if (specifier.kind == u'@') {
         if (const auto* t = std::get_if<QString>(&a.value())) return *t;
         if (const auto* v = std::get_if<qint64>(&a.value())) return QString::number(*v);
         return QString::number(std::get<double>(a.value()));
     }
-    if (spec.kind == u'f') {
+    if (specifier.kind == u'f') {
         if (const auto* t = std::get_if<QString>(&a.value())) return *t;
         double d = 0;
         if (const auto* v = std::get_if<qint64>(&a.value())) d = double(*v);
         else d = std::get<double>(a.value());
-        return fixed(d, spec.precision < 0 ? 6 : spec.precision);
+        return fixed(d, specifier.precision < 0 ? 6 : specifier.precision);
     }
     if (const auto* t = std::get_if<QString>(&a.value())) return *t;
     const qint64 v = toInteger(a);
     QString digits = QString::number(v);
-    if (digits.size() < spec.width) {
-        const qsizetype pad = spec.width - digits.size();
-        if (spec.zero) digits.insert(v < 0 ? 1 : 0, QString(pad, u'0'));
+    if (digits.size() < specifier.width) {
+        const qsizetype pad = specifier.width - digits.size();
+        if (specifier.zero) digits.insert(v < 0 ? 1 : 0, QString(pad, u'0'));
         else digits.prepend(QString(pad, u' '));
     }
     return digits;
@@ -126,19 +126,19 @@ QString format(QStringView pattern, std::span<const Arg> args) {
             break;
         }
         out += pattern.mid(i, pct - i);
-        Spec spec;
-        if (!readSpec(pattern, pct, spec)) {
+        Specifier specifier;
+        if (!readSpec(pattern, pct, specifier)) {
             out += u'%';
             i = pct + 1;
             continue;
         }
-        i = pct + 1 + spec.length;
-        if (spec.kind == u'%') {
+        i = pct + 1 + specifier.length;
+        if (specifier.kind == u'%') {
             out += u'%';
             continue;
         }
-        const std::size_t at = spec.position > 0 ? std::size_t(spec.position - 1) : next++;
-        if (at < args.size()) out += render(spec, args[at]);
+        const std::size_t at = specifier.position > 0 ? std::size_t(specifier.position - 1) : next++;
+        if (at < args.size()) out += render(specifier, args[at]);
     }
     return out;
 }
@@ -152,15 +152,15 @@ QString placeholderSignature(QStringView pattern) {
     int next = 0;
     qsizetype i = 0;
     while ((i = pattern.indexOf(u'%', i)) >= 0) {
-        Spec spec;
-        if (!readSpec(pattern, i, spec)) {
+        Specifier specifier;
+        if (!readSpec(pattern, i, specifier)) {
             ++i;
             continue;
         }
-        i += 1 + spec.length;
-        if (spec.kind == u'%') continue;
-        const int pos = spec.position > 0 ? spec.position : ++next;
-        used[pos] = spec.kind == u'@' ? u'@' : (spec.kind == u'f' ? u'f' : u'd');
+        i += 1 + specifier.length;
+        if (specifier.kind == u'%') continue;
+        const int pos = specifier.position > 0 ? specifier.position : ++next;
+        used[pos] = specifier.kind == u'@' ? u'@' : (specifier.kind == u'f' ? u'f' : u'd');
     }
     QString sig;
     for (const auto& [pos, kind] : used) {

@@ -39,25 +39,25 @@ bool drain(AVFormatContext* out, Encoder& enc, AVPacket* packet) {
     }
 }
 
-bool openVideo(AVFormatContext* out, Encoder& enc, const TestVideo& spec) {
+bool openVideo(AVFormatContext* out, Encoder& enc, const TestVideo& wanted) {
     const AVCodec* codec = avcodec_find_encoder_by_name("libx264");
     const bool x264 = codec != nullptr;
     if (!codec) codec = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!codec) return false;
     enc.codec.reset(avcodec_alloc_context3(codec));
     AVCodecContext* c = enc.codec.get();
-    c->width = spec.width;
-    c->height = spec.height;
-    c->time_base = AVRational{1, spec.fps};
-    c->framerate = AVRational{spec.fps, 1};
+    c->width = wanted.width;
+    c->height = wanted.height;
+    c->time_base = AVRational{1, wanted.fps};
+    c->framerate = AVRational{wanted.fps, 1};
     c->pix_fmt = AV_PIX_FMT_YUV420P;
-    c->gop_size = spec.fps;
-    c->keyint_min = spec.fps;
+    c->gop_size = wanted.fps;
+    c->keyint_min = wanted.fps;
     c->bit_rate = 200000;
     if (out->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
     if (x264) {
         av_opt_set(c->priv_data, "preset", "veryfast", 0);
-        const std::string params = "scenecut=0:keyint=" + std::to_string(spec.fps) + ":min-keyint=" + std::to_string(spec.fps);
+        const std::string params = "scenecut=0:keyint=" + std::to_string(wanted.fps) + ":min-keyint=" + std::to_string(wanted.fps);
         av_opt_set(c->priv_data, "x264-params", params.c_str(), 0);
     }
     if (avcodec_open2(c, codec, nullptr) < 0) return false;
@@ -123,7 +123,7 @@ bool audioFrame(Encoder& enc, AVFrame* frame) {
 
 }  // namespace
 
-bool writeTestVideo(const QString& path, const TestVideo& spec) {
+bool writeTestVideo(const QString& path, const TestVideo& wanted) {
     av::bridgeLog();  // the encoders' chatter stays out of the test output
     const QByteArray name = QFile::encodeName(path);
     AVFormatContext* raw = nullptr;
@@ -133,7 +133,7 @@ bool writeTestVideo(const QString& path, const TestVideo& spec) {
     }
     av::Output out(raw);
     Encoder video, audio;
-    if (!openVideo(out.get(), video, spec) || (spec.audio && !openAudio(out.get(), audio))) {
+    if (!openVideo(out.get(), video, wanted) || (wanted.audio && !openAudio(out.get(), audio))) {
         ADD_FAILURE() << "cannot open the encoders";
         return false;
     }
@@ -143,15 +143,15 @@ bool writeTestVideo(const QString& path, const TestVideo& spec) {
     }
     av::Packet packet(av_packet_alloc());
     av::Frame frame(av_frame_alloc());
-    const int64_t frames = static_cast<int64_t>(spec.seconds) * spec.fps;
-    const int64_t samples = static_cast<int64_t>(spec.seconds) * 48000;
+    const int64_t frames = static_cast<int64_t>(wanted.seconds) * wanted.fps;
+    const int64_t samples = static_cast<int64_t>(wanted.seconds) * 48000;
     bool ok = true;
     while (ok) {
         const bool videoLeft = video.next < frames;
-        const bool audioLeft = spec.audio && audio.next < samples;
+        const bool audioLeft = wanted.audio && audio.next < samples;
         if (!videoLeft && !audioLeft) break;
         const bool takeVideo =
-            videoLeft && (!audioLeft || static_cast<double>(video.next) / spec.fps <= static_cast<double>(audio.next) / 48000);
+            videoLeft && (!audioLeft || static_cast<double>(video.next) / wanted.fps <= static_cast<double>(audio.next) / 48000);
         Encoder& enc = takeVideo ? video : audio;
         ok = (takeVideo ? videoFrame(enc, frame.get()) : audioFrame(enc, frame.get())) &&
              avcodec_send_frame(enc.codec.get(), frame.get()) >= 0 && drain(out.get(), enc, packet.get());

@@ -15,7 +15,7 @@ struct TestVideo {
 };
 
 // Writes the video; fails the current test (and returns false) when it cannot.
-bool writeTestVideo(const QString& path, const TestVideo& spec = {});
+bool writeTestVideo(const QString& path, const TestVideo& wanted = {});
 
 // A 20 s test video written once per test program, copied to `path`.
 bool copyTestVideo(const QString& path);

@@ -33,8 +33,9 @@ std::optional<QString> plainList(const std::vector<int>& values) {
     return parts.join(QLatin1Char('/'));
 }
 
-QCoro::Task<std::optional<ChampionDetail>> detailOf(DataDragon source, int id, QString alias, QString version,
-                                                   QString locale) {
+// The champion's entry of its own file; nothing when the file cannot be had or lacks it.
+QCoro::Task<std::optional<ddragon::ChampionJSON>> championEntry(DataDragon source, QString alias, QString version,
+                                                               QString locale) {
     const QString name = QStringLiteral("champion/") + alias;
     std::optional<ddragon::ChampionFile> file;
     try {
@@ -45,22 +46,22 @@ QCoro::Task<std::optional<ChampionDetail>> detailOf(DataDragon source, int id, Q
     if (!file) co_return std::nullopt;
     const auto it = file->data.find(alias.toStdString());
     if (it == file->data.end()) co_return std::nullopt;
-    co_return ChampionDetail::from(it->second, id, version, source);
+    std::optional<ddragon::ChampionJSON> entry = it->second;
+    co_return entry;
+}
+
+QCoro::Task<std::optional<ChampionDetail>> detailOf(DataDragon source, int id, QString alias, QString version,
+                                                   QString locale) {
+    const auto entry = co_await championEntry(source, alias, version, locale);
+    if (!entry) co_return std::nullopt;
+    co_return ChampionDetail::from(*entry, id, version, source);
 }
 
 QCoro::Task<std::pair<QStringList, QStringList>> tipsOf(DataDragon source, QString alias, QString version,
                                                         QString locale) {
-    const QString name = QStringLiteral("champion/") + alias;
-    std::optional<ddragon::ChampionFile> file;
-    try {
-        file = co_await source.file<std::optional<ddragon::ChampionFile>>(name, version, locale);
-    } catch (const StaticDataError&) {
-        co_return std::pair<QStringList, QStringList>{};
-    }
-    if (!file) co_return std::pair<QStringList, QStringList>{};
-    const auto it = file->data.find(alias.toStdString());
-    if (it == file->data.end()) co_return std::pair<QStringList, QStringList>{};
-    const auto& c = it->second;
+    const auto entry = co_await championEntry(source, alias, version, locale);
+    if (!entry) co_return std::pair<QStringList, QStringList>{};
+    const auto& c = *entry;
     QStringList ally, enemy;
     if (c.allytips) ally = QStringList(c.allytips->begin(), c.allytips->end());
     if (c.enemytips) enemy = QStringList(c.enemytips->begin(), c.enemytips->end());

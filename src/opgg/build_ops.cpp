@@ -91,7 +91,7 @@ std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pa
     return std::nullopt;
 }
 
-Build applyingOwnBuild(const OwnBuild& own, const Build& base) {
+Build baseInformation(const Build& base) {
     Build b;
     b.champion = base.champion;
     b.position = base.position;
@@ -103,6 +103,11 @@ Build applyingOwnBuild(const OwnBuild& own, const Build& base) {
     b.easyMatchups = base.easyMatchups;
     b.positionStats = base.positionStats;
     b.positions = base.positions;
+    return b;
+}
+
+Build applyingOwnBuild(const OwnBuild& own, const Build& base) {
+    Build b = baseInformation(base);
     b.primaryStyleId = own.primaryStyleId;
     b.subStyleId = own.subStyleId;
     b.spellIds = own.spellIds;

@@ -26,6 +26,9 @@ namespace tovlin::opgg {
 [[nodiscard]] std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pages, const QString& champion,
                                                         const QString& lane);
 // The player's own runes, spells and items over a base build.
+// A build holding only what the base knows beside its own choices: champion, position,
+// skills, combos, counters, synergies, easy matchups and position statistics.
+[[nodiscard]] Build baseInformation(const Build& base);
 [[nodiscard]] Build applyingOwnBuild(const OwnBuild& own, const Build& base);
 
 // The colour class of a win rate.

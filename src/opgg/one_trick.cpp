@@ -1,6 +1,7 @@
 #include "opgg/one_trick.h"
 
 #include "client/lane_names.h"
+#include "opgg/build_ops.h"
 #include "opgg/compact_text.h"
 
 #include <algorithm>
@@ -201,23 +202,13 @@ Kind itemKind(std::int64_t id, const GameData& game) {
 }
 
 Build applyingOTP(const Aggregate& aggregate, const Build& base) {
-    Build b;
+    Build b = baseInformation(base);
     b.coreItemIds = aggregate.coreItemIds;
     b.bootsId = aggregate.bootsId;
     b.spellIds = aggregate.spellIds.size() == 2 ? aggregate.spellIds : base.spellIds;
-    b.champion = base.champion;
-    b.position = base.position;
     b.primaryStyleId = base.primaryStyleId;
     b.subStyleId = base.subStyleId;
     b.perkIds = base.perkIds;
-    b.skillOrder = base.skillOrder;
-    b.skillMasteries = base.skillMasteries;
-    b.combos = base.combos;
-    b.counters = base.counters;
-    b.synergies = base.synergies;
-    b.easyMatchups = base.easyMatchups;
-    b.positionStats = base.positionStats;
-    b.positions = base.positions;
     return b;
 }
 

@@ -6,7 +6,10 @@
 
 #include <QStringList>
 
+#include <array>
+#include <map>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace tovlin::L10n {
@@ -25,6 +28,19 @@ std::vector<FixtureKey> fixtureKeys() {
         keys.push_back({cells[0], cells.size() > 1 ? cells[1] : QString()});
     }
     return keys;
+}
+
+// The sense the table gives a key (empty for most): keys with the same English text and
+// the same sense share their Hungarian text.
+const QString& sense(Key key) {
+    static const std::array<QString, keyCount> senses = [] {
+        std::array<QString, keyCount> s;
+#define TOVLIN_L10N_SENSE(name, label) s[index(Key::name)] = QString::fromUtf8(label);
+#include "foundation/l10n_senses.inc"
+#undef TOVLIN_L10N_SENSE
+        return s;
+    }();
+    return senses[index(key)];
 }
 
 TEST(L10n, KeysAreTheFixtureListInOrder) {
@@ -71,6 +87,29 @@ TEST(L10n, PlaceholdersMatchAcrossLanguagesAndCallers) {
         } else {
             EXPECT_EQ(hu, en) << name.toStdString();
         }
+    }
+}
+
+TEST(L10n, SameEnglishSameHungarianUnlessTheSenseDiffers) {
+    std::map<std::pair<QString, QString>, Key> first;
+    for (const Key key : allKeys()) {
+        const auto [it, added] = first.emplace(std::pair(text(key, Lang::en), sense(key)), key);
+        if (added) continue;
+        EXPECT_EQ(text(key, Lang::hu), text(it->second, Lang::hu))
+            << keyName(key).toStdString() << " and " << keyName(it->second).toStdString() << " share \""
+            << text(key, Lang::en).toStdString() << "\"; give one of them a sense in l10n_texts.tsv if they must differ";
+    }
+}
+
+// A sense is only there to let a key's Hungarian differ from another key with the same English.
+TEST(L10n, EverySenseSetsItsKeyApart) {
+    for (const Key key : allKeys()) {
+        if (sense(key).isEmpty()) continue;
+        bool differs = false;
+        for (const Key other : allKeys())
+            differs = differs || (other != key && text(other, Lang::en) == text(key, Lang::en) &&
+                                  text(other, Lang::hu) != text(key, Lang::hu));
+        EXPECT_TRUE(differs) << keyName(key).toStdString() << ": no other key with its English reads otherwise";
     }
 }
 
@@ -168,11 +207,12 @@ TEST(L10n, TableMatchesTheTextList) {
     for (const QString& line : all.split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u'#')) continue;
         const QStringList cells = line.split(u'\t');
-        ASSERT_EQ(cells.size(), 3) << line.toStdString();
+        ASSERT_TRUE(cells.size() == 3 || cells.size() == 4) << line.toStdString();
         const auto key = keyNamed(cells[0]);
         ASSERT_TRUE(key.has_value()) << cells[0].toStdString();
         EXPECT_EQ(text(*key, Lang::en), unescape(cells[1])) << cells[0].toStdString();
         EXPECT_EQ(text(*key, Lang::hu), unescape(cells[2])) << cells[0].toStdString();
+        EXPECT_EQ(sense(*key), cells.size() == 4 ? unescape(cells[3]) : QString()) << cells[0].toStdString();
         ++rows;
     }
     EXPECT_EQ(rows, 1026);

@@ -28,7 +28,7 @@ QString buildReport(const BuildPrintoutArguments& a, const opgg::Build& b, const
     std::vector<QString> runes;
     for (auto id : b.perkIds) runes.push_back(runeName(game, id));
     std::vector<QString> spells;
-    if (const auto pair = spellsInFlashOrder(b.spellIds, settings::FlashKey::d)) {
+    if (const auto pair = spellsInFlashOrder(b.spellIds, FlashKey::d)) {
         spells.push_back(QStringLiteral("D ") + spellName(game, pair->first));
         spells.push_back(QStringLiteral("F ") + spellName(game, pair->second));
     }

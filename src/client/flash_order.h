@@ -1,8 +1,9 @@
 // Puts Flash (spell 4) on the key the player keeps it on.
 #pragma once
 
-#include "foundation/settings_types.h"
+#include "foundation/json_record.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -10,10 +11,17 @@
 
 namespace tovlin {
 
+// The spell key that gets Flash: `d` the first slot, `f` the second.
+enum class FlashKey { d, f };
+
+inline constexpr std::array<FlashKey, 2> allFlashKeys = {FlashKey::d, FlashKey::f};
+
 inline constexpr std::int64_t flashSpellId = 4;
 
 // (first key, second key) of exactly two spells, or none.
 [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> spellsInFlashOrder(
-    const std::vector<std::int64_t>& spellIds, settings::FlashKey flashKey);
+    const std::vector<std::int64_t>& spellIds, FlashKey flashKey);
 
 }  // namespace tovlin
+
+TOVLIN_ENUM_WORDS(tovlin::FlashKey, {tovlin::FlashKey::d, "D"}, {tovlin::FlashKey::f, "F"});

@@ -103,7 +103,7 @@ std::vector<QString> Lobby::myPositions() const {
 }
 
 Lobby::Slot Lobby::Slot::withSpellsAndPerks(const std::optional<opgg::Build>& build, bool withPerks, bool withSpells,
-                                            settings::FlashKey flashKey) const {
+                                            FlashKey flashKey) const {
     Slot out = *this;
     if (!build) return out;
     if (withPerks) {

@@ -1,9 +1,9 @@
 // The lobby before champion select ("/lol-lobby/v2/lobby") and the quick-play slots.
 #pragma once
 
+#include "client/flash_order.h"
 #include "client/mode_kind.h"
 #include "foundation/json_record.h"
-#include "foundation/settings_types.h"
 #include "opgg/build.h"
 
 #include <QString>
@@ -58,7 +58,7 @@ struct Lobby {
 
         // The slot with the build's runes and spells (each only when asked for).
         [[nodiscard]] Slot withSpellsAndPerks(const std::optional<opgg::Build>& build, bool perks, bool spells,
-                                              settings::FlashKey flashKey) const;
+                                              FlashKey flashKey) const;
     };
 
     struct Member {

@@ -18,8 +18,8 @@ QCoro::Task<std::pair<Review, Usage>> claudeReview(QString facts, std::vector<Fr
 }
 
 QCoro::Task<Analysis> reviewGame(ReviewRun run) {
-    if (run.engine == settings::CoachProvider::off) throw Failure(L10n::text(L10n::Key::coachOff, run.lang));
-    if (run.engine == settings::CoachProvider::apple) {
+    if (run.engine == Engine::off) throw Failure(L10n::text(L10n::Key::coachOff, run.lang));
+    if (run.engine == Engine::apple) {
         OnDeviceEngine& engine = run.onDevice ? *run.onDevice : apple::platformEngine();
         Analysis analysis;
         analysis.review = co_await apple::review(run.facts, run.lang, engine);

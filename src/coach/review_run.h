@@ -4,9 +4,9 @@
 
 #include "coach/apple_coach.h"
 #include "coach/claude_runner.h"
+#include "coach/engine.h"
 #include "coach/review.h"
 #include "foundation/lang.h"
-#include "foundation/settings_types.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -22,7 +22,7 @@ namespace tovlin::coach {
 using FrameSource = std::function<QCoro::Task<std::vector<Frame>>()>;
 
 struct ReviewRun {
-    settings::CoachProvider engine = settings::CoachProvider::apple;
+    Engine engine = Engine::apple;
     QString facts;  // the fact sheet text
     Lang lang = Lang::en;
     // The recording's death frames; unset when the game has no recording.

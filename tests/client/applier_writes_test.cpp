@@ -76,7 +76,7 @@ TEST_F(ApplierFixture, PlayerSlotsGoBackWithTheClientsKeys) {
     opgg::Build build = test::runesBuild();
     build.perkIds = {8112};
     std::vector<Lobby::Slot> updated;
-    for (const auto& s : *slots) updated.push_back(s.withSpellsAndPerks(build, true, true, settings::FlashKey::f));
+    for (const auto& s : *slots) updated.push_back(s.withSpellsAndPerks(build, true, true, FlashKey::f));
     ASSERT_TRUE(test::runTask(applier.setPlayerSlots(updated)));
 
     EXPECT_EQ(writes(), (std::vector<std::string>{

@@ -6,7 +6,6 @@
 namespace tovlin {
 namespace {
 
-using settings::FlashKey;
 
 constexpr const char* slotA =
     R"({"championId":103,"perks":"{}","positionPreference":"MIDDLE","skinId":103001,"spell1":4,"spell2":14,"extra":"kept"})";

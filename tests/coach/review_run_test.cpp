@@ -64,7 +64,7 @@ QString resultScript(const json::Json& line) {
 
 ReviewRun claudeRun(const tovlin::test::FakeClaude& fake) {
     ReviewRun run;
-    run.engine = settings::CoachProvider::claude;
+    run.engine = Engine::claude;
     run.facts = test::fixtureFacts().text;
     run.candidates = {fake.path()};
     run.limits.limit = 10s;
@@ -158,7 +158,7 @@ public:
 TEST(ReviewRun, Engines) {
     tovlin::test::LogCapture logs;
     ReviewRun off;
-    off.engine = settings::CoachProvider::off;
+    off.engine = Engine::off;
     EXPECT_EQ(tovlin::test::runTask(attempt(off))->failure, QStringLiteral("The AI analysis is off (Settings)."));
 
     ReviewRun platform;  // the default engine: unavailable here
@@ -186,7 +186,7 @@ TEST(ReviewRun, Engines) {
     EXPECT_TRUE(logs.startingWith("coach: ").empty());
 
     ReviewRun missing;
-    missing.engine = settings::CoachProvider::claude;
+    missing.engine = Engine::claude;
     missing.candidates = {QStringLiteral("/nonexistent/claude")};
     EXPECT_TRUE(tovlin::test::runTask(attempt(missing))->failure.startsWith(QStringLiteral("Claude Code isn't on this computer")));
 }

@@ -1,5 +1,5 @@
-#include "foundation/settings_codec.h"
-#include "foundation/settings_types.h"
+#include "settings/settings_codec.h"
+#include "settings/settings_types.h"
 
 #include <gtest/gtest.h>
 
@@ -19,9 +19,9 @@ TEST(SettingsTypes, RawStringsMatchExactlyAndCaseSensitively) {
     EXPECT_EQ(fromRaw<InGameMode>("toggle"), InGameMode::toggle);
     EXPECT_FALSE(fromRaw<InGameMode>("Toggle"));
     EXPECT_FALSE(fromRaw<InGameMode>("hidden"));
-    EXPECT_EQ(fromRaw<CoachProvider>("claude"), CoachProvider::claude);
-    EXPECT_EQ(fromRaw<CoachProvider>("off"), CoachProvider::off);
-    EXPECT_FALSE(fromRaw<CoachProvider>("Claude"));
+    EXPECT_EQ(fromRaw<coach::Engine>("claude"), coach::Engine::claude);
+    EXPECT_EQ(fromRaw<coach::Engine>("off"), coach::Engine::off);
+    EXPECT_FALSE(fromRaw<coach::Engine>("Claude"));
     EXPECT_EQ(fromRaw<Skin>("b"), Skin::b);
     EXPECT_FALSE(fromRaw<Skin>("B"));
     EXPECT_EQ(fromRaw<Lang>("hu"), Lang::hu);
@@ -30,8 +30,8 @@ TEST(SettingsTypes, RawStringsMatchExactlyAndCaseSensitively) {
 
     for (const FlashKey k : allFlashKeys) EXPECT_EQ(StoredForm<FlashKey>::read(StoredForm<FlashKey>::write(k)), k);
     for (const InGameMode m : allInGameModes) EXPECT_EQ(StoredForm<InGameMode>::read(StoredForm<InGameMode>::write(m)), m);
-    for (const CoachProvider c : allCoachProviders)
-        EXPECT_EQ(StoredForm<CoachProvider>::read(StoredForm<CoachProvider>::write(c)), c);
+    for (const coach::Engine c : coach::allEngines)
+        EXPECT_EQ(StoredForm<coach::Engine>::read(StoredForm<coach::Engine>::write(c)), c);
     EXPECT_TRUE(StoredForm<FlashKey>::write(FlashKey::d) == plist::Value(QStringLiteral("D")));
 }
 

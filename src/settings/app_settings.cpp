@@ -1,7 +1,8 @@
-#include "foundation/app_settings.h"
+#include "settings/app_settings.h"
 
 #include "foundation/log.h"
-#include "foundation/settings_codec.h"
+#include "foundation/regular_file.h"
+#include "settings/settings_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +70,26 @@ AppSettings::~AppSettings() = default;
 
 void AppSettings::checkThread() const { Q_ASSERT(QThread::currentThread() == thread()); }
 
+void AppSettings::setChangeHub(ChangeHub* hub) {
+    checkThread();
+    m_hub = hub;
+}
+
+void AppSettings::announced(void (AppSettings::*signal)()) {
+    Q_EMIT (this->*signal)();
+    if (m_hub) m_hub->markChanged();
+}
+
 void AppSettings::restore() {
     if (!m_store || !m_file) return;
-    QFile file(*m_file);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const auto root = plist::parse(file.readAll());
+    const auto read = files::readRegularFile(*m_file, {.maxBytes = DefaultsStore::maxFileBytes});
+    if (!read.bytes) {
+        // Something else in the file's place is worth a line; a missing file is not.
+        if (read.failure == files::ReadFailure::notRegular || read.failure == files::ReadFailure::tooLarge)
+            log(QStringLiteral("settings mirror %1 not read: %2").arg(*m_file, read.message));
+        return;
+    }
+    const auto root = plist::parse(*read.bytes);
     if (!root || !root->dict()) return;
     plist::Dict known;
     for (const auto& [key, value] : *root->dict())
@@ -99,23 +115,23 @@ std::optional<Challenge> AppSettings::readChallenge() const {
 }
 
 void AppSettings::load(bool announce) {
-    const auto take = [&](auto& field, auto fresh, const QString& key) {
+    const auto take = [&](auto& field, auto fresh, const QString& key, void (AppSettings::*signal)()) {
         if (!announce) {
             field = std::move(fresh);
         } else if (!(field == fresh)) {
             Q_EMIT aboutToChange(key);
             field = std::move(fresh);
-            Q_EMIT changed(key);
+            announced(signal);
         }
     };
-#define TOVLIN_SETTING(Type, name, Name, key, fallback)          \
-    {                                                            \
-        static const QString k = QStringLiteral(key);            \
-        take(m_##name, read<Type>(k, fallback), k);              \
+#define TOVLIN_SETTING_LOAD(Type, name, Name, key, fallback)                 \
+    {                                                                        \
+        static const QString k = QStringLiteral(key);                        \
+        take(m_##name, read<Type>(k, fallback), k, &AppSettings::name##Changed); \
     }
-#include "foundation/settings_fields.inc"
-#undef TOVLIN_SETTING
-    take(m_challenge, readChallenge(), challengeKey);
+    TOVLIN_SETTINGS(TOVLIN_SETTING_LOAD)
+#undef TOVLIN_SETTING_LOAD
+    take(m_challenge, readChallenge(), challengeKey, &AppSettings::challengeChanged);
 }
 
 template <class T>
@@ -126,7 +142,7 @@ void AppSettings::quietStore(T& field, T value, const QString& key) {
 }
 
 template <class T>
-void AppSettings::assign(T& field, T value, const QString& key) {
+void AppSettings::assign(T& field, T value, const QString& key, void (AppSettings::*signal)()) {
     checkThread();
     if (field == value) {
         quietStore(field, std::move(value), key);
@@ -134,27 +150,27 @@ void AppSettings::assign(T& field, T value, const QString& key) {
     }
     Q_EMIT aboutToChange(key);
     quietStore(field, std::move(value), key);
-    Q_EMIT changed(key);
+    announced(signal);
 }
 
-#define TOVLIN_SETTING(Type, name, Name, key, fallback)                                    \
-    void AppSettings::set##Name(Type value) {                                              \
-        static const QString k = QStringLiteral(key);                                      \
-        assign(m_##name, std::move(value), k);                                             \
-    }                                                                                      \
-    void AppSettings::store##Name(Type value) {                                            \
-        static const QString k = QStringLiteral(key);                                      \
-        quietStore(m_##name, std::move(value), k);                                         \
+#define TOVLIN_SETTING_SETTERS(Type, name, Name, key, fallback)                \
+    void AppSettings::set##Name(Type value) {                                  \
+        static const QString k = QStringLiteral(key);                          \
+        assign(m_##name, std::move(value), k, &AppSettings::name##Changed);    \
+    }                                                                          \
+    void AppSettings::store##Name(Type value) {                                \
+        static const QString k = QStringLiteral(key);                          \
+        quietStore(m_##name, std::move(value), k);                             \
     }
-#include "foundation/settings_fields.inc"
-#undef TOVLIN_SETTING
+TOVLIN_SETTINGS(TOVLIN_SETTING_SETTERS)
+#undef TOVLIN_SETTING_SETTERS
 
 void AppSettings::setChallenge(std::optional<Challenge> value) {
     checkThread();
     if (m_challenge == value) return;
     Q_EMIT aboutToChange(challengeKey);
     storeChallenge(std::move(value));
-    Q_EMIT changed(challengeKey);
+    announced(&AppSettings::challengeChanged);
 }
 
 void AppSettings::storeChallenge(std::optional<Challenge> value) {

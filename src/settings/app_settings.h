@@ -1,8 +1,10 @@
 // The settings of a running process: every preference and list of the player, each a typed
 // value with a fixed default, written into the user-defaults store at once on assignment.
 //
-// Lives on the main thread. Every setter stores its key, also for an unchanged value; only a
-// real change is announced (aboutToChange, then the new value is stored, then changed). The
+// Lives on the main thread. Every setting (and the challenge) is a Qt property with its own
+// change signal, so C++ and QML bind to the same notifications. Every setter stores its key,
+// also for an unchanged value; only a real change is announced: aboutToChange(key), then the
+// new value is stored, then the setting's signal, and the attached ChangeHub is marked. The
 // challenge is written only when it changes. Without a store the values live in memory only.
 // With a store and a mirror file, every write also rewrites the file as an XML property list
 // of the known keys that have a value, and construction first copies the file's known keys
@@ -11,12 +13,15 @@
 #pragma once
 
 #include "coach/challenge.h"
-#include "foundation/defaults_store.h"
 #include "foundation/lang.h"
+#include "foundation/observed.h"
 #include "foundation/property_list.h"
-#include "foundation/settings_types.h"
+#include "settings/defaults_store.h"
+#include "settings/settings_fields.h"
+#include "settings/settings_types.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -25,12 +30,16 @@
 
 namespace tovlin {
 
+// One Qt property per setting: the getter, the setter and the setting's change signal.
+#define TOVLIN_SETTING_PROPERTY(Type, name, Name, key, fallback) \
+    Q_PROPERTY(Type name READ name WRITE set##Name NOTIFY name##Changed)
+
 class AppSettings final : public QObject {
     Q_OBJECT
+    TOVLIN_SETTINGS(TOVLIN_SETTING_PROPERTY)
+    Q_PROPERTY(std::optional<Challenge> challenge READ challenge WRITE setChallenge NOTIFY challengeChanged)
 public:
     using InGameMode = settings::InGameMode;
-    using CoachProvider = settings::CoachProvider;
-    using FlashKey = settings::FlashKey;
     using Skin = settings::Skin;
     using ChampionList = settings::ChampionList;
     using PickLists = settings::PickLists;
@@ -47,20 +56,24 @@ public:
     [[nodiscard]] static const QStringList& knownKeys();
     [[nodiscard]] static bool isKnownKey(const QString& key);
 
-#define TOVLIN_SETTING(Type, name, Name, key, fallback) \
+#define TOVLIN_SETTING_ACCESSORS(Type, name, Name, key, fallback) \
     [[nodiscard]] const Type& name() const { return m_##name; } \
-    void set##Name(Type value);                         \
+    void set##Name(Type value);                                 \
     void store##Name(Type value);
-#include "foundation/settings_fields.inc"
-#undef TOVLIN_SETTING
+    TOVLIN_SETTINGS(TOVLIN_SETTING_ACCESSORS)
+#undef TOVLIN_SETTING_ACCESSORS
 
     [[nodiscard]] const std::optional<Challenge>& challenge() const { return m_challenge; }
     void setChallenge(std::optional<Challenge> value);
     void storeChallenge(std::optional<Challenge> value);
 
-    // Persists one stored value (none removes the key), then the mirror. Code that changes a
-    // collection in place announces it itself: aboutToChange, write, changed.
+    // Persists one stored value (none removes the key), then the mirror; the field and the
+    // announcements are the setters' job.
     void write(std::optional<plist::Value> value, const QString& key);
+
+    // Every announced change also marks this hub (none detaches); the hub coalesces the marks
+    // into one change per event-loop turn.
+    void setChangeHub(ChangeHub* hub);
 
     // Erases the persisted settings (the whole domain when there is one, else the known keys)
     // and the mirror, and reads every setting again, announcing each one that changed. The
@@ -73,8 +86,13 @@ public:
     [[nodiscard]] const std::optional<QString>& file() const { return m_file; }
 
 Q_SIGNALS:
+    // Before a real change is stored, with the setting's key.
     void aboutToChange(const QString& key);
-    void changed(const QString& key);
+
+#define TOVLIN_SETTING_SIGNAL(Type, name, Name, key, fallback) void name##Changed();
+    TOVLIN_SETTINGS(TOVLIN_SETTING_SIGNAL)
+#undef TOVLIN_SETTING_SIGNAL
+    void challengeChanged();
 
 private:
     void restore();
@@ -83,7 +101,8 @@ private:
     void clearMirror();
     void persistChallenge(const std::optional<Challenge>& value);
     template <class T>
-    void assign(T& field, T value, const QString& key);
+    void assign(T& field, T value, const QString& key, void (AppSettings::*announce)());
+    void announced(void (AppSettings::*signal)());
     template <class T>
     void quietStore(T& field, T value, const QString& key);
     template <class T>
@@ -94,12 +113,15 @@ private:
     std::shared_ptr<DefaultsStore> m_store;
     std::optional<QString> m_domain;
     std::optional<QString> m_file;
+    QPointer<ChangeHub> m_hub;
 
-#define TOVLIN_SETTING(Type, name, Name, key, fallback) Type m_##name = fallback;
-#include "foundation/settings_fields.inc"
-#undef TOVLIN_SETTING
+#define TOVLIN_SETTING_FIELD(Type, name, Name, key, fallback) Type m_##name = fallback;
+    TOVLIN_SETTINGS(TOVLIN_SETTING_FIELD)
+#undef TOVLIN_SETTING_FIELD
 
     std::optional<Challenge> m_challenge;
 };
+
+#undef TOVLIN_SETTING_PROPERTY
 
 }  // namespace tovlin

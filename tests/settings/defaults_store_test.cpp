@@ -1,11 +1,14 @@
-#include "foundation/defaults_store.h"
+#include "settings/defaults_store.h"
 
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace tovlin {
 namespace {
@@ -41,16 +44,64 @@ TEST(DefaultsStore, SeesAnotherWriterAndChangesOnlyItsOwnKey) {
     EXPECT_EQ(fresh->dictionary().size(), 3u);
 }
 
-TEST(DefaultsStore, ACorruptOrWrongShapedFileReadsAsEmptyAndIsReplacedOnWrite) {
+TEST(DefaultsStore, AnUnreadableFileReadsAsEmptyAndIsKeptAsOneCopyAtTheNextWrite) {
     test::TempDir dir;
+    const QString copy = dir.file(QStringLiteral("d.plist.unreadable"));
     for (const QByteArray& bytes : {QByteArray("<plist><dict><key>a</key>"), QByteArray("\x00\x01garbage", 9),
                                     QByteArray("<plist version=\"1.0\"><array><true/></array></plist>")}) {
+        SCOPED_TRACE(bytes.toStdString());
+        test::LogCapture logs;
         dir.write(QStringLiteral("d.plist"), bytes);
         auto store = DefaultsStore::open(QStringLiteral("d"), dir.path());
         EXPECT_TRUE(store->dictionary().empty());
+        EXPECT_EQ(logs.startingWith("settings file " + dir.file(QStringLiteral("d.plist")).toStdString() +
+                                    " not read: ").size(), 1u);
+        EXPECT_EQ(contents(store->filePath()), bytes);  // nothing touched it yet
+
         EXPECT_FALSE(store->set(QStringLiteral("k"), plist::Value(1)));
         EXPECT_EQ(DefaultsStore::open(QStringLiteral("d"), dir.path())->dictionary().size(), 1u);
+        // The latest unreadable file replaces the older copy.
+        EXPECT_EQ(contents(copy), bytes);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System).size(), 2);
+        EXPECT_EQ(logs.count("settings file " + store->filePath().toStdString() + " kept as " + copy.toStdString()), 1);
+        EXPECT_EQ(logs.messages().size(), 2u);
+
+        // Once replaced, the file is the store's own again: no further copy, no further line.
+        EXPECT_FALSE(store->set(QStringLiteral("k"), plist::Value(2)));
+        EXPECT_EQ(contents(copy), bytes);
+        EXPECT_EQ(logs.messages().size(), 2u);
     }
+}
+
+TEST(DefaultsStore, ANamedPipeInPlaceOfTheFileIsNeitherWaitedOnNorWrittenInto) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("d.plist"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    test::LogCapture logs;
+    auto store = DefaultsStore::open(QStringLiteral("d"), dir.path());
+    EXPECT_TRUE(store->dictionary().empty());
+    EXPECT_TRUE(logs.contains("settings file " + path.toStdString() + " not read: not a regular file; the defaults are used"));
+
+    EXPECT_FALSE(store->set(QStringLiteral("k"), plist::Value(1)));
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    ASSERT_EQ(::lstat(QFile::encodeName(store->unreadableCopyPath()).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_TRUE(DefaultsStore::open(QStringLiteral("d"), dir.path())->object(QStringLiteral("k")) == plist::Value(1));
+}
+
+TEST(DefaultsStore, AnUnreadableFileThatCannotBeKeptIsNotReplaced) {
+    test::TempDir dir;
+    dir.write(QStringLiteral("d.plist"), "garbage");
+    // A folder with something in it where the copy would go: the rename cannot replace it.
+    dir.write(QStringLiteral("d.plist.unreadable/inside"), "x");
+    auto store = DefaultsStore::open(QStringLiteral("d"), dir.path());
+    const auto failure = store->set(QStringLiteral("k"), plist::Value(1));
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->startsWith(QStringLiteral("cannot keep the unreadable "))) << failure->toStdString();
+    EXPECT_EQ(contents(store->filePath()), QByteArray("garbage"));
+    EXPECT_TRUE(store->object(QStringLiteral("k")) == plist::Value(1));
 }
 
 TEST(DefaultsStore, AFailedWriteKeepsTheFileAsItWasAndTheValueInMemory) {

@@ -1,5 +1,5 @@
 #include "foundation/app_identifier.h"
-#include "foundation/settings_factory.h"
+#include "settings/settings_factory.h"
 
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "foundation/settings_types.h"
+#include "settings/settings_types.h"
 
 namespace tovlin::settings {
 

@@ -3,8 +3,12 @@
 // A file-backed store keeps its domain in "<domain>.plist" (an XML property list) in a
 // folder, written whole and atomically on every change. It sees what other processes write
 // to the same file: a read or write first reloads the file when it changed on disk, and a
-// write changes only its own key in what it reloaded. A missing, unreadable or malformed file
-// reads as an empty domain. An in-memory store keeps the values for the life of the object.
+// write changes only its own key in what it reloaded. A missing file reads as an empty domain.
+// A file that exists but cannot be read (not a regular file, such as a named pipe; larger than
+// the cap; no permission; not a property-list dictionary) also reads as an empty domain, with
+// one log line, and is never opened for writing: before the next save replaces it, it is moved
+// aside to "<domain>.plist.unreadable" (a later one replaces that copy), and when it cannot be
+// moved, nothing is saved. An in-memory store keeps the values for the life of the object.
 #pragma once
 
 #include "foundation/property_list.h"
@@ -31,6 +35,9 @@ public:
 
     [[nodiscard]] static bool validDomain(const QString& domain);
 
+    // The largest domain file that is read.
+    static constexpr qint64 maxFileBytes = 16 * 1024 * 1024;
+
     ~DefaultsStore();
     DefaultsStore(const DefaultsStore&) = delete;
     DefaultsStore& operator=(const DefaultsStore&) = delete;
@@ -39,6 +46,8 @@ public:
     [[nodiscard]] const QString& domain() const { return m_domain; }
     // The domain file; empty for an in-memory store.
     [[nodiscard]] QString filePath() const;
+    // Where a domain file that could not be read is kept.
+    [[nodiscard]] QString unreadableCopyPath() const;
 
     [[nodiscard]] std::optional<plist::Value> object(const QString& key);
     [[nodiscard]] plist::Dict dictionary();
@@ -68,12 +77,14 @@ private:
     DefaultsStore(QString domain, QString folder);
     void refresh();
     Failure save();
+    Failure keepUnreadable();
     [[nodiscard]] Stamp stampOf() const;
 
     QString m_domain;
     QString m_folder;
     plist::Dict m_values;
     Stamp m_stamp;
+    std::optional<QString> m_unreadable;  // why the file on disk could not be read
 };
 
 }  // namespace tovlin

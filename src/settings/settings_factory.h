@@ -1,7 +1,7 @@
 // The settings object of each process mode.
 #pragma once
 
-#include "foundation/app_settings.h"
+#include "settings/app_settings.h"
 
 #include <QObject>
 #include <QString>

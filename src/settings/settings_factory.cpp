@@ -1,4 +1,4 @@
-#include "foundation/settings_factory.h"
+#include "settings/settings_factory.h"
 
 #include "foundation/app_identifier.h"
 

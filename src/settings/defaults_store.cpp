@@ -1,11 +1,16 @@
-#include "foundation/defaults_store.h"
+#include "settings/defaults_store.h"
 
+#include "foundation/log.h"
 #include "foundation/paths.h"
+#include "foundation/regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 
 namespace tovlin {
@@ -36,6 +41,11 @@ std::shared_ptr<DefaultsStore> DefaultsStore::open(const QString& domain, const 
 QString DefaultsStore::filePath() const {
     if (m_folder.isEmpty()) return {};
     return m_folder + QLatin1Char('/') + m_domain + QLatin1String(".plist");
+}
+
+QString DefaultsStore::unreadableCopyPath() const {
+    if (m_folder.isEmpty()) return {};
+    return filePath() + QLatin1String(".unreadable");
 }
 
 namespace {
@@ -69,16 +79,41 @@ void DefaultsStore::refresh() {
     if (now == m_stamp) return;
     m_stamp = now;
     m_values.clear();
+    m_unreadable.reset();
     if (!now.exists) return;
-    QFile file(filePath());
-    if (!file.open(QIODevice::ReadOnly)) return;
-    const auto root = plist::parse(file.readAll());
-    if (root && root->dict()) m_values = *root->dict();
+    const auto read = files::readRegularFile(filePath(), {.maxBytes = maxFileBytes});
+    if (!read.bytes && read.failure == files::ReadFailure::missing) return;
+    if (read.bytes) {
+        const auto root = plist::parse(*read.bytes);
+        if (root && root->dict()) {
+            m_values = *root->dict();
+            return;
+        }
+    }
+    m_unreadable = read.bytes ? QStringLiteral("not a property-list dictionary") : read.message;
+    log(QStringLiteral("settings file %1 not read: %2; the defaults are used").arg(filePath(), *m_unreadable));
+}
+
+DefaultsStore::Failure DefaultsStore::keepUnreadable() {
+    const QString copy = unreadableCopyPath();
+    // A rename never opens the file, so a named pipe in its place cannot block it.
+    if (std::rename(QFile::encodeName(filePath()).constData(), QFile::encodeName(copy).constData()) != 0) {
+        const int error = errno;
+        if (error != ENOENT)
+            return QStringLiteral("cannot keep the unreadable %1 as %2: %3")
+                .arg(filePath(), copy, QString::fromLocal8Bit(std::strerror(error)));
+    } else {
+        log(QStringLiteral("settings file %1 kept as %2").arg(filePath(), copy));
+    }
+    m_unreadable.reset();
+    return std::nullopt;
 }
 
 DefaultsStore::Failure DefaultsStore::save() {
     if (m_folder.isEmpty()) return std::nullopt;
     if (!QDir().mkpath(m_folder)) return QStringLiteral("cannot create the folder %1").arg(m_folder);
+    if (m_unreadable)
+        if (auto failure = keepUnreadable()) return failure;
     QSaveFile file(filePath());
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("cannot write %1: %2").arg(filePath(), file.errorString());
@@ -138,7 +173,10 @@ DefaultsStore::Failure DefaultsStore::removeDomain(const QString& domain) {
         if (domain == m_domain && !save()) return std::nullopt;
         return why;
     }
-    if (domain == m_domain) m_stamp = stampOf();
+    if (domain == m_domain) {
+        m_stamp = stampOf();
+        m_unreadable.reset();
+    }
     return std::nullopt;
 }
 

@@ -1,8 +1,12 @@
 // The richer setting values: small enumerations stored by their raw strings, the list and map
-// settings, champion note keys and the stored form of the coaching challenge.
+// settings, champion note keys and the stored form of the coaching challenge. The Flash key
+// and the coach engine belong to the areas that use them (client, coach); the settings hold
+// them.
 #pragma once
 
+#include "client/flash_order.h"
 #include "coach/challenge.h"
+#include "coach/engine.h"
 #include "foundation/json_record.h"
 #include "foundation/l10n.h"
 
@@ -18,18 +22,11 @@ namespace tovlin::settings {
 
 // When the in-game overlay cards show.
 enum class InGameMode { off, always, hold, toggle };
-// Engine of the post-game analysis: the on-device model, the Claude Code tool, or none.
-enum class CoachProvider { apple, claude, off };
-// The spell key that gets Flash: `d` the first slot, `f` the second.
-enum class FlashKey { d, f };
 // The interface look.
 enum class Skin { a, b };
 
 inline constexpr std::array<InGameMode, 4> allInGameModes = {
     InGameMode::off, InGameMode::always, InGameMode::hold, InGameMode::toggle};
-inline constexpr std::array<CoachProvider, 3> allCoachProviders = {
-    CoachProvider::apple, CoachProvider::claude, CoachProvider::off};
-inline constexpr std::array<FlashKey, 2> allFlashKeys = {FlashKey::d, FlashKey::f};
 
 // Whether the overlay's hot key matters in this mode.
 [[nodiscard]] constexpr bool usesKey(InGameMode mode) {
@@ -64,13 +61,6 @@ TOVLIN_ENUM_WORDS(tovlin::settings::InGameMode,
                   {tovlin::settings::InGameMode::always, "always"},
                   {tovlin::settings::InGameMode::hold, "hold"},
                   {tovlin::settings::InGameMode::toggle, "toggle"});
-TOVLIN_ENUM_WORDS(tovlin::settings::CoachProvider,
-                  {tovlin::settings::CoachProvider::apple, "apple"},
-                  {tovlin::settings::CoachProvider::claude, "claude"},
-                  {tovlin::settings::CoachProvider::off, "off"});
-TOVLIN_ENUM_WORDS(tovlin::settings::FlashKey,
-                  {tovlin::settings::FlashKey::d, "D"},
-                  {tovlin::settings::FlashKey::f, "F"});
 TOVLIN_ENUM_WORDS(tovlin::settings::Skin,
                   {tovlin::settings::Skin::a, "a"},
                   {tovlin::settings::Skin::b, "b"});

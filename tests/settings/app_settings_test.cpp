@@ -1,5 +1,5 @@
-#include "foundation/app_settings.h"
-#include "foundation/settings_codec.h"
+#include "settings/app_settings.h"
+#include "settings/settings_codec.h"
 
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace tovlin {
 namespace {
 
@@ -17,11 +19,15 @@ using plist::Array;
 using plist::Dict;
 using plist::Value;
 
-// Counts announcements and checks that each comes around the change of the value.
+// Records the keys of the announcements: before the change, and the settings' own signals.
 struct Announcements {
     explicit Announcements(AppSettings& s) {
         QObject::connect(&s, &AppSettings::aboutToChange, [this](const QString& k) { before << k; });
-        QObject::connect(&s, &AppSettings::changed, [this](const QString& k) { after << k; });
+#define TOVLIN_SETTING_SEEN(Type, name, Name, key, fallback) \
+    QObject::connect(&s, &AppSettings::name##Changed, [this] { after << QStringLiteral(key); });
+        TOVLIN_SETTINGS(TOVLIN_SETTING_SEEN)
+#undef TOVLIN_SETTING_SEEN
+        QObject::connect(&s, &AppSettings::challengeChanged, [this] { after << QStringLiteral("challenge"); });
     }
     QStringList before;
     QStringList after;
@@ -38,10 +44,10 @@ std::optional<Dict> readPlist(const QString& path) {
 // The settings that differ between two objects, by key.
 QStringList differences(const AppSettings& a, const AppSettings& b) {
     QStringList out;
-#define TOVLIN_SETTING(Type, name, Name, key, fallback) \
+#define TOVLIN_SETTING_DIFFERS(Type, name, Name, key, fallback) \
     if (!(a.name() == b.name())) out << QStringLiteral(key);
-#include "foundation/settings_fields.inc"
-#undef TOVLIN_SETTING
+    TOVLIN_SETTINGS(TOVLIN_SETTING_DIFFERS)
+#undef TOVLIN_SETTING_DIFFERS
     if (a.challenge() != b.challenge()) out << QStringLiteral("challenge");
     return out;
 }
@@ -53,11 +59,11 @@ TEST(AppSettings, KnownKeysAreTheFiftyOfTheTable) {
     EXPECT_EQ(keys.size(), 50);
     EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 50);
     int settings = 0;
-#define TOVLIN_SETTING(Type, name, Name, key, fallback) \
-    ++settings;                                         \
+#define TOVLIN_SETTING_KNOWN(Type, name, Name, key, fallback) \
+    ++settings;                                               \
     EXPECT_TRUE(AppSettings::isKnownKey(QStringLiteral(key))) << key;
-#include "foundation/settings_fields.inc"
-#undef TOVLIN_SETTING
+    TOVLIN_SETTINGS(TOVLIN_SETTING_KNOWN)
+#undef TOVLIN_SETTING_KNOWN
     EXPECT_EQ(settings, 45);
     for (const char* k : {"challenge", "qaMode", "inGameCorner", "timersCorner", "recordClipsOnly"})
         EXPECT_TRUE(AppSettings::isKnownKey(QString::fromLatin1(k)));
@@ -72,7 +78,7 @@ TEST(AppSettings, AFreshStoreGivesTheDefaults) {
     EXPECT_EQ(s.lang(), Lang::en);
     EXPECT_FALSE(s.autoApply());
     EXPECT_TRUE(s.optRunes() && s.optSpells() && s.optItems() && s.swiftRunes() && s.swiftSpells());
-    EXPECT_EQ(s.flashKey(), AppSettings::FlashKey::d);
+    EXPECT_EQ(s.flashKey(), FlashKey::d);
     EXPECT_TRUE(s.banList().empty() && s.pickLists().empty() && s.favouriteSkins().empty() && s.notes().empty());
     EXPECT_FALSE(s.proBuild());
     EXPECT_TRUE(s.raiseOnStart() && s.raiseOnLockIn() && s.raiseOnReadyCheck() && s.raiseOnGameEnd());
@@ -91,7 +97,7 @@ TEST(AppSettings, AFreshStoreGivesTheDefaults) {
     EXPECT_TRUE(s.recordFolder().isEmpty() && s.recordBackupFolder().isEmpty());
     EXPECT_EQ(s.recordScale(), 0.0);
     EXPECT_EQ(s.recordLimitGB(), 50);
-    EXPECT_EQ(s.coach(), AppSettings::CoachProvider::apple);
+    EXPECT_EQ(s.coach(), coach::Engine::apple);
     EXPECT_TRUE(s.coachAuto() && s.breakHint());
     EXPECT_EQ(s.breakHidden(), 0.0);
     EXPECT_EQ(s.skin(), AppSettings::Skin::a);
@@ -145,7 +151,7 @@ TEST(AppSettings, EveryValueReadsBackFromTheStore) {
     AppSettings s(store, QStringLiteral("d"), std::nullopt);
     s.setLang(Lang::hu);
     s.setAutoApply(true);
-    s.setFlashKey(AppSettings::FlashKey::f);
+    s.setFlashKey(FlashKey::f);
     s.setBanList({103, 238});
     s.setPickLists({{QStringLiteral("mid"), {103, 7}}, {QStringLiteral("adc"), {}}});
     s.setFavouriteSkins({{QStringLiteral("103"), 103015}});
@@ -155,7 +161,7 @@ TEST(AppSettings, EveryValueReadsBackFromTheStore) {
     s.setCardOpacity(0.5);
     s.setRecordFolder(QStringLiteral("/media/Felvételek"));
     s.setRecordLimitGB(120);
-    s.setCoach(AppSettings::CoachProvider::off);
+    s.setCoach(coach::Engine::off);
     s.setBreakHidden(1767225600.5);
     s.setSkin(AppSettings::Skin::b);
     s.setChallenge(Challenge{Rating::Area::objectives, 70, 9000000001, QStringLiteral("acct")});
@@ -188,7 +194,7 @@ TEST(AppSettings, AnEqualValueIsStoredButNotAnnounced) {
     bool oldSeenBefore = false;
     bool newSeenAfter = false;
     QObject::connect(&s, &AppSettings::aboutToChange, [&](const QString&) { oldSeenBefore = !s.autoApply(); });
-    QObject::connect(&s, &AppSettings::changed, [&](const QString&) { newSeenAfter = s.autoApply(); });
+    QObject::connect(&s, &AppSettings::autoApplyChanged, [&] { newSeenAfter = s.autoApply(); });
     s.setAutoApply(true);
     s.setAutoApply(true);
     EXPECT_EQ(seen.before, QStringList{QStringLiteral("autoApply")});
@@ -308,6 +314,15 @@ TEST(AppSettings, TheMirrorWinsOverTheStoreAtConstruction) {
     AppSettings t(other, std::nullopt, corrupt);
     EXPECT_EQ(t.lang(), Lang::en);
     EXPECT_TRUE(other->dictionary().empty());
+
+    // A named pipe in its place is not waited on: one line, nothing copied.
+    const QString pipe = dir.file(QStringLiteral("pipe.plist"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    test::LogCapture log;
+    auto third = DefaultsStore::inMemory();
+    AppSettings u(third, std::nullopt, pipe);
+    EXPECT_TRUE(third->dictionary().empty());
+    EXPECT_TRUE(log.contains("settings mirror " + pipe.toStdString() + " not read: not a regular file"));
 }
 
 TEST(AppSettings, AMirrorWithoutAStoreIsNeitherReadNorWritten) {

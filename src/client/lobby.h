@@ -4,7 +4,7 @@
 #include "client/mode_kind.h"
 #include "foundation/json_record.h"
 #include "foundation/settings_types.h"
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "client/game_modes.h"
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 #include "client/profile.h"
 
 #include <algorithm>

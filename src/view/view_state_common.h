@@ -15,10 +15,10 @@ namespace tovlin {
 // Colour role of lines, facts, chips and rows; written as its word.
 enum class Tint { mist, haze, quiet, lumen, signal, alert };
 
-// State of one skill-order cell; travels as its word in `ViewState::Key::state`.
+// State of one skill-order cell; travels as its word in `view::Key::state`.
 enum class GridCell { plan, done, now, later };
 
-// Kind of a candidate build row; travels as its word in `ViewState::Choice::kind`.
+// Kind of a candidate build row; travels as its word in `view::Choice::kind`.
 struct BuildRow {
     enum class Kind { pick, own, foes };
 };

@@ -14,8 +14,8 @@ namespace {
 
 using namespace view;
 
-ViewState::Shell frame() {
-    ViewState::Shell s;
+view::Shell frame() {
+    view::Shell s;
     s.phase = "None";
     s.status = "Idle";
     s.page = "live";
@@ -190,7 +190,7 @@ TEST(Snapshot, NonFiniteNumberNeverDropsTheSnapshot) {
     ViewState v;
     v.shell = frame();
     v.build.emplace();
-    v.build->damage = ViewState::Damage{"Mixed damage", {{"magic", "Magic", std::nan("")},
+    v.build->damage = view::Damage{"Mixed damage", {{"magic", "Magic", std::nan("")},
                                                          {"physical", "Physical", std::numeric_limits<double>::infinity()}}};
     v.build->header.emplace();
     v.build->header->stats = {{"52.1%", "Win rate", "positive", -std::numeric_limits<double>::infinity()}};

@@ -1,6 +1,6 @@
 # Shared build rules: one static library per area, one test executable per area.
 
-set(TOVLIN_ALL_AREAS foundation client gamedata opgg records coach recording discord settings shell model ui app)
+set(TOVLIN_ALL_AREAS foundation league gamedata client opgg records scouting coach recording discord settings view model shell ui app)
 
 function(tovlin_area_wanted area out)
   if(NOT TOVLIN_AREAS OR area IN_LIST TOVLIN_AREAS)

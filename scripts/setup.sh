@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   libavformat-dev libavcodec-dev libavutil-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  openssl
+  openssl python3
 )
 
 missing=()

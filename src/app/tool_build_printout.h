@@ -5,7 +5,7 @@
 #include "app/tool_output.h"
 #include "app/tool_services.h"
 #include "gamedata/game_data.h"
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QCoroTask>
 #include <QString>

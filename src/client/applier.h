@@ -8,7 +8,7 @@
 #include "client/lobby.h"
 #include "client/swap.h"
 #include "foundation/json_record.h"
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #include "client/champ_select_snapshot.h"
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 
 #include <algorithm>
 

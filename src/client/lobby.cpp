@@ -2,7 +2,7 @@
 
 #include "client/flash_order.h"
 #include "client/game_modes.h"
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 
 namespace tovlin::json {
 

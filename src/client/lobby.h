@@ -4,7 +4,7 @@
 #include "client/flash_order.h"
 #include "client/mode_kind.h"
 #include "foundation/json_record.h"
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QString>
 

@@ -20,15 +20,6 @@
 namespace tovlin {
 
 struct Profile {
-    using Summoner = lcu::Summoner;
-    using Ranked = lcu::Ranked;
-    using ChampionMastery = lcu::ChampionMastery;
-    using History = lcu::History;
-    using GameDetail = lcu::GameDetail;
-    using Owned = lcu::Owned;
-    using RecentGame = tovlin::RecentGame;
-    using OwnBuild = tovlin::OwnBuild;
-
     struct Rank {
         QString tier;      // as the client writes it, never empty
         QString division;  // empty for "NA" and when missing
@@ -83,26 +74,26 @@ struct Profile {
 
     // The profile from the five reads (each none when it failed or gave null); none without a
     // summoner that has a game name.
-    [[nodiscard]] static std::optional<Profile> fromReads(const std::optional<Summoner>& summoner,
-                                                          const std::optional<Ranked>& ranked,
-                                                          const std::optional<std::vector<ChampionMastery>>& mastery,
-                                                          const std::optional<History>& history,
-                                                          const std::optional<std::vector<Owned>>& owned);
+    [[nodiscard]] static std::optional<Profile> fromReads(const std::optional<lcu::Summoner>& summoner,
+                                                          const std::optional<lcu::Ranked>& ranked,
+                                                          const std::optional<std::vector<lcu::ChampionMastery>>& mastery,
+                                                          const std::optional<lcu::History>& history,
+                                                          const std::optional<std::vector<lcu::Owned>>& owned);
 
     // The first entry of the queue type that has a tier.
-    [[nodiscard]] static std::optional<Rank> queueRank(const std::optional<Ranked>& ranked, const QString& queueType);
+    [[nodiscard]] static std::optional<Rank> queueRank(const std::optional<lcu::Ranked>& ranked, const QString& queueType);
 
     // (kills + assists) / team kills of the player with this puuid in one game.
     [[nodiscard]] static std::optional<double> killParticipation(
-        const QString& puuid, const std::optional<std::vector<GameDetail::Identity>>& identities,
-        const std::optional<std::vector<GameDetail::Participant>>& participants);
+        const QString& puuid, const std::optional<std::vector<lcu::GameDetail::Identity>>& identities,
+        const std::optional<std::vector<lcu::GameDetail::Participant>>& participants);
 
     // Match-history games as recent games, in order; games that do not convert are left out.
-    [[nodiscard]] static std::vector<RecentGame> recentGames(const std::vector<History::Game>& games);
-    [[nodiscard]] static std::vector<RecentGame> recentGames(const std::optional<History>& history);
-    [[nodiscard]] static std::optional<OwnBuild> ownBuild(const History::Game::Participant::Stats& stats,
+    [[nodiscard]] static std::vector<RecentGame> recentGames(const std::vector<lcu::History::Game>& games);
+    [[nodiscard]] static std::vector<RecentGame> recentGames(const std::optional<lcu::History>& history);
+    [[nodiscard]] static std::optional<OwnBuild> ownBuild(const lcu::History::Game::Participant::Stats& stats,
                                                           const std::vector<std::int64_t>& positiveRunes,
-                                                          const History::Game::Participant& participant);
+                                                          const lcu::History::Game::Participant& participant);
     [[nodiscard]] static QString lanePosition(const QString& lane, const QString& role);
     // `games` newest first, as the client lists them.
     [[nodiscard]] static QueueRecord queueRecordSince(const std::vector<RecentGame>& games, std::int64_t queueId,

@@ -4,10 +4,10 @@
 
 namespace tovlin {
 
-std::optional<Profile> Profile::fromReads(const std::optional<Summoner>& summoner, const std::optional<Ranked>& ranked,
-                                          const std::optional<std::vector<ChampionMastery>>& masteryList,
-                                          const std::optional<History>& history,
-                                          const std::optional<std::vector<Owned>>& ownedList) {
+std::optional<Profile> Profile::fromReads(const std::optional<lcu::Summoner>& summoner, const std::optional<lcu::Ranked>& ranked,
+                                          const std::optional<std::vector<lcu::ChampionMastery>>& masteryList,
+                                          const std::optional<lcu::History>& history,
+                                          const std::optional<std::vector<lcu::Owned>>& ownedList) {
     if (!summoner || !summoner->gameName) return std::nullopt;
     Profile p;
     p.gameName = *summoner->gameName;
@@ -36,7 +36,7 @@ std::optional<Profile> Profile::fromReads(const std::optional<Summoner>& summone
     return p;
 }
 
-std::optional<Profile::Rank> Profile::queueRank(const std::optional<Ranked>& ranked, const QString& queueType) {
+std::optional<Profile::Rank> Profile::queueRank(const std::optional<lcu::Ranked>& ranked, const QString& queueType) {
     if (!ranked || !ranked->queues) return std::nullopt;
     for (const auto& q : *ranked->queues) {
         if (q.queueType != queueType || !q.tier || q.tier->isEmpty()) continue;
@@ -53,17 +53,17 @@ std::optional<Profile::Rank> Profile::queueRank(const std::optional<Ranked>& ran
 }
 
 std::optional<double> Profile::killParticipation(const QString& puuid,
-                                                 const std::optional<std::vector<GameDetail::Identity>>& identities,
-                                                 const std::optional<std::vector<GameDetail::Participant>>& participants) {
+                                                 const std::optional<std::vector<lcu::GameDetail::Identity>>& identities,
+                                                 const std::optional<std::vector<lcu::GameDetail::Participant>>& participants) {
     if (puuid.isEmpty() || !identities) return std::nullopt;
-    const GameDetail::Identity* identity = nullptr;
+    const lcu::GameDetail::Identity* identity = nullptr;
     for (const auto& i : *identities)
         if (i.player && i.player->puuid == puuid) {
             identity = &i;
             break;
         }
     if (!identity || !identity->participantId || !participants) return std::nullopt;
-    const GameDetail::Participant* me = nullptr;
+    const lcu::GameDetail::Participant* me = nullptr;
     for (const auto& p : *participants)
         if (p.participantId == identity->participantId) {
             me = &p;
@@ -74,7 +74,7 @@ std::optional<double> Profile::killParticipation(const QString& puuid,
     for (const auto& p : *participants)
         if (p.teamId == me->teamId && p.stats) teamKills += p.stats->kills.value_or(0);
     if (teamKills <= 0) return std::nullopt;
-    const auto stats = me->stats.value_or(GameDetail::Participant::Stats{});
+    const auto stats = me->stats.value_or(lcu::GameDetail::Participant::Stats{});
     return static_cast<double>(stats.kills.value_or(0) + stats.assists.value_or(0)) / static_cast<double>(teamKills);
 }
 

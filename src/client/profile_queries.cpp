@@ -1,4 +1,4 @@
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 #include "client/profile.h"
 
 #include <algorithm>

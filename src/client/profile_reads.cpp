@@ -32,18 +32,18 @@ QCoro::Task<std::optional<T>> readOrNothing(const LCUClient& client, QString pat
 }  // namespace
 
 QCoro::Task<std::optional<Profile>> Profile::load(LCUClient client) {
-    const auto summoner = co_await readOrNothing<Summoner>(client, summonerPath);
+    const auto summoner = co_await readOrNothing<lcu::Summoner>(client, summonerPath);
     if (!summoner || !summoner->gameName) co_return std::nullopt;
-    const auto ranked = co_await readOrNothing<Ranked>(client, rankedPath);
-    const auto mastery = co_await readOrNothing<std::vector<ChampionMastery>>(client, masteryPath);
-    const auto history = co_await readOrNothing<History>(client, historyPath(0, 20));
-    const auto owned = co_await readOrNothing<std::vector<Owned>>(client, ownedPath);
+    const auto ranked = co_await readOrNothing<lcu::Ranked>(client, rankedPath);
+    const auto mastery = co_await readOrNothing<std::vector<lcu::ChampionMastery>>(client, masteryPath);
+    const auto history = co_await readOrNothing<lcu::History>(client, historyPath(0, 20));
+    const auto owned = co_await readOrNothing<std::vector<lcu::Owned>>(client, ownedPath);
     co_return fromReads(summoner, ranked, mastery, history, owned);
 }
 
 QCoro::Task<std::optional<std::vector<RecentGame>>> Profile::historyPage(LCUClient client, std::int64_t begIndex,
                                                                          std::int64_t endIndex) {
-    const auto history = co_await client.get<std::optional<History>>(historyPath(begIndex, endIndex));
+    const auto history = co_await client.get<std::optional<lcu::History>>(historyPath(begIndex, endIndex));
     if (!history) co_return std::nullopt;
     co_return recentGames(history);
 }
@@ -52,7 +52,7 @@ QCoro::Task<std::vector<double>> Profile::killParticipations(LCUClient client, s
                                                              QString puuid) {
     std::vector<double> out;
     for (const auto id : gameIds) {
-        const auto game = co_await readOrNothing<GameDetail>(client, gamePath(id));
+        const auto game = co_await readOrNothing<lcu::GameDetail>(client, gamePath(id));
         if (!game) continue;
         if (auto kp = killParticipation(puuid, game->participantIdentities, game->participants)) out.push_back(*kp);
     }

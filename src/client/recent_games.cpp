@@ -1,5 +1,5 @@
 #include "client/game_modes.h"
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 #include "client/profile.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@ namespace tovlin {
 
 namespace {
 
-using Game = Profile::History::Game;
+using Game = lcu::History::Game;
 using Participant = Game::Participant;
 using Stats = Participant::Stats;
 
@@ -77,7 +77,7 @@ std::optional<RecentGame> convert(const Game& game) {
 
 }  // namespace
 
-std::vector<RecentGame> Profile::recentGames(const std::vector<History::Game>& games) {
+std::vector<RecentGame> Profile::recentGames(const std::vector<lcu::History::Game>& games) {
     std::vector<RecentGame> out;
     out.reserve(games.size());
     for (const auto& game : games)
@@ -85,14 +85,14 @@ std::vector<RecentGame> Profile::recentGames(const std::vector<History::Game>& g
     return out;
 }
 
-std::vector<RecentGame> Profile::recentGames(const std::optional<History>& history) {
+std::vector<RecentGame> Profile::recentGames(const std::optional<lcu::History>& history) {
     if (!history || !history->games || !history->games->games) return {};
     return recentGames(*history->games->games);
 }
 
-std::optional<OwnBuild> Profile::ownBuild(const History::Game::Participant::Stats& stats,
+std::optional<OwnBuild> Profile::ownBuild(const lcu::History::Game::Participant::Stats& stats,
                                           const std::vector<std::int64_t>& runes,
-                                          const History::Game::Participant& participant) {
+                                          const lcu::History::Game::Participant& participant) {
     constexpr std::size_t runeCount = 6;
     if (runes.size() != runeCount) return std::nullopt;
     if (stats.perkPrimaryStyle.value_or(0) <= 0 || stats.perkSubStyle.value_or(0) <= 0) return std::nullopt;

@@ -21,15 +21,15 @@ QString groupedList(const std::map<int, std::vector<Game>>& groups, const NameLo
     return out.join(QStringLiteral("; "));
 }
 
-const GameDetail::Line* opponentLine(const Game& g) {
+const MatchDetail::Line* opponentLine(const Game& g) {
     return g.detail.opponent ? lineWithId(g.detail, *g.detail.opponent) : nullptr;
 }
 
-const char* kindWord(DeathKind kind) {
+const char* kindWord(MatchDetail::DeathKind kind) {
     switch (kind) {
-    case DeathKind::solo: return "solo";
-    case DeathKind::ganked: return "ganked";
-    case DeathKind::collapse: return "collapse";
+    case MatchDetail::DeathKind::solo: return "solo";
+    case MatchDetail::DeathKind::ganked: return "ganked";
+    case MatchDetail::DeathKind::collapse: return "collapse";
     }
     return "";
 }

@@ -6,9 +6,9 @@
 
 namespace tovlin::coach {
 
-std::vector<GameRow> challengeGames(const std::vector<GameRow>& games, long long start) {
-    std::vector<GameRow> out;
-    for (const GameRow& g : games)
+std::vector<RecentGame> challengeGames(const std::vector<RecentGame>& games, long long start) {
+    std::vector<RecentGame> out;
+    for (const RecentGame& g : games)
         if (g.gameId.value_or(0) > start && isCountedGame(g)) out.push_back(g);
     std::reverse(out.begin(), out.end());
     return out;

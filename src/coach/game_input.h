@@ -10,21 +10,17 @@
 
 namespace tovlin::coach {
 
-using GameDetail = MatchDetail;
-using GameRow = RecentGame;
-using DeathKind = MatchDetail::DeathKind;
-
 // One counted game with its detail.
 struct Game {
-    GameRow row;
-    GameDetail detail;
+    RecentGame row;
+    MatchDetail detail;
 };
 
-[[nodiscard]] inline const GameDetail::Line* lineWithId(const GameDetail& detail, std::int64_t id) {
+[[nodiscard]] inline const MatchDetail::Line* lineWithId(const MatchDetail& detail, std::int64_t id) {
     const auto it = std::find_if(detail.lines.begin(), detail.lines.end(), [&](const auto& l) { return l.id == id; });
     return it == detail.lines.end() ? nullptr : &*it;
 }
 
-[[nodiscard]] inline bool isCountedGame(const GameRow& row) { return MatchStats::isCounted(row); }
+[[nodiscard]] inline bool isCountedGame(const RecentGame& row) { return MatchStats::isCounted(row); }
 
 }  // namespace tovlin::coach

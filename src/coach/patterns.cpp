@@ -14,7 +14,7 @@ using Area = Rating::Area;
 
 long long idOf(const Game& g) { return g.row.gameId.value_or(0); }
 
-const GameDetail::Duel* laneEntry(const GameDetail& d, int minute) {
+const MatchDetail::Duel* laneEntry(const MatchDetail& d, int minute) {
     const auto it = std::find_if(d.duels.begin(), d.duels.end(), [&](const auto& e) { return e.minute == minute; });
     return it == d.duels.end() ? nullptr : &*it;
 }
@@ -37,7 +37,7 @@ Pattern makePattern(Kind kind, Area area, const std::vector<const Game*>& sample
     return p;
 }
 
-bool earlyDeath(const Game& g, DeathKind kind) {
+bool earlyDeath(const Game& g, MatchDetail::DeathKind kind) {
     return std::any_of(g.detail.deaths.begin(), g.detail.deaths.end(),
                        [&](const auto& d) { return d.time < 600 && d.kind == kind; });
 }
@@ -46,7 +46,7 @@ bool hasOpponentLine(const Game& g) { return g.detail.opponent && lineWithId(g.d
 
 }  // namespace
 
-std::optional<std::pair<double, double>> csRates(const GameDetail& detail) {
+std::optional<std::pair<double, double>> csRates(const MatchDetail& detail) {
     const auto* me = detail.myLine();
     if (!me || !me->cs15 || !(detail.duration > 900)) return std::nullopt;
     const double before = *me->cs15 / 15.0;
@@ -86,7 +86,7 @@ void sortPatterns(std::vector<Pattern>& patterns) {
     });
 }
 
-std::vector<Pattern> findPatterns(const std::vector<Game>& games, const RatingProgress& progress) {
+std::vector<Pattern> findPatterns(const std::vector<Game>& games, const Rating::Progress& progress) {
     std::vector<const Game*> ordered;
     for (auto it = games.rbegin(); it != games.rend(); ++it) ordered.push_back(&*it);
     auto where = [&](const std::function<bool(const Game&)>& test) {
@@ -99,9 +99,9 @@ std::vector<Pattern> findPatterns(const std::vector<Game>& games, const RatingPr
     std::vector<Pattern> candidates;
     const auto timed = where([](const Game& g) { return !g.detail.gold.empty(); });
     candidates.push_back(makePattern(Kind::earlyGanked, Area::survival, timed,
-                                     [](const Game& g) { return earlyDeath(g, DeathKind::ganked); }));
+                                     [](const Game& g) { return earlyDeath(g, MatchDetail::DeathKind::ganked); }));
     candidates.push_back(makePattern(Kind::earlySolo, Area::survival, timed,
-                                     [](const Game& g) { return earlyDeath(g, DeathKind::solo); }));
+                                     [](const Game& g) { return earlyDeath(g, MatchDetail::DeathKind::solo); }));
     candidates.push_back(makePattern(Kind::laneBehind, Area::laning,
                                      where([](const Game& g) { return laneEntry(g.detail, 15) != nullptr; }),
                                      [](const Game& g) { return laneEntry(g.detail, 15)->gold < 0; }));
@@ -205,7 +205,7 @@ std::vector<Pattern> findPatterns(const std::vector<Game>& games, const RatingPr
 }
 
 std::pair<std::optional<Rating::Area>, std::optional<Goal>> chooseFocus(const std::vector<Pattern>& patterns,
-                                                                        const RatingProgress& progress) {
+                                                                        const Rating::Progress& progress) {
     const auto it = std::find_if(patterns.begin(), patterns.end(),
                                  [](const Pattern& p) { return p.kind != Kind::strength && !p.few; });
     if (it == patterns.end()) return {};
@@ -218,7 +218,7 @@ std::pair<std::optional<Rating::Area>, std::optional<Goal>> chooseFocus(const st
     return {focus, Goal{*area, static_cast<int>(value)}};
 }
 
-Overview buildOverview(const std::vector<Game>& games, const RatingProgress& progress, const QString& account,
+Overview buildOverview(const std::vector<Game>& games, const Rating::Progress& progress, const QString& account,
                        const QString& position, Date made) {
     Overview o;
     o.made = made;
@@ -243,9 +243,9 @@ Overview buildOverview(const std::vector<Game>& games, const QString& account, c
     return buildOverview(games, Rating::recentProgress(details, false), account, position, made);
 }
 
-std::vector<GameRow> positionGames(const std::vector<GameRow>& games, const QString& position) {
-    std::vector<GameRow> out;
-    for (const GameRow& g : games)
+std::vector<RecentGame> positionGames(const std::vector<RecentGame>& games, const QString& position) {
+    std::vector<RecentGame> out;
+    for (const RecentGame& g : games)
         if (isCountedGame(g) && g.position == position) out.push_back(g);
     return out;
 }

@@ -13,7 +13,6 @@
 namespace tovlin::coach {
 
 using ScoreTable = std::map<Rating::Area, std::vector<std::optional<std::int64_t>>>;
-using RatingProgress = Rating::Progress;
 
 // The first preferred area when it has a median, else the area with the lowest median
 // (the earlier on equal ones); no area and 0 when none has one.

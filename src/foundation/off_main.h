@@ -1,8 +1,8 @@
 // Blocking work (disk, decoding, sockets) on a thread pool; the awaiting coroutine resumes on
 // the main thread with the result or the work's exception.
 //
-// Name a capturing lambda before awaiting it (`auto work = [x] {...}; co_await offMain(std::move(work));`):
-// GCC 12 can destroy a temporary inside a co_await expression twice.
+// Name a capturing lambda before awaiting it: `auto work = [x] {...}; co_await offMain(std::move(work));`
+// (pitfall: co_await temporary).
 #pragma once
 
 #include <QCoroFuture>

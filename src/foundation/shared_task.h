@@ -35,7 +35,7 @@ public:
         if (!state) throw std::logic_error("awaiting an empty shared task");
         co_await state->done;
         if (state->error) std::rethrow_exception(state->error);
-        co_return T(*state->value);  // a copy: QCoro moves from an lvalue given to co_return
+        co_return T(*state->value);  // pitfall: co_return moves
     }
 
 private:

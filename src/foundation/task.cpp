@@ -58,7 +58,7 @@ struct SleepAwaiter {
 }  // namespace
 
 QCoro::Task<bool> sleepFor(Clock::Duration delay, CancelToken token, Clock& clock) {
-    // Named: GCC 12 releases a temporary awaiter's members twice in a co_await expression.
+    // pitfall: co_await temporary
     SleepAwaiter awaiter{delay, token, clock};
     co_return co_await awaiter;
 }

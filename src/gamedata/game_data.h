@@ -2,7 +2,7 @@
 #pragma once
 
 #include "foundation/lang.h"
-#include "gamedata/damage_profile.h"
+#include "gamedata/item_stats.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/described.h"
 

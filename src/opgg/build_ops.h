@@ -5,7 +5,7 @@
 
 #include "client/client_records.h"
 #include "client/recent_games.h"
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <optional>
 #include <vector>

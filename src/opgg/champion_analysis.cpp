@@ -1,6 +1,6 @@
 #include "opgg/champion_analysis.h"
 
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 #include "opgg/opgg_error.h"
 #include "opgg/pattern_reading.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "foundation/json_record.h"
-#include "opgg/build.h"
+#include "league/build.h"
 #include "opgg/champion_key.h"
 
 #include <QString>

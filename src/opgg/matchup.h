@@ -3,7 +3,7 @@
 // matchup.
 #pragma once
 
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "opgg/meta_parsers.h"
 
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 #include "gamedata/clean_description.h"
 #include "opgg/opgg_error.h"
 #include "opgg/pattern_reading.h"

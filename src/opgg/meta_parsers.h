@@ -1,7 +1,7 @@
 // Replies of the synergy, ARAM augment and lane meta tools, in OP.GG's record text.
 #pragma once
 
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QString>
 

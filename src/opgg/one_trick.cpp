@@ -1,6 +1,6 @@
 #include "opgg/one_trick.h"
 
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 #include "opgg/build_ops.h"
 #include "opgg/compact_text.h"
 

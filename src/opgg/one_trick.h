@@ -4,7 +4,7 @@
 
 #include "foundation/json_record.h"
 #include "gamedata/game_data.h"
-#include "opgg/build.h"
+#include "league/build.h"
 
 #include <QString>
 

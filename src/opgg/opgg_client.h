@@ -8,7 +8,7 @@
 #include "foundation/json_record.h"
 #include "foundation/shared_task.h"
 #include "foundation/task.h"
-#include "opgg/build.h"
+#include "league/build.h"
 #include "opgg/champion_key.h"
 #include "opgg/http_transport.h"
 #include "opgg/matchup.h"

@@ -110,7 +110,7 @@ const QSet<QString>& clipsBeingWritten() { return inFlight(); }
 
 QCoro::Task<QString> saveClip(QString video, double start, double end, double labelTime, ClipWriter writer) {
     if (!writer) writer = streamCopy;
-    // (Named lambdas: GCC 12 destroys a lambda temporary of a co_await expression twice.)
+    // pitfall: co_await temporary
     auto check = [video] { checkCuttable(video); };
     co_await offMain(std::move(check));
     const QString stem = clipStem(video, labelTime);

@@ -67,7 +67,7 @@ UsableFolder usableFolder(const QString& folderPath) {
 }
 
 QCoro::Task<FolderStatus> folderStatus(QString folderPath, bool create) {
-    // A named lambda: GCC 12 destroys a lambda temporary of a co_await expression twice.
+    // pitfall: co_await temporary
     auto measure = [folderPath, create] {
         const UsableFolder usable = usableFolder(folderPath);
         if (create) QDir().mkpath(usable.folder);

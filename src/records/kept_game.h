@@ -1,11 +1,29 @@
 // A stored game as the player lookup reads it: when it was played and who took part. The
-// record belongs to the scout cards, which read it; the store only fills it.
+// store fills it; the scout cards read it.
 #pragma once
 
-#include "opgg/scout_cards.h"
+#include "foundation/date.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace tovlin::Players {
 
-using KeptGame = opgg::players::KeptGame;
+struct KeptGame {
+    struct Person {
+        QString puuid;
+        QString gameName;
+        QString tagLine;
+        std::optional<std::int64_t> team;
+        std::optional<bool> win;
+        bool operator==(const Person&) const = default;
+    };
+    std::optional<Date> played;
+    std::vector<Person> people;
+    bool operator==(const KeptGame&) const = default;
+};
 
 }  // namespace tovlin::Players

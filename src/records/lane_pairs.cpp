@@ -1,7 +1,7 @@
 // Lane pairs of a running game and lane and team differences of a per-player value.
 #include "records/live_client.h"
 
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 
 namespace tovlin {
 namespace {

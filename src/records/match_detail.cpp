@@ -9,6 +9,8 @@
 namespace tovlin {
 namespace {
 
+using history::Game;
+using history::Timeline;
 using Event = history::Timeline::Frame::Event;
 using FramePlayer = history::Timeline::Frame::Player;
 

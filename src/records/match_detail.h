@@ -17,8 +17,6 @@
 namespace tovlin {
 
 struct MatchDetail {
-    using Game = history::Game;
-    using Timeline = history::Timeline;
 
     enum class DeathKind { solo, ganked, collapse };
 
@@ -49,8 +47,8 @@ struct MatchDetail {
         friend bool operator==(const Line&, const Line&) = default;
 
         // Nothing without participant id or champion id.
-        [[nodiscard]] static std::optional<Line> from(const Game::Participant& participant,
-                                                      const std::map<std::int64_t, std::optional<Game::Identity::Player>>& identities,
+        [[nodiscard]] static std::optional<Line> from(const history::Game::Participant& participant,
+                                                      const std::map<std::int64_t, std::optional<history::Game::Identity::Player>>& identities,
                                                       const std::optional<QString>& puuid);
     };
 
@@ -104,7 +102,7 @@ struct MatchDetail {
 
     // The analysis; nothing when no participant gives a line. Without a puuid the first line
     // of `championId` is the player's.
-    [[nodiscard]] static std::optional<MatchDetail> from(const Game& game, const std::optional<Timeline>& timeline,
+    [[nodiscard]] static std::optional<MatchDetail> from(const history::Game& game, const std::optional<history::Timeline>& timeline,
                                                          const std::optional<QString>& puuid, std::int64_t championId);
     // The same from the stored texts; a timeline that does not decode counts as none.
     [[nodiscard]] static std::optional<MatchDetail> fromTexts(const QByteArray& game,
@@ -112,9 +110,9 @@ struct MatchDetail {
                                                               const std::optional<QString>& puuid,
                                                               std::int64_t championId);
 
-    [[nodiscard]] static std::optional<DeathKind> deathKind(const Timeline::Frame::Event& death, const Line& me,
+    [[nodiscard]] static std::optional<DeathKind> deathKind(const history::Timeline::Frame::Event& death, const Line& me,
                                                             const std::vector<Line>& lines,
-                                                            const std::vector<const Timeline::Frame::Event*>& kills);
+                                                            const std::vector<const history::Timeline::Frame::Event*>& kills);
     // The team gold difference at a time in minutes, between the frames.
     [[nodiscard]] static double goldDiff(const MatchDetail& detail, double minutes);
 };

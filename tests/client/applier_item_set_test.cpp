@@ -1,5 +1,5 @@
 #include "applier_test_kit.h"
-#include "caught.h"
+#include "support/caught.h"
 #include "support/fixtures.h"
 
 #include <QDateTime>

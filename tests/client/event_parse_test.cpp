@@ -1,7 +1,7 @@
 // Parsing of the event socket's messages and the watched-path decoders.
 #include "client/lcu_events.h"
 
-#include "caught.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
 

@@ -1,7 +1,7 @@
 // Event sessions on the real socket against the loopback stand-in.
 #include "client/lcu_socket.h"
 
-#include "caught.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
 #include "support/log_capture.h"

@@ -1,6 +1,6 @@
 #include "client/benchmark.h"
 #include "client/game_modes.h"
-#include "client/lane_names.h"
+#include "league/lane_names.h"
 
 #include <gtest/gtest.h>
 

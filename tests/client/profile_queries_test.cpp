@@ -63,10 +63,10 @@ TEST(ProfileQueries, MostPlayedChampion) {
 }
 
 TEST(ProfileQueries, PoolFromTheClientsReplies) {
-    const auto history = json::decodeBytes<std::optional<Profile::History>>(test::fixture(QStringLiteral("client/match-history-15.json")));
-    const auto mastery = json::decodeBytes<std::optional<std::vector<Profile::ChampionMastery>>>(
+    const auto history = json::decodeBytes<std::optional<lcu::History>>(test::fixture(QStringLiteral("client/match-history-15.json")));
+    const auto mastery = json::decodeBytes<std::optional<std::vector<lcu::ChampionMastery>>>(
         test::fixture(QStringLiteral("client/champion-mastery.json")));
-    const auto p = Profile::fromReads(Profile::Summoner{QStringLiteral("Tovlo"), {}, {}, {}}, {}, mastery, history, {});
+    const auto p = Profile::fromReads(lcu::Summoner{QStringLiteral("Tovlo"), {}, {}, {}}, {}, mastery, history, {});
     ASSERT_TRUE(p);
     // Recent: 103, 64, 157 in the pool (Jinx's ARAM game is not); then mastery of 10,000 points
     // or more by points, ties by id: 103 (again), 238 and 266 (90,000 each), 84. Not 1 nor 555.

@@ -2,7 +2,7 @@
 #include "client/champion_skins.h"
 #include "client/profile.h"
 
-#include "caught.h"
+#include "support/caught.h"
 #include "scripted_client.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"

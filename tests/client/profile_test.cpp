@@ -16,13 +16,13 @@ T fromFixture(const char* name) {
 }
 
 struct Reads {
-    std::optional<Profile::Summoner> summoner = fromFixture<std::optional<Profile::Summoner>>("client/current-summoner.json");
-    std::optional<Profile::Ranked> ranked = fromFixture<std::optional<Profile::Ranked>>("client/ranked-stats.json");
-    std::optional<std::vector<Profile::ChampionMastery>> mastery =
-        fromFixture<std::optional<std::vector<Profile::ChampionMastery>>>("client/champion-mastery.json");
-    std::optional<Profile::History> history = fromFixture<std::optional<Profile::History>>("client/match-history-15.json");
-    std::optional<std::vector<Profile::Owned>> owned =
-        fromFixture<std::optional<std::vector<Profile::Owned>>>("client/owned-champions-minimal.json");
+    std::optional<lcu::Summoner> summoner = fromFixture<std::optional<lcu::Summoner>>("client/current-summoner.json");
+    std::optional<lcu::Ranked> ranked = fromFixture<std::optional<lcu::Ranked>>("client/ranked-stats.json");
+    std::optional<std::vector<lcu::ChampionMastery>> mastery =
+        fromFixture<std::optional<std::vector<lcu::ChampionMastery>>>("client/champion-mastery.json");
+    std::optional<lcu::History> history = fromFixture<std::optional<lcu::History>>("client/match-history-15.json");
+    std::optional<std::vector<lcu::Owned>> owned =
+        fromFixture<std::optional<std::vector<lcu::Owned>>>("client/owned-champions-minimal.json");
 
     [[nodiscard]] std::optional<Profile> profile() const {
         return Profile::fromReads(summoner, ranked, mastery, history, owned);
@@ -74,7 +74,7 @@ TEST(Profile, MissingParts) {
              EXPECT_FALSE(p.rank || p.flex);
              EXPECT_FALSE(p.ranksKnown);
          }},
-        {"ranked without queues", [](Reads& r) { r.ranked = Profile::Ranked{}; },
+        {"ranked without queues", [](Reads& r) { r.ranked = lcu::Ranked{}; },
          [](const Profile& p) {
              EXPECT_FALSE(p.rank || p.flex);
              EXPECT_TRUE(p.ranksKnown);  // read, and unranked
@@ -85,7 +85,7 @@ TEST(Profile, MissingParts) {
         {"no owned list", [](Reads& r) { r.owned.reset(); }, [](const Profile& p) { EXPECT_FALSE(p.owned); }},
         {"nothing owned",
          [](Reads& r) {
-             for (auto& o : *r.owned) o.ownership = Profile::Owned::Ownership{false};
+             for (auto& o : *r.owned) o.ownership = lcu::Owned::Ownership{false};
          },
          [](const Profile& p) { EXPECT_FALSE(p.owned); }},
         {"three games", [](Reads& r) { r.history->games->games->resize(3); },
@@ -105,7 +105,7 @@ TEST(Profile, MissingParts) {
 }
 
 TEST(Profile, QueueRank) {
-    const auto ranked = [](const char* text) { return json::decodeText<std::optional<Profile::Ranked>>(text); };
+    const auto ranked = [](const char* text) { return json::decodeText<std::optional<lcu::Ranked>>(text); };
     const QString solo = QStringLiteral("RANKED_SOLO_5x5");
     EXPECT_FALSE(Profile::queueRank(std::nullopt, solo));
     EXPECT_FALSE(Profile::queueRank(ranked(R"({"queues":[{"queueType":"RANKED_FLEX_SR","tier":"GOLD"}]})"), solo));
@@ -123,10 +123,10 @@ TEST(Profile, QueueRank) {
 
 TEST(Profile, KillParticipation) {
     const QString me = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");
-    const auto game = fromFixture<Profile::GameDetail>("client/game-detail.json");
+    const auto game = fromFixture<lcu::GameDetail>("client/game-detail.json");
     // Participant 3 of the blue team: 2 kills + 6 assists of the team's 20 kills.
     EXPECT_DOUBLE_EQ(*Profile::killParticipation(me, game.participantIdentities, game.participants), 8.0 / 20.0);
-    const auto noKills = fromFixture<Profile::GameDetail>("client/game-detail-no-kills.json");
+    const auto noKills = fromFixture<lcu::GameDetail>("client/game-detail-no-kills.json");
     EXPECT_FALSE(Profile::killParticipation(me, noKills.participantIdentities, noKills.participants));
     EXPECT_FALSE(Profile::killParticipation(QString(), game.participantIdentities, game.participants));
     EXPECT_FALSE(Profile::killParticipation(QStringLiteral("someone else"), game.participantIdentities,

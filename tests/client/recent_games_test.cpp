@@ -12,7 +12,7 @@ namespace {
 
 std::vector<RecentGame> convertFixture(const char* name) {
     return Profile::recentGames(
-        json::decodeBytes<std::optional<Profile::History>>(test::fixture(QString::fromLatin1(name))));
+        json::decodeBytes<std::optional<lcu::History>>(test::fixture(QString::fromLatin1(name))));
 }
 
 std::map<std::int64_t, RecentGame> byId(const std::vector<RecentGame>& games) {
@@ -123,8 +123,8 @@ TEST(RecentGames, KeepsTheClientsOrder) {
     const auto games = convertFixture("client/match-history-15.json");
     ASSERT_EQ(games.size(), 15u);
     for (std::size_t i = 0; i < games.size(); ++i) EXPECT_EQ(games[i].gameId, 7400000000 - std::int64_t(i) * 1000);
-    EXPECT_TRUE(Profile::recentGames(std::optional<Profile::History>{}).empty());
-    EXPECT_TRUE(Profile::recentGames(json::decodeText<Profile::History>(R"({"games":{}})")).empty());
+    EXPECT_TRUE(Profile::recentGames(std::optional<lcu::History>{}).empty());
+    EXPECT_TRUE(Profile::recentGames(json::decodeText<lcu::History>(R"({"games":{}})")).empty());
 }
 
 TEST(RecentGames, LanePosition) {

@@ -1,7 +1,7 @@
 // The request layer with a transport that records what it is given.
 #include "client/lcu_client.h"
 
-#include "caught.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>

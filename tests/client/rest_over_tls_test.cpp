@@ -2,7 +2,7 @@
 #include "client/lcu_client.h"
 #include "client/local_trust.h"
 
-#include "caught.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
 #include "support/log_capture.h"

@@ -1,7 +1,7 @@
 // Typed reads through LCUClient::get, answered by a scripted transport.
 #include "client/lcu_client.h"
 
-#include "caught.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>

@@ -10,8 +10,8 @@ namespace {
 
 using Area = Rating::Area;
 
-GameRow row(std::optional<long long> id, std::optional<int> queue, bool practice = false) {
-    GameRow r;
+RecentGame row(std::optional<long long> id, std::optional<int> queue, bool practice = false) {
+    RecentGame r;
     r.gameId = id;
     r.queueId = queue;
     r.practice = practice;
@@ -19,7 +19,7 @@ GameRow row(std::optional<long long> id, std::optional<int> queue, bool practice
 }
 
 TEST(Challenge, CountedGamesAfterTheStart) {
-    const std::vector<GameRow> games = {row(105, 420, true), row(104, 450), row(103, 420), row(102, std::nullopt),
+    const std::vector<RecentGame> games = {row(105, 420, true), row(104, 450), row(103, 420), row(102, std::nullopt),
                                         row(101, 420)};
     const auto counted = challengeGames(games, 101);
     ASSERT_EQ(counted.size(), 1u);

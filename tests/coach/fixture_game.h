@@ -6,8 +6,8 @@
 
 namespace tovlin::coach::test {
 
-[[nodiscard]] GameRow fixtureRow();
-[[nodiscard]] GameDetail fixtureDetail();
+[[nodiscard]] RecentGame fixtureRow();
+[[nodiscard]] MatchDetail fixtureDetail();
 [[nodiscard]] QString championName(int id);
 [[nodiscard]] QString itemName(int id);
 // Every champion the lookups know, under its name.

@@ -10,7 +10,7 @@ Game midGame(long long id, bool win, int opponent) {
     g.row.duration = 1500;
     g.row.championId = 103;
     g.row.position = QStringLiteral("mid");
-    GameDetail::Line me;
+    MatchDetail::Line me;
     me.id = 1;
     me.team = 100;
     me.championId = 103;
@@ -18,7 +18,7 @@ Game midGame(long long id, bool win, int opponent) {
     me.win = win;
     me.me = true;
     me.cs = 200;
-    GameDetail::Line them;
+    MatchDetail::Line them;
     them.id = 6;
     them.team = 200;
     them.championId = opponent;
@@ -31,14 +31,14 @@ Game midGame(long long id, bool win, int opponent) {
     return g;
 }
 
-void addDeath(Game& g, double time, std::optional<DeathKind> kind) {
+void addDeath(Game& g, double time, std::optional<MatchDetail::DeathKind> kind) {
     g.detail.deaths.push_back({0.5, 0.5, time, 6, 0, kind});
 }
 
 void addDuel(Game& g, int minute, int cs, int gold) { g.detail.duels.push_back({minute, cs, gold, 0}); }
 
-RatingProgress flatProgress(std::size_t games, int score) {
-    RatingProgress p;
+Rating::Progress flatProgress(std::size_t games, int score) {
+    Rating::Progress p;
     for (const auto area : Rating::allAreas) {
         p.scores[area] = std::vector<std::optional<std::int64_t>>(games, score);
         p.focused[area] = std::vector<bool>(games, false);

@@ -1,4 +1,4 @@
-#include "static_data_env.h"
+#include "support/static_data_env.h"
 
 #include "support/coro_test.h"
 

@@ -1,5 +1,6 @@
 #include "gamedata/ddragon_json.h"
 
+#include "support/caught.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -11,12 +12,7 @@ namespace {
 
 template <class T>
 bool decodes(const char* text) {
-    try {
-        (void)json::decodeText<T>(text);
-        return true;
-    } catch (const json::DecodeError&) {
-        return false;
-    }
+    return !test::thrownBy<json::DecodeError>([&] { return json::decodeText<T>(text); });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "recording/file_error.h"
 #include "recording/media_probe.h"
 #include "recording/stream_copy.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
@@ -32,18 +33,7 @@ QStringList folderEntries(const QString& folder) {
 }
 
 // Runs a clip export that is expected to fail and returns its error.
-std::optional<FileError> failure(QCoro::Task<QString> task) {
-    std::optional<FileError> error;
-    test::runTask([](QCoro::Task<QString> t, std::optional<FileError>& out) -> QCoro::Task<> {
-        try {
-            co_await std::move(t);
-            ADD_FAILURE() << "the export succeeded";
-        } catch (const FileError& e) {
-            out = e;
-        }
-    }(std::move(task), error));
-    return error;
-}
+std::optional<FileError> failure(QCoro::Task<QString> task) { return test::thrownBy<FileError>(std::move(task)); }
 
 class ClipsTest : public ::testing::Test {
 protected:

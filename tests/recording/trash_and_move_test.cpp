@@ -4,6 +4,7 @@
 #include "recording/file_moves.h"
 #include "recording/trash.h"
 #include "recording_test_folders.h"
+#include "support/caught.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
 #include "support/temp_dir.h"
@@ -176,15 +177,14 @@ TEST_F(TrashTest, AFailureInTheMiddleOfATrashPutsTheFirstFilesBack) {
     const Saved saved = makeRecording(folder);
     const QStringList before = namesIn(folder);
     int calls = 0;
-    try {
+    const auto error = test::thrownBy<FileError>([&] {
         trashAll(saved, true, [&](const QString& f) -> std::optional<QString> {
             if (++calls == 3) throw FileError::posix(EACCES, f);
             return trash(f);
         });
-        ADD_FAILURE() << "the trash succeeded";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.code(), EACCES);
-    }
+    });
+    ASSERT_TRUE(error) << "the trash succeeded";
+    EXPECT_EQ(error->code(), EACCES);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(namesIn(folder), before);
     EXPECT_EQ(contents(saved.video), QByteArray("video bytes"));
@@ -234,12 +234,11 @@ TEST_F(MoveTest, AnExistingFileAtTheDestinationMovesNothing) {
     const Saved saved = makeRecording(folder);
     const QString target = dir.file(QStringLiteral("backup"));
     const QString taken = dir.write(QStringLiteral("backup/2025-01-01_10-00-00_1.json"), "someone's");
-    try {
+    const auto error = test::thrownBy<FileError>([&] {
         moveAll(saved, target, true);
-        ADD_FAILURE() << "the move succeeded";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.code(), EEXIST);
-    }
+    });
+    ASSERT_TRUE(error) << "the move succeeded";
+    EXPECT_EQ(error->code(), EEXIST);
     EXPECT_EQ(namesIn(folder).size(), 4);
     EXPECT_EQ(namesIn(target), QStringList{QStringLiteral("2025-01-01_10-00-00_1.json")});
     EXPECT_EQ(contents(taken), QByteArray("someone's"));
@@ -252,15 +251,14 @@ TEST_F(MoveTest, AFailedThirdMovePutsTheFirstTwoBack) {
     const QString target = dir.file(QStringLiteral("backup"));
     QDir().mkpath(target);
     int calls = 0;
-    try {
+    const auto error = test::thrownBy<FileError>([&] {
         moveAll(saved, target, true, [&](const QString& from, const QString& to) {
             if (++calls == 3) throw FileError::posix(ENOSPC, from);
             moveFile(from, to);
         });
-        ADD_FAILURE() << "the move succeeded";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.code(), ENOSPC);
-    }
+    });
+    ASSERT_TRUE(error) << "the move succeeded";
+    EXPECT_EQ(error->code(), ENOSPC);
     EXPECT_EQ(namesIn(folder), before);
     EXPECT_TRUE(namesIn(target).isEmpty());
 }

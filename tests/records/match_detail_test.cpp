@@ -1,5 +1,4 @@
-// The match detail of the fixture game, the strict decoding of the records, and the rules
-// shown best on small cases.
+// The match detail of the fixture game and the rules shown best on small cases.
 #include "records/match_detail.h"
 
 #include "support/fixtures.h"
@@ -17,22 +16,6 @@ MatchDetail fixtureDetail() {
                                          QStringLiteral("me-puuid"), 103);
     EXPECT_TRUE(detail.has_value());
     return detail.value_or(MatchDetail{});
-}
-
-TEST(MatchRecords, DecodingIsStrict) {
-    const auto game = history::decodeGame(R"({"participants":[{"participantId":1,"stats":{"a":2.5,"b":true,"c":false,"d":"x","e":null}}]})");
-    ASSERT_TRUE(game.has_value());
-    EXPECT_EQ(game->participants->front().stats->values,
-              (std::map<QString, double>{{QStringLiteral("a"), 2.5}, {QStringLiteral("b"), 1}, {QStringLiteral("c"), 0}}));
-    EXPECT_FALSE(history::decodeGame(R"({"participants":[{"teamId":"100"}]})"));
-    EXPECT_FALSE(history::decodeGame(R"({"participants":[{"stats":[]}]})"));
-    EXPECT_FALSE(history::decodeTimeline(R"({"frames":[{"events":[{"position":{"x":1}}]}]})"));
-    const auto timeline = history::decodeTimeline(R"({"frames":[{"events":[{"type":"X"}]},{"events":[]}]})");
-    ASSERT_TRUE(timeline.has_value());
-    EXPECT_FALSE(timeline->frames->at(1).participantFrames.has_value());
-    const history::ReplayState downloading{QStringLiteral("downloading"), std::nullopt};
-    EXPECT_EQ(downloading, downloading);
-    EXPECT_NE(downloading, (history::ReplayState{QStringLiteral("downloading"), 0.0}));
 }
 
 TEST(MatchDetailFixture, LinesAndMinuteMarks) {

@@ -1,0 +1,75 @@
+// Champion select outside ARAM: both teams, the ban and pick cards, counters, swaps.
+#pragma once
+
+#include "view/view_state_build.h"
+#include "view/view_state_build_parts.h"
+#include "view/view_state_lists.h"
+#include "view/view_state_match.h"
+#include "view/view_state_team.h"
+
+namespace tovlin::view {
+
+// The ban card or the pick card.
+struct Card {
+    std::string title;
+    Line status;
+    bool done = false;
+    std::vector<Row> rows;
+    bool clickable = false;
+    std::optional<std::string> note;
+    std::optional<std::int64_t> selected;
+    std::optional<Editor> search;
+    TOVLIN_RECORD(title, status, done, rows, clickable, note, selected, search)
+    bool operator==(const Card&) const = default;
+};
+
+struct Swaps {
+    // A swap request received or sent; `kind` names the client's swap collection.
+    struct Row {
+        std::string kind;
+        std::int64_t id = 0;
+        bool incoming = false;
+        std::string text;
+        std::optional<std::string> outcome;
+        TOVLIN_RECORD(kind, id, incoming, text, outcome)
+        bool operator==(const Row&) const = default;
+    };
+
+    std::vector<Row> rows;
+    std::string menu;
+    std::string accept;
+    std::string decline;
+    std::optional<std::string> failed;
+    bool busy = false;
+    TOVLIN_RECORD(rows, menu, accept, decline, failed, busy)
+    bool operator==(const Swaps&) const = default;
+};
+
+struct Draft {
+    std::string title;
+    std::optional<std::string> picksLeft;
+    bool banPhase = false;
+    bool banTurn = false;
+    bool pickTurn = false;
+    bool declaring = false;
+    Team ours;
+    Team theirs;
+    std::optional<Card> ban;
+    Card pick;
+    std::optional<List> counters;
+    std::optional<List> mine;
+    List meta;
+    std::optional<Build> build;
+    std::optional<Apply> apply;
+    std::optional<Runes> runes;
+    std::optional<std::string> side;
+    std::optional<Swaps> swaps;
+    std::optional<Matchup> matchup;
+    std::optional<Line> pending;
+    std::optional<Matchups> hard;
+    TOVLIN_RECORD(title, picksLeft, banPhase, banTurn, pickTurn, declaring, ours, theirs, ban, pick, counters,
+                  mine, meta, build, apply, runes, side, swaps, matchup, pending, hard)
+    bool operator==(const Draft&) const = default;
+};
+
+}  // namespace tovlin::view

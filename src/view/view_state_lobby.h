@@ -1,0 +1,49 @@
+// The lobby step: pick lists, the strong champions of the moment, the build card, quick play.
+#pragma once
+
+#include "view/view_state_build.h"
+#include "view/view_state_lists.h"
+
+namespace tovlin::view {
+
+// The quick-play block of a lobby with quick-play slots.
+struct Swiftplay {
+    struct Slot {
+        std::string title;
+        std::optional<Build> build;
+        std::optional<std::string> missing;
+        TOVLIN_RECORD(title, build, missing)
+        bool operator==(const Slot&) const = default;
+    };
+
+    Apply apply;
+    std::string hint;
+    std::vector<Slot> slots;
+    std::vector<std::string> art;
+    TOVLIN_RECORD(apply, hint, slots, art)
+    bool operator==(const Swiftplay&) const = default;
+};
+
+struct Lobby {
+    std::string title;
+    std::optional<std::string> subtitle;
+    bool aram = false;
+    std::vector<List> lists;
+    std::optional<std::string> hint;
+    std::optional<Build> build;
+    std::vector<List> meta;
+    std::optional<List> banList;
+    std::optional<List> form;
+    std::optional<std::string> note;
+    std::string listsTitle;
+    std::optional<Swiftplay> swiftplay;
+    std::optional<Line> pending;
+    std::optional<std::string> hideBreaks;
+    std::optional<std::string> challenge;
+    std::optional<std::string> listsFull;
+    TOVLIN_RECORD(title, subtitle, aram, lists, hint, build, meta, banList, form, note, listsTitle, swiftplay,
+                  pending, hideBreaks, challenge, listsFull)
+    bool operator==(const Lobby&) const = default;
+};
+
+}  // namespace tovlin::view

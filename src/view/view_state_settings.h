@@ -1,0 +1,95 @@
+// The settings page as data: groups, sections of rows, about, later features, erase-all-data.
+#pragma once
+
+#include "view/view_state_common.h"
+
+namespace tovlin::view {
+
+struct SettingsPage {
+    struct Stepper {
+        std::int64_t value = 0;
+        std::int64_t min = 0;
+        std::int64_t max = 0;
+        std::int64_t step = 0;
+        TOVLIN_RECORD(value, min, max, step)
+        bool operator==(const Stepper&) const = default;
+    };
+
+    struct Action {
+        std::string key;
+        std::string title;
+        bool enabled = false;
+        TOVLIN_RECORD(key, title, enabled)
+        bool operator==(const Action&) const = default;
+    };
+
+    // One setting; the fields that are set tell the shell which control to draw.
+    struct Row {
+        std::string key;
+        std::string title;
+        std::optional<std::string> hint;
+        std::optional<bool> on;
+        std::optional<std::string> value;
+        std::optional<std::vector<Labeled>> options;
+        std::optional<std::string> text;
+        std::optional<std::string> button;
+        std::optional<Stepper> number;
+        std::optional<std::vector<Action>> actions;
+        OnlyTrue alert;
+        std::optional<bool> disabled;
+        TOVLIN_RECORD(key, title, hint, on, value, options, text, button, number, actions, alert, disabled)
+        bool operator==(const Row&) const = default;
+    };
+
+    struct Section {
+        std::optional<std::string> title;
+        std::vector<Row> rows;
+        std::string group;
+        TOVLIN_RECORD(title, rows, group)
+        bool operator==(const Section&) const = default;
+    };
+
+    struct Later {
+        struct Line {
+            std::string group;
+            std::string title;
+            TOVLIN_RECORD(group, title)
+            bool operator==(const Line&) const = default;
+        };
+
+        std::string title;
+        std::vector<Line> rows;
+        TOVLIN_RECORD(title, rows)
+        bool operator==(const Later&) const = default;
+    };
+
+    struct Erase {
+        std::string title;
+        std::string stored;
+        std::string storedValue;
+        std::string button;
+        std::string hint;
+        std::string ask;
+        std::string body;
+        std::string confirm;
+        std::string cancel;
+        bool enabled = false;
+        std::optional<std::string> failed;
+        TOVLIN_RECORD(title, stored, storedValue, button, hint, ask, body, confirm, cancel, enabled, failed)
+        bool operator==(const Erase&) const = default;
+    };
+
+    std::string title;
+    std::vector<Labeled> groups;
+    std::vector<Section> sections;
+    std::string aboutTitle;
+    std::string about;
+    std::string disclaimer;
+    Later later;
+    Erase erase;
+    std::optional<std::string> notices;
+    TOVLIN_RECORD(title, groups, sections, aboutTitle, about, disclaimer, later, erase, notices)
+    bool operator==(const SettingsPage&) const = default;
+};
+
+}  // namespace tovlin::view

@@ -48,7 +48,9 @@ public:
     [[nodiscard]] Date now() const { return m_now(); }
 
 Q_SIGNALS:
-    // A stale answer was fetched again in the background (stored when it parsed).
+    // A stale answer was fetched again in the background (stored when it parsed), once per
+    // entry. Fetchers drop their memory copies here; made before other listeners, they are
+    // told first.
     void refreshed(const QString& tool, const tovlin::json::Json& arguments);
     // The patch changed: answers kept in memory belong to another patch.
     void patchChanged();

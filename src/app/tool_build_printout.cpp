@@ -4,7 +4,7 @@
 #include "foundation/characters.h"
 #include "opgg/build_ops.h"
 #include "app/tool_names.h"
-#include "opgg/opgg_client.h"
+#include "opgg/build_fetcher.h"
 
 #include <QStringList>
 
@@ -76,15 +76,17 @@ QCoro::Task<> buildPrintout(BuildPrintoutArguments a, ToolServices services, Pri
         co_return;
     }
 
-    opgg::OPGGClient client(services.opggCache, services.opggEndpoint);
-    client.setPatch(game.version);
+    opgg::McpSession session(services.opggEndpoint);
+    opgg::ToolCache cache(session, services.opggCache);
+    cache.setPatch(game.version);
+    opgg::BuildFetcher builds(cache);
     std::optional<QString> tier;
     if (a.pro) tier = QStringLiteral("master_plus");
     const auto started = std::chrono::steady_clock::now();
     const opgg::ChampionKey key = opgg::championKey(a.champion.toUpper());
     opgg::Build build;
     try {
-        build = co_await client.build(key, a.position, a.mode, tier);
+        build = co_await builds.build(key, a.position, a.mode, tier);
     } catch (...) {
         failure = std::current_exception();
     }

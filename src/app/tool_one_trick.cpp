@@ -1,7 +1,7 @@
 #include "app/tool_one_trick.h"
 
 #include "app/tool_names.h"
-#include "opgg/opgg_client.h"
+#include "opgg/one_trick_fetcher.h"
 
 #include <QStringList>
 
@@ -76,14 +76,16 @@ QCoro::Task<> oneTrickBuild(OneTrickArguments a, ToolServices services, Print pr
     const QString english = game.champions.at(*id).english;
     const QString region = a.region.toUpper();
     // No disk cache: every run asks the service afresh.
-    opgg::OPGGClient client(std::nullopt, services.opggEndpoint);
+    opgg::McpSession session(services.opggEndpoint);
+    opgg::ToolCache cache(session, std::nullopt);
+    opgg::OneTrickFetcher oneTricks(cache);
     const GameData* data = &game;
     opgg::otp::ItemKind kind = [data](std::int64_t item) { return opgg::otp::itemKind(item, *data); };
     const opgg::ChampionKey key = opgg::championKey(english);
     const std::int64_t championId = *id;
     opgg::otp::Result result;
     try {
-        result = co_await client.otp(key, championId, a.position, region, std::move(kind));
+        result = co_await oneTricks.otp(key, championId, a.position, region, std::move(kind));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,6 +1,6 @@
 #include "app/tool_player_lookup.h"
 
-#include "opgg/opgg_client.h"
+#include "opgg/player_fetcher.h"
 
 namespace tovlin::app {
 namespace {
@@ -55,11 +55,12 @@ QCoro::Task<> playerLookup(PlayerLookupArguments a, ToolServices services, Print
         co_return;
     }
     const QString region = a.region.toUpper();
-    opgg::OPGGClient client(services.opggCache, services.opggEndpoint);
+    opgg::McpSession session(services.opggEndpoint);
+    const opgg::PlayerFetcher players(session);
     std::exception_ptr failure;
     QString text;
     try {
-        text = co_await client.summonerProfile(id->gameName, id->tagLine, region);
+        text = co_await players.summonerProfile(id->gameName, id->tagLine, region);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -78,7 +79,7 @@ QCoro::Task<> playerLookup(PlayerLookupArguments a, ToolServices services, Print
     const json::Json arguments = matchesArguments(*id, region);
     QString matches;
     try {
-        matches = co_await client.callTool(QStringLiteral("lol_list_summoner_matches"), arguments, true);
+        matches = co_await session.callTool(QStringLiteral("lol_list_summoner_matches"), arguments, true);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,11 +1,11 @@
 #include "app/tool_services.h"
 
-#include "opgg/opgg_client.h"
+#include "opgg/mcp_session.h"
 
 namespace tovlin::app {
 
 ToolServices ToolServices::standard() {
-    return ToolServices{DataDragon::standard(), DiskCache::named(QStringLiteral("opgg")), opgg::OPGGClient::defaultEndpoint()};
+    return ToolServices{DataDragon::standard(), DiskCache::named(QStringLiteral("opgg")), opgg::McpSession::defaultEndpoint()};
 }
 
 }  // namespace tovlin::app

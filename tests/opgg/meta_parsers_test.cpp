@@ -123,8 +123,8 @@ TEST(Matchup, ConcurrentRequestsShareOneCall) {
     test::Rig rig([](const std::string&, const json::Json&) { return test::fixtureText("matchup_ahri_zed.json"); });
     rig.delayMs = 40;
     auto both = [](test::Rig& r) -> QCoro::Task<bool> {
-        auto a = r.client.matchupGuide(championKey(QStringLiteral("Ahri")), championKey(QStringLiteral("Zed")), QStringLiteral("mid"));
-        auto b = r.client.matchupGuide(championKey(QStringLiteral("Ahri")), championKey(QStringLiteral("Zed")), QStringLiteral("mid"));
+        auto a = r.matchups.matchupGuide(championKey(QStringLiteral("Ahri")), championKey(QStringLiteral("Zed")), QStringLiteral("mid"));
+        auto b = r.matchups.matchupGuide(championKey(QStringLiteral("Ahri")), championKey(QStringLiteral("Zed")), QStringLiteral("mid"));
         const Matchup x = co_await std::move(a);
         const Matchup y = co_await std::move(b);
         co_return x == y && x.against.has_value();
@@ -137,32 +137,32 @@ TEST(Matchup, ConcurrentRequestsShareOneCall) {
 
 TEST(LaneMeta, KeptSixHoursAndClearedByItsRefresh) {
     test::Rig rig([](const std::string&, const json::Json&) { return test::fixtureText("lane_meta.txt"); });
-    rig.client.setPatch(QString());
-    EXPECT_TRUE(test::runTask(rig.client.laneMeta()));
+    rig.cache.setPatch(QString());
+    EXPECT_TRUE(test::runTask(rig.meta.laneMeta()));
     rig.offset = 21599;
-    const auto again = test::runTask(rig.client.laneMeta());
+    const auto again = test::runTask(rig.meta.laneMeta());
     ASSERT_TRUE(again);
     EXPECT_EQ(again->size(), 5u);  // the memory copy stays whole
     EXPECT_EQ(rig.calls("lol_list_lane_meta_champions").size(), 1u);
     rig.offset = 21600;
-    EXPECT_TRUE(test::runTask(rig.client.laneMeta()));
+    EXPECT_TRUE(test::runTask(rig.meta.laneMeta()));
     EXPECT_EQ(rig.calls("lol_list_lane_meta_champions").size(), 2u);
 
     // A stale disk copy is refreshed in the background, which clears the memory copy.
-    rig.client.setPatch(QStringLiteral("15.12.1"));
+    rig.cache.setPatch(QStringLiteral("15.12.1"));
     int refreshed = 0;
-    rig.client.setRefreshed([&] { ++refreshed; });
+    QObject::connect(&rig.cache, &ToolCache::refreshed, [&] { ++refreshed; });
     rig.writeCopy(QStringLiteral("15.12.1"), QStringLiteral("lol_list_lane_meta_champions"), json::Json{{"position", "all"}, {"lang", "en_US"}},
                   QByteArray::fromStdString(test::fixtureText("lane_meta.txt")), 30000);
-    EXPECT_TRUE(test::runTask(rig.client.laneMeta()));
-    EXPECT_TRUE(rig.client.holdsLaneMeta());
+    EXPECT_TRUE(test::runTask(rig.meta.laneMeta()));
+    EXPECT_TRUE(rig.meta.holdsLaneMeta());
     ASSERT_TRUE(test::spinUntil([&] { return refreshed == 1; }));
-    EXPECT_FALSE(rig.client.holdsLaneMeta());
+    EXPECT_FALSE(rig.meta.holdsLaneMeta());
 }
 
 TEST(Augments, CallArguments) {
     test::Rig rig([](const std::string&, const json::Json&) { return test::fixtureText("augments.txt"); });
-    const auto list = test::runTask(rig.client.augments(103, QStringLiteral("hu_HU"), 6));
+    const auto list = test::runTask(rig.meta.augments(103, QStringLiteral("hu_HU"), 6));
     ASSERT_TRUE(list);
     EXPECT_EQ(list->size(), 3u);
     EXPECT_EQ(json::dump(rig.calls("lol_list_aram_augments").at(0)),

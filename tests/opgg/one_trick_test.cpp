@@ -124,7 +124,7 @@ TEST(OneTrick, FetchStoresCompleteResultsOnly) {
     });
     tovlin::test::LogCapture capture;
     const auto garen = championKey(QStringLiteral("Garen"));
-    auto first = test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    auto first = test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
     ASSERT_TRUE(first);
     EXPECT_EQ(first->aggregate.games, 2);
     EXPECT_EQ(first->aggregate.players, 2);
@@ -137,18 +137,18 @@ TEST(OneTrick, FetchStoresCompleteResultsOnly) {
     EXPECT_FALSE(capture.contains("p1"));  // quiet: no names in the log
     // Not stored: the next request fetches again.
     names = {"p1", "p2"};
-    auto second = test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    auto second = test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
     ASSERT_TRUE(second);
     EXPECT_EQ(rig.calls("lol_list_champion_leaderboard").size(), 2u);
     EXPECT_EQ(second->aggregate.games, 2);
     EXPECT_EQ(second->players.size(), 2u);
     // Complete: kept, and written to disk.
-    (void)test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    (void)test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
     EXPECT_EQ(rig.calls("lol_list_champion_leaderboard").size(), 2u);
     EXPECT_TRUE(QFile::exists(rig.dir.file(QStringLiteral("15.12.1/otp-GAREN-top-euw.json"))));
     // It expires like the other answers.
     rig.offset = 86400;
-    (void)test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    (void)test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
     EXPECT_EQ(rig.calls("lol_list_champion_leaderboard").size(), 3u);
 }
 
@@ -160,11 +160,11 @@ TEST(OneTrick, ACancelledFetchAsksNoMoreAndKeepsNothing) {
     CancelToken cancel;
     cancel.cancel();
     const auto garen = championKey(QStringLiteral("Garen"));
-    const auto result = test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds, cancel));
+    const auto result = test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds, cancel));
     ASSERT_TRUE(result);
     EXPECT_EQ(result->aggregate.games, 0);
     EXPECT_TRUE(rig.calls("lol_list_summoner_matches").empty());
-    (void)test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    (void)test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
     EXPECT_EQ(rig.calls("lol_list_champion_leaderboard").size(), 2u);
     EXPECT_EQ(rig.calls("lol_list_summoner_matches").size(), 2u);
 }
@@ -183,17 +183,17 @@ TEST(OneTrick, DiskCopyStandsInForADay) {
     };
     const auto garen = championKey(QStringLiteral("Garen"));
     writeAged(23);
-    const auto fromDisk = test::runTask(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
+    const auto fromDisk = test::runTask(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds));
     ASSERT_TRUE(fromDisk);
     EXPECT_EQ(fromDisk->aggregate, saved);
     EXPECT_TRUE(fromDisk->players.empty());
     writeAged(25);
-    const auto error = test::runTask(test::failure(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds)));
+    const auto error = test::runTask(test::failure(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("euw"), &kinds)));
     ASSERT_TRUE(error && *error);
     EXPECT_EQ((*error)->kind(), OPGGError::Kind::tool);
     // A region that is no plain code never reaches a file name.
     writeAged(1);
-    const auto odd = test::runTask(test::failure(rig.client.otp(garen, 86, QStringLiteral("top"), QStringLiteral("../euw"), &kinds)));
+    const auto odd = test::runTask(test::failure(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QStringLiteral("../euw"), &kinds)));
     EXPECT_TRUE(odd && *odd);
 }
 

@@ -1,9 +1,16 @@
-// A client on a private disk cache and a fake clock, talking to the loopback MCP stand-in
+// The OP.GG session, cache and fetchers on a private disk cache and a fake clock, talking to the loopback MCP stand-in
 // whose answers come from a script of (tool, arguments) -> text.
 #pragma once
 
 #include "opgg/cache_key.h"
-#include "opgg/opgg_client.h"
+#include "opgg/build_fetcher.h"
+#include "opgg/matchup_fetcher.h"
+#include "opgg/mcp_session.h"
+#include "opgg/meta_fetcher.h"
+#include "opgg/one_trick_fetcher.h"
+#include "opgg/player_fetcher.h"
+#include "opgg/saved_builds.h"
+#include "opgg/tool_cache.h"
 
 #include "support/coro_test.h"
 #include "support/fake_mcp_server.h"
@@ -33,14 +40,21 @@ struct Rig {
 
     tovlin::test::TempDir dir;
     FakeMcpServer server;
-    Date base = Date::now();  // copies the client writes carry the real time
+    Date base = Date::now();  // copies the cache writes carry the real time
     double offset = 0;
     int delayMs = 0;
     Script script;
-    OPGGClient client{DiskCache(dir.path()), server.url(), {}, [this] { return Date{base.sinceReference + offset}; }};
+    McpSession session{server.url()};
+    ToolCache cache{session, DiskCache(dir.path()), [this] { return Date{base.sinceReference + offset}; }};
+    BuildFetcher builds{cache};
+    SavedBuilds savedBuilds{cache};
+    MatchupFetcher matchups{cache};
+    MetaFetcher meta{cache};
+    OneTrickFetcher oneTricks{cache};
+    PlayerFetcher players{session};
 
     explicit Rig(Script s = {}) : script(std::move(s)) {
-        client.setPatch(QStringLiteral("15.12.1"));
+        cache.setPatch(QStringLiteral("15.12.1"));
         server.onTool([this](const json::Json& m) {
             const std::string tool = m["params"]["name"];
             const auto text = script ? script(tool, m["params"]["arguments"]) : std::optional<std::string>("ok");
@@ -57,7 +71,7 @@ struct Rig {
         return out;
     }
 
-    // Writes a disk copy for the call, dated `age` seconds before the client's clock.
+    // Writes a disk copy for the call, dated `age` seconds before the cache's clock.
     void writeCopy(const QString& folder, const QString& tool, const json::Json& arguments, const QByteArray& text, double age = 0) const {
         const QString relative = folder + QLatin1Char('/') + cacheKey(tool, arguments) + QStringLiteral(".txt");
         dir.write(relative, text);

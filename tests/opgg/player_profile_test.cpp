@@ -91,7 +91,7 @@ TEST(PlayerProfile, Averages) {
 TEST(PlayerProfile, ProfileCallIsQuiet) {
     test::Rig rig([](const std::string&, const json::Json&) -> std::optional<std::string> { return std::nullopt; });
     tovlin::test::LogCapture capture;
-    const auto error = test::runTask(test::failure(rig.client.summonerProfile(QStringLiteral("Secret Name"), QStringLiteral("EUW"), QStringLiteral("euw"))));
+    const auto error = test::runTask(test::failure(rig.players.summonerProfile(QStringLiteral("Secret Name"), QStringLiteral("EUW"), QStringLiteral("euw"))));
     ASSERT_TRUE(error && *error);
     EXPECT_TRUE(capture.contains("OP.GG lol_get_summoner_profile: no answer"));
     EXPECT_FALSE(capture.contains("Secret"));

@@ -16,14 +16,14 @@ std::string analysis(const std::string& first, int games) {
 }
 
 struct Saved : Rig {
-    Saved() { client.setPatch(QStringLiteral("14.24.1")); }
+    Saved() { cache.setPatch(QStringLiteral("14.24.1")); }
     void copy(const char* folder, const char* position, const std::string& text, const char* mode = "ranked", double age = 0) {
         writeCopy(QString::fromUtf8(folder), analysisTool,
                   analysisArguments(QStringLiteral("AHRI"), QString::fromUtf8(position), QString::fromUtf8(mode), std::nullopt),
                   QByteArray::fromStdString(text), age);
     }
     std::optional<Build> saved(const char* position, const char* mode = "ranked") {
-        return test::runTask(client.savedBuild(championKey(QStringLiteral("Ahri")), QString::fromUtf8(position), QString::fromUtf8(mode)))
+        return test::runTask(savedBuilds.savedBuild(championKey(QStringLiteral("Ahri")), QString::fromUtf8(position), QString::fromUtf8(mode)))
             .value_or(std::nullopt);
     }
 };
@@ -61,12 +61,12 @@ TEST(SavedBuild, ModesAndTheAllPosition) {
     EXPECT_EQ(all->position, QStringLiteral("top"));
     EXPECT_EQ(all->games, 600);
 
-    s.client.setPatch(QString());
+    s.cache.setPatch(QString());
     EXPECT_FALSE(s.saved("mid", "aram"));
 
     // A folder read names one plain folder of the cache root.
     auto read = [&](const char* folder) {
-        return test::runTask(test::failure(s.client.analysisText(championKey(QStringLiteral("Ahri")), QStringLiteral("top"),
+        return test::runTask(test::failure(s.builds.analysisText(championKey(QStringLiteral("Ahri")), QStringLiteral("top"),
                                                                  QStringLiteral("ranked"), std::nullopt, QString::fromUtf8(folder))));
     };
     const auto fine = read("14.23.1");

@@ -25,7 +25,7 @@ std::string arg(const json::Json& a, const char* key) { return a.value(key, "");
 
 QCoro::Task<Build> build(Rig& rig, const char* champion, const char* position, const char* mode,
                          std::optional<QString> tier = std::nullopt) {
-    return rig.client.build(championKey(QString::fromUtf8(champion)), QString::fromUtf8(position), QString::fromUtf8(mode), tier);
+    return rig.builds.build(championKey(QString::fromUtf8(champion)), QString::fromUtf8(position), QString::fromUtf8(mode), tier);
 }
 
 TEST(BuildCache, ConcurrentIdenticalRequestsShareOneFetch) {
@@ -45,7 +45,7 @@ TEST(BuildCache, ConcurrentIdenticalRequestsShareOneFetch) {
 
 TEST(BuildCache, EntriesLiveADayAndTiersCountOnlyForRanked) {
     Rig rig([](const std::string&, const json::Json&) { return analysis("MID"); });
-    rig.client.setPatch(QString());  // no disk: every fetch is a tool call
+    rig.cache.setPatch(QString());  // no disk: every fetch is a tool call
     test::runTask(build(rig, "Ahri", "mid", "ranked"));
     rig.offset = 86399;
     test::runTask(build(rig, "Ahri", "mid", "ranked"));
@@ -61,7 +61,7 @@ TEST(BuildCache, EntriesLiveADayAndTiersCountOnlyForRanked) {
     ASSERT_EQ(calls.size(), 4u);
     EXPECT_EQ(arg(calls[2], "tier"), "master_plus");
     EXPECT_EQ(arg(calls[3], "tier"), "master_plus");  // sent, but not part of the aram key
-    EXPECT_EQ(rig.client.buildKeys(), (std::vector<QString>{QStringLiteral("AHRI|mid|aram|"), QStringLiteral("AHRI|mid|ranked|"),
+    EXPECT_EQ(rig.builds.buildKeys(), (std::vector<QString>{QStringLiteral("AHRI|mid|aram|"), QStringLiteral("AHRI|mid|ranked|"),
                                                             QStringLiteral("AHRI|mid|ranked|master_plus")}));
 }
 
@@ -99,11 +99,11 @@ TEST(BuildCache, FailuresLeaveNoEntryAndUrfFallsBackToRanked) {
         return analysis("TOP");
     });
     EXPECT_TRUE(test::runTask(test::failure(build(rig, "Ahri", "mid", "ranked")))->has_value());
-    EXPECT_TRUE(rig.client.buildKeys().empty());
+    EXPECT_TRUE(rig.builds.buildKeys().empty());
     fail = false;
     EXPECT_TRUE(test::runTask(build(rig, "Ahri", "mid", "ranked")));
     EXPECT_EQ(rig.calls("lol_get_champion_analysis").size(), 2u);
-    EXPECT_EQ(rig.client.buildKeys().size(), 1u);
+    EXPECT_EQ(rig.builds.buildKeys().size(), 1u);
 
     const auto urf = test::runTask(build(rig, "Ahri", "mid", "urf"));
     ASSERT_TRUE(urf);
@@ -115,7 +115,7 @@ TEST(BuildCache, FailuresLeaveNoEntryAndUrfFallsBackToRanked) {
     EXPECT_EQ(arg(calls[3], "game_mode"), "ranked");
     EXPECT_EQ(arg(calls[3], "position"), "top");
     EXPECT_FALSE(calls[3].contains("tier"));
-    EXPECT_EQ(rig.client.buildKeys(), (std::vector<QString>{QStringLiteral("AHRI|all|ranked|"), QStringLiteral("AHRI|mid|ranked|")}));
+    EXPECT_EQ(rig.builds.buildKeys(), (std::vector<QString>{QStringLiteral("AHRI|all|ranked|"), QStringLiteral("AHRI|mid|ranked|")}));
 }
 
 TEST(BuildCache, ARefreshDropsTheChampionsBuildsOnly) {
@@ -127,39 +127,69 @@ TEST(BuildCache, ARefreshDropsTheChampionsBuildsOnly) {
         return analysis("MID");
     });
     int refreshed = 0;
-    rig.client.setRefreshed([&] { ++refreshed; });
+    QObject::connect(&rig.cache, &ToolCache::refreshed, [&] { ++refreshed; });
     test::runTask(build(rig, "Ahri", "mid", "ranked"));
     test::runTask(build(rig, "Ahri", "top", "ranked"));
     test::runTask(build(rig, "Ahri Two", "mid", "ranked"));
     test::runTask(build(rig, "Lux", "mid", "ranked"));
-    ASSERT_EQ(rig.client.buildKeys().size(), 4u);
+    ASSERT_EQ(rig.builds.buildKeys().size(), 4u);
 
     // A stale synergies copy of AHRI is served and refreshed in the background.
     const json::Json args = {{"champion", "AHRI"}, {"my_position", "mid"}, {"synergy_position", "jungle"}, {"lang", "en_US"}};
     rig.writeCopy(QStringLiteral("15.12.1"), QStringLiteral("lol_get_champion_synergies"), args,
                   R"(Synergie(1,"Ahri","MID",64,"Jarvan IV","JUNGLE",1,0.1,40,20,0.5,SynergyTierData(2)))", 90000);
     const auto partners = test::runTask(
-        rig.client.synergies(championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("jungle")));
+        rig.meta.synergies(championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("jungle")));
     ASSERT_TRUE(partners);
     EXPECT_DOUBLE_EQ(partners->front().winRate, 0.5);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return refreshed == 1; }));
-    EXPECT_EQ(rig.client.buildKeys(), (std::vector<QString>{QStringLiteral("AHRI_TWO|mid|ranked|"), QStringLiteral("LUX|mid|ranked|")}));
+    EXPECT_EQ(rig.builds.buildKeys(), (std::vector<QString>{QStringLiteral("AHRI_TWO|mid|ranked|"), QStringLiteral("LUX|mid|ranked|")}));
 
     // A new patch drops every memory copy.
-    rig.client.setPatch(QStringLiteral("15.13.1"));
-    EXPECT_TRUE(rig.client.buildKeys().empty());
+    rig.cache.setPatch(QStringLiteral("15.13.1"));
+    EXPECT_TRUE(rig.builds.buildKeys().empty());
+}
+
+TEST(BuildCache, AFetcherDestroyedDuringACallResumesNothing) {
+    Rig rig([](const std::string&, const json::Json&) -> std::optional<std::string> { return analysis("MID"); });
+    rig.delayMs = 200;
+    auto owner = std::make_unique<QObject>();
+    auto* fetcher = new BuildFetcher(rig.cache, owner.get());
+    bool resumed = false;
+    bool gone = false;
+    auto call = [](BuildFetcher* f, bool& resumed, bool& gone) -> QCoro::Task<> {
+        try {
+            (void)co_await f->build(championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("ranked"));
+            resumed = true;
+        } catch (const OwnerGone&) {
+            gone = true;
+        }
+    };
+    auto running = call(fetcher, resumed, gone);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.server.toolCalls().size() == 1; }));
+    owner.reset();  // destroys the fetcher while the answer is on its way
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return gone; }));
+    EXPECT_FALSE(resumed);
+
+    // The cache outlived the fetcher and kept the answer; a new fetcher reads it without a call.
+    BuildFetcher again(rig.cache);
+    rig.delayMs = 0;
+    const auto b = test::runTask(again.build(championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("ranked")));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->position, QStringLiteral("mid"));
+    EXPECT_EQ(rig.server.toolCalls().size(), 1u);
 }
 
 TEST(BuildCache, DiskBuildReadsTheCurrentPatchsCopy) {
     Rig rig;
-    const auto none = test::runTask(rig.client.diskBuild(championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("ranked")));
+    const auto none = test::runTask(rig.savedBuilds.diskBuild(championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("ranked")));
     EXPECT_TRUE(none && !*none);
     const json::Json mid = analysisArguments(QStringLiteral("AHRI"), QStringLiteral("mid"), QStringLiteral("ranked"), std::nullopt);
     const json::Json top = analysisArguments(QStringLiteral("AHRI"), QStringLiteral("top"), QStringLiteral("ranked"), std::nullopt);
     rig.writeCopy(QStringLiteral("15.12.1"), analysisTool, mid, QByteArray::fromStdString(analysis("TOP", 300)), 3600);
     rig.writeCopy(QStringLiteral("15.12.1"), analysisTool, top, QByteArray::fromStdString(analysis("TOP", 700)), 7200);
 
-    const auto b = test::runTask(rig.client.diskBuild(championKey(QStringLiteral("Ahri")), QStringLiteral("all"), QStringLiteral("ranked")));
+    const auto b = test::runTask(rig.savedBuilds.diskBuild(championKey(QStringLiteral("Ahri")), QStringLiteral("all"), QStringLiteral("ranked")));
     ASSERT_TRUE(b && *b);
     EXPECT_EQ((*b)->position, QStringLiteral("top"));
     EXPECT_EQ((*b)->games, 700);
@@ -167,8 +197,8 @@ TEST(BuildCache, DiskBuildReadsTheCurrentPatchsCopy) {
     EXPECT_NEAR((*b)->savedAt->sinceReference, rig.base.sinceReference - 7200, 1);
     EXPECT_TRUE(rig.server.toolCalls().empty());
 
-    rig.client.setPatch(QString());
-    const auto noPatch = test::runTask(rig.client.diskBuild(championKey(QStringLiteral("Ahri")), QStringLiteral("all"), QStringLiteral("ranked")));
+    rig.cache.setPatch(QString());
+    const auto noPatch = test::runTask(rig.savedBuilds.diskBuild(championKey(QStringLiteral("Ahri")), QStringLiteral("all"), QStringLiteral("ranked")));
     EXPECT_TRUE(noPatch && !*noPatch);
 }
 

@@ -1,5 +1,6 @@
-// Builds read back from the disk copies of earlier patches.
-#include "opgg/opgg_client.h"
+#include "opgg/saved_builds.h"
+
+#include "opgg/build_copies.h"
 
 #include <QDir>
 
@@ -21,11 +22,20 @@ std::vector<std::int64_t> versionOf(const QString& name) {
 
 }  // namespace
 
-QCoro::Task<std::optional<Build>> OPGGClient::savedBuild(ChampionKey champion, QString position, QString mode) {
-    if (!m_patch || !m_disk) co_return std::nullopt;
-    const QDir root(m_disk->root());
+QCoro::Task<std::optional<Build>> SavedBuilds::diskBuild(ChampionKey champion, QString position, QString mode) const {
+    const auto& patch = m_cache.patch();
+    const auto& disk = m_cache.disk();
+    if (!patch || !disk) co_return std::nullopt;
+    co_return copiedBuild(*disk, champion.text(), position, mode, *patch);
+}
+
+QCoro::Task<std::optional<Build>> SavedBuilds::savedBuild(ChampionKey champion, QString position, QString mode) const {
+    const auto& patch = m_cache.patch();
+    const auto& disk = m_cache.disk();
+    if (!patch || !disk) co_return std::nullopt;
+    const QDir root(disk->root());
     if (!root.exists()) co_return std::nullopt;
-    const auto current = versionOf(*m_patch);
+    const auto current = versionOf(*patch);
     std::vector<std::pair<std::vector<std::int64_t>, QString>> candidates;
     for (const QString& name : root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
         auto version = versionOf(name);
@@ -33,7 +43,7 @@ QCoro::Task<std::optional<Build>> OPGGClient::savedBuild(ChampionKey champion, Q
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     for (const auto& [version, folder] : candidates) {
-        auto b = copiedBuild(champion.text(), position, mode, folder);
+        auto b = copiedBuild(*disk, champion.text(), position, mode, folder);
         if (!b) continue;
         if (b->games < 100) co_return std::nullopt;
         b->patch = folder;

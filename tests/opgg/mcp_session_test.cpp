@@ -1,5 +1,5 @@
 #include "opgg/mcp_reply.h"
-#include "opgg/opgg_client.h"
+#include "opgg/mcp_session.h"
 
 #include "support/coro_test.h"
 #include "support/fake_mcp_server.h"
@@ -17,7 +17,7 @@ std::int64_t idOf(const json::Json& m) { return m["id"].get<std::int64_t>(); }
 
 json::Json langArgs() { return json::Json{{"lang", "en_US"}}; }
 
-QCoro::Task<std::optional<QString>> call(OPGGClient& c, const char* tool, OPGGError* error = nullptr) {
+QCoro::Task<std::optional<QString>> call(McpSession& c, const char* tool, OPGGError* error = nullptr) {
     try {
         co_return co_await c.callTool(QString::fromUtf8(tool), langArgs(), false);
     } catch (const OPGGError& e) {
@@ -76,17 +76,17 @@ TEST(McpReply, ErrorsAndIsError) {
     EXPECT_EQ(OPGGError::http(500).description(), QStringLiteral("OP.GG HTTP error: 500"));
 }
 
-TEST(OPGGClient, IdsAndOneSharedOpening) {
+TEST(McpSession, IdsAndOneSharedOpening) {
     FakeMcpServer server;
-    OPGGClient client(std::nullopt, server.url());
-    auto both = [](OPGGClient& c) -> QCoro::Task<int> {
+    McpSession session(server.url());
+    auto both = [](McpSession& c) -> QCoro::Task<int> {
         auto a = call(c, "lol_a");
         auto b = call(c, "lol_b");
         const auto ra = co_await std::move(a);
         const auto rb = co_await std::move(b);
         co_return (ra ? 1 : 0) + (rb ? 1 : 0);
     };
-    EXPECT_EQ(test::runTask(both(client)), 2);
+    EXPECT_EQ(test::runTask(both(session)), 2);
     EXPECT_EQ(server.initializeCount(), 1);
     const auto calls = server.calls();
     ASSERT_EQ(calls.size(), 4u);  // initialize, initialized, two tool calls
@@ -102,20 +102,20 @@ TEST(OPGGClient, IdsAndOneSharedOpening) {
     EXPECT_EQ(tools[0].message["params"]["name"], "lol_a");
 }
 
-TEST(OPGGClient, AnotherProtocolVersionIsEchoed) {
+TEST(McpSession, AnotherProtocolVersionIsEchoed) {
     FakeMcpServer server;
     server.setInitializeAnswers({HttpAnswer{200,
                                             {{"Mcp-Session-Id", "abc"}, {"Content-Type", "text/event-stream"}},
                                             "data: {\"id\":2,\"result\":{\"protocolVersion\":\"2025-03-26\"}}\n\n",
                                             0,
                                             false}});
-    OPGGClient client(std::nullopt, server.url());
-    EXPECT_TRUE(test::runTask(call(client, "lol_a")).value());
+    McpSession session(server.url());
+    EXPECT_TRUE(test::runTask(call(session, "lol_a")).value());
     EXPECT_EQ(server.toolCalls().at(0).protocolVersion, "2025-03-26");
     EXPECT_EQ(server.toolCalls().at(0).sessionId, "abc");
 }
 
-TEST(OPGGClient, A400IsResentOnceWithTheSameIdOnANewSession) {
+TEST(McpSession, A400IsResentOnceWithTheSameIdOnANewSession) {
     test::LogCapture capture;
     FakeMcpServer server;
     int seen = 0;
@@ -123,8 +123,8 @@ TEST(OPGGClient, A400IsResentOnceWithTheSameIdOnANewSession) {
         if (seen++ == 0) return HttpAnswer{400, {}, "Bad session", 0, false};
         return FakeMcpServer::toolTextStream(idOf(m), "fine");
     });
-    OPGGClient client(std::nullopt, server.url());
-    EXPECT_EQ(test::runTask(call(client, "lol_x")).value(), QStringLiteral("fine"));
+    McpSession session(server.url());
+    EXPECT_EQ(test::runTask(call(session, "lol_x")).value(), QStringLiteral("fine"));
     const auto tools = server.toolCalls();
     ASSERT_EQ(tools.size(), 2u);
     EXPECT_EQ(idOf(tools[0].message), idOf(tools[1].message));
@@ -133,13 +133,13 @@ TEST(OPGGClient, A400IsResentOnceWithTheSameIdOnANewSession) {
     EXPECT_TRUE(capture.contains("OP.GG lol_x: HTTP 400 Bad session"));
 }
 
-TEST(OPGGClient, TwoFailuresInARowFailWithTheStatus) {
+TEST(McpSession, TwoFailuresInARowFailWithTheStatus) {
     test::LogCapture capture;
     FakeMcpServer server;
     server.onTool([](const json::Json&) { return HttpAnswer{400, {}, "no", 0, false}; });
-    OPGGClient client(std::nullopt, server.url());
+    McpSession session(server.url());
     OPGGError error = OPGGError::noText();
-    EXPECT_FALSE(test::runTask(call(client, "lol_x", &error)).value());
+    EXPECT_FALSE(test::runTask(call(session, "lol_x", &error)).value());
     EXPECT_EQ(error, OPGGError::http(400));
     EXPECT_EQ(server.toolCalls().size(), 2u);
     EXPECT_EQ(server.initializeCount(), 2);
@@ -147,7 +147,7 @@ TEST(OPGGClient, TwoFailuresInARowFailWithTheStatus) {
 
     server.onTool([](const json::Json& m) { return FakeMcpServer::toolText(idOf(m), "secret reply", true); });
     capture.clear();
-    auto quietCall = [](OPGGClient& c) -> QCoro::Task<bool> {
+    auto quietCall = [](McpSession& c) -> QCoro::Task<bool> {
         try {
             co_await c.callTool(QStringLiteral("lol_get_summoner_profile"), json::Json::object(), true);
         } catch (const OPGGError&) {
@@ -155,11 +155,11 @@ TEST(OPGGClient, TwoFailuresInARowFailWithTheStatus) {
         }
         co_return true;
     };
-    EXPECT_EQ(test::runTask(quietCall(client)), false);
+    EXPECT_EQ(test::runTask(quietCall(session)), false);
     EXPECT_EQ(capture.messages(), (std::vector<std::string>{"OP.GG lol_get_summoner_profile: no answer"}));
 }
 
-TEST(OPGGClient, OpeningFailuresAndUnsafeSessionIds) {
+TEST(McpSession, OpeningFailuresAndUnsafeSessionIds) {
     struct Case {
         HttpAnswer initialize;
         OPGGError expected;
@@ -172,25 +172,25 @@ TEST(OPGGClient, OpeningFailuresAndUnsafeSessionIds) {
     for (const auto& c : cases) {
         FakeMcpServer server;
         server.setInitializeAnswers({c.initialize});
-        OPGGClient client(std::nullopt, server.url());
+        McpSession session(server.url());
         OPGGError error = OPGGError::noText();
-        EXPECT_FALSE(test::runTask(call(client, "lol_a", &error)).value());
+        EXPECT_FALSE(test::runTask(call(session, "lol_a", &error)).value());
         EXPECT_EQ(error, c.expected) << error.description().toStdString();
         // The next call opens again.
-        EXPECT_FALSE(test::runTask(call(client, "lol_a")).value());
+        EXPECT_FALSE(test::runTask(call(session, "lol_a")).value());
         EXPECT_EQ(server.initializeCount(), 2);
     }
 }
 
-TEST(OPGGClient, AnEndpointThatDoesNotAnswerIsATransportFailure) {
+TEST(McpSession, AnEndpointThatDoesNotAnswerIsATransportFailure) {
     test::HttpServer silent([](const test::HttpRequestSeen&) { return HttpAnswer{200, {}, {}, 0, true}; });
     HttpRequest seenTimeout;
-    OPGGClient client(std::nullopt, silent.url(QStringLiteral("/mcp")), [&](HttpRequest r) {
+    McpSession session(silent.url(QStringLiteral("/mcp")), [&](HttpRequest r) {
         seenTimeout = r;
         r.timeout = std::chrono::milliseconds(200);
         return networkTransport()(std::move(r));
     });
-    auto attempt = [](OPGGClient& c) -> QCoro::Task<bool> {
+    auto attempt = [](McpSession& c) -> QCoro::Task<bool> {
         try {
             co_await c.callTool(QStringLiteral("lol_a"), json::Json::object(), false);
         } catch (const TransportError&) {
@@ -198,7 +198,7 @@ TEST(OPGGClient, AnEndpointThatDoesNotAnswerIsATransportFailure) {
         }
         co_return false;
     };
-    EXPECT_EQ(test::runTask(attempt(client)), true);
+    EXPECT_EQ(test::runTask(attempt(session)), true);
     EXPECT_EQ(seenTimeout.timeout, std::chrono::milliseconds(30000));
 }
 

@@ -1,10 +1,8 @@
-#include "opgg/opgg_client.h"
+#include "opgg/mcp_session.h"
 
 #include "foundation/log.h"
-#include "opgg/cache_key.h"
 #include "opgg/mcp_reply.h"
-
-#include <QFile>
+#include "opgg/owner_guard.h"
 
 namespace tovlin::opgg {
 namespace {
@@ -27,7 +25,7 @@ json::Json initializeMessage(std::int64_t id) {
         {"id", id},
         {"method", "initialize"},
         {"params",
-         {{"protocolVersion", OPGGClient::protocolVersion},
+         {{"protocolVersion", McpSession::protocolVersion},
           {"capabilities", json::Json::object()},
           {"clientInfo", {{"name", "tovlin"}, {"version", "0.1"}}}}},
     };
@@ -46,18 +44,15 @@ json::Json toolCallMessage(std::int64_t id, const QString& name, json::Json argu
 
 }  // namespace
 
-QUrl OPGGClient::defaultEndpoint() {
+QUrl McpSession::defaultEndpoint() {
     const QString override = qEnvironmentVariable("TOVLIN_OPGG_URL");
     return QUrl(override.isEmpty() ? QStringLiteral("https://mcp-api.op.gg/mcp") : override);
 }
 
-OPGGClient::OPGGClient(std::optional<DiskCache> disk, QUrl endpoint, Transport send, Now now)
-    : m_disk(std::move(disk)),
-      m_endpoint(std::move(endpoint)),
-      m_send(send ? std::move(send) : networkTransport()),
-      m_now(now ? std::move(now) : Now([] { return Date::now(); })) {}
+McpSession::McpSession(QUrl endpoint, Transport send, QObject* parent)
+    : QObject(parent), m_endpoint(std::move(endpoint)), m_send(send ? std::move(send) : networkTransport()) {}
 
-QCoro::Task<HttpResponse> OPGGClient::post(const json::Json& message, const std::optional<Session>& session) {
+QCoro::Task<HttpResponse> McpSession::post(const json::Json& message, const std::optional<SessionIds>& session) {
     HttpRequest request;
     request.url = m_endpoint;
     request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json, text/event-stream"}};
@@ -69,13 +64,15 @@ QCoro::Task<HttpResponse> OPGGClient::post(const json::Json& message, const std:
     co_return co_await m_send(std::move(request));
 }
 
-QCoro::Task<Session> OPGGClient::openSession() {
+QCoro::Task<SessionIds> McpSession::openSession() {
+    const TaskContext context = ownerContext(this);
     const std::int64_t id = m_nextId++;
     const HttpResponse reply = co_await post(initializeMessage(id), std::nullopt);
+    ensureAlive(context);
     if (reply.status < 200 || reply.status > 299) throw OPGGError::http(reply.status);
     const QByteArray sessionId = reply.header("mcp-session-id");
     if (!plainToken(sessionId)) throw OPGGError::noSession();
-    Session session;
+    SessionIds session;
     session.id = sessionId;
     session.version = protocolVersion;
     if (const auto message = replyMessage(reply.body, reply.header("content-type"), id)) {
@@ -93,32 +90,40 @@ QCoro::Task<Session> OPGGClient::openSession() {
     } catch (...) {
         // The notification's outcome does not matter.
     }
+    ensureAlive(context);
     co_return session;
 }
 
-QCoro::Task<std::pair<Session, SharedTask<Session>>> OPGGClient::currentSession() {
-    if (!m_session) m_session = SharedTask<Session>::start([this] { return openSession(); });
-    const SharedTask<Session> task = *m_session;
+QCoro::Task<std::pair<SessionIds, SharedTask<SessionIds>>> McpSession::currentSession() {
+    const TaskContext context = ownerContext(this);
+    if (!m_session) m_session = SharedTask<SessionIds>::start([this] { return openSession(); });
+    const SharedTask<SessionIds> task = *m_session;
     try {
-        Session s = co_await task.result();
+        SessionIds s = co_await task.result();
+        ensureAlive(context);
         co_return std::pair{std::move(s), task};
+    } catch (const OwnerGone&) {
+        throw;
     } catch (...) {
+        if (!context.alive()) throw OwnerGone();
         dropSession(task);
         throw;
     }
 }
 
-QCoro::Task<Session> OPGGClient::session() { co_return (co_await currentSession()).first; }
+QCoro::Task<SessionIds> McpSession::session() { co_return (co_await currentSession()).first; }
 
-void OPGGClient::dropSession(const SharedTask<Session>& used) {
+void McpSession::dropSession(const SharedTask<SessionIds>& used) {
     if (m_session && *m_session == used) m_session.reset();
 }
 
-QCoro::Task<QString> OPGGClient::callTool(QString name, json::Json arguments, bool quiet) {
+QCoro::Task<QString> McpSession::callTool(QString name, json::Json arguments, bool quiet) {
+    const TaskContext context = ownerContext(this);
     const std::int64_t id = m_nextId++;
     const json::Json call = toolCallMessage(id, name, std::move(arguments));
     auto [session, task] = co_await currentSession();
     HttpResponse reply = co_await post(call, session);
+    ensureAlive(context);
     if (reply.status == 400 || reply.status == 404) {
         if (reply.status == 400) {
             QString line = QStringLiteral("OP.GG ") + name + QStringLiteral(": HTTP 400");
@@ -128,6 +133,7 @@ QCoro::Task<QString> OPGGClient::callTool(QString name, json::Json arguments, bo
         dropSession(task);
         auto [again, _] = co_await currentSession();
         reply = co_await post(call, again);
+        ensureAlive(context);
     }
     if (reply.status < 200 || reply.status > 299) throw OPGGError::http(reply.status);
     try {
@@ -137,70 +143,5 @@ QCoro::Task<QString> OPGGClient::callTool(QString name, json::Json arguments, bo
         throw;
     }
 }
-
-}  // namespace tovlin::opgg
-
-namespace tovlin::opgg {
-
-void OPGGClient::setPatch(const QString& patch) {
-    std::optional<QString> next;
-    if (validPatch(patch)) next = patch;
-    if (next != m_patch) forgetPatchCaches();
-    m_patch = std::move(next);
-}
-
-std::optional<QString> OPGGClient::diskPath(const QString& name, const json::Json& arguments) const {
-    if (!m_patch) return std::nullopt;
-    return *m_patch + QLatin1Char('/') + cacheKey(name, arguments) + QStringLiteral(".txt");
-}
-
-std::optional<QString> OPGGClient::readCopy(const QString& path) const {
-    if (!m_disk || !m_disk->modified(path)) return std::nullopt;
-    const auto bytes = m_disk->read(path);
-    if (!bytes) return std::nullopt;
-    return QString::fromUtf8(*bytes);
-}
-
-std::optional<Date> OPGGClient::copyDate(const QString& path) const {
-    if (!m_disk) return std::nullopt;
-    const auto when = m_disk->modified(path);
-    if (!when) return std::nullopt;
-    return Date::fromDateTime(*when);
-}
-
-void OPGGClient::writeCopy(const QString& path, const QString& text) const {
-    if (m_disk) m_disk->write(text.toUtf8(), path);
-}
-
-void OPGGClient::queueStale(StaleEntry entry) {
-    m_stale.push_back(std::move(entry));
-    if (!m_reviving.isRunning())
-        m_reviving = TaskHandle::start(QStringLiteral("opgg-revive"), this, [this](TaskContext) -> QCoro::Task<> {
-            return revive();
-        });
-}
-
-QCoro::Task<> OPGGClient::revive() {
-    QPointer<OPGGClient> self(this);
-    while (self && !m_stale.empty()) {
-        StaleEntry entry = std::move(m_stale.back());  // the most recently queued first
-        m_stale.pop_back();
-        try {
-            const QString text = co_await callTool(entry.name, entry.arguments, false);
-            if (!self) co_return;
-            if (entry.check(text))
-                writeCopy(entry.path, text);
-            else
-                m_failed.insert(entry.path);
-        } catch (...) {
-            if (!self) co_return;
-            m_failed.insert(entry.path);
-        }
-        forgetAfterRefresh(entry.name, entry.arguments);
-        m_revalidating.erase(entry.path);
-        if (m_refreshed) m_refreshed();
-    }
-}
-
 
 }  // namespace tovlin::opgg

@@ -1,11 +1,12 @@
 #include "opgg/cache_key.h"
-#include "opgg/opgg_client.h"
+#include "opgg/tool_cache.h"
 
 #include "support/coro_test.h"
 #include "support/fake_mcp_server.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,14 @@ struct CacheRig {
     test::TempDir dir;
     FakeMcpServer server;
     Date base = Date::fromUnix(1'800'000'000);
-    double offset = 0;  // seconds after `base` that the client's clock shows
+    double offset = 0;  // seconds after `base` that the cache's clock shows
     int served = 0;
     std::string nextText;
-    OPGGClient client{DiskCache(dir.path()), server.url(), {}, [this] { return Date{base.sinceReference + offset}; }};
+    McpSession session{server.url()};
+    ToolCache cache{session, DiskCache(dir.path()), [this] { return Date{base.sinceReference + offset}; }};
 
     CacheRig() {
-        client.setPatch(QStringLiteral("15.12.1"));
+        cache.setPatch(QStringLiteral("15.12.1"));
         server.onTool([this](const json::Json& m) {
             ++served;
             const std::string text = nextText.empty() ? m["params"]["arguments"].value("champion", "?") + "#" + std::to_string(served) : nextText;
@@ -57,7 +59,7 @@ struct CacheRig {
     }
 
     QCoro::Task<QString> get(const char* champion, bool fallback = false) {
-        return client.cachedCall<QString>(QStringLiteral("lol_tool"), championArgs(champion), fallback, &CacheRig::parse, 86400s);
+        return cache.call<QString>(QStringLiteral("lol_tool"), championArgs(champion), fallback, &CacheRig::parse, 86400s);
     }
 
     QString path(const char* champion) const {
@@ -80,7 +82,7 @@ struct CacheRig {
 TEST(CachedCall, FreshUntilTheMaximumAgeThenStaleServedAndRefreshedOnce) {
     CacheRig rig;
     int refreshed = 0;
-    rig.client.setRefreshed([&] { ++refreshed; });
+    QObject::connect(&rig.cache, &ToolCache::refreshed, [&] { ++refreshed; });
     rig.writeCopy("AHRI", "AHRI#old");
     rig.offset = 86399;
     EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));
@@ -95,10 +97,35 @@ TEST(CachedCall, FreshUntilTheMaximumAgeThenStaleServedAndRefreshedOnce) {
     EXPECT_EQ(refreshed, 1);
 }
 
+TEST(CachedCall, TheRefreshSignalTellsEachRefreshedEntryOnce) {
+    CacheRig rig;
+    QSignalSpy spy(&rig.cache, &ToolCache::refreshed);
+    rig.writeCopy("A", "A#old");
+    rig.writeCopy("B", "B#old");
+    rig.writeCopy("C", "C#old");
+    rig.offset = 90000;
+    auto serve = [](CacheRig& r) -> QCoro::Task<int> {
+        co_await r.get("A");
+        co_await r.get("A");  // already queued
+        co_await r.get("B");
+        co_return 0;
+    };
+    test::runTask(serve(rig));
+    ASSERT_TRUE(test::spinUntil([&] { return spy.count() == 2; }));
+    test::drainEvents();
+    ASSERT_EQ(spy.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(spy.at(i).at(0).toString(), QStringLiteral("lol_tool"));
+        EXPECT_EQ(qvariant_cast<json::Json>(spy.at(i).at(1)), championArgs(i == 0 ? "A" : "B"));
+    }
+    EXPECT_EQ(rig.fileText("B"), "B#2");
+    EXPECT_EQ(rig.fileText("C"), "C#old");  // never served, never refreshed
+}
+
 TEST(CachedCall, StaleEntriesAreRefreshedNewestFirst) {
     CacheRig rig;
     int refreshed = 0;
-    rig.client.setRefreshed([&] { ++refreshed; });
+    QObject::connect(&rig.cache, &ToolCache::refreshed, [&] { ++refreshed; });
     for (const char* c : {"A", "B", "C"}) rig.writeCopy(c, QByteArray(c) + "#old");
     rig.offset = 90000;
     rig.server.onTool([&rig](const json::Json& m) {
@@ -121,7 +148,7 @@ TEST(CachedCall, StaleEntriesAreRefreshedNewestFirst) {
 TEST(CachedCall, AFailedRefreshMakesTheNextCallFetchInTheForeground) {
     CacheRig rig;
     int refreshed = 0;
-    rig.client.setRefreshed([&] { ++refreshed; });
+    QObject::connect(&rig.cache, &ToolCache::refreshed, [&] { ++refreshed; });
     rig.writeCopy("AHRI", "AHRI#old");
     rig.offset = 86400;
     rig.nextText = "bad text";
@@ -152,11 +179,11 @@ TEST(CachedCall, UnreadableCopiesAreNeverServedAndNoPatchMeansNoDisk) {
     EXPECT_EQ(test::runTask(rig.get("AHRI", true)), QStringLiteral("AHRI#1"));
     EXPECT_EQ(rig.fileText("AHRI"), "AHRI#1");
 
-    rig.client.setPatch(QString());
+    rig.cache.setPatch(QString());
     EXPECT_EQ(test::runTask(rig.get("LUX")), QStringLiteral("LUX#2"));
     EXPECT_EQ(test::runTask(rig.get("LUX")), QStringLiteral("LUX#3"));
-    rig.client.setPatch(QStringLiteral("../escape"));
-    EXPECT_FALSE(rig.client.patch());
+    rig.cache.setPatch(QStringLiteral("../escape"));
+    EXPECT_FALSE(rig.cache.patch());
 }
 
 }  // namespace

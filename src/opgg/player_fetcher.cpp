@@ -1,0 +1,43 @@
+#include "opgg/player_fetcher.h"
+
+namespace tovlin::opgg {
+namespace {
+
+json::Json matchListArguments(const QString& gameName, const QString& tagLine, const QString& region) {
+    json::Json args = json::Json::object();
+    args["game_name"] = gameName.toStdString();
+    args["tag_line"] = tagLine.toStdString();
+    args["region"] = region.toStdString();
+    args["lang"] = "en_US";
+    args["limit"] = 20;
+    args["desired_output_fields"] = json::Json::array({
+        "data.game_history[].game_type",
+        "data.game_history[].participants[].{champion_id,items[],position,role_bound_item,spells[]}",
+        "data.game_history[].participants[].rune.{primary_page_id,primary_rune_id,secondary_page_id}",
+        "data.game_history[].participants[].stats.{result}",
+    });
+    return args;
+}
+
+json::Json profileArguments(const QString& gameName, const QString& tagLine, const QString& region) {
+    json::Json args = json::Json::object();
+    args["game_name"] = gameName.toStdString();
+    args["tag_line"] = tagLine.toStdString();
+    args["region"] = region.toStdString();
+    args["lang"] = "en_US";
+    return args;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<otp::Game>> PlayerFetcher::recentGames(QString gameName, QString tagLine, QString region) const {
+    const QString text =
+        co_await m_session->callTool(QStringLiteral("lol_list_summoner_matches"), matchListArguments(gameName, tagLine, region), true);
+    co_return otp::gameHistory(text);
+}
+
+QCoro::Task<QString> PlayerFetcher::summonerProfile(QString gameName, QString tagLine, QString region) const {
+    co_return co_await m_session->callTool(QStringLiteral("lol_get_summoner_profile"), profileArguments(gameName, tagLine, region), true);
+}
+
+}  // namespace tovlin::opgg

@@ -1,8 +1,6 @@
 // Decoding one pushed champion-select event (a real 9 KB frame) from its text to the typed
 // session record.
 #include "client/lcu_events.h"
-#include "client/payload_decoders.h"
-#include "client/champ_select_snapshot.h"
 
 #include <QFile>
 
@@ -20,7 +18,6 @@ QString frame() {
 
 void BM_ChampSelectEvent(benchmark::State& state) {
     const QString text = frame();
-    LCUEvents::installPayloadDecoders();
     const auto probe = LCUEvents::parse(text);
     if (!probe || !probe->as<ChampSelectSnapshot>()) {
         state.SkipWithError("the champion-select event fixture is missing or does not decode");

@@ -32,3 +32,31 @@ void BM_ChampSelectEvent(benchmark::State& state) {
 BENCHMARK(BM_ChampSelectEvent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+namespace {
+
+// The two halves of the above: the frame's JSON parse, and the session record from it.
+void BM_ChampSelectEventParseOnly(benchmark::State& state) {
+    const QByteArray utf8 = frame().toUtf8();
+    for (auto _ : state) {
+        auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+BENCHMARK(BM_ChampSelectEventParseOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_ChampSelectEventDecodeOnly(benchmark::State& state) {
+    const QByteArray utf8 = frame().toUtf8();
+    const auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!parsed) {
+        state.SkipWithError("the champion-select event fixture is missing");
+        return;
+    }
+    for (auto _ : state) {
+        auto event = LCUEvents::fromFrame(*parsed);
+        benchmark::DoNotOptimize(event);
+    }
+}
+BENCHMARK(BM_ChampSelectEventDecodeOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

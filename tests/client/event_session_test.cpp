@@ -8,6 +8,7 @@
 #include "support/log_capture.h"
 
 #include <QNetworkReply>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,26 @@ TEST(EventSession, RefusedHandshakes) {
     nobody.start(closedPort, QStringLiteral("pw"), 30s);
     ASSERT_TRUE(nobody.finished());
     EXPECT_FALSE(nobody.result->subscribed);
+}
+
+TEST(EventSession, AHandshakeThatNeverEndsTimesOut) {
+    // Takes the connection and never says a word.
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    Background session;
+    session.start(mute.serverPort(), QStringLiteral("pw"), 30s, LCUSocket::Options{.handshakeTimeout = 200ms});
+    ASSERT_TRUE(session.finished());
+    EXPECT_FALSE(session.result->subscribed);
+    EXPECT_EQ(session.result->code, static_cast<int>(QNetworkReply::TimeoutError));
+}
+
+TEST(EventSession, ASocketGoneDuringItsHandshake) {
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    auto socket = LCUSocket::open(mute.serverPort(), QStringLiteral("pw"), LCUSocket::Options{.handshakeTimeout = 100ms});
+    test::spinUntil([] { return false; }, 20ms);
+    socket.reset();
+    test::spinUntil([] { return false; }, 300ms);  // the handshake's wait ends after its owner
 }
 
 }  // namespace

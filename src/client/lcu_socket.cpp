@@ -2,6 +2,7 @@
 
 #include "client/lcu_client.h"
 #include "client/local_trust.h"
+
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <QCoroTimer>
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -45,14 +47,9 @@ QString textOr(const json::Json& object, const char* key, const QString& fallbac
 }
 
 QString resultPart(const LCUEvents::Event& event) {
-    if (event.ok()) return QStringLiteral("decodes");
-    try {
-        std::rethrow_exception(event.failure);
-    } catch (const json::DecodeError& e) {
-        return QStringLiteral("DOES NOT DECODE at ") + codingPath(e.path());
-    } catch (...) {
-    }
-    return QStringLiteral("a Delete (the GET's 404)");
+    if (const auto* error = event.error()) return QStringLiteral("DOES NOT DECODE at ") + codingPath(error->path());
+    if (event.deleted()) return QStringLiteral("a Delete (the GET's 404)");
+    return QStringLiteral("decodes");
 }
 
 QString endText(Steady::time_point start, const QString& domain, int code) {
@@ -85,6 +82,12 @@ QCoro::Task<ReceiveResult> receiveLoop(LCUSocket& socket, Steady::time_point sta
     }
 }
 
+// Cancels `stop` once `delay` has passed, unless `grace` is cancelled first.
+QCoro::Task<> stopAfter(Clock::Duration delay, CancelToken grace, CancelToken stop) {
+    const bool waited = co_await sleepFor(delay, grace);
+    if (waited) stop.cancel();
+}
+
 }  // namespace
 
 std::optional<QString> frameLine(const QString& text) {
@@ -97,7 +100,7 @@ std::optional<QString> frameLine(const QString& text) {
     if (type != 8 || frame.size() < 3 || !frame[2].is_object())
         return QStringLiteral("frame: WAMP ") + QString::number(type) + QStringLiteral(", ") +
                QString::number(frame.size()) + QStringLiteral(" fields");
-    const auto event = LCUEvents::parse(text);
+    const auto event = LCUEvents::fromFrame(frame);
     if (!event) return std::nullopt;
 
     const json::Json& body = frame[2];
@@ -140,14 +143,21 @@ QCoro::Task<> runEvents(std::int64_t seconds) {
 
     constexpr std::int64_t longest = std::numeric_limits<int>::max() / 1000;  // what a timer can wait
     const std::int64_t wait = seconds < 0 ? 0 : std::min(seconds, longest);
-    // A plain timer: the listening time is wall time and nothing cancels it.
-    auto slept = std::make_shared<Completion>();
-    QTimer::singleShot(std::chrono::milliseconds(wait * 1000), Qt::PreciseTimer, [slept] { slept->set(); });
-    co_await *slept;
+    // Wall time that nothing cancels; precise, since the summary counts whole seconds.
+    QTimer listening;
+    listening.setTimerType(Qt::PreciseTimer);
+    listening.setSingleShot(true);
+    listening.start(std::chrono::milliseconds(wait * 1000));
+    auto timer = qCoro(listening);  // outlives the wait: the wait reads it when it resumes
+    auto listened = timer.waitForTimeout();
+    co_await std::move(listened);
     socket->cancel();
     // A socket that never opened may not report its end; the loop is told to stop soon after.
-    QTimer::singleShot(2000, [stop]() mutable { stop.cancel(); });
+    CancelToken ended;
+    auto stopping = stopAfter(std::chrono::seconds(2), ended, stop);
     const ReceiveResult result = co_await std::move(loop);
+    ended.cancel();
+    co_await std::move(stopping);
     printLine(eventsSummary(socket->handshakeStatus(), socket->subprotocol(), result));
 }
 

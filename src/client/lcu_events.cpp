@@ -2,78 +2,49 @@
 
 namespace tovlin::LCUEvents {
 
-namespace {
+std::optional<Event> fromFrame(const json::Json& frame) {
+    if (!frame.is_array() || frame.size() < 3) return std::nullopt;
+    const json::Json& type = frame[0];
+    if (!type.is_number_integer() || type.get<std::int64_t>() != 8) return std::nullopt;
+    const json::Json& body = frame[2];
+    if (!body.is_object()) return std::nullopt;
+    const auto uri = body.find("uri");
+    if (uri == body.end() || !uri->is_string()) return std::nullopt;
+    const auto& uriText = uri->get_ref<const std::string&>();
+    // A path of other bytes than ASCII never equals a watched one, read as Latin-1 or not.
+    const Watched* entry = watchedPath(QLatin1StringView(uriText.data(), static_cast<qsizetype>(uriText.size())));
+    if (!entry) return std::nullopt;
 
-std::vector<Watched>& table() {
-    static std::vector<Watched> paths{
-        {phasePath, decoderFor<QString>()},
-        {champSelectPath, decoderFor<json::Json>()},
-        {lobbyPath, decoderFor<json::Json>()},
-        {gameflowSessionPath, decoderFor<json::Json>()},
-        {readyCheckPath, decoderFor<json::Json>()},
-    };
-    return paths;
-}
-
-std::exception_ptr gone() { return std::make_exception_ptr(LCUError::http(404, QString())); }
-
-}  // namespace
-
-const std::vector<Watched>& watched() { return table(); }
-
-bool setDecoder(const QString& path, Decoder decoder) {
-    for (auto& entry : table())
-        if (entry.path == path) {
-            entry.decode = std::move(decoder);
-            return true;
-        }
-    return false;
-}
-
-const Decoder* decoderOf(const QString& path) {
-    for (const auto& entry : table())
-        if (entry.path == path) return &entry.decode;
-    return nullptr;
+    Event event{entry->path, Deleted{}};
+    const auto eventType = body.find("eventType");
+    const auto data = body.find("data");
+    if ((eventType != body.end() && eventType->is_string() && eventType->get_ref<const std::string&>() == "Delete") ||
+        data == body.end() || data->is_null())
+        return event;
+    try {
+        std::visit(
+            [&event](auto&& payload) {
+                event.value.emplace<std::decay_t<decltype(payload)>>(std::move(payload));
+            },
+            entry->decode(*data));
+    } catch (const json::DecodeError& e) {
+        event.value.emplace<json::DecodeError>(e);
+    }
+    return event;
 }
 
 std::optional<Event> parse(const QString& message) {
     const QByteArray utf8 = message.toUtf8();
     const auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
-    if (!parsed || !parsed->is_array() || parsed->size() < 3) return std::nullopt;
-    const json::Json& type = (*parsed)[0];
-    if (!type.is_number_integer() || type.get<std::int64_t>() != 8) return std::nullopt;
-    const json::Json& body = (*parsed)[2];
-    if (!body.is_object()) return std::nullopt;
-    const auto uri = body.find("uri");
-    if (uri == body.end() || !uri->is_string()) return std::nullopt;
-    const QString path = QString::fromStdString(uri->get<std::string>());
-    const Decoder* decode = decoderOf(path);
-    if (!decode) return std::nullopt;
-
-    Event event;
-    event.path = path;
-    const auto eventType = body.find("eventType");
-    const auto data = body.find("data");
-    if ((eventType != body.end() && eventType->is_string() && eventType->get<std::string>() == "Delete") ||
-        data == body.end() || data->is_null()) {
-        event.failure = gone();
-        return event;
-    }
-    try {
-        const std::string bytes = json::dump(*data);
-        event.value = (*decode)(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
-    } catch (...) {
-        event.failure = std::current_exception();
-    }
-    return event;
+    if (!parsed) return std::nullopt;
+    return fromFrame(*parsed);
 }
 
-QCoro::Task<std::any> fetch(LCUClient client, QString path) {
-    const Decoder* decode = decoderOf(path);
-    if (!decode) throw LCUError::badResponse();
-    const Decoder decoder = *decode;  // the table may change while the request runs
+QCoro::Task<Payload> fetch(LCUClient client, QString path) {
+    const Watched* entry = watchedPath(QStringView(path));
+    if (!entry) throw LCUError::badResponse();
     const QByteArray bytes = co_await client.request(QByteArrayLiteral("GET"), path);
-    co_return decoder(bytes);
+    co_return entry->decode(json::parseOrThrow(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
 }  // namespace tovlin::LCUEvents

@@ -2,22 +2,21 @@
 
 #include "client/lcu_client.h"
 #include "client/local_trust.h"
-#include "foundation/task.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
 #include <QWebSocket>
-#include <QWebSocketHandshakeOptions>
+
+#include <QCoroWebSocket>
 
 namespace tovlin {
 
+// One ping in flight: the pong, the socket's failure or the caller's cancel wakes it.
 struct LCUSocket::PingWait {
-    enum class Outcome { waiting, pong, timedOut, failed };
-    Outcome outcome = Outcome::waiting;
-    Completion done;
+    CancelToken wake;
+    bool answered = false;
 };
 
 namespace {
@@ -77,9 +76,9 @@ void LCUSocket::start(int port, const std::optional<QString>& password) {
     });
     QObject::connect(ws, &QWebSocket::pong, ws, [this](quint64, const QByteArray&) {
         if (!m_ping) return;
-        m_ping->outcome = PingWait::Outcome::pong;
-        m_ping->done.set();
-        m_ping.reset();
+        const auto waiting = std::exchange(m_ping, nullptr);
+        waiting->answered = true;
+        waiting->wake.cancel();
     });
     QObject::connect(ws, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), ws, [this](QAbstractSocket::SocketError error) {
         if (m_socketError < 0) m_socketError = static_cast<int>(error);
@@ -102,23 +101,27 @@ void LCUSocket::start(int port, const std::optional<QString>& password) {
     QNetworkRequest request(QUrl(QStringLiteral("wss://") + host + QLatin1Char(':') + QString::number(port) + QLatin1Char('/')));
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
     if (password) request.setRawHeader(QByteArrayLiteral("Authorization"), basicAuthorization(*password));
-    QWebSocketHandshakeOptions handshake;
-    handshake.setSubprotocols({QStringLiteral("wamp")});
-    ws->open(request, handshake);
-    QTimer::singleShot(m_options.handshakeTimeout, ws, [this] {
-        if (m_open || m_failure) return;
-        fail(QNetworkReply::TimeoutError, "League client event socket: handshake timed out");
-        m_socket->abort();
-    });
+    // The socket asks for the subprotocols named in this header.
+    request.setRawHeader(QByteArrayLiteral("Sec-WebSocket-Protocol"), QByteArrayLiteral("wamp"));
+    m_handshake.replace(TaskHandle::start(QStringLiteral("event socket handshake"), [this, request](TaskContext context) {
+        return handshake(request, std::move(context));
+    }));
+}
+
+QCoro::Task<> LCUSocket::handshake(QNetworkRequest request, TaskContext context) {
+    auto socket = qCoro(m_socket.get());
+    auto opening = socket.open(request, m_options.handshakeTimeout);
+    const bool opened = co_await std::move(opening);
+    if (!context.alive()) co_return;  // this socket is gone
+    // A refusal or a lost connection has reported its error; only the time-out is left.
+    if (opened || m_open || m_failure || m_socketError >= 0) co_return;
+    fail(QNetworkReply::TimeoutError, "League client event socket: handshake timed out");
+    m_socket->abort();
 }
 
 void LCUSocket::fail(int code, const std::string& what) {
     if (!m_failure) m_failure.emplace(code, what);
-    if (m_ping) {
-        m_ping->outcome = PingWait::Outcome::failed;
-        m_ping->done.set();
-        m_ping.reset();
-    }
+    if (m_ping) std::exchange(m_ping, nullptr)->wake.cancel();
     wake();
 }
 
@@ -158,31 +161,19 @@ QCoro::Task<> LCUSocket::ping(CancelToken token) {
     if (m_failure) throw *m_failure;
     auto waiting = std::make_shared<PingWait>();
     m_ping = waiting;
+    const auto outer = token.onCancel([wake = waiting->wake]() mutable { wake.cancel(); });
     m_socket->ping();
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [this, waiting] {
-        if (waiting->outcome != PingWait::Outcome::waiting) return;
-        waiting->outcome = PingWait::Outcome::timedOut;
-        if (m_ping == waiting) m_ping.reset();
+    const bool timedOut = co_await sleepFor(m_options.pongTimeout, waiting->wake, *m_options.clock);
+    token.removeCallback(outer);
+    if (waiting->answered) co_return;
+    if (m_ping == waiting) m_ping.reset();
+    if (timedOut) {
         // Failed first, so that the receive side reports the same time-out.
         fail(QNetworkReply::TimeoutError, "League client event socket: no pong in time");
         m_socket->close(QWebSocketProtocol::CloseCodeGoingAway);
-        waiting->done.set();
-    });
-    timer.start(m_options.pongTimeout);
-    const auto id = token.onCancel([waiting] { waiting->done.set(); });
-    co_await waiting->done;
-    token.removeCallback(id);
-    timer.stop();
-    switch (waiting->outcome) {
-    case PingWait::Outcome::pong: co_return;
-    case PingWait::Outcome::timedOut:
-    case PingWait::Outcome::failed: throw *m_failure;
-    case PingWait::Outcome::waiting:
-        if (m_ping == waiting) m_ping.reset();
-        throw EventSocketCancelled();
     }
+    if (m_failure) throw *m_failure;
+    throw EventSocketCancelled();
 }
 
 std::optional<QString> LCUSocket::subprotocol() const {

@@ -5,6 +5,7 @@
 #include "client/event_socket.h"
 #include "client/lcu_events.h"
 #include "foundation/clock.h"
+#include "foundation/task.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,17 +17,17 @@
 #include <optional>
 #include <vector>
 
+class QNetworkRequest;
 class QWebSocket;
 
 namespace tovlin {
-
-class Completion;
 
 class LCUSocket final : public EventSocket {
 public:
     struct Options {
         std::chrono::milliseconds pongTimeout{10'000};
         std::chrono::milliseconds handshakeTimeout{60'000};
+        Clock* clock = &Clock::system();  // the pong time-out runs on it
     };
     static constexpr quint64 maxMessageSize = 104'857'600;  // 100 MiB
 
@@ -68,6 +69,7 @@ private:
 
     LCUSocket(Options options);
     void start(int port, const std::optional<QString>& password);
+    QCoro::Task<> handshake(QNetworkRequest request, TaskContext context);
     void fail(int code, const std::string& what);
     void wake();
     QCoro::Task<> wait(CancelToken token);
@@ -80,6 +82,7 @@ private:
     std::deque<QString> m_inbox;
     std::vector<std::shared_ptr<Completion>> m_waiters;  // sends and receives waiting for news
     std::shared_ptr<PingWait> m_ping;
+    TaskSlot m_handshake;
 };
 
 }  // namespace tovlin

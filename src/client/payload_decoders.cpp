@@ -1,22 +1,36 @@
 #include "client/payload_decoders.h"
 
-#include "client/champ_select_snapshot.h"
-#include "client/gameflow_session.h"
-#include "client/lobby.h"
-
 namespace tovlin::LCUEvents {
 
-std::vector<Watched> payloadDecoders() {
-    return {
-        {champSelectPath, decoderFor<ChampSelectSnapshot>()},
-        {lobbyPath, decoderFor<Lobby>()},
-        {gameflowSessionPath, decoderFor<GameflowSession>()},
-        {readyCheckPath, decoderFor<ReadyCheck>()},
-    };
+namespace {
+
+template <class T>
+Payload decodeAs(const json::Json& data) {
+    return Payload(std::in_place_type<T>, json::decode<T>(data));
 }
 
-void installPayloadDecoders() {
-    for (auto& entry : payloadDecoders()) setDecoder(entry.path, std::move(entry.decode));
+template <class Text>
+const Watched* find(Text path) {
+    for (const auto& entry : watched())
+        if (entry.path == path) return &entry;
+    return nullptr;
 }
+
+}  // namespace
+
+const std::array<Watched, 5>& watched() {
+    static const std::array<Watched, 5> table{{
+        {phasePath, &decodeAs<QString>},
+        {champSelectPath, &decodeAs<ChampSelectSnapshot>},
+        {lobbyPath, &decodeAs<Lobby>},
+        {gameflowSessionPath, &decodeAs<GameflowSession>},
+        {readyCheckPath, &decodeAs<ReadyCheck>},
+    }};
+    return table;
+}
+
+const Watched* watchedPath(QStringView path) { return find(path); }
+
+const Watched* watchedPath(QLatin1StringView path) { return find(path); }
 
 }  // namespace tovlin::LCUEvents

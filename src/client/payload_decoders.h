@@ -1,17 +1,38 @@
-// The typed decoders of the watched client paths: the champion-select session, the lobby, the
-// gameflow session and the ready check (the phase stays text).
+// The fixed table of the watched client paths: each path with the record its data decode to.
 #pragma once
 
-#include "client/lcu_events.h"
+#include "client/champ_select_snapshot.h"
+#include "client/gameflow_session.h"
+#include "client/lobby.h"
+#include "foundation/json_record.h"
 
-#include <vector>
+#include <QString>
+
+#include <array>
+#include <variant>
 
 namespace tovlin::LCUEvents {
 
-// (path, decoder) for the four payload paths.
-[[nodiscard]] std::vector<Watched> payloadDecoders();
+inline const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
+inline const QString champSelectPath = QStringLiteral("/lol-champ-select/v1/session");
+inline const QString lobbyPath = QStringLiteral("/lol-lobby/v2/lobby");
+inline const QString gameflowSessionPath = QStringLiteral("/lol-gameflow/v1/session");
+inline const QString readyCheckPath = QStringLiteral("/lol-matchmaking/v1/ready-check");
 
-// Puts them into the watched table; once at start-up, on the main thread.
-void installPayloadDecoders();
+// The decoded data of a watched path; the phase is its name as text.
+using Payload = std::variant<QString, ChampSelectSnapshot, Lobby, GameflowSession, ReadyCheck>;
+
+struct Watched {
+    const QString& path;
+    // The path's record from its JSON value; throws json::DecodeError naming the key path.
+    Payload (*decode)(const json::Json& data);
+};
+
+// The watched paths in their fixed order.
+[[nodiscard]] const std::array<Watched, 5>& watched();
+
+// The entry of a watched path (exact text), or null.
+[[nodiscard]] const Watched* watchedPath(QStringView path);
+[[nodiscard]] const Watched* watchedPath(QLatin1StringView path);
 
 }  // namespace tovlin::LCUEvents

@@ -5,7 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,10 +66,60 @@ struct SameValue<std::vector<T>> {
     }
 };
 
+// The listeners of one observed value. Listeners added or removed during a notification take
+// effect from the next one; a removed listener is not called again, even in the current one.
+class Listeners {
+public:
+    using Id = std::uint64_t;
+
+    Id add(std::function<void()> listener);
+    void remove(Id id);
+    void notify() const;
+
+private:
+    struct Entry {
+        Id id;
+        std::function<void()> call;
+        bool active = true;
+    };
+    Id m_nextId = 1;
+    std::vector<std::shared_ptr<Entry>> m_entries;
+};
+
+// Keeps one listener connected while it lives; destroying it or calling disconnect() removes
+// the listener, and does nothing once the observed value is gone. Move-only.
+class Connection {
+public:
+    Connection() = default;
+    Connection(std::weak_ptr<Listeners> listeners, Listeners::Id id) : m_listeners(std::move(listeners)), m_id(id) {}
+    Connection(Connection&& other) noexcept
+        : m_listeners(std::move(other.m_listeners)), m_id(std::exchange(other.m_id, 0)) {}
+    Connection& operator=(Connection&& other) noexcept {
+        if (this != &other) {
+            disconnect();
+            m_listeners = std::move(other.m_listeners);
+            m_id = std::exchange(other.m_id, 0);
+        }
+        return *this;
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() { disconnect(); }
+
+    void disconnect();
+    [[nodiscard]] bool connected() const { return m_id != 0 && !m_listeners.expired(); }
+
+private:
+    std::weak_ptr<Listeners> m_listeners;
+    Listeners::Id m_id = 0;
+};
+
 template <class T>
 class Observed {
 public:
     explicit Observed(ChangeHub* hub = nullptr, T initial = T{}) : m_hub(hub), m_value(std::move(initial)) {}
+    Observed(const Observed&) = delete;
+    Observed& operator=(const Observed&) = delete;
 
     [[nodiscard]] const T& get() const { return m_value; }
     [[nodiscard]] const T& operator*() const { return m_value; }
@@ -88,18 +140,21 @@ public:
         notify();
     }
 
-    // Called after every notifying change.
-    void onChange(std::function<void()> listener) { m_listeners.push_back(std::move(listener)); }
+    // Calls `listener` after every notifying change while the connection lives.
+    [[nodiscard]] Connection onChange(std::function<void()> listener) {
+        const Listeners::Id id = m_listeners->add(std::move(listener));
+        return Connection(m_listeners, id);
+    }
 
 private:
     void notify() {
         if (m_hub) m_hub->markChanged();
-        for (const auto& l : m_listeners) l();
+        m_listeners->notify();
     }
 
     ChangeHub* m_hub;
     T m_value;
-    std::vector<std::function<void()>> m_listeners;
+    std::shared_ptr<Listeners> m_listeners = std::make_shared<Listeners>();
 };
 
 }  // namespace tovlin

@@ -1,5 +1,4 @@
 #include "app/events_tool.h"
-#include "client/payload_decoders.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +6,6 @@ namespace tovlin::app {
 namespace {
 
 TEST(EventFrames, EachKindOfFrameHasItsLine) {
-    LCUEvents::installPayloadDecoders();
     struct Case {
         const char* frame;
         const char* line;  // nullptr: an event of another path

@@ -4,6 +4,7 @@
 #include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
+#include "support/fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,6 @@ QString event(const char* uri, const char* eventType, const char* data) {
                    QStringLiteral("\",\"eventType\":\"") + QString::fromUtf8(eventType) + QLatin1Char('"');
     if (data) text += QStringLiteral(",\"data\":") + QString::fromUtf8(data);
     return text + QStringLiteral("}]");
-}
-
-bool isGone(const LCUEvents::Event& e) {
-    return test::Caught{e.failure}.as<LCUError>().value_or(LCUError::badResponse()).isHttp(404) &&
-           test::Caught{e.failure}.as<LCUError>()->body().isEmpty();
 }
 
 TEST(EventParse, MessagesThatGiveNothing) {
@@ -49,47 +45,63 @@ TEST(EventParse, WatchedPaths) {
 
     auto lobby = LCUEvents::parse(event("/lol-lobby/v2/lobby", "Create", R"({"members":[{"a":1}]})"));
     ASSERT_TRUE(lobby && lobby->ok());
-    EXPECT_EQ(lobby->as<json::Json>()->at("members").size(), 1u);
+    ASSERT_TRUE(lobby->as<Lobby>());
+    EXPECT_EQ(lobby->as<Lobby>()->heads().members, 1);
 
-    // Deletions and missing or null data become a 404 with an empty body, whatever the data.
+    auto check = LCUEvents::parse(event("/lol-matchmaking/v1/ready-check", "Update", R"({"state":"InProgress","timer":3})"));
+    ASSERT_TRUE(check && check->as<ReadyCheck>());
+    EXPECT_EQ(check->as<ReadyCheck>()->state, QStringLiteral("InProgress"));
+
+    // Deletions and missing or null data are the deletion, whatever the data.
     for (const QString& gone : {event("/lol-lobby/v2/lobby", "Delete", R"({"members":[]})"),
                                 event("/lol-champ-select/v1/session", "Update", "null"),
-                                event("/lol-matchmaking/v1/ready-check", "Update", nullptr)}) {
+                                event("/lol-matchmaking/v1/ready-check", "Update", nullptr),
+                                event("/lol-gameflow/v1/gameflow-phase", "Delete", "42")}) {
         auto e = LCUEvents::parse(gone);
         ASSERT_TRUE(e);
-        EXPECT_FALSE(e->ok());
-        EXPECT_TRUE(isGone(*e));
-        EXPECT_THROW((void)e->get(), LCUError);
+        EXPECT_TRUE(e->ok());
+        EXPECT_TRUE(e->deleted()) << gone.toStdString();
+        EXPECT_FALSE(e->as<QString>());
     }
 
-    // Data that do not decode still make an event, carrying the failure.
-    auto bad = LCUEvents::parse(event("/lol-gameflow/v1/gameflow-phase", "Update", "42"));
-    ASSERT_TRUE(bad);
-    EXPECT_TRUE(test::Caught{bad->failure}.as<json::DecodeError>());
+    // Data that do not decode still make an event, carrying the failure with its key path.
+    struct Bad {
+        const char* uri;
+        const char* data;
+        const char* path;
+    };
+    for (const Bad& c : {Bad{"/lol-gameflow/v1/gameflow-phase", "42", "$"},
+                         Bad{"/lol-champ-select/v1/session", R"({"localPlayerCellId":"2","myTeam":[],"theirTeam":[],"actions":[]})",
+                             "$.localPlayerCellId"},
+                         Bad{"/lol-gameflow/v1/session", R"({"phase":7})", "$.phase"},
+                         Bad{"/lol-lobby/v2/lobby", "[]", "$"}}) {
+        auto bad = LCUEvents::parse(event(c.uri, "Update", c.data));
+        ASSERT_TRUE(bad) << c.uri;
+        EXPECT_FALSE(bad->ok());
+        EXPECT_FALSE(bad->deleted());
+        ASSERT_TRUE(bad->error()) << c.uri;
+        EXPECT_EQ(bad->error()->path(), c.path);
+    }
 }
 
-struct Check {
-    QString state;
-    TOVLIN_RECORD(state)
-};
-
-TEST(EventParse, DecodersCanBeInstalled) {
-    EXPECT_FALSE(LCUEvents::setDecoder(QStringLiteral("/lol-summoner/v1/current-summoner"), LCUEvents::decoderFor<Check>()));
-    ASSERT_TRUE(LCUEvents::setDecoder(LCUEvents::readyCheckPath, LCUEvents::decoderFor<Check>()));
-    auto e = LCUEvents::parse(event("/lol-matchmaking/v1/ready-check", "Update", R"({"state":"InProgress","timer":3})"));
-    ASSERT_TRUE(e && e->as<Check>());
-    EXPECT_EQ(e->as<Check>()->state, QStringLiteral("InProgress"));
-    e = LCUEvents::parse(event("/lol-matchmaking/v1/ready-check", "Update", R"({"timer":3})"));
-    ASSERT_TRUE(e);
-    const auto failure = test::Caught{e->failure}.as<json::DecodeError>();
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->path(), "$.state");
-    LCUEvents::setDecoder(LCUEvents::readyCheckPath, LCUEvents::decoderFor<json::Json>());
-
+TEST(EventParse, TheWatchedTableInItsOrder) {
     std::vector<QString> paths;
     for (const auto& w : LCUEvents::watched()) paths.push_back(w.path);
     EXPECT_EQ(paths, (std::vector<QString>{LCUEvents::phasePath, LCUEvents::champSelectPath, LCUEvents::lobbyPath,
                                            LCUEvents::gameflowSessionPath, LCUEvents::readyCheckPath}));
+    EXPECT_TRUE(LCUEvents::watchedPath(QStringView(LCUEvents::lobbyPath)));
+    EXPECT_FALSE(LCUEvents::watchedPath(QStringView(u"/lol-lobby/v2/lobby/")));
+    EXPECT_FALSE(LCUEvents::watchedPath(QLatin1StringView("/lol-lobby/v2/lobb\xC3\xA9")));
+}
+
+TEST(EventParse, ARealChampionSelectEvent) {
+    const auto e = LCUEvents::parse(QString::fromUtf8(test::fixture(QStringLiteral("client/champ-select/event-ban-pick.json"))));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->path, LCUEvents::champSelectPath);
+    ASSERT_TRUE(e->as<ChampSelectSnapshot>()) << (e->error() ? e->error()->what() : "another payload");
+    const auto& session = *e->as<ChampSelectSnapshot>();
+    EXPECT_EQ(session.myTeam.size(), 5u);
+    EXPECT_FALSE(session.actions.empty());
 }
 
 TEST(EventFetch, WatchedPathsOnly) {
@@ -99,11 +111,11 @@ TEST(EventFetch, WatchedPathsOnly) {
     fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::FakeReply::json(R"("Lobby")"));
     const LCUClient client{fake.port(), fake.password(), 5.0};
     const auto session = test::runTask(LCUEvents::fetch(client, LCUEvents::gameflowSessionPath));
-    ASSERT_TRUE(session);
-    EXPECT_EQ(std::any_cast<json::Json>(*session).at("phase"), "Lobby");
+    ASSERT_TRUE(session && std::holds_alternative<GameflowSession>(*session));
+    EXPECT_EQ(std::get<GameflowSession>(*session).phase, QStringLiteral("Lobby"));
     const auto phase = test::runTask(LCUEvents::fetch(client, LCUEvents::phasePath));
-    ASSERT_TRUE(phase);
-    EXPECT_EQ(std::any_cast<QString>(*phase), QStringLiteral("Lobby"));
+    ASSERT_TRUE(phase && std::holds_alternative<QString>(*phase));
+    EXPECT_EQ(std::get<QString>(*phase), QStringLiteral("Lobby"));
 
     fake.clearRequests();
     const auto failure = test::runTask(test::caught(LCUEvents::fetch(client, QStringLiteral("/lol-summoner/v1/current-summoner"))));

@@ -3,10 +3,12 @@
 
 #include "support/caught.h"
 #include "support/coro_test.h"
+#include "support/fake_clock.h"
 #include "support/fake_league_client.h"
 #include "support/log_capture.h"
 
 #include <QNetworkReply>
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -29,6 +31,7 @@ struct Background {
         task.emplace(run(*this, port, std::move(password), pingInterval, options));
     }
 
+    // The session's pings and the socket's pong time-out both follow options.clock.
     static QCoro::Task<> run(Background& self, int port, std::optional<QString> password, Clock::Duration interval,
                              LCUSocket::Options options) {
         auto socket = LCUSocket::open(port, password, options);
@@ -42,7 +45,7 @@ struct Background {
                 self.events.push_back(std::move(e));
                 co_return;
             },
-            self.token);
+            self.token, *options.clock);
     }
 
     bool finished() { return test::spinUntil([&] { return result.has_value(); }, 5s); }
@@ -78,11 +81,14 @@ TEST(EventSession, EventsArriveInOrder) {
     EXPECT_EQ(paths, (std::vector<QString>{LCUEvents::phasePath, LCUEvents::champSelectPath, LCUEvents::lobbyPath,
                                            LCUEvents::gameflowSessionPath, LCUEvents::readyCheckPath, LCUEvents::phasePath}));
     EXPECT_EQ(*session.events[0].as<QString>(), QStringLiteral("ChampSelect"));
-    EXPECT_EQ(session.events[1].as<json::Json>()->at("localPlayerCellId"), 2);
-    const auto gone = test::Caught{session.events[2].failure}.as<LCUError>();
-    ASSERT_TRUE(gone);
-    EXPECT_TRUE(gone->isHttp(404));
-    EXPECT_EQ(session.events[4].as<json::Json>()->at("state"), "InProgress");
+    // Not a whole session: its data do not decode, and the event says where.
+    ASSERT_TRUE(session.events[1].error());
+    EXPECT_EQ(session.events[1].error()->path(), "$.myTeam");
+    EXPECT_TRUE(session.events[2].deleted());
+    ASSERT_TRUE(session.events[3].as<GameflowSession>());
+    EXPECT_EQ(session.events[3].as<GameflowSession>()->phase, QStringLiteral("ChampSelect"));
+    ASSERT_TRUE(session.events[4].as<ReadyCheck>());
+    EXPECT_EQ(session.events[4].as<ReadyCheck>()->state, QStringLiteral("InProgress"));
     EXPECT_EQ(*session.events[5].as<QString>(), QStringLiteral("InProgress"));
 
     session.token.cancel();
@@ -99,11 +105,11 @@ TEST(EventSession, LargeEventsPassWhole) {
     Background session;
     session.start(fake.port(), fake.password(), 30s);
     ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
-    const QByteArray big = "{\"blob\":\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"}";
-    fake.sendEvent(LCUEvents::champSelectPath, QStringLiteral("Update"), big);
+    const QByteArray big = "{\"phase\":\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"}";
+    fake.sendEvent(LCUEvents::gameflowSessionPath, QStringLiteral("Update"), big);
     ASSERT_TRUE(test::spinUntil([&] { return session.events.size() == 1; }));
-    ASSERT_TRUE(session.events[0].as<json::Json>());
-    EXPECT_EQ(session.events[0].as<json::Json>()->at("blob").get_ref<const std::string&>().size(), 3u * 1024 * 1024);
+    ASSERT_TRUE(session.events[0].as<GameflowSession>());
+    EXPECT_EQ(session.events[0].as<GameflowSession>()->phase->size(), 3 * 1024 * 1024);
     session.token.cancel();
     ASSERT_TRUE(session.finished());
     EXPECT_EQ(session.result->code, 0);
@@ -112,12 +118,25 @@ TEST(EventSession, LargeEventsPassWhole) {
 TEST(EventSession, PingsKeepItOpenAndAMissingPongEndsIt) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
+    test::FakeClock clock;
     Background session;
-    session.start(fake.port(), fake.password(), 30ms, LCUSocket::Options{.pongTimeout = 300ms});
-    ASSERT_TRUE(test::spinUntil([&] { return fake.pingsReceived() >= 3; }));
+    session.start(fake.port(), fake.password(), 30s, LCUSocket::Options{.pongTimeout = 10s, .clock = &clock});
+    ASSERT_TRUE(test::spinUntil([&] { return session.opened; }));
+    for (int ping = 1; ping <= 3; ++ping) {
+        clock.advance(30s);
+        ASSERT_TRUE(test::spinUntil([&] { return fake.pingsReceived() == ping; }));
+        // The pong ends the wait before its time-out, and the next ping is one interval away.
+        ASSERT_TRUE(test::spinUntil([&] { return clock.nextDue() == clock.now() + 30s; }));
+    }
     EXPECT_FALSE(session.result);
 
     fake.setAnswerPings(false);
+    clock.advance(30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.pingsReceived() == 4; }));
+    clock.advance(9s);
+    test::spinUntil([&] { return session.result.has_value(); }, 100ms);
+    EXPECT_FALSE(session.result);  // still inside the pong time-out
+    clock.advance(1s);
     ASSERT_TRUE(session.finished());
     EXPECT_TRUE(session.result->subscribed);
     EXPECT_EQ(session.result->code, static_cast<int>(QNetworkReply::TimeoutError));
@@ -194,6 +213,26 @@ TEST(EventSession, RefusedHandshakes) {
     nobody.start(closedPort, QStringLiteral("pw"), 30s);
     ASSERT_TRUE(nobody.finished());
     EXPECT_FALSE(nobody.result->subscribed);
+}
+
+TEST(EventSession, AHandshakeThatNeverEndsTimesOut) {
+    // Takes the connection and never says a word.
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    Background session;
+    session.start(mute.serverPort(), QStringLiteral("pw"), 30s, LCUSocket::Options{.handshakeTimeout = 200ms});
+    ASSERT_TRUE(session.finished());
+    EXPECT_FALSE(session.result->subscribed);
+    EXPECT_EQ(session.result->code, static_cast<int>(QNetworkReply::TimeoutError));
+}
+
+TEST(EventSession, ASocketGoneDuringItsHandshake) {
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    auto socket = LCUSocket::open(mute.serverPort(), QStringLiteral("pw"), LCUSocket::Options{.handshakeTimeout = 100ms});
+    test::spinUntil([] { return false; }, 20ms);
+    socket.reset();
+    test::spinUntil([] { return false; }, 300ms);  // the handshake's wait ends after its owner
 }
 
 }  // namespace

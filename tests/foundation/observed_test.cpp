@@ -16,7 +16,7 @@ TEST(Observed, NotifiesOnlyOnARealChangeAndAlwaysOnMutate) {
     QObject::connect(&hub, &ChangeHub::changed, [&] { ++changes; });
     Observed<QString> name(&hub, QStringLiteral("Ahri"));
     int own = 0;
-    name.onChange([&] { ++own; });
+    const auto listening = name.onChange([&] { ++own; });
 
     EXPECT_FALSE(name.set(QStringLiteral("Ahri")));
     // Canonically equivalent texts are the same value: é precomposed vs e + combining acute.
@@ -31,6 +31,88 @@ TEST(Observed, NotifiesOnlyOnARealChangeAndAlwaysOnMutate) {
     test::drainEvents();
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(name.set(QStringLiteral("Lux")));
+    test::drainEvents();
+    EXPECT_EQ(changes, 2);
+}
+
+TEST(Observed, ADroppedConnectionIsNotCalled) {
+    Observed<int> value(nullptr);
+    int first = 0;
+    int second = 0;
+    auto a = value.onChange([&] { ++first; });
+    {
+        const auto b = value.onChange([&] { ++second; });
+        EXPECT_TRUE(value.set(1));
+    }  // a listener whose owner went away
+    EXPECT_TRUE(value.set(2));
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1);
+
+    a.disconnect();
+    EXPECT_FALSE(a.connected());
+    EXPECT_TRUE(value.set(3));
+    EXPECT_EQ(first, 2);
+
+    // A moved connection keeps the listener; the moved-from one removes nothing.
+    auto c = value.onChange([&] { ++second; });
+    Connection moved = std::move(c);
+    c.disconnect();
+    EXPECT_TRUE(value.set(4));
+    EXPECT_EQ(second, 2);
+    EXPECT_TRUE(moved.connected());
+}
+
+TEST(Observed, DisconnectingInsideANotification) {
+    Observed<int> value(nullptr);
+    std::vector<std::string> calls;
+    Connection second;
+    Connection first = value.onChange([&] {
+        calls.push_back("first");
+        first.disconnect();   // itself
+        second.disconnect();  // one not yet called in this round
+    });
+    second = value.onChange([&] { calls.push_back("second"); });
+    Connection added;
+    const auto third = value.onChange([&] {
+        calls.push_back("third");
+        if (!added.connected()) added = value.onChange([&] { calls.push_back("added"); });
+    });
+    EXPECT_TRUE(value.set(1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third"}));  // one added now waits for the next
+    EXPECT_TRUE(value.set(2));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "third", "third", "added"}));
+}
+
+TEST(Observed, AConnectionOutlivingItsValue) {
+    Connection kept;
+    int calls = 0;
+    {
+        Observed<int> value(nullptr);
+        kept = value.onChange([&] { ++calls; });
+        EXPECT_TRUE(value.set(1));
+    }
+    EXPECT_FALSE(kept.connected());
+    kept.disconnect();  // nothing left to remove
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Observed, TheHubCoalescesAcrossValues) {
+    ChangeHub hub;
+    int changes = 0;
+    QObject::connect(&hub, &ChangeHub::changed, [&] { ++changes; });
+    Observed<int> a(&hub);
+    Observed<QString> b(&hub);
+    a.set(1);
+    b.set(QStringLiteral("x"));
+    a.mutate([](int& v) { ++v; });
+    EXPECT_TRUE(hub.isPending());
+    EXPECT_EQ(changes, 0);
+    test::drainEvents();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(hub.isPending());
+    test::drainEvents();
+    EXPECT_EQ(changes, 1);  // nothing new, no signal
+    b.set(QStringLiteral("y"));
     test::drainEvents();
     EXPECT_EQ(changes, 2);
 }

@@ -4,6 +4,7 @@
 #include "foundation/clock.h"
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace tovlin::test {
@@ -18,6 +19,11 @@ public:
     // continuations they cause) before returning.
     void advance(Duration by);
     [[nodiscard]] std::size_t pendingTimers() const { return m_timers.size(); }
+    // When the earliest pending timer falls due, or nothing.
+    [[nodiscard]] std::optional<TimePoint> nextDue() const {
+        if (m_timers.empty()) return std::nullopt;
+        return m_timers.begin()->first.first;
+    }
 
 private:
     TimePoint m_now{};

@@ -6,7 +6,6 @@
 #include "app/tool_build_printout.h"
 #include "app/tool_one_trick.h"
 #include "app/tool_player_lookup.h"
-#include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
 
@@ -33,7 +32,6 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     tovlin::logging::setFileLogging(
         tovlin::logging::fileLoggingWanted(arguments, tovlin::preview::scene(arguments).has_value()));
-    tovlin::LCUEvents::installPayloadDecoders();
 
     using namespace tovlin::app;
     return std::visit(

@@ -1,0 +1,62 @@
+// Decoding one pushed champion-select event (a real 9 KB frame) from its text to the typed
+// session record.
+#include "client/lcu_events.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+using namespace tovlin;
+
+namespace {
+
+QString frame() {
+    QFile f(QStringLiteral(TOVLIN_BENCH_FIXTURES_DIR "/client/champ-select/event-ban-pick.json"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+void BM_ChampSelectEvent(benchmark::State& state) {
+    const QString text = frame();
+    const auto probe = LCUEvents::parse(text);
+    if (!probe || !probe->as<ChampSelectSnapshot>()) {
+        state.SkipWithError("the champion-select event fixture is missing or does not decode");
+        return;
+    }
+    for (auto _ : state) {
+        auto event = LCUEvents::parse(text);
+        benchmark::DoNotOptimize(event);
+    }
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+BENCHMARK(BM_ChampSelectEvent)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The two halves of the above: the frame's JSON parse, and the session record from it.
+void BM_ChampSelectEventParseOnly(benchmark::State& state) {
+    const QByteArray utf8 = frame().toUtf8();
+    for (auto _ : state) {
+        auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+        benchmark::DoNotOptimize(parsed);
+    }
+}
+BENCHMARK(BM_ChampSelectEventParseOnly)->Unit(benchmark::kMicrosecond);
+
+void BM_ChampSelectEventDecodeOnly(benchmark::State& state) {
+    const QByteArray utf8 = frame().toUtf8();
+    const auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!parsed) {
+        state.SkipWithError("the champion-select event fixture is missing");
+        return;
+    }
+    for (auto _ : state) {
+        auto event = LCUEvents::fromFrame(*parsed);
+        benchmark::DoNotOptimize(event);
+    }
+}
+BENCHMARK(BM_ChampSelectEventDecodeOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

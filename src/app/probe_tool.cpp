@@ -8,14 +8,15 @@ namespace tovlin::app {
 QCoro::Task<QString> probeLine(LCUClient client) {
     QString phase = QStringLiteral("?");
     try {
-        if (const auto text = co_await client.get<std::optional<QString>>(QStringLiteral("/lol-gameflow/v1/gameflow-phase")))
-            phase = *text;
+        // pitfall: co_await in a condition
+        const auto text = co_await client.get<std::optional<QString>>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
+        if (text) phase = *text;
     } catch (const std::exception&) {
     }
     QString pages = QStringLiteral("?");
     try {
-        if (const auto inventory = co_await client.get<std::optional<Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory")))
-            pages = inventory->canAddCustomPage ? QStringLiteral("true") : QStringLiteral("false");
+        const auto inventory = co_await client.get<std::optional<Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory"));
+        if (inventory) pages = inventory->canAddCustomPage ? QStringLiteral("true") : QStringLiteral("false");
     } catch (const std::exception&) {
     }
     co_return QStringLiteral("phase: ") + phase + separator + QStringLiteral("canAddCustomPage: ") + pages;

@@ -34,7 +34,12 @@ int codeOf(std::exception_ptr error) {
 QCoro::Task<> pingLoop(EventSocket& socket, Clock::Duration interval, Clock& clock, Session& session) {
     std::optional<int> code;
     try {
-        while (co_await sleepFor(interval, session.stop, clock)) co_await socket.ping(session.stop);
+        for (;;) {
+            // pitfall: co_await in a condition
+            const bool waited = co_await sleepFor(interval, session.stop, clock);
+            if (!waited) break;
+            co_await socket.ping(session.stop);
+        }
     } catch (const EventSocketCancelled&) {
     } catch (...) {
         code = codeOf(std::current_exception());

@@ -1,0 +1,197 @@
+// A stored game row from its JSON text: the compact form read directly, anything else strictly.
+#include "records/match_store_row_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace tovlin::store {
+namespace {
+
+class PlainReader {
+public:
+    explicit PlainReader(std::string_view text) : m_text(text) {}
+
+    bool atEnd() const { return m_at == m_text.size(); }
+    bool take(char c) {
+        if (m_at < m_text.size() && m_text[m_at] == c) {
+            ++m_at;
+            return true;
+        }
+        return false;
+    }
+    // A string of printable ASCII without escapes.
+    bool text(std::string_view& out) {
+        if (!take('"')) return false;
+        const std::size_t begin = m_at;
+        while (m_at < m_text.size()) {
+            const char c = m_text[m_at];
+            if (c == '"') {
+                out = m_text.substr(begin, m_at - begin);
+                ++m_at;
+                return true;
+            }
+            if (c < 0x20 || c > 0x7E || c == '\\') return false;
+            ++m_at;
+        }
+        return false;
+    }
+    bool text(QString& out) {
+        std::string_view s;
+        if (!text(s)) return false;
+        out = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+        return true;
+    }
+    // A whole number that fits 64 bits, without fraction or exponent.
+    bool whole(std::int64_t& out) {
+        const std::size_t begin = m_at;
+        take('-');
+        const std::size_t digits = m_at;
+        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') ++m_at;
+        const std::size_t count = m_at - digits;
+        if (count == 0 || count > 19 || (count > 1 && m_text[digits] == '0') || followsNumber()) return false;
+        return std::from_chars(m_text.data() + begin, m_text.data() + m_at, out).ec == std::errc();
+    }
+    // A JSON number without exponent, its whole part at most 15 digits.
+    bool number(double& out) {
+        const std::size_t begin = m_at;
+        take('-');
+        const std::size_t digits = m_at;
+        while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') ++m_at;
+        const std::size_t count = m_at - digits;
+        if (count == 0 || count > 15 || (count > 1 && m_text[digits] == '0')) return false;
+        const bool fraction = take('.');
+        if (fraction) {
+            const std::size_t fractionDigits = m_at;
+            while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') ++m_at;
+            if (m_at == fractionDigits) return false;
+        }
+        if (followsNumber()) return false;
+        const char* first = m_text.data() + begin;
+        const char* last = m_text.data() + m_at;
+        if (!fraction) {
+            // Read as the integer it is, as the JSON parser does ("-0" is 0).
+            std::int64_t whole = 0;
+            if (std::from_chars(first, last, whole).ec != std::errc()) return false;
+            out = static_cast<double>(whole);
+            return true;
+        }
+        const auto result = std::from_chars(first, last, out);
+        return result.ec == std::errc() && result.ptr == last && std::isfinite(out);
+    }
+    bool boolean(bool& out) {
+        if (m_text.substr(m_at, 4) == "true") {
+            m_at += 4;
+            out = true;
+            return true;
+        }
+        if (m_text.substr(m_at, 5) == "false") {
+            m_at += 5;
+            out = false;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    // Characters that would make the number other than plain.
+    bool followsNumber() const {
+        if (m_at == m_text.size()) return false;
+        const char c = m_text[m_at];
+        return c == '.' || c == 'e' || c == 'E' || (c >= '0' && c <= '9');
+    }
+
+    std::string_view m_text;
+    std::size_t m_at = 0;
+};
+
+}  // namespace
+
+std::optional<Row> readPlainRowText(std::string_view text) {
+    enum Key : unsigned {
+        gameId = 1u << 0,
+        championId = 1u << 1,
+        win = 1u << 2,
+        kda = 1u << 3,
+        queueId = 1u << 4,
+        played = 1u << 5,
+        duration = 1u << 6,
+        cs = 1u << 7,
+        items = 1u << 8,
+        position = 1u << 9,
+        account = 1u << 10,
+    };
+    constexpr unsigned required = gameId | championId | win | kda | duration | cs | items | position;
+    PlainReader in(text);
+    Row row;
+    unsigned seen = 0;
+    if (!in.take('{')) return std::nullopt;
+    if (!in.take('}')) {
+        do {
+            std::string_view name;
+            if (!in.text(name) || !in.take(':')) return std::nullopt;
+            unsigned key = 0;
+            bool ok = false;
+            if (name == "gameId") {
+                key = gameId;
+                ok = in.whole(row.gameId);
+            } else if (name == "championId") {
+                key = championId;
+                ok = in.whole(row.championId);
+            } else if (name == "win") {
+                key = win;
+                ok = in.boolean(row.win);
+            } else if (name == "kda") {
+                key = kda;
+                ok = in.text(row.kda);
+            } else if (name == "queueId") {
+                key = queueId;
+                std::int64_t v = 0;
+                ok = in.whole(v);
+                row.queueId = v;
+            } else if (name == "played") {
+                key = played;
+                double v = 0;
+                ok = in.number(v);
+                row.played = Date{v};
+            } else if (name == "duration") {
+                key = duration;
+                ok = in.whole(row.duration);
+            } else if (name == "cs") {
+                key = cs;
+                ok = in.whole(row.cs);
+            } else if (name == "items") {
+                key = items;
+                ok = in.take('[');
+                if (ok && !in.take(']')) {
+                    do {
+                        std::int64_t v = 0;
+                        ok = in.whole(v);
+                        row.items.push_back(v);
+                    } while (ok && in.take(','));
+                    ok = ok && in.take(']');
+                }
+            } else if (name == "position") {
+                key = position;
+                ok = in.text(row.position);
+            } else if (name == "account") {
+                key = account;
+                QString v;
+                ok = in.text(v);
+                row.account = std::move(v);
+            }
+            if (!ok || (seen & key)) return std::nullopt;
+            seen |= key;
+        } while (in.take(','));
+        if (!in.take('}')) return std::nullopt;
+    }
+    if (!in.atEnd() || (seen & required) != required) return std::nullopt;
+    return row;
+}
+
+std::optional<Row> readRowText(std::string_view text) {
+    if (auto row = readPlainRowText(text)) return row;
+    const auto parsed = json::parse(text);
+    return parsed ? json::tryDecode<Row>(*parsed) : std::nullopt;
+}
+
+}  // namespace tovlin::store

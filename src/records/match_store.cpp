@@ -24,10 +24,11 @@ std::vector<MatchStore::Row> decodeRows(const Database::Rows& rows) {
     out.reserve(rows.size());
     const std::string* lastAccount = nullptr;  // the rows of one account share its text
     QString account;
+    store::RowTextReader reader;
     for (const Database::Row& r : rows) {
         std::optional<MatchStore::Row> row;
         if (r.size() >= 2) {
-            if (const auto* text = r[1].asText()) row = store::readRowText(*text);
+            if (const auto* text = r[1].asText()) row = reader.read(*text);
         }
         if (!row) {
             log(QStringLiteral("kept games: a row does not read; left as it is"));

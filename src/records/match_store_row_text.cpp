@@ -41,6 +41,20 @@ public:
         out = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
         return true;
     }
+    // The same, sharing one QString per distinct text of the run (lane names, the account).
+    bool sharedText(QString& out, std::vector<std::pair<std::string, QString>>& seen) {
+        std::string_view s;
+        if (!text(s)) return false;
+        for (const auto& [bytes, string] : seen) {
+            if (bytes == s) {
+                out = string;
+                return true;
+            }
+        }
+        out = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+        if (seen.size() < 16) seen.emplace_back(std::string(s), out);
+        return true;
+    }
     // A whole number that fits 64 bits, without fraction or exponent.
     bool whole(std::int64_t& out) {
         const std::size_t begin = m_at;
@@ -49,7 +63,11 @@ public:
         while (m_at < m_text.size() && m_text[m_at] >= '0' && m_text[m_at] <= '9') ++m_at;
         const std::size_t count = m_at - digits;
         if (count == 0 || count > 19 || (count > 1 && m_text[digits] == '0') || followsNumber()) return false;
-        return std::from_chars(m_text.data() + begin, m_text.data() + m_at, out).ec == std::errc();
+        if (count == 19) return std::from_chars(m_text.data() + begin, m_text.data() + m_at, out).ec == std::errc();
+        std::int64_t value = 0;  // 18 digits cannot overflow
+        for (std::size_t k = digits; k < m_at; ++k) value = value * 10 + (m_text[k] - '0');
+        out = digits == begin ? value : -value;
+        return true;
     }
     // A JSON number without exponent, its whole part at most 15 digits.
     bool number(double& out) {
@@ -106,7 +124,11 @@ private:
 
 }  // namespace
 
-std::optional<Row> readPlainRowText(std::string_view text) {
+std::optional<Row> readPlainRowText(std::string_view text) { return RowTextReader().readPlain(text); }
+
+std::optional<Row> readRowText(std::string_view text) { return RowTextReader().read(text); }
+
+std::optional<Row> RowTextReader::readPlain(std::string_view text) {
     enum Key : unsigned {
         gameId = 1u << 0,
         championId = 1u << 1,
@@ -162,6 +184,7 @@ std::optional<Row> readPlainRowText(std::string_view text) {
             } else if (name == "items") {
                 key = items;
                 ok = in.take('[');
+                row.items.reserve(7);
                 if (ok && !in.take(']')) {
                     do {
                         std::int64_t v = 0;
@@ -172,11 +195,11 @@ std::optional<Row> readPlainRowText(std::string_view text) {
                 }
             } else if (name == "position") {
                 key = position;
-                ok = in.text(row.position);
+                ok = in.sharedText(row.position, m_texts);
             } else if (name == "account") {
                 key = account;
                 QString v;
-                ok = in.text(v);
+                ok = in.sharedText(v, m_texts);
                 row.account = std::move(v);
             }
             if (!ok || (seen & key)) return std::nullopt;
@@ -188,8 +211,8 @@ std::optional<Row> readPlainRowText(std::string_view text) {
     return row;
 }
 
-std::optional<Row> readRowText(std::string_view text) {
-    if (auto row = readPlainRowText(text)) return row;
+std::optional<Row> RowTextReader::read(std::string_view text) {
+    if (auto row = readPlain(text)) return row;
     const auto parsed = json::parse(text);
     return parsed ? json::tryDecode<Row>(*parsed) : std::nullopt;
 }

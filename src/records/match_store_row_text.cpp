@@ -129,60 +129,43 @@ std::optional<Row> readPlainRowText(std::string_view text) { return RowTextReade
 std::optional<Row> readRowText(std::string_view text) { return RowTextReader().read(text); }
 
 std::optional<Row> RowTextReader::readPlain(std::string_view text) {
-    enum Key : unsigned {
-        gameId = 1u << 0,
-        championId = 1u << 1,
-        win = 1u << 2,
-        kda = 1u << 3,
-        queueId = 1u << 4,
-        played = 1u << 5,
-        duration = 1u << 6,
-        cs = 1u << 7,
-        items = 1u << 8,
-        position = 1u << 9,
-        account = 1u << 10,
-    };
-    constexpr unsigned required = gameId | championId | win | kda | duration | cs | items | position;
+    // The keys in the order the store writes them; each is looked for from the one after the last.
+    enum Key : unsigned { account, championId, cs, duration, gameId, items, kda, played, position, queueId, win, keys };
+    static constexpr std::string_view names[keys] = {"account", "championId", "cs",       "duration",
+                                                     "gameId",  "items",      "kda",      "played",
+                                                     "position", "queueId",   "win"};
+    constexpr unsigned required = (1u << championId) | (1u << cs) | (1u << duration) | (1u << gameId) |
+                                  (1u << items) | (1u << kda) | (1u << position) | (1u << win);
     PlainReader in(text);
     Row row;
     unsigned seen = 0;
+    unsigned next = 0;
     if (!in.take('{')) return std::nullopt;
     if (!in.take('}')) {
         do {
             std::string_view name;
             if (!in.text(name) || !in.take(':')) return std::nullopt;
-            unsigned key = 0;
+            unsigned key = next;
+            for (unsigned tried = 1; names[key] != name; ++tried) {
+                if (tried == keys) return std::nullopt;  // a key the row does not have
+                key = (key + 1) % keys;
+            }
+            if (seen & (1u << key)) return std::nullopt;
+            seen |= 1u << key;
+            next = (key + 1) % keys;
             bool ok = false;
-            if (name == "gameId") {
-                key = gameId;
-                ok = in.whole(row.gameId);
-            } else if (name == "championId") {
-                key = championId;
-                ok = in.whole(row.championId);
-            } else if (name == "win") {
-                key = win;
-                ok = in.boolean(row.win);
-            } else if (name == "kda") {
-                key = kda;
-                ok = in.text(row.kda);
-            } else if (name == "queueId") {
-                key = queueId;
-                std::int64_t v = 0;
-                ok = in.whole(v);
-                row.queueId = v;
-            } else if (name == "played") {
-                key = played;
-                double v = 0;
-                ok = in.number(v);
-                row.played = Date{v};
-            } else if (name == "duration") {
-                key = duration;
-                ok = in.whole(row.duration);
-            } else if (name == "cs") {
-                key = cs;
-                ok = in.whole(row.cs);
-            } else if (name == "items") {
-                key = items;
+            switch (key) {
+            case account: {
+                QString v;
+                ok = in.sharedText(v, m_texts);
+                row.account = std::move(v);
+                break;
+            }
+            case championId: ok = in.whole(row.championId); break;
+            case cs: ok = in.whole(row.cs); break;
+            case duration: ok = in.whole(row.duration); break;
+            case gameId: ok = in.whole(row.gameId); break;
+            case items:
                 ok = in.take('[');
                 row.items.reserve(7);
                 if (ok && !in.take(']')) {
@@ -193,17 +176,25 @@ std::optional<Row> RowTextReader::readPlain(std::string_view text) {
                     } while (ok && in.take(','));
                     ok = ok && in.take(']');
                 }
-            } else if (name == "position") {
-                key = position;
-                ok = in.sharedText(row.position, m_texts);
-            } else if (name == "account") {
-                key = account;
-                QString v;
-                ok = in.sharedText(v, m_texts);
-                row.account = std::move(v);
+                break;
+            case kda: ok = in.text(row.kda); break;
+            case played: {
+                double v = 0;
+                ok = in.number(v);
+                row.played = Date{v};
+                break;
             }
-            if (!ok || (seen & key)) return std::nullopt;
-            seen |= key;
+            case position: ok = in.sharedText(row.position, m_texts); break;
+            case queueId: {
+                std::int64_t v = 0;
+                ok = in.whole(v);
+                row.queueId = v;
+                break;
+            }
+            case win: ok = in.boolean(row.win); break;
+            case keys: break;
+            }
+            if (!ok) return std::nullopt;
         } while (in.take(','));
         if (!in.take('}')) return std::nullopt;
     }

@@ -123,3 +123,11 @@ TEST(CleanDescriptionSameness, GeneratedTexts) {
         ASSERT_EQ(cleanDescription(text), stepByStep(text)) << text.toStdString();
     }
 }
+
+// The one place where the two differ: the regular expressions match nothing in a text that is
+// not valid UTF-16, so the step-by-step form left such a text with its mark-up.
+TEST(CleanDescriptionSameness, ALoneSurrogateDoesNotStopTheCleanUp) {
+    const QString text = QStringLiteral("<b>x</b> &amp; y .") + QChar(0xD800);
+    EXPECT_EQ(cleanDescription(text), QStringLiteral("x & y.") + QChar(0xD800));
+    EXPECT_EQ(stepByStep(text), QStringLiteral("<b>x</b> &amp; y .") + QChar(0xD800));
+}

@@ -1,4 +1,5 @@
 // Building GameData from the four data files of a full-size version (the real 15.12.1 files).
+#include "gamedata/clean_description.h"
 #include "gamedata/game_data_build.h"
 
 #include "support/fixtures.h"
@@ -85,5 +86,24 @@ void BM_FillTables(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(build(files));
 }
 BENCHMARK(BM_FillTables)->Unit(benchmark::kMillisecond);
+
+// The description clean-up alone over every item, rune and summoner-spell text of the files.
+void BM_CleanDescriptions(benchmark::State& state) {
+    if (missing(state)) return;
+    const GameDataFiles files = decodeAll(bytes());
+    std::vector<QString> texts;
+    for (const auto& [id, item] : files.items.data) texts.push_back(item.description.value_or(QString()));
+    for (const auto& tree : files.trees) {
+        for (const auto& slot : tree.slots.value_or(std::vector<ddragon::TreeJSON::Slot>{})) {
+            for (const auto& rune : slot.runes) texts.push_back(rune.shortDesc.value_or(QString()));
+        }
+    }
+    for (const auto& [id, spell] : files.spells.data) texts.push_back(spell.description.value_or(QString()));
+    for (auto _ : state) {
+        for (const QString& text : texts) benchmark::DoNotOptimize(cleanDescription(text));
+    }
+    state.counters["texts"] = static_cast<double>(texts.size());
+}
+BENCHMARK(BM_CleanDescriptions)->Unit(benchmark::kMillisecond);
 
 }  // namespace

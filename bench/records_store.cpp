@@ -4,7 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -44,6 +48,50 @@ StoreFixture& fixture() {
     static StoreFixture f;
     return f;
 }
+
+// The baseline: the same columns of the same rows stepped through with the bare SQLite C API,
+// nothing decoded. `fresh` opens the file for each read, as every store operation does;
+// otherwise one connection stays open and keeps its page cache.
+int bareRead(sqlite3* db, const QByteArray& who) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT account, row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC", -1,
+                       &statement, nullptr);
+    sqlite3_bind_text(statement, 1, who.constData(), static_cast<int>(who.size()), SQLITE_STATIC);
+    int rows = 0;
+    std::size_t bytes = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        benchmark::DoNotOptimize(sqlite3_column_text(statement, 0));
+        benchmark::DoNotOptimize(sqlite3_column_text(statement, 1));
+        bytes += static_cast<std::size_t>(sqlite3_column_bytes(statement, 1));
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    benchmark::DoNotOptimize(bytes);
+    return rows;
+}
+
+sqlite3* openStoreFile() {
+    const QByteArray path =
+        QFile::encodeName(QDir(fixture().dir.path()).filePath(QString::fromLatin1(MatchStore::fileName)));
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) return db;
+    sqlite3_close(db);
+    return nullptr;
+}
+
+void bareSqliteRead(benchmark::State& state) {
+    const bool fresh = state.range(0) != 0;
+    const QByteArray who = account.toUtf8();
+    sqlite3* open = fresh ? nullptr : openStoreFile();
+    for (auto _ : state) {
+        sqlite3* db = fresh ? openStoreFile() : open;
+        if (!db || bareRead(db, who) != storedGames) state.SkipWithError("rows missing");
+        if (fresh) sqlite3_close(db);
+    }
+    sqlite3_close(open);
+    state.SetItemsProcessed(state.iterations() * storedGames);
+}
+BENCHMARK(bareSqliteRead)->ArgName("fresh")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The account's whole history read back and merged (nothing new given).
 void loadHistory(benchmark::State& state) {

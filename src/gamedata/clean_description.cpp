@@ -1,85 +1,178 @@
 #include "gamedata/clean_description.h"
 
-#include <QRegularExpression>
-
 namespace tovlin {
 
 namespace {
 
-struct Patterns {
-    QRegularExpression tag{QStringLiteral("<[^>]+>")};
-    QRegularExpression entity{QStringLiteral("&(#[xX][0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);")};
-    QRegularExpression blanks{QStringLiteral("[ \\t]+")};
-    QRegularExpression aroundBreak{QStringLiteral(" *\\n *")};
-    QRegularExpression beforePunctuation{QStringLiteral(" +([.,;:!])")};
-    Patterns() {
-        for (auto* p : {&tag, &entity, &blanks, &aroundBreak, &beforePunctuation}) p->optimize();
-    }
-};
-
-const Patterns& patterns() {
-    static const Patterns p;
-    return p;
-}
-
 bool isWhite(QChar c) { return c.isSpace() || c == QChar(0x2028) || c == QChar(0x2029); }
 
-}  // namespace
+bool isPunctuation(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'.' || u == u',' || u == u';' || u == u':' || u == u'!';
+}
 
-QString decodeEntity(QStringView entity) {
-    if (entity.size() < 3 || entity.front() != QLatin1Char('&') || entity.back() != QLatin1Char(';'))
-        return entity.toString();
+bool isAsciiLetter(char16_t u) { return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z'); }
+bool isDigit(char16_t u) { return u >= u'0' && u <= u'9'; }
+bool isHexDigit(char16_t u) { return isDigit(u) || (u >= u'a' && u <= u'f') || (u >= u'A' && u <= u'F'); }
+
+// The length of the line-break tag ("<br>" or "<br/>") at i, or 0.
+qsizetype breakTagAt(QStringView s, qsizetype i) {
+    if (s.size() - i < 4 || s[i] != u'<' || s[i + 1] != u'b' || s[i + 2] != u'r') return 0;
+    if (s[i + 3] == u'>') return 4;
+    if (s[i + 3] == u'/' && i + 4 < s.size() && s[i + 4] == u'>') return 5;
+    return 0;
+}
+
+// The length of the entity ("&#x41;", "&#65;", "&amp;") at i, or 0.
+qsizetype entityAt(QStringView s, qsizetype i) {
+    qsizetype j = i + 1;
+    const qsizetype n = s.size();
+    if (j < n && s[j] == u'#') {
+        ++j;
+        if (j < n && (s[j] == u'x' || s[j] == u'X') && j + 1 < n && isHexDigit(s[j + 1].unicode())) {
+            ++j;
+            while (j < n && isHexDigit(s[j].unicode())) ++j;
+        } else {
+            const qsizetype digits = j;
+            while (j < n && isDigit(s[j].unicode())) ++j;
+            if (j == digits) return 0;
+        }
+    } else {
+        const qsizetype letters = j;
+        while (j < n && isAsciiLetter(s[j].unicode())) ++j;
+        if (j == letters) return 0;
+    }
+    return j < n && s[j] == u';' ? j + 1 - i : 0;
+}
+
+// What the text becomes after tags and entities, fed in order: runs of blanks and tabs become
+// one blank, blanks next to a line break and before ".,;:!" go.
+class Spacing {
+public:
+    explicit Spacing(qsizetype size) { m_out.reserve(size); }
+
+    void put(QChar c) {
+        if (c == u' ' || c == u'\t') {
+            m_blank = true;
+            return;
+        }
+        if (m_blank && !m_afterBreak && c != u'\n' && !isPunctuation(c)) m_out += QLatin1Char(' ');
+        m_blank = false;
+        m_afterBreak = c == u'\n';
+        m_out += c;
+    }
+    void put(QStringView text) {
+        for (QChar c : text) put(c);
+    }
+
+    // Trimmed of white space at both ends; a trailing blank was never written.
+    QString take() {
+        qsizetype begin = 0, end = m_out.size();
+        while (begin < end && isWhite(m_out[begin])) ++begin;
+        while (end > begin && isWhite(m_out[end - 1])) --end;
+        if (begin == 0 && end == m_out.size()) return std::move(m_out);
+        return m_out.mid(begin, end - begin);
+    }
+
+private:
+    QString m_out;
+    bool m_blank = false;
+    bool m_afterBreak = false;
+};
+
+// The plain text of decodeEntity.
+struct Plain {
+    QString text;
+    void put(QChar c) { text += c; }
+    void put(QStringView s) { text += s; }
+};
+
+// Puts the replacement of the entity.
+template <class Out>
+void putEntity(QStringView entity, Out& out) {
     const QStringView inner = entity.mid(1, entity.size() - 2);
-    if (inner.startsWith(QLatin1Char('#'))) {
+    if (inner.startsWith(u'#')) {
         bool ok = false;
         uint code = 0;
-        if (inner.startsWith(QLatin1String("#x")) || inner.startsWith(QLatin1String("#X")))
+        if (inner.startsWith(u"#x") || inner.startsWith(u"#X"))
             code = inner.mid(2).toUInt(&ok, 16);
         else
             code = inner.mid(1).toUInt(&ok, 10);
         // NUL is left as written: it would cut the text short for many readers.
         if (ok && code != 0 && code < 0x110000 && (code < 0xD800 || code > 0xDFFF)) {
             const char32_t c = code;
-            return QString::fromUcs4(&c, 1);
+            if (QChar::requiresSurrogates(c)) {
+                out.put(QChar(QChar::highSurrogate(c)));
+                out.put(QChar(QChar::lowSurrogate(c)));
+            } else {
+                out.put(QChar(static_cast<char16_t>(c)));
+            }
+            return;
         }
-        return entity.toString();
+        out.put(entity);
+        return;
     }
-    if (inner == QLatin1String("nbsp")) return QString(QChar(0x00A0));
-    if (inner == QLatin1String("lt")) return QStringLiteral("<");
-    if (inner == QLatin1String("gt")) return QStringLiteral(">");
-    if (inner == QLatin1String("quot")) return QStringLiteral("\"");
-    if (inner == QLatin1String("apos")) return QStringLiteral("'");
-    if (inner == QLatin1String("amp")) return QStringLiteral("&");
-    return entity.toString();
+    if (inner == u"nbsp") return out.put(QChar(0x00A0));
+    if (inner == u"lt") return out.put(QChar(u'<'));
+    if (inner == u"gt") return out.put(QChar(u'>'));
+    if (inner == u"quot") return out.put(QChar(u'"'));
+    if (inner == u"apos") return out.put(QChar(u'\''));
+    if (inner == u"amp") return out.put(QChar(u'&'));
+    out.put(entity);
 }
 
+}  // namespace
+
+QString decodeEntity(QStringView entity) {
+    if (entity.size() < 3 || entity.front() != QLatin1Char('&') || entity.back() != QLatin1Char(';'))
+        return entity.toString();
+    Plain out;
+    putEntity(entity, out);
+    return out.text;
+}
+
+// One pass with the result of the clean-up in steps: line-break tags become line breaks, any
+// other tag one blank (a tag runs from "<" to the next ">" outside a line-break tag, with at
+// least one character between), then entities are decoded, then the spacing is tidied.
 QString cleanDescription(const QString& text) {
-    const Patterns& p = patterns();
-    QString s = text;
-    s.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    s.replace(QLatin1String("<br/>"), QLatin1String("\n"));
-    s.replace(p.tag, QStringLiteral(" "));
-    if (s.contains(QLatin1Char('&'))) {
-        QString out;
-        out.reserve(s.size());
-        qsizetype last = 0;
-        auto it = p.entity.globalMatch(s);
-        while (it.hasNext()) {
-            const auto m = it.next();
-            out += QStringView(s).mid(last, m.capturedStart() - last);
-            out += decodeEntity(m.capturedView());
-            last = m.capturedEnd();
+    const QStringView s(text);
+    const qsizetype n = s.size();
+    Spacing out(n);
+    bool closeAhead = true;  // false once a tag search found no ">" up to the end
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        if (c == u'<') {
+            if (const qsizetype br = breakTagAt(s, i)) {
+                out.put(QChar(u'\n'));
+                i += br;
+                continue;
+            }
+            if (closeAhead) {
+                qsizetype j = i + 1;
+                while (j < n && s[j] != u'>') {
+                    const qsizetype br = breakTagAt(s, j);
+                    j += br ? br : 1;
+                }
+                if (j == n) {
+                    closeAhead = false;
+                } else if (j > i + 1) {
+                    out.put(QChar(u' '));
+                    i = j + 1;
+                    continue;
+                }
+            }
+        } else if (c == u'&') {
+            if (const qsizetype length = entityAt(s, i)) {
+                putEntity(s.mid(i, length), out);
+                i += length;
+                continue;
+            }
         }
-        out += QStringView(s).mid(last);
-        s = std::move(out);
+        out.put(c);
+        ++i;
     }
-    s.replace(p.blanks, QStringLiteral(" "));
-    s.replace(p.aroundBreak, QStringLiteral("\n"));
-    s.replace(p.beforePunctuation, QStringLiteral("\\1"));
-    qsizetype begin = 0, end = s.size();
-    while (begin < end && isWhite(s[begin])) ++begin;
-    while (end > begin && isWhite(s[end - 1])) --end;
-    return s.mid(begin, end - begin);
+    return out.take();
 }
 
 }  // namespace tovlin

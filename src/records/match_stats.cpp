@@ -10,6 +10,19 @@ double ratio(const KDA& k) {
     return static_cast<double>(k.kills + k.assists) / static_cast<double>(std::max<std::int64_t>(k.deaths, 1));
 }
 
+// The reading of any text: pieces between "/" that read as numbers, exactly three of them.
+std::optional<KDA> kdaPartsOfAnyText(const QString& text) {
+    std::vector<std::int64_t> numbers;
+    for (const QString& piece : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qlonglong n = piece.toLongLong(&ok);
+        // toLongLong accepts blanks around the digits; the pieces must be digits with a sign.
+        if (ok && piece.trimmed() == piece) numbers.push_back(n);
+    }
+    if (numbers.size() != 3) return std::nullopt;
+    return KDA{numbers[0], numbers[1], numbers[2]};
+}
+
 }  // namespace
 
 const std::set<std::int64_t>& countedQueues() {
@@ -22,14 +35,33 @@ bool isCounted(const RecentGame& game) {
 }
 
 std::optional<KDA> kdaParts(const QString& text) {
-    std::vector<std::int64_t> numbers;
-    for (const QString& piece : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong n = piece.toLongLong(&ok);
-        // toLongLong accepts blanks around the digits; the pieces must be digits with a sign.
-        if (ok && piece.trimmed() == piece) numbers.push_back(n);
+    // The usual "5/2/7" read without splitting; pieces other than plain digits (signs, blanks,
+    // very long numbers) take the general reading.
+    constexpr qsizetype longestPlain = 18;
+    std::int64_t numbers[3] = {};
+    std::size_t count = 0;
+    qsizetype pieceLength = 0;
+    std::int64_t value = 0;
+    const auto endPiece = [&] {
+        if (pieceLength == 0) return;
+        if (count < 3) numbers[count] = value;
+        ++count;
+        pieceLength = 0;
+        value = 0;
+    };
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'/') {
+            endPiece();
+        } else if (u >= u'0' && u <= u'9' && pieceLength < longestPlain) {
+            value = value * 10 + (u - u'0');
+            ++pieceLength;
+        } else {
+            return kdaPartsOfAnyText(text);
+        }
     }
-    if (numbers.size() != 3) return std::nullopt;
+    endPiece();
+    if (count != 3) return std::nullopt;
     return KDA{numbers[0], numbers[1], numbers[2]};
 }
 
@@ -95,10 +127,10 @@ std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines) {
     return out;
 }
 
-std::map<QString, std::vector<RecentGame>> countedByPosition(const std::vector<RecentGame>& games) {
-    std::map<QString, std::vector<RecentGame>> out;
+std::map<QString, std::vector<const RecentGame*>> countedByPosition(const std::vector<RecentGame>& games) {
+    std::map<QString, std::vector<const RecentGame*>> out;
     for (const RecentGame& g : games) {
-        if (isCounted(g) && g.position != QLatin1String("all")) out[g.position].push_back(g);
+        if (isCounted(g) && g.position != QLatin1String("all")) out[g.position].push_back(&g);
     }
     return out;
 }
@@ -118,18 +150,43 @@ Champion championSummary(std::int64_t championId, const std::vector<RecentGame>&
     return c;
 }
 
-std::vector<Champion> championStats(const std::vector<RecentGame>& games) {
-    std::map<std::int64_t, std::vector<RecentGame>> groups;
-    for (const RecentGame& g : games) groups[g.championId].push_back(g);
+std::vector<Champion> championStats(const std::vector<const RecentGame*>& games) {
+    // Per champion, in the order of the games: the ratios add up as championSummary adds them.
+    struct Sum {
+        Champion champion;
+        double ratios = 0;
+        int readable = 0;
+    };
+    std::map<std::int64_t, Sum> sums;
+    for (const RecentGame* g : games) {
+        Sum& sum = sums[g->championId];
+        ++sum.champion.games;
+        if (g->win) ++sum.champion.wins;
+        if (const auto k = kdaParts(g->kda)) {
+            sum.ratios += ratio(*k);
+            ++sum.readable;
+        }
+    }
     std::vector<Champion> out;
-    out.reserve(groups.size());
-    for (const auto& [id, group] : groups) out.push_back(championSummary(id, group));
+    out.reserve(sums.size());
+    for (auto& [id, sum] : sums) {
+        sum.champion.id = id;
+        sum.champion.kda = sum.readable ? sum.ratios / sum.readable : 0;
+        out.push_back(sum.champion);
+    }
     std::sort(out.begin(), out.end(), [](const Champion& a, const Champion& b) {
         if (a.games != b.games) return a.games > b.games;
         if (a.wins != b.wins) return a.wins > b.wins;
         return a.id < b.id;
     });
     return out;
+}
+
+std::vector<Champion> championStats(const std::vector<RecentGame>& games) {
+    std::vector<const RecentGame*> all;
+    all.reserve(games.size());
+    for (const RecentGame& g : games) all.push_back(&g);
+    return championStats(all);
 }
 
 std::vector<Champion> matchups(const std::vector<MatchDetail>& details) {

@@ -67,7 +67,8 @@ struct Lineup {
 };
 [[nodiscard]] std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines);
 
-[[nodiscard]] std::map<QString, std::vector<RecentGame>> countedByPosition(const std::vector<RecentGame>& games);
+// The counted games of each position (not "all"), in the order of `games`, which they point into.
+[[nodiscard]] std::map<QString, std::vector<const RecentGame*>> countedByPosition(const std::vector<RecentGame>& games);
 
 struct Champion {
     std::int64_t id = 0;
@@ -79,6 +80,7 @@ struct Champion {
 [[nodiscard]] Champion championSummary(std::int64_t championId, const std::vector<RecentGame>& games);
 // One record per champion, by games, then wins (both highest first), then id.
 [[nodiscard]] std::vector<Champion> championStats(const std::vector<RecentGame>& games);
+[[nodiscard]] std::vector<Champion> championStats(const std::vector<const RecentGame*>& games);
 [[nodiscard]] std::vector<Champion> matchups(const std::vector<MatchDetail>& details);
 
 // "today 10:05", "yesterday", a weekday, or a date, in the zone's calendar.

@@ -2,9 +2,11 @@
 #include "records/match_store.h"
 
 #include "foundation/log.h"
+#include "records/match_store_row_text.h"
 
 #include <QDir>
 
+#include <algorithm>
 #include <map>
 
 namespace tovlin {
@@ -19,19 +21,25 @@ Value textOrNull(const std::optional<QString>& text) { return text ? Value(*text
 std::vector<MatchStore::Row> decodeRows(const Database::Rows& rows) {
     std::vector<MatchStore::Row> out;
     out.reserve(rows.size());
+    const std::string* lastAccount = nullptr;  // the rows of one account share its text
+    QString account;
+    store::RowTextReader reader;
     for (const Database::Row& r : rows) {
         std::optional<MatchStore::Row> row;
         if (r.size() >= 2) {
-            if (const auto* text = r[1].asText()) {
-                if (const auto parsed = json::parse(*text)) row = json::tryDecode<MatchStore::Row>(*parsed);
-            }
+            if (const auto* text = r[1].asText()) row = reader.read(*text);
         }
         if (!row) {
             log(QStringLiteral("kept games: a row does not read; left as it is"));
             continue;
         }
-        const auto* account = r[0].asText();
-        row->account = account ? std::optional<QString>(QString::fromStdString(*account)) : std::nullopt;
+        if (const auto* text = r[0].asText()) {
+            if (!lastAccount || *lastAccount != *text) account = QString::fromStdString(*text);
+            lastAccount = text;
+            row->account = account;
+        } else {
+            row->account.reset();
+        }
         out.push_back(std::move(*row));
     }
     return out;
@@ -43,6 +51,18 @@ void insertRow(const MatchStore::Row& row, Database::Connection c) {
                     {Value(row.gameId), textOrNull(row.account),
                      row.played ? Value(row.played->unix()) : Value(nullptr), Value(text)},
                     c);
+}
+
+std::vector<MatchStore::Row> selectAccountRows(const QString& account, Database::Connection c) {
+    return decodeRows(Database::query(
+        "SELECT account, row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC", {Value(account)}, c));
+}
+
+// Whether some game row has no account yet (the index on the account answers it).
+bool hasUnowned(Database::Connection c) {
+    const Database::Rows rows = Database::query("SELECT EXISTS (SELECT 1 FROM games WHERE account IS NULL)", {}, c);
+    const auto* flag = rows.empty() || rows.front().empty() ? nullptr : rows.front().front().asInt();
+    return !flag || *flag != 0;
 }
 
 MatchStore::Row rowOf(const RecentGame& game, const QString& account) {
@@ -61,18 +81,18 @@ MatchStore::Row rowOf(const RecentGame& game, const QString& account) {
     return row;
 }
 
-RecentGame gameOf(const MatchStore::Row& row) {
+RecentGame gameOf(MatchStore::Row&& row) {
     RecentGame game;
     game.championId = row.championId;
     game.win = row.win;
-    game.kda = row.kda;
-    game.position = row.position;
+    game.kda = std::move(row.kda);
+    game.position = std::move(row.position);
     game.played = row.played;
     game.queueId = row.queueId;
     game.gameId = row.gameId;
     game.duration = row.duration;
     game.cs = row.cs;
-    game.items = row.items;
+    game.items = std::move(row.items);
     return game;
 }
 
@@ -109,16 +129,18 @@ std::vector<RecentGame> MatchStore::mergedRecentGames(const std::vector<RecentGa
                                                       bool* saved) const {
     if (saved) *saved = false;
     if (!m_db) return games;
+    const bool writes = std::any_of(games.begin(), games.end(), [](const RecentGame& g) { return g.gameId.has_value(); });
     auto merged = Database::run(*m_db, [&](Database::Connection c) {
+        // A plain read takes no write lock: the adoption of rows without an account is a
+        // write only when there are such rows.
+        if (!writes && !hasUnowned(c)) return selectAccountRows(account, c);
         return Database::transaction(
             [&](Database::Connection tc) {
                 Database::query("UPDATE games SET account = ? WHERE account IS NULL", {Value(account)}, tc);
                 for (const RecentGame& game : games) {
                     if (game.gameId) insertRow(rowOf(game, account), tc);
                 }
-                return decodeRows(Database::query(
-                    "SELECT account, row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC",
-                    {Value(account)}, tc));
+                return selectAccountRows(account, tc);
             },
             c);
     });
@@ -131,9 +153,9 @@ std::vector<RecentGame> MatchStore::mergedRecentGames(const std::vector<RecentGa
     }
     std::vector<RecentGame> out;
     out.reserve(merged->size());
-    for (const Row& row : *merged) {
+    for (Row& row : *merged) {
         const auto it = given.find(row.gameId);
-        out.push_back(it != given.end() ? *it->second : gameOf(row));
+        out.push_back(it != given.end() ? *it->second : gameOf(std::move(row)));
     }
     return out;
 }

@@ -29,9 +29,9 @@ double smoothedWinRate(const Champion& c) {
 }
 
 std::vector<Tiered> champions(const std::vector<RecentGame>& games, const QString& position) {
-    std::vector<RecentGame> kept;
+    std::vector<const RecentGame*> kept;
     for (const RecentGame& g : games) {
-        if (isCounted(g) && g.position == position) kept.push_back(g);
+        if (isCounted(g) && g.position == position) kept.push_back(&g);
     }
     const auto summary = championStats(kept);
     std::vector<Champion> graded, rest;
@@ -109,27 +109,31 @@ std::optional<Season> season(const std::vector<RecentGame>& games, const QTimeZo
     if (!latest) return std::nullopt;
     Season s;
     s.year = dayOf(*latest, zone).year();
-    std::vector<RecentGame> year;
+    std::vector<const RecentGame*> year;
     for (const RecentGame& g : games) {
-        if (g.played && dayOf(*g.played, zone).year() == s.year) year.push_back(g);
+        if (g.played && dayOf(*g.played, zone).year() == s.year) year.push_back(&g);
     }
-    std::stable_sort(year.begin(), year.end(), [](const RecentGame& a, const RecentGame& b) { return *a.played < *b.played; });
+    std::stable_sort(year.begin(), year.end(),
+                     [](const RecentGame* a, const RecentGame* b) { return *a->played < *b->played; });
     s.games = static_cast<std::int64_t>(year.size());
     std::map<int, Season::Month> months;
+    std::map<QString, std::int64_t> lanes;
     double kdaSum = 0;
     int readable = 0;
     std::int64_t run = 0;
-    for (const RecentGame& g : year) {
-        if (g.win) ++s.wins;
-        Season::Month& m = months[dayOf(*g.played, zone).month()];
-        m.month = dayOf(*g.played, zone).month();
-        (g.win ? m.wins : m.losses) += 1;
-        if (const auto k = kdaParts(g.kda)) {
+    for (const RecentGame* g : year) {
+        if (g->win) ++s.wins;
+        const int month = dayOf(*g->played, zone).month();
+        Season::Month& m = months[month];
+        m.month = month;
+        (g->win ? m.wins : m.losses) += 1;
+        if (const auto k = kdaParts(g->kda)) {
             kdaSum += static_cast<double>(k->kills + k->assists) / static_cast<double>(std::max<std::int64_t>(k->deaths, 1));
             ++readable;
         }
-        run = g.win ? run + 1 : 0;
+        run = g->win ? run + 1 : 0;
         s.streak = std::max(s.streak, run);
+        if (isCounted(*g) && g->position != QLatin1String("all")) ++lanes[g->position];
     }
     s.kda = readable ? kdaSum / readable : 0;
     for (const auto& [number, m] : months) {
@@ -145,8 +149,7 @@ std::optional<Season> season(const std::vector<RecentGame>& games, const QTimeZo
         const std::int64_t mine = m.wins * bestN, theirs = s.best->wins * n;
         if (mine > theirs || (mine == theirs && n > bestN)) s.best = m;
     }
-    for (const auto& [lane, group] : countedByPosition(year))
-        s.lanes.push_back(Season::Lane{lane, static_cast<std::int64_t>(group.size())});
+    for (const auto& [lane, count] : lanes) s.lanes.push_back(Season::Lane{lane, count});
     std::stable_sort(s.lanes.begin(), s.lanes.end(), [](const Season::Lane& a, const Season::Lane& b) {
         if (a.games != b.games) return a.games > b.games;
         return a.lane < b.lane;

@@ -138,6 +138,13 @@ TEST(MatchStatsRules, KdaVersusAndLineup) {
     EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("5/2")));
     EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("1/2/3/4")));
     EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral(" 5/2/7")));
+    // Pieces that do not read are dropped; signs and long numbers read as numbers do.
+    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("5/x/2/7")), (MatchStats::KDA{5, 2, 7}));
+    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("+5/-0/007")), (MatchStats::KDA{5, 0, 7}));
+    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("1234567890123456789/1/2")),
+              (MatchStats::KDA{1234567890123456789, 1, 2}));
+    EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("99999999999999999999/1/2")));
+    EXPECT_FALSE(MatchStats::kdaParts(QString()));
     RecentGame practice;
     practice.queueId = 420;
     practice.practice = true;

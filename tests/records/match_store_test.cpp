@@ -163,6 +163,33 @@ TEST_F(MatchStoreTest, BusyFileMakesWritesFailAfterTheTimeout) {
     EXPECT_TRUE(store.saveReview(1, test::ReviewRecord{QStringLiteral("kept"), std::nullopt}));
 }
 
+TEST_F(MatchStoreTest, HistoryReadTakesNoWriteLockOnceNoRowLacksAnAccount) {
+    // Two rows without an account: the first read, with nothing given, adopts them as a write.
+    ASSERT_TRUE(test::run(db, R"(INSERT INTO games VALUES (1, NULL, 100, '{"gameId":1,"championId":9,"win":true,"kda":"1/1/1","duration":900,"cs":10,"items":[],"position":"top"}'))"));
+    ASSERT_TRUE(test::run(db, R"(INSERT INTO games VALUES (2, NULL, 200, '{"gameId":2,"championId":9,"win":false,"kda":"1/2/1","duration":900,"cs":10,"items":[],"position":"top"}'))"));
+    bool saved = false;
+    const auto adopted = store.mergedRecentGames({}, me, &saved);
+    EXPECT_TRUE(saved);
+    ASSERT_EQ(adopted.size(), 2u);
+    EXPECT_EQ(adopted[0].gameId, 2);
+    EXPECT_EQ(oneValue(db, "SELECT count(*) FROM games WHERE account = 'puuid-me'"), db::Value(2));
+    // Another account finds nothing left to adopt.
+    EXPECT_TRUE(store.mergedRecentGames({}, QStringLiteral("puuid-other")).empty());
+    EXPECT_EQ(oneValue(db, "SELECT count(*) FROM games WHERE account = 'puuid-me'"), db::Value(2));
+
+    // While another connection holds the write lock, the plain read answers at once.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(db.path()).constData(), &raw), SQLITE_OK);
+    const db::ConnectionHandle holder(raw);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    test::LogCapture log;
+    saved = false;
+    EXPECT_EQ(store.mergedRecentGames({}, me, &saved), adopted);
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(log.count("database: database is locked"), 0);
+    ASSERT_EQ(sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
 TEST_F(MatchStoreTest, EraseAllLeavesTheSchemaAndASmallFile) {
     const QByteArray big(20000, 'x');
     for (int i = 0; i < 200; ++i) ASSERT_TRUE(store.saveDetails(i, big, big));

@@ -2,7 +2,7 @@
 // session record.
 #include "client/lcu_events.h"
 
-#include <QFile>
+#include "support/fixtures.h"
 
 #include <benchmark/benchmark.h>
 
@@ -11,9 +11,7 @@ using namespace tovlin;
 namespace {
 
 QString frame() {
-    QFile f(QStringLiteral(TOVLIN_BENCH_FIXTURES_DIR "/client/champ-select/event-ban-pick.json"));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(f.readAll()).trimmed();
+    return QString::fromUtf8(test::fixture(QStringLiteral("client/champ-select/event-ban-pick.json"))).trimmed();
 }
 
 void BM_ChampSelectEvent(benchmark::State& state) {

@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace tovlin;
+namespace tovlin::client {
 
 namespace {
 
@@ -58,3 +58,5 @@ void BM_ChampSelectEventDecodeOnly(benchmark::State& state) {
 BENCHMARK(BM_ChampSelectEventDecodeOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+}  // namespace tovlin::client

@@ -8,7 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -107,3 +107,5 @@ void BM_CleanDescriptions(benchmark::State& state) {
 BENCHMARK(BM_CleanDescriptions)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+}  // namespace tovlin::gamedata

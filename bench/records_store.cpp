@@ -10,19 +10,18 @@
 
 #include <sqlite3.h>
 
+namespace tovlin::records {
 namespace {
-
-using namespace tovlin;
 
 constexpr int storedGames = 5000;
 const QString account = QStringLiteral("bench-account");
 
-std::vector<RecentGame> generatedGames() {
+std::vector<client::RecentGame> generatedGames() {
     static const char* lanes[] = {"top", "jungle", "mid", "adc", "support"};
-    std::vector<RecentGame> games;
+    std::vector<client::RecentGame> games;
     games.reserve(storedGames);
     for (int i = 0; i < storedGames; ++i) {
-        RecentGame g;
+        client::RecentGame g;
         g.gameId = 7'000'000'000LL + i;
         g.championId = 1 + (i * 37) % 160;
         g.win = i % 3 != 0;
@@ -138,3 +137,4 @@ void summariseOnly(benchmark::State& state) {
 BENCHMARK(summariseOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+}  // namespace tovlin::records

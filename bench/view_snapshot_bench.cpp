@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
-using namespace view;
 
 const std::string kCdn = "https://ddragon.leagueoflegends.com/cdn/15.12.1/img/";
 
@@ -245,4 +244,4 @@ void BM_SnapshotDumpOnly(benchmark::State& state) {
 BENCHMARK(BM_SnapshotDumpOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

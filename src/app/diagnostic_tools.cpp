@@ -19,8 +19,8 @@ void printLine(const QString& text) {
     }
 }
 
-std::optional<LCUClient> clientOrSay() {
-    auto client = LCUClient::discover();
+std::optional<client::LCUClient> clientOrSay() {
+    auto client = client::LCUClient::discover();
     if (!client) printLine(clientNotRunning);
     return client;
 }

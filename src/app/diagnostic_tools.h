@@ -21,7 +21,7 @@ inline const QString clientNotRunning = QStringLiteral("League client not runnin
 void printLine(const QString& text);
 
 // The running client, or nothing after printing "League client not running".
-[[nodiscard]] std::optional<LCUClient> clientOrSay();
+[[nodiscard]] std::optional<client::LCUClient> clientOrSay();
 
 // Runs the tool's body on the main thread's event loop and gives the exit status when it
 // returns (always 0: failures are printed lines).

@@ -46,7 +46,7 @@ QString textOr(const json::Json& object, const char* key, const QString& fallbac
     return it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : fallback;
 }
 
-QString resultPart(const LCUEvents::Event& event) {
+QString resultPart(const client::LCUEvents::Event& event) {
     if (const auto* error = event.error()) return QStringLiteral("DOES NOT DECODE at ") + codingPath(error->path());
     if (event.deleted()) return QStringLiteral("a Delete (the GET's 404)");
     return QStringLiteral("decodes");
@@ -58,11 +58,11 @@ QString endText(Steady::time_point start, const QString& domain, int code) {
            QLatin1Char(' ') + QString::number(code);
 }
 
-QCoro::Task<ReceiveResult> receiveLoop(LCUSocket& socket, Steady::time_point start, CancelToken token) {
+QCoro::Task<ReceiveResult> receiveLoop(client::LCUSocket& socket, Steady::time_point start, CancelToken token) {
     ReceiveResult result;
     try {
         co_await socket.send(QStringLiteral("[5,\"") + eventTopic + QStringLiteral("\"]"));
-    } catch (const EventSocketError& e) {
+    } catch (const client::EventSocketError& e) {
         result.endText = endText(start, QStringLiteral("EventSocketError"), e.code());
         co_return result;
     }
@@ -70,10 +70,10 @@ QCoro::Task<ReceiveResult> receiveLoop(LCUSocket& socket, Steady::time_point sta
         QString text;
         try {
             text = co_await socket.receive(token);
-        } catch (const EventSocketError& e) {
+        } catch (const client::EventSocketError& e) {
             result.endText = endText(start, QStringLiteral("EventSocketError"), e.code());
             co_return result;
-        } catch (const EventSocketCancelled&) {
+        } catch (const client::EventSocketCancelled&) {
             result.endText = endText(start, QStringLiteral("EventSocketCancelled"), 1001);
             co_return result;
         }
@@ -100,7 +100,7 @@ std::optional<QString> frameLine(const QString& text) {
     if (type != 8 || frame.size() < 3 || !frame[2].is_object())
         return QStringLiteral("frame: WAMP ") + QString::number(type) + QStringLiteral(", ") +
                QString::number(frame.size()) + QStringLiteral(" fields");
-    const auto event = LCUEvents::fromFrame(frame);
+    const auto event = client::LCUEvents::fromFrame(frame);
     if (!event) return std::nullopt;
 
     const json::Json& body = frame[2];
@@ -130,13 +130,13 @@ QString eventsSummary(int handshakeStatus, const std::optional<QString>& subprot
 }
 
 QCoro::Task<> runEvents(std::int64_t seconds) {
-    const auto client = LCUClient::discover();
+    const auto client = client::LCUClient::discover();
     if (!client || !client->password) {
         printLine(clientNotRunning);
         co_return;
     }
     printLine(eventTopic + separator + QString::number(seconds) + QStringLiteral(" s"));
-    const auto socket = LCUSocket::open(client->port, client->password);
+    const auto socket = client::LCUSocket::open(client->port, client->password);
     const auto start = Steady::now();
     CancelToken stop;
     auto loop = receiveLoop(*socket, start, stop);

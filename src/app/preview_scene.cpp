@@ -2,7 +2,7 @@
 
 #include <QFileInfo>
 
-namespace tovlin::preview {
+namespace tovlin::app::preview {
 
 const std::array<QString, sceneCount>& sceneNames() {
     static const std::array<QString, sceneCount> names = {
@@ -40,4 +40,4 @@ std::optional<QString> check(const QStringList& arguments, const QString& fixtur
     return std::nullopt;
 }
 
-}  // namespace tovlin::preview
+}  // namespace tovlin::app::preview

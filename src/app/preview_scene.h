@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 
-namespace tovlin::preview {
+namespace tovlin::app::preview {
 
 enum class Scene {
     lobby, draft, build, aram, game, home, aftergame, coach, mayhem, swiftplay,
@@ -29,4 +29,4 @@ inline constexpr int sceneCount = 17;
 // was asked for.
 [[nodiscard]] std::optional<QString> check(const QStringList& arguments, const QString& fixturesFolder);
 
-}  // namespace tovlin::preview
+}  // namespace tovlin::app::preview

@@ -5,7 +5,7 @@
 
 namespace tovlin::app {
 
-QCoro::Task<QString> probeLine(LCUClient client) {
+QCoro::Task<QString> probeLine(client::LCUClient client) {
     QString phase = QStringLiteral("?");
     try {
         // pitfall: co_await in a condition
@@ -15,7 +15,7 @@ QCoro::Task<QString> probeLine(LCUClient client) {
     }
     QString pages = QStringLiteral("?");
     try {
-        const auto inventory = co_await client.get<std::optional<Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory"));
+        const auto inventory = co_await client.get<std::optional<client::Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory"));
         if (inventory) pages = inventory->canAddCustomPage ? QStringLiteral("true") : QStringLiteral("false");
     } catch (const std::exception&) {
     }

@@ -10,7 +10,7 @@
 namespace tovlin::app {
 
 // "phase: <phase> · canAddCustomPage: <true|false>", "?" for a read that failed.
-[[nodiscard]] QCoro::Task<QString> probeLine(LCUClient client);
+[[nodiscard]] QCoro::Task<QString> probeLine(client::LCUClient client);
 
 // Prints the line, or "League client not running".
 [[nodiscard]] QCoro::Task<> runProbe();

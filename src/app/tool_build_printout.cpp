@@ -24,11 +24,11 @@ QString joined(const std::vector<QString>& parts, const QString& separator) {
 
 }  // namespace
 
-QString buildReport(const BuildPrintoutArguments& a, const opgg::Build& b, const GameData& game, double seconds) {
+QString buildReport(const BuildPrintoutArguments& a, const league::Build& b, const gamedata::GameData& game, double seconds) {
     std::vector<QString> runes;
     for (auto id : b.perkIds) runes.push_back(runeName(game, id));
     std::vector<QString> spells;
-    if (const auto pair = spellsInFlashOrder(b.spellIds, FlashKey::d)) {
+    if (const auto pair = client::spellsInFlashOrder(b.spellIds, client::FlashKey::d)) {
         spells.push_back(QStringLiteral("D ") + spellName(game, pair->first));
         spells.push_back(QStringLiteral("F ") + spellName(game, pair->second));
     }
@@ -64,7 +64,7 @@ QString buildReport(const BuildPrintoutArguments& a, const opgg::Build& b, const
 
 QCoro::Task<> buildPrintout(BuildPrintoutArguments a, ToolServices services, Print print) {
     const QString locale = a.lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US");
-    GameData game;
+    gamedata::GameData game;
     std::exception_ptr failure;
     try {
         game = co_await services.dataDragon.load(locale);
@@ -84,7 +84,7 @@ QCoro::Task<> buildPrintout(BuildPrintoutArguments a, ToolServices services, Pri
     if (a.pro) tier = QStringLiteral("master_plus");
     const auto started = std::chrono::steady_clock::now();
     const opgg::ChampionKey key = opgg::championKey(a.champion.toUpper());
-    opgg::Build build;
+    league::Build build;
     try {
         build = co_await builds.build(key, a.position, a.mode, tier);
     } catch (...) {

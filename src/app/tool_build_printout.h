@@ -13,7 +13,7 @@
 namespace tovlin::app {
 
 // The eight-line report of a fetched build.
-[[nodiscard]] QString buildReport(const BuildPrintoutArguments& arguments, const opgg::Build& build, const GameData& game,
+[[nodiscard]] QString buildReport(const BuildPrintoutArguments& arguments, const league::Build& build, const gamedata::GameData& game,
                                   double seconds);
 
 // Loads the static data, fetches the build and prints the report or one failure line.

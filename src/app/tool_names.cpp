@@ -15,27 +15,27 @@ QString missing(std::int64_t id) { return QLatin1Char('#') + QString::number(id)
 
 }  // namespace
 
-QString itemName(const GameData& game, std::int64_t id) {
+QString itemName(const gamedata::GameData& game, std::int64_t id) {
     const auto i = tableId(id);
     return i ? game.item(*i).name : missing(id);
 }
 
-QString itemText(const GameData& game, std::int64_t id) {
+QString itemText(const gamedata::GameData& game, std::int64_t id) {
     const auto i = tableId(id);
     return i ? game.item(*i).text : QString();
 }
 
-QString runeName(const GameData& game, std::int64_t id) {
+QString runeName(const gamedata::GameData& game, std::int64_t id) {
     const auto i = tableId(id);
     return i ? game.rune(*i).name : missing(id);
 }
 
-QString spellName(const GameData& game, std::int64_t id) {
+QString spellName(const gamedata::GameData& game, std::int64_t id) {
     const auto i = tableId(id);
     return i ? game.spell(*i).name : missing(id);
 }
 
-QString styleName(const GameData& game, std::int64_t id) {
+QString styleName(const gamedata::GameData& game, std::int64_t id) {
     const auto i = tableId(id);
     return i ? game.styleName(*i) : missing(id);
 }

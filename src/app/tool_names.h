@@ -8,10 +8,10 @@
 
 namespace tovlin::app {
 
-[[nodiscard]] QString itemName(const GameData& game, std::int64_t id);
-[[nodiscard]] QString itemText(const GameData& game, std::int64_t id);
-[[nodiscard]] QString runeName(const GameData& game, std::int64_t id);
-[[nodiscard]] QString spellName(const GameData& game, std::int64_t id);
-[[nodiscard]] QString styleName(const GameData& game, std::int64_t id);
+[[nodiscard]] QString itemName(const gamedata::GameData& game, std::int64_t id);
+[[nodiscard]] QString itemText(const gamedata::GameData& game, std::int64_t id);
+[[nodiscard]] QString runeName(const gamedata::GameData& game, std::int64_t id);
+[[nodiscard]] QString spellName(const gamedata::GameData& game, std::int64_t id);
+[[nodiscard]] QString styleName(const gamedata::GameData& game, std::int64_t id);
 
 }  // namespace tovlin::app

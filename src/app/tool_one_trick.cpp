@@ -24,7 +24,7 @@ QString failedLine(const std::exception_ptr& failure) {
 
 }  // namespace
 
-std::optional<int> findChampion(const GameData& game, const QString& typed) {
+std::optional<int> findChampion(const gamedata::GameData& game, const QString& typed) {
     const QString wanted = lettersUpper(typed);
     for (const auto& [id, champion] : game.champions)
         if (lettersUpper(champion.alias) == wanted || lettersUpper(champion.english) == wanted) return id;
@@ -32,7 +32,7 @@ std::optional<int> findChampion(const GameData& game, const QString& typed) {
 }
 
 QString oneTrickReport(const QString& champion, const QString& position, const QString& region,
-                       const opgg::otp::Aggregate& a, const GameData& game) {
+                       const opgg::otp::Aggregate& a, const gamedata::GameData& game) {
     QString line1 = champion + QLatin1Char(' ') + position + QLatin1Char(' ') + region + QStringLiteral(" · ") +
                     QString::number(a.players) + QStringLiteral(" players · ") + QString::number(a.games) +
                     QStringLiteral(" games · ") + QString::number(a.wins) + QStringLiteral(" wins");
@@ -57,7 +57,7 @@ QString oneTrickReport(const QString& champion, const QString& position, const Q
 }
 
 QCoro::Task<> oneTrickBuild(OneTrickArguments a, ToolServices services, Print print) {
-    GameData game;
+    gamedata::GameData game;
     std::exception_ptr failure;
     try {
         game = co_await services.dataDragon.load(QStringLiteral("en_US"));
@@ -79,7 +79,7 @@ QCoro::Task<> oneTrickBuild(OneTrickArguments a, ToolServices services, Print pr
     opgg::McpSession session(services.opggEndpoint);
     opgg::ToolCache cache(session, std::nullopt);
     opgg::OneTrickFetcher oneTricks(cache);
-    const GameData* data = &game;
+    const gamedata::GameData* data = &game;
     opgg::otp::ItemKind kind = [data](std::int64_t item) { return opgg::otp::itemKind(item, *data); };
     const opgg::ChampionKey key = opgg::championKey(english);
     const std::int64_t championId = *id;

@@ -16,11 +16,11 @@ namespace tovlin::app {
 
 // The champion whose alias or English name has the typed text's letters (any case); the
 // first in the table's order.
-[[nodiscard]] std::optional<int> findChampion(const GameData& game, const QString& typed);
+[[nodiscard]] std::optional<int> findChampion(const gamedata::GameData& game, const QString& typed);
 
 // The five-line report of an aggregate.
 [[nodiscard]] QString oneTrickReport(const QString& champion, const QString& position, const QString& region,
-                                     const opgg::otp::Aggregate& aggregate, const GameData& game);
+                                     const opgg::otp::Aggregate& aggregate, const gamedata::GameData& game);
 
 QCoro::Task<> oneTrickBuild(OneTrickArguments arguments, ToolServices services, Print print);
 

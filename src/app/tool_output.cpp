@@ -19,7 +19,7 @@ Named named(const std::exception_ptr& failure) {
         std::rethrow_exception(failure);
     } catch (const opgg::OPGGError& e) {
         return {QStringLiteral("OPGGError"), e.description()};
-    } catch (const StaticDataError& e) {
+    } catch (const gamedata::StaticDataError& e) {
         return {QStringLiteral("StaticDataError"), e.description()};
     } catch (const opgg::TransportError& e) {
         return {QStringLiteral("TransportError"), QString::fromStdString(e.what())};

@@ -5,7 +5,7 @@
 namespace tovlin::app {
 
 ToolServices ToolServices::standard() {
-    return ToolServices{DataDragon::standard(), DiskCache::named(QStringLiteral("opgg")), opgg::McpSession::defaultEndpoint()};
+    return ToolServices{gamedata::DataDragon::standard(), DiskCache::named(QStringLiteral("opgg")), opgg::McpSession::defaultEndpoint()};
 }
 
 }  // namespace tovlin::app

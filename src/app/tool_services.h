@@ -10,7 +10,7 @@
 namespace tovlin::app {
 
 struct ToolServices {
-    DataDragon dataDragon;
+    gamedata::DataDragon dataDragon;
     DiskCache opggCache;
     QUrl opggEndpoint;
 

@@ -19,7 +19,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Applier {
     // One element of "/lol-perks/v1/pages".
@@ -104,13 +104,13 @@ struct Applier {
     LCUClient lcu;
 
     // Rune pages.
-    [[nodiscard]] QCoro::Task<RuneOutcome> applyRunes(opgg::Build build, QString name) const;
-    [[nodiscard]] QCoro::Task<> updateRunePage(opgg::Build build, QString name, std::optional<std::int64_t> id) const;
+    [[nodiscard]] QCoro::Task<RuneOutcome> applyRunes(league::Build build, QString name) const;
+    [[nodiscard]] QCoro::Task<> updateRunePage(league::Build build, QString name, std::optional<std::int64_t> id) const;
     [[nodiscard]] QCoro::Task<bool> applyQuickPlayRunes(std::int64_t championId, std::vector<std::int64_t> perkIds,
                                                         std::int64_t primaryStyleId, std::int64_t subStyleId) const;
 
     // The item set: the one set titled "Tovlin: …" replaced, the player's own sets kept.
-    [[nodiscard]] QCoro::Task<> writeItemSet(opgg::Build build, std::int64_t championId, QString title,
+    [[nodiscard]] QCoro::Task<> writeItemSet(league::Build build, std::int64_t championId, QString title,
                                              QString starterTitle, QString coreTitle, QString bootsTitle) const;
 
     // Single writes.
@@ -127,7 +127,7 @@ struct Applier {
 [[nodiscard]] json::Json withItemSet(json::Json document, json::Json set);
 
 // The set the item-set write adds (eleven keys, a fresh uid).
-[[nodiscard]] json::Json itemSetFor(const opgg::Build& build, std::int64_t championId, const QString& title,
+[[nodiscard]] json::Json itemSetFor(const league::Build& build, std::int64_t championId, const QString& title,
                                     const QString& starterTitle, const QString& coreTitle, const QString& bootsTitle);
 
-}  // namespace tovlin
+}  // namespace tovlin::client

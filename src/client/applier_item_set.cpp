@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -33,7 +33,7 @@ QByteArray bytesOf(const json::Json& value) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QCoro::Task<> writeItemSetOn(LCUClient lcu, opgg::Build build, std::int64_t championId, QString title,
+QCoro::Task<> writeItemSetOn(LCUClient lcu, league::Build build, std::int64_t championId, QString title,
                              QString starterTitle, QString coreTitle, QString bootsTitle) {
     const auto summoner = co_await lcu.get<Applier::Summoner>(QStringLiteral("/lol-summoner/v1/current-summoner"));
     const QString path = QStringLiteral("/lol-item-sets/v1/item-sets/") + clientPath::number(summoner.summonerId) +
@@ -48,7 +48,7 @@ QCoro::Task<> writeItemSetOn(LCUClient lcu, opgg::Build build, std::int64_t cham
 
 }  // namespace
 
-json::Json itemSetFor(const opgg::Build& build, std::int64_t championId, const QString& title,
+json::Json itemSetFor(const league::Build& build, std::int64_t championId, const QString& title,
                       const QString& starterTitle, const QString& coreTitle, const QString& bootsTitle) {
     json::Json blocks = json::Json::array();
     const std::vector<std::int64_t> boots = build.bootsId ? std::vector<std::int64_t>{*build.bootsId} : std::vector<std::int64_t>{};
@@ -93,10 +93,10 @@ json::Json withItemSet(json::Json document, json::Json set) {
     return document;
 }
 
-QCoro::Task<> Applier::writeItemSet(opgg::Build build, std::int64_t championId, QString title, QString starterTitle,
+QCoro::Task<> Applier::writeItemSet(league::Build build, std::int64_t championId, QString title, QString starterTitle,
                                     QString coreTitle, QString bootsTitle) const {
     return writeItemSetOn(lcu, std::move(build), championId, std::move(title), std::move(starterTitle),
                           std::move(coreTitle), std::move(bootsTitle));
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

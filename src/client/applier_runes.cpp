@@ -2,7 +2,7 @@
 
 #include "client/client_path.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -13,7 +13,7 @@ QByteArray bodyOf(const Applier::PageBody& body) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-Applier::PageBody pageBody(const opgg::Build& build, const QString& name, std::optional<std::int64_t> id) {
+Applier::PageBody pageBody(const league::Build& build, const QString& name, std::optional<std::int64_t> id) {
     Applier::PageBody body;
     body.id = id;
     body.name = name;
@@ -26,7 +26,7 @@ Applier::PageBody pageBody(const opgg::Build& build, const QString& name, std::o
 
 QString pagePath(std::int64_t id) { return pagesPath + QLatin1Char('/') + clientPath::number(id); }
 
-QCoro::Task<Applier::RuneOutcome> applyRunesOn(LCUClient lcu, opgg::Build build, QString name) {
+QCoro::Task<Applier::RuneOutcome> applyRunesOn(LCUClient lcu, league::Build build, QString name) {
     const auto pages = co_await lcu.get<std::vector<Applier::Page>>(pagesPath);
     for (const auto& page : pages) {
         if (!page.isEditable || !page.name.startsWith(Applier::titlePrefix)) continue;
@@ -45,7 +45,7 @@ QCoro::Task<Applier::RuneOutcome> applyRunesOn(LCUClient lcu, opgg::Build build,
     co_return Applier::RuneOutcome{Applier::RuneOutcome::Kind::pagesFull, {}, std::nullopt};
 }
 
-QCoro::Task<> updateRunePageOn(LCUClient lcu, opgg::Build build, QString name, std::optional<std::int64_t> id) {
+QCoro::Task<> updateRunePageOn(LCUClient lcu, league::Build build, QString name, std::optional<std::int64_t> id) {
     const auto pages = co_await lcu.get<std::vector<Applier::Page>>(pagesPath);
     const Applier::Page* chosen = nullptr;
     for (const auto& page : pages)
@@ -102,11 +102,11 @@ QCoro::Task<bool> applyQuickPlayRunesOn(LCUClient lcu, std::int64_t championId, 
 
 }  // namespace
 
-QCoro::Task<Applier::RuneOutcome> Applier::applyRunes(opgg::Build build, QString name) const {
+QCoro::Task<Applier::RuneOutcome> Applier::applyRunes(league::Build build, QString name) const {
     return applyRunesOn(lcu, std::move(build), std::move(name));
 }
 
-QCoro::Task<> Applier::updateRunePage(opgg::Build build, QString name, std::optional<std::int64_t> id) const {
+QCoro::Task<> Applier::updateRunePage(league::Build build, QString name, std::optional<std::int64_t> id) const {
     return updateRunePageOn(lcu, std::move(build), std::move(name), id);
 }
 
@@ -115,4 +115,4 @@ QCoro::Task<bool> Applier::applyQuickPlayRunes(std::int64_t championId, std::vec
     return applyQuickPlayRunesOn(lcu, championId, std::move(perkIds), primaryStyleId, subStyleId);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

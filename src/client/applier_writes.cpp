@@ -2,7 +2,7 @@
 
 #include "client/client_path.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -56,4 +56,4 @@ QCoro::Task<> Applier::setPlayerSlots(std::vector<Lobby::Slot> slots) const {
                 bodyOf(slots));
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::client {
 
 std::vector<Ballot::Ally> Ballot::allies() const {
     std::vector<Ally> out;
@@ -42,4 +42,4 @@ QString Ballot::logSummary() const {
            (votePool && votePool->votes ? QString::number(*votePool->votes) : QStringLiteral("none"));
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

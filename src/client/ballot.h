@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Ballot {
     struct Ally {
@@ -48,4 +48,4 @@ struct Ballot {
     [[nodiscard]] QString logSummary() const;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

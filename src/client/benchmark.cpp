@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-namespace tovlin {
+namespace tovlin::client {
 
 bool Benchmark::applies(const std::optional<QString>& gameMode, std::optional<std::int64_t> queueId) {
     // Co-op vs. AI and tutorial queues.
@@ -13,4 +13,4 @@ bool Benchmark::applies(const std::optional<QString>& gameMode, std::optional<st
     return !botQueues.contains(*queueId) && *queueId != quickPlay;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

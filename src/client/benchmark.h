@@ -6,7 +6,7 @@
 
 #include <QString>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Benchmark {
     double cs = 0;
@@ -20,4 +20,4 @@ struct Benchmark {
     [[nodiscard]] static bool applies(const std::optional<QString>& gameMode, std::optional<std::int64_t> queueId);
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -112,7 +112,7 @@ MyPick ChampSelectSnapshot::makePick(std::int64_t championId, bool locked) const
     MyPick pick;
     pick.championId = championId;
     pick.locked = locked;
-    pick.position = normalizedPosition(me && me->assignedPosition ? *me->assignedPosition : QString());
+    pick.position = league::normalizedPosition(me && me->assignedPosition ? *me->assignedPosition : QString());
     pick.spell1Id = me ? me->spell1Id.value_or(0) : 0;
     pick.spell2Id = me ? me->spell2Id.value_or(0) : 0;
     return pick;
@@ -249,4 +249,4 @@ std::map<std::int64_t, ChampSelectSnapshot::Shown> ChampSelectSnapshot::champion
     return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -1,6 +1,6 @@
 #include "client/champ_select_snapshot.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 ChampSelectSnapshot ChampSelectSnapshot::withoutNames() const {
     ChampSelectSnapshot copy = *this;
@@ -89,4 +89,4 @@ std::optional<ChampSelectSnapshot::Member> ChampSelectSnapshot::myMember() const
     return std::nullopt;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -12,7 +12,7 @@
 #include <set>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct MyPick;
 struct Swap;
@@ -180,4 +180,4 @@ struct MyPick {
     friend bool operator==(const MyPick&, const MyPick&) = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

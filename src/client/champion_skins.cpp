@@ -1,6 +1,6 @@
 #include "client/champion_skins.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 QCoro::Task<std::optional<std::vector<LCUClient::InventorySkin>>> championSkins(LCUClient client,
                                                                                 std::int64_t championId) {
@@ -10,4 +10,4 @@ QCoro::Task<std::optional<std::vector<LCUClient::InventorySkin>>> championSkins(
         QStringLiteral("/lol-champions/v1/inventories/%1/champions/%2/skins").arg(*me->summonerId).arg(championId));
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

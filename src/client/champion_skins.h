@@ -10,11 +10,11 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // Reads the summoner id, then that summoner's skins of the champion. None when the summoner
 // has no id (after that one request) or the skin reply is null. Throws the reads' failures.
 [[nodiscard]] QCoro::Task<std::optional<std::vector<LCUClient::InventorySkin>>> championSkins(LCUClient client,
                                                                                               std::int64_t championId);
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-namespace tovlin::clientPath {
+namespace tovlin::client::clientPath {
 
 QString segment(const QString& text) { return QString::fromLatin1(QUrl::toPercentEncoding(text)); }
 
-}  // namespace tovlin::clientPath
+}  // namespace tovlin::client::clientPath

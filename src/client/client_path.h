@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-namespace tovlin::clientPath {
+namespace tovlin::client::clientPath {
 
 [[nodiscard]] inline QString number(std::int64_t value) { return QString::number(value); }
 [[nodiscard]] QString segment(const QString& text);
 
-}  // namespace tovlin::clientPath
+}  // namespace tovlin::client::clientPath

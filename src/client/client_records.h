@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // "/lol-summoner/v1/current-summoner", read only for the skin inventory's path.
 struct LCUClient::Me {
@@ -39,9 +39,9 @@ struct LCUClient::InventorySkin {
     TOVLIN_RECORD(id, ownership, rarityGemPath, chromas)
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client
 
-namespace tovlin {
+namespace tovlin::client {
 
 // One element of "/lol-perks/v1/recommended-pages/champion/<c>/position/<p>/map/<m>"
 struct RecommendedPage {
@@ -71,4 +71,4 @@ struct ChatMe {
     TOVLIN_RECORD(availability)
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

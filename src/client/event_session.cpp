@@ -5,7 +5,7 @@
 #include "foundation/log.h"
 #include "foundation/task.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -98,4 +98,4 @@ QCoro::Task<LCUSocket::Result> LCUSocket::subscribe(EventSocket& socket, Clock::
     co_return Result{true, session.failure.value_or(0)};
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // The socket failed: handshake refused, connection lost or closed, no pong in time. `code` is
 // the close code the client sent when it chose one (4001, ...), else a QNetworkReply::NetworkError
@@ -44,4 +44,4 @@ public:
     virtual void cancel() = 0;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

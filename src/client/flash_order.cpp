@@ -1,6 +1,6 @@
 #include "client/flash_order.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 std::optional<std::pair<std::int64_t, std::int64_t>> spellsInFlashOrder(const std::vector<std::int64_t>& spellIds,
                                                                         FlashKey flashKey) {
@@ -13,4 +13,4 @@ std::optional<std::pair<std::int64_t, std::int64_t>> spellsInFlashOrder(const st
     return std::pair(partner, flashSpellId);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

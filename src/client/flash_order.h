@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // The spell key that gets Flash: `d` the first slot, `f` the second.
 enum class FlashKey { d, f };
@@ -22,6 +22,6 @@ inline constexpr std::int64_t flashSpellId = 4;
 [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> spellsInFlashOrder(
     const std::vector<std::int64_t>& spellIds, FlashKey flashKey);
 
-}  // namespace tovlin
+}  // namespace tovlin::client
 
-TOVLIN_ENUM_WORDS(tovlin::FlashKey, {tovlin::FlashKey::d, "D"}, {tovlin::FlashKey::f, "F"});
+TOVLIN_ENUM_WORDS(tovlin::client::FlashKey, {tovlin::client::FlashKey::d, "D"}, {tovlin::client::FlashKey::f, "F"});

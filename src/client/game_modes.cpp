@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<ChampSelect::ModeKind> modeKindFor(const QString& gameMode, std::i
     return std::nullopt;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // Brawl modes, maps and queues: games without any statistics.
 [[nodiscard]] bool isBrawlMode(const QString& gameMode, std::int64_t mapId, std::int64_t queueId);
@@ -21,4 +21,4 @@ namespace tovlin {
 [[nodiscard]] std::optional<ChampSelect::ModeKind> modeKindFor(const QString& gameMode, std::int64_t mapId,
                                                                std::int64_t queueId);
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -2,7 +2,7 @@
 
 #include "client/game_modes.h"
 
-namespace tovlin {
+namespace tovlin::client {
 
 QString GameflowSession::gameMode() const {
     if (map && map->gameMode) return *map->gameMode;
@@ -28,4 +28,4 @@ std::optional<QString> GameflowSession::queueDescription() const {
     return std::nullopt;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

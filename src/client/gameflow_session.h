@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct GameflowSession {
     struct Map {
@@ -59,4 +59,4 @@ struct ReadyCheck {
     friend bool operator==(const ReadyCheck&, const ReadyCheck&) = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::lcu {
+namespace tovlin::client::lcu {
 
 // "/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=..&endIndex=..":
 // the games sit at games.games.
@@ -92,4 +92,4 @@ struct GameDetail {
     TOVLIN_RECORD(participantIdentities, participants)
 };
 
-}  // namespace tovlin::lcu
+}  // namespace tovlin::client::lcu

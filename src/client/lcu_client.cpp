@@ -3,7 +3,7 @@
 #include <QNetworkReply>
 #include <QUrl>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -50,4 +50,4 @@ QCoro::Task<QByteArray> LCUClient::request(QByteArray method, QString path, std:
     return send(*this, std::move(method), std::move(path), std::move(body));
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -16,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // A request ready to send: URL and headers in `request`, the method, and the body if any.
 struct HttpRequest {
@@ -89,4 +89,4 @@ private:
 // "Basic " + base64("riot:" + password), the header both the requests and the event socket send.
 [[nodiscard]] QByteArray basicAuthorization(const QString& password);
 
-}  // namespace tovlin
+}  // namespace tovlin::client

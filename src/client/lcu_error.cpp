@@ -2,7 +2,7 @@
 
 #include <QTextBoundaryFinder>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -43,4 +43,4 @@ QString LCUError::description() const { return messageFor(m_kind, m_status, m_bo
 LCUTransportError::LCUTransportError(int code, const QString& message)
     : std::runtime_error(message.toStdString()), m_code(code) {}
 
-}  // namespace tovlin
+}  // namespace tovlin::client

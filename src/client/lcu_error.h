@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // What the League client's answer says went wrong.
 class LCUError : public std::runtime_error {
@@ -44,4 +44,4 @@ private:
     int m_code;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

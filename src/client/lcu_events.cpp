@@ -1,6 +1,6 @@
 #include "client/lcu_events.h"
 
-namespace tovlin::LCUEvents {
+namespace tovlin::client::LCUEvents {
 
 std::optional<Event> fromFrame(const json::Json& frame) {
     if (!frame.is_array() || frame.size() < 3) return std::nullopt;
@@ -47,4 +47,4 @@ QCoro::Task<Payload> fetch(LCUClient client, QString path) {
     co_return entry->decode(json::parseOrThrow(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 }
 
-}  // namespace tovlin::LCUEvents
+}  // namespace tovlin::client::LCUEvents

@@ -12,7 +12,7 @@
 #include <optional>
 #include <variant>
 
-namespace tovlin::LCUEvents {
+namespace tovlin::client::LCUEvents {
 
 // The path was deleted, or its data came missing or null (the GET would answer 404).
 struct Deleted {
@@ -47,4 +47,4 @@ struct Event {
 // request, for a path that is not watched; otherwise the request's or the decoder's failure.
 [[nodiscard]] QCoro::Task<Payload> fetch(LCUClient client, QString path);
 
-}  // namespace tovlin::LCUEvents
+}  // namespace tovlin::client::LCUEvents

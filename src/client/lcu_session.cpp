@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace tovlin {
+namespace tovlin::client {
 
 QNetworkAccessManager& lcuSession() {
     static QNetworkAccessManager* session = [] {
@@ -44,4 +44,4 @@ QCoro::Task<HttpReply> LCUClient::defaultTransport(HttpRequest request) {
     co_return HttpReply{status.toInt(), raw->readAll()};
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

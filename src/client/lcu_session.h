@@ -4,10 +4,10 @@
 
 class QNetworkAccessManager;
 
-namespace tovlin {
+namespace tovlin::client {
 
 // Requests are sent straight to 127.0.0.1 (no proxy), keep nothing on disk, follow no
 // redirect, and give up after 5 s without data unless the request sets its own time-out.
 [[nodiscard]] QNetworkAccessManager& lcuSession();
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -11,7 +11,7 @@
 
 #include <QCoroWebSocket>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // One ping in flight: the pong, the socket's failure or the caller's cancel wakes it.
 struct LCUSocket::PingWait {
@@ -189,4 +189,4 @@ void LCUSocket::cancel() {
         m_socket->abort();
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

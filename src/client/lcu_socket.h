@@ -20,7 +20,7 @@
 class QNetworkRequest;
 class QWebSocket;
 
-namespace tovlin {
+namespace tovlin::client {
 
 class LCUSocket final : public EventSocket {
 public:
@@ -85,4 +85,4 @@ private:
     TaskSlot m_handshake;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

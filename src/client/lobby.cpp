@@ -6,9 +6,9 @@
 
 namespace tovlin::json {
 
-void Codec<Lobby::Slot>::decode(const Json& j, Lobby::Slot& out, const Path& path) {
+void Codec<client::Lobby::Slot>::decode(const Json& j, client::Lobby::Slot& out, const Path& path) {
     if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
-    Lobby::Slot::visitFields(out, [&](const char* key, auto& member) {
+    client::Lobby::Slot::visitFields(out, [&](const char* key, auto& member) {
         const Path here = path.field(key);
         const auto it = j.find(key);
         if (it == j.end()) fail(here, "missing key");
@@ -18,13 +18,13 @@ void Codec<Lobby::Slot>::decode(const Json& j, Lobby::Slot& out, const Path& pat
     out.client = j;
 }
 
-Json Codec<Lobby::Slot>::encode(const Lobby::Slot& slot) {
+Json Codec<client::Lobby::Slot>::encode(const client::Lobby::Slot& slot) {
     Json o = slot.client.is_object() ? slot.client : Json::object();
-    Lobby::Slot::visitFields(slot, [&](const char* key, const auto& member) { o[key] = encodeValue(member); });
+    client::Lobby::Slot::visitFields(slot, [&](const char* key, const auto& member) { o[key] = encodeValue(member); });
     return o;
 }
 
-void Codec<Lobby::Member>::decode(const Json& j, Lobby::Member& out, const Path& path) {
+void Codec<client::Lobby::Member>::decode(const Json& j, client::Lobby::Member& out, const Path& path) {
     if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
     const auto text = [&](const char* key, std::optional<QString>& to) {
         const auto it = j.find(key);
@@ -39,10 +39,10 @@ void Codec<Lobby::Member>::decode(const Json& j, Lobby::Member& out, const Path&
     text("secondPositionPreference", out.secondPositionPreference);
     out.playerSlots.reset();
     const auto slots = j.find("playerSlots");
-    if (slots != j.end() && !slots->is_null()) out.playerSlots = tryDecode<std::vector<Lobby::Slot>>(*slots);
+    if (slots != j.end() && !slots->is_null()) out.playerSlots = tryDecode<std::vector<client::Lobby::Slot>>(*slots);
 }
 
-Json Codec<Lobby::Member>::encode(const Lobby::Member& m) {
+Json Codec<client::Lobby::Member>::encode(const client::Lobby::Member& m) {
     Json o = Json::object();
     if (m.firstPositionPreference) o["firstPositionPreference"] = encodeValue(*m.firstPositionPreference);
     if (m.secondPositionPreference) o["secondPositionPreference"] = encodeValue(*m.secondPositionPreference);
@@ -52,7 +52,7 @@ Json Codec<Lobby::Member>::encode(const Lobby::Member& m) {
 
 }  // namespace tovlin::json
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -89,20 +89,20 @@ std::vector<Lobby::Slot> Lobby::quickPlaySlots() const {
 std::vector<QString> Lobby::myPositions() const {
     std::vector<QString> out;
     const auto keep = [&](const QString& position) {
-        const QString l = normalizedPosition(position);
-        if (l != lane::all) out.push_back(l);
+        const QString l = league::normalizedPosition(position);
+        if (l != league::lane::all) out.push_back(l);
     };
     if (const auto slots = quickPlaySlots(); !slots.empty()) {
         for (const auto& s : slots) keep(s.positionPreference);
         return out;
     }
-    if (!gameConfig || !gameConfig->showPositionSelector.value_or(false)) return {lane::all};
+    if (!gameConfig || !gameConfig->showPositionSelector.value_or(false)) return {league::lane::all};
     keep(localMember ? localMember->firstPositionPreference.value_or(QString()) : QString());
     keep(localMember ? localMember->secondPositionPreference.value_or(QString()) : QString());
     return out;
 }
 
-Lobby::Slot Lobby::Slot::withSpellsAndPerks(const std::optional<opgg::Build>& build, bool withPerks, bool withSpells,
+Lobby::Slot Lobby::Slot::withSpellsAndPerks(const std::optional<league::Build>& build, bool withPerks, bool withSpells,
                                             FlashKey flashKey) const {
     Slot out = *this;
     if (!build) return out;
@@ -118,4 +118,4 @@ Lobby::Slot Lobby::Slot::withSpellsAndPerks(const std::optional<opgg::Build>& bu
     return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

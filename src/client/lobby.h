@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Lobby {
     // One lobby member; only their number is used, whatever an entry holds.
@@ -57,7 +57,7 @@ struct Lobby {
         }
 
         // The slot with the build's runes and spells (each only when asked for).
-        [[nodiscard]] Slot withSpellsAndPerks(const std::optional<opgg::Build>& build, bool perks, bool spells,
+        [[nodiscard]] Slot withSpellsAndPerks(const std::optional<league::Build>& build, bool perks, bool spells,
                                               FlashKey flashKey) const;
     };
 
@@ -89,29 +89,29 @@ struct Lobby {
     [[nodiscard]] std::vector<QString> myPositions() const;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client
 
 namespace tovlin::json {
 
 template <>
-struct Codec<Lobby::Head> {
-    static void decode(const Json&, Lobby::Head&, const Path&) {}
-    static Json encode(const Lobby::Head&) { return Json::object(); }
+struct Codec<client::Lobby::Head> {
+    static void decode(const Json&, client::Lobby::Head&, const Path&) {}
+    static Json encode(const client::Lobby::Head&) { return Json::object(); }
 };
 
 // Strict on the six fields; keeps the whole object. Encodes the client's object with the six
 // keys replaced.
 template <>
-struct Codec<Lobby::Slot> {
-    static void decode(const Json& j, Lobby::Slot& out, const Path& path);
-    static Json encode(const Lobby::Slot& slot);
+struct Codec<client::Lobby::Slot> {
+    static void decode(const Json& j, client::Lobby::Slot& out, const Path& path);
+    static Json encode(const client::Lobby::Slot& slot);
 };
 
 // The two positions strictly; `playerSlots` leniently (absent when it does not decode).
 template <>
-struct Codec<Lobby::Member> {
-    static void decode(const Json& j, Lobby::Member& out, const Path& path);
-    static Json encode(const Lobby::Member& member);
+struct Codec<client::Lobby::Member> {
+    static void decode(const Json& j, client::Lobby::Member& out, const Path& path);
+    static Json encode(const client::Lobby::Member& member);
 };
 
 }  // namespace tovlin::json

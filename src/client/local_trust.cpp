@@ -8,7 +8,7 @@
 
 #include <atomic>
 
-namespace tovlin::LocalTrust {
+namespace tovlin::client::LocalTrust {
 
 namespace {
 
@@ -97,4 +97,4 @@ bool apply(QWebSocket* socket, const QString& host) {
 
 void resetRefusalLog() { refusalLogged.store(false); }
 
-}  // namespace tovlin::LocalTrust
+}  // namespace tovlin::client::LocalTrust

@@ -15,7 +15,7 @@
 class QNetworkReply;
 class QWebSocket;
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace LocalTrust {
 
@@ -54,4 +54,4 @@ namespace detail {
 extern const char* const riotRootPem;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -7,7 +7,7 @@
 
 #include <limits>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -70,4 +70,4 @@ std::optional<LCUClient> LCUClient::discover() {
     return std::nullopt;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Lockfile {
     std::int32_t pid = 0;
@@ -32,4 +32,4 @@ inline constexpr qint64 lockfileSizeLimit = 4096;
 // a Windows one, so it is taken as it stands (the port answering is what counts).
 [[nodiscard]] bool lockfileProcessAlive(std::int32_t pid);
 
-}  // namespace tovlin
+}  // namespace tovlin::client

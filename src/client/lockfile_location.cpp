@@ -7,7 +7,7 @@
 #include <csignal>
 #endif
 
-namespace tovlin {
+namespace tovlin::client {
 
 QStringList lockfileCandidates() {
     const QString explicitPath = qEnvironmentVariable("TOVLIN_LOCKFILE");
@@ -35,4 +35,4 @@ bool lockfileProcessAlive(std::int32_t pid) {
 #endif
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -1,9 +1,9 @@
 // The kind of a game mode as the rest of the system treats it.
 #pragma once
 
-namespace tovlin::ChampSelect {
+namespace tovlin::client::ChampSelect {
 
 // `noData`: modes without statistics (brawl); `arena`; `other`: every other mode.
 enum class ModeKind { noData, arena, other };
 
-}  // namespace tovlin::ChampSelect
+}  // namespace tovlin::client::ChampSelect

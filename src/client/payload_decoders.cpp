@@ -1,6 +1,6 @@
 #include "client/payload_decoders.h"
 
-namespace tovlin::LCUEvents {
+namespace tovlin::client::LCUEvents {
 
 namespace {
 
@@ -33,4 +33,4 @@ const Watched* watchedPath(QStringView path) { return find(path); }
 
 const Watched* watchedPath(QLatin1StringView path) { return find(path); }
 
-}  // namespace tovlin::LCUEvents
+}  // namespace tovlin::client::LCUEvents

@@ -11,7 +11,7 @@
 #include <array>
 #include <variant>
 
-namespace tovlin::LCUEvents {
+namespace tovlin::client::LCUEvents {
 
 inline const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
 inline const QString champSelectPath = QStringLiteral("/lol-champ-select/v1/session");
@@ -35,4 +35,4 @@ struct Watched {
 [[nodiscard]] const Watched* watchedPath(QStringView path);
 [[nodiscard]] const Watched* watchedPath(QLatin1StringView path);
 
-}  // namespace tovlin::LCUEvents
+}  // namespace tovlin::client::LCUEvents

@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Profile {
     struct Rank {
@@ -110,4 +110,4 @@ struct Profile {
     [[nodiscard]] std::vector<std::int64_t> poolChampionIds() const;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

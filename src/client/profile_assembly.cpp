@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::client {
 
 std::optional<Profile> Profile::fromReads(const std::optional<lcu::Summoner>& summoner, const std::optional<lcu::Ranked>& ranked,
                                           const std::optional<std::vector<lcu::ChampionMastery>>& masteryList,
@@ -78,4 +78,4 @@ std::optional<double> Profile::killParticipation(const QString& puuid,
     return static_cast<double>(stats.kills.value_or(0) + stats.assists.value_or(0)) / static_cast<double>(teamKills);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
-bool positionMatches(const QString& wanted, const RecentGame& g) { return wanted == lane::all || wanted == g.position; }
+bool positionMatches(const QString& wanted, const RecentGame& g) { return wanted == league::lane::all || wanted == g.position; }
 
 template <class Keep>
 std::vector<RecentGame> select(const std::vector<RecentGame>& games, Keep keep) {
@@ -78,4 +78,4 @@ std::vector<std::int64_t> Profile::poolChampionIds() const {
     return pool;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -59,4 +59,4 @@ QCoro::Task<std::vector<double>> Profile::killParticipations(LCUClient client, s
     co_return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

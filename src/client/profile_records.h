@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::lcu {
+namespace tovlin::client::lcu {
 
 // "/lol-summoner/v1/current-summoner"
 struct Summoner {
@@ -55,4 +55,4 @@ struct Owned {
     TOVLIN_RECORD(id, ownership)
 };
 
-}  // namespace tovlin::lcu
+}  // namespace tovlin::client::lcu

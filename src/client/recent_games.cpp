@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -109,8 +109,8 @@ std::optional<OwnBuild> Profile::ownBuild(const lcu::History::Game::Participant:
 }
 
 QString Profile::lanePosition(const QString& lane, const QString& role) {
-    const QString position = normalizedPosition(lane);
-    if (position == lane::adc && role.toUpper().contains(QLatin1String("SUPPORT"))) return lane::support;
+    const QString position = league::normalizedPosition(lane);
+    if (position == league::lane::adc && role.toUpper().contains(QLatin1String("SUPPORT"))) return league::lane::support;
     return position;
 }
 
@@ -134,4 +134,4 @@ QueueRecord Profile::queueRecordSince(const std::vector<RecentGame>& games, std:
     return r;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

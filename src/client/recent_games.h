@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 // The runes, spells and items the player used in one game.
 struct OwnBuild {
@@ -53,4 +53,4 @@ struct QueueRecord {
     bool operator==(const QueueRecord&) const = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client

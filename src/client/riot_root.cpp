@@ -1,6 +1,6 @@
 #include "client/local_trust.h"
 
-namespace tovlin::detail {
+namespace tovlin::client::detail {
 
 // The League client's certificate authority (public): LoL Game Engineering Certificate
 // Authority, Riot Games, self-signed, valid 2013-12-04 to 2043-11-27.
@@ -31,4 +31,4 @@ XWehWA==
 -----END CERTIFICATE-----
 )";
 
-}  // namespace tovlin::detail
+}  // namespace tovlin::client::detail

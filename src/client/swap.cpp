@@ -6,7 +6,7 @@
 
 #include <set>
 
-namespace tovlin {
+namespace tovlin::client {
 
 QString Swap::word(Kind kind) {
     switch (kind) {
@@ -59,10 +59,10 @@ std::vector<Swap> ChampSelectSnapshot::swaps() const {
     return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client
 
-std::size_t std::hash<tovlin::Swap>::operator()(const tovlin::Swap& s) const noexcept {
-    std::size_t seed = qHash(tovlin::Swap::word(s.kind));
+std::size_t std::hash<tovlin::client::Swap>::operator()(const tovlin::client::Swap& s) const noexcept {
+    std::size_t seed = qHash(tovlin::client::Swap::word(s.kind));
     seed = qHashMulti(seed, s.id, s.cellId, s.state);
     return seed;
 }

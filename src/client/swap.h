@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct Swap {
     enum class Kind { position, pickOrder, champion };
@@ -29,9 +29,9 @@ struct Swap {
     [[nodiscard]] static std::optional<Verb> verbFromWord(const QString& word);
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::client
 
 template <>
-struct std::hash<tovlin::Swap> {
-    std::size_t operator()(const tovlin::Swap& s) const noexcept;
+struct std::hash<tovlin::client::Swap> {
+    std::size_t operator()(const tovlin::client::Swap& s) const noexcept;
 };

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-namespace tovlin {
+namespace tovlin::client {
 
 namespace {
 
@@ -13,7 +13,7 @@ bool hasRole(const std::vector<QString>& roles, const char* role) {
     return std::find(roles.begin(), roles.end(), QLatin1String(role)) != roles.end();
 }
 
-QString names(const std::vector<std::int64_t>& ids, const GameData& data) {
+QString names(const std::vector<std::int64_t>& ids, const gamedata::GameData& data) {
     QStringList out;
     for (const auto id : ids) {
         const auto* c = data.champion(static_cast<int>(id));
@@ -49,7 +49,7 @@ TeamSignals TeamSignals::build(const std::vector<std::pair<std::int64_t, ClientC
     return s;
 }
 
-std::vector<TeamTag> TeamSignals::tags(bool ours, Lang lang, const GameData& data) const {
+std::vector<TeamTag> TeamSignals::tags(bool ours, Lang lang, const gamedata::GameData& data) const {
     using L10n::Key;
     std::vector<TeamTag> out;
     const auto judged = [&](bool good) { return ours ? std::optional<bool>(good) : std::nullopt; };
@@ -78,7 +78,7 @@ std::vector<TeamTag> TeamSignals::tags(bool ours, Lang lang, const GameData& dat
     return out;
 }
 
-std::optional<ChampSelect::DamageProfile> teamDamageProfile(const std::vector<ChampionInfo>& team) {
+std::optional<ChampSelect::DamageProfile> teamDamageProfile(const std::vector<gamedata::ChampionInfo>& team) {
     double magicSum = 0;
     double attackSum = 0;
     for (const auto& info : team) {
@@ -129,4 +129,4 @@ std::optional<L10n::Key> scalingTip(const std::vector<int>& ours, const std::vec
     return Key::scalingTipLate;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::client

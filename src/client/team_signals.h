@@ -16,7 +16,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::client {
 
 struct ClientChampion {
     struct Play {
@@ -64,10 +64,10 @@ struct TeamSignals {
     friend bool operator==(const TeamSignals&, const TeamSignals&) = default;
 
     [[nodiscard]] static TeamSignals build(const std::vector<std::pair<std::int64_t, ClientChampion>>& champions);
-    [[nodiscard]] std::vector<TeamTag> tags(bool ours, Lang lang, const GameData& data) const;
+    [[nodiscard]] std::vector<TeamTag> tags(bool ours, Lang lang, const gamedata::GameData& data) const;
 };
 
-[[nodiscard]] std::optional<ChampSelect::DamageProfile> teamDamageProfile(const std::vector<ChampionInfo>& team);
+[[nodiscard]] std::optional<ChampSelect::DamageProfile> teamDamageProfile(const std::vector<gamedata::ChampionInfo>& team);
 
 // Win rates by game-length bucket (minutes 0, 25, 30, 35, 40) for one champion.
 using ScalingInput = std::map<int, double>;
@@ -80,4 +80,4 @@ struct ScalingCurve {
 [[nodiscard]] ScalingCurve teamScalingCurve(const std::vector<ScalingInput>& team);
 [[nodiscard]] std::optional<L10n::Key> scalingTip(const std::vector<int>& ours, const std::vector<int>& theirs);
 
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -21,15 +21,15 @@ QString groupedList(const std::map<int, std::vector<Game>>& groups, const NameLo
     return out.join(QStringLiteral("; "));
 }
 
-const MatchDetail::Line* opponentLine(const Game& g) {
+const records::MatchDetail::Line* opponentLine(const Game& g) {
     return g.detail.opponent ? lineWithId(g.detail, *g.detail.opponent) : nullptr;
 }
 
-const char* kindWord(MatchDetail::DeathKind kind) {
+const char* kindWord(records::MatchDetail::DeathKind kind) {
     switch (kind) {
-    case MatchDetail::DeathKind::solo: return "solo";
-    case MatchDetail::DeathKind::ganked: return "ganked";
-    case MatchDetail::DeathKind::collapse: return "collapse";
+    case records::MatchDetail::DeathKind::solo: return "solo";
+    case records::MatchDetail::DeathKind::ganked: return "ganked";
+    case records::MatchDetail::DeathKind::collapse: return "collapse";
     }
     return "";
 }

@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::coach {
 
 struct Challenge {
-    Rating::Area area = Rating::Area::laning;
+    records::Rating::Area area = records::Rating::Area::laning;
     std::int64_t target = 0;             // the score to reach
     std::int64_t start = 0;              // games after this game id count
     std::optional<QString> account;
@@ -22,4 +22,4 @@ struct Challenge {
     bool operator==(const Challenge&) const = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::coach

@@ -6,9 +6,9 @@
 
 namespace tovlin::coach {
 
-std::vector<RecentGame> challengeGames(const std::vector<RecentGame>& games, long long start) {
-    std::vector<RecentGame> out;
-    for (const RecentGame& g : games)
+std::vector<client::RecentGame> challengeGames(const std::vector<client::RecentGame>& games, long long start) {
+    std::vector<client::RecentGame> out;
+    for (const client::RecentGame& g : games)
         if (g.gameId.value_or(0) > start && isCountedGame(g)) out.push_back(g);
     std::reverse(out.begin(), out.end());
     return out;

@@ -15,7 +15,7 @@
 namespace tovlin::coach {
 
 // The counted games after `start`, oldest first, from a list newest first.
-[[nodiscard]] std::vector<RecentGame> challengeGames(const std::vector<RecentGame>& games, long long start);
+[[nodiscard]] std::vector<client::RecentGame> challengeGames(const std::vector<client::RecentGame>& games, long long start);
 // One result per scored game, stopping at the third success or the third failure.
 [[nodiscard]] std::vector<bool> challengeResults(const std::vector<std::optional<std::int64_t>>& scores, long long target);
 [[nodiscard]] bool isDecided(const std::vector<bool>& results);

@@ -31,7 +31,7 @@ QString perMinute(double count, int decimals, double minutes) {
     return QString::asprintf(format.constData(), count / minutes);
 }
 
-QString statLine(const MatchDetail::Line& line, const MatchDetail& detail, const NameLookup& championName,
+QString statLine(const records::MatchDetail::Line& line, const records::MatchDetail& detail, const NameLookup& championName,
                  double minutes) {
     long long teamKills = 0;
     for (const auto& l : detail.lines)
@@ -69,8 +69,8 @@ QString mapArea(int team, double x, double y) {
     return ownSide ? QStringLiteral("own jungle") : QStringLiteral("enemy jungle");
 }
 
-QString deathLine(const MatchDetail::Spot& death, const std::map<std::int64_t, const MatchDetail::Line*>& byId,
-                  const NameLookup& championName, const MatchDetail::Line& me) {
+QString deathLine(const records::MatchDetail::Spot& death, const std::map<std::int64_t, const records::MatchDetail::Line*>& byId,
+                  const NameLookup& championName, const records::MatchDetail::Line& me) {
     QString killer = QStringLiteral("a turret or monster");
     if (death.by) {
         const auto it = byId.find(*death.by);
@@ -86,14 +86,14 @@ QString deathLine(const MatchDetail::Spot& death, const std::map<std::int64_t, c
     return s;
 }
 
-Facts gameFactsWithNames(const RecentGame& row, const MatchDetail& detail, const std::optional<QString>& queueName,
+Facts gameFactsWithNames(const client::RecentGame& row, const records::MatchDetail& detail, const std::optional<QString>& queueName,
                          const NameLookup& championName, const NameLookup& itemName) {
-    const MatchDetail::Line* me = detail.myLine();
+    const records::MatchDetail::Line* me = detail.myLine();
     if (!me) return {};
     const double minutes = std::max(row.duration / 60.0, 1.0);
-    std::vector<const MatchDetail::Line*> ours, theirs;
+    std::vector<const records::MatchDetail::Line*> ours, theirs;
     for (const auto& l : detail.lines) (l.team == me->team ? ours : theirs).push_back(&l);
-    const MatchDetail::Line* opponent = nullptr;
+    const records::MatchDetail::Line* opponent = nullptr;
     if (me->position != QLatin1String("all"))
         for (const auto* l : theirs)
             if (l->position == me->position) {
@@ -121,7 +121,7 @@ Facts gameFactsWithNames(const RecentGame& row, const MatchDetail& detail, const
                            QStringLiteral(", XP ") + num(d.xp);
         lines << QStringLiteral("Lane duel (player minus lane opponent): ") + entries.join(QStringLiteral("; "));
     }
-    auto members = [&](const std::vector<const MatchDetail::Line*>& team) {
+    auto members = [&](const std::vector<const records::MatchDetail::Line*>& team) {
         QStringList out;
         for (const auto* l : team) out << QStringLiteral("- ") + statLine(*l, detail, championName, minutes);
         return out.join(QLatin1Char('\n'));
@@ -130,7 +130,7 @@ Facts gameFactsWithNames(const RecentGame& row, const MatchDetail& detail, const
                  QStringLiteral("):\n") + members(ours);
     lines << QStringLiteral("Enemy team:\n") + members(theirs);
 
-    std::vector<MatchDetail::Gold> kept;
+    std::vector<records::MatchDetail::Gold> kept;
     for (std::size_t i = 0; i < detail.gold.size(); ++i) {
         const auto& g = detail.gold[i];
         const bool last = i + 1 == detail.gold.size();
@@ -146,7 +146,7 @@ Facts gameFactsWithNames(const RecentGame& row, const MatchDetail& detail, const
         const auto before = [&](double t) {
             return std::count_if(detail.deaths.begin(), detail.deaths.end(), [&](const auto& s) { return s.time < t; });
         };
-        std::map<std::int64_t, const MatchDetail::Line*> byId;
+        std::map<std::int64_t, const records::MatchDetail::Line*> byId;
         for (const auto& l : detail.lines) byId[l.id] = &l;
         QStringList deathLines;
         for (const auto& d : detail.deaths) deathLines << deathLine(d, byId, championName, *me);

@@ -15,16 +15,16 @@ namespace tovlin::coach {
 
 using NameLookup = std::function<QString(std::int64_t)>;
 
-[[nodiscard]] Facts gameFactsWithNames(const RecentGame& row, const MatchDetail& detail,
+[[nodiscard]] Facts gameFactsWithNames(const client::RecentGame& row, const records::MatchDetail& detail,
                                        const std::optional<QString>& queueName, const NameLookup& championName,
                                        const NameLookup& itemName);
 
 [[nodiscard]] QString clock(double seconds);  // "m:ss", truncated to whole seconds
 [[nodiscard]] QString perMinute(double count, int decimals, double minutes);
-[[nodiscard]] QString statLine(const MatchDetail::Line& line, const MatchDetail& detail, const NameLookup& championName,
+[[nodiscard]] QString statLine(const records::MatchDetail::Line& line, const records::MatchDetail& detail, const NameLookup& championName,
                                double minutes);
 [[nodiscard]] QString mapArea(int team, double x, double y);
-[[nodiscard]] QString deathLine(const MatchDetail::Spot& death, const std::map<std::int64_t, const MatchDetail::Line*>& byId,
-                                const NameLookup& championName, const MatchDetail::Line& me);
+[[nodiscard]] QString deathLine(const records::MatchDetail::Spot& death, const std::map<std::int64_t, const records::MatchDetail::Line*>& byId,
+                                const NameLookup& championName, const records::MatchDetail::Line& me);
 
 }  // namespace tovlin::coach

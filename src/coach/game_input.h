@@ -12,15 +12,15 @@ namespace tovlin::coach {
 
 // One counted game with its detail.
 struct Game {
-    RecentGame row;
-    MatchDetail detail;
+    client::RecentGame row;
+    records::MatchDetail detail;
 };
 
-[[nodiscard]] inline const MatchDetail::Line* lineWithId(const MatchDetail& detail, std::int64_t id) {
+[[nodiscard]] inline const records::MatchDetail::Line* lineWithId(const records::MatchDetail& detail, std::int64_t id) {
     const auto it = std::find_if(detail.lines.begin(), detail.lines.end(), [&](const auto& l) { return l.id == id; });
     return it == detail.lines.end() ? nullptr : &*it;
 }
 
-[[nodiscard]] inline bool isCountedGame(const RecentGame& row) { return MatchStats::isCounted(row); }
+[[nodiscard]] inline bool isCountedGame(const client::RecentGame& row) { return records::MatchStats::isCounted(row); }
 
 }  // namespace tovlin::coach

@@ -19,7 +19,7 @@ namespace tovlin::coach {
 struct Pattern {
     enum class Kind { earlyGanked, earlySolo, csDrop, laneBehind, matchup, focus, strength };
     Kind kind = Kind::focus;
-    Rating::Area area = Rating::Area::laning;
+    records::Rating::Area area = records::Rating::Area::laning;
     std::vector<long long> games;  // oldest first; 0 for a game without id
     std::vector<long long> hits;
     std::optional<int> champion;  // matchup: the lane opponent's champion
@@ -32,7 +32,7 @@ struct Pattern {
 };
 
 struct Goal {
-    Rating::Area area = Rating::Area::laning;
+    records::Rating::Area area = records::Rating::Area::laning;
     int target = 0;
     TOVLIN_RECORD(area, target)
     bool operator==(const Goal&) const = default;
@@ -53,7 +53,7 @@ struct Overview {
     std::vector<long long> games;  // oldest first
     std::optional<Date> first, last;
     std::vector<Pattern> patterns;
-    std::optional<Rating::Area> focus;
+    std::optional<records::Rating::Area> focus;
     std::optional<Goal> goal;
     std::optional<Words> words;
     std::optional<QString> writer;  // "apple" or "claude"

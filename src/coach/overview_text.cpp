@@ -40,7 +40,7 @@ json::Json overviewSchema() {
     return objectSchema({{"lead", string}, {"lines", list}, {"focus", string}});
 }
 
-QString areaName(Rating::Area area) {
+QString areaName(records::Rating::Area area) {
     QString word = QString::fromUtf8(json::enumWord(area).data(), static_cast<qsizetype>(json::enumWord(area).size()));
     if (!word.isEmpty()) word[0] = word[0].toUpper();
     return word;

@@ -15,7 +15,7 @@ namespace tovlin::coach {
 
 [[nodiscard]] QString overviewSystemPrompt(Lang lang);
 [[nodiscard]] json::Json overviewSchema();
-[[nodiscard]] QString areaName(Rating::Area area);  // "Laning", ...
+[[nodiscard]] QString areaName(records::Rating::Area area);  // "Laning", ...
 [[nodiscard]] QString patternLine(const Pattern& pattern, const NameLookup& championName);
 [[nodiscard]] QString overviewFacts(const Overview& overview, const std::optional<Overview>& previous,
                                     const NameLookup& championName);

@@ -10,11 +10,11 @@ namespace tovlin::coach {
 namespace {
 
 using Kind = Pattern::Kind;
-using Area = Rating::Area;
+using Area = records::Rating::Area;
 
 long long idOf(const Game& g) { return g.row.gameId.value_or(0); }
 
-const MatchDetail::Duel* laneEntry(const MatchDetail& d, int minute) {
+const records::MatchDetail::Duel* laneEntry(const records::MatchDetail& d, int minute) {
     const auto it = std::find_if(d.duels.begin(), d.duels.end(), [&](const auto& e) { return e.minute == minute; });
     return it == d.duels.end() ? nullptr : &*it;
 }
@@ -37,7 +37,7 @@ Pattern makePattern(Kind kind, Area area, const std::vector<const Game*>& sample
     return p;
 }
 
-bool earlyDeath(const Game& g, MatchDetail::DeathKind kind) {
+bool earlyDeath(const Game& g, records::MatchDetail::DeathKind kind) {
     return std::any_of(g.detail.deaths.begin(), g.detail.deaths.end(),
                        [&](const auto& d) { return d.time < 600 && d.kind == kind; });
 }
@@ -46,7 +46,7 @@ bool hasOpponentLine(const Game& g) { return g.detail.opponent && lineWithId(g.d
 
 }  // namespace
 
-std::optional<std::pair<double, double>> csRates(const MatchDetail& detail) {
+std::optional<std::pair<double, double>> csRates(const records::MatchDetail& detail) {
     const auto* me = detail.myLine();
     if (!me || !me->cs15 || !(detail.duration > 900)) return std::nullopt;
     const double before = *me->cs15 / 15.0;
@@ -86,7 +86,7 @@ void sortPatterns(std::vector<Pattern>& patterns) {
     });
 }
 
-std::vector<Pattern> findPatterns(const std::vector<Game>& games, const Rating::Progress& progress) {
+std::vector<Pattern> findPatterns(const std::vector<Game>& games, const records::Rating::Progress& progress) {
     std::vector<const Game*> ordered;
     for (auto it = games.rbegin(); it != games.rend(); ++it) ordered.push_back(&*it);
     auto where = [&](const std::function<bool(const Game&)>& test) {
@@ -99,9 +99,9 @@ std::vector<Pattern> findPatterns(const std::vector<Game>& games, const Rating::
     std::vector<Pattern> candidates;
     const auto timed = where([](const Game& g) { return !g.detail.gold.empty(); });
     candidates.push_back(makePattern(Kind::earlyGanked, Area::survival, timed,
-                                     [](const Game& g) { return earlyDeath(g, MatchDetail::DeathKind::ganked); }));
+                                     [](const Game& g) { return earlyDeath(g, records::MatchDetail::DeathKind::ganked); }));
     candidates.push_back(makePattern(Kind::earlySolo, Area::survival, timed,
-                                     [](const Game& g) { return earlyDeath(g, MatchDetail::DeathKind::solo); }));
+                                     [](const Game& g) { return earlyDeath(g, records::MatchDetail::DeathKind::solo); }));
     candidates.push_back(makePattern(Kind::laneBehind, Area::laning,
                                      where([](const Game& g) { return laneEntry(g.detail, 15) != nullptr; }),
                                      [](const Game& g) { return laneEntry(g.detail, 15)->gold < 0; }));
@@ -178,11 +178,11 @@ std::vector<Pattern> findPatterns(const std::vector<Game>& games, const Rating::
 
     std::optional<Area> strong;
     int strongMedian = 0;
-    for (const Area area : Rating::allAreas) {
+    for (const Area area : records::Rating::allAreas) {
         const auto f = progress.focused.find(area);
         if (f != progress.focused.end() && std::find(f->second.begin(), f->second.end(), true) != f->second.end())
             continue;
-        const auto m = Rating::areaMedian(area, progress.scores);
+        const auto m = records::Rating::areaMedian(area, progress.scores);
         if (m && (!strong || *m > strongMedian)) {
             strong = area;
             strongMedian = static_cast<int>(*m);
@@ -204,13 +204,13 @@ std::vector<Pattern> findPatterns(const std::vector<Game>& games, const Rating::
     return list;
 }
 
-std::pair<std::optional<Rating::Area>, std::optional<Goal>> chooseFocus(const std::vector<Pattern>& patterns,
-                                                                        const Rating::Progress& progress) {
+std::pair<std::optional<records::Rating::Area>, std::optional<Goal>> chooseFocus(const std::vector<Pattern>& patterns,
+                                                                        const records::Rating::Progress& progress) {
     const auto it = std::find_if(patterns.begin(), patterns.end(),
                                  [](const Pattern& p) { return p.kind != Kind::strength && !p.few; });
     if (it == patterns.end()) return {};
     const Area focus = it->area;
-    if (const auto m = Rating::areaMedian(focus, progress.scores)) return {focus, Goal{focus, static_cast<int>(*m)}};
+    if (const auto m = records::Rating::areaMedian(focus, progress.scores)) return {focus, Goal{focus, static_cast<int>(*m)}};
     std::vector<Area> preferred;
     for (const auto& [area, count] : progress.focus) preferred.push_back(area);
     const auto [area, value] = weakestArea(progress.scores, preferred);
@@ -218,7 +218,7 @@ std::pair<std::optional<Rating::Area>, std::optional<Goal>> chooseFocus(const st
     return {focus, Goal{*area, static_cast<int>(value)}};
 }
 
-Overview buildOverview(const std::vector<Game>& games, const Rating::Progress& progress, const QString& account,
+Overview buildOverview(const std::vector<Game>& games, const records::Rating::Progress& progress, const QString& account,
                        const QString& position, Date made) {
     Overview o;
     o.made = made;
@@ -238,14 +238,14 @@ Overview buildOverview(const std::vector<Game>& games, const Rating::Progress& p
 }
 
 Overview buildOverview(const std::vector<Game>& games, const QString& account, const QString& position, Date made) {
-    std::vector<MatchDetail> details;
+    std::vector<records::MatchDetail> details;
     for (const Game& g : games) details.push_back(g.detail);
-    return buildOverview(games, Rating::recentProgress(details, false), account, position, made);
+    return buildOverview(games, records::Rating::recentProgress(details, false), account, position, made);
 }
 
-std::vector<RecentGame> positionGames(const std::vector<RecentGame>& games, const QString& position) {
-    std::vector<RecentGame> out;
-    for (const RecentGame& g : games)
+std::vector<client::RecentGame> positionGames(const std::vector<client::RecentGame>& games, const QString& position) {
+    std::vector<client::RecentGame> out;
+    for (const client::RecentGame& g : games)
         if (isCountedGame(g) && g.position == position) out.push_back(g);
     return out;
 }

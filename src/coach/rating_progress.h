@@ -12,11 +12,11 @@
 
 namespace tovlin::coach {
 
-using ScoreTable = std::map<Rating::Area, std::vector<std::optional<std::int64_t>>>;
+using ScoreTable = std::map<records::Rating::Area, std::vector<std::optional<std::int64_t>>>;
 
 // The first preferred area when it has a median, else the area with the lowest median
 // (the earlier on equal ones); no area and 0 when none has one.
-[[nodiscard]] std::pair<std::optional<Rating::Area>, std::int64_t> weakestArea(
-    const ScoreTable& table, const std::vector<Rating::Area>& preferred);
+[[nodiscard]] std::pair<std::optional<records::Rating::Area>, std::int64_t> weakestArea(
+    const ScoreTable& table, const std::vector<records::Rating::Area>& preferred);
 
 }  // namespace tovlin::coach

@@ -43,7 +43,7 @@ std::optional<QString> clip(const std::optional<QString>& text) {
 QStringList statsParts(const PresenceInput& in) {
     if (!in.kills || !in.deaths || !in.assists) return {};
     QStringList parts{QStringLiteral("%1/%2/%3").arg(*in.kills).arg(*in.deaths).arg(*in.assists)};
-    if (in.mode == ChampSelect::ModeKind::arena) {
+    if (in.mode == client::ChampSelect::ModeKind::arena) {
         if (in.level) parts << L10n::text(Key::discordLevel, in.lang, {*in.level});
         if (in.gold) parts << L10n::text(Key::discordGold, in.lang, {L10n::number(*in.gold, in.lang)});
     } else if (in.cs) {
@@ -67,7 +67,7 @@ std::optional<Activity> buildActivity(const PresenceInput& in, const QString& em
     const auto stage = stageOf(in.phase);
     if (!stage) return std::nullopt;
     if (!in.availability || *in.availability == QLatin1String("offline")) return std::nullopt;
-    if (in.mode == ChampSelect::ModeKind::noData) return std::nullopt;
+    if (in.mode == client::ChampSelect::ModeKind::noData) return std::nullopt;
     if (!in.mode && *stage != Stage::client && *stage != Stage::spectating) return std::nullopt;
 
     Activity a;

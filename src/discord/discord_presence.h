@@ -20,12 +20,12 @@ enum class Stage { client, lobby, queue, champSelect, game, spectating };
 struct PresenceInput {
     QString phase;
     std::optional<QString> availability;
-    std::optional<ChampSelect::ModeKind> mode;
+    std::optional<client::ChampSelect::ModeKind> mode;
     std::optional<QString> queueName;
     std::optional<std::int64_t> lobbyMembers;
     std::optional<std::int64_t> lobbyMax;
     bool customLobby = false;
-    std::optional<Profile::Rank> rank;
+    std::optional<client::Profile::Rank> rank;
     std::optional<QString> profileIcon;  // image address
     std::optional<QString> skinTile;     // image address
     std::optional<QString> skinName;

@@ -41,13 +41,13 @@ std::optional<Date> PresenceTimes::startFor(const QString& phase) const {
     return std::nullopt;
 }
 
-std::optional<ChampSelect::ModeKind> presenceMode(const std::optional<QString>& gameMode,
-                                                  std::optional<ChampSelect::ModeKind> matchKind) {
-    if (gameMode && isBrawlMode(*gameMode, 0, 0)) return ChampSelect::ModeKind::noData;
+std::optional<client::ChampSelect::ModeKind> presenceMode(const std::optional<QString>& gameMode,
+                                                  std::optional<client::ChampSelect::ModeKind> matchKind) {
+    if (gameMode && client::isBrawlMode(*gameMode, 0, 0)) return client::ChampSelect::ModeKind::noData;
     return matchKind;
 }
 
-std::optional<Profile::Rank> presenceRank(const std::optional<Profile>& profile, std::optional<std::int64_t> queueId) {
+std::optional<client::Profile::Rank> presenceRank(const std::optional<client::Profile>& profile, std::optional<std::int64_t> queueId) {
     if (!profile) return std::nullopt;
     return queueId == 440 ? profile->flex : profile->rank;
 }

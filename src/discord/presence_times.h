@@ -28,10 +28,10 @@ struct PresenceTimes {
 };
 
 // `noData` when the running game's mode text is a brawl mode, else the match's kind.
-[[nodiscard]] std::optional<ChampSelect::ModeKind> presenceMode(const std::optional<QString>& gameMode,
-                                                                std::optional<ChampSelect::ModeKind> matchKind);
+[[nodiscard]] std::optional<client::ChampSelect::ModeKind> presenceMode(const std::optional<QString>& gameMode,
+                                                                std::optional<client::ChampSelect::ModeKind> matchKind);
 
 // The flex entry for queue 440, the solo/duo entry otherwise; none without a profile.
-[[nodiscard]] std::optional<Profile::Rank> presenceRank(const std::optional<Profile>& profile, std::optional<std::int64_t> queueId);
+[[nodiscard]] std::optional<client::Profile::Rank> presenceRank(const std::optional<client::Profile>& profile, std::optional<std::int64_t> queueId);
 
 }  // namespace tovlin::discord

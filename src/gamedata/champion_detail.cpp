@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -157,4 +157,4 @@ QCoro::Task<std::pair<QStringList, QStringList>> GameData::championTips(int id) 
     return tipsOf(source, c->alias, version, locale);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

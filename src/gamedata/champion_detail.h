@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace ddragon {
 struct ChampionJSON;
@@ -67,4 +67,4 @@ struct ChampionDetail {
 // "champion-abilities/0007/ability_0007_Q1.mp4" below the ability-video host.
 [[nodiscard]] QUrl abilityVideoURL(const QUrl& host, int championId, const QString& key);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -102,4 +102,4 @@ std::vector<int> GameData::similarChampions(int id, int limit) const {
     return ids;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -1,6 +1,6 @@
 #include "gamedata/clean_description.h"
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -175,4 +175,4 @@ QString cleanDescription(const QString& text) {
     return out.take();
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

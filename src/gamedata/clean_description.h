@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 [[nodiscard]] QString cleanDescription(const QString& text);
 
@@ -12,4 +12,4 @@ namespace tovlin {
 // names no character.
 [[nodiscard]] QString decodeEntity(QStringView entity);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -6,7 +6,7 @@
 
 #include <QDateTime>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -140,4 +140,4 @@ QCoro::Task<GameData> DataDragon::build(const QString& version, bool online, con
 
 QCoro::Task<GameData> DataDragon::load(const QString& locale) const { return loadOf(*this, locale); }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -18,7 +18,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct GameData;
 struct ChampionDetail;
@@ -110,4 +110,4 @@ QCoro::Task<T> DataDragon::fileOf(DataDragon self, QString name, QString version
     co_return record;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace tovlin::ddragon {
+namespace tovlin::gamedata::ddragon {
 
 std::optional<std::vector<QString>> versionList(const QByteArray& bytes) {
     auto list = json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
@@ -37,4 +37,4 @@ bool safeAlias(const QString& alias) {
     return pattern.match(alias).hasMatch();
 }
 
-}  // namespace tovlin::ddragon
+}  // namespace tovlin::gamedata::ddragon

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tovlin::ddragon {
+namespace tovlin::gamedata::ddragon {
 
 // Envelope of item.json, summoner.json, champion.json and champion/<alias>.json.
 template <class T>
@@ -132,4 +132,4 @@ using TreeFile = std::vector<TreeJSON>;
 [[nodiscard]] bool safeVersion(const QString& version);
 [[nodiscard]] bool safeAlias(const QString& alias);
 
-}  // namespace tovlin::ddragon
+}  // namespace tovlin::gamedata::ddragon

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct Described {
     QString name;               // "#" + id when the id has no entry
@@ -26,4 +26,4 @@ inline size_t qHash(const Described& d, size_t seed = 0) {
                       d.price.has_value());
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -44,4 +44,4 @@ QCoro::Task<FetchReply> get(QUrl url) {
 
 Fetch defaultFetch() { return [](QUrl url) { return get(std::move(url)); }; }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct FetchReply {
     QByteArray body;
@@ -23,4 +23,4 @@ using Fetch = std::function<QCoro::Task<FetchReply>(QUrl)>;
 // origin (no HTTP cache), with a 60 s timeout.
 [[nodiscard]] Fetch defaultFetch();
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -121,4 +121,4 @@ std::optional<int> GameData::championIdByAlias(const QString& alias) const {
     return std::nullopt;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

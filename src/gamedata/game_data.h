@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct ChampionDetail;
 struct ItemChange;
@@ -104,4 +104,4 @@ struct GameData {
     [[nodiscard]] QCoro::Task<std::optional<std::pair<QString, std::vector<ItemChange>>>> itemChanges() const;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -132,4 +132,4 @@ void fillTables(GameData& game, const GameDataFiles& files) {
         fillItemStats(game, *files.englishItems);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

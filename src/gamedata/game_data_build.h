@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct GameDataFiles {
     ddragon::ItemFile items;          // of the locale
@@ -24,4 +24,4 @@ void fillTables(GameData& game, const GameDataFiles& files);
 // The entry after `version` in the list (the next older one), if any.
 [[nodiscard]] std::optional<QString> previousVersion(const std::vector<QString>& versions, const QString& version);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-namespace tovlin::DamageProfile {
+namespace tovlin::gamedata::DamageProfile {
 
 Stats parseItemStats(const QString& description) {
     static const QRegularExpression block = [] {
@@ -45,4 +45,4 @@ Stats parseItemStats(const QString& description) {
     return stats;
 }
 
-}  // namespace tovlin::DamageProfile
+}  // namespace tovlin::gamedata::DamageProfile

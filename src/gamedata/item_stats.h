@@ -5,7 +5,7 @@
 
 #include <unordered_map>
 
-namespace tovlin::DamageProfile {
+namespace tovlin::gamedata::DamageProfile {
 
 // Defensive and penetration stats of one item.
 struct Stats {
@@ -23,4 +23,4 @@ using ItemStats = std::unordered_map<int, Stats>;  // item id -> stats
 // The stats of the first "<stats>" block of a raw (English) item description.
 [[nodiscard]] Stats parseItemStats(const QString& description);
 
-}  // namespace tovlin::DamageProfile
+}  // namespace tovlin::gamedata::DamageProfile

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 QLocale numberLocale(Lang lang) {
     return lang == Lang::hu ? QLocale(QLocale::Hungarian, QLocale::Hungary) : QLocale(QLocale::English, QLocale::UnitedStates);
@@ -31,4 +31,4 @@ QString localNumberList(const std::vector<double>& values, Lang lang) {
     return parts.join(QLatin1Char('/'));
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 [[nodiscard]] QLocale numberLocale(Lang lang);
 
@@ -19,4 +19,4 @@ namespace tovlin {
 // One value with 0 to 3 fraction digits when all are equal, else every value joined by "/".
 [[nodiscard]] QString localNumberList(const std::vector<double>& values, Lang lang);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

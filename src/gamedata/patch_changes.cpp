@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -186,4 +186,4 @@ std::vector<ItemChange> itemChangesBetween(const ddragon::ItemFile& older, const
     return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct ChampionDetail;
 
@@ -48,4 +48,4 @@ struct ItemChange {
 [[nodiscard]] std::optional<ItemChange> itemChangeOf(const QString& key, const ddragon::ItemJSON& newer,
                                                      const ddragon::ItemFile& older, const QRegularExpression& number);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -2,7 +2,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/patch_changes.h"
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -50,4 +50,4 @@ QCoro::Task<std::optional<std::pair<QString, std::vector<ItemChange>>>> GameData
     return itemChangesOf(source, version, *previous, locale);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

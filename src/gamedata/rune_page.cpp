@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -90,4 +90,4 @@ RunePage::Missing RunePage::missing() const {
     return m;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -8,7 +8,7 @@
 #include <array>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct RunePage {
     int primary = 0;
@@ -37,23 +37,23 @@ struct RunePage {
     friend bool operator==(const RunePage&, const RunePage&) = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata
 
 // {"primary": 8000, "secondary": 8100, "perks": [...]}; every key required, perks padded or cut.
 template <>
-struct tovlin::json::Codec<tovlin::RunePage> {
+struct tovlin::json::Codec<tovlin::gamedata::RunePage> {
     struct Wire {
         int primary = 0;
         int secondary = 0;
         std::vector<int> perks;
         TOVLIN_RECORD(primary, secondary, perks)
     };
-    static void decode(const Json& j, tovlin::RunePage& out, const Path& path) {
+    static void decode(const Json& j, tovlin::gamedata::RunePage& out, const Path& path) {
         Wire w;
         decodeInto(j, w, path);
-        out = tovlin::RunePage(w.primary, w.secondary, std::move(w.perks));
+        out = tovlin::gamedata::RunePage(w.primary, w.secondary, std::move(w.perks));
     }
-    static Json encode(const tovlin::RunePage& page) {
+    static Json encode(const tovlin::gamedata::RunePage& page) {
         return encodeValue(Wire{page.primary, page.secondary, page.perks});
     }
 };

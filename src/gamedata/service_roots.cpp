@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -39,4 +39,4 @@ QUrl appendPath(const QUrl& root, const QString& relative) {
     return QUrl(root.toString(QUrl::FullyEncoded) + relative, QUrl::TolerantMode);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QUrl>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 struct ServiceRoots {
     QUrl ddragon;       // Data Dragon: versions, data files, images
@@ -25,4 +25,4 @@ struct ServiceRoots {
 // The root followed by the relative path, unchanged ("a/b.png" adds two segments).
 [[nodiscard]] QUrl appendPath(const QUrl& root, const QString& relative);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -1,6 +1,6 @@
 #include "gamedata/static_champions.h"
 
-namespace tovlin::StaticChampions {
+namespace tovlin::gamedata::StaticChampions {
 
 namespace {
 
@@ -220,4 +220,4 @@ bool ratings(const std::vector<int>& ids) {
     return sum <= static_cast<int>(values.size()) + 1;
 }
 
-}  // namespace tovlin::StaticChampions
+}  // namespace tovlin::gamedata::StaticChampions

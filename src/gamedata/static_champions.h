@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-namespace tovlin::StaticChampions {
+namespace tovlin::gamedata::StaticChampions {
 
 struct Entry {
     QStringList roles;         // upper-case class tags, alphabetical
@@ -24,4 +24,4 @@ struct Entry {
 // control ratings of at most their count plus one.
 [[nodiscard]] bool ratings(const std::vector<int>& ids);
 
-}  // namespace tovlin::StaticChampions
+}  // namespace tovlin::gamedata::StaticChampions

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 class StaticDataError : public std::runtime_error {
 public:
@@ -25,4 +25,4 @@ private:
     Kind m_kind;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 QCollator standardCollator() {
     QLocale locale = QLocale::system();
@@ -50,4 +50,4 @@ QStringList textWords(const QString& folded) {
     return words;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace tovlin {
+namespace tovlin::gamedata {
 
 // The localized standard comparison: the user's locale, case-insensitive, runs of digits
 // by their value (the order a file browser shows).
@@ -20,4 +20,4 @@ namespace tovlin {
 // The words of a folded text: runs of letters and numbers; everything else separates.
 [[nodiscard]] QStringList textWords(const QString& folded);
 
-}  // namespace tovlin
+}  // namespace tovlin::gamedata

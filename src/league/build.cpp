@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-namespace tovlin::opgg {
+namespace tovlin::league {
 
 std::optional<std::int64_t> perMille(double rate) {
     char text[64];
@@ -67,4 +67,4 @@ std::optional<std::int64_t> perMille(double rate) {
     return negative ? -value : value;
 }
 
-}  // namespace tovlin::opgg
+}  // namespace tovlin::league

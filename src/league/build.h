@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::opgg {
+namespace tovlin::league {
 
 // A sample with its pick rate; all rates are fractions of 1.
 struct Stats {
@@ -113,4 +113,4 @@ struct Build {
 // Nothing for a rate that is not finite or does not fit.
 [[nodiscard]] std::optional<std::int64_t> perMille(double rate);
 
-}  // namespace tovlin::opgg
+}  // namespace tovlin::league

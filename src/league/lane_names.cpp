@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace tovlin::lane {
+namespace tovlin::league::lane {
 
 std::optional<std::size_t> indexOf(const QString& name) {
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -10,9 +10,9 @@ std::optional<std::size_t> indexOf(const QString& name) {
     return std::nullopt;
 }
 
-}  // namespace tovlin::lane
+}  // namespace tovlin::league::lane
 
-namespace tovlin {
+namespace tovlin::league {
 
 QString normalizedPosition(const QString& name) {
     const QString n = name.toLower();
@@ -87,4 +87,4 @@ std::optional<std::size_t> likeliestForLane(const std::vector<LaneRow>& rows, co
     return kept;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::league

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::lane {
+namespace tovlin::league::lane {
 
 inline const QString top = QStringLiteral("top");
 inline const QString jungle = QStringLiteral("jungle");
@@ -24,9 +24,9 @@ inline const std::array<QString, 5> order{top, jungle, mid, adc, support};
 // The lane's index 0 to 4, or nothing for any other name ("all" included).
 [[nodiscard]] std::optional<std::size_t> indexOf(const QString& name);
 
-}  // namespace tovlin::lane
+}  // namespace tovlin::league::lane
 
-namespace tovlin {
+namespace tovlin::league {
 
 using LaneRow = std::vector<double>;  // one value per lane, in lane order
 
@@ -44,4 +44,4 @@ using LaneRow = std::vector<double>;  // one value per lane, in lane order
 // lane's index are passed over.
 [[nodiscard]] std::optional<std::size_t> likeliestForLane(const std::vector<LaneRow>& rows, const QString& lane);
 
-}  // namespace tovlin
+}  // namespace tovlin::league

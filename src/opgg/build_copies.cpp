@@ -18,7 +18,7 @@ std::optional<AnalysisText> analysisCopy(const DiskCache& disk, const QString& c
     return AnalysisText{QString::fromUtf8(*bytes), copyDate(disk, path)};
 }
 
-std::optional<Build> copiedBuild(const DiskCache& disk, const QString& champion, const QString& position, const QString& mode,
+std::optional<league::Build> copiedBuild(const DiskCache& disk, const QString& champion, const QString& position, const QString& mode,
                                  const QString& folder) {
     const QString arg = positionArgument(mode, position);
     auto copy = analysisCopy(disk, champion, arg, mode, std::nullopt, folder);
@@ -35,7 +35,7 @@ std::optional<Build> copiedBuild(const DiskCache& disk, const QString& champion,
         }
     }
     try {
-        Build b = parseAnalysis(copy->text, champion, parsePosition);
+        league::Build b = parseAnalysis(copy->text, champion, parsePosition);
         b.savedAt = copy->savedAt;
         return b;
     } catch (const OPGGError&) {

@@ -24,7 +24,7 @@ struct AnalysisText {
 
 // The build of the copies in `folder` as `BuildFetcher::build` would ask for it (the main
 // position's copy for "all"), with its save date; nothing when a copy is missing or unreadable.
-[[nodiscard]] std::optional<Build> copiedBuild(const DiskCache& disk, const QString& champion, const QString& position,
+[[nodiscard]] std::optional<league::Build> copiedBuild(const DiskCache& disk, const QString& champion, const QString& position,
                                                const QString& mode, const QString& folder);
 
 }  // namespace tovlin::opgg

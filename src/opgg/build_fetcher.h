@@ -22,7 +22,7 @@ public:
 
     // The build of a champion in a position and mode, one shared fetch per request for a day;
     // a failed "urf" or "nexus_blitz" build answers with the ranked build for "all".
-    QCoro::Task<Build> build(ChampionKey champion, QString position, QString mode, std::optional<QString> tier = {});
+    QCoro::Task<league::Build> build(ChampionKey champion, QString position, QString mode, std::optional<QString> tier = {});
     // The analysis text sent for `position` as it stands: from the named patch folder only
     // (no age limit, never fetched), or without a folder through the cached call.
     QCoro::Task<AnalysisText> analysisText(ChampionKey champion, QString position, QString mode, std::optional<QString> tier,
@@ -34,13 +34,13 @@ public:
 private:
     struct Entry {
         Date at;
-        SharedTask<Build> task;
+        SharedTask<league::Build> task;
     };
     struct Analysis {
         QString text;
-        Build build;
+        league::Build build;
     };
-    QCoro::Task<Build> fetchBuild(ChampionKey champion, QString position, QString mode, std::optional<QString> tier);
+    QCoro::Task<league::Build> fetchBuild(ChampionKey champion, QString position, QString mode, std::optional<QString> tier);
     QCoro::Task<Analysis> analysisReply(QString champion, QString position, QString mode, std::optional<QString> tier,
                                         QString parsePosition);
     // A refreshed answer about a champion makes its builds out of date.

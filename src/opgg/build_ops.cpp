@@ -15,7 +15,7 @@ std::int64_t countOf(const std::vector<QString>& list, const QString& skill) {
 
 }  // namespace
 
-std::vector<QString> fullSkillOrder(const Build& build) {
+std::vector<QString> fullSkillOrder(const league::Build& build) {
     std::vector<QString> order = build.skillOrder;
     if (order.size() != 15 || build.champion == QLatin1String("JAYCE") || build.champion == QLatin1String("UDYR")) return order;
     order.push_back(QStringLiteral("R"));
@@ -31,7 +31,7 @@ std::vector<QString> fullSkillOrder(const Build& build) {
     return order;
 }
 
-std::vector<QString> skillMaxOrder(const Build& build) {
+std::vector<QString> skillMaxOrder(const league::Build& build) {
     if (build.skillMasteries.size() == 3) return build.skillMasteries;
     if (build.skillOrder.empty()) return {};
     std::vector<QString> result;
@@ -47,28 +47,28 @@ std::vector<QString> skillMaxOrder(const Build& build) {
     return result;
 }
 
-std::optional<std::int64_t> totalGames(const Build& build) {
+std::optional<std::int64_t> totalGames(const league::Build& build) {
     if (build.positionStats) return build.positionStats->games;
     if (build.starterStats.pickRate > 0)
         return roundedInteger(static_cast<double>(build.starterStats.games) / build.starterStats.pickRate);
     return std::nullopt;
 }
 
-std::optional<Counter> counterOf(const Build& build, std::int64_t opponentId) {
+std::optional<league::Counter> counterOf(const league::Build& build, std::int64_t opponentId) {
     for (const auto* list : {&build.counters, &build.easyMatchups})
-        for (const Counter& c : *list)
+        for (const league::Counter& c : *list)
             if (c.championId == opponentId) return c;
     return std::nullopt;
 }
 
-std::optional<Build::Position> secondPosition(const Build& build) {
+std::optional<league::Build::Position> secondPosition(const league::Build& build) {
     if (build.position == QLatin1String("jungle")) return std::nullopt;
     for (const auto& p : build.positions)
         if (p.name != build.position && p.name != QLatin1String("jungle")) return p;
     return std::nullopt;
 }
 
-std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pages, const QString& champion, const QString& lane) {
+std::optional<league::Build> fromRecommendedPages(const std::vector<client::RecommendedPage>& pages, const QString& champion, const QString& lane) {
     static const std::map<QString, QString> clientNames = {
         {QStringLiteral("top"), QStringLiteral("TOP")},       {QStringLiteral("jungle"), QStringLiteral("JUNGLE")},
         {QStringLiteral("mid"), QStringLiteral("MIDDLE")},    {QStringLiteral("adc"), QStringLiteral("BOTTOM")},
@@ -76,9 +76,9 @@ std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pa
     };
     const auto named = clientNames.find(lane);
     const QString position = named == clientNames.end() ? QStringLiteral("NONE") : named->second;
-    for (const RecommendedPage& page : pages) {
+    for (const client::RecommendedPage& page : pages) {
         if (!page.position || *page.position != position || page.perks.size() != 9) continue;
-        Build b;
+        league::Build b;
         b.champion = champion;
         b.position = lane;
         b.primaryStyleId = page.primaryPerkStyleId;
@@ -91,8 +91,8 @@ std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pa
     return std::nullopt;
 }
 
-Build baseInformation(const Build& base) {
-    Build b;
+league::Build baseInformation(const league::Build& base) {
+    league::Build b;
     b.champion = base.champion;
     b.position = base.position;
     b.skillOrder = base.skillOrder;
@@ -106,8 +106,8 @@ Build baseInformation(const Build& base) {
     return b;
 }
 
-Build applyingOwnBuild(const OwnBuild& own, const Build& base) {
-    Build b = baseInformation(base);
+league::Build applyingOwnBuild(const client::OwnBuild& own, const league::Build& base) {
+    league::Build b = baseInformation(base);
     b.primaryStyleId = own.primaryStyleId;
     b.subStyleId = own.subStyleId;
     b.spellIds = own.spellIds;
@@ -120,7 +120,7 @@ Build applyingOwnBuild(const OwnBuild& own, const Build& base) {
 
 Sample::Tone Sample::rated(std::int64_t games, double winRate) {
     if (games < 1000) return Tone::muted;
-    const auto p = std::isfinite(winRate) ? perMille(winRate) : std::nullopt;
+    const auto p = std::isfinite(winRate) ? league::perMille(winRate) : std::nullopt;
     if (!p) return Tone::neutral;
     if (*p < 486) return Tone::negative;
     if (*p > 514) return Tone::positive;

@@ -13,23 +13,23 @@
 namespace tovlin::opgg {
 
 // The skill for each level, up to 18 (OP.GG gives 15).
-[[nodiscard]] std::vector<QString> fullSkillOrder(const Build& build);
+[[nodiscard]] std::vector<QString> fullSkillOrder(const league::Build& build);
 // The basic skills in the order they are maxed.
-[[nodiscard]] std::vector<QString> skillMaxOrder(const Build& build);
+[[nodiscard]] std::vector<QString> skillMaxOrder(const league::Build& build);
 // Games of the champion in the build's lane, when they can be told.
-[[nodiscard]] std::optional<std::int64_t> totalGames(const Build& build);
+[[nodiscard]] std::optional<std::int64_t> totalGames(const league::Build& build);
 // The counter or easy-matchup entry of an opponent.
-[[nodiscard]] std::optional<Counter> counterOf(const Build& build, std::int64_t opponentId);
+[[nodiscard]] std::optional<league::Counter> counterOf(const league::Build& build, std::int64_t opponentId);
 // Another lane the champion is played in (never for jungle builds).
-[[nodiscard]] std::optional<Build::Position> secondPosition(const Build& build);
+[[nodiscard]] std::optional<league::Build::Position> secondPosition(const league::Build& build);
 // A rune-only build from the first full page the client recommends for the lane.
-[[nodiscard]] std::optional<Build> fromRecommendedPages(const std::vector<RecommendedPage>& pages, const QString& champion,
+[[nodiscard]] std::optional<league::Build> fromRecommendedPages(const std::vector<client::RecommendedPage>& pages, const QString& champion,
                                                         const QString& lane);
 // The player's own runes, spells and items over a base build.
 // A build holding only what the base knows beside its own choices: champion, position,
 // skills, combos, counters, synergies, easy matchups and position statistics.
-[[nodiscard]] Build baseInformation(const Build& base);
-[[nodiscard]] Build applyingOwnBuild(const OwnBuild& own, const Build& base);
+[[nodiscard]] league::Build baseInformation(const league::Build& base);
+[[nodiscard]] league::Build applyingOwnBuild(const client::OwnBuild& own, const league::Build& base);
 
 // The colour class of a win rate.
 struct Sample {

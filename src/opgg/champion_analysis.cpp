@@ -42,8 +42,8 @@ const Patterns& patterns() {
     return p;
 }
 
-Stats statsAt(const QStringList& g, int n) {
-    return Stats{integerOr0(g[n]), integerOr0(g[n + 1]), numberOr0(g[n + 2])};
+league::Stats statsAt(const QStringList& g, int n) {
+    return league::Stats{integerOr0(g[n]), integerOr0(g[n + 1]), numberOr0(g[n + 2])};
 }
 
 std::vector<QString> quotedTexts(const QString& text) {
@@ -52,20 +52,20 @@ std::vector<QString> quotedTexts(const QString& text) {
     return out;
 }
 
-std::vector<ItemOption> itemOptions(const QString& list) {
-    std::vector<ItemOption> options;
+std::vector<league::ItemOption> itemOptions(const QString& list) {
+    std::vector<league::ItemOption> options;
     for (const auto& m : regexMatches(patterns().core, list)) {
         const auto ids = integerList(m[1]);
-        options.push_back(ItemOption{ids.empty() ? 0 : ids.front(), statsAt(m, 2)});
+        options.push_back(league::ItemOption{ids.empty() ? 0 : ids.front(), statsAt(m, 2)});
     }
     return options;
 }
 
-Counter strongCounter(const QStringList& m) {
-    return Counter{integerOr0(m[1]), m[2], integerOr0(m[3]), integerOr0(m[4]), numberOr0(m[6])};
+league::Counter strongCounter(const QStringList& m) {
+    return league::Counter{integerOr0(m[1]), m[2], integerOr0(m[3]), integerOr0(m[4]), numberOr0(m[6])};
 }
 
-void readItems(const QString& text, Build& b) {
+void readItems(const QString& text, league::Build& b) {
     const auto& p = patterns();
     if (auto m = firstMatch(p.items, text)) {
         const QStringList& g = *m;
@@ -88,18 +88,18 @@ void readItems(const QString& text, Build& b) {
         const QRegularExpressionMatch m = it.next();
         if (QStringView(text).mid(m.capturedEnd()).startsWith(QLatin1String(",Runes("))) continue;
         b.coreItemIds = integerList(m.capturedView(1));
-        b.coreStats = Stats{integerOr0(m.capturedView(2)), integerOr0(m.capturedView(3)), numberOr0(m.capturedView(4))};
+        b.coreStats = league::Stats{integerOr0(m.capturedView(2)), integerOr0(m.capturedView(3)), numberOr0(m.capturedView(4))};
         return;
     }
 }
 
-void readSkills(const QString& text, Build& b) {
+void readSkills(const QString& text, league::Build& b) {
     const auto& p = patterns();
     if (auto m = firstMatch(p.masteries, text)) {
         const QStringList& g = *m;
         b.skillMasteries = quotedTexts(g[1]);
         b.skillOrder = quotedTexts(g[3]);
-        b.skillStats = Stats{integerOr0(g[4]), integerOr0(g[5]), numberOr0(g[6]) * numberOr0(g[2])};
+        b.skillStats = league::Stats{integerOr0(g[4]), integerOr0(g[5]), numberOr0(g[6]) * numberOr0(g[2])};
     } else if (auto s = firstMatch(p.skills, text)) {
         b.skillOrder = quotedTexts((*s)[1]);
         b.skillStats = statsAt(*s, 2);
@@ -129,9 +129,9 @@ json::Json analysisArguments(const QString& champion, const QString& position, c
     return args;
 }
 
-Build parseAnalysis(const QString& text, const QString& champion, const QString& position) {
+league::Build parseAnalysis(const QString& text, const QString& champion, const QString& position) {
     const auto& p = patterns();
-    Build b;
+    league::Build b;
     b.champion = champion;
     b.position = position;
 
@@ -165,10 +165,10 @@ Build parseAnalysis(const QString& text, const QString& champion, const QString&
     QString ownCounterList;
     bool positionFound = false;
     for (const auto& m : regexMatches(p.position, text)) {
-        const PositionStats stats{integerOr0(m[2]), numberOr0(m[3]), numberOr0(m[4]), numberOr0(m[5]),
+        const league::PositionStats stats{integerOr0(m[2]), numberOr0(m[3]), numberOr0(m[4]), numberOr0(m[5]),
                                   integerOr0(m[6]),  integerOr0(m[7])};
-        const QString name = normalizedPosition(m[1]);
-        b.positions.push_back(Build::Position{name, stats});
+        const QString name = league::normalizedPosition(m[1]);
+        b.positions.push_back(league::Build::Position{name, stats});
         if (!positionFound && name == position) {
             positionFound = true;
             b.positionStats = stats;
@@ -176,14 +176,14 @@ Build parseAnalysis(const QString& text, const QString& champion, const QString&
         }
     }
 
-    std::vector<Counter> strong;
+    std::vector<league::Counter> strong;
     if (auto lists = firstMatch(p.counterLists, text)) {
         for (const auto& m : regexMatches(p.strongCounter, (*lists)[1])) b.easyMatchups.push_back(strongCounter(m));
         for (const auto& m : regexMatches(p.strongCounter, (*lists)[2])) strong.push_back(strongCounter(m));
     }
     if (strong.empty() && positionFound) {
         for (const auto& m : regexMatches(p.counter, ownCounterList)) {
-            Counter c{integerOr0(m[1]), m[2], integerOr0(m[3]), integerOr0(m[4]), 0};
+            league::Counter c{integerOr0(m[1]), m[2], integerOr0(m[3]), integerOr0(m[4]), 0};
             if (c.games != 0) c.winRate = static_cast<double>(c.games - c.wins) / static_cast<double>(c.games);
             strong.push_back(c);
         }
@@ -196,11 +196,11 @@ Build parseAnalysis(const QString& text, const QString& champion, const QString&
         const qsizetype end = text.indexOf(QLatin1String("CoreItems("), from);
         const QString section = text.mid(from, end < 0 ? -1 : end - from);
         for (const auto& m : regexMatches(p.synergy, section))
-            b.synergies.push_back(Synergy{integerOr0(m[1]), m[2], normalizedPosition(m[3]), numberOr0(m[4]), 0, std::nullopt});
+            b.synergies.push_back(league::Synergy{integerOr0(m[1]), m[2], league::normalizedPosition(m[3]), numberOr0(m[4]), 0, std::nullopt});
     }
 
     for (const auto& m : regexMatches(p.combo, text)) {
-        Combo c{m[1], std::nullopt};
+        league::Combo c{m[1], std::nullopt};
         const QUrl url(m[2], QUrl::StrictMode);
         if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()) c.videoURL = url;
         b.combos.push_back(std::move(c));
@@ -209,13 +209,13 @@ Build parseAnalysis(const QString& text, const QString& champion, const QString&
     if (auto a = firstMatch(p.average, text)) {
         const QStringList& g = *a;
         b.championStats =
-            PositionStats{integerOr0(g[1]), numberOr0(g[2]), numberOr0(g[3]), numberOr0(g[4]), integerOr0(g[5]), integerOr0(g[6])};
+            league::PositionStats{integerOr0(g[1]), numberOr0(g[2]), numberOr0(g[3]), numberOr0(g[4]), integerOr0(g[5]), integerOr0(g[6])};
     }
     return b;
 }
 
 std::optional<QString> mainPosition(const QString& text) {
-    if (auto m = firstMatch(patterns().firstPosition, text)) return normalizedPosition((*m)[1]);
+    if (auto m = firstMatch(patterns().firstPosition, text)) return league::normalizedPosition((*m)[1]);
     return std::nullopt;
 }
 

@@ -26,7 +26,7 @@ inline const QString analysisTool = QStringLiteral("lol_get_champion_analysis");
 
 // Throws OPGGError::parse("runes") for a reply without a runes record; every other missing
 // record leaves its fields empty.
-[[nodiscard]] Build parseAnalysis(const QString& text, const QString& champion, const QString& position);
+[[nodiscard]] league::Build parseAnalysis(const QString& text, const QString& champion, const QString& position);
 
 // The normalised name of the reply's first position record.
 [[nodiscard]] std::optional<QString> mainPosition(const QString& text);

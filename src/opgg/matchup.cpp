@@ -62,8 +62,8 @@ std::vector<QString> textsAt(const Json* object, const char* key) {
     return out;
 }
 
-Stats statsOf(const Json* entry) {
-    return Stats{integerAt(entry, "play").value_or(0), integerAt(entry, "win").value_or(0), numberAt(entry, "pick_rate").value_or(0)};
+league::Stats statsOf(const Json* entry) {
+    return league::Stats{integerAt(entry, "play").value_or(0), integerAt(entry, "win").value_or(0), numberAt(entry, "pick_rate").value_or(0)};
 }
 
 Matchup::Side side(const Json* data, const char* key, const Json& root) {
@@ -74,30 +74,30 @@ Matchup::Side side(const Json* data, const char* key, const Json& root) {
     return Matchup::Side::even;
 }
 
-std::map<std::int64_t, Stats> runeMap(const Json* data, const char* page) {
-    std::map<std::int64_t, Stats> out;
+std::map<std::int64_t, league::Stats> runeMap(const Json* data, const char* page) {
+    std::map<std::int64_t, league::Stats> out;
     if (const Json* runes = arrayAt(member(member(data, "single_runes"), page), "runes"))
         for (const Json& r : *runes)
             if (const auto id = integerAt(&r, "id")) out.insert_or_assign(*id, statsOf(&r));
     return out;
 }
 
-std::vector<ItemOption> optionsOf(const Json* entries) {
-    std::vector<ItemOption> out;
+std::vector<league::ItemOption> optionsOf(const Json* entries) {
+    std::vector<league::ItemOption> out;
     if (!entries || !entries->is_array()) return out;
     for (const Json& e : *entries) {
         const auto ids = integersAt(&e, "ids");
-        if (!ids.empty()) out.push_back(ItemOption{ids.front(), statsOf(&e)});
+        if (!ids.empty()) out.push_back(league::ItemOption{ids.front(), statsOf(&e)});
     }
     return out;
 }
 
-std::optional<Build> againstBuild(const Json* data, const Json& root) {
+std::optional<league::Build> againstBuild(const Json* data, const Json& root) {
     const Json* page = firstOf(data, "runes");
     const auto primary = integerAt(page, "primary_page_id");
     const auto secondary = integerAt(page, "secondary_page_id");
     if (!page || !primary || !secondary) return std::nullopt;
-    Build b;
+    league::Build b;
     b.primaryStyleId = *primary;
     b.subStyleId = *secondary;
     for (const char* key : {"primary_rune_ids", "secondary_rune_ids", "stat_mod_ids"}) {
@@ -105,7 +105,7 @@ std::optional<Build> againstBuild(const Json* data, const Json& root) {
         b.perkIds.insert(b.perkIds.end(), ids.begin(), ids.end());
     }
     if (b.perkIds.size() != 9) return std::nullopt;
-    const Stats pageStats = statsOf(page);
+    const league::Stats pageStats = statsOf(page);
     b.games = pageStats.games;
     b.winRate = pageStats.games > 0 ? static_cast<double>(pageStats.wins) / static_cast<double>(pageStats.games) : 0;
     b.runePickRate = pageStats.pickRate;
@@ -116,10 +116,10 @@ std::optional<Build> againstBuild(const Json* data, const Json& root) {
     std::stable_sort(groups.begin(), groups.end(), [](const Json* a, const Json* c) {
         return integerAt(a, "depth").value_or(0) < integerAt(c, "depth").value_or(0);
     });
-    std::vector<std::vector<ItemOption>> options;
+    std::vector<std::vector<league::ItemOption>> options;
     for (const Json* g : groups) options.push_back(optionsOf(member(g, "items")));
     for (std::size_t i = 0; i < options.size() && i < 3; ++i) {
-        for (const ItemOption& o : options[i]) {
+        for (const league::ItemOption& o : options[i]) {
             if (std::find(b.coreItemIds.begin(), b.coreItemIds.end(), o.id) == b.coreItemIds.end()) {
                 b.coreItemIds.push_back(o.id);
                 break;
@@ -191,7 +191,7 @@ Matchup parseMatchup(const QString& text) {
             const auto play = integerAt(&e, "play");
             const auto win = integerAt(&e, "win");
             if (!id || !play || *play <= 0 || !win) continue;
-            m.counters.push_back(Counter{*id, textAt(&e, "champion_name").value_or(QString()), *play, *win,
+            m.counters.push_back(league::Counter{*id, textAt(&e, "champion_name").value_or(QString()), *play, *win,
                                          1.0 - static_cast<double>(*win) / static_cast<double>(*play)});
         }
     m.against = againstBuild(data, root);

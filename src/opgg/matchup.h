@@ -21,10 +21,10 @@ struct Matchup {
     QString playStyle;  // lower case
     QString tip;
     std::map<std::int64_t, double> gameLengths;
-    std::optional<Build> against;
-    std::map<std::int64_t, Stats> primaryRunes;
-    std::map<std::int64_t, Stats> secondaryRunes;
-    std::vector<Counter> counters;
+    std::optional<league::Build> against;
+    std::map<std::int64_t, league::Stats> primaryRunes;
+    std::map<std::int64_t, league::Stats> secondaryRunes;
+    std::vector<league::Counter> counters;
 
     bool operator==(const Matchup&) const = default;
 };

@@ -18,7 +18,7 @@ public:
     // `cache` must outlive the fetcher.
     explicit MetaFetcher(ToolCache& cache, QObject* parent = nullptr);
 
-    QCoro::Task<std::vector<Synergy>> synergies(ChampionKey champion, QString myPosition, QString synergyPosition);
+    QCoro::Task<std::vector<league::Synergy>> synergies(ChampionKey champion, QString myPosition, QString synergyPosition);
     // `lang` is "en_US" or "hu_HU"; at most `limit` augments, lower tiers first.
     QCoro::Task<std::vector<AramAugment>> augments(std::int64_t championId, QString lang, int limit);
     // The tier lists of every lane, kept in memory for six hours.

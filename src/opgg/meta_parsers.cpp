@@ -49,14 +49,14 @@ std::vector<QString> positionGroups(const QString& text) {
 
 }  // namespace
 
-std::vector<Synergy> parseSynergies(const QString& text) {
+std::vector<league::Synergy> parseSynergies(const QString& text) {
     static const QRegularExpression record = compiledPattern(QLatin1String(R"re(Synergie\(\d+,"[^"]*","[A-Z]+",(\d+),"([^"]*)","([A-Z]+)",\d+,[\d.]+,(\d+),(\d+),[\d.]+,SynergyTierData\((\d+))re"));
-    std::vector<Synergy> out;
+    std::vector<league::Synergy> out;
     for (const auto& m : regexMatches(record, text)) {
         const auto games = parsedInteger(m[4]);
         const auto wins = parsedInteger(m[5]);
         if (!games || *games <= 0 || !wins) continue;
-        out.push_back(Synergy{integerOr0(m[1]), m[2], normalizedPosition(m[3]),
+        out.push_back(league::Synergy{integerOr0(m[1]), m[2], league::normalizedPosition(m[3]),
                               static_cast<double>(*wins) / static_cast<double>(*games), *games, parsedInteger(m[6])});
     }
     if (out.empty()) throw OPGGError::parse(QStringLiteral("synergies"));
@@ -71,7 +71,7 @@ std::vector<AramAugment> parseAugments(const QString& text, int limit) {
     };
     std::vector<Ranked> all;
     for (const auto& m : regexMatches(record, text))
-        all.push_back(Ranked{AramAugment{integerOr0(m[1]), unescapeQuotes(m[2]), cleanDescription(unescapeQuotes(m[3])),
+        all.push_back(Ranked{AramAugment{integerOr0(m[1]), unescapeQuotes(m[2]), gamedata::cleanDescription(unescapeQuotes(m[3])),
                                          parsedInteger(m[4]).value_or(9)},
                              numberOr0(m[5])});
     std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) {

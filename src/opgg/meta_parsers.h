@@ -38,7 +38,7 @@ struct MetaChampion {
 using LaneTables = std::map<QString, std::vector<MetaChampion>>;
 
 // Each throws OPGGError::parse ("synergies", "augments", "lane meta") when nothing usable is found.
-[[nodiscard]] std::vector<Synergy> parseSynergies(const QString& text);
+[[nodiscard]] std::vector<league::Synergy> parseSynergies(const QString& text);
 [[nodiscard]] std::vector<AramAugment> parseAugments(const QString& text, int limit);
 [[nodiscard]] LaneTables parseLaneMeta(const QString& text);
 

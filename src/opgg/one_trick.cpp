@@ -47,7 +47,7 @@ std::optional<Game> gameOf(const compact::Fields& entry, const compact::Classes&
     if (*result != QLatin1String("WIN") && *result != QLatin1String("LOSE")) return std::nullopt;
     g.queue = *queue;
     g.championId = *champion;
-    g.position = normalizedPosition(*position);
+    g.position = league::normalizedPosition(*position);
     g.win = *result == QLatin1String("WIN");
     g.items = integers(compact::list(compact::field(own, QStringLiteral("items"))));
     if (auto bound = compact::integer(compact::field(own, QStringLiteral("role_bound_item")))) g.items.push_back(*bound);
@@ -175,7 +175,7 @@ std::vector<RiotId> countedPlayers(const Aggregate& aggregate, const std::vector
     return out;
 }
 
-std::optional<std::int64_t> bootsItem(std::int64_t id, const GameData& game) {
+std::optional<std::int64_t> bootsItem(std::int64_t id, const gamedata::GameData& game) {
     std::set<std::int64_t> visited;
     // Depth first over the components, each item once.
     std::function<std::optional<std::int64_t>(std::int64_t)> visit = [&](std::int64_t item) -> std::optional<std::int64_t> {
@@ -191,7 +191,7 @@ std::optional<std::int64_t> bootsItem(std::int64_t id, const GameData& game) {
     return visit(id);
 }
 
-Kind itemKind(std::int64_t id, const GameData& game) {
+Kind itemKind(std::int64_t id, const gamedata::GameData& game) {
     if (auto b = bootsItem(id, game)) return Kind::boots(*b);
     if (id < INT32_MIN || id > INT32_MAX) return Kind::other();
     int base = static_cast<int>(id);
@@ -201,8 +201,8 @@ Kind itemKind(std::int64_t id, const GameData& game) {
     return Kind::other();
 }
 
-Build applyingOTP(const Aggregate& aggregate, const Build& base) {
-    Build b = baseInformation(base);
+league::Build applyingOTP(const Aggregate& aggregate, const league::Build& base) {
+    league::Build b = baseInformation(base);
     b.coreItemIds = aggregate.coreItemIds;
     b.bootsId = aggregate.bootsId;
     b.spellIds = aggregate.spellIds.size() == 2 ? aggregate.spellIds : base.spellIds;

@@ -78,12 +78,12 @@ struct Result {
 
 // The boots an item counts as: the item itself when Boots (1001) is one of its components,
 // else the first component that gives one. Each item is looked at once, so cyclic data ends.
-[[nodiscard]] std::optional<std::int64_t> bootsItem(std::int64_t id, const GameData& game);
+[[nodiscard]] std::optional<std::int64_t> bootsItem(std::int64_t id, const gamedata::GameData& game);
 // Boots as above, else the item's base counted as finished when it is a final item with
 // components, else other.
-[[nodiscard]] Kind itemKind(std::int64_t id, const GameData& game);
+[[nodiscard]] Kind itemKind(std::int64_t id, const gamedata::GameData& game);
 
 // The aggregate's items (and its spell pair, when it has one) over a base build.
-[[nodiscard]] Build applyingOTP(const Aggregate& aggregate, const Build& base);
+[[nodiscard]] league::Build applyingOTP(const Aggregate& aggregate, const league::Build& base);
 
 }  // namespace tovlin::opgg::otp

@@ -22,14 +22,14 @@ std::vector<std::int64_t> versionOf(const QString& name) {
 
 }  // namespace
 
-QCoro::Task<std::optional<Build>> SavedBuilds::diskBuild(ChampionKey champion, QString position, QString mode) const {
+QCoro::Task<std::optional<league::Build>> SavedBuilds::diskBuild(ChampionKey champion, QString position, QString mode) const {
     const auto& patch = m_cache.patch();
     const auto& disk = m_cache.disk();
     if (!patch || !disk) co_return std::nullopt;
     co_return copiedBuild(*disk, champion.text(), position, mode, *patch);
 }
 
-QCoro::Task<std::optional<Build>> SavedBuilds::savedBuild(ChampionKey champion, QString position, QString mode) const {
+QCoro::Task<std::optional<league::Build>> SavedBuilds::savedBuild(ChampionKey champion, QString position, QString mode) const {
     const auto& patch = m_cache.patch();
     const auto& disk = m_cache.disk();
     if (!patch || !disk) co_return std::nullopt;

@@ -16,10 +16,10 @@ public:
     explicit SavedBuilds(const ToolCache& cache) : m_cache(cache) {}
 
     // The build read from the current patch's disk copy, or nothing.
-    QCoro::Task<std::optional<Build>> diskBuild(ChampionKey champion, QString position, QString mode) const;
+    QCoro::Task<std::optional<league::Build>> diskBuild(ChampionKey champion, QString position, QString mode) const;
     // The build of the newest earlier patch folder with a usable copy, when it rests on at least
     // 100 games; nothing otherwise.
-    QCoro::Task<std::optional<Build>> savedBuild(ChampionKey champion, QString position, QString mode) const;
+    QCoro::Task<std::optional<league::Build>> savedBuild(ChampionKey champion, QString position, QString mode) const;
 
 private:
     const ToolCache& m_cache;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tovlin::DamageProfile {
+namespace tovlin::records::DamageProfile {
 
 namespace {
 
@@ -11,8 +11,8 @@ double baseStat(const BaseStats& base, const char* key) {
     return it == base.end() ? 0.0 : it->second;
 }
 
-Stats itemTotals(const std::vector<int>& items, const ItemStats& itemStats) {
-    Stats sum;
+gamedata::DamageProfile::Stats itemTotals(const std::vector<int>& items, const gamedata::DamageProfile::ItemStats& itemStats) {
+    gamedata::DamageProfile::Stats sum;
     for (int id : items) {
         const auto it = itemStats.find(id);
         if (it == itemStats.end()) continue;
@@ -30,19 +30,19 @@ double statOf(const MatchDetail::Line& line, const QString& key) { return line.s
 
 }  // namespace
 
-std::pair<double, double> resistances(const MatchDetail::Line& line, const BaseStats& base, const ItemStats& itemStats) {
+std::pair<double, double> resistances(const MatchDetail::Line& line, const BaseStats& base, const gamedata::DamageProfile::ItemStats& itemStats) {
     const double levels = line.level >= 2 ? line.level - 1 : 0;
-    const Stats items = itemTotals(line.items, itemStats);
+    const gamedata::DamageProfile::Stats items = itemTotals(line.items, itemStats);
     const double armor = baseStat(base, "armor") + baseStat(base, "armorperlevel") * levels + items.armor;
     const double mr = baseStat(base, "spellblock") + baseStat(base, "spellblockperlevel") * levels + items.mr;
     return {armor, mr};
 }
 
 std::optional<Profile> compute(const MatchDetail& detail, const std::function<BaseStats(int)>& baseStats,
-                               const ItemStats& itemStats) {
+                               const gamedata::DamageProfile::ItemStats& itemStats) {
     const MatchDetail::Line* me = detail.myLine();
     if (!me) return std::nullopt;
-    const Stats pen = itemTotals(me->items, itemStats);
+    const gamedata::DamageProfile::Stats pen = itemTotals(me->items, itemStats);
 
     const QString suffix = QStringLiteral("DamageDealtToChampions");
     const double magicDealt = statOf(*me, QStringLiteral("magic") + suffix);
@@ -85,4 +85,4 @@ std::optional<Profile> compute(const MatchDetail& detail, const std::function<Ba
     return profile;
 }
 
-}  // namespace tovlin::DamageProfile
+}  // namespace tovlin::records::DamageProfile

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin::DamageProfile {
+namespace tovlin::records::DamageProfile {
 
 using BaseStats = std::map<QString, double>;
 
@@ -42,10 +42,10 @@ struct Profile {
 
 // (armor, magic resist) of a line at its level with its items.
 [[nodiscard]] std::pair<double, double> resistances(const MatchDetail::Line& line, const BaseStats& base,
-                                                    const ItemStats& itemStats);
+                                                    const gamedata::DamageProfile::ItemStats& itemStats);
 
 [[nodiscard]] std::optional<Profile> compute(const MatchDetail& detail,
                                              const std::function<BaseStats(int championId)>& baseStats,
-                                             const ItemStats& itemStats);
+                                             const gamedata::DamageProfile::ItemStats& itemStats);
 
-}  // namespace tovlin::DamageProfile
+}  // namespace tovlin::records::DamageProfile

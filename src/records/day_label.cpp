@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 
 QString dayLabel(Date played, Date now, Lang lang, const QTimeZone& zone) {
     const QDateTime p = played.toDateTime().toTimeZone(zone);
@@ -27,21 +27,21 @@ QString dayLabel(Date played, Date now, Lang lang, const QTimeZone& zone) {
     return locale.toString(p.date(), lang == Lang::hu ? QStringLiteral("yyyy. MMM d.") : QStringLiteral("MMM d, yyyy"));
 }
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats
 
-namespace tovlin::BreakHint {
+namespace tovlin::records::BreakHint {
 
-std::vector<Line> lines(const std::vector<RecentGame>& today, const std::vector<RecentGame>& recent, Date now) {
+std::vector<Line> lines(const std::vector<client::RecentGame>& today, const std::vector<client::RecentGame>& recent, Date now) {
     std::vector<Line> out;
     std::int64_t played = 0;
-    for (const RecentGame& g : today) {
+    for (const client::RecentGame& g : today) {
         if (!g.practice) played += g.duration;
     }
     if (played > 18000) out.push_back(Line{Line::Kind::longDay, played, 0, 0, 0});
     else if (played >= 10801) out.push_back(Line{Line::Kind::playTime, played, 0, 0, 0});
 
     std::vector<std::pair<bool, Date>> series;
-    for (const RecentGame& g : recent) {
+    for (const client::RecentGame& g : recent) {
         if (g.played && g.queueId && (*g.queueId == 420 || *g.queueId == 440)) series.emplace_back(g.win, *g.played);
     }
     std::stable_sort(series.begin(), series.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -65,4 +65,4 @@ std::vector<Line> lines(const std::vector<RecentGame>& today, const std::vector<
     return out;
 }
 
-}  // namespace tovlin::BreakHint
+}  // namespace tovlin::records::BreakHint

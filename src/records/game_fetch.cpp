@@ -1,10 +1,10 @@
 // The two match-history requests of one game.
 #include "records/game_fetch.h"
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
-QCoro::Task<std::optional<QByteArray>> quietBody(LCUClient client, QString path) {
+QCoro::Task<std::optional<QByteArray>> quietBody(client::LCUClient client, QString path) {
     try {
         co_return co_await client.request(QByteArrayLiteral("GET"), std::move(path));
     } catch (...) {
@@ -14,7 +14,7 @@ QCoro::Task<std::optional<QByteArray>> quietBody(LCUClient client, QString path)
 
 }  // namespace
 
-QCoro::Task<std::optional<GameTexts>> gameAndTimeline(LCUClient client, std::int64_t gameId) {
+QCoro::Task<std::optional<GameTexts>> gameAndTimeline(client::LCUClient client, std::int64_t gameId) {
     const QString id = QString::number(gameId);
     auto game = quietBody(client, QStringLiteral("/lol-match-history/v1/games/") + id);
     auto timeline = quietBody(client, QStringLiteral("/lol-match-history/v1/game-timelines/") + id);
@@ -25,4 +25,4 @@ QCoro::Task<std::optional<GameTexts>> gameAndTimeline(LCUClient client, std::int
     co_return GameTexts{std::move(*gameBytes), std::move(timelineBytes)};
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

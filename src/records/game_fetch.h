@@ -11,7 +11,7 @@
 #include <optional>
 #include <utility>
 
-namespace tovlin {
+namespace tovlin::records {
 
 struct GameTexts {
     QByteArray game;
@@ -21,6 +21,6 @@ struct GameTexts {
 
 // Both requests at once; the bodies exactly as received. Nothing when the game request fails;
 // a failed timeline request leaves the game. Never throws, logs nothing.
-[[nodiscard]] QCoro::Task<std::optional<GameTexts>> gameAndTimeline(LCUClient client, std::int64_t gameId);
+[[nodiscard]] QCoro::Task<std::optional<GameTexts>> gameAndTimeline(client::LCUClient client, std::int64_t gameId);
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -5,17 +5,17 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
-std::int64_t priceOf(int item, const GameData& data) {
+std::int64_t priceOf(int item, const gamedata::GameData& data) {
     const auto it = data.itemPrices.find(item);
     return it == data.itemPrices.end() ? 0 : it->second;
 }
 
 }  // namespace
 
-std::int64_t itemGoldValue(const std::vector<LiveClient::Player::Item>& items, const GameData& data) {
+std::int64_t itemGoldValue(const std::vector<LiveClient::Player::Item>& items, const gamedata::GameData& data) {
     std::int64_t sum = 0;
     for (const auto& item : items) {
         const auto id = truncatedInteger<int>(static_cast<double>(item.itemID));
@@ -25,7 +25,7 @@ std::int64_t itemGoldValue(const std::vector<LiveClient::Player::Item>& items, c
     return sum;
 }
 
-std::vector<int> heldItemPool(const std::vector<int>& ids, const GameData& data) {
+std::vector<int> heldItemPool(const std::vector<int>& ids, const gamedata::GameData& data) {
     std::vector<int> pool = ids;
     for (const int id : ids) {
         const auto it = data.itemBases.find(id);
@@ -34,7 +34,7 @@ std::vector<int> heldItemPool(const std::vector<int>& ids, const GameData& data)
     return pool;
 }
 
-std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const GameData& data) {
+std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const gamedata::GameData& data) {
     if (const auto it = std::find(pool.begin(), pool.end(), item); it != pool.end()) {
         pool.erase(it);
         return priceOf(item, data);
@@ -46,14 +46,14 @@ std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const GameData& d
     return sum;
 }
 
-std::optional<std::int64_t> itemRemainingCost(int item, const std::vector<int>& owned, const GameData& data) {
+std::optional<std::int64_t> itemRemainingCost(int item, const std::vector<int>& owned, const gamedata::GameData& data) {
     if (!data.itemPrices.contains(item)) return std::nullopt;
     std::vector<int> pool = heldItemPool(owned, data);
     return priceOf(item, data) - itemCoveredGold(item, pool, data);
 }
 
 std::vector<std::pair<int, std::int64_t>> itemRemainingCosts(int item, const std::vector<int>& owned,
-                                                            const GameData& data) {
+                                                            const gamedata::GameData& data) {
     std::vector<std::pair<int, std::int64_t>> out;
     const auto parts = data.itemParts.find(item);
     if (parts == data.itemParts.end()) return out;
@@ -62,4 +62,4 @@ std::vector<std::pair<int, std::int64_t>> itemRemainingCosts(int item, const std
     return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::Players {
+namespace tovlin::records::Players {
 
 struct KeptGame {
     struct Person {
@@ -26,4 +26,4 @@ struct KeptGame {
     bool operator==(const KeptGame&) const = default;
 };
 
-}  // namespace tovlin::Players
+}  // namespace tovlin::records::Players

@@ -3,10 +3,10 @@
 
 #include "league/lane_names.h"
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
-QString laneOf(const LiveClient::Player& p) { return normalizedPosition(p.position.value_or(QString())); }
+QString laneOf(const LiveClient::Player& p) { return league::normalizedPosition(p.position.value_or(QString())); }
 
 bool sameTeam(const LiveClient::Player& p, const LiveClient::Player& me) { return p.team == me.team; }
 
@@ -28,7 +28,7 @@ std::optional<LanePair> LiveClient::lanePair(const QString& lane, const std::vec
                                              const std::vector<Player>& theirs) {
     const auto first = [&](const std::vector<Player>& list) -> std::optional<Player> {
         for (const Player& p : list) {
-            if (normalizedPosition(p.position.value_or(QString()).toLower()) == lane) return p;
+            if (league::normalizedPosition(p.position.value_or(QString()).toLower()) == lane) return p;
         }
         return std::nullopt;
     };
@@ -82,4 +82,4 @@ LiveClient::Difference LiveClient::laneAndTeamDifference(const std::vector<Playe
     return out;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <set>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 // The event as the API spells its keys.
@@ -25,7 +25,7 @@ struct WireEvents {
 };
 
 template <class T>
-QCoro::Task<std::optional<T>> quietGet(LCUClient client, QString path) {
+QCoro::Task<std::optional<T>> quietGet(client::LCUClient client, QString path) {
     try {
         co_return co_await client.get<T>(std::move(path));
     } catch (...) {
@@ -41,7 +41,7 @@ LiveClient LiveClient::atPort(int port) {
     LiveClient live;
     live.client.port = port;
     live.client.password.reset();
-    live.client.timeout = LCUClient::liveTimeout;
+    live.client.timeout = client::LCUClient::liveTimeout;
     return live;
 }
 
@@ -119,28 +119,28 @@ ActivePlayer::ActivePlayer(std::int64_t level, const std::map<std::string, LiveC
     }
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records
 
-void tovlin::json::Codec<tovlin::LiveClient::Event>::decode(const Json& j, tovlin::LiveClient::Event& out,
+void tovlin::json::Codec<tovlin::records::LiveClient::Event>::decode(const Json& j, tovlin::records::LiveClient::Event& out,
                                                             const Path& path) {
-    tovlin::WireEvent wire;
+    tovlin::records::WireEvent wire;
     decodeInto(j, wire, path);
     out = {wire.EventName,    wire.EventTime,      wire.DragonType, wire.KillerName, wire.InhibKilled,
            wire.InhibRespawned, wire.TurretKilled, wire.VictimName, wire.Assisters};
 }
 
-tovlin::json::Json tovlin::json::Codec<tovlin::LiveClient::Event>::encode(const tovlin::LiveClient::Event& e) {
-    return encodeValue(tovlin::WireEvent{e.name, e.time, e.dragonType, e.killer, e.inhibitor, e.inhibitorBack, e.turret,
+tovlin::json::Json tovlin::json::Codec<tovlin::records::LiveClient::Event>::encode(const tovlin::records::LiveClient::Event& e) {
+    return encodeValue(tovlin::records::WireEvent{e.name, e.time, e.dragonType, e.killer, e.inhibitor, e.inhibitorBack, e.turret,
                                          e.victim, e.assisters});
 }
 
-void tovlin::json::Codec<tovlin::LiveClient::Events>::decode(const Json& j, tovlin::LiveClient::Events& out,
+void tovlin::json::Codec<tovlin::records::LiveClient::Events>::decode(const Json& j, tovlin::records::LiveClient::Events& out,
                                                              const Path& path) {
-    tovlin::WireEvents wire;
+    tovlin::records::WireEvents wire;
     decodeInto(j, wire, path);
     out.events = std::move(wire.Events);
 }
 
-tovlin::json::Json tovlin::json::Codec<tovlin::LiveClient::Events>::encode(const tovlin::LiveClient::Events& e) {
-    return encodeValue(tovlin::WireEvents{e.events});
+tovlin::json::Json tovlin::json::Codec<tovlin::records::LiveClient::Events>::encode(const tovlin::records::LiveClient::Events& e) {
+    return encodeValue(tovlin::records::WireEvents{e.events});
 }

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::records {
 
 struct LanePair;
 
@@ -102,7 +102,7 @@ struct LiveClient {
         std::optional<Stats> stats;
     };
 
-    LCUClient client;
+    client::LCUClient client;
 
     // The game's interface at `port` (the game's own 2999 outside tests), 2-second time-out.
     [[nodiscard]] static LiveClient atPort(int port = gamePort);
@@ -169,16 +169,16 @@ struct ActivePlayer {
                                                         std::int64_t level, const QString& champion);
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::records
 
 template <>
-struct tovlin::json::Codec<tovlin::LiveClient::Event> {
-    static void decode(const Json& j, tovlin::LiveClient::Event& out, const Path& path);
-    static Json encode(const tovlin::LiveClient::Event& event);
+struct tovlin::json::Codec<tovlin::records::LiveClient::Event> {
+    static void decode(const Json& j, tovlin::records::LiveClient::Event& out, const Path& path);
+    static Json encode(const tovlin::records::LiveClient::Event& event);
 };
 
 template <>
-struct tovlin::json::Codec<tovlin::LiveClient::Events> {
-    static void decode(const Json& j, tovlin::LiveClient::Events& out, const Path& path);
-    static Json encode(const tovlin::LiveClient::Events& events);
+struct tovlin::json::Codec<tovlin::records::LiveClient::Events> {
+    static void decode(const Json& j, tovlin::records::LiveClient::Events& out, const Path& path);
+    static Json encode(const tovlin::records::LiveClient::Events& events);
 };

@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using history::Game;
@@ -67,7 +67,7 @@ std::optional<MatchDetail::Line> MatchDetail::Line::from(
         lane = participant.timeline->lane.value_or(QString());
         role = participant.timeline->role.value_or(QString());
     }
-    line.position = Profile::lanePosition(lane, role);
+    line.position = client::Profile::lanePosition(lane, role);
 
     const auto& s = line.stats;
     line.kills = whole(statOr0(s, "kills"));
@@ -280,4 +280,4 @@ double MatchDetail::goldDiff(const MatchDetail& detail, double minutes) {
     return static_cast<double>(points.back().diff);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

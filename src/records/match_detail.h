@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::records {
 
 struct MatchDetail {
 
@@ -125,4 +125,4 @@ struct MatchDetail {
     return (values[(n - 1) / 2] + values[n / 2]) / 2.0;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

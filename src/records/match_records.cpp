@@ -1,7 +1,7 @@
 // Decoding the match-history records.
 #include "records/match_records.h"
 
-namespace tovlin::history {
+namespace tovlin::records::history {
 namespace {
 
 template <class T>
@@ -15,10 +15,10 @@ std::optional<T> decodeQuietly(const QByteArray& bytes) {
 std::optional<Game> decodeGame(const QByteArray& bytes) { return decodeQuietly<Game>(bytes); }
 std::optional<Timeline> decodeTimeline(const QByteArray& bytes) { return decodeQuietly<Timeline>(bytes); }
 
-}  // namespace tovlin::history
+}  // namespace tovlin::records::history
 
-void tovlin::json::Codec<tovlin::history::Game::Participant::Stats>::decode(
-    const Json& j, tovlin::history::Game::Participant::Stats& out, const Path& path) {
+void tovlin::json::Codec<tovlin::records::history::Game::Participant::Stats>::decode(
+    const Json& j, tovlin::records::history::Game::Participant::Stats& out, const Path& path) {
     if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
     out.values.clear();
     for (auto it = j.begin(); it != j.end(); ++it) {
@@ -27,8 +27,8 @@ void tovlin::json::Codec<tovlin::history::Game::Participant::Stats>::decode(
     }
 }
 
-tovlin::json::Json tovlin::json::Codec<tovlin::history::Game::Participant::Stats>::encode(
-    const tovlin::history::Game::Participant::Stats& stats) {
+tovlin::json::Json tovlin::json::Codec<tovlin::records::history::Game::Participant::Stats>::encode(
+    const tovlin::records::history::Game::Participant::Stats& stats) {
     Json o = Json::object();
     for (const auto& [key, value] : stats.values) o[key.toStdString()] = value;
     return o;

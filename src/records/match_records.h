@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace tovlin::history {
+namespace tovlin::records::history {
 
 // "/lol-match-history/v1/games/<id>"
 struct Game {
@@ -94,10 +94,10 @@ struct ReplayState {
 [[nodiscard]] std::optional<Game> decodeGame(const QByteArray& bytes);
 [[nodiscard]] std::optional<Timeline> decodeTimeline(const QByteArray& bytes);
 
-}  // namespace tovlin::history
+}  // namespace tovlin::records::history
 
 template <>
-struct tovlin::json::Codec<tovlin::history::Game::Participant::Stats> {
-    static void decode(const Json& j, tovlin::history::Game::Participant::Stats& out, const Path& path);
-    static Json encode(const tovlin::history::Game::Participant::Stats& stats);
+struct tovlin::json::Codec<tovlin::records::history::Game::Participant::Stats> {
+    static void decode(const Json& j, tovlin::records::history::Game::Participant::Stats& out, const Path& path);
+    static Json encode(const tovlin::records::history::Game::Participant::Stats& stats);
 };

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 namespace {
 
 double ratio(const KDA& k) {
@@ -30,7 +30,7 @@ const std::set<std::int64_t>& countedQueues() {
     return queues;
 }
 
-bool isCounted(const RecentGame& game) {
+bool isCounted(const client::RecentGame& game) {
     return !game.practice && game.queueId && countedQueues().contains(*game.queueId);
 }
 
@@ -65,7 +65,7 @@ std::optional<KDA> kdaParts(const QString& text) {
     return KDA{numbers[0], numbers[1], numbers[2]};
 }
 
-std::optional<std::array<double, 4>> gameValues(const RecentGame& game) {
+std::optional<std::array<double, 4>> gameValues(const client::RecentGame& game) {
     if (game.duration <= 0) return std::nullopt;
     const auto k = kdaParts(game.kda);
     if (!k) return std::nullopt;
@@ -73,9 +73,9 @@ std::optional<std::array<double, 4>> gameValues(const RecentGame& game) {
                                  static_cast<double>(k->deaths), static_cast<double>(k->kills + k->assists), ratio(*k)};
 }
 
-std::optional<VersusRows> versus(const RecentGame& game, const std::vector<RecentGame>& games, std::size_t window) {
+std::optional<VersusRows> versus(const client::RecentGame& game, const std::vector<client::RecentGame>& games, std::size_t window) {
     if (!game.gameId) return std::nullopt;
-    const auto at = std::find_if(games.begin(), games.end(), [&](const RecentGame& g) { return g.gameId == game.gameId; });
+    const auto at = std::find_if(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == game.gameId; });
     if (at == games.end()) return std::nullopt;
     const auto mine = gameValues(game);
     if (!mine || !isCounted(game)) return std::nullopt;
@@ -95,10 +95,10 @@ std::optional<VersusRows> versus(const RecentGame& game, const std::vector<Recen
     return out;
 }
 
-std::vector<Point> points(const std::vector<RecentGame>& games, std::size_t limit) {
+std::vector<Point> points(const std::vector<client::RecentGame>& games, std::size_t limit) {
     std::vector<Point> out;
     for (std::size_t i = 0; i < games.size() && i < limit; ++i) {
-        const RecentGame& g = games[i];
+        const client::RecentGame& g = games[i];
         const auto k = kdaParts(g.kda);
         if (!k || g.duration <= 0) continue;
         out.push_back(Point{static_cast<std::int64_t>(out.size()),
@@ -127,19 +127,19 @@ std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines) {
     return out;
 }
 
-std::map<QString, std::vector<const RecentGame*>> countedByPosition(const std::vector<RecentGame>& games) {
-    std::map<QString, std::vector<const RecentGame*>> out;
-    for (const RecentGame& g : games) {
+std::map<QString, std::vector<const client::RecentGame*>> countedByPosition(const std::vector<client::RecentGame>& games) {
+    std::map<QString, std::vector<const client::RecentGame*>> out;
+    for (const client::RecentGame& g : games) {
         if (isCounted(g) && g.position != QLatin1String("all")) out[g.position].push_back(&g);
     }
     return out;
 }
 
-Champion championSummary(std::int64_t championId, const std::vector<RecentGame>& games) {
+Champion championSummary(std::int64_t championId, const std::vector<client::RecentGame>& games) {
     Champion c{championId, static_cast<std::int64_t>(games.size()), 0, 0};
     double sum = 0;
     int readable = 0;
-    for (const RecentGame& g : games) {
+    for (const client::RecentGame& g : games) {
         if (g.win) ++c.wins;
         if (const auto k = kdaParts(g.kda)) {
             sum += ratio(*k);
@@ -150,7 +150,7 @@ Champion championSummary(std::int64_t championId, const std::vector<RecentGame>&
     return c;
 }
 
-std::vector<Champion> championStats(const std::vector<const RecentGame*>& games) {
+std::vector<Champion> championStats(const std::vector<const client::RecentGame*>& games) {
     // Per champion, in the order of the games: the ratios add up as championSummary adds them.
     struct Sum {
         Champion champion;
@@ -158,7 +158,7 @@ std::vector<Champion> championStats(const std::vector<const RecentGame*>& games)
         int readable = 0;
     };
     std::map<std::int64_t, Sum> sums;
-    for (const RecentGame* g : games) {
+    for (const client::RecentGame* g : games) {
         Sum& sum = sums[g->championId];
         ++sum.champion.games;
         if (g->win) ++sum.champion.wins;
@@ -182,15 +182,15 @@ std::vector<Champion> championStats(const std::vector<const RecentGame*>& games)
     return out;
 }
 
-std::vector<Champion> championStats(const std::vector<RecentGame>& games) {
-    std::vector<const RecentGame*> all;
+std::vector<Champion> championStats(const std::vector<client::RecentGame>& games) {
+    std::vector<const client::RecentGame*> all;
     all.reserve(games.size());
-    for (const RecentGame& g : games) all.push_back(&g);
+    for (const client::RecentGame& g : games) all.push_back(&g);
     return championStats(all);
 }
 
 std::vector<Champion> matchups(const std::vector<MatchDetail>& details) {
-    std::vector<RecentGame> rows;
+    std::vector<client::RecentGame> rows;
     for (const MatchDetail& d : details) {
         const MatchDetail::Line* me = d.myLine();
         const MatchDetail::Line* opponent = nullptr;
@@ -203,7 +203,7 @@ std::vector<Champion> matchups(const std::vector<MatchDetail>& details) {
             }
         }
         if (!me || !opponent) continue;
-        RecentGame row;
+        client::RecentGame row;
         row.championId = opponent->championId;
         row.win = me->win;
         row.kda = QStringLiteral("%1/%2/%3").arg(me->kills).arg(me->deaths).arg(me->assists);
@@ -213,4 +213,4 @@ std::vector<Champion> matchups(const std::vector<MatchDetail>& details) {
     return championStats(rows);
 }
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats

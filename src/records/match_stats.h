@@ -19,10 +19,10 @@
 #include <tuple>
 #include <vector>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 
 [[nodiscard]] const std::set<std::int64_t>& countedQueues();
-[[nodiscard]] bool isCounted(const RecentGame& game);
+[[nodiscard]] bool isCounted(const client::RecentGame& game);
 
 struct KDA {
     std::int64_t kills = 0, deaths = 0, assists = 0;
@@ -31,7 +31,7 @@ struct KDA {
 [[nodiscard]] std::optional<KDA> kdaParts(const QString& text);
 
 // cs per minute, deaths, takedowns, KDA ratio; nothing without duration or a readable KDA.
-[[nodiscard]] std::optional<std::array<double, 4>> gameValues(const RecentGame& game);
+[[nodiscard]] std::optional<std::array<double, 4>> gameValues(const client::RecentGame& game);
 
 struct Versus {
     enum class Kind { csPerMin, deaths, takedowns, kda };
@@ -46,7 +46,7 @@ struct VersusRows {
     bool operator==(const VersusRows&) const = default;
 };
 // The game against the older counted games of its position in `games` (newest first).
-[[nodiscard]] std::optional<VersusRows> versus(const RecentGame& game, const std::vector<RecentGame>& games,
+[[nodiscard]] std::optional<VersusRows> versus(const client::RecentGame& game, const std::vector<client::RecentGame>& games,
                                                std::size_t window);
 
 struct Point {
@@ -56,7 +56,7 @@ struct Point {
     double kda = 0;
     bool operator==(const Point&) const = default;
 };
-[[nodiscard]] std::vector<Point> points(const std::vector<RecentGame>& games, std::size_t limit);
+[[nodiscard]] std::vector<Point> points(const std::vector<client::RecentGame>& games, std::size_t limit);
 
 struct Lineup {
     std::vector<std::int64_t> ours;
@@ -68,7 +68,7 @@ struct Lineup {
 [[nodiscard]] std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines);
 
 // The counted games of each position (not "all"), in the order of `games`, which they point into.
-[[nodiscard]] std::map<QString, std::vector<const RecentGame*>> countedByPosition(const std::vector<RecentGame>& games);
+[[nodiscard]] std::map<QString, std::vector<const client::RecentGame*>> countedByPosition(const std::vector<client::RecentGame>& games);
 
 struct Champion {
     std::int64_t id = 0;
@@ -77,18 +77,18 @@ struct Champion {
     double kda = 0;
     bool operator==(const Champion&) const = default;
 };
-[[nodiscard]] Champion championSummary(std::int64_t championId, const std::vector<RecentGame>& games);
+[[nodiscard]] Champion championSummary(std::int64_t championId, const std::vector<client::RecentGame>& games);
 // One record per champion, by games, then wins (both highest first), then id.
-[[nodiscard]] std::vector<Champion> championStats(const std::vector<RecentGame>& games);
-[[nodiscard]] std::vector<Champion> championStats(const std::vector<const RecentGame*>& games);
+[[nodiscard]] std::vector<Champion> championStats(const std::vector<client::RecentGame>& games);
+[[nodiscard]] std::vector<Champion> championStats(const std::vector<const client::RecentGame*>& games);
 [[nodiscard]] std::vector<Champion> matchups(const std::vector<MatchDetail>& details);
 
 // "today 10:05", "yesterday", a weekday, or a date, in the zone's calendar.
 [[nodiscard]] QString dayLabel(Date played, Date now, Lang lang, const QTimeZone& zone);
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats
 
-namespace tovlin::BreakHint {
+namespace tovlin::records::BreakHint {
 
 struct Line {
     enum class Kind { playTime, longDay, streak };
@@ -101,7 +101,7 @@ struct Line {
 };
 
 // `today` are the games played since the start of the day; `recent` all recent games.
-[[nodiscard]] std::vector<Line> lines(const std::vector<RecentGame>& today, const std::vector<RecentGame>& recent,
+[[nodiscard]] std::vector<Line> lines(const std::vector<client::RecentGame>& today, const std::vector<client::RecentGame>& recent,
                                       Date now);
 
-}  // namespace tovlin::BreakHint
+}  // namespace tovlin::records::BreakHint

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <map>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Value = db::Value;
@@ -65,7 +65,7 @@ bool hasUnowned(Database::Connection c) {
     return !flag || *flag != 0;
 }
 
-MatchStore::Row rowOf(const RecentGame& game, const QString& account) {
+MatchStore::Row rowOf(const client::RecentGame& game, const QString& account) {
     MatchStore::Row row;
     row.gameId = *game.gameId;
     row.championId = game.championId;
@@ -81,8 +81,8 @@ MatchStore::Row rowOf(const RecentGame& game, const QString& account) {
     return row;
 }
 
-RecentGame gameOf(MatchStore::Row&& row) {
-    RecentGame game;
+client::RecentGame gameOf(MatchStore::Row&& row) {
+    client::RecentGame game;
     game.championId = row.championId;
     game.win = row.win;
     game.kda = std::move(row.kda);
@@ -125,11 +125,11 @@ MatchStore MatchStore::open(Database database) {
     return ready ? MatchStore(std::move(database)) : MatchStore();
 }
 
-std::vector<RecentGame> MatchStore::mergedRecentGames(const std::vector<RecentGame>& games, const QString& account,
+std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<client::RecentGame>& games, const QString& account,
                                                       bool* saved) const {
     if (saved) *saved = false;
     if (!m_db) return games;
-    const bool writes = std::any_of(games.begin(), games.end(), [](const RecentGame& g) { return g.gameId.has_value(); });
+    const bool writes = std::any_of(games.begin(), games.end(), [](const client::RecentGame& g) { return g.gameId.has_value(); });
     auto merged = Database::run(*m_db, [&](Database::Connection c) {
         // A plain read takes no write lock: the adoption of rows without an account is a
         // write only when there are such rows.
@@ -137,7 +137,7 @@ std::vector<RecentGame> MatchStore::mergedRecentGames(const std::vector<RecentGa
         return Database::transaction(
             [&](Database::Connection tc) {
                 Database::query("UPDATE games SET account = ? WHERE account IS NULL", {Value(account)}, tc);
-                for (const RecentGame& game : games) {
+                for (const client::RecentGame& game : games) {
                     if (game.gameId) insertRow(rowOf(game, account), tc);
                 }
                 return selectAccountRows(account, tc);
@@ -147,11 +147,11 @@ std::vector<RecentGame> MatchStore::mergedRecentGames(const std::vector<RecentGa
     if (!merged) return games;
     if (saved) *saved = true;
 
-    std::map<std::int64_t, const RecentGame*> given;
-    for (const RecentGame& game : games) {
+    std::map<std::int64_t, const client::RecentGame*> given;
+    for (const client::RecentGame& game : games) {
         if (game.gameId) given.emplace(*game.gameId, &game);
     }
-    std::vector<RecentGame> out;
+    std::vector<client::RecentGame> out;
     out.reserve(merged->size());
     for (Row& row : *merged) {
         const auto it = given.find(row.gameId);
@@ -168,4 +168,4 @@ std::optional<std::vector<MatchStore::Row>> MatchStore::allRows() const {
     });
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::records {
 
 class MatchStore {
 public:
@@ -48,7 +48,7 @@ public:
     // Writes every given game of the account (those with a game id), gives unowned rows to the
     // account and returns the account's whole stored history, newest first, each game the
     // given one when it was given. On a failure: the given games, and `saved` false.
-    [[nodiscard]] std::vector<RecentGame> mergedRecentGames(const std::vector<RecentGame>& games,
+    [[nodiscard]] std::vector<client::RecentGame> mergedRecentGames(const std::vector<client::RecentGame>& games,
                                                             const QString& account, bool* saved = nullptr) const;
     [[nodiscard]] std::optional<std::vector<Row>> allRows() const;
 
@@ -115,4 +115,4 @@ private:
     std::optional<Database> m_db;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-namespace tovlin::store {
+namespace tovlin::records::store {
 namespace {
 
 class PlainReader {
@@ -208,4 +208,4 @@ std::optional<Row> RowTextReader::read(std::string_view text) {
     return parsed ? json::tryDecode<Row>(*parsed) : std::nullopt;
 }
 
-}  // namespace tovlin::store
+}  // namespace tovlin::records::store

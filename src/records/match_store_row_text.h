@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin::store {
+namespace tovlin::records::store {
 
 // The row the strict JSON decoding gives, or nothing when it fails.
 [[nodiscard]] std::optional<Row> readRowText(std::string_view text);
@@ -32,4 +32,4 @@ private:
     std::vector<std::pair<std::string, QString>> m_texts;
 };
 
-}  // namespace tovlin::store
+}  // namespace tovlin::records::store

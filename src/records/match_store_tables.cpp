@@ -5,7 +5,7 @@
 
 #include <map>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Value = db::Value;
@@ -67,11 +67,11 @@ Players::KeptGame keptGameOf(const StoredGame& game) {
     return kept;
 }
 
-std::optional<Profile::Rank> rankOf(const Database::Row& r, std::size_t tier, std::size_t division, std::size_t lp) {
+std::optional<client::Profile::Rank> rankOf(const Database::Row& r, std::size_t tier, std::size_t division, std::size_t lp) {
     const auto* t = r[tier].asText();
     const auto* points = r[lp].asInt();
     if (!t || !points) return std::nullopt;
-    Profile::Rank rank;
+    client::Profile::Rank rank;
     rank.tier = QString::fromStdString(*t);
     const auto* d = r[division].asText();
     rank.division = d ? QString::fromStdString(*d) : QString();
@@ -79,7 +79,7 @@ std::optional<Profile::Rank> rankOf(const Database::Row& r, std::size_t tier, st
     return rank;
 }
 
-void bindRank(std::vector<Value>& values, const std::optional<Profile::Rank>& rank) {
+void bindRank(std::vector<Value>& values, const std::optional<client::Profile::Rank>& rank) {
     if (rank) {
         values.emplace_back(rank->tier);
         values.emplace_back(rank->division);
@@ -291,4 +291,4 @@ bool MatchStore::eraseAll() const {
     });
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <map>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 namespace {
 
 constexpr std::int64_t apex = 2800;
@@ -28,9 +28,9 @@ double smoothedWinRate(const Champion& c) {
     return (static_cast<double>(c.wins) + 2.5) / (static_cast<double>(c.games) + 5);
 }
 
-std::vector<Tiered> champions(const std::vector<RecentGame>& games, const QString& position) {
-    std::vector<const RecentGame*> kept;
-    for (const RecentGame& g : games) {
+std::vector<Tiered> champions(const std::vector<client::RecentGame>& games, const QString& position) {
+    std::vector<const client::RecentGame*> kept;
+    for (const client::RecentGame& g : games) {
         if (isCounted(g) && g.position == position) kept.push_back(&g);
     }
     const auto summary = championStats(kept);
@@ -48,10 +48,10 @@ std::vector<Tiered> champions(const std::vector<RecentGame>& games, const QStrin
     return out;
 }
 
-std::optional<std::vector<Fit>> fits(const std::vector<RecentGame>& games, const QString& position,
-                                     const std::vector<opgg::MetaChampion>& meta, const GameData& data) {
+std::optional<std::vector<Fit>> fits(const std::vector<client::RecentGame>& games, const QString& position,
+                                     const std::vector<opgg::MetaChampion>& meta, const gamedata::GameData& data) {
     const auto graded = champions(games, position);
-    std::vector<std::pair<std::int64_t, const GameData::Champion*>> liked;
+    std::vector<std::pair<std::int64_t, const gamedata::GameData::Champion*>> liked;
     std::vector<std::int64_t> played;
     for (const Tiered& t : graded) {
         if (!t.tier) continue;
@@ -59,7 +59,7 @@ std::optional<std::vector<Fit>> fits(const std::vector<RecentGame>& games, const
         if (smoothedWinRate(t.champion) < 0.5) continue;
         const auto id = static_cast<int>(t.champion.id);
         if (id != t.champion.id) continue;
-        if (const GameData::Champion* c = data.champion(id)) liked.emplace_back(t.champion.id, c);
+        if (const gamedata::GameData::Champion* c = data.champion(id)) liked.emplace_back(t.champion.id, c);
     }
     if (liked.empty()) return std::nullopt;
 
@@ -69,7 +69,7 @@ std::optional<std::vector<Fit>> fits(const std::vector<RecentGame>& games, const
     };
     std::vector<Candidate> candidates;
     for (const opgg::MetaChampion& row : meta) {
-        const GameData::Champion* champion = nullptr;
+        const gamedata::GameData::Champion* champion = nullptr;
         int championId = 0;
         for (const auto& [id, c] : data.champions) {
             if (c.english == row.name) {
@@ -79,10 +79,10 @@ std::optional<std::vector<Fit>> fits(const std::vector<RecentGame>& games, const
             }
         }
         if (!champion || std::find(played.begin(), played.end(), championId) != played.end()) continue;
-        const ChampionInfo& info = champion->info;
+        const gamedata::ChampionInfo& info = champion->info;
         std::optional<std::pair<std::int64_t, std::int64_t>> nearest;  // distance, liked id
         for (const auto& [likedId, likedChampion] : liked) {
-            const ChampionInfo& other = likedChampion->info;
+            const gamedata::ChampionInfo& other = likedChampion->info;
             if (info.tags.isEmpty() || other.tags.isEmpty() || info.tags.front() != other.tags.front()) continue;
             if ((info.attack < info.magic) != (other.attack < other.magic)) continue;
             const std::int64_t distance = std::abs(info.attack - other.attack) + std::abs(info.defense - other.defense) +
@@ -101,27 +101,27 @@ std::optional<std::vector<Fit>> fits(const std::vector<RecentGame>& games, const
     return out;
 }
 
-std::optional<Season> season(const std::vector<RecentGame>& games, const QTimeZone& zone) {
+std::optional<Season> season(const std::vector<client::RecentGame>& games, const QTimeZone& zone) {
     std::optional<Date> latest;
-    for (const RecentGame& g : games) {
+    for (const client::RecentGame& g : games) {
         if (g.played && (!latest || *g.played > *latest)) latest = g.played;
     }
     if (!latest) return std::nullopt;
     Season s;
     s.year = dayOf(*latest, zone).year();
-    std::vector<const RecentGame*> year;
-    for (const RecentGame& g : games) {
+    std::vector<const client::RecentGame*> year;
+    for (const client::RecentGame& g : games) {
         if (g.played && dayOf(*g.played, zone).year() == s.year) year.push_back(&g);
     }
     std::stable_sort(year.begin(), year.end(),
-                     [](const RecentGame* a, const RecentGame* b) { return *a->played < *b->played; });
+                     [](const client::RecentGame* a, const client::RecentGame* b) { return *a->played < *b->played; });
     s.games = static_cast<std::int64_t>(year.size());
     std::map<int, Season::Month> months;
     std::map<QString, std::int64_t> lanes;
     double kdaSum = 0;
     int readable = 0;
     std::int64_t run = 0;
-    for (const RecentGame* g : year) {
+    for (const client::RecentGame* g : year) {
         if (g->win) ++s.wins;
         const int month = dayOf(*g->played, zone).month();
         Season::Month& m = months[month];
@@ -192,4 +192,4 @@ LPSummary summarizeLP(const std::vector<LPPoint>& points, Date now, const QTimeZ
     return out;
 }
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats

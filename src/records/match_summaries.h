@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 
 enum class Tier { s, a, b, c, d };
 
@@ -61,13 +61,13 @@ struct LPSummary {
 
 // (wins + 2.5) / (games + 5)
 [[nodiscard]] double smoothedWinRate(const Champion& champion);
-[[nodiscard]] std::vector<Tiered> champions(const std::vector<RecentGame>& games, const QString& position);
+[[nodiscard]] std::vector<Tiered> champions(const std::vector<client::RecentGame>& games, const QString& position);
 // Nothing when no liked champion (5 games, smoothed rate 0.5) is known to the static data.
-[[nodiscard]] std::optional<std::vector<Fit>> fits(const std::vector<RecentGame>& games, const QString& position,
-                                                   const std::vector<opgg::MetaChampion>& meta, const GameData& data);
+[[nodiscard]] std::optional<std::vector<Fit>> fits(const std::vector<client::RecentGame>& games, const QString& position,
+                                                   const std::vector<opgg::MetaChampion>& meta, const gamedata::GameData& data);
 // The latest year's card in the zone's calendar; nothing without a dated game.
-[[nodiscard]] std::optional<Season> season(const std::vector<RecentGame>& games, const QTimeZone& zone);
+[[nodiscard]] std::optional<Season> season(const std::vector<client::RecentGame>& games, const QTimeZone& zone);
 // `points` in time order.
 [[nodiscard]] LPSummary summarizeLP(const std::vector<LPPoint>& points, Date now, const QTimeZone& zone);
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats

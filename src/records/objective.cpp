@@ -8,7 +8,7 @@
 #include <map>
 #include <set>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 constexpr double firstDragon = 300, dragonRespawn = 300, elderRespawn = 360, elderBuff = 150;
@@ -198,4 +198,4 @@ QString Objective::label(const Objective& objective, Lang lang, double now) {
     return text + QLatin1Char(' ') + parts.time;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::records {
 
 struct Objective {
     enum class Kind { inhibitor, dragon, elder, baron, herald, nexusTurret, baronBuff, elderBuff };
@@ -49,4 +49,4 @@ struct Objective {
     [[nodiscard]] static QString timerText(double at, double now);
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::records

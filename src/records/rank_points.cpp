@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 namespace {
 
 const std::array<const char*, 7> tiers = {"IRON", "BRONZE", "SILVER", "GOLD", "PLATINUM", "EMERALD", "DIAMOND"};
@@ -13,7 +13,7 @@ constexpr std::int64_t apexBase = 2800;
 
 }  // namespace
 
-std::int64_t rankPoints(const Profile::Rank& rank) {
+std::int64_t rankPoints(const client::Profile::Rank& rank) {
     if (rank.tier == QLatin1String("MASTER") || rank.tier == QLatin1String("GRANDMASTER") ||
         rank.tier == QLatin1String("CHALLENGER"))
         return apexBase + rank.lp;
@@ -28,8 +28,8 @@ std::int64_t rankPoints(const Profile::Rank& rank) {
     return base + 100 * division + rank.lp;
 }
 
-Profile::Rank rankFromPoints(std::int64_t points) {
-    Profile::Rank rank;
+client::Profile::Rank rankFromPoints(std::int64_t points) {
+    client::Profile::Rank rank;
     if (points >= apexBase) {
         rank.tier = QStringLiteral("MASTER");
         rank.lp = points - apexBase;
@@ -51,9 +51,9 @@ std::map<std::int64_t, std::int64_t> lpChanges(const std::vector<store::LP>& rec
 }
 
 std::vector<LPPoint> lpCurve(const std::vector<store::LP>& records, std::int64_t queueId,
-                             const std::vector<RecentGame>& games) {
-    std::map<std::int64_t, const RecentGame*> byId;
-    for (const RecentGame& g : games) {
+                             const std::vector<client::RecentGame>& games) {
+    std::map<std::int64_t, const client::RecentGame*> byId;
+    for (const client::RecentGame& g : games) {
         if (g.gameId) byId.emplace(*g.gameId, &g);
     }
     std::vector<LPPoint> out;
@@ -70,4 +70,4 @@ std::vector<LPPoint> lpCurve(const std::vector<store::LP>& records, std::int64_t
     return out;
 }
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats

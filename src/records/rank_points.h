@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::MatchStats {
+namespace tovlin::records::MatchStats {
 
 struct LPPoint {
     Date date;
@@ -22,12 +22,12 @@ struct LPPoint {
     bool operator==(const LPPoint&) const = default;
 };
 
-[[nodiscard]] std::int64_t rankPoints(const Profile::Rank& rank);
-[[nodiscard]] Profile::Rank rankFromPoints(std::int64_t points);
+[[nodiscard]] std::int64_t rankPoints(const client::Profile::Rank& rank);
+[[nodiscard]] client::Profile::Rank rankFromPoints(std::int64_t points);
 // Game id to the points after minus the points before; the first record of an id counts.
 [[nodiscard]] std::map<std::int64_t, std::int64_t> lpChanges(const std::vector<store::LP>& records);
 // The points of one queue, oldest first.
 [[nodiscard]] std::vector<LPPoint> lpCurve(const std::vector<store::LP>& records, std::int64_t queueId,
-                                           const std::vector<RecentGame>& games);
+                                           const std::vector<client::RecentGame>& games);
 
-}  // namespace tovlin::MatchStats
+}  // namespace tovlin::records::MatchStats

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Line = MatchDetail::Line;
@@ -367,4 +367,4 @@ Rating::Progress Rating::recentProgress(const std::vector<MatchDetail>& details,
     return progress;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

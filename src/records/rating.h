@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::Review {
+namespace tovlin::records::Review {
 
 struct Vision {
     std::int64_t wards = 0;  // Control Wards bought
@@ -40,9 +40,9 @@ struct Fact {
 [[nodiscard]] Vision visionOf(const MatchDetail::Line& line, double minutes);
 [[nodiscard]] std::vector<Fact> facts(const MatchDetail& detail, const std::vector<MatchDetail>& earlier);
 
-}  // namespace tovlin::Review
+}  // namespace tovlin::records::Review
 
-namespace tovlin::Rating {
+namespace tovlin::records::Rating {
 
 struct Row {
     Area area = Area::laning;
@@ -85,4 +85,4 @@ struct Progress {
 // `details` newest first; the series run from the oldest game to the newest.
 [[nodiscard]] Progress recentProgress(const std::vector<MatchDetail>& details, bool aram);
 
-}  // namespace tovlin::Rating
+}  // namespace tovlin::records::Rating

@@ -5,7 +5,7 @@
 
 #include <array>
 
-namespace tovlin::Rating {
+namespace tovlin::records::Rating {
 
 enum class Area { laning, farming, fighting, damage, survival, vision, objectives };
 
@@ -13,13 +13,13 @@ inline constexpr std::array<Area, 7> allAreas = {
     Area::laning, Area::farming, Area::fighting, Area::damage, Area::survival, Area::vision, Area::objectives,
 };
 
-}  // namespace tovlin::Rating
+}  // namespace tovlin::records::Rating
 
-TOVLIN_ENUM_WORDS(tovlin::Rating::Area,
-                  {tovlin::Rating::Area::laning, "laning"},
-                  {tovlin::Rating::Area::farming, "farming"},
-                  {tovlin::Rating::Area::fighting, "fighting"},
-                  {tovlin::Rating::Area::damage, "damage"},
-                  {tovlin::Rating::Area::survival, "survival"},
-                  {tovlin::Rating::Area::vision, "vision"},
-                  {tovlin::Rating::Area::objectives, "objectives"});
+TOVLIN_ENUM_WORDS(tovlin::records::Rating::Area,
+                  {tovlin::records::Rating::Area::laning, "laning"},
+                  {tovlin::records::Rating::Area::farming, "farming"},
+                  {tovlin::records::Rating::Area::fighting, "fighting"},
+                  {tovlin::records::Rating::Area::damage, "damage"},
+                  {tovlin::records::Rating::Area::survival, "survival"},
+                  {tovlin::records::Rating::Area::vision, "vision"},
+                  {tovlin::records::Rating::Area::objectives, "objectives"});

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace tovlin::RuneOutcomes {
+namespace tovlin::records::RuneOutcomes {
 
 namespace {
 
@@ -37,10 +37,10 @@ std::optional<int> firstVariable(const QString& line) {
     return m.capturedView(1).toInt();
 }
 
-QCoro::Task<Descriptions> loadOf(DiskCache cache, Fetch fetch, QUrl root, QString version, QString lang, bool force) {
+QCoro::Task<Descriptions> loadOf(DiskCache cache, gamedata::Fetch fetch, QUrl root, QString version, QString lang, bool force) {
     const QString key = version + QLatin1Char('/') + lang + QStringLiteral("/perks.json");
     // A version that cannot name a cache folder is not read, fetched or written.
-    if (!ddragon::safeVersion(version)) co_return Descriptions{};
+    if (!gamedata::ddragon::safeVersion(version)) co_return Descriptions{};
     auto readCached = [cache, key] {
         if (!cache.modified(key)) return Descriptions{};
         const auto bytes = cache.read(key);
@@ -52,10 +52,10 @@ QCoro::Task<Descriptions> loadOf(DiskCache cache, Fetch fetch, QUrl root, QStrin
     const QStringList pieces = version.split(QLatin1Char('.'), Qt::SkipEmptyParts);
     const QString shortVersion = pieces.mid(0, 2).join(QLatin1Char('.'));
     if (shortVersion.isEmpty()) co_return cached;
-    const QUrl url = appendPath(root, shortVersion + QStringLiteral("/plugins/rcp-be-lol-game-data/global/") + lang +
+    const QUrl url = gamedata::appendPath(root, shortVersion + QStringLiteral("/plugins/rcp-be-lol-game-data/global/") + lang +
                                           QStringLiteral("/v1/perks.json"));
     if (!url.isValid()) co_return cached;
-    FetchReply reply;
+    gamedata::FetchReply reply;
     try {
         reply = co_await fetch(url);
     } catch (const std::exception&) {
@@ -95,7 +95,7 @@ DiskCache cacheBeside(const DiskCache& dataDragonCache) {
     return DiskCache(info.dir().path() + QStringLiteral("/cdragon"));
 }
 
-QCoro::Task<Descriptions> load(const GameData& game, bool force) {
+QCoro::Task<Descriptions> load(const gamedata::GameData& game, bool force) {
     const QString lang = game.locale.startsWith(QLatin1String("hu")) ? QStringLiteral("hu_hu") : QStringLiteral("default");
     return loadOf(cacheBeside(game.source.cache()), game.source.fetch(), game.source.roots().cdragon, game.version, lang,
                   force);
@@ -155,4 +155,4 @@ std::vector<Row> rowsForSnapshot(const MatchDetail& detail, const std::vector<Ma
     return rows(detail, earlier, descriptions, [lang](double v) { return L10n::roundedNumberText(lang, v); });
 }
 
-}  // namespace tovlin::RuneOutcomes
+}  // namespace tovlin::records::RuneOutcomes

@@ -15,9 +15,14 @@
 #include <vector>
 
 namespace tovlin {
-
-struct GameData;
 class DiskCache;
+}  // namespace tovlin
+
+namespace tovlin::gamedata {
+struct GameData;
+}  // namespace tovlin::gamedata
+
+namespace tovlin::records {
 
 namespace RuneOutcomes {
 
@@ -34,7 +39,7 @@ struct Row {
 
 // The descriptions of the data's version and language: cached, or downloaded when forced or
 // not cached. Never fails: what the cache had, or nothing.
-[[nodiscard]] QCoro::Task<Descriptions> load(const GameData& game, bool force);
+[[nodiscard]] QCoro::Task<Descriptions> load(const gamedata::GameData& game, bool force);
 
 // "perks.json" as a map; nothing when it does not decode. The first record of an id wins.
 [[nodiscard]] std::optional<Descriptions> parsePerks(const QByteArray& bytes);
@@ -50,4 +55,4 @@ struct Row {
                                                const Descriptions& descriptions, Lang lang);
 
 }  // namespace RuneOutcomes
-}  // namespace tovlin
+}  // namespace tovlin::records

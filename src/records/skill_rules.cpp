@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Skills = ActivePlayer::Skills;
@@ -120,4 +120,4 @@ std::vector<QString> ActivePlayer::skillPlan(const std::vector<QString>& order, 
     return plan;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace tovlin::store {
+namespace tovlin::records::store {
 
 // One game of the match list, kept as JSON in `games.row`.
 struct Row {
@@ -40,7 +40,7 @@ struct Ongoing {
     QString position;
     QString choice;
     std::optional<std::int64_t> opponent;
-    std::optional<RunePage> runes;
+    std::optional<gamedata::RunePage> runes;
 
     TOVLIN_RECORD(gameId, championId, position, choice, opponent, runes)
     bool operator==(const Ongoing&) const = default;
@@ -50,9 +50,9 @@ struct Ongoing {
 struct LP {
     std::int64_t gameId = 0;
     std::int64_t queueId = 0;
-    std::optional<Profile::Rank> before;
-    std::optional<Profile::Rank> after;
+    std::optional<client::Profile::Rank> before;
+    std::optional<client::Profile::Rank> after;
     bool operator==(const LP&) const = default;
 };
 
-}  // namespace tovlin::store
+}  // namespace tovlin::records::store

@@ -6,7 +6,7 @@
 #include <limits>
 #include <tuple>
 
-namespace tovlin::ChampSelect {
+namespace tovlin::scouting::ChampSelect {
 
 const std::map<Verdict, L10n::Key>& verdictKeys() {
     static const std::map<Verdict, L10n::Key> keys{
@@ -27,9 +27,9 @@ std::optional<Verdict> verdict(const std::optional<opgg::MetaChampion>& entry) {
     return std::nullopt;
 }
 
-}  // namespace tovlin::ChampSelect
+}  // namespace tovlin::scouting::ChampSelect
 
-namespace tovlin {
+namespace tovlin::scouting {
 
 std::optional<QString> bestByScore(const QString& championName, const opgg::LaneTables& meta) {
     std::optional<QString> kept;
@@ -46,7 +46,7 @@ std::optional<QString> bestByScore(const QString& championName, const opgg::Lane
 }
 
 std::vector<std::int64_t> orderByStats(const std::vector<std::int64_t>& ids,
-                                       const std::map<std::int64_t, opgg::PositionStats>& stats) {
+                                       const std::map<std::int64_t, league::PositionStats>& stats) {
     if (stats.empty()) return ids;
     using Key = std::tuple<std::int64_t, double, std::size_t>;
     std::vector<std::pair<Key, std::int64_t>> keyed;
@@ -62,7 +62,7 @@ std::vector<std::int64_t> orderByStats(const std::vector<std::int64_t>& ids,
 }
 
 std::vector<std::pair<std::int64_t, ChampSelect::BanReason>> banSuggestions(
-    const std::vector<std::int64_t>& banList, const std::vector<opgg::Counter>& counters,
+    const std::vector<std::int64_t>& banList, const std::vector<league::Counter>& counters,
     const std::vector<std::int64_t>& metaIds, std::set<std::int64_t> excluded) {
     using ChampSelect::BanReason;
     std::vector<std::pair<std::int64_t, BanReason>> out;
@@ -101,11 +101,11 @@ std::vector<std::pair<std::int64_t, QString>> poolFetchPlan(
             const std::size_t n = std::min<std::size_t>(3, it->second.size());
             for (std::size_t i = 0; i < n; ++i) plan.emplace_back(it->second[i], wanted);
         } else {
-            for (const auto id : fallback) plan.emplace_back(id, useAll ? lane::all : wanted);
+            for (const auto id : fallback) plan.emplace_back(id, useAll ? league::lane::all : wanted);
         }
     }
     if (addOtherLanes)
-        for (const auto& l : lane::order) {
+        for (const auto& l : league::lane::order) {
             if (std::find(wantedLanes.begin(), wantedLanes.end(), l) != wantedLanes.end()) continue;
             const auto it = pickLists.find(l);
             if (it != pickLists.end() && !it->second.empty()) plan.emplace_back(it->second.front(), l);
@@ -150,4 +150,4 @@ std::vector<std::pair<std::int64_t, opgg::MetaChampion>> strongMetaPicks(
     return kept;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::scouting

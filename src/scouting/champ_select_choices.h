@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin::ChampSelect {
+namespace tovlin::scouting::ChampSelect {
 
 enum class BanReason { list, hard, meta };
 enum class Verdict { rare, lowData, fell, weak, strong };
@@ -26,9 +26,9 @@ enum class Verdict { rare, lowData, fell, weak, strong };
 // The grade of a lane-meta entry, or none (tiers 2 and 3).
 [[nodiscard]] std::optional<Verdict> verdict(const std::optional<opgg::MetaChampion>& entry);
 
-}  // namespace tovlin::ChampSelect
+}  // namespace tovlin::scouting::ChampSelect
 
-namespace tovlin {
+namespace tovlin::scouting {
 
 // The lane in which the champion is picked most, or none.
 [[nodiscard]] std::optional<QString> bestByScore(const QString& championName, const opgg::LaneTables& meta);
@@ -36,11 +36,11 @@ namespace tovlin {
 // Champion ids ordered for the bench: tier, then win rate (under 1000 games counts 0.5),
 // then input order; ids without statistics last.
 [[nodiscard]] std::vector<std::int64_t> orderByStats(const std::vector<std::int64_t>& ids,
-                                                     const std::map<std::int64_t, opgg::PositionStats>& stats);
+                                                     const std::map<std::int64_t, league::PositionStats>& stats);
 
 // At most six ban suggestions: up to three from the ban list, up to three hard counters, then meta.
 [[nodiscard]] std::vector<std::pair<std::int64_t, ChampSelect::BanReason>> banSuggestions(
-    const std::vector<std::int64_t>& banList, const std::vector<opgg::Counter>& counters,
+    const std::vector<std::int64_t>& banList, const std::vector<league::Counter>& counters,
     const std::vector<std::int64_t>& metaIds, std::set<std::int64_t> excluded);
 
 // Whether the champion may join a pick list (five at most, no duplicates, owned when known).
@@ -68,4 +68,4 @@ struct MetaMatchup {
     const std::vector<std::pair<std::int64_t, opgg::MetaChampion>>& entries, const std::vector<std::int64_t>& excluded,
     const std::optional<std::set<std::int64_t>>& owned);
 
-}  // namespace tovlin
+}  // namespace tovlin::scouting

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace tovlin::opgg {
+namespace tovlin::scouting {
 
 std::optional<QString> PlayerCard::gameName() const {
     if (state == State::hidden || !riotId) return std::nullopt;
@@ -23,9 +23,9 @@ QString PlayerCard::spokenTag(const players::Tag& tag, Lang lang) {
     return L10n::text(L10n::Key::tagMetSpoken, lang, {parts.join(QStringLiteral("; "))});
 }
 
-}  // namespace tovlin::opgg
+}  // namespace tovlin::scouting
 
-namespace tovlin::opgg::players {
+namespace tovlin::scouting::players {
 
 PlayerCard card(const Seat& seat, const std::optional<Known>& known) {
     PlayerCard c;
@@ -50,7 +50,7 @@ std::vector<Tag> tags(const PlayerCard& card, const std::set<std::int64_t>& bann
     std::vector<Tag> out;
     if (card.state == PlayerCard::State::hidden || !card.riotId) return out;
     const auto& p = card.profile;
-    const OPGGProfile::Champion* c = nullptr;
+    const opgg::OPGGProfile::Champion* c = nullptr;
     if (p && card.championId)
         for (const auto& entry : p->champions)
             if (entry.id == *card.championId) {
@@ -123,21 +123,21 @@ Groups premadeGroups(const std::vector<std::pair<bool, std::map<QString, QString
     return g;
 }
 
-std::map<QString, Met> metRecords(const std::vector<Players::KeptGame>& games, const std::set<QString>& riotIds, const QString& ownPuuid) {
-    std::vector<const Players::KeptGame*> kept;
-    for (const Players::KeptGame& g : games)
+std::map<QString, Met> metRecords(const std::vector<records::Players::KeptGame>& games, const std::set<QString>& riotIds, const QString& ownPuuid) {
+    std::vector<const records::Players::KeptGame*> kept;
+    for (const records::Players::KeptGame& g : games)
         if (std::any_of(g.people.begin(), g.people.end(), [&](const auto& p) { return p.puuid == ownPuuid; })) kept.push_back(&g);
-    std::stable_sort(kept.begin(), kept.end(), [](const Players::KeptGame* a, const Players::KeptGame* b) {
+    std::stable_sort(kept.begin(), kept.end(), [](const records::Players::KeptGame* a, const records::Players::KeptGame* b) {
         const double x = a->played ? a->played->sinceReference : -1e300;
         const double y = b->played ? b->played->sinceReference : -1e300;
         return x > y;
     });
-    auto named = [](const Players::KeptGame::Person& p) { return !p.gameName.isEmpty() && !p.tagLine.isEmpty(); };
+    auto named = [](const records::Players::KeptGame::Person& p) { return !p.gameName.isEmpty() && !p.tagLine.isEmpty(); };
     std::map<QString, Met> out;
     for (const QString& riotId : riotIds) {
         QString puuid;
         bool found = false;
-        for (const Players::KeptGame* g : kept) {
+        for (const records::Players::KeptGame* g : kept) {
             for (const auto& p : g->people)
                 if (named(p) && p.gameName + QLatin1Char('#') + p.tagLine == riotId) {
                     puuid = p.puuid;
@@ -148,9 +148,9 @@ std::map<QString, Met> metRecords(const std::vector<Players::KeptGame>& games, c
         }
         if (!found || puuid.isEmpty() || puuid == ownPuuid) continue;
         Met m;
-        for (const Players::KeptGame* g : kept) {
-            const Players::KeptGame::Person* them = nullptr;
-            const Players::KeptGame::Person* me = nullptr;
+        for (const records::Players::KeptGame* g : kept) {
+            const records::Players::KeptGame::Person* them = nullptr;
+            const records::Players::KeptGame::Person* me = nullptr;
             for (const auto& p : g->people) {
                 if (!them && p.puuid == puuid && named(p)) them = &p;
                 if (!me && p.puuid == ownPuuid) me = &p;
@@ -182,7 +182,7 @@ Seat liveSeat(const LivePlayer& player, bool ours, std::optional<std::int64_t> c
         s.gameName = player.riotIdGameName;
         s.tagLine = player.riotIdTagLine;
     }
-    s.lane = normalizedPosition(player.position.value_or(QString()));
+    s.lane = league::normalizedPosition(player.position.value_or(QString()));
     s.ours = ours;
     s.championId = championId;
     return s;
@@ -220,17 +220,17 @@ std::optional<std::optional<JunglerStats>> junglerStats(const PlayerCard& card) 
                                                     static_cast<double>(j.invadeGames) / g, static_cast<double>(j.firstCrab) / g, j.games});
 }
 
-std::pair<std::optional<LeagueEntry>, int> averageRank(const std::vector<PlayerCard>& cards, const std::optional<LeagueEntry>& extra) {
-    std::vector<std::optional<LeagueEntry>> entries;
+std::pair<std::optional<opgg::LeagueEntry>, int> averageRank(const std::vector<PlayerCard>& cards, const std::optional<opgg::LeagueEntry>& extra) {
+    std::vector<std::optional<opgg::LeagueEntry>> entries;
     for (const auto& c : cards)
         if (c.state != PlayerCard::State::hidden) entries.push_back(c.rank);
     entries.push_back(extra);
     std::vector<int> scores;
     for (const auto& e : entries)
         if (e && e->tier)
-            if (auto s = tierScore(*e->tier, e->rank)) scores.push_back(*s);
+            if (auto s = opgg::tierScore(*e->tier, e->rank)) scores.push_back(*s);
     if (scores.empty()) return {std::nullopt, 0};
-    return {LeagueEntry::average(scores), static_cast<int>(scores.size())};
+    return {opgg::LeagueEntry::average(scores), static_cast<int>(scores.size())};
 }
 
 QString tagText(const Tag& tag, Lang lang) {
@@ -254,4 +254,4 @@ QString tagText(const Tag& tag, Lang lang) {
     return {};
 }
 
-}  // namespace tovlin::opgg::players
+}  // namespace tovlin::scouting::players

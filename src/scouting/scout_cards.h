@@ -14,7 +14,7 @@
 #include <set>
 #include <vector>
 
-namespace tovlin::opgg::players {
+namespace tovlin::scouting::players {
 
 struct Seat {
     std::optional<QString> gameName;
@@ -37,7 +37,7 @@ struct Met {
 };
 
 struct Known {
-    std::optional<OPGGProfile> profile;
+    std::optional<opgg::OPGGProfile> profile;
     bool profileFailed = false;
     std::map<QString, QString> sides;  // game id -> team key
     std::optional<Met> met;
@@ -77,9 +77,9 @@ struct Groups {
     std::vector<int> games;                   // per group, its games together
 };
 
-}  // namespace tovlin::opgg::players
+}  // namespace tovlin::scouting::players
 
-namespace tovlin::opgg {
+namespace tovlin::scouting {
 
 struct PlayerCard {
     enum class State { loading, data, noData, hidden };
@@ -88,8 +88,8 @@ struct PlayerCard {
     std::optional<std::int64_t> cell;
     std::optional<std::int64_t> championId;
     QString lane;
-    std::optional<LeagueEntry> rank;
-    std::optional<OPGGProfile> profile;
+    std::optional<opgg::LeagueEntry> rank;
+    std::optional<opgg::OPGGProfile> profile;
     State state = State::loading;
     std::optional<int> premade;
     int premadeGames = 0;
@@ -100,16 +100,16 @@ struct PlayerCard {
     [[nodiscard]] static QString spokenTag(const players::Tag& tag, Lang lang);
 };
 
-}  // namespace tovlin::opgg
+}  // namespace tovlin::scouting
 
-namespace tovlin::opgg::players {
+namespace tovlin::scouting::players {
 
 [[nodiscard]] PlayerCard card(const Seat& seat, const std::optional<Known>& known);
 // At most four tags, a met record first.
 [[nodiscard]] std::vector<Tag> tags(const PlayerCard& card, const std::set<std::int64_t>& banned);
 // Per seat: its team flag and its sides map.
 [[nodiscard]] Groups premadeGroups(const std::vector<std::pair<bool, std::map<QString, QString>>>& seats);
-[[nodiscard]] std::map<QString, Met> metRecords(const std::vector<Players::KeptGame>& games, const std::set<QString>& riotIds,
+[[nodiscard]] std::map<QString, Met> metRecords(const std::vector<records::Players::KeptGame>& games, const std::set<QString>& riotIds,
                                                 const QString& ownPuuid);
 [[nodiscard]] bool isOtherQueue(std::optional<std::int64_t> queueId);
 [[nodiscard]] Seat liveSeat(const LivePlayer& player, bool ours, std::optional<std::int64_t> championId);
@@ -118,8 +118,8 @@ namespace tovlin::opgg::players {
 // Nothing: not an enemy jungler with data. Present but empty: too little to tell.
 [[nodiscard]] std::optional<std::optional<JunglerStats>> junglerStats(const PlayerCard& card);
 // A team's average standing and how many standings it rests on.
-[[nodiscard]] std::pair<std::optional<LeagueEntry>, int> averageRank(const std::vector<PlayerCard>& cards,
-                                                                     const std::optional<LeagueEntry>& extra);
+[[nodiscard]] std::pair<std::optional<opgg::LeagueEntry>, int> averageRank(const std::vector<PlayerCard>& cards,
+                                                                     const std::optional<opgg::LeagueEntry>& extra);
 [[nodiscard]] QString tagText(const Tag& tag, Lang lang);
 
-}  // namespace tovlin::opgg::players
+}  // namespace tovlin::scouting::players

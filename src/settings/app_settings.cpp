@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QThread>
 
-namespace tovlin {
+namespace tovlin::settings {
 namespace {
 
 const QString challengeKey = QStringLiteral("challenge");
@@ -107,7 +107,7 @@ T AppSettings::read(const QString& key, const T& fallback) const {
     return value ? std::move(*value) : fallback;
 }
 
-std::optional<Challenge> AppSettings::readChallenge() const {
+std::optional<coach::Challenge> AppSettings::readChallenge() const {
     if (!m_store) return std::nullopt;
     const auto stored = m_store->object(challengeKey);
     if (!stored || !stored->data()) return std::nullopt;
@@ -165,7 +165,7 @@ void AppSettings::assign(T& field, T value, const QString& key, void (AppSetting
 TOVLIN_SETTINGS(TOVLIN_SETTING_SETTERS)
 #undef TOVLIN_SETTING_SETTERS
 
-void AppSettings::setChallenge(std::optional<Challenge> value) {
+void AppSettings::setChallenge(std::optional<coach::Challenge> value) {
     checkThread();
     if (m_challenge == value) return;
     Q_EMIT aboutToChange(challengeKey);
@@ -173,14 +173,14 @@ void AppSettings::setChallenge(std::optional<Challenge> value) {
     announced(&AppSettings::challengeChanged);
 }
 
-void AppSettings::storeChallenge(std::optional<Challenge> value) {
+void AppSettings::storeChallenge(std::optional<coach::Challenge> value) {
     checkThread();
     const bool same = m_challenge == value;
     m_challenge = std::move(value);
     if (!same) persistChallenge(m_challenge);
 }
 
-void AppSettings::persistChallenge(const std::optional<Challenge>& value) {
+void AppSettings::persistChallenge(const std::optional<coach::Challenge>& value) {
     if (!value) {
         write(std::nullopt, challengeKey);
         return;
@@ -238,4 +238,4 @@ void AppSettings::clear() {
     load(true);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::settings

@@ -28,7 +28,7 @@
 #include <memory>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::settings {
 
 // One Qt property per setting: the getter, the setter and the setting's change signal.
 #define TOVLIN_SETTING_PROPERTY(Type, name, Name, key, fallback) \
@@ -37,16 +37,8 @@ namespace tovlin {
 class AppSettings final : public QObject {
     Q_OBJECT
     TOVLIN_SETTINGS(TOVLIN_SETTING_PROPERTY)
-    Q_PROPERTY(std::optional<Challenge> challenge READ challenge WRITE setChallenge NOTIFY challengeChanged)
+    Q_PROPERTY(std::optional<coach::Challenge> challenge READ challenge WRITE setChallenge NOTIFY challengeChanged)
 public:
-    using InGameMode = settings::InGameMode;
-    using Skin = settings::Skin;
-    using ChampionList = settings::ChampionList;
-    using PickLists = settings::PickLists;
-    using FavouriteSkins = settings::FavouriteSkins;
-    using Notes = settings::Notes;
-    using CardPlaces = settings::CardPlaces;
-
     AppSettings(std::shared_ptr<DefaultsStore> store, std::optional<QString> domain,
                 std::optional<QString> file, QObject* parent = nullptr);
     ~AppSettings() override;
@@ -63,9 +55,9 @@ public:
     TOVLIN_SETTINGS(TOVLIN_SETTING_ACCESSORS)
 #undef TOVLIN_SETTING_ACCESSORS
 
-    [[nodiscard]] const std::optional<Challenge>& challenge() const { return m_challenge; }
-    void setChallenge(std::optional<Challenge> value);
-    void storeChallenge(std::optional<Challenge> value);
+    [[nodiscard]] const std::optional<coach::Challenge>& challenge() const { return m_challenge; }
+    void setChallenge(std::optional<coach::Challenge> value);
+    void storeChallenge(std::optional<coach::Challenge> value);
 
     // Persists one stored value (none removes the key), then the mirror; the field and the
     // announcements are the setters' job.
@@ -99,7 +91,7 @@ private:
     void load(bool announce);
     void writeMirror();
     void clearMirror();
-    void persistChallenge(const std::optional<Challenge>& value);
+    void persistChallenge(const std::optional<coach::Challenge>& value);
     template <class T>
     void assign(T& field, T value, const QString& key, void (AppSettings::*announce)());
     void announced(void (AppSettings::*signal)());
@@ -107,7 +99,7 @@ private:
     void quietStore(T& field, T value, const QString& key);
     template <class T>
     [[nodiscard]] T read(const QString& key, const T& fallback) const;
-    [[nodiscard]] std::optional<Challenge> readChallenge() const;
+    [[nodiscard]] std::optional<coach::Challenge> readChallenge() const;
     void checkThread() const;
 
     std::shared_ptr<DefaultsStore> m_store;
@@ -119,9 +111,9 @@ private:
     TOVLIN_SETTINGS(TOVLIN_SETTING_FIELD)
 #undef TOVLIN_SETTING_FIELD
 
-    std::optional<Challenge> m_challenge;
+    std::optional<coach::Challenge> m_challenge;
 };
 
 #undef TOVLIN_SETTING_PROPERTY
 
-}  // namespace tovlin
+}  // namespace tovlin::settings

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace tovlin {
+namespace tovlin::settings {
 
 DefaultsStore::DefaultsStore(QString domain, QString folder)
     : m_domain(std::move(domain)), m_folder(std::move(folder)) {}
@@ -180,4 +180,4 @@ DefaultsStore::Failure DefaultsStore::removeDomain(const QString& domain) {
     return std::nullopt;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::settings

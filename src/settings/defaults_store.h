@@ -19,7 +19,7 @@
 #include <memory>
 #include <optional>
 
-namespace tovlin {
+namespace tovlin::settings {
 
 class DefaultsStore {
 public:
@@ -87,4 +87,4 @@ private:
     std::optional<QString> m_unreadable;  // why the file on disk could not be read
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::settings

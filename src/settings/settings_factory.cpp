@@ -2,7 +2,7 @@
 
 #include "foundation/app_identifier.h"
 
-namespace tovlin {
+namespace tovlin::settings {
 namespace {
 
 // Every store needs its domain file; an unusable name falls back to a store in memory.
@@ -33,4 +33,4 @@ std::unique_ptr<AppSettings> makeSettings(SettingsMode mode, const QString& fold
     return nullptr;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::settings

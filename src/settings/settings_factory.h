@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace tovlin {
+namespace tovlin::settings {
 
 enum class SettingsMode {
     windowed,    // the standard defaults, under the application's identifier
@@ -20,4 +20,4 @@ enum class SettingsMode {
 [[nodiscard]] std::unique_ptr<AppSettings> makeSettings(SettingsMode mode, const QString& folder = {},
                                                         QObject* parent = nullptr);
 
-}  // namespace tovlin
+}  // namespace tovlin::settings

@@ -11,7 +11,7 @@
     X(bool, optItems, OptItems, "optItems", true) \
     X(bool, swiftRunes, SwiftRunes, "swiftRunes", true) \
     X(bool, swiftSpells, SwiftSpells, "swiftSpells", true) \
-    X(FlashKey, flashKey, FlashKey, "flashKey", FlashKey::d) \
+    X(client::FlashKey, flashKey, FlashKey, "flashKey", client::FlashKey::d) \
     X(ChampionList, banList, BanList, "banList", ChampionList{}) \
     X(PickLists, pickLists, PickLists, "pickLists", PickLists{}) \
     X(FavouriteSkins, favouriteSkins, FavouriteSkins, "favouriteSkins", FavouriteSkins{}) \
@@ -21,7 +21,7 @@
     X(bool, raiseOnLockIn, RaiseOnLockIn, "raiseOnLockIn", true) \
     X(bool, raiseOnReadyCheck, RaiseOnReadyCheck, "raiseOnReadyCheck", true) \
     X(InGameMode, inGameMode, InGameMode, "inGameMode", InGameMode::always) \
-    X(CardPlaces, cardPlaces, CardPlaces, "cardPlaces", settings::defaultCardPlaces()) \
+    X(CardPlaces, cardPlaces, CardPlaces, "cardPlaces", defaultCardPlaces()) \
     X(double, cardScale, CardScale, "cardScale", 1.0) \
     X(double, cardOpacity, CardOpacity, "cardOpacity", 0.94) \
     X(bool, cardTimers, CardTimers, "cardTimers", true) \

@@ -23,7 +23,7 @@ QString noteKey(int champion, std::optional<int> opponent) {
     return QString::number(champion) + QLatin1Char('-') + QString::number(*opponent);
 }
 
-std::optional<QByteArray> encodeChallenge(const Challenge& challenge, QString* error) {
+std::optional<QByteArray> encodeChallenge(const coach::Challenge& challenge, QString* error) {
     if (challenge.account && !challenge.account->isValidUtf16()) {
         if (error) *error = QStringLiteral("the account is not valid text");
         return std::nullopt;
@@ -31,9 +31,9 @@ std::optional<QByteArray> encodeChallenge(const Challenge& challenge, QString* e
     return QByteArray::fromStdString(json::encodeText(challenge));
 }
 
-std::optional<Challenge> decodeChallenge(const QByteArray& bytes) {
+std::optional<coach::Challenge> decodeChallenge(const QByteArray& bytes) {
     try {
-        return json::decodeBytes<Challenge>(bytes);
+        return json::decodeBytes<coach::Challenge>(bytes);
     } catch (const json::DecodeError&) {
         return std::nullopt;
     }

@@ -50,9 +50,9 @@ using CardPlaces = std::map<QString, std::vector<double>>;    // card name -> [x
 
 // The challenge as stored: the UTF-8 bytes of its compact JSON. Fails (with the reason) on
 // text that cannot be written as UTF-8.
-[[nodiscard]] std::optional<QByteArray> encodeChallenge(const Challenge& challenge, QString* error = nullptr);
+[[nodiscard]] std::optional<QByteArray> encodeChallenge(const coach::Challenge& challenge, QString* error = nullptr);
 // Nothing for bytes that are not a challenge's JSON.
-[[nodiscard]] std::optional<Challenge> decodeChallenge(const QByteArray& bytes);
+[[nodiscard]] std::optional<coach::Challenge> decodeChallenge(const QByteArray& bytes);
 
 }  // namespace tovlin::settings
 

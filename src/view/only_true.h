@@ -3,7 +3,7 @@
 
 #include "foundation/json_record.h"
 
-namespace tovlin {
+namespace tovlin::view {
 
 struct OnlyTrue {
     bool value = false;
@@ -15,17 +15,17 @@ struct OnlyTrue {
     bool operator==(const OnlyTrue&) const = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::view
 
 template <>
-struct tovlin::json::IsOptional<tovlin::OnlyTrue> : std::true_type {};
+struct tovlin::json::IsOptional<tovlin::view::OnlyTrue> : std::true_type {};
 
 template <>
-struct tovlin::json::Codec<tovlin::OnlyTrue> {
-    static void decode(const Json& j, OnlyTrue& out, const Path& path) {
+struct tovlin::json::Codec<tovlin::view::OnlyTrue> {
+    static void decode(const Json& j, view::OnlyTrue& out, const Path& path) {
         bool v = false;
         decodeInto(j, v, path);
         out = v;
     }
-    static Json encode(const OnlyTrue& v) { return v.value; }
+    static Json encode(const view::OnlyTrue& v) { return v.value; }
 };

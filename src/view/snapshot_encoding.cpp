@@ -1,6 +1,6 @@
 #include "view/snapshot_encoding.h"
 
-namespace tovlin {
+namespace tovlin::view {
 
 std::string encodeViewState(const ViewState& state) { return json::encodeText(state); }
 
@@ -11,4 +11,4 @@ std::string encodeSnapshotLine(const ViewState& state) {
     return json::dump(envelope);
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace tovlin {
+namespace tovlin::view {
 
 // Encoding never fails, so no change of state is ever held back from the shell: a non-finite
 // number anywhere in the tree is written as 0 (the first one is logged: "json: a non-finite
@@ -15,4 +15,4 @@ namespace tovlin {
 // The snapshot line without its line break: {"snapshot":<tree>,"t":"snapshot"}.
 [[nodiscard]] std::string encodeSnapshotLine(const ViewState& state);
 
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -2,7 +2,7 @@
 
 #include "view/snapshot_encoding.h"
 
-namespace tovlin {
+namespace tovlin::view {
 
 std::optional<std::string> SnapshotLineFilter::next(const ViewState& state) {
     std::string line = encodeSnapshotLine(state);
@@ -11,4 +11,4 @@ std::optional<std::string> SnapshotLineFilter::next(const ViewState& state) {
     return line;
 }
 
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace tovlin {
+namespace tovlin::view {
 
 class SnapshotLineFilter {
 public:
@@ -20,4 +20,4 @@ private:
     std::optional<std::string> m_last;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -10,7 +10,7 @@
 #include "view/view_state_settings.h"
 #include "view/view_state_shell.h"
 
-namespace tovlin {
+namespace tovlin::view {
 
 struct ViewState {
     view::Shell shell;
@@ -28,4 +28,4 @@ struct ViewState {
     bool operator==(const ViewState&) const = default;
 };
 
-}  // namespace tovlin
+}  // namespace tovlin::view

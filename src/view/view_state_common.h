@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tovlin {
+namespace tovlin::view {
 
 // Colour role of lines, facts, chips and rows; written as its word.
 enum class Tint { mist, haze, quiet, lumen, signal, alert };
@@ -26,20 +26,20 @@ struct BuildRow {
 // Entries of the shell's menu, in menu order; each travels as the key of a `Labeled`.
 enum class MenuEntry { open, champions, cardLayout, settings };
 
-}  // namespace tovlin
+}  // namespace tovlin::view
 
-TOVLIN_ENUM_WORDS(tovlin::Tint, {tovlin::Tint::mist, "mist"}, {tovlin::Tint::haze, "haze"},
-                  {tovlin::Tint::quiet, "quiet"}, {tovlin::Tint::lumen, "lumen"},
-                  {tovlin::Tint::signal, "signal"}, {tovlin::Tint::alert, "alert"});
-TOVLIN_ENUM_WORDS(tovlin::GridCell, {tovlin::GridCell::plan, "plan"}, {tovlin::GridCell::done, "done"},
-                  {tovlin::GridCell::now, "now"}, {tovlin::GridCell::later, "later"});
-TOVLIN_ENUM_WORDS(tovlin::BuildRow::Kind, {tovlin::BuildRow::Kind::pick, "pick"},
-                  {tovlin::BuildRow::Kind::own, "own"}, {tovlin::BuildRow::Kind::foes, "foes"});
-TOVLIN_ENUM_WORDS(tovlin::MenuEntry, {tovlin::MenuEntry::open, "open"},
-                  {tovlin::MenuEntry::champions, "champions"},
-                  {tovlin::MenuEntry::cardLayout, "cardLayout"}, {tovlin::MenuEntry::settings, "settings"});
+TOVLIN_ENUM_WORDS(tovlin::view::Tint, {tovlin::view::Tint::mist, "mist"}, {tovlin::view::Tint::haze, "haze"},
+                  {tovlin::view::Tint::quiet, "quiet"}, {tovlin::view::Tint::lumen, "lumen"},
+                  {tovlin::view::Tint::signal, "signal"}, {tovlin::view::Tint::alert, "alert"});
+TOVLIN_ENUM_WORDS(tovlin::view::GridCell, {tovlin::view::GridCell::plan, "plan"}, {tovlin::view::GridCell::done, "done"},
+                  {tovlin::view::GridCell::now, "now"}, {tovlin::view::GridCell::later, "later"});
+TOVLIN_ENUM_WORDS(tovlin::view::BuildRow::Kind, {tovlin::view::BuildRow::Kind::pick, "pick"},
+                  {tovlin::view::BuildRow::Kind::own, "own"}, {tovlin::view::BuildRow::Kind::foes, "foes"});
+TOVLIN_ENUM_WORDS(tovlin::view::MenuEntry, {tovlin::view::MenuEntry::open, "open"},
+                  {tovlin::view::MenuEntry::champions, "champions"},
+                  {tovlin::view::MenuEntry::cardLayout, "cardLayout"}, {tovlin::view::MenuEntry::settings, "settings"});
 
-namespace tovlin {
+namespace tovlin::view {
 
 // The word of a wire enumeration, for the string fields that carry it.
 template <json::WordEnum E>
@@ -53,7 +53,6 @@ template <json::WordEnum E>
     return json::enumFromWord<E>(word);
 }
 
-namespace view {
 
 // A machine key with its shown label (tabs, options, menu entries, fixed labels).
 struct Labeled {
@@ -102,5 +101,4 @@ struct Item {
     bool operator==(const Item&) const = default;
 };
 
-}  // namespace view
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::app {
 namespace {
 
 QStringList args(std::initializer_list<const char*> list) {
@@ -25,7 +25,7 @@ TEST(PreviewScene, ReadsTheSceneFromIndexTwo) {
 }
 
 TEST(PreviewScene, CheckGivesTheUsageOrTheMissingFixtures) {
-    test::TempDir dir;
+    tovlin::test::TempDir dir;
     EXPECT_FALSE(preview::check(args({"tovlin", "--serve"}), dir.path()));
     const auto usage = preview::check(args({"tovlin", "--preview"}), dir.path());
     ASSERT_TRUE(usage);
@@ -56,4 +56,4 @@ TEST(FileLoggingRule, ByProcessMode) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::app

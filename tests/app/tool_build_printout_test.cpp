@@ -94,13 +94,13 @@ class BuildReportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ToolRig rig;
-        game = new GameData(*runTask(rig.services().dataDragon.load(QStringLiteral("en_US"))));
+        game = new gamedata::GameData(*runTask(rig.services().dataDragon.load(QStringLiteral("en_US"))));
     }
     static void TearDownTestSuite() { delete game; }
-    static GameData* game;
+    static gamedata::GameData* game;
 
-    static opgg::Build base() {
-        opgg::Build b;
+    static league::Build base() {
+        league::Build b;
         b.primaryStyleId = 8100;
         b.subStyleId = 8200;
         b.perkIds = {8112, 5008};
@@ -113,12 +113,12 @@ protected:
         b.winRate = 0.5123;
         return b;
     }
-    static QStringList report(const opgg::Build& b, bool pro = false, double seconds = 0.8312) {
+    static QStringList report(const league::Build& b, bool pro = false, double seconds = 0.8312) {
         BuildPrintoutArguments a{QStringLiteral("Ahri"), QStringLiteral("mid"), QStringLiteral("ranked"), Lang::en, pro};
         return buildReport(a, b, *game, seconds).split(QLatin1Char('\n'));
     }
 };
-GameData* BuildReportTest::game = nullptr;
+gamedata::GameData* BuildReportTest::game = nullptr;
 
 TEST_F(BuildReportTest, FirstLineNumbersAndTheProMark) {
     EXPECT_EQ(report(base())[0], QStringLiteral("Ahri mid [ranked] · 1204 games · 51.2% · OP.GG 0.83s"));
@@ -165,7 +165,7 @@ TEST_F(BuildReportTest, ItemsSkillsAndText) {
     auto full = base();
     full.coreItemIds = {6655, 424242};
     full.starterItemIds = {1056, 2003};
-    full.combos = {opgg::Combo{QStringLiteral("Q flash"), std::nullopt}, opgg::Combo{QStringLiteral("E R"), std::nullopt}};
+    full.combos = {league::Combo{QStringLiteral("Q flash"), std::nullopt}, league::Combo{QStringLiteral("E R"), std::nullopt}};
     full.perkIds = {8112, 1};
     full.starterItemIds.push_back(std::int64_t{1} << 40);  // beyond the tables' ids
     const QStringList l = report(full);

@@ -79,12 +79,12 @@ class OneTrickData : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         ToolRig rig;
-        game = new GameData(*runTask(rig.services().dataDragon.load(QStringLiteral("en_US"))));
+        game = new gamedata::GameData(*runTask(rig.services().dataDragon.load(QStringLiteral("en_US"))));
     }
     static void TearDownTestSuite() { delete game; }
-    static GameData* game;
+    static gamedata::GameData* game;
 };
-GameData* OneTrickData::game = nullptr;
+gamedata::GameData* OneTrickData::game = nullptr;
 
 TEST_F(OneTrickData, ChampionMatchesLettersInAnyCase) {
     struct Case {

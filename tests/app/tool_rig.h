@@ -47,9 +47,9 @@ struct ToolRig {
     }
 
     [[nodiscard]] ToolServices services() const {
-        ServiceRoots roots = ServiceRoots::standard();
+        gamedata::ServiceRoots roots = gamedata::ServiceRoots::standard();
         roots.ddragon = staticData.root();
-        return ToolServices{DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), defaultFetch(), roots),
+        return ToolServices{gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots),
                             DiskCache(dir.file(QStringLiteral("opgg"))), mcp.url()};
     }
     [[nodiscard]] Print print() {

@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::app {
 namespace {
 
-using test::FakeLeagueClient;
-using test::FakeReply;
+using tovlin::test::FakeLeagueClient;
+using tovlin::test::FakeReply;
 
 QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake) {
     QProcessEnvironment env;
@@ -28,7 +28,7 @@ TEST(ProbeTool, PrintsPhaseAndPageRoom) {
     ASSERT_TRUE(fake.start());
     fake.route("GET", "/lol-gameflow/v1/gameflow-phase", FakeReply::json("\"ChampSelect\""));
     fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"canAddCustomPage":true,"ownedPageCount":2})"));
-    const auto run = test::runProgram({QStringLiteral("--probe"), QStringLiteral("extra")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--probe"), QStringLiteral("extra")}, clientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("phase: ChampSelect \u00B7 canAddCustomPage: true\n"));
@@ -41,7 +41,7 @@ TEST(ProbeTool, FailedReadsShowAsQuestionMarks) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
     fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"ownedPageCount":2})"));
-    const auto run = test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("phase: ? \u00B7 canAddCustomPage: ?\n"));
 }
@@ -50,7 +50,7 @@ TEST(ProbeTool, WithoutALockfile) {
     QProcessEnvironment env;
     env.insert(QStringLiteral("TOVLIN_LOCKFILE"), QStringLiteral("/nonexistent/tovlin-test/lockfile"));
     for (const auto& args : {QStringList{QStringLiteral("--probe")}, QStringList{QStringLiteral("--events"), QStringLiteral("1")}}) {
-        const auto run = test::runProgram(args, env);
+        const auto run = tovlin::test::runProgram(args, env);
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out, QByteArray("League client not running\n")) << args.join(QLatin1Char(' ')).toStdString();
@@ -80,7 +80,7 @@ TEST(EventsTool, SummarisesWhatTheClientPushed) {
     });
     poll.start(20);
 
-    const auto run = test::runProgram({QStringLiteral("--events"), QStringLiteral("2")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--events"), QStringLiteral("2")}, clientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(pushed);
@@ -121,7 +121,7 @@ TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarises) {
     QProcessEnvironment env = clientEnvironment(fake);
     env.insert(QStringLiteral("TOVLIN_LOCKFILE"), lockfile.fileName());
 
-    const auto run = test::runProgram({QStringLiteral("--events"), QStringLiteral("1")}, env);
+    const auto run = tovlin::test::runProgram({QStringLiteral("--events"), QStringLiteral("1")}, env);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -136,16 +136,16 @@ TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarises) {
 }
 
 TEST(ProcessEntry, ABadOptionIsAUsageError) {
-    const auto run = test::runProgram({QStringLiteral("--bogus")});
+    const auto run = tovlin::test::runProgram({QStringLiteral("--bogus")});
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 64);
     EXPECT_TRUE(run.out.isEmpty());
     EXPECT_EQ(run.err, QByteArray("usage: tovlin [--test CHAMPION [POSITION [MODE [hu [pro]]]] | --probe | --events [seconds] | "
                                   "--player NAME#TAG REGION | --otp CHAMPION POSITION [REGION] | --preview <scene>]\n"));
 
-    const auto preview = test::runProgram({QStringLiteral("--preview"), QStringLiteral("nowhere")});
+    const auto preview = tovlin::test::runProgram({QStringLiteral("--preview"), QStringLiteral("nowhere")});
     EXPECT_EQ(preview.exitCode, 64);
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::app

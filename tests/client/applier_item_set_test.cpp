@@ -5,13 +5,13 @@
 #include <QDateTime>
 #include <QRegularExpression>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using test::ApplierFixture;
 
-opgg::Build itemsBuild() {
-    opgg::Build b;
+league::Build itemsBuild() {
+    league::Build b;
     b.starterItemIds = {1055, 2003, 2003};
     b.coreItemIds = {3031, 3094, 3031};
     b.bootsId = 3006;
@@ -23,7 +23,7 @@ json::Json storedSets(const test::FakeClientState& state) {
     return json::parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))).value();
 }
 
-QCoro::Task<> write(const Applier& applier, opgg::Build build) {
+QCoro::Task<> write(const Applier& applier, league::Build build) {
     return applier.writeItemSet(std::move(build), 103, QStringLiteral("Tovlin: Ahri mid and a long name past 25"),
                                 QStringLiteral("Starting items"), QStringLiteral("Core items"), QStringLiteral("Boots"));
 }
@@ -63,7 +63,7 @@ TEST_F(ApplierFixture, ItemSetReplacesOnlyOurSet) {
 
     // A second write leaves one set of ours with a new uid.
     const std::string firstUid = sets.back()["uid"];
-    ASSERT_TRUE(test::runTask(write(applier, opgg::Build{})));
+    ASSERT_TRUE(test::runTask(write(applier, league::Build{})));
     doc = storedSets(*state);
     ASSERT_EQ(doc["itemSets"].size(), 5u);
     EXPECT_NE(doc["itemSets"].back()["uid"], firstUid);
@@ -96,4 +96,4 @@ TEST_F(ApplierFixture, ItemSetsOfUnexpectedShapeAreNeverWritten) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -2,7 +2,7 @@
 #include "support/caught.h"
 #include "support/fixtures.h"
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using test::ApplierFixture;
@@ -139,4 +139,4 @@ TEST_F(ApplierFixture, QuickPlayWithTwoCandidatesOrAnOddReplyWritesNothing) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

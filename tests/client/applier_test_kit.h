@@ -16,12 +16,12 @@ namespace tovlin::test {
 struct ApplierFixture : ::testing::Test {
     FakeLeagueClient fake;
     std::unique_ptr<FakeClientState> state;
-    Applier applier;
+    client::Applier applier;
 
     void SetUp() override {
         ASSERT_TRUE(fake.start());
         state = std::make_unique<FakeClientState>(fake);
-        applier.lcu = LCUClient{fake.port(), fake.password(), 5.0};
+        applier.lcu = client::LCUClient{fake.port(), fake.password(), 5.0};
     }
 
     // "METHOD path body" of every request but the reads, in order.
@@ -39,8 +39,8 @@ struct ApplierFixture : ::testing::Test {
     }
 };
 
-inline opgg::Build runesBuild() {
-    opgg::Build b;
+inline league::Build runesBuild() {
+    league::Build b;
     b.primaryStyleId = 8100;
     b.subStyleId = 8300;
     b.perkIds = {8112, 8143, 8138, 8135, 8345, 8347, 5008, 5008, 5001};

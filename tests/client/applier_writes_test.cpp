@@ -2,7 +2,7 @@
 #include "support/caught.h"
 #include "client/client_path.h"
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using test::ApplierFixture;
@@ -73,7 +73,7 @@ TEST_F(ApplierFixture, PlayerSlotsGoBackWithTheClientsKeys) {
     const auto slots = test::runTask(applier.lcu.get<std::vector<Lobby::Slot>>(
         QStringLiteral("/lol-lobby/v1/lobby/members/localMember/player-slots")));
     ASSERT_TRUE(slots);
-    opgg::Build build = test::runesBuild();
+    league::Build build = test::runesBuild();
     build.perkIds = {8112};
     std::vector<Lobby::Slot> updated;
     for (const auto& s : *slots) updated.push_back(s.withSpellsAndPerks(build, true, true, FlashKey::f));
@@ -94,4 +94,4 @@ TEST(ApplierPaths, TextSegmentsArePercentEncoded) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using test::text;
@@ -146,4 +146,4 @@ TEST(SwapWords, ConvertBothWaysExactly) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 constexpr const char* minimal = R"({"localPlayerCellId":1,"myTeam":[],"theirTeam":[],"actions":[]})";
@@ -73,4 +73,4 @@ TEST(ChampSelectSnapshotDecode, NamesCountForEqualityUntilRemoved) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

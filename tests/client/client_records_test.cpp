@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using json::decodeBytes;
@@ -156,4 +156,4 @@ TEST(ClientRecords, LenientWhereTheClientIs) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 QString event(const char* uri, const char* eventType, const char* data) {
@@ -130,4 +130,4 @@ TEST(EventFetch, WatchedPathsOnly) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using namespace std::chrono_literals;
@@ -236,4 +236,4 @@ TEST(EventSession, ASocketGoneDuringItsHandshake) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 TEST(GameModes, StatisticsModeAndBrawl) {
@@ -39,7 +39,7 @@ TEST(GameModes, NormalizedPosition) {
              {"TOP", "top"}, {"Jungle", "jungle"}, {"MIDDLE", "mid"}, {"mid", "mid"}, {"Bottom", "adc"},
              {"ADC", "adc"}, {"UTILITY", "support"}, {"support", "support"}, {"bot", "all"}, {"NONE", "all"},
              {"", "all"}})
-        EXPECT_EQ(normalizedPosition(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+        EXPECT_EQ(league::normalizedPosition(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }
 
 TEST(GameModes, BenchmarkApplies) {
@@ -56,4 +56,4 @@ TEST(GameModes, BenchmarkApplies) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 struct Stats {
@@ -35,4 +35,4 @@ TEST(LiveClientData, NoAuthorizationSameTrust) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 
@@ -67,7 +67,7 @@ TEST(Lobby, QuickPlaySlots) {
 
 TEST(Lobby, SlotsGoBackWithTheClientsOtherKeys) {
     const auto slot = json::decodeText<Lobby::Slot>(slotA);
-    opgg::Build build;
+    league::Build build;
     build.perkIds = {8112, 8143};
     build.primaryStyleId = 8100;
     build.subStyleId = 8300;
@@ -100,4 +100,4 @@ TEST(FlashOrder, PutsFlashOnItsKey) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

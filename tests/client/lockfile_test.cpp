@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 struct LockfileCase {
@@ -114,4 +114,4 @@ TEST(LCUClientValue, EqualityIgnoresTheTransport) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 LCUEvents::Payload decode(const QString& path, const char* text) {
@@ -31,4 +31,4 @@ TEST(PayloadDecoders, EachPathGivesItsRecord) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using ChampSelect::ModeKind;
@@ -93,4 +93,4 @@ TEST(Ballot, WhoMayBeHonoredAndTheSummary) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using test::FakeLeagueClient;
@@ -65,4 +65,4 @@ TEST(ProfileOverTls, NamelessSummonerAndSkinsWithoutId) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

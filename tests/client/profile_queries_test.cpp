@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 RecentGame game(std::int64_t champion, const char* position, std::int64_t id, bool build = true, bool bench = true,
@@ -83,4 +83,4 @@ TEST(ProfileQueries, PoolEdges) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

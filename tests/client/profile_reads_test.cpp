@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 const QString summonerPath = QStringLiteral("/lol-summoner/v1/current-summoner");
@@ -143,4 +143,4 @@ TEST(ProfileReads, ChampionSkins) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <functional>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 template <class T>
@@ -143,4 +143,4 @@ TEST(Profile, KillParticipation) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -7,7 +7,7 @@
 #include <functional>
 #include <map>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 std::vector<RecentGame> convertFixture(const char* name) {
@@ -180,4 +180,4 @@ TEST(RecentGames, QueueRecordSince) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

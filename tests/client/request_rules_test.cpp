@@ -8,7 +8,7 @@
 
 #include <memory>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 struct Recorder {
@@ -99,4 +99,4 @@ TEST(RequestRules, StatusHandling) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

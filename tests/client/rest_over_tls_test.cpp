@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 using test::FakeLeagueClient;
@@ -182,4 +182,4 @@ TEST(LocalTrustRoot, OnlyTheHostNameMismatchOn127IsForgiven) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

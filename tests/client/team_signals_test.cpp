@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 ClientChampion champion(const char* json) { return json::decodeText<ClientChampion>(json); }
 
-GameData namedData() {
-    GameData data;
+gamedata::GameData namedData() {
+    gamedata::GameData data;
     data.champions[1].name = QStringLiteral("Leona");
     data.champions[2].name = QStringLiteral("Malphite");
     return data;
@@ -34,7 +34,7 @@ TEST(TeamSignals, FrontlineEngageAndProtectors) {
 }
 
 TEST(TeamSignals, TagsForEitherTeam) {
-    const GameData data = namedData();
+    const gamedata::GameData data = namedData();
     TeamSignals two;
     two.count = 2;
     two.frontline = {1, 2};
@@ -74,10 +74,10 @@ TEST(TeamSignals, TagsForEitherTeam) {
 }
 
 TEST(TeamSignals, DamageProfileScalingAndTips) {
-    EXPECT_EQ(teamDamageProfile({ChampionInfo{{}, 12, 0, 18}}), ChampSelect::DamageProfile::magic);
-    EXPECT_EQ(teamDamageProfile({ChampionInfo{{}, 6, 0, 4}}), ChampSelect::DamageProfile::physical);
-    EXPECT_EQ(teamDamageProfile({ChampionInfo{{}, 5, 0, 5}}), ChampSelect::DamageProfile::mixed);
-    EXPECT_EQ(teamDamageProfile({ChampionInfo{}}), std::nullopt);
+    EXPECT_EQ(teamDamageProfile({gamedata::ChampionInfo{{}, 12, 0, 18}}), ChampSelect::DamageProfile::magic);
+    EXPECT_EQ(teamDamageProfile({gamedata::ChampionInfo{{}, 6, 0, 4}}), ChampSelect::DamageProfile::physical);
+    EXPECT_EQ(teamDamageProfile({gamedata::ChampionInfo{{}, 5, 0, 5}}), ChampSelect::DamageProfile::mixed);
+    EXPECT_EQ(teamDamageProfile({gamedata::ChampionInfo{}}), std::nullopt);
 
     const ScalingInput full{{0, 0.50}, {25, 0.52}, {30, 0.52}, {35, 0.56}, {40, 0.56}};
     const ScalingInput partial{{0, 0.5}, {25, 0.5}, {30, 0.5}, {35, 0.5}};
@@ -96,4 +96,4 @@ TEST(TeamSignals, DamageProfileScalingAndTips) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

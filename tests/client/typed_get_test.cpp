@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::client {
 namespace {
 
 struct Sample {
@@ -67,4 +67,4 @@ TEST(TypedGet, NullEmptyAndErrors) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::client

@@ -32,7 +32,7 @@ TEST(AskFacts, LinesAndSummaries) {
     test::addDuel(first, 5, 1, 1);
     test::addDuel(first, 10, -3, -150);
     test::addDuel(first, 15, -8, -400);
-    first.detail.deaths.push_back({0.5, 0.5, 600, 6, 0, MatchDetail::DeathKind::solo});
+    first.detail.deaths.push_back({0.5, 0.5, 600, 6, 0, records::MatchDetail::DeathKind::solo});
     first.detail.deaths.push_back({0.5, 0.5, 700, 99, 1, std::nullopt});  // a turret
     first.detail.deaths.push_back({0.5, 0.5, 900, 6, 0, std::nullopt});
     games[1].detail.lines[0].me = false;  // no player line: skipped, numbers keep their places
@@ -67,7 +67,7 @@ TEST(AskFacts, SummaryAfterFourteenGames) {
     o.games = {1, 2};
     Pattern p;
     p.kind = Pattern::Kind::earlyGanked;
-    p.area = Rating::Area::survival;
+    p.area = records::Rating::Area::survival;
     p.games = {1, 2};
     p.hits = {1};
     o.patterns = {p};

@@ -8,10 +8,10 @@
 namespace tovlin::coach {
 namespace {
 
-using Area = Rating::Area;
+using Area = records::Rating::Area;
 
-RecentGame row(std::optional<long long> id, std::optional<int> queue, bool practice = false) {
-    RecentGame r;
+client::RecentGame row(std::optional<long long> id, std::optional<int> queue, bool practice = false) {
+    client::RecentGame r;
     r.gameId = id;
     r.queueId = queue;
     r.practice = practice;
@@ -19,7 +19,7 @@ RecentGame row(std::optional<long long> id, std::optional<int> queue, bool pract
 }
 
 TEST(Challenge, CountedGamesAfterTheStart) {
-    const std::vector<RecentGame> games = {row(105, 420, true), row(104, 450), row(103, 420), row(102, std::nullopt),
+    const std::vector<client::RecentGame> games = {row(105, 420, true), row(104, 450), row(103, 420), row(102, std::nullopt),
                                         row(101, 420)};
     const auto counted = challengeGames(games, 101);
     ASSERT_EQ(counted.size(), 1u);
@@ -56,15 +56,15 @@ TEST(Challenge, ResultsProgressAndDecision) {
 
 TEST(Challenge, WeakestAreaAndJson) {
     ScoreTable table;
-    for (const Area a : Rating::allAreas) table[a] = {60, 60, 60, 60, 60};
+    for (const Area a : records::Rating::allAreas) table[a] = {60, 60, 60, 60, 60};
     table[Area::farming] = {40, 40, 40, 40, 40};
     table[Area::vision] = {40, 40, 40, 40, 40};
     EXPECT_EQ(weakestArea(table, {}), (std::pair<std::optional<Area>, std::int64_t>{Area::farming, 40}));
     EXPECT_EQ(weakestArea(table, {Area::damage}), (std::pair<std::optional<Area>, std::int64_t>{Area::damage, 60}));
     ScoreTable four;
-    for (const Area a : Rating::allAreas) four[a] = {1, 2, 3, 4};
+    for (const Area a : records::Rating::allAreas) four[a] = {1, 2, 3, 4};
     EXPECT_EQ(weakestArea(four, {Area::damage}), (std::pair<std::optional<Area>, std::int64_t>{std::nullopt, 0}));
-    EXPECT_EQ(Rating::areaMedian(Area::laning, {{Area::laning, {10, std::nullopt, 20, 30, 41, 50}}}), 30);
+    EXPECT_EQ(records::Rating::areaMedian(Area::laning, {{Area::laning, {10, std::nullopt, 20, 30, 41, 50}}}), 30);
 
     const Challenge c{Area::vision, 55, 1234, std::nullopt};
     const std::string text = json::encodeText(c);

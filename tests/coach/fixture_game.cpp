@@ -15,9 +15,9 @@ const std::map<int, QString>& champions() {
     return names;
 }
 
-MatchDetail::Line line(int id, int team, int champion, const char* position, int k, int d, int a, int damage,
+records::MatchDetail::Line line(int id, int team, int champion, const char* position, int k, int d, int a, int damage,
                       int gold, int cs, int vision, int level, bool win) {
-    MatchDetail::Line l;
+    records::MatchDetail::Line l;
     l.id = id;
     l.team = team;
     l.championId = champion;
@@ -35,8 +35,8 @@ MatchDetail::Line line(int id, int team, int champion, const char* position, int
 }
 }  // namespace
 
-RecentGame fixtureRow() {
-    RecentGame row;
+client::RecentGame fixtureRow() {
+    client::RecentGame row;
     row.gameId = 7001;
     row.queueId = 420;
     row.win = false;
@@ -46,8 +46,8 @@ RecentGame fixtureRow() {
     return row;
 }
 
-MatchDetail fixtureDetail() {
-    MatchDetail d;
+records::MatchDetail fixtureDetail() {
+    records::MatchDetail d;
     auto me = line(1, 100, 103, "mid", 4, 2, 6, 21000, 11200, 210, 18, 16, false);
     me.me = true;
     me.cs15 = 118;
@@ -67,8 +67,8 @@ MatchDetail fixtureDetail() {
     for (int m = 0; m <= 17; ++m) d.gold.push_back({m, -150 * m});
     d.duels = {{10, -8, -450, -300}, {15, -14, -900, -520}};
     d.deaths = {
-        {0.55, 0.48, 599, 8, 1, MatchDetail::DeathKind::ganked},
-        {0.5, 0.5, 899, 6, 0, MatchDetail::DeathKind::solo},
+        {0.55, 0.48, 599, 8, 1, records::MatchDetail::DeathKind::ganked},
+        {0.5, 0.5, 899, 6, 0, records::MatchDetail::DeathKind::solo},
     };
     d.kills = {{0.45, 0.52, 400, std::nullopt, 0, std::nullopt}};
     d.objectives = {{1200, QStringLiteral("dragon"), 100}, {1500, QStringLiteral("baron"), 200}};

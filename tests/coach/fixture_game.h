@@ -6,8 +6,8 @@
 
 namespace tovlin::coach::test {
 
-[[nodiscard]] RecentGame fixtureRow();
-[[nodiscard]] MatchDetail fixtureDetail();
+[[nodiscard]] client::RecentGame fixtureRow();
+[[nodiscard]] records::MatchDetail fixtureDetail();
 [[nodiscard]] QString championName(int id);
 [[nodiscard]] QString itemName(int id);
 // Every champion the lookups know, under its name.

@@ -33,9 +33,9 @@ TEST(GameFacts, Pieces) {
 }
 
 TEST(GameFacts, ShortGameAndNoPlayer) {
-    RecentGame row = test::fixtureRow();
+    client::RecentGame row = test::fixtureRow();
     row.duration = 45;
-    MatchDetail detail = test::fixtureDetail();
+    records::MatchDetail detail = test::fixtureDetail();
     detail.lines[0].position = QStringLiteral("all");
     const Facts facts = gameFactsWithNames(row, detail, std::nullopt, test::championName, test::itemName);
     EXPECT_TRUE(facts.text.startsWith(QStringLiteral("Game: unknown queue, LOSS, 0:45.\nPlayer: Ahri (?) lvl 16")));

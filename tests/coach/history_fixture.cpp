@@ -10,7 +10,7 @@ Game midGame(long long id, bool win, int opponent) {
     g.row.duration = 1500;
     g.row.championId = 103;
     g.row.position = QStringLiteral("mid");
-    MatchDetail::Line me;
+    records::MatchDetail::Line me;
     me.id = 1;
     me.team = 100;
     me.championId = 103;
@@ -18,7 +18,7 @@ Game midGame(long long id, bool win, int opponent) {
     me.win = win;
     me.me = true;
     me.cs = 200;
-    MatchDetail::Line them;
+    records::MatchDetail::Line them;
     them.id = 6;
     them.team = 200;
     them.championId = opponent;
@@ -31,15 +31,15 @@ Game midGame(long long id, bool win, int opponent) {
     return g;
 }
 
-void addDeath(Game& g, double time, std::optional<MatchDetail::DeathKind> kind) {
+void addDeath(Game& g, double time, std::optional<records::MatchDetail::DeathKind> kind) {
     g.detail.deaths.push_back({0.5, 0.5, time, 6, 0, kind});
 }
 
 void addDuel(Game& g, int minute, int cs, int gold) { g.detail.duels.push_back({minute, cs, gold, 0}); }
 
-Rating::Progress flatProgress(std::size_t games, int score) {
-    Rating::Progress p;
-    for (const auto area : Rating::allAreas) {
+records::Rating::Progress flatProgress(std::size_t games, int score) {
+    records::Rating::Progress p;
+    for (const auto area : records::Rating::allAreas) {
         p.scores[area] = std::vector<std::optional<std::int64_t>>(games, score);
         p.focused[area] = std::vector<bool>(games, false);
     }

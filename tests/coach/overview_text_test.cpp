@@ -6,7 +6,7 @@ namespace tovlin::coach {
 namespace {
 
 using Kind = Pattern::Kind;
-using Area = Rating::Area;
+using Area = records::Rating::Area;
 
 QString names(std::int64_t id) { return id == 1 ? QStringLiteral("Annie") : QStringLiteral("#%1").arg(id); }
 

@@ -7,7 +7,7 @@ namespace tovlin::coach {
 namespace {
 
 using Kind = Pattern::Kind;
-using Area = Rating::Area;
+using Area = records::Rating::Area;
 using test::midGame;
 
 // Ten games, newest first (ids 110 down to 101).
@@ -19,7 +19,7 @@ std::vector<Game> history() {
         const int opponent = i < 6 ? 238 : i < 9 ? 157 : 99;
         const bool lost = (i < 6 && i < 4) || (i >= 6 && i < 8);
         Game g = midGame(id, !lost, opponent);
-        if (i < 6) test::addDeath(g, i == 5 ? 600 : 500, MatchDetail::DeathKind::ganked);  // 600 s is not early
+        if (i < 6) test::addDeath(g, i == 5 ? 600 : 500, records::MatchDetail::DeathKind::ganked);  // 600 s is not early
         test::addDuel(g, 10, -5, -200);
         test::addDuel(g, 15, -10, i < 7 ? -900 : 300);
         games.push_back(g);
@@ -27,8 +27,8 @@ std::vector<Game> history() {
     return games;
 }
 
-Rating::Progress historyProgress() {
-    Rating::Progress p = test::flatProgress(10, 50);
+records::Rating::Progress historyProgress() {
+    records::Rating::Progress p = test::flatProgress(10, 50);
     p.scores[Area::fighting] = std::vector<std::optional<std::int64_t>>(10, 80);
     p.scores[Area::laning] = {40, 42, 44, 46, 48, 50, 52, 54, 56, 58};
     p.focus = {{Area::laning, 6}, {Area::vision, 5}};
@@ -86,7 +86,7 @@ TEST(Patterns, EmptyAndSmallWindows) {
     std::vector<Game> four;
     for (int i = 0; i < 4; ++i) {
         Game g = midGame(10 + i, i == 3, 157);
-        test::addDeath(g, 100, MatchDetail::DeathKind::ganked);
+        test::addDeath(g, 100, records::MatchDetail::DeathKind::ganked);
         four.push_back(g);
     }
     const auto patterns = findPatterns(four, test::flatProgress(4, 50));
@@ -100,7 +100,7 @@ TEST(Patterns, MatchupThresholds) {
     auto matchupOf = [](int games, int losses) {
         std::vector<Game> window;
         for (int i = 0; i < games; ++i) window.push_back(midGame(100 + i, i >= losses, 238));
-        const auto patterns = findPatterns(window, Rating::Progress{});
+        const auto patterns = findPatterns(window, records::Rating::Progress{});
         return patterns.empty() ? std::optional<Pattern>() : patterns.front();
     };
     EXPECT_FALSE(matchupOf(6, 3));
@@ -149,7 +149,7 @@ TEST(Patterns, CsDrop) {
 }
 
 TEST(Patterns, StrengthTakesTheFifthPlaceAndGoalFallsBack) {
-    Rating::Progress p = test::flatProgress(10, 50);
+    records::Rating::Progress p = test::flatProgress(10, 50);
     p.scores[Area::objectives] = std::vector<std::optional<std::int64_t>>(10, 90);
     // Five focus areas, each a candidate in every game, none with a median: the goal comes from
     // the lowest area median instead.
@@ -179,7 +179,7 @@ TEST(Patterns, Helpers) {
     EXPECT_EQ(roundedMean({}), std::nullopt);
     EXPECT_EQ(roundedMean({1, 2}), 2);
 
-    std::vector<RecentGame> rows(5);
+    std::vector<client::RecentGame> rows(5);
     rows[0].queueId = 420, rows[0].position = QStringLiteral("mid");
     rows[1].queueId = 450, rows[1].position = QStringLiteral("mid");
     rows[2].position = QStringLiteral("mid");

@@ -5,7 +5,7 @@
 namespace tovlin::discord {
 namespace {
 
-using ChampSelect::ModeKind;
+using client::ChampSelect::ModeKind;
 
 PresenceInput base(const char* phase) {
     PresenceInput in;
@@ -107,7 +107,7 @@ TEST(DiscordPresence, GameStatistics) {
 
 TEST(DiscordPresence, PicturesAndBadges) {
     auto client = base("None");
-    client.rank = Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 10, 8};
+    client.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 10, 8};
     client.showRank = true;
     auto a = buildActivity(client);
     EXPECT_EQ(text(a->assets->largeImage),

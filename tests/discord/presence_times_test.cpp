@@ -35,12 +35,12 @@ TEST(PresenceTimes, ClientStageAndGameClocks) {
 }
 
 TEST(PresenceTimes, ModeAndRank) {
-    using ChampSelect::ModeKind;
+    using client::ChampSelect::ModeKind;
     EXPECT_EQ(presenceMode(std::nullopt, ModeKind::arena), ModeKind::arena);
     EXPECT_EQ(presenceMode(QStringLiteral("CLASSIC"), std::nullopt), std::nullopt);
-    Profile p;
-    p.rank = Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("I"), 1, 0, 0};
-    p.flex = Profile::Rank{QStringLiteral("SILVER"), QStringLiteral("II"), 2, 0, 0};
+    client::Profile p;
+    p.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("I"), 1, 0, 0};
+    p.flex = client::Profile::Rank{QStringLiteral("SILVER"), QStringLiteral("II"), 2, 0, 0};
     EXPECT_EQ(presenceRank(p, 440)->tier, QStringLiteral("SILVER"));
     EXPECT_EQ(presenceRank(p, 420)->tier, QStringLiteral("GOLD"));
     EXPECT_EQ(presenceRank(p, std::nullopt)->tier, QStringLiteral("GOLD"));

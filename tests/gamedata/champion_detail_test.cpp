@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
-using namespace tovlin::test;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -22,7 +21,7 @@ GameData annieData(const DataDragon& dragon, const QString& version, const QStri
 }
 
 std::optional<ChampionDetail> detail(const GameData& g, int id) {
-    auto r = runTask(g.source.championDetail(id, g));
+    auto r = test::runTask(g.source.championDetail(id, g));
     return r ? *r : std::nullopt;
 }
 
@@ -37,7 +36,7 @@ ChampionDetail::Ability ability(std::vector<double> cooldowns, std::vector<int> 
 }  // namespace
 
 TEST(ChampionDetail, ReadsTheChampionFile) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     const GameData g = annieData(env.dragon, QStringLiteral("15.24.1"), QStringLiteral("en_US"));
     const auto d = detail(g, 1);
     ASSERT_TRUE(d);
@@ -70,7 +69,7 @@ TEST(ChampionDetail, ReadsTheChampionFile) {
     EXPECT_EQ(d->stats.at(QStringLiteral("armor")), 21);
     EXPECT_TRUE(QFile::exists(env.cached(QStringLiteral("15.24.1/en_US/champion/Annie.json"))));
 
-    const auto tips = runTask(g.championTips(1));
+    const auto tips = test::runTask(g.championTips(1));
     ASSERT_TRUE(tips);
     EXPECT_EQ(tips->first, d->allyTips);
     EXPECT_EQ(tips->second, d->enemyTips);
@@ -78,7 +77,7 @@ TEST(ChampionDetail, ReadsTheChampionFile) {
 }
 
 TEST(ChampionDetail, SixSpellsGiveFourAbilitiesAfterThePassive) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     const QString path = QStringLiteral("cdn/15.24.1/data/en_US/champion/Annie.json");
     auto doc = json::parse(env.server.file(path).toStdString()).value();
     auto& spells = doc["data"]["Annie"]["spells"];
@@ -92,12 +91,12 @@ TEST(ChampionDetail, SixSpellsGiveFourAbilitiesAfterThePassive) {
 }
 
 TEST(ChampionDetail, FailuresGiveNothing) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     GameData g = annieData(env.dragon, QStringLiteral("15.24.1"), QStringLiteral("en_US"));
     EXPECT_FALSE(detail(g, 2));  // no such champion
     env.server.setStatus(QStringLiteral("cdn/15.24.1/data/en_US/champion/Annie.json"), 404);
     EXPECT_FALSE(detail(g, 1));
-    const auto tips = runTask(g.championTips(1));
+    const auto tips = test::runTask(g.championTips(1));
     ASSERT_TRUE(tips);
     EXPECT_TRUE(tips->first.isEmpty() && tips->second.isEmpty());
     env.server.setFile(QStringLiteral("cdn/15.24.1/data/en_US/champion/Annie.json"), "null");
@@ -138,3 +137,5 @@ TEST(ChampionDetail, VideoPaths) {
     EXPECT_EQ(abilityVideoURL(host, 12345, QStringLiteral("P")).toString(),
               QStringLiteral("https://v.example/champion-abilities/12345/ability_12345_P1.mp4"));
 }
+
+}  // namespace tovlin::gamedata

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -87,3 +87,5 @@ TEST(ChampionSearch, SimilarChampions) {
     EXPECT_TRUE(g.similarChampions(7, 4).empty());
     EXPECT_TRUE(g.similarChampions(99, 4).empty());
 }
+
+}  // namespace tovlin::gamedata

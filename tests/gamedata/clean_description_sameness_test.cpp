@@ -16,7 +16,7 @@
 
 #include <random>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -131,3 +131,5 @@ TEST(CleanDescriptionSameness, ALoneSurrogateDoesNotStopTheCleanUp) {
     EXPECT_EQ(cleanDescription(text), QStringLiteral("x & y.") + QChar(0xD800));
     EXPECT_EQ(stepByStep(text), QStringLiteral("<b>x</b> &amp; y .") + QChar(0xD800));
 }
+
+}  // namespace tovlin::gamedata

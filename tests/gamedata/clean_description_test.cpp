@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 TEST(CleanDescription, Examples) {
     struct Case {
@@ -28,3 +28,5 @@ TEST(CleanDescription, Examples) {
     };
     for (const auto& c : cases) EXPECT_EQ(cleanDescription(QString::fromUtf8(c.in)), c.out) << c.in;
 }
+
+}  // namespace tovlin::gamedata

@@ -11,8 +11,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
-using namespace tovlin::test;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -46,7 +45,7 @@ Loaded load(const DataDragon& dragon, const QString& locale) {
             o.message = e.description();
         }
     }(dragon, locale, out);
-    EXPECT_TRUE(runTask(std::move(task)));
+    EXPECT_TRUE(test::runTask(std::move(task)));
     return out;
 }
 
@@ -56,7 +55,7 @@ const QString kHu = QStringLiteral("hu_HU");
 }  // namespace
 
 TEST(DataDragonLoad, OnlineBuildFillsTablesAndCachesServedBytes) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     const Loaded r = load(env.dragon, kEn);
     ASSERT_TRUE(r.data) << r.message.toStdString();
     const GameData& g = *r.data;
@@ -99,7 +98,7 @@ TEST(DataDragonLoad, OnlineBuildFillsTablesAndCachesServedBytes) {
 }
 
 TEST(DataDragonLoad, OfflineWithEmptyCacheCannotLoadAndWritesNothing) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     env.server.stop();
     const Loaded r = load(env.dragon, kEn);
     EXPECT_FALSE(r.data);
@@ -108,7 +107,7 @@ TEST(DataDragonLoad, OfflineWithEmptyCacheCannotLoadAndWritesNothing) {
 }
 
 TEST(DataDragonLoad, OfflineWithSavedVersionLoadsItWithoutRequests) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     ASSERT_TRUE(load(env.dragon, kEn).data);
     const QStringList before = filesBelow(env.cached({}));
     const QByteArray saved = readFile(env.cached(QStringLiteral("versions.json")));
@@ -127,7 +126,7 @@ TEST(DataDragonLoad, OfflineWithSavedVersionLoadsItWithoutRequests) {
 TEST(DataDragonLoad, BadVersionListsFallBackToTheSavedVersion) {
     for (const QByteArray& list : {QByteArray("[]"), QByteArray("not json"), QByteArray(R"(["15.24.1", 3])"),
                                    QByteArray(R"(["../../x"])")}) {
-        StaticDataEnv env;
+        test::StaticDataEnv env;
         env.dragon.cache().write(R"(["15.23.1"])", QStringLiteral("versions.json"));
         env.server.setFile(QStringLiteral("api/versions.json"), list);
         const Loaded r = load(env.dragon, kEn);
@@ -139,10 +138,10 @@ TEST(DataDragonLoad, BadVersionListsFallBackToTheSavedVersion) {
 }
 
 TEST(DataDragonLoad, IncompleteNewestFallsBackToTheSavedVersion) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     env.dragon.cache().write(R"(["15.23.1"])", QStringLiteral("versions.json"));
     env.server.setStatus(QStringLiteral("cdn/15.24.1/data/en_US/summoner.json"), 404);
-    LogCapture logs;
+    test::LogCapture logs;
     const Loaded r = load(env.dragon, kEn);
     ASSERT_TRUE(r.data) << r.message.toStdString();
     EXPECT_EQ(r.data->version, QStringLiteral("15.23.1"));
@@ -156,18 +155,18 @@ TEST(DataDragonLoad, IncompleteNewestFallsBackToTheSavedVersion) {
 }
 
 TEST(DataDragonLoad, NewestFailingWithoutAnOlderSavedVersionFails) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     ASSERT_TRUE(load(env.dragon, kEn).data);
     // The saved version is the one that fails: no fallback, no line.
     QFile::remove(env.cached(QStringLiteral("15.24.1/en_US/champion.json")));
     env.server.setStatus(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"), 500);
-    LogCapture logs;
+    test::LogCapture logs;
     const Loaded r = load(env.dragon, kEn);
     EXPECT_FALSE(r.data);
     EXPECT_EQ(r.error, StaticDataError::Kind::badServerResponse);
     EXPECT_TRUE(logs.startingWith("Data Dragon").empty());
 
-    StaticDataEnv fresh;
+    test::StaticDataEnv fresh;
     fresh.server.setStatus(QStringLiteral("cdn/15.24.1/data/en_US/item.json"), 404);
     const Loaded none = load(fresh.dragon, kEn);
     EXPECT_EQ(none.error, StaticDataError::Kind::badServerResponse);
@@ -175,7 +174,7 @@ TEST(DataDragonLoad, NewestFailingWithoutAnOlderSavedVersionFails) {
 }
 
 TEST(DataDragonLoad, HungarianReadsTheEnglishChampionsAndItems) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     const Loaded r = load(env.dragon, kHu);
     ASSERT_TRUE(r.data) << r.message.toStdString();
     const GameData& g = *r.data;
@@ -190,7 +189,7 @@ TEST(DataDragonLoad, HungarianReadsTheEnglishChampionsAndItems) {
 
 TEST(DataDragonLoad, HungarianWithoutEnglishFiles) {
     {
-        StaticDataEnv env;
+        test::StaticDataEnv env;
         env.server.setStatus(QStringLiteral("cdn/15.24.1/data/en_US/item.json"), 404);
         const Loaded r = load(env.dragon, kHu);
         ASSERT_TRUE(r.data);
@@ -199,14 +198,14 @@ TEST(DataDragonLoad, HungarianWithoutEnglishFiles) {
         EXPECT_FALSE(r.data->champions.empty());
     }
     {
-        StaticDataEnv env;
+        test::StaticDataEnv env;
         env.server.setStatus(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"), 404);
         EXPECT_EQ(load(env.dragon, kHu).error, StaticDataError::Kind::badServerResponse);
     }
 }
 
 TEST(DataDragonLoad, UndecodableCachedFileIsDownloadedAgain) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     env.dragon.cache().write("{\"data\": 5}", QStringLiteral("15.24.1/en_US/item.json"));
     const Loaded r = load(env.dragon, kEn);
     ASSERT_TRUE(r.data);
@@ -216,10 +215,12 @@ TEST(DataDragonLoad, UndecodableCachedFileIsDownloadedAgain) {
 }
 
 TEST(DataDragonLoad, UndecodableDownloadFailsAndIsNotCached) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     env.server.setFile(QStringLiteral("cdn/15.24.1/data/en_US/summoner.json"), R"({"data": {"X": {"name": "no key"}}})");
     const Loaded r = load(env.dragon, kEn);
     EXPECT_EQ(r.error, StaticDataError::Kind::decoding);
     EXPECT_FALSE(QFile::exists(env.cached(QStringLiteral("15.24.1/en_US/summoner.json"))));
     EXPECT_TRUE(QFile::exists(env.cached(QStringLiteral("15.24.1/en_US/item.json"))));
 }
+
+}  // namespace tovlin::gamedata

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
-using namespace tovlin::ddragon;
+namespace tovlin::gamedata::ddragon {
 
 namespace {
 
@@ -66,3 +65,5 @@ TEST(DataDragonJson, VersionsAndSafeNames) {
     EXPECT_EQ(decimalId(QStringLiteral("-3")), -3);
     for (const char* bad : {"", "x", "1.5", "99999999999", " 1"}) EXPECT_FALSE(decimalId(QLatin1String(bad))) << bad;
 }
+
+}  // namespace tovlin::gamedata::ddragon

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -86,3 +86,5 @@ TEST(GameDataLookup, ChampionIds) {
     EXPECT_EQ(g.championIdByEnglishName(QStringLiteral("L\u00e9a")), 7);  // canonically equal
     EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("Lea")));
 }
+
+}  // namespace tovlin::gamedata

@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin::DamageProfile;
 
 TEST(DamageProfile, ParseItemStats) {
     struct Case {
         const char* description;
-        Stats stats;
+        tovlin::gamedata::DamageProfile::Stats stats;
     };
     const Case cases[] = {
         {"<mainText>no stats</mainText>", {}},
@@ -24,5 +23,5 @@ TEST(DamageProfile, ParseItemStats) {
         // Only the first block counts.
         {"<stats><attention>10</attention> Armor</stats><stats><attention>10</attention> Armor</stats>", {.armor = 10}},
     };
-    for (const auto& c : cases) EXPECT_EQ(parseItemStats(QString::fromUtf8(c.description)), c.stats) << c.description;
+    for (const auto& c : cases) EXPECT_EQ(tovlin::gamedata::DamageProfile::parseItemStats(QString::fromUtf8(c.description)), c.stats) << c.description;
 }

@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
-using namespace tovlin::test;
+namespace tovlin::gamedata {
 
 TEST(PatchChanges, LabelsAndNotes) {
     EXPECT_EQ(patchLabel(QStringLiteral("15.24.1")), QStringLiteral("25.24"));
@@ -138,18 +137,18 @@ TEST(PatchChanges, ItemRows) {
 }
 
 TEST(PatchChanges, ReadsThePreviousVersion) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     GameData g(env.dragon);
     g.version = QStringLiteral("15.24.1");
     g.previous = QStringLiteral("15.23.1");
     g.champions[1].alias = QStringLiteral("Annie");
 
-    const auto previous = runTask(g.previousChampionDetail(1));
+    const auto previous = test::runTask(g.previousChampionDetail(1));
     ASSERT_TRUE(previous && *previous);
     EXPECT_EQ((*previous)->first, QStringLiteral("25.23"));
     EXPECT_EQ((*previous)->second.stats.at(QStringLiteral("armor")), 19);
 
-    const auto changes = runTask(g.itemChanges());
+    const auto changes = test::runTask(g.itemChanges());
     ASSERT_TRUE(changes && *changes);
     EXPECT_EQ((*changes)->first, QStringLiteral("25.24"));
     QStringList names;
@@ -162,10 +161,10 @@ TEST(PatchChanges, ReadsThePreviousVersion) {
 
     GameData latest = g;
     latest.previous.reset();
-    const auto none = runTask(latest.itemChanges());
+    const auto none = test::runTask(latest.itemChanges());
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);
-    const auto noDetail = runTask(latest.previousChampionDetail(1));
+    const auto noDetail = test::runTask(latest.previousChampionDetail(1));
     ASSERT_TRUE(noDetail);
     EXPECT_FALSE(*noDetail);
 
@@ -173,7 +172,9 @@ TEST(PatchChanges, ReadsThePreviousVersion) {
     GameData failing = g;
     failing.locale = QStringLiteral("hu_HU");  // nothing cached for this locale yet
     env.server.setStatus(QStringLiteral("cdn/15.23.1/data/hu_HU/item.json"), 404);
-    const auto failed = runTask(failing.itemChanges());
+    const auto failed = test::runTask(failing.itemChanges());
     ASSERT_TRUE(failed);
     EXPECT_FALSE(*failed);
 }
+
+}  // namespace tovlin::gamedata

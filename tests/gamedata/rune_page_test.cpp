@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -85,3 +85,5 @@ TEST(RunePage, Missing) {
     EXPECT_EQ(valid().missing(), (RunePage::Missing{false, 0, 0}));
     EXPECT_EQ(RunePage(1, 2, {0, 5, 0, 0, 7}).missing(), (RunePage::Missing{true, 2, 1}));
 }
+
+}  // namespace tovlin::gamedata

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
+namespace tovlin::gamedata {
 
 namespace {
 
@@ -57,3 +57,5 @@ TEST(StaticChampions, LowCrowdControl) {
     };
     for (const auto& c : cases) EXPECT_EQ(StaticChampions::ratings(c.ids), c.low);
 }
+
+}  // namespace tovlin::gamedata

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-namespace tovlin::opgg {
+namespace tovlin::league {
 namespace {
 
 TEST(PerMille, RoundsTheShortestDecimalHalfToEven) {
@@ -39,4 +39,4 @@ TEST(BuildRecord, ComparesEveryField) {
 }
 
 }  // namespace
-}  // namespace tovlin::opgg
+}  // namespace tovlin::league

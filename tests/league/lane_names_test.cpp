@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-namespace tovlin {
+namespace tovlin::league {
 namespace {
 
 TEST(LaneNames, ClientPositionNames) {
@@ -52,4 +52,4 @@ TEST(LaneNames, LikeliestForLane) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::league

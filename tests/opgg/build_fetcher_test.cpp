@@ -23,7 +23,7 @@ std::string analysis(const std::string& first, int games = 1000) {
 
 std::string arg(const json::Json& a, const char* key) { return a.value(key, ""); }
 
-QCoro::Task<Build> build(Rig& rig, const char* champion, const char* position, const char* mode,
+QCoro::Task<league::Build> build(Rig& rig, const char* champion, const char* position, const char* mode,
                          std::optional<QString> tier = std::nullopt) {
     return rig.builds.build(championKey(QString::fromUtf8(champion)), QString::fromUtf8(position), QString::fromUtf8(mode), tier);
 }
@@ -34,8 +34,8 @@ TEST(BuildCache, ConcurrentIdenticalRequestsShareOneFetch) {
     auto both = [](Rig& r) -> QCoro::Task<bool> {
         auto first = build(r, "Ahri", "mid", "ranked");
         auto second = build(r, "Ahri", "mid", "ranked");
-        const Build a = co_await std::move(first);
-        const Build b = co_await std::move(second);
+        const league::Build a = co_await std::move(first);
+        const league::Build b = co_await std::move(second);
         if (!(a == b)) ADD_FAILURE() << a.games << " " << b.games << " " << a.position.toStdString() << b.position.toStdString();
         co_return a == b && a.position == QStringLiteral("mid");
     };

@@ -14,7 +14,7 @@ std::vector<QString> skills(const char* letters) {
 }
 
 TEST(BuildOps, SkillOrders) {
-    Build b;
+    league::Build b;
     b.champion = QStringLiteral("AHRI");
     b.skillOrder = skills("QEWQQRQEQERCEWW");  // W reaches only 3 points
     b.skillOrder[11] = QStringLiteral("E");
@@ -23,68 +23,68 @@ TEST(BuildOps, SkillOrders) {
     EXPECT_EQ(std::vector<QString>(full.end() - 3, full.end()), skills("RWW"));
     EXPECT_EQ(skillMaxOrder(b), skills("QEW"));
 
-    Build jayce = b;
+    league::Build jayce = b;
     jayce.champion = QStringLiteral("JAYCE");
     EXPECT_EQ(fullSkillOrder(jayce).size(), 15u);
-    Build short14 = b;
+    league::Build short14 = b;
     short14.skillOrder.pop_back();
     EXPECT_EQ(fullSkillOrder(short14), short14.skillOrder);
 
     // Q and E maxed, W at 4 points: R, then W, then nothing more.
-    Build four = b;
+    league::Build four = b;
     four.skillOrder = skills("QWEQQRQEQEWEEWW");
     EXPECT_EQ(std::count(four.skillOrder.begin(), four.skillOrder.end(), QStringLiteral("W")), 4);
     EXPECT_EQ(fullSkillOrder(four).size(), 17u);
 
-    Build masteries;
+    league::Build masteries;
     masteries.skillMasteries = skills("EQW");
     masteries.skillOrder = skills("QQQQQ");
     EXPECT_EQ(skillMaxOrder(masteries), skills("EQW"));
-    EXPECT_TRUE(skillMaxOrder(Build{}).empty());
-    Build onlyQ;
+    EXPECT_TRUE(skillMaxOrder(league::Build{}).empty());
+    league::Build onlyQ;
     onlyQ.skillOrder = skills("QWQEQQRQ");
     EXPECT_EQ(skillMaxOrder(onlyQ), skills("QWE"));
-    Build eFirst;
+    league::Build eFirst;
     eFirst.skillOrder = skills("EQEEEEQQQQ");
     EXPECT_EQ(skillMaxOrder(eFirst), skills("EQW"));
 }
 
 TEST(BuildOps, GamesCountersAndLanes) {
-    Build b;
-    b.starterStats = Stats{25, 10, 0.5};
+    league::Build b;
+    b.starterStats = league::Stats{25, 10, 0.5};
     EXPECT_EQ(totalGames(b), 50);
     b.starterStats.pickRate = 0;
     EXPECT_FALSE(totalGames(b));
-    b.starterStats = Stats{25, 10, 1e-300};
+    b.starterStats = league::Stats{25, 10, 1e-300};
     EXPECT_FALSE(totalGames(b));  // does not fit
-    b.positionStats = PositionStats{777, 0, 0, 0, 0, 0};
+    b.positionStats = league::PositionStats{777, 0, 0, 0, 0, 0};
     EXPECT_EQ(totalGames(b), 777);
 
-    b.counters = {Counter{5, QStringLiteral("A"), 1, 1, 0.1}};
-    b.easyMatchups = {Counter{5, QStringLiteral("B"), 1, 1, 0.2}, Counter{6, QStringLiteral("C"), 1, 1, 0.3}};
+    b.counters = {league::Counter{5, QStringLiteral("A"), 1, 1, 0.1}};
+    b.easyMatchups = {league::Counter{5, QStringLiteral("B"), 1, 1, 0.2}, league::Counter{6, QStringLiteral("C"), 1, 1, 0.3}};
     EXPECT_EQ(counterOf(b, 5)->name, QStringLiteral("A"));
     EXPECT_EQ(counterOf(b, 6)->name, QStringLiteral("C"));
     EXPECT_FALSE(counterOf(b, 7));
 
-    Build top;
+    league::Build top;
     top.position = QStringLiteral("top");
     top.positions = {{QStringLiteral("jungle"), {}}, {QStringLiteral("top"), {}}, {QStringLiteral("mid"), {}}};
     EXPECT_EQ(secondPosition(top)->name, QStringLiteral("mid"));
-    Build jungle = top;
+    league::Build jungle = top;
     jungle.position = QStringLiteral("jungle");
     EXPECT_FALSE(secondPosition(jungle));
 }
 
 TEST(BuildOps, BuildsFromTheClient) {
     auto page = [](const char* position, int perks) {
-        RecommendedPage p;
+        client::RecommendedPage p;
         if (position) p.position = QString::fromUtf8(position);
         p.primaryPerkStyleId = 8100;
         p.secondaryPerkStyleId = 8200;
-        for (int i = 0; i < perks; ++i) p.perks.push_back(RecommendedPage::Perk{8000 + i});
+        for (int i = 0; i < perks; ++i) p.perks.push_back(client::RecommendedPage::Perk{8000 + i});
         return p;
     };
-    std::vector<RecommendedPage> pages = {page(nullptr, 9), page("MIDDLE", 8), page("MIDDLE", 9)};
+    std::vector<client::RecommendedPage> pages = {page(nullptr, 9), page("MIDDLE", 8), page("MIDDLE", 9)};
     pages[2].summonerSpellIds = std::vector<std::int64_t>{4, 14};
     const auto mid = fromRecommendedPages(pages, QStringLiteral("AHRI"), QStringLiteral("mid"));
     ASSERT_TRUE(mid);
@@ -95,16 +95,16 @@ TEST(BuildOps, BuildsFromTheClient) {
     EXPECT_FALSE(fromRecommendedPages(pages, QStringLiteral("AHRI"), QStringLiteral("all")));
     EXPECT_TRUE(fromRecommendedPages({page("NONE", 9)}, QStringLiteral("AHRI"), QStringLiteral("all")));
 
-    Build base;
+    league::Build base;
     base.champion = QStringLiteral("AHRI");
     base.perkIds = {1, 2, 3, 4, 5, 6, 5008, 5008, 5001};
     base.games = 100;
     base.starterItemIds = {1056};
-    OwnBuild own;
+    client::OwnBuild own;
     own.perkIds = {11, 12, 13, 14, 15, 16};
     own.itemIds = {3089, 3020};
     own.spellIds = {4, 12};
-    const Build mine = applyingOwnBuild(own, base);
+    const league::Build mine = applyingOwnBuild(own, base);
     EXPECT_EQ(mine.perkIds, (std::vector<std::int64_t>{11, 12, 13, 14, 15, 16, 5008, 5008, 5001}));
     EXPECT_EQ(mine.coreItemIds, own.itemIds);
     EXPECT_TRUE(mine.starterItemIds.empty());

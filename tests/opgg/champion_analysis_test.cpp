@@ -16,7 +16,7 @@ std::vector<QString> letters(std::initializer_list<const char*> l) {
 }
 
 TEST(ChampionAnalysis, ReadsEveryRecordOfAFullReply) {
-    const Build b = parseAnalysis(text("analysis_ahri_mid.txt"), QStringLiteral("AHRI"), QStringLiteral("mid"));
+    const league::Build b = parseAnalysis(text("analysis_ahri_mid.txt"), QStringLiteral("AHRI"), QStringLiteral("mid"));
     EXPECT_EQ(b.champion, QStringLiteral("AHRI"));
     EXPECT_EQ(b.position, QStringLiteral("mid"));
     EXPECT_EQ(b.primaryStyleId, 8100);
@@ -26,7 +26,7 @@ TEST(ChampionAnalysis, ReadsEveryRecordOfAFullReply) {
     EXPECT_DOUBLE_EQ(b.winRate, 16011.0 / 30120.0);
     EXPECT_DOUBLE_EQ(b.runePickRate, 0.4512);
     EXPECT_EQ(b.spellIds, (std::vector<std::int64_t>{4, 14}));
-    EXPECT_EQ(b.spellStats, (Stats{40120, 21100, 0.7812}));
+    EXPECT_EQ(b.spellStats, (league::Stats{40120, 21100, 0.7812}));
     EXPECT_EQ(b.coreItemIds, (std::vector<std::int64_t>{6655, 3020, 4645}));
     EXPECT_EQ(b.coreStats.games, 23110);
     EXPECT_EQ(b.bootsId, 3020);
@@ -56,14 +56,14 @@ TEST(ChampionAnalysis, ReadsEveryRecordOfAFullReply) {
     ASSERT_EQ(b.combos.size(), 7u);
     EXPECT_EQ(b.combos[0].videoURL, QUrl(QStringLiteral("https://video.op.gg/lol/ahri/combo-0.mp4")));
     EXPECT_FALSE(b.combos[6].videoURL);  // ftp
-    EXPECT_EQ(b.championStats, (PositionStats{51774, 0.5211, 0.0843, 0.0295, 2, 5}));
+    EXPECT_EQ(b.championStats, (league::PositionStats{51774, 0.5211, 0.0843, 0.0295, 2, 5}));
     EXPECT_FALSE(b.fromRiot);
     EXPECT_FALSE(b.savedAt);
     EXPECT_EQ(mainPosition(text("analysis_ahri_mid.txt")), QStringLiteral("mid"));
 }
 
 TEST(ChampionAnalysis, SmallAndDegradedReplies) {
-    const Build runes = parseAnalysis(text("analysis_runes_only.txt"), QStringLiteral("GAREN"), QStringLiteral("top"));
+    const league::Build runes = parseAnalysis(text("analysis_runes_only.txt"), QStringLiteral("GAREN"), QStringLiteral("top"));
     EXPECT_EQ(runes.games, 500);
     EXPECT_DOUBLE_EQ(runes.winRate, 0.52);
     EXPECT_DOUBLE_EQ(runes.runePickRate, 0.1234);
@@ -75,10 +75,10 @@ TEST(ChampionAnalysis, SmallAndDegradedReplies) {
     EXPECT_EQ(parseAnalysis(text("analysis_games_zero.txt"), QStringLiteral("X"), QStringLiteral("top")).winRate, 0);
 
     // Without the item sequence the spell pair is never taken for items.
-    const Build degraded = parseAnalysis(text("analysis_degraded.txt"), QStringLiteral("X"), QStringLiteral("top"));
+    const league::Build degraded = parseAnalysis(text("analysis_degraded.txt"), QStringLiteral("X"), QStringLiteral("top"));
     EXPECT_EQ(degraded.spellIds, (std::vector<std::int64_t>{4, 14}));
     EXPECT_EQ(degraded.coreItemIds, (std::vector<std::int64_t>{3157, 3089}));
-    EXPECT_EQ(degraded.coreStats, (Stats{90, 40, 0.1}));
+    EXPECT_EQ(degraded.coreStats, (league::Stats{90, 40, 0.1}));
     EXPECT_TRUE(parseAnalysis(text("analysis_spells_only.txt"), QStringLiteral("X"), QStringLiteral("top")).coreItemIds.empty());
 
     try {
@@ -91,14 +91,14 @@ TEST(ChampionAnalysis, SmallAndDegradedReplies) {
 }
 
 TEST(ChampionAnalysis, CountersFallBackToThePositionsOwnList) {
-    const Build b = parseAnalysis(text("analysis_own_counters.txt"), QStringLiteral("DARIUS"), QStringLiteral("top"));
+    const league::Build b = parseAnalysis(text("analysis_own_counters.txt"), QStringLiteral("DARIUS"), QStringLiteral("top"));
     ASSERT_EQ(b.easyMatchups.size(), 1u);
-    EXPECT_EQ(b.easyMatchups[0], (Counter{1, QStringLiteral("Annie"), 50, 30, 0.6}));
+    EXPECT_EQ(b.easyMatchups[0], (league::Counter{1, QStringLiteral("Annie"), 50, 30, 0.6}));
     ASSERT_EQ(b.counters.size(), 2u);
-    EXPECT_EQ(b.counters[0], (Counter{24, QStringLiteral("Jax"), 40, 10, 0.75}));
+    EXPECT_EQ(b.counters[0], (league::Counter{24, QStringLiteral("Jax"), 40, 10, 0.75}));
     EXPECT_EQ(b.counters[1].winRate, 0);  // no games
     EXPECT_EQ(b.skillOrder, letters({"Q", "E", "W"}));
-    EXPECT_EQ(b.skillStats, Stats{});
+    EXPECT_EQ(b.skillStats, league::Stats{});
     ASSERT_EQ(b.combos.size(), 2u);
     EXPECT_FALSE(b.combos[0].videoURL);
     EXPECT_FALSE(b.combos[1].videoURL);
@@ -127,7 +127,7 @@ TEST(ChampionAnalysis, LongListsNeitherCrashNorLoseTheMatch) {
                                          "[%1],[],[],[],CoreItems([4,14],[1,1],1,1,0.1),"
                                          "Runes(1,8000,\"P\",[8010,9111,9104,8299],[],8400,\"R\",[8444,8242],[],[5005,5008,5001],[],10,5,0.1))")
                               .arg(options);
-    const Build b = parseAnalysis(reply, QStringLiteral("X"), QStringLiteral("mid"));
+    const league::Build b = parseAnalysis(reply, QStringLiteral("X"), QStringLiteral("mid"));
     EXPECT_EQ(b.coreItemIds, std::vector<std::int64_t>{6655});
     EXPECT_EQ(b.lastItems.size(), 20000u);
     EXPECT_EQ(b.bootsId, 3020);

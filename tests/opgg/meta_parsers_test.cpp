@@ -24,7 +24,7 @@ TEST(Synergies, GamesAndPositions) {
     const auto one = parseSynergies(QStringLiteral(
         R"(Synergie(1,"Ahri","MID",64,"Jarvan IV","UTILITY",1,0.1,40,22,0.5,SynergyTierData(2)),Synergie(1,"Ahri","MID",x,"Vi","BOTTOM",1,0.1,10,5,0.5,SynergyTierData(1)),Synergie(1,"Ahri","MID",5,"Vi","BOTTOM",1,0.1,10,5,0.5,SynergyTierData(99999999999999999999)))"));
     ASSERT_EQ(one.size(), 2u);
-    EXPECT_EQ(one[0], (Synergy{64, QStringLiteral("Jarvan IV"), QStringLiteral("support"), 0.55, 40, 2}));
+    EXPECT_EQ(one[0], (league::Synergy{64, QStringLiteral("Jarvan IV"), QStringLiteral("support"), 0.55, 40, 2}));
     EXPECT_EQ(one[1].position, QStringLiteral("adc"));
     EXPECT_FALSE(one[1].tier);  // too large for 64 bits
     EXPECT_EQ(errorOf([] { (void)parseSynergies(QStringLiteral(R"(Synergie(1,"A","MID",2,"B","TOP",1,0.1,0,0,0.5,SynergyTierData(1)))")); }),
@@ -75,17 +75,17 @@ TEST(Matchup, ReadsTheGuide) {
     EXPECT_EQ(m.tip, QStringLiteral("Hold charm for his ult."));
     EXPECT_EQ(m.gameLengths, (std::map<std::int64_t, double>{{25, 0.55}, {30, 0.5}}));
     EXPECT_EQ(m.primaryRunes.size(), 2u);
-    EXPECT_EQ(m.primaryRunes.at(8139), (Stats{80, 0, 0}));
-    EXPECT_EQ(m.secondaryRunes.at(8226), (Stats{40, 20, 0.3}));
+    EXPECT_EQ(m.primaryRunes.at(8139), (league::Stats{80, 0, 0}));
+    EXPECT_EQ(m.secondaryRunes.at(8226), (league::Stats{40, 20, 0.3}));
     ASSERT_EQ(m.counters.size(), 2u);
-    EXPECT_EQ(m.counters[0], (Counter{238, QStringLiteral("Zed"), 40, 10, 0.75}));
+    EXPECT_EQ(m.counters[0], (league::Counter{238, QStringLiteral("Zed"), 40, 10, 0.75}));
     EXPECT_EQ(m.counters[1].name, QString());
     ASSERT_TRUE(m.against);
-    const Build& b = *m.against;
+    const league::Build& b = *m.against;
     EXPECT_EQ(b.perkIds.size(), 9u);
     EXPECT_DOUBLE_EQ(b.winRate, 0.55);
     EXPECT_EQ(b.coreItemIds, (std::vector<std::int64_t>{6655, 3089, 4645}));
-    EXPECT_EQ(b.coreStats, Stats{});
+    EXPECT_EQ(b.coreStats, league::Stats{});
     EXPECT_EQ(b.fourthItems.size(), 1u);
     EXPECT_EQ(b.lastItems.size(), 1u);
     EXPECT_EQ(b.starterItemIds, (std::vector<std::int64_t>{3865, 1056, 2003}));

@@ -70,7 +70,7 @@ TEST(OneTrick, AggregationCountsAndRanks) {
 }
 
 TEST(OneTrick, BootsLookupEndsOnCycles) {
-    GameData game;
+    gamedata::GameData game;
     game.itemParts = {{3006, {1001, 1042}}, {3172, {3006, 1042}}, {5000, {5001}}, {5001, {5000}}, {3031, {1038, 1037}}};
     game.itemEnds = {3031};
     game.itemBases = {{7031, 3031}};
@@ -82,7 +82,7 @@ TEST(OneTrick, BootsLookupEndsOnCycles) {
     EXPECT_EQ(otp::itemKind(7031, game), Kind::finished(3031));
     EXPECT_EQ(otp::itemKind(1038, game), Kind::other());
 
-    Build base;
+    league::Build base;
     base.champion = QStringLiteral("GAREN");
     base.spellIds = {4, 12};
     base.perkIds = {1, 2, 3};
@@ -90,7 +90,7 @@ TEST(OneTrick, BootsLookupEndsOnCycles) {
     otp::Aggregate a;
     a.coreItemIds = {3031};
     a.spellIds = {4};
-    const Build b = otp::applyingOTP(a, base);
+    const league::Build b = otp::applyingOTP(a, base);
     EXPECT_EQ(b.spellIds, base.spellIds);
     EXPECT_EQ(b.coreItemIds, a.coreItemIds);
     EXPECT_EQ(b.perkIds, base.perkIds);

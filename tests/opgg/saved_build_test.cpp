@@ -22,7 +22,7 @@ struct Saved : Rig {
                   analysisArguments(QStringLiteral("AHRI"), QString::fromUtf8(position), QString::fromUtf8(mode), std::nullopt),
                   QByteArray::fromStdString(text), age);
     }
-    std::optional<Build> saved(const char* position, const char* mode = "ranked") {
+    std::optional<league::Build> saved(const char* position, const char* mode = "ranked") {
         return test::runTask(savedBuilds.savedBuild(championKey(QStringLiteral("Ahri")), QString::fromUtf8(position), QString::fromUtf8(mode)))
             .value_or(std::nullopt);
     }

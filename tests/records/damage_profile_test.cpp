@@ -4,8 +4,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
-using namespace tovlin::DamageProfile;
+namespace tovlin::records::DamageProfile {
 
 namespace {
 
@@ -30,7 +29,7 @@ BaseStats baseOf(int) { return kBase; }
 }  // namespace
 
 TEST(DamageProfile, Resistances) {
-    const ItemStats items{{3075, Stats{.armor = 75}}, {3065, Stats{.mr = 50}}};
+    const gamedata::DamageProfile::ItemStats items{{3075, gamedata::DamageProfile::Stats{.armor = 75}}, {3065, gamedata::DamageProfile::Stats{.mr = 50}}};
     EXPECT_EQ(resistances(line(1, 100, 1, 1, {}, false), kBase, items), std::make_pair(30.0, 30.0));
     EXPECT_EQ(resistances(line(1, 100, 1, 18, {}, false), kBase, items), std::make_pair(30.0 + 68, 30.0 + 34));
     EXPECT_EQ(resistances(line(1, 100, 1, 1, {3075, 3075, 0, 3065, 9999}, false), kBase, items),
@@ -39,7 +38,7 @@ TEST(DamageProfile, Resistances) {
 }
 
 TEST(DamageProfile, Compute) {
-    const ItemStats items{{3142, Stats{.lethality = 18}}, {3036, Stats{.armorPenPct = 30}}, {3075, Stats{.armor = 100}}};
+    const gamedata::DamageProfile::ItemStats items{{3142, gamedata::DamageProfile::Stats{.lethality = 18}}, {3036, gamedata::DamageProfile::Stats{.armorPenPct = 30}}, {3075, gamedata::DamageProfile::Stats{.armor = 100}}};
     const std::map<QString, double> dealt{{QStringLiteral("magicDamageDealtToChampions"), 1000},
                                           {QStringLiteral("physicalDamageDealtToChampions"), 2000},
                                           {QStringLiteral("trueDamageDealtToChampions"), 500},
@@ -102,10 +101,10 @@ TEST(DamageProfileFixture, ResistancesAndDamageOfTheFixtureGame) {
                                                test::fixture(QStringLiteral("records/timeline.json")),
                                                QStringLiteral("me-puuid"), 103);
     ASSERT_TRUE(detail.has_value());
-    const DamageProfile::BaseStats base{{QStringLiteral("armor"), 30}, {QStringLiteral("armorperlevel"), 4},
+    const BaseStats base{{QStringLiteral("armor"), 30}, {QStringLiteral("armorperlevel"), 4},
                                         {QStringLiteral("spellblock"), 30}, {QStringLiteral("spellblockperlevel"), 2}};
-    const DamageProfile::ItemStats items{{3047, DamageProfile::Stats{.armor = 20}}};
-    const auto profile = DamageProfile::compute(*detail, [&](int) { return base; }, items);
+    const gamedata::DamageProfile::ItemStats items{{3047, gamedata::DamageProfile::Stats{.armor = 20}}};
+    const auto profile = compute(*detail, [&](int) { return base; }, items);
     ASSERT_TRUE(profile.has_value());
     ASSERT_EQ(profile->enemies.size(), 5u);
     EXPECT_EQ(profile->enemies[2].id, 8);
@@ -114,7 +113,9 @@ TEST(DamageProfileFixture, ResistancesAndDamageOfTheFixtureGame) {
     EXPECT_EQ(profile->armor, 30 + 4 * 16 + 20);  // the player is level 17
     EXPECT_EQ(profile->mr, 30 + 2 * 16);
     EXPECT_EQ(profile->dealt[0].landed, 16000);
-    EXPECT_EQ(profile->dealt[2], (DamageProfile::Part{2000, 2000}));
+    EXPECT_EQ(profile->dealt[2], (Part{2000, 2000}));
     EXPECT_EQ(profile->taken[1].landed, 12020);
     EXPECT_DOUBLE_EQ(profile->taken[1].before, 12020 * (114 + 100) / 100.0);
 }
+
+}  // namespace tovlin::records::DamageProfile

@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 TEST(GameFetch, TheGameDecidesTheTimelineMayFail) {
     test::FakeLeagueClient league;
     ASSERT_TRUE(league.start());
-    const LCUClient client{league.port(), league.password(), 5.0};
+    const client::LCUClient client{league.port(), league.password(), 5.0};
     const QByteArray game = R"({"gameId": 42,  "mapId":11})";
     league.route("GET", "/lol-match-history/v1/games/42", test::FakeReply::json(game));
     league.route("GET", "/lol-match-history/v1/game-timelines/42", test::FakeReply::json("{\"frames\":[]}"));
@@ -29,4 +29,4 @@ TEST(GameFetch, TheGameDecidesTheTimelineMayFail) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

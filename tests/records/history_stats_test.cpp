@@ -8,25 +8,25 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 struct StoredHistory {
-    std::vector<RecentGame> games;  // newest first, as read back
+    std::vector<client::RecentGame> games;  // newest first, as read back
     std::vector<MatchStore::LP> lp;
 };
 
-std::optional<Profile::Rank> rankOf(const json::Json& j) {
+std::optional<client::Profile::Rank> rankOf(const json::Json& j) {
     if (j.is_null()) return std::nullopt;
-    return Profile::Rank{QString::fromStdString(j["tier"].get<std::string>()),
+    return client::Profile::Rank{QString::fromStdString(j["tier"].get<std::string>()),
                          QString::fromStdString(j["division"].get<std::string>()), j["lp"].get<std::int64_t>(), 0, 0};
 }
 
 StoredHistory storedHistory(const test::TempDir& dir) {
     const auto fixture = json::parse(test::fixture(QStringLiteral("records/history.json")).toStdString()).value();
-    std::vector<RecentGame> given;
+    std::vector<client::RecentGame> given;
     for (const auto& g : fixture["games"]) {
-        RecentGame game;
+        client::RecentGame game;
         game.gameId = g["gameId"].get<std::int64_t>();
         game.championId = g["championId"].get<std::int64_t>();
         game.win = g["win"].get<bool>();
@@ -115,7 +115,7 @@ TEST(HistoryStats, LpSeriesFromTheStore) {
 
 TEST(RankPoints, BothDirections) {
     const auto rank = [](const char* tier, const char* division, std::int64_t lp) {
-        return Profile::Rank{QString::fromLatin1(tier), QString::fromLatin1(division), lp, 0, 0};
+        return client::Profile::Rank{QString::fromLatin1(tier), QString::fromLatin1(division), lp, 0, 0};
     };
     EXPECT_EQ(MatchStats::rankPoints(rank("GOLD", "II", 45)), 1445);
     EXPECT_EQ(MatchStats::rankFromPoints(1445), rank("GOLD", "II", 45));
@@ -145,7 +145,7 @@ TEST(MatchStatsRules, KdaVersusAndLineup) {
               (MatchStats::KDA{1234567890123456789, 1, 2}));
     EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("99999999999999999999/1/2")));
     EXPECT_FALSE(MatchStats::kdaParts(QString()));
-    RecentGame practice;
+    client::RecentGame practice;
     practice.queueId = 420;
     practice.practice = true;
     EXPECT_FALSE(MatchStats::isCounted(practice));
@@ -181,7 +181,7 @@ TEST(MatchStatsRules, DayLabelsAndBreakHints) {
     EXPECT_EQ(MatchStats::dayLabel(at(2025, 6, 18, 9, 5), now, Lang::hu, utc), QStringLiteral("ma 9:05"));
 
     const auto played = [](std::int64_t seconds) {
-        RecentGame g;
+        client::RecentGame g;
         g.duration = seconds;
         return g;
     };
@@ -192,9 +192,9 @@ TEST(MatchStatsRules, DayLabelsAndBreakHints) {
     EXPECT_EQ(BreakHint::lines({played(18001)}, {}, now).front().kind, BL::Kind::longDay);
 
     // Ranked games 2000 s apart, three losses before every fourth game; ten such games.
-    std::vector<RecentGame> recent;
+    std::vector<client::RecentGame> recent;
     for (int i = 0; i < 43; ++i) {
-        RecentGame g;
+        client::RecentGame g;
         g.queueId = 420;
         g.played = Date{now.sinceReference - 60 - 2000.0 * i};
         g.win = i % 4 == 0 && i > 0 && i <= 40;
@@ -211,4 +211,4 @@ TEST(MatchStatsRules, DayLabelsAndBreakHints) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

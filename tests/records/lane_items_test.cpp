@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Player = LiveClient::Player;
@@ -65,7 +65,7 @@ TEST(LanePairs, DifferencesOfASupportAndOfAnUnknownPosition) {
 }
 
 TEST(ItemGold, ValuesAndRemainingCosts) {
-    GameData data;
+    gamedata::GameData data;
     data.itemPrices = {{1001, 50}, {1036, 350}, {3000, 3000}, {1100, 1100}, {1300, 1300}, {4000, 900}, {4001, 3000}};
     data.itemParts = {{3000, {1100, 1300}}, {4000, {1036, 1036}}};
     data.itemBases = {{4001, 3000}};
@@ -80,4 +80,4 @@ TEST(ItemGold, ValuesAndRemainingCosts) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

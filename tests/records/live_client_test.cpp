@@ -8,7 +8,7 @@
 
 #include <chrono>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Player = LiveClient::Player;
@@ -147,4 +147,4 @@ TEST(LiveClientFetch, NoGameGivesAnEmptyReading) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

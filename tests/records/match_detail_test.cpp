@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using DK = MatchDetail::DeathKind;
@@ -145,4 +145,4 @@ TEST(MatchDetailRules, MedianOfNothingIsAbsent) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

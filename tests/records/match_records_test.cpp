@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 TEST(MatchRecords, DecodingIsStrict) {
@@ -29,4 +29,4 @@ TEST(MatchRecords, DecodingIsStrict) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

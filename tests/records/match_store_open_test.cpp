@@ -7,7 +7,7 @@
 
 #include <set>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using test::oneValue;
@@ -78,9 +78,9 @@ TEST(MatchStoreOpen, NewerFileGivesAStoreWithoutDatabase) {
     EXPECT_EQ(oneValue(db, "SELECT count(*) FROM sqlite_master"), db::Value(0));
 
     log.clear();
-    RecentGame game;
+    client::RecentGame game;
     game.gameId = 5;
-    EXPECT_EQ(store.mergedRecentGames({game}, QStringLiteral("me")), std::vector<RecentGame>{game});
+    EXPECT_EQ(store.mergedRecentGames({game}, QStringLiteral("me")), std::vector<client::RecentGame>{game});
     EXPECT_FALSE(store.allRows().has_value());
     EXPECT_FALSE(store.saveDetails(5, "{}", "{}"));
     EXPECT_FALSE(store.detailTexts(5).has_value());
@@ -106,4 +106,4 @@ TEST(MatchStoreOpen, InMemoryStoreBehavesTheSame) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

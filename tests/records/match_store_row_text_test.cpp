@@ -5,7 +5,7 @@
 
 #include <random>
 
-namespace tovlin::store {
+namespace tovlin::records::store {
 namespace {
 
 std::optional<Row> strict(std::string_view text) {
@@ -84,4 +84,4 @@ TEST(RowText, OtherTextsGoToTheStrictDecoding) {
 }
 
 }  // namespace
-}  // namespace tovlin::store
+}  // namespace tovlin::records::store

@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using test::oneValue;
@@ -19,8 +19,8 @@ protected:
     QString me = QStringLiteral("puuid-me");
 };
 
-RecentGame game(std::int64_t id, std::optional<double> playedUnix, std::int64_t champion = 1) {
-    RecentGame g;
+client::RecentGame game(std::int64_t id, std::optional<double> playedUnix, std::int64_t champion = 1) {
+    client::RecentGame g;
     g.gameId = id;
     g.championId = champion;
     g.win = id % 2 == 0;
@@ -31,7 +31,7 @@ RecentGame game(std::int64_t id, std::optional<double> playedUnix, std::int64_t 
     g.duration = 1800;
     g.cs = 200;
     g.items = {3089, 3020};
-    g.bench = Benchmark{7, 400, 1, 0.5};
+    g.bench = client::Benchmark{7, 400, 1, 0.5};
     g.practice = true;
     return g;
 }
@@ -42,9 +42,9 @@ TEST_F(MatchStoreTest, MergeWritesRowsAndGivesTheHistoryNewestFirst) {
     ASSERT_TRUE(test::run(db, R"(INSERT INTO games VALUES (1, NULL, NULL, '{"gameId":1,"championId":9,"win":true,"kda":"1/1/1","duration":900,"cs":10,"items":[],"position":"top"}'))"));
     ASSERT_TRUE(test::run(db, R"(INSERT INTO games VALUES (2, 'other', 100, '{"gameId":2,"championId":9,"win":true,"kda":"1/1/1","duration":900,"cs":10,"items":[],"position":"top"}'))"));
 
-    RecentGame noId = game(0, 1.7e9);
+    client::RecentGame noId = game(0, 1.7e9);
     noId.gameId.reset();
-    const std::vector<RecentGame> given = {game(10, 1.7e9), noId, game(12, 1.8e9), game(11, 1.7e9)};
+    const std::vector<client::RecentGame> given = {game(10, 1.7e9), noId, game(12, 1.8e9), game(11, 1.7e9)};
     bool saved = false;
     const auto merged = store.mergedRecentGames(given, me, &saved);
     EXPECT_TRUE(saved);
@@ -120,7 +120,7 @@ TEST_F(MatchStoreTest, DetailsReviewsOverviewsLpAndOngoingRoundTrip) {
     EXPECT_EQ(store.overviews<test::OverviewRecord>(me, mid), (std::vector<test::OverviewRecord>{newer, older}));
     EXPECT_EQ(oneValue(db, "SELECT min(made) FROM overviews WHERE made > 1"), db::Value(std::int64_t{1700000000001}));
 
-    const Profile::Rank gold{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 0, 0};
+    const client::Profile::Rank gold{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 0, 0};
     EXPECT_TRUE(store.saveLP(MatchStore::LP{21, 420, std::nullopt, gold}, me));
     EXPECT_TRUE(store.saveLP(MatchStore::LP{20, 440, gold, gold}, me));
     ASSERT_TRUE(test::run(db, "INSERT INTO lp VALUES (22, 'puuid-me', 420, 'SILVER', NULL, 10, NULL, NULL, NULL)"));
@@ -128,12 +128,12 @@ TEST_F(MatchStoreTest, DetailsReviewsOverviewsLpAndOngoingRoundTrip) {
     ASSERT_EQ(history.size(), 3u);
     EXPECT_EQ(history[0], (MatchStore::LP{20, 440, gold, gold}));
     EXPECT_EQ(history[1], (MatchStore::LP{21, 420, std::nullopt, gold}));
-    EXPECT_EQ(history[2].before, (Profile::Rank{QStringLiteral("SILVER"), QString(), 10, 0, 0}));
+    EXPECT_EQ(history[2].before, (client::Profile::Rank{QStringLiteral("SILVER"), QString(), 10, 0, 0}));
     EXPECT_FALSE(history[2].after.has_value());
     EXPECT_TRUE(oneValue(db, "SELECT before_tier FROM lp WHERE game_id = 21").isNull());
     EXPECT_TRUE(store.lpHistory(QStringLiteral("other")).empty());
 
-    MatchStore::Ongoing ongoing{7, 103, mid, QStringLiteral("opgg"), 238, RunePage(8100, 8300, {1, 2, 3})};
+    MatchStore::Ongoing ongoing{7, 103, mid, QStringLiteral("opgg"), 238, gamedata::RunePage(8100, 8300, {1, 2, 3})};
     EXPECT_TRUE(store.saveOngoing(ongoing));
     EXPECT_EQ(store.ongoing(7), ongoing);
     EXPECT_FALSE(store.ongoing(8).has_value());
@@ -152,7 +152,7 @@ TEST_F(MatchStoreTest, BusyFileMakesWritesFailAfterTheTimeout) {
     EXPECT_FALSE(store.saveReview(1, test::ReviewRecord{QStringLiteral("lost?"), std::nullopt}));
     EXPECT_FALSE(store.saveLP(MatchStore::LP{1, 420, std::nullopt, std::nullopt}, me));
     bool saved = true;
-    const std::vector<RecentGame> given = {game(4, 1.7e9)};
+    const std::vector<client::RecentGame> given = {game(4, 1.7e9)};
     EXPECT_EQ(store.mergedRecentGames(given, me, &saved), given);
     EXPECT_FALSE(saved);
     EXPECT_EQ(log.count("database: database is locked"), 3);
@@ -219,4 +219,4 @@ TEST_F(MatchStoreTest, EraseQuotesTableNamesFromTheFile) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

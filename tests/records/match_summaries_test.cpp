@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using MatchStats::Tier;
@@ -12,11 +12,11 @@ const QTimeZone utc = QTimeZone::utc();
 
 Date day(int y, int m, int d, int h = 12) { return Date::fromDateTime(QDateTime(QDate(y, m, d), QTime(h, 0), utc)); }
 
-std::vector<RecentGame> gamesOf(std::int64_t champion, int games, int wins, const char* position = "mid",
+std::vector<client::RecentGame> gamesOf(std::int64_t champion, int games, int wins, const char* position = "mid",
                                 std::int64_t queue = 420) {
-    std::vector<RecentGame> out;
+    std::vector<client::RecentGame> out;
     for (int i = 0; i < games; ++i) {
-        RecentGame g;
+        client::RecentGame g;
         g.championId = champion;
         g.win = i < wins;
         g.kda = QStringLiteral("2/1/2");
@@ -27,8 +27,8 @@ std::vector<RecentGame> gamesOf(std::int64_t champion, int games, int wins, cons
     return out;
 }
 
-std::vector<RecentGame> joined(std::initializer_list<std::vector<RecentGame>> lists) {
-    std::vector<RecentGame> out;
+std::vector<client::RecentGame> joined(std::initializer_list<std::vector<client::RecentGame>> lists) {
+    std::vector<client::RecentGame> out;
     for (const auto& l : lists) out.insert(out.end(), l.begin(), l.end());
     return out;
 }
@@ -52,8 +52,8 @@ TEST(MatchSummaries, GradedChampions) {
     EXPECT_EQ(MatchStats::champions(gamesOf(9, 45, 19), QStringLiteral("mid"))[0].tier, Tier::c);
 }
 
-GameData::Champion champion(const char* english, const char* tag, int attack, int defense, int magic) {
-    GameData::Champion c;
+gamedata::GameData::Champion champion(const char* english, const char* tag, int attack, int defense, int magic) {
+    gamedata::GameData::Champion c;
     c.english = QString::fromLatin1(english);
     c.info.tags = {QString::fromLatin1(tag)};
     c.info.attack = attack;
@@ -71,7 +71,7 @@ opgg::MetaChampion metaRow(const char* name, std::int64_t tier, std::int64_t ran
 }
 
 TEST(MatchSummaries, ChampionFits) {
-    GameData data;
+    gamedata::GameData data;
     data.champions = {{1, champion("Liked", "Mage", 2, 3, 9)},    {2, champion("Near", "Mage", 2, 4, 9)},
                       {3, champion("Far", "Mage", 3, 6, 7)},      {4, champion("Fighter", "Fighter", 2, 3, 9)},
                       {5, champion("Leaning", "Mage", 9, 3, 2)},  {6, champion("Played", "Mage", 2, 3, 9)},
@@ -93,10 +93,10 @@ TEST(MatchSummaries, ChampionFits) {
 }
 
 TEST(MatchSummaries, SeasonCard) {
-    std::vector<RecentGame> games;
+    std::vector<client::RecentGame> games;
     const bool results[] = {true, true, false, true, true, true};
     for (int i = 0; i < 6; ++i) {
-        RecentGame g;
+        client::RecentGame g;
         g.championId = 10 + i % 2;
         g.win = results[i];
         g.kda = i == 0 ? QStringLiteral("x") : QStringLiteral("3/1/3");
@@ -105,10 +105,10 @@ TEST(MatchSummaries, SeasonCard) {
         g.played = day(2025, 3, 1 + i);
         games.push_back(g);
     }
-    RecentGame old = games[0];
+    client::RecentGame old = games[0];
     old.played = day(2024, 12, 31);
     games.push_back(old);
-    RecentGame undated = games[1];
+    client::RecentGame undated = games[1];
     undated.played.reset();
     games.push_back(undated);
     const auto season = MatchStats::season(games, utc);
@@ -147,4 +147,4 @@ TEST(MatchSummaries, LpSummary) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

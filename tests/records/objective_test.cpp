@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Event = LiveClient::Event;
@@ -174,4 +174,4 @@ TEST(ObjectiveTimers, FollowAScriptedGame) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Rating::Area;
@@ -44,4 +44,4 @@ TEST(RatingHistory, FarmingSeriesAndMedianOverTwentyGames) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

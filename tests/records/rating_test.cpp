@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Rating::Area;
@@ -130,4 +130,4 @@ TEST(RatingRules, ProgressKeepsAreasInFocusInHalfTheGames) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

@@ -12,30 +12,29 @@
 
 #include <gtest/gtest.h>
 
-using namespace tovlin;
-using namespace tovlin::test;
+namespace tovlin::records {
 
 namespace {
 
 const QString kPerksPath = QStringLiteral("cdragon/15.24/plugins/rcp-be-lol-game-data/global/default/v1/perks.json");
 
-GameData gameOf(const StaticDataEnv& env, const char* version, const char* locale = "en_US") {
-    GameData g(env.dragon);
+gamedata::GameData gameOf(const test::StaticDataEnv& env, const char* version, const char* locale = "en_US") {
+    gamedata::GameData g(env.dragon);
     g.version = QLatin1String(version);
     g.locale = QLatin1String(locale);
     return g;
 }
 
-RuneOutcomes::Descriptions loadPerks(const GameData& g, bool force) { return runTask(RuneOutcomes::load(g, force)).value(); }
+RuneOutcomes::Descriptions loadPerks(const gamedata::GameData& g, bool force) { return test::runTask(RuneOutcomes::load(g, force)).value(); }
 
-QString cdragonFile(const StaticDataEnv& env, const QString& name) {
+QString cdragonFile(const test::StaticDataEnv& env, const QString& name) {
     return env.dir.file(QStringLiteral("caches/cdragon/") + name);
 }
 
 }  // namespace
 
 TEST(RuneOutcomes, LoadCachesUnderTheFullVersion) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     const auto perks = loadPerks(gameOf(env, "15.24.1"), false);
     EXPECT_EQ(perks.at(8005), (QStringList{QStringLiteral("Total Damage: @eogvar1@"), QStringLiteral("Bonus Damage: @eogvar2@")}));
     EXPECT_TRUE(perks.at(5008).isEmpty());  // no lines in the record
@@ -53,7 +52,7 @@ TEST(RuneOutcomes, LoadCachesUnderTheFullVersion) {
 }
 
 TEST(RuneOutcomes, LanguageAndBadAnswers) {
-    StaticDataEnv env;
+    test::StaticDataEnv env;
     const auto hu = loadPerks(gameOf(env, "15.24.1", "hu_HU"), false);
     EXPECT_EQ(hu.at(8005).front(), QStringLiteral("Teljes sebzés: @eogvar1@"));
     EXPECT_TRUE(QFile::exists(cdragonFile(env, QStringLiteral("15.24.1/hu_hu/perks.json"))));
@@ -141,3 +140,5 @@ TEST(RuneOutcomes, SnapshotRowsRoundInTheLanguage) {
     EXPECT_EQ(RuneOutcomes::rowsForSnapshot(detail, {}, perks, Lang::hu)[0].text,
               QStringLiteral("Total: 12") + QChar(0xA0) + QStringLiteral("346"));
 }
+
+}  // namespace tovlin::records

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::records {
 namespace {
 
 using Skills = ActivePlayer::Skills;
@@ -71,4 +71,4 @@ TEST(SkillRules, Plans) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::records

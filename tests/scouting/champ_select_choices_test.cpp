@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::scouting {
 namespace {
 
 opgg::MetaChampion meta(const char* name, double pick, std::int64_t tier, std::int64_t rank, std::int64_t games = 5000,
@@ -24,10 +24,10 @@ TEST(ChampionLists, BestByScoreAndOrderByStats) {
     EXPECT_EQ(bestByScore(QStringLiteral("Ahri"), lanes), QStringLiteral("mid"));
     EXPECT_EQ(bestByScore(QStringLiteral("Zed"), lanes), std::nullopt);
 
-    std::map<std::int64_t, opgg::PositionStats> stats;
-    stats[1] = opgg::PositionStats{800, 0.52, 0, 0, 1, 0};
-    stats[2] = opgg::PositionStats{2000, 0.51, 0, 0, 1, 0};
-    stats[3] = opgg::PositionStats{5000, 0.60, 0, 0, 2, 0};
+    std::map<std::int64_t, league::PositionStats> stats;
+    stats[1] = league::PositionStats{800, 0.52, 0, 0, 1, 0};
+    stats[2] = league::PositionStats{2000, 0.51, 0, 0, 1, 0};
+    stats[3] = league::PositionStats{5000, 0.60, 0, 0, 2, 0};
     EXPECT_EQ(orderByStats({9, 1, 3, 2, 8}, stats), (std::vector<std::int64_t>{2, 1, 3, 9, 8}));
     EXPECT_EQ(orderByStats({3, 2, 1}, {}), (std::vector<std::int64_t>{3, 2, 1}));
 }
@@ -37,7 +37,7 @@ TEST(ChampionLists, BanSuggestions) {
     using Out = std::vector<std::pair<std::int64_t, BanReason>>;
     EXPECT_EQ(banSuggestions({1, 2, 3, 4, 5}, {}, {}, {}),
               (Out{{1, BanReason::list}, {2, BanReason::list}, {3, BanReason::list}}));
-    const std::vector<opgg::Counter> counters{{10, {}, 29, 20, 0.7}, {11, {}, 100, 50, 0.5}, {12, {}, 30, 20, 0.51},
+    const std::vector<league::Counter> counters{{10, {}, 29, 20, 0.7}, {11, {}, 100, 50, 0.5}, {12, {}, 30, 20, 0.51},
                                               {13, {}, 40, 30, 0.6},  {14, {}, 40, 30, 0.6}, {15, {}, 40, 30, 0.6}};
     EXPECT_EQ(banSuggestions({}, counters, {}, {13}),
               (Out{{12, BanReason::hard}, {14, BanReason::hard}, {15, BanReason::hard}}));
@@ -93,4 +93,4 @@ TEST(ChampionLists, MetaForPicksVerdictsAndStrongPicks) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::scouting

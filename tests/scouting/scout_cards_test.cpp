@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin::opgg {
+namespace tovlin::scouting::players {
 namespace {
 
-using namespace players;
 using K = Tag::Kind;
 
 Seat seat(const char* name, const char* tag, bool ours = false, std::optional<std::int64_t> champion = 64, const char* lane = "top") {
@@ -18,10 +17,10 @@ Seat seat(const char* name, const char* tag, bool ours = false, std::optional<st
     return s;
 }
 
-OPGGProfile profile(std::int64_t rankedGames, std::int64_t games, std::int64_t wins) {
-    OPGGProfile p;
+opgg::OPGGProfile profile(std::int64_t rankedGames, std::int64_t games, std::int64_t wins) {
+    opgg::OPGGProfile p;
     p.rankedGames = rankedGames;
-    p.champions = {OPGGProfile::Champion{64, games, wins, 0, 0, 0, 0, 0, 0, 0, 0}};
+    p.champions = {opgg::OPGGProfile::Champion{64, games, wins, 0, 0, 0, 0, 0, 0, 0, 0}};
     return p;
 }
 
@@ -31,7 +30,7 @@ std::vector<K> kinds(const std::vector<Tag>& tags) {
     return out;
 }
 
-PlayerCard withProfile(OPGGProfile p) { return card(seat("A", "1"), Known{p, false, {}, std::nullopt}); }
+PlayerCard withProfile(opgg::OPGGProfile p) { return card(seat("A", "1"), Known{p, false, {}, std::nullopt}); }
 
 TEST(ScoutCards, States) {
     EXPECT_EQ(card(seat("A", nullptr), std::nullopt).state, PlayerCard::State::hidden);
@@ -43,7 +42,7 @@ TEST(ScoutCards, States) {
     EXPECT_EQ(loading.state, PlayerCard::State::loading);
     EXPECT_EQ(loading.riotId, QStringLiteral("A#1"));
     EXPECT_EQ(card(seat("A", "1"), Known{std::nullopt, true, {}, std::nullopt}).state, PlayerCard::State::noData);
-    EXPECT_EQ(withProfile(OPGGProfile{}).state, PlayerCard::State::data);
+    EXPECT_EQ(withProfile(opgg::OPGGProfile{}).state, PlayerCard::State::data);
     EXPECT_FALSE(card(seat("", "1"), std::nullopt).gameName());
     EXPECT_EQ(card(seat("Al", "1"), std::nullopt).gameName(), QStringLiteral("Al"));
 }
@@ -56,8 +55,8 @@ TEST(ScoutCards, TagThresholds) {
     EXPECT_TRUE(tags(withProfile(profile(100, 9, 9)), {}).empty());
 
     auto ranked = [](std::int64_t w, std::int64_t l) {
-        OPGGProfile p;
-        p.rank = LeagueEntry{};
+        opgg::OPGGProfile p;
+        p.rank = opgg::LeagueEntry{};
         p.rank->wins = w;
         p.rank->losses = l;
         return kinds(tags(withProfile(p), {}));
@@ -66,17 +65,17 @@ TEST(ScoutCards, TagThresholds) {
     EXPECT_TRUE(ranked(11, 8).empty());
     EXPECT_EQ(ranked(58, 42), (std::vector<K>{K::highWinRate}));
 
-    OPGGProfile two = profile(100, 5, 1);
-    two.champions.push_back(OPGGProfile::Champion{7, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0});
+    opgg::OPGGProfile two = profile(100, 5, 1);
+    two.champions.push_back(opgg::OPGGProfile::Champion{7, 5, 1, 0, 0, 0, 0, 0, 0, 0, 0});
     EXPECT_EQ(kinds(tags(withProfile(two), {64})), (std::vector<K>{K::mainBanned}));
     EXPECT_TRUE(tags(withProfile(two), {7}).empty());
 }
 
 TEST(ScoutCards, TagOrderAndTexts) {
-    OPGGProfile p = profile(12, 12, 10);
+    opgg::OPGGProfile p = profile(12, 12, 10);
     p.pro = QStringLiteral("Faker");
     p.proTeam = QStringLiteral("T1");
-    p.rank = LeagueEntry{};
+    p.rank = opgg::LeagueEntry{};
     p.rank->hotStreak = true;
     p.rank->wins = 60;
     p.rank->losses = 20;
@@ -133,9 +132,9 @@ TEST(ScoutCards, PremadeGroups) {
 
 TEST(ScoutCards, MetRecords) {
     auto person = [](const char* puuid, const char* name, std::optional<std::int64_t> team, std::optional<bool> win) {
-        return Players::KeptGame::Person{QString::fromUtf8(puuid), QString::fromUtf8(name), QStringLiteral("EUW"), team, win};
+        return records::Players::KeptGame::Person{QString::fromUtf8(puuid), QString::fromUtf8(name), QStringLiteral("EUW"), team, win};
     };
-    const std::vector<Players::KeptGame> games = {
+    const std::vector<records::Players::KeptGame> games = {
         {Date{10}, {person("me", "Me", 100, true), person("q", "Friend", 100, true)}},
         {Date{20}, {person("me", "Me", 100, false), person("q", "Friend", 200, true)}},
         {Date{5}, {person("me", "Me", 100, true), person("q", "Friend", 200, false)}},
@@ -168,8 +167,8 @@ TEST(ScoutCards, SeatsOrderAndJungler) {
     EXPECT_EQ(names(orderedSeats(seats, QStringLiteral("support"), {})), QStringLiteral("ajtm"));
     EXPECT_EQ(names(orderedSeats(seats, QStringLiteral("all"), {3})), QStringLiteral("tjam"));
 
-    OPGGProfile p;
-    p.jungle[64] = OPGGProfile::Jungle{4, 8, 8, 4, 4};
+    opgg::OPGGProfile p;
+    p.jungle[64] = opgg::OPGGProfile::Jungle{4, 8, 8, 4, 4};
     Seat j = seat("J", "1", false, 64, "jungle");
     PlayerCard c = card(j, Known{p, false, {}, std::nullopt});
     auto four = junglerStats(c);
@@ -185,16 +184,16 @@ TEST(ScoutCards, SeatsOrderAndJungler) {
 
 TEST(ScoutCards, AverageRank) {
     auto ranked = [](const char* tier, const char* division) {
-        OPGGProfile p;
-        p.rank = LeagueEntry{};
+        opgg::OPGGProfile p;
+        p.rank = opgg::LeagueEntry{};
         p.rank->tier = QString::fromUtf8(tier);
         p.rank->rank = QString::fromUtf8(division);
         return withProfile(p);
     };
     PlayerCard hidden = card(seat("A", nullptr), std::nullopt);
-    hidden.rank = LeagueEntry{};
+    hidden.rank = opgg::LeagueEntry{};
     hidden.rank->tier = QStringLiteral("CHALLENGER");
-    const auto [standing, count] = averageRank({ranked("GOLD", "II"), ranked("GOLD", "IV"), withProfile(OPGGProfile{}), hidden}, std::nullopt);
+    const auto [standing, count] = averageRank({ranked("GOLD", "II"), ranked("GOLD", "IV"), withProfile(opgg::OPGGProfile{}), hidden}, std::nullopt);
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->tier, QStringLiteral("GOLD"));
     EXPECT_EQ(standing->rank, QStringLiteral("III"));
@@ -203,4 +202,4 @@ TEST(ScoutCards, AverageRank) {
 }
 
 }  // namespace
-}  // namespace tovlin::opgg
+}  // namespace tovlin::scouting::players

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace tovlin {
+namespace tovlin::settings {
 namespace {
 
 // Records the name of every property whose change signal reaches it.
@@ -76,9 +76,9 @@ TEST(AppSettingsProperties, AChangeEmitsOnlyItsOwnSignalAndMarksTheHubOncePerTur
 
     s.setAutoApply(true);
     EXPECT_EQ(log.seen, QStringList{QStringLiteral("autoApply")});
-    s.setFlashKey(FlashKey::f);
+    s.setFlashKey(client::FlashKey::f);
     s.setBanList({103});
-    s.setChallenge(Challenge{Rating::Area::vision, 60, 123, std::nullopt});
+    s.setChallenge(coach::Challenge{records::Rating::Area::vision, 60, 123, std::nullopt});
     EXPECT_EQ(log.seen, (QStringList{QStringLiteral("autoApply"), QStringLiteral("flashKey"),
                                      QStringLiteral("banList"), QStringLiteral("challenge")}));
     EXPECT_TRUE(hub.isPending());
@@ -89,7 +89,7 @@ TEST(AppSettingsProperties, AChangeEmitsOnlyItsOwnSignalAndMarksTheHubOncePerTur
     // The same values again: nothing is announced and the hub stays quiet.
     s.setAutoApply(true);
     s.setBanList({103});
-    s.setChallenge(Challenge{Rating::Area::vision, 60, 123, std::nullopt});
+    s.setChallenge(coach::Challenge{records::Rating::Area::vision, 60, 123, std::nullopt});
     EXPECT_FALSE(hub.isPending());
     nextTurn();
     EXPECT_EQ(count.changes, 1);
@@ -130,7 +130,7 @@ TEST(AppSettingsProperties, EveryKindOfValueRoundTripsThroughQtProperties) {
         {"recordLimitGB", QVariant(120)},
         {"cardOpacity", QVariant(0.5)},
         {"recordFolder", QVariant(QStringLiteral("/media/Felvételek"))},
-        {"flashKey", QVariant::fromValue(FlashKey::f)},
+        {"flashKey", QVariant::fromValue(client::FlashKey::f)},
         {"coach", QVariant::fromValue(coach::Engine::claude)},
         {"inGameMode", QVariant::fromValue(settings::InGameMode::toggle)},
         {"skin", QVariant::fromValue(settings::Skin::b)},
@@ -139,7 +139,7 @@ TEST(AppSettingsProperties, EveryKindOfValueRoundTripsThroughQtProperties) {
         {"favouriteSkins", QVariant::fromValue(settings::FavouriteSkins{{QStringLiteral("103"), 103015}})},
         {"notes", QVariant::fromValue(settings::Notes{{QStringLiteral("103-238"), QStringLiteral("roam")}})},
         {"cardPlaces", QVariant::fromValue(settings::CardPlaces{{QStringLiteral("build"), {0.25, 0.0}}})},
-        {"challenge", QVariant::fromValue(std::optional<Challenge>(Challenge{Rating::Area::objectives, 70, 9, {}}))},
+        {"challenge", QVariant::fromValue(std::optional<coach::Challenge>(coach::Challenge{records::Rating::Area::objectives, 70, 9, {}}))},
     };
     SignalLog log(s);
     for (const auto& [name, value] : cases) {
@@ -167,6 +167,6 @@ TEST(AppSettingsProperties, EveryKindOfValueRoundTripsThroughQtProperties) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::settings
 
 #include "app_settings_properties_test.moc"

@@ -12,7 +12,7 @@
 
 #include <sys/stat.h>
 
-namespace tovlin {
+namespace tovlin::settings {
 namespace {
 
 using plist::Array;
@@ -52,7 +52,7 @@ QStringList differences(const AppSettings& a, const AppSettings& b) {
     return out;
 }
 
-Challenge visionChallenge() { return Challenge{Rating::Area::vision, 60, 123, std::nullopt}; }
+coach::Challenge visionChallenge() { return coach::Challenge{records::Rating::Area::vision, 60, 123, std::nullopt}; }
 
 TEST(AppSettings, KnownKeysAreTheFiftyOfTheTable) {
     const QStringList& keys = AppSettings::knownKeys();
@@ -78,13 +78,13 @@ TEST(AppSettings, AFreshStoreGivesTheDefaults) {
     EXPECT_EQ(s.lang(), Lang::en);
     EXPECT_FALSE(s.autoApply());
     EXPECT_TRUE(s.optRunes() && s.optSpells() && s.optItems() && s.swiftRunes() && s.swiftSpells());
-    EXPECT_EQ(s.flashKey(), FlashKey::d);
+    EXPECT_EQ(s.flashKey(), client::FlashKey::d);
     EXPECT_TRUE(s.banList().empty() && s.pickLists().empty() && s.favouriteSkins().empty() && s.notes().empty());
     EXPECT_FALSE(s.proBuild());
     EXPECT_TRUE(s.raiseOnStart() && s.raiseOnLockIn() && s.raiseOnReadyCheck() && s.raiseOnGameEnd());
-    EXPECT_EQ(s.inGameMode(), AppSettings::InGameMode::always);
+    EXPECT_EQ(s.inGameMode(), InGameMode::always);
     const std::vector<double> corner{1.0, 0.5};
-    EXPECT_EQ(s.cardPlaces(), (AppSettings::CardPlaces{{QStringLiteral("augments"), corner},
+    EXPECT_EQ(s.cardPlaces(), (CardPlaces{{QStringLiteral("augments"), corner},
                                                        {QStringLiteral("build"), corner},
                                                        {QStringLiteral("enemies"), corner},
                                                        {QStringLiteral("timers"), corner}}));
@@ -100,7 +100,7 @@ TEST(AppSettings, AFreshStoreGivesTheDefaults) {
     EXPECT_EQ(s.coach(), coach::Engine::apple);
     EXPECT_TRUE(s.coachAuto() && s.breakHint());
     EXPECT_EQ(s.breakHidden(), 0.0);
-    EXPECT_EQ(s.skin(), AppSettings::Skin::a);
+    EXPECT_EQ(s.skin(), Skin::a);
     EXPECT_FALSE(s.discordPresence());
     EXPECT_TRUE(s.discordRank() && s.discordStats());
     EXPECT_FALSE(s.challenge());
@@ -151,20 +151,20 @@ TEST(AppSettings, EveryValueReadsBackFromTheStore) {
     AppSettings s(store, QStringLiteral("d"), std::nullopt);
     s.setLang(Lang::hu);
     s.setAutoApply(true);
-    s.setFlashKey(FlashKey::f);
+    s.setFlashKey(client::FlashKey::f);
     s.setBanList({103, 238});
     s.setPickLists({{QStringLiteral("mid"), {103, 7}}, {QStringLiteral("adc"), {}}});
     s.setFavouriteSkins({{QStringLiteral("103"), 103015}});
     s.setNotes({{settings::noteKey(103, 238), QStringLiteral("ward <early> & roam")}});
-    s.setInGameMode(AppSettings::InGameMode::toggle);
+    s.setInGameMode(InGameMode::toggle);
     s.setCardPlaces({{QStringLiteral("build"), {0.25, 0.0}}});
     s.setCardOpacity(0.5);
     s.setRecordFolder(QStringLiteral("/media/Felvételek"));
     s.setRecordLimitGB(120);
     s.setCoach(coach::Engine::off);
     s.setBreakHidden(1767225600.5);
-    s.setSkin(AppSettings::Skin::b);
-    s.setChallenge(Challenge{Rating::Area::objectives, 70, 9000000001, QStringLiteral("acct")});
+    s.setSkin(Skin::b);
+    s.setChallenge(coach::Challenge{records::Rating::Area::objectives, 70, 9000000001, QStringLiteral("acct")});
 
     EXPECT_TRUE(store->object(QStringLiteral("flashKey")) == Value(QStringLiteral("F")));
     EXPECT_TRUE(store->object(QStringLiteral("recordLimitGB")) == Value(120));
@@ -252,7 +252,7 @@ TEST(AppSettings, AChallengeThatCannotBeEncodedKeepsTheStoredOne) {
     const auto before = store->object(QStringLiteral("challenge"));
 
     test::LogCapture log;
-    Challenge broken = visionChallenge();
+    coach::Challenge broken = visionChallenge();
     broken.account = QString(QChar(0xD800));
     s.setChallenge(broken);
     EXPECT_EQ(s.challenge(), broken);
@@ -302,7 +302,7 @@ TEST(AppSettings, TheMirrorWinsOverTheStoreAtConstruction) {
     auto fromBinary = DefaultsStore::inMemory();
     AppSettings b(fromBinary, std::nullopt, test::fixturePath(QStringLiteral("foundation/mirror.bplist")));
     EXPECT_EQ(b.lang(), Lang::hu);
-    EXPECT_EQ(b.banList(), (AppSettings::ChampionList{103, 238}));
+    EXPECT_EQ(b.banList(), (ChampionList{103, 238}));
     EXPECT_EQ(b.recordLimitGB(), 300);
     EXPECT_EQ(b.challenge(), visionChallenge());
     EXPECT_TRUE(fromBinary->object(QStringLiteral("qaMode")) == Value(true));
@@ -409,4 +409,4 @@ TEST(AppSettings, AMirrorThatCannotBeClearedIsDropped) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::settings

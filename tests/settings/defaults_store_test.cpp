@@ -10,7 +10,7 @@
 
 #include <sys/stat.h>
 
-namespace tovlin {
+namespace tovlin::settings {
 namespace {
 
 QByteArray contents(const QString& path) {
@@ -152,4 +152,4 @@ TEST(DefaultsStore, InMemoryStoreWritesNoFile) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::settings

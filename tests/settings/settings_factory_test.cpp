@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::settings {
 namespace {
 
 constexpr const char* sharedFolderVariable = "TOVLIN_TEST_SETTINGS_FOLDER";
@@ -50,7 +50,7 @@ TEST(SettingsFactory, MemoryOnlyStartsFromDefaultsWithTheStoredLanguage) {
     EXPECT_FALSE(serve->autoApply());
     serve->setLang(Lang::en);
     serve->setBanList({1});
-    EXPECT_EQ(serve->banList(), (AppSettings::ChampionList{1}));
+    EXPECT_EQ(serve->banList(), (ChampionList{1}));
     EXPECT_EQ(contents(file), before);
 
     standard->store()->set(QStringLiteral("language"), plist::Value(QStringLiteral("HU")));
@@ -60,7 +60,7 @@ TEST(SettingsFactory, MemoryOnlyStartsFromDefaultsWithTheStoredLanguage) {
     EXPECT_FALSE(QFile::exists(empty.file(applicationIdentifier() + QStringLiteral(".plist"))));
 }
 
-Challenge sample() { return Challenge{Rating::Area::farming, 75, 7000000001, QStringLiteral("Ő#EUW")}; }
+coach::Challenge sample() { return coach::Challenge{records::Rating::Area::farming, 75, 7000000001, QStringLiteral("Ő#EUW")}; }
 
 TEST(SettingsAcrossProcesses, ValuesWrittenHereAreReadInASecondProcessAndBack) {
     test::TempDir dir;
@@ -90,7 +90,7 @@ TEST(SettingsAcrossProcesses, ValuesWrittenHereAreReadInASecondProcessAndBack) {
     auto fresh = makeSettings(SettingsMode::windowed, dir.path());
     EXPECT_TRUE(fresh->autoApply());
     EXPECT_FALSE(fresh->optItems());
-    EXPECT_EQ(fresh->skin(), AppSettings::Skin::b);
+    EXPECT_EQ(fresh->skin(), Skin::b);
 }
 
 // Run only as the child of the test above.
@@ -99,14 +99,14 @@ TEST(SettingsAcrossProcesses, DISABLED_ChildReadsAndWrites) {
     ASSERT_FALSE(folder.isEmpty());
     auto s = makeSettings(SettingsMode::shellChild, folder);
     EXPECT_EQ(s->lang(), Lang::hu);
-    EXPECT_EQ(s->banList(), (AppSettings::ChampionList{103, 238}));
+    EXPECT_EQ(s->banList(), (ChampionList{103, 238}));
     EXPECT_EQ(s->notes().at(QStringLiteral("103-238")), QStringLiteral("Ne menj be korán"));
     EXPECT_EQ(s->cardScale(), 1.25);
     EXPECT_EQ(s->challenge(), sample());
     EXPECT_FALSE(s->autoApply());
     s->setAutoApply(true);
-    s->setSkin(AppSettings::Skin::b);
+    s->setSkin(Skin::b);
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::settings

@@ -12,10 +12,10 @@ std::optional<E> fromRaw(const char* raw) {
 }
 
 TEST(SettingsTypes, RawStringsMatchExactlyAndCaseSensitively) {
-    EXPECT_EQ(fromRaw<FlashKey>("D"), FlashKey::d);
-    EXPECT_EQ(fromRaw<FlashKey>("F"), FlashKey::f);
-    EXPECT_FALSE(fromRaw<FlashKey>("f"));
-    EXPECT_FALSE(fromRaw<FlashKey>("F "));
+    EXPECT_EQ(fromRaw<client::FlashKey>("D"), client::FlashKey::d);
+    EXPECT_EQ(fromRaw<client::FlashKey>("F"), client::FlashKey::f);
+    EXPECT_FALSE(fromRaw<client::FlashKey>("f"));
+    EXPECT_FALSE(fromRaw<client::FlashKey>("F "));
     EXPECT_EQ(fromRaw<InGameMode>("toggle"), InGameMode::toggle);
     EXPECT_FALSE(fromRaw<InGameMode>("Toggle"));
     EXPECT_FALSE(fromRaw<InGameMode>("hidden"));
@@ -26,13 +26,13 @@ TEST(SettingsTypes, RawStringsMatchExactlyAndCaseSensitively) {
     EXPECT_FALSE(fromRaw<Skin>("B"));
     EXPECT_EQ(fromRaw<Lang>("hu"), Lang::hu);
     EXPECT_FALSE(fromRaw<Lang>("HU"));
-    EXPECT_FALSE(StoredForm<FlashKey>::read(plist::Value(1)));
+    EXPECT_FALSE(StoredForm<client::FlashKey>::read(plist::Value(1)));
 
-    for (const FlashKey k : allFlashKeys) EXPECT_EQ(StoredForm<FlashKey>::read(StoredForm<FlashKey>::write(k)), k);
+    for (const client::FlashKey k : client::allFlashKeys) EXPECT_EQ(StoredForm<client::FlashKey>::read(StoredForm<client::FlashKey>::write(k)), k);
     for (const InGameMode m : allInGameModes) EXPECT_EQ(StoredForm<InGameMode>::read(StoredForm<InGameMode>::write(m)), m);
     for (const coach::Engine c : coach::allEngines)
         EXPECT_EQ(StoredForm<coach::Engine>::read(StoredForm<coach::Engine>::write(c)), c);
-    EXPECT_TRUE(StoredForm<FlashKey>::write(FlashKey::d) == plist::Value(QStringLiteral("D")));
+    EXPECT_TRUE(StoredForm<client::FlashKey>::write(client::FlashKey::d) == plist::Value(QStringLiteral("D")));
 }
 
 TEST(SettingsTypes, InGameModeKeysAndLabels) {
@@ -73,7 +73,7 @@ TEST(SettingsTypes, CollectionsReadWholeOrNotAtAll) {
 }
 
 TEST(SettingsTypes, ChallengeStoredForm) {
-    Challenge c{Rating::Area::vision, 60, 123, std::nullopt};
+    coach::Challenge c{records::Rating::Area::vision, 60, 123, std::nullopt};
     const auto bytes = encodeChallenge(c);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, QByteArray(R"({"area":"vision","start":123,"target":60})"));

@@ -8,15 +8,15 @@
 
 namespace tovlin::test {
 
-inline ServiceRoots fakeRoots(const FakeStaticData& server) {
-    return ServiceRoots{server.root(), QUrl(server.root().toString() + QStringLiteral("cdragon/")),
+inline gamedata::ServiceRoots fakeRoots(const FakeStaticData& server) {
+    return gamedata::ServiceRoots{server.root(), QUrl(server.root().toString() + QStringLiteral("cdragon/")),
                         QUrl(QStringLiteral("https://video.example/")), QUrl(QStringLiteral("https://site.example/"))};
 }
 
 struct StaticDataEnv {
     TempDir dir;
     FakeStaticData server;
-    DataDragon dragon{DiskCache(dir.file(QStringLiteral("caches/ddragon"))), defaultFetch(), fakeRoots(server)};
+    gamedata::DataDragon dragon{DiskCache(dir.file(QStringLiteral("caches/ddragon"))), gamedata::defaultFetch(), fakeRoots(server)};
 
     StaticDataEnv() { server.serveFixtures(); }
     [[nodiscard]] QString cached(const QString& name) const { return dir.file(QStringLiteral("caches/ddragon/") + name); }

@@ -9,10 +9,9 @@
 #include <cmath>
 #include <limits>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
-using namespace view;
 
 view::Shell frame() {
     view::Shell s;
@@ -229,4 +228,4 @@ TEST(Snapshot, LineFilterSendsOnlyChanges) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 Item named(const char* name) { return Item{name, "", {}, {}, {}}; }
 
@@ -118,4 +117,4 @@ TEST(ViewStateBuildPage, Full) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 Item named(const char* name) { return Item{name, "", {}, {}, {}}; }
 
@@ -133,4 +132,4 @@ TEST(ViewStateBuild, RunePage) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -5,11 +5,10 @@
 #include <gtest/gtest.h>
 
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 struct Flags {
     OnlyTrue a;
@@ -83,4 +82,4 @@ TEST(ViewStateLeaves, OnlyTrueIsNeverWrittenAsFalse) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

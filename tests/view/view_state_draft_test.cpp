@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 Draft minimalDraft() {
     Draft d;
@@ -97,4 +96,4 @@ TEST(ViewStateDraft, Full) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 Row minimalRow() {
     Row r;
@@ -137,4 +136,4 @@ TEST(ViewStateHome, Full) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

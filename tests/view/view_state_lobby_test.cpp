@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 const char* const kEmptyBuild =
     R"j({"art":[],"caption":[],"champion":"Ahri","core":[],"keystone":{"name":"","text":""},"levels":[],)j"
@@ -127,4 +126,4 @@ TEST(ViewStateAram, Full) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

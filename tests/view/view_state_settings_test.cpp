@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 using Row = SettingsPage::Row;
 
@@ -74,4 +73,4 @@ TEST(ViewStateSettings, FullPage) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 Shell minimalShell() {
     Shell s;
@@ -117,4 +116,4 @@ TEST(ViewStateShell, AcceptedReadyCheckAndPhaseChipInQueue) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

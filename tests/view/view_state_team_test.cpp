@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace tovlin {
+namespace tovlin::view {
 namespace {
 
 using test::wire;
-using namespace view;
 
 Slot emptySeat() {
     Slot s;
@@ -98,4 +97,4 @@ TEST(ViewStateTeam, FullTeam) {
 }
 
 }  // namespace
-}  // namespace tovlin
+}  // namespace tovlin::view

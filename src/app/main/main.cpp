@@ -15,6 +15,7 @@
 #include <type_traits>
 #include <variant>
 
+namespace tovlin::app {
 namespace {
 
 void printError(const QString& text) {
@@ -23,17 +24,8 @@ void printError(const QString& text) {
     std::fflush(stderr);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Tovlin"));
-    tovlin::ignoreSigpipe();
-    const QStringList arguments = QCoreApplication::arguments();
-    tovlin::logging::setFileLogging(
-        tovlin::logging::fileLoggingWanted(arguments, tovlin::preview::scene(arguments).has_value()));
-
-    using namespace tovlin::app;
+// Runs the mode the command line asked for; its value is the process exit status.
+int run(const QStringList& arguments) {
     return std::visit(
         [&](const auto& mode) -> int {
             using M = std::decay_t<decltype(mode)>;
@@ -57,7 +49,7 @@ int main(int argc, char** argv) {
             } else {
                 if constexpr (std::is_same_v<M, PreviewMode>) {
                     const QString fixtures = QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
-                    if (const auto usage = tovlin::preview::check(arguments, fixtures)) {
+                    if (const auto usage = preview::check(arguments, fixtures)) {
                         printError(*usage);
                         return usageStatus;
                     }
@@ -67,4 +59,17 @@ int main(int argc, char** argv) {
             }
         },
         modeFor(arguments));
+}
+
+}  // namespace
+}  // namespace tovlin::app
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tovlin"));
+    tovlin::ignoreSigpipe();
+    const QStringList arguments = QCoreApplication::arguments();
+    tovlin::logging::setFileLogging(
+        tovlin::logging::fileLoggingWanted(arguments, tovlin::app::preview::scene(arguments).has_value()));
+    return tovlin::app::run(arguments);
 }

@@ -5,12 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+namespace tovlin::opgg {
 namespace {
 
 void parseFullAnalysis(benchmark::State& state) {
-    const QString text = QString::fromUtf8(tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")));
+    const QString text = QString::fromUtf8(test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")));
     for (auto _ : state) {
-        auto b = tovlin::opgg::parseAnalysis(text, QStringLiteral("AHRI"), QStringLiteral("mid"));
+        auto b = parseAnalysis(text, QStringLiteral("AHRI"), QStringLiteral("mid"));
         benchmark::DoNotOptimize(b);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * text.size() * 2);
@@ -19,3 +20,4 @@ void parseFullAnalysis(benchmark::State& state) {
 BENCHMARK(parseFullAnalysis)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace tovlin::opgg

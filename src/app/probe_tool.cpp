@@ -15,7 +15,8 @@ QCoro::Task<QString> probeLine(client::LCUClient client) {
     }
     QString pages = QStringLiteral("?");
     try {
-        const auto inventory = co_await client.get<std::optional<client::Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory"));
+        const auto inventory =
+            co_await client.get<std::optional<client::Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory"));
         if (inventory) pages = inventory->canAddCustomPage ? QStringLiteral("true") : QStringLiteral("false");
     } catch (const std::exception&) {
     }

@@ -13,8 +13,8 @@
 namespace tovlin::app {
 
 // The eight-line report of a fetched build.
-[[nodiscard]] QString buildReport(const BuildPrintoutArguments& arguments, const league::Build& build, const gamedata::GameData& game,
-                                  double seconds);
+[[nodiscard]] QString buildReport(const BuildPrintoutArguments& arguments, const league::Build& build,
+                                  const gamedata::GameData& game, double seconds);
 
 // Loads the static data, fetches the build and prints the report or one failure line.
 QCoro::Task<> buildPrintout(BuildPrintoutArguments arguments, ToolServices services, Print print);

@@ -5,7 +5,8 @@
 namespace tovlin::app {
 
 ToolServices ToolServices::standard() {
-    return ToolServices{gamedata::DataDragon::standard(), DiskCache::named(QStringLiteral("opgg")), opgg::McpSession::defaultEndpoint()};
+    return ToolServices{gamedata::DataDragon::standard(), DiskCache::named(QStringLiteral("opgg")),
+                        opgg::McpSession::defaultEndpoint()};
 }
 
 }  // namespace tovlin::app

@@ -86,8 +86,9 @@ QString deathLine(const records::MatchDetail::Spot& death, const std::map<std::i
     return s;
 }
 
-Facts gameFactsWithNames(const client::RecentGame& row, const records::MatchDetail& detail, const std::optional<QString>& queueName,
-                         const NameLookup& championName, const NameLookup& itemName) {
+Facts gameFactsWithNames(const client::RecentGame& row, const records::MatchDetail& detail,
+                         const std::optional<QString>& queueName, const NameLookup& championName,
+                         const NameLookup& itemName) {
     const records::MatchDetail::Line* me = detail.myLine();
     if (!me) return {};
     const double minutes = std::max(row.duration / 60.0, 1.0);

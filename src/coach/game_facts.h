@@ -21,10 +21,11 @@ using NameLookup = std::function<QString(std::int64_t)>;
 
 [[nodiscard]] QString clock(double seconds);  // "m:ss", truncated to whole seconds
 [[nodiscard]] QString perMinute(double count, int decimals, double minutes);
-[[nodiscard]] QString statLine(const records::MatchDetail::Line& line, const records::MatchDetail& detail, const NameLookup& championName,
-                               double minutes);
+[[nodiscard]] QString statLine(const records::MatchDetail::Line& line, const records::MatchDetail& detail,
+                               const NameLookup& championName, double minutes);
 [[nodiscard]] QString mapArea(int team, double x, double y);
-[[nodiscard]] QString deathLine(const records::MatchDetail::Spot& death, const std::map<std::int64_t, const records::MatchDetail::Line*>& byId,
+[[nodiscard]] QString deathLine(const records::MatchDetail::Spot& death,
+                                const std::map<std::int64_t, const records::MatchDetail::Line*>& byId,
                                 const NameLookup& championName, const records::MatchDetail::Line& me);
 
 }  // namespace tovlin::coach

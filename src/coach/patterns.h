@@ -31,6 +31,7 @@ using GameGroups = std::vector<std::pair<int, std::vector<Game>>>;
 void sortPatterns(std::vector<Pattern>& patterns);
 
 // The counted games of the position, in the given order.
-[[nodiscard]] std::vector<client::RecentGame> positionGames(const std::vector<client::RecentGame>& games, const QString& position);
+[[nodiscard]] std::vector<client::RecentGame> positionGames(const std::vector<client::RecentGame>& games,
+                                                            const QString& position);
 
 }  // namespace tovlin::coach

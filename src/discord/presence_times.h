@@ -32,6 +32,7 @@ struct PresenceTimes {
                                                                 std::optional<client::ChampSelect::ModeKind> matchKind);
 
 // The flex entry for queue 440, the solo/duo entry otherwise; none without a profile.
-[[nodiscard]] std::optional<client::Profile::Rank> presenceRank(const std::optional<client::Profile>& profile, std::optional<std::int64_t> queueId);
+[[nodiscard]] std::optional<client::Profile::Rank> presenceRank(const std::optional<client::Profile>& profile,
+                                                                std::optional<std::int64_t> queueId);
 
 }  // namespace tovlin::discord

@@ -18,8 +18,8 @@ std::optional<AnalysisText> analysisCopy(const DiskCache& disk, const QString& c
     return AnalysisText{QString::fromUtf8(*bytes), copyDate(disk, path)};
 }
 
-std::optional<league::Build> copiedBuild(const DiskCache& disk, const QString& champion, const QString& position, const QString& mode,
-                                 const QString& folder) {
+std::optional<league::Build> copiedBuild(const DiskCache& disk, const QString& champion, const QString& position,
+                                         const QString& mode, const QString& folder) {
     const QString arg = positionArgument(mode, position);
     auto copy = analysisCopy(disk, champion, arg, mode, std::nullopt, folder);
     if (!copy) return std::nullopt;

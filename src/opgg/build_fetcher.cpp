@@ -21,7 +21,8 @@ BuildFetcher::BuildFetcher(ToolCache& cache, QObject* parent) : QObject(parent),
     connect(&cache, &ToolCache::patchChanged, this, [this] { m_builds.clear(); });
 }
 
-QCoro::Task<league::Build> BuildFetcher::build(ChampionKey champion, QString position, QString mode, std::optional<QString> tier) {
+QCoro::Task<league::Build> BuildFetcher::build(ChampionKey champion, QString position, QString mode,
+                                               std::optional<QString> tier) {
     const TaskContext context = ownerContext(this);
     const QString key = buildKey(champion, position, mode, tier);
     const Date at = m_cache.now();
@@ -30,7 +31,8 @@ QCoro::Task<league::Build> BuildFetcher::build(ChampionKey champion, QString pos
     if (it != m_builds.end() && at.sinceReference - it->second.at.sinceReference < buildMaxAge) {
         task = it->second.task;
     } else {
-        task = SharedTask<league::Build>::start([this, champion, position, mode, tier] { return fetchBuild(champion, position, mode, tier); });
+        task = SharedTask<league::Build>::start(
+            [this, champion, position, mode, tier] { return fetchBuild(champion, position, mode, tier); });
         m_builds.insert_or_assign(key, Entry{at, task});
     }
     std::exception_ptr error;
@@ -63,7 +65,8 @@ QCoro::Task<BuildFetcher::Analysis> BuildFetcher::analysisReply(QString champion
                                               std::move(parse), std::chrono::seconds(86400));
 }
 
-QCoro::Task<league::Build> BuildFetcher::fetchBuild(ChampionKey champion, QString position, QString mode, std::optional<QString> tier) {
+QCoro::Task<league::Build> BuildFetcher::fetchBuild(ChampionKey champion, QString position, QString mode,
+                                                    std::optional<QString> tier) {
     const TaskContext context = ownerContext(this);
     const QString arg = positionArgument(mode, position);
     const QString c = champion.text();

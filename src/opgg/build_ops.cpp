@@ -68,7 +68,8 @@ std::optional<league::Build::Position> secondPosition(const league::Build& build
     return std::nullopt;
 }
 
-std::optional<league::Build> fromRecommendedPages(const std::vector<client::RecommendedPage>& pages, const QString& champion, const QString& lane) {
+std::optional<league::Build> fromRecommendedPages(const std::vector<client::RecommendedPage>& pages,
+                                                  const QString& champion, const QString& lane) {
     static const std::map<QString, QString> clientNames = {
         {QStringLiteral("top"), QStringLiteral("TOP")},       {QStringLiteral("jungle"), QStringLiteral("JUNGLE")},
         {QStringLiteral("mid"), QStringLiteral("MIDDLE")},    {QStringLiteral("adc"), QStringLiteral("BOTTOM")},

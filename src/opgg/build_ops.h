@@ -23,8 +23,8 @@ namespace tovlin::opgg {
 // Another lane the champion is played in (never for jungle builds).
 [[nodiscard]] std::optional<league::Build::Position> secondPosition(const league::Build& build);
 // A rune-only build from the first full page the client recommends for the lane.
-[[nodiscard]] std::optional<league::Build> fromRecommendedPages(const std::vector<client::RecommendedPage>& pages, const QString& champion,
-                                                        const QString& lane);
+[[nodiscard]] std::optional<league::Build> fromRecommendedPages(const std::vector<client::RecommendedPage>& pages,
+                                                                const QString& champion, const QString& lane);
 // The player's own runes, spells and items over a base build.
 // A build holding only what the base knows beside its own choices: champion, position,
 // skills, combos, counters, synergies, easy matchups and position statistics.

@@ -196,7 +196,8 @@ league::Build parseAnalysis(const QString& text, const QString& champion, const 
         const qsizetype end = text.indexOf(QLatin1String("CoreItems("), from);
         const QString section = text.mid(from, end < 0 ? -1 : end - from);
         for (const auto& m : regexMatches(p.synergy, section))
-            b.synergies.push_back(league::Synergy{integerOr0(m[1]), m[2], league::normalizedPosition(m[3]), numberOr0(m[4]), 0, std::nullopt});
+            b.synergies.push_back(league::Synergy{integerOr0(m[1]), m[2], league::normalizedPosition(m[3]),
+                                                  numberOr0(m[4]), 0, std::nullopt});
     }
 
     for (const auto& m : regexMatches(p.combo, text)) {
@@ -208,8 +209,8 @@ league::Build parseAnalysis(const QString& text, const QString& champion, const 
 
     if (auto a = firstMatch(p.average, text)) {
         const QStringList& g = *a;
-        b.championStats =
-            league::PositionStats{integerOr0(g[1]), numberOr0(g[2]), numberOr0(g[3]), numberOr0(g[4]), integerOr0(g[5]), integerOr0(g[6])};
+        b.championStats = league::PositionStats{integerOr0(g[1]), numberOr0(g[2]),  numberOr0(g[3]),
+                                                numberOr0(g[4]),  integerOr0(g[5]), integerOr0(g[6])};
     }
     return b;
 }

@@ -63,7 +63,8 @@ std::vector<QString> textsAt(const Json* object, const char* key) {
 }
 
 league::Stats statsOf(const Json* entry) {
-    return league::Stats{integerAt(entry, "play").value_or(0), integerAt(entry, "win").value_or(0), numberAt(entry, "pick_rate").value_or(0)};
+    return league::Stats{integerAt(entry, "play").value_or(0), integerAt(entry, "win").value_or(0),
+                         numberAt(entry, "pick_rate").value_or(0)};
 }
 
 Matchup::Side side(const Json* data, const char* key, const Json& root) {

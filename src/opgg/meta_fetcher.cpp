@@ -34,7 +34,8 @@ MetaFetcher::MetaFetcher(ToolCache& cache, QObject* parent) : QObject(parent), m
     connect(&cache, &ToolCache::patchChanged, this, [this] { m_meta.reset(); });
 }
 
-QCoro::Task<std::vector<league::Synergy>> MetaFetcher::synergies(ChampionKey champion, QString myPosition, QString synergyPosition) {
+QCoro::Task<std::vector<league::Synergy>> MetaFetcher::synergies(ChampionKey champion, QString myPosition,
+                                                                 QString synergyPosition) {
     co_return co_await m_cache.call<std::vector<league::Synergy>>(QStringLiteral("lol_get_champion_synergies"),
                                                           synergyArguments(champion.text(), myPosition, synergyPosition), true,
                                                           &parseSynergies, day);

@@ -30,7 +30,8 @@ double statOf(const MatchDetail::Line& line, const QString& key) { return line.s
 
 }  // namespace
 
-std::pair<double, double> resistances(const MatchDetail::Line& line, const BaseStats& base, const gamedata::DamageProfile::ItemStats& itemStats) {
+std::pair<double, double> resistances(const MatchDetail::Line& line, const BaseStats& base,
+                                      const gamedata::DamageProfile::ItemStats& itemStats) {
     const double levels = line.level >= 2 ? line.level - 1 : 0;
     const gamedata::DamageProfile::Stats items = itemTotals(line.items, itemStats);
     const double armor = baseStat(base, "armor") + baseStat(base, "armorperlevel") * levels + items.armor;

@@ -141,6 +141,7 @@ void tovlin::json::Codec<tovlin::records::LiveClient::Events>::decode(const Json
     out.events = std::move(wire.Events);
 }
 
-tovlin::json::Json tovlin::json::Codec<tovlin::records::LiveClient::Events>::encode(const tovlin::records::LiveClient::Events& e) {
+tovlin::json::Json tovlin::json::Codec<tovlin::records::LiveClient::Events>::encode(
+    const tovlin::records::LiveClient::Events& e) {
     return encodeValue(tovlin::records::WireEvents{e.events});
 }

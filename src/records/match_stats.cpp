@@ -73,9 +73,11 @@ std::optional<std::array<double, 4>> gameValues(const client::RecentGame& game) 
                                  static_cast<double>(k->deaths), static_cast<double>(k->kills + k->assists), ratio(*k)};
 }
 
-std::optional<VersusRows> versus(const client::RecentGame& game, const std::vector<client::RecentGame>& games, std::size_t window) {
+std::optional<VersusRows> versus(const client::RecentGame& game, const std::vector<client::RecentGame>& games,
+                                 std::size_t window) {
     if (!game.gameId) return std::nullopt;
-    const auto at = std::find_if(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == game.gameId; });
+    const auto at =
+        std::find_if(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == game.gameId; });
     if (at == games.end()) return std::nullopt;
     const auto mine = gameValues(game);
     if (!mine || !isCounted(game)) return std::nullopt;

@@ -68,7 +68,8 @@ struct Lineup {
 [[nodiscard]] std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines);
 
 // The counted games of each position (not "all"), in the order of `games`, which they point into.
-[[nodiscard]] std::map<QString, std::vector<const client::RecentGame*>> countedByPosition(const std::vector<client::RecentGame>& games);
+[[nodiscard]] std::map<QString, std::vector<const client::RecentGame*>> countedByPosition(
+    const std::vector<client::RecentGame>& games);
 
 struct Champion {
     std::int64_t id = 0;

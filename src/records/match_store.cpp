@@ -125,8 +125,8 @@ MatchStore MatchStore::open(Database database) {
     return ready ? MatchStore(std::move(database)) : MatchStore();
 }
 
-std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<client::RecentGame>& games, const QString& account,
-                                                      bool* saved) const {
+std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<client::RecentGame>& games,
+                                                              const QString& account, bool* saved) const {
     if (saved) *saved = false;
     if (!m_db) return games;
     const bool writes = std::any_of(games.begin(), games.end(), [](const client::RecentGame& g) { return g.gameId.has_value(); });

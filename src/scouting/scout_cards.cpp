@@ -123,7 +123,8 @@ Groups premadeGroups(const std::vector<std::pair<bool, std::map<QString, QString
     return g;
 }
 
-std::map<QString, Met> metRecords(const std::vector<records::Players::KeptGame>& games, const std::set<QString>& riotIds, const QString& ownPuuid) {
+std::map<QString, Met> metRecords(const std::vector<records::Players::KeptGame>& games,
+                                  const std::set<QString>& riotIds, const QString& ownPuuid) {
     std::vector<const records::Players::KeptGame*> kept;
     for (const records::Players::KeptGame& g : games)
         if (std::any_of(g.people.begin(), g.people.end(), [&](const auto& p) { return p.puuid == ownPuuid; })) kept.push_back(&g);
@@ -220,7 +221,8 @@ std::optional<std::optional<JunglerStats>> junglerStats(const PlayerCard& card) 
                                                     static_cast<double>(j.invadeGames) / g, static_cast<double>(j.firstCrab) / g, j.games});
 }
 
-std::pair<std::optional<opgg::LeagueEntry>, int> averageRank(const std::vector<PlayerCard>& cards, const std::optional<opgg::LeagueEntry>& extra) {
+std::pair<std::optional<opgg::LeagueEntry>, int> averageRank(const std::vector<PlayerCard>& cards,
+                                                             const std::optional<opgg::LeagueEntry>& extra) {
     std::vector<std::optional<opgg::LeagueEntry>> entries;
     for (const auto& c : cards)
         if (c.state != PlayerCard::State::hidden) entries.push_back(c.rank);

@@ -109,8 +109,8 @@ namespace tovlin::scouting::players {
 [[nodiscard]] std::vector<Tag> tags(const PlayerCard& card, const std::set<std::int64_t>& banned);
 // Per seat: its team flag and its sides map.
 [[nodiscard]] Groups premadeGroups(const std::vector<std::pair<bool, std::map<QString, QString>>>& seats);
-[[nodiscard]] std::map<QString, Met> metRecords(const std::vector<records::Players::KeptGame>& games, const std::set<QString>& riotIds,
-                                                const QString& ownPuuid);
+[[nodiscard]] std::map<QString, Met> metRecords(const std::vector<records::Players::KeptGame>& games,
+                                                const std::set<QString>& riotIds, const QString& ownPuuid);
 [[nodiscard]] bool isOtherQueue(std::optional<std::int64_t> queueId);
 [[nodiscard]] Seat liveSeat(const LivePlayer& player, bool ours, std::optional<std::int64_t> championId);
 [[nodiscard]] std::vector<Seat> orderedSeats(const std::vector<Seat>& seats, const QString& myLane,

@@ -18,7 +18,9 @@ inline std::string text(std::int64_t v) { return std::to_string(v); }
 inline std::string text(bool v) { return v ? "true" : "false"; }
 inline std::string text(const QString& v) { return v.toStdString(); }
 inline std::string text(const client::ChampSelectSnapshot::Action& a) { return "action " + (a.id ? std::to_string(*a.id) : "?"); }
-inline std::string text(const client::ChampSelectSnapshot::Shown& s) { return std::to_string(s.id) + (s.locked ? " locked" : " open"); }
+inline std::string text(const client::ChampSelectSnapshot::Shown& s) {
+    return std::to_string(s.id) + (s.locked ? " locked" : " open");
+}
 inline std::string text(const client::MyPick& p) {
     return std::to_string(p.championId) + " " + p.position.toStdString() + " " + std::to_string(p.spell1Id) + "/" +
            std::to_string(p.spell2Id) + (p.locked ? " locked" : " open");

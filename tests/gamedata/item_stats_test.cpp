@@ -23,5 +23,7 @@ TEST(DamageProfile, ParseItemStats) {
         // Only the first block counts.
         {"<stats><attention>10</attention> Armor</stats><stats><attention>10</attention> Armor</stats>", {.armor = 10}},
     };
-    for (const auto& c : cases) EXPECT_EQ(tovlin::gamedata::DamageProfile::parseItemStats(QString::fromUtf8(c.description)), c.stats) << c.description;
+    for (const auto& c : cases)
+        EXPECT_EQ(tovlin::gamedata::DamageProfile::parseItemStats(QString::fromUtf8(c.description)), c.stats)
+            << c.description;
 }

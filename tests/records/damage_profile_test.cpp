@@ -29,7 +29,8 @@ BaseStats baseOf(int) { return kBase; }
 }  // namespace
 
 TEST(DamageProfile, Resistances) {
-    const gamedata::DamageProfile::ItemStats items{{3075, gamedata::DamageProfile::Stats{.armor = 75}}, {3065, gamedata::DamageProfile::Stats{.mr = 50}}};
+    const gamedata::DamageProfile::ItemStats items{{3075, gamedata::DamageProfile::Stats{.armor = 75}},
+                                                   {3065, gamedata::DamageProfile::Stats{.mr = 50}}};
     EXPECT_EQ(resistances(line(1, 100, 1, 1, {}, false), kBase, items), std::make_pair(30.0, 30.0));
     EXPECT_EQ(resistances(line(1, 100, 1, 18, {}, false), kBase, items), std::make_pair(30.0 + 68, 30.0 + 34));
     EXPECT_EQ(resistances(line(1, 100, 1, 1, {3075, 3075, 0, 3065, 9999}, false), kBase, items),
@@ -38,7 +39,9 @@ TEST(DamageProfile, Resistances) {
 }
 
 TEST(DamageProfile, Compute) {
-    const gamedata::DamageProfile::ItemStats items{{3142, gamedata::DamageProfile::Stats{.lethality = 18}}, {3036, gamedata::DamageProfile::Stats{.armorPenPct = 30}}, {3075, gamedata::DamageProfile::Stats{.armor = 100}}};
+    const gamedata::DamageProfile::ItemStats items{{3142, gamedata::DamageProfile::Stats{.lethality = 18}},
+                                                   {3036, gamedata::DamageProfile::Stats{.armorPenPct = 30}},
+                                                   {3075, gamedata::DamageProfile::Stats{.armor = 100}}};
     const std::map<QString, double> dealt{{QStringLiteral("magicDamageDealtToChampions"), 1000},
                                           {QStringLiteral("physicalDamageDealtToChampions"), 2000},
                                           {QStringLiteral("trueDamageDealtToChampions"), 500},

@@ -25,7 +25,9 @@ gamedata::GameData gameOf(const test::StaticDataEnv& env, const char* version, c
     return g;
 }
 
-RuneOutcomes::Descriptions loadPerks(const gamedata::GameData& g, bool force) { return test::runTask(RuneOutcomes::load(g, force)).value(); }
+RuneOutcomes::Descriptions loadPerks(const gamedata::GameData& g, bool force) {
+    return test::runTask(RuneOutcomes::load(g, force)).value();
+}
 
 QString cdragonFile(const test::StaticDataEnv& env, const QString& name) {
     return env.dir.file(QStringLiteral("caches/cdragon/") + name);

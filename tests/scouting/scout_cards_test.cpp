@@ -132,7 +132,8 @@ TEST(ScoutCards, PremadeGroups) {
 
 TEST(ScoutCards, MetRecords) {
     auto person = [](const char* puuid, const char* name, std::optional<std::int64_t> team, std::optional<bool> win) {
-        return records::Players::KeptGame::Person{QString::fromUtf8(puuid), QString::fromUtf8(name), QStringLiteral("EUW"), team, win};
+        return records::Players::KeptGame::Person{QString::fromUtf8(puuid), QString::fromUtf8(name),
+                                                  QStringLiteral("EUW"), team, win};
     };
     const std::vector<records::Players::KeptGame> games = {
         {Date{10}, {person("me", "Me", 100, true), person("q", "Friend", 100, true)}},
@@ -193,7 +194,8 @@ TEST(ScoutCards, AverageRank) {
     PlayerCard hidden = card(seat("A", nullptr), std::nullopt);
     hidden.rank = opgg::LeagueEntry{};
     hidden.rank->tier = QStringLiteral("CHALLENGER");
-    const auto [standing, count] = averageRank({ranked("GOLD", "II"), ranked("GOLD", "IV"), withProfile(opgg::OPGGProfile{}), hidden}, std::nullopt);
+    const auto [standing, count] = averageRank(
+        {ranked("GOLD", "II"), ranked("GOLD", "IV"), withProfile(opgg::OPGGProfile{}), hidden}, std::nullopt);
     ASSERT_TRUE(standing);
     EXPECT_EQ(standing->tier, QStringLiteral("GOLD"));
     EXPECT_EQ(standing->rank, QStringLiteral("III"));

@@ -139,7 +139,8 @@ TEST(AppSettingsProperties, EveryKindOfValueRoundTripsThroughQtProperties) {
         {"favouriteSkins", QVariant::fromValue(settings::FavouriteSkins{{QStringLiteral("103"), 103015}})},
         {"notes", QVariant::fromValue(settings::Notes{{QStringLiteral("103-238"), QStringLiteral("roam")}})},
         {"cardPlaces", QVariant::fromValue(settings::CardPlaces{{QStringLiteral("build"), {0.25, 0.0}}})},
-        {"challenge", QVariant::fromValue(std::optional<coach::Challenge>(coach::Challenge{records::Rating::Area::objectives, 70, 9, {}}))},
+        {"challenge", QVariant::fromValue(std::optional<coach::Challenge>(
+                          coach::Challenge{records::Rating::Area::objectives, 70, 9, {}}))},
     };
     SignalLog log(s);
     for (const auto& [name, value] : cases) {

@@ -28,7 +28,8 @@ TEST(SettingsTypes, RawStringsMatchExactlyAndCaseSensitively) {
     EXPECT_FALSE(fromRaw<Lang>("HU"));
     EXPECT_FALSE(StoredForm<client::FlashKey>::read(plist::Value(1)));
 
-    for (const client::FlashKey k : client::allFlashKeys) EXPECT_EQ(StoredForm<client::FlashKey>::read(StoredForm<client::FlashKey>::write(k)), k);
+    for (const client::FlashKey k : client::allFlashKeys)
+        EXPECT_EQ(StoredForm<client::FlashKey>::read(StoredForm<client::FlashKey>::write(k)), k);
     for (const InGameMode m : allInGameModes) EXPECT_EQ(StoredForm<InGameMode>::read(StoredForm<InGameMode>::write(m)), m);
     for (const coach::Engine c : coach::allEngines)
         EXPECT_EQ(StoredForm<coach::Engine>::read(StoredForm<coach::Engine>::write(c)), c);

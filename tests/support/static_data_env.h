@@ -16,7 +16,8 @@ inline gamedata::ServiceRoots fakeRoots(const FakeStaticData& server) {
 struct StaticDataEnv {
     TempDir dir;
     FakeStaticData server;
-    gamedata::DataDragon dragon{DiskCache(dir.file(QStringLiteral("caches/ddragon"))), gamedata::defaultFetch(), fakeRoots(server)};
+    gamedata::DataDragon dragon{DiskCache(dir.file(QStringLiteral("caches/ddragon"))), gamedata::defaultFetch(),
+                                fakeRoots(server)};
 
     StaticDataEnv() { server.serveFixtures(); }
     [[nodiscard]] QString cached(const QString& name) const { return dir.file(QStringLiteral("caches/ddragon/") + name); }

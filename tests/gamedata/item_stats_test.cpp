@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+namespace tovlin::gamedata::DamageProfile {
 
 TEST(DamageProfile, ParseItemStats) {
     struct Case {
         const char* description;
-        tovlin::gamedata::DamageProfile::Stats stats;
+        Stats stats;
     };
     const Case cases[] = {
         {"<mainText>no stats</mainText>", {}},
@@ -23,7 +24,7 @@ TEST(DamageProfile, ParseItemStats) {
         // Only the first block counts.
         {"<stats><attention>10</attention> Armor</stats><stats><attention>10</attention> Armor</stats>", {.armor = 10}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(tovlin::gamedata::DamageProfile::parseItemStats(QString::fromUtf8(c.description)), c.stats)
-            << c.description;
+    for (const auto& c : cases) EXPECT_EQ(parseItemStats(QString::fromUtf8(c.description)), c.stats) << c.description;
 }
+
+}  // namespace tovlin::gamedata::DamageProfile

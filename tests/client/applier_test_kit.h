@@ -21,7 +21,7 @@ struct ApplierFixture : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(fake.start());
         state = std::make_unique<FakeClientState>(fake);
-        applier.lcu = LCUClient{fake.port(), fake.password(), 5.0};
+        applier.lcu = LCUClient{fake.port(), fake.password(), LCUClient::leagueTimeout};
     }
 
     // "METHOD path body" of every request but the reads, in order.

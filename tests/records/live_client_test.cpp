@@ -119,10 +119,10 @@ TEST(LiveClientFetch, ReadsTheFourEndpointsWithoutAuthorization) {
 TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     test::FakeLiveClient game;
     ASSERT_TRUE(game.start());
-    game.override("activeplayer", test::FakeReply::json("{}", 500));
-    game.override("playerlist", test::FakeReply::json("[{\"items\":[{}]}]"));
-    test::FakeReply slow = test::FakeReply::json(R"({"gameTime":5})");
-    slow.delay = std::chrono::milliseconds(1000);
+    game.override("activeplayer", test::HttpAnswer::json("{}", 500));
+    game.override("playerlist", test::HttpAnswer::json("[{\"items\":[{}]}]"));
+    test::HttpAnswer slow = test::HttpAnswer::json(R"({"gameTime":5})");
+    slow.delayMs = 1000;
     game.override("gamestats", slow);
     game.override("eventdata", slow);
     const auto started = std::chrono::steady_clock::now();

@@ -4,11 +4,13 @@
 //
 //   test::FakeLeagueClient fake;             // trusts the test root process-wide
 //   ASSERT_TRUE(fake.start());
-//   fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::FakeReply::json("\"Lobby\""));
-//   LCUClient client{fake.port(), fake.password(), 5.0};
+//   fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::HttpAnswer::json("\"Lobby\""));
+//   LCUClient client{fake.port(), fake.password(), LCUClient::leagueTimeout};
 //
 // With no password (the Live Client Data stand-in) requests are not checked for authorization.
 #pragma once
+
+#include "support/http_server.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,19 +44,6 @@ struct FakeRequest {
     [[nodiscard]] std::optional<QByteArray> header(const QByteArray& name) const;
 };
 
-// A scripted answer.
-struct FakeReply {
-    int status = 200;
-    QByteArray body;
-    FakeHeaders headers;  // besides Content-Length (and Content-Type for a body)
-    std::chrono::milliseconds delay{0};
-    bool silent = false;  // never answers; the connection stays open
-
-    static FakeReply json(QByteArray body, int status = 200);
-    static FakeReply noContent();
-    static FakeReply silence();
-};
-
 class FakeLeagueClient : public QObject {
 public:
     // Which certificate the server shows.
@@ -85,16 +74,19 @@ public:
     [[nodiscard]] static QString testRootPath();
     static void trustTestRoot();
 
-    // REST routes, matched on method and exact target (query included). Unrouted requests get
+    // REST routes, matched on method and exact target (query included), answered with the
+    // loopback vocabulary (http_server.h, misbehaving modes included). Unrouted requests get
     // 404 with a JSON error body. A later route for the same key replaces the earlier one.
-    using Handler = std::function<FakeReply(const FakeRequest&)>;
-    void route(const QByteArray& method, const QByteArray& path, FakeReply reply);
+    using Handler = std::function<HttpAnswer(const FakeRequest&)>;
+    void route(const QByteArray& method, const QByteArray& path, HttpAnswer reply);
     void route(const QByteArray& method, const QByteArray& path, Handler handler);
 
     // Every request in arrival order, WebSocket upgrades included.
     [[nodiscard]] const std::vector<FakeRequest>& requests() const { return m_requests; }
     [[nodiscard]] std::vector<FakeRequest> requestsTo(const QByteArray& path) const;
     void clearRequests() { m_requests.clear(); }
+    // Body bytes written in REST answers.
+    [[nodiscard]] qint64 bodyBytesSent() const { return m_sent->body; }
 
     // Event socket.
     [[nodiscard]] int sessionCount() const;       // open WebSocket sessions
@@ -121,7 +113,7 @@ private:
     bool takeRequest(Connection& c);
     void handleRequest(Connection& c, FakeRequest request);
     void upgrade(Connection& c, const FakeRequest& request);
-    void respond(Connection& c, const FakeReply& reply, bool close);
+    void respond(Connection& c, const HttpAnswer& reply, bool close);
     void readFrames(Connection& c);
     void onMessage(Connection& c, int opcode, const QByteArray& payload);
     void sendToSessions(int opcode, const QByteArray& payload);
@@ -132,6 +124,7 @@ private:
     QTemporaryDir m_dir;
     std::map<std::pair<QByteArray, QByteArray>, Handler> m_routes;
     std::vector<FakeRequest> m_requests;
+    std::shared_ptr<SentBytes> m_sent = std::make_shared<SentBytes>();
     std::map<QSslSocket*, std::unique_ptr<Connection>> m_connections;
     QList<QString> m_received;
     std::vector<int> m_closeCodes;

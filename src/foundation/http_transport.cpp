@@ -19,6 +19,7 @@ namespace tovlin::http {
 namespace {
 
 constexpr int maxRedirects = 5;
+constexpr qint64 readBuffer = 256 * 1024;  // bytes the network thread reads ahead of us
 
 // Loopback peers are reached directly; others as the application's proxy settings say.
 class LoopbackDirect : public QNetworkProxyFactory {
@@ -62,6 +63,7 @@ private:
 struct Verdict {
     std::optional<TransportError::Kind> kind;
     QString reason;
+    QByteArray body;  // taken as it arrives, so the network thread never holds more than a buffer
 };
 
 void stop(QNetworkReply* reply, Verdict& verdict, TransportError::Kind kind, QString reason) {
@@ -76,7 +78,8 @@ QString bytesText(qint64 bytes) { return QString::number(bytes) + QStringLiteral
 QString msText(std::chrono::milliseconds ms) { return QString::number(ms.count()) + QStringLiteral(" ms"); }
 
 // Watches a running reply against the request's limits.
-void guard(QNetworkReply* reply, const Request& request, const std::shared_ptr<Verdict>& verdict) {
+void guard(QNetworkReply* reply, const Request& request, std::chrono::milliseconds left,
+           const std::shared_ptr<Verdict>& verdict) {
     const qint64 cap = request.maxBytes;
     const auto overCap = [reply, cap, verdict](qint64 bytes) {
         if (bytes > cap)
@@ -87,27 +90,18 @@ void guard(QNetworkReply* reply, const Request& request, const std::shared_ptr<V
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid()) overCap(length.toLongLong());
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [overCap](qint64 received, qint64) { overCap(received); });
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, overCap] { overCap(reply->bytesAvailable()); });
+    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, verdict, overCap] {
+        verdict->body += reply->readAll();
+        overCap(verdict->body.size());
+    });
 
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     QObject::connect(deadline, &QTimer::timeout, reply, [reply, verdict, limit = request.deadline] {
         stop(reply, *verdict, TransportError::Kind::deadline, QStringLiteral("no whole reply within ") + msText(limit));
     });
-    deadline->start(request.deadline);
+    deadline->start(std::max(left, std::chrono::milliseconds(1)));
 
-    if (request.redirects == Redirects::sameOrigin) {
-        QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, verdict, from = request.url](const QUrl& to) {
-            if (sameOrigin(from, from.resolved(to)))
-                Q_EMIT reply->redirectAllowed();
-            else
-                stop(reply, *verdict, TransportError::Kind::redirect,
-                     QStringLiteral("redirect to another origin refused (") + shownUrl(from.resolved(to)) +
-                         QLatin1Char(')'));
-        });
-    }
     if (request.tls && request.tls->accept) {
         QObject::connect(reply, &QNetworkReply::sslErrors, reply,
                          [reply, accept = request.tls->accept](const QList<QSslError>& errors) {
@@ -143,10 +137,8 @@ QNetworkRequest prepared(const Request& request) {
     r.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     r.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     r.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, request.redirects == Redirects::none
-                                                                 ? QNetworkRequest::ManualRedirectPolicy
-                                                                 : QNetworkRequest::UserVerifiedRedirectPolicy);
-    r.setMaximumRedirectsAllowed(maxRedirects);
+    // Redirects are followed by `send` itself, one checked hop at a time.
+    r.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (request.tls) r.setSslConfiguration(request.tls->configuration);
     return r;
 }
@@ -179,15 +171,21 @@ QNetworkAccessManager& networkManager() {
     return *manager;
 }
 
-QCoro::Task<Reply> send(Request request) {
+namespace {
+
+bool isRedirect(int status) { return status == 301 || status == 302 || status == 303 || status == 307 || status == 308; }
+
+// One exchange, no redirect followed, with `left` of the deadline.
+QCoro::Task<Reply> once(Request request, std::chrono::milliseconds left) {
     const QNetworkRequest r = prepared(request);
     QNetworkAccessManager& manager = networkManager();
     QNetworkReply* raw = request.body ? manager.sendCustomRequest(r, request.method, *request.body)
                                       : manager.sendCustomRequest(r, request.method);
     const ReplyOwner owner(raw);
+    raw->setReadBufferSize(readBuffer);
     const QPointer<QNetworkReply> reply(raw);
     auto verdict = std::make_shared<Verdict>();
-    guard(raw, request, verdict);
+    guard(raw, request, left, verdict);
     co_await raw;
 
     const QString where = shownUrl(request.url) + QStringLiteral(": ");
@@ -195,6 +193,8 @@ QCoro::Task<Reply> send(Request request) {
                                      where + QStringLiteral("the network was shut down"));
     const auto seen = reply->error();
     if (verdict->kind) throw TransportError(*verdict->kind, networkErrorOf(*verdict->kind, seen), where + verdict->reason);
+    if (seen == QNetworkReply::TooManyRedirectsError || seen == QNetworkReply::InsecureRedirectError)
+        throw TransportError(TransportError::Kind::redirect, seen, where + reply->errorString());
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid()) {
         if (seen == QNetworkReply::NoError)
@@ -209,11 +209,40 @@ QCoro::Task<Reply> send(Request request) {
     Reply out;
     out.status = status.toInt();
     for (const auto& [name, value] : reply->rawHeaderPairs()) out.headers[name.toLower()] = value;
-    if (reply->bytesAvailable() > request.maxBytes)
+    verdict->body += reply->readAll();
+    if (verdict->body.size() > request.maxBytes)
         throw TransportError(TransportError::Kind::tooLarge, QNetworkReply::UnknownContentError,
                              where + QStringLiteral("reply larger than ") + bytesText(request.maxBytes));
-    out.body = reply->readAll();
+    out.body = std::move(verdict->body);
     co_return out;
+}
+
+}  // namespace
+
+QCoro::Task<Reply> send(Request request) {
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    const QUrl origin = request.url;
+    for (int hop = 0;; ++hop) {
+        const auto left = request.deadline - duration_cast<milliseconds>(steady_clock::now() - start);
+        Reply reply = co_await once(request, left);
+        const QByteArray location = reply.header("location");
+        if (request.redirects == Redirects::none || !isRedirect(reply.status) || location.isEmpty()) co_return reply;
+        const QUrl target = request.url.resolved(QUrl::fromEncoded(location));
+        const QString where = shownUrl(origin) + QStringLiteral(": ");
+        if (!sameOrigin(origin, target))
+            throw TransportError(TransportError::Kind::redirect, QNetworkReply::InsecureRedirectError,
+                                 where + QStringLiteral("redirect to another origin refused (") + shownUrl(target) +
+                                     QLatin1Char(')'));
+        if (hop >= maxRedirects)
+            throw TransportError(TransportError::Kind::redirect, QNetworkReply::TooManyRedirectsError,
+                                 where + QStringLiteral("too many redirects"));
+        request.url = target;
+        if (reply.status == 303 || ((reply.status == 301 || reply.status == 302) && request.method != "HEAD")) {
+            request.method = QByteArrayLiteral("GET");
+            request.body.reset();
+        }
+    }
 }
 
 Transport networkTransport() { return [](Request request) { return send(std::move(request)); }; }

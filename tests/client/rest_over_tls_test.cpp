@@ -99,6 +99,36 @@ TEST(RestOverTls, SilentRouteTimesOut) {
         << transport->code();
 }
 
+TEST(RestOverTls, TrickleHugeAndRedirect) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    fake.route("GET", "/drip", HttpAnswer::drip(QByteArray(1000, '1'), std::chrono::milliseconds(20)));
+    fake.route("GET", "/huge", HttpAnswer::huge(1LL << 30));
+    fake.route("GET", "/moved", HttpAnswer::redirect("/there"));
+    fake.route("GET", "/there", HttpAnswer::json("1"));
+    LCUClient client = clientOf(fake);
+    client.deadline = std::chrono::milliseconds(300);
+    auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/drip"))));
+    auto transport = failure->as<LCUTransportError>();
+    ASSERT_TRUE(transport);
+    EXPECT_EQ(transport->code(), QNetworkReply::TimeoutError);
+    EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("300 ms")), -1) << transport->what();
+
+    failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/huge"))));
+    transport = failure->as<LCUTransportError>();
+    ASSERT_TRUE(transport);
+    EXPECT_EQ(transport->code(), QNetworkReply::UnknownContentError);
+    EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("larger than 67108864 bytes")), -1);
+    EXPECT_LT(fake.bodyBytesSent(), LCUClient::maxReplyBytes + 32 * 1024 * 1024);
+
+    // No redirect is followed, even on the same origin.
+    failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/moved"))));
+    const auto http = failure->as<LCUError>();
+    ASSERT_TRUE(http);
+    EXPECT_TRUE(http->isHttp(302));
+    EXPECT_TRUE(fake.requestsTo("/there").empty());
+}
+
 TEST(RestOverTls, OtherHostNameOnTheTestRootIsAccepted) {
     FakeLeagueClient fake({.certificate = FakeLeagueClient::Certificate::otherHost});
     ASSERT_TRUE(fake.start());

@@ -1,6 +1,7 @@
 #include "support/http_server.h"
 
 #include <QPointer>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -36,6 +37,12 @@ bool connected(const QPointer<QTcpSocket>& socket) {
     return socket && socket->state() == QAbstractSocket::ConnectedState;
 }
 
+// Bytes queued on the socket, the encrypted ones of a TLS socket included.
+qint64 queued(QTcpSocket* socket) {
+    const auto* tls = qobject_cast<QSslSocket*>(socket);
+    return socket->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+}
+
 void finish(const QPointer<QTcpSocket>& socket, bool close, const std::function<void()>& done) {
     if (!socket) return;
     if (close) socket->disconnectFromHost();
@@ -63,7 +70,7 @@ void stream(QTcpSocket* target, qint64 total, bool close, std::shared_ptr<SentBy
     auto pump = std::make_shared<std::function<void()>>();
     *pump = [socket, left, close, sent, done] {
         if (!connected(socket) || *left < 0) return;
-        while (*left > 0 && socket->bytesToWrite() < streamBacklog) {
+        while (*left > 0 && queued(socket.data()) < streamBacklog) {
             const qint64 n = std::min(streamChunk, *left);
             socket->write(QByteArray(n, 'x'));
             *left -= n;
@@ -75,7 +82,10 @@ void stream(QTcpSocket* target, qint64 total, bool close, std::shared_ptr<SentBy
         }
     };
     QObject::connect(target, &QIODevice::bytesWritten, target, [pump](qint64) { (*pump)(); });
-    QObject::connect(target, &QAbstractSocket::disconnected, target, [pump] { *pump = [] {}; });
+    QObject::connect(target, &QAbstractSocket::disconnected, target, [left] { *left = -1; });
+    QObject::connect(target, &QAbstractSocket::errorOccurred, target, [left](QAbstractSocket::SocketError) { *left = -1; });
+    if (auto* tls = qobject_cast<QSslSocket*>(target))
+        QObject::connect(tls, &QSslSocket::encryptedBytesWritten, target, [pump](qint64) { (*pump)(); });
     (*pump)();
 }
 

@@ -1,0 +1,61 @@
+// A static file within its limits: a trickle ends at the deadline, a huge file at the cap,
+// redirects are followed on the same origin only.
+#include "gamedata/fetch.h"
+#include "gamedata/static_data_error.h"
+
+#include "client/caught.h"
+#include "support/coro_test.h"
+#include "support/fake_static_data.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin {
+namespace {
+
+using namespace std::chrono_literals;
+using test::HttpAnswer;
+
+QUrl at(const test::FakeStaticData& server, const char* path) { return server.root().resolved(QUrl(QString::fromLatin1(path))); }
+
+std::optional<StaticDataError> failureOf(const Fetch& fetch, QUrl url) {
+    return test::runTask(test::caught(fetch(std::move(url))))->as<StaticDataError>();
+}
+
+TEST(FetchLimits, TrickleAndHugeFile) {
+    test::FakeStaticData server;
+    server.setAnswer(QStringLiteral("slow.json"), HttpAnswer::drip(QByteArray(1000, 'a'), 20ms));
+    server.setAnswer(QStringLiteral("huge.json"), HttpAnswer::huge(1LL << 30));
+    FetchLimits shortDeadline;
+    shortDeadline.deadline = 300ms;
+    auto failure = failureOf(defaultFetch(shortDeadline), at(server, "slow.json"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
+    EXPECT_NE(failure->description().indexOf(QStringLiteral("300 ms")), -1) << failure->what();
+
+    failure = failureOf(defaultFetch(), at(server, "huge.json"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
+    EXPECT_NE(failure->description().indexOf(QStringLiteral("larger than 33554432 bytes")), -1) << failure->what();
+    EXPECT_LT(server.bodyBytesSent(), FetchLimits{}.maxBytes + 32 * 1024 * 1024);
+}
+
+TEST(FetchLimits, RedirectsStayOnTheOrigin) {
+    test::HttpServer elsewhere([](const test::HttpRequestSeen&) { return HttpAnswer::json("[\"elsewhere\"]"); });
+    test::FakeStaticData server;
+    server.setFile(QStringLiteral("real.json"), "[\"15.1.1\"]");
+    server.setAnswer(QStringLiteral("moved.json"), HttpAnswer::redirect("/real.json", 301));
+    server.setAnswer(QStringLiteral("away.json"), HttpAnswer::redirect(elsewhere.url(QStringLiteral("/real.json")).toEncoded()));
+    const auto reply = test::runTask(defaultFetch()(at(server, "moved.json")));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    EXPECT_EQ(reply->body, "[\"15.1.1\"]");
+    EXPECT_EQ(server.requestCount(QStringLiteral("real.json")), 1);
+
+    const auto failure = failureOf(defaultFetch(), at(server, "away.json"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
+    EXPECT_TRUE(elsewhere.journal().empty());
+}
+
+}  // namespace
+}  // namespace tovlin

@@ -28,13 +28,13 @@ struct ApplierFixture : ::testing::Test {
     [[nodiscard]] std::vector<std::string> writes() const {
         std::vector<std::string> out;
         for (const auto& r : fake.requests())
-            if (r.method != "GET") out.push_back((r.method + ' ' + r.path + (r.body.isEmpty() ? "" : ' ' + r.body)).toStdString());
+            if (r.method != "GET") out.push_back((r.method + ' ' + r.target + (r.body.isEmpty() ? "" : ' ' + r.body)).toStdString());
         return out;
     }
     [[nodiscard]] std::vector<std::string> reads() const {
         std::vector<std::string> out;
         for (const auto& r : fake.requests())
-            if (r.method == "GET") out.push_back(r.path.toStdString());
+            if (r.method == "GET") out.push_back(r.target.toStdString());
         return out;
     }
 };

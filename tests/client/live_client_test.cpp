@@ -29,7 +29,7 @@ TEST(LiveClientData, NoAuthorizationSameTrust) {
     ASSERT_TRUE(active);
     EXPECT_FALSE(*active);
     ASSERT_EQ(game.requests().size(), 2u);
-    EXPECT_FALSE(game.requests()[0].header("Authorization"));
+    EXPECT_TRUE(game.requests()[0].header("Authorization").isEmpty());
     EXPECT_EQ(LCUClient::livePort, 2999);
     EXPECT_EQ(LCUClient::liveTimeout, std::chrono::milliseconds(2000));
 }

@@ -38,7 +38,7 @@ TEST(ProfileOverTls, LoadAgainstTheClient) {
     EXPECT_FALSE(p.owned);
 
     std::vector<QByteArray> paths;
-    for (const auto& r : fake.requests()) paths.push_back(r.path);
+    for (const auto& r : fake.requests()) paths.push_back(r.target);
     EXPECT_EQ(paths, (std::vector<QByteArray>{
                          "/lol-summoner/v1/current-summoner", "/lol-ranked/v1/current-ranked-stats",
                          "/lol-champion-mastery/v1/local-player/champion-mastery",

@@ -39,7 +39,7 @@ TEST(RestOverTls, HeadersOnTheWire) {
     EXPECT_EQ(get.method, "GET");
     EXPECT_EQ(get.header("Authorization"), "Basic cmlvdDp0ZXN0LXBhc3N3b3JkLTQy");  // riot:test-password-42
     EXPECT_EQ(get.header("Accept"), "application/json");
-    EXPECT_FALSE(get.header("Content-Type"));
+    EXPECT_TRUE(get.header("Content-Type").isEmpty());
     EXPECT_TRUE(get.body.isEmpty());
     const auto& put = fake.requests()[1];
     EXPECT_EQ(put.method, "PUT");
@@ -54,7 +54,7 @@ TEST(RestOverTls, StatusesAndQueries) {
     const QByteArray history = "/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20";
     fake.route("GET", history, HttpAnswer::json(R"({"games":{"games":[]}})"));
     fake.route("GET", "/missing", HttpAnswer::json(R"({"httpStatus":404,"message":"gone"})", 404));
-    fake.route("GET", "/redirect", [](const test::FakeRequest&) {
+    fake.route("GET", "/redirect", [](const test::HttpRequestSeen&) {
         HttpAnswer reply;
         reply.status = 302;
         reply.headers.emplace_back("Location", "https://example.com/");
@@ -62,7 +62,7 @@ TEST(RestOverTls, StatusesAndQueries) {
     });
     const LCUClient client = clientOf(fake);
     EXPECT_TRUE(test::runTask(client.request("GET", QString::fromLatin1(history))));
-    EXPECT_EQ(fake.requests().back().path, history);
+    EXPECT_EQ(fake.requests().back().target, history);
 
     auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/missing"))));
     auto http = failure->as<LCUError>();

@@ -113,7 +113,7 @@ TEST(LiveClientFetch, ReadsTheFourEndpointsWithoutAuthorization) {
     EXPECT_EQ(reading.stats->gameTime, 120);
     game.setGameTime(401);
     EXPECT_EQ(test::runTask(live.fetch()).value().events->events.size(), 2u);
-    for (const auto& request : game.requests()) EXPECT_FALSE(request.header("Authorization").has_value());
+    for (const auto& request : game.requests()) EXPECT_TRUE(request.header("Authorization").isEmpty());
 }
 
 TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {

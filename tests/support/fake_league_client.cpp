@@ -45,12 +45,6 @@ struct FakeLeagueClient::Connection {
     bool closeSent = false;
 };
 
-std::optional<QByteArray> FakeRequest::header(const QByteArray& name) const {
-    for (const auto& [key, value] : headers)
-        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-    return std::nullopt;
-}
-
 QString FakeLeagueClient::testRootPath() { return fixturePath(QStringLiteral("tls/test-root.pem")); }
 
 void FakeLeagueClient::trustTestRoot() {
@@ -94,17 +88,17 @@ int FakeLeagueClient::port() const { return m_server.serverPort(); }
 QString FakeLeagueClient::lockfilePath() const { return m_dir.filePath(QStringLiteral("lockfile")); }
 
 void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, HttpAnswer reply) {
-    route(method, path, Handler([reply](const FakeRequest&) { return reply; }));
+    route(method, path, Handler([reply](const HttpRequestSeen&) { return reply; }));
 }
 
 void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, Handler handler) {
     m_routes[{method, path}] = std::move(handler);
 }
 
-std::vector<FakeRequest> FakeLeagueClient::requestsTo(const QByteArray& path) const {
-    std::vector<FakeRequest> out;
+std::vector<HttpRequestSeen> FakeLeagueClient::requestsTo(const QByteArray& path) const {
+    std::vector<HttpRequestSeen> out;
     for (const auto& r : m_requests)
-        if (r.path == path) out.push_back(r);
+        if (r.target == path) out.push_back(r);
     return out;
 }
 
@@ -150,46 +144,34 @@ bool FakeLeagueClient::takeRequest(Connection& c) {
         if (c.buffer.size() > headerLimit) c.socket->abort();
         return false;
     }
-    const QList<QByteArray> lines = c.buffer.left(end).split('\n');
-    const QList<QByteArray> start = lines.first().trimmed().split(' ');
-    if (start.size() != 3) {
+    auto request = parseHttpRequest(c.buffer);
+    if (!request) return false;
+    if (request->method.isEmpty() || request->target.isEmpty()) {
         c.socket->abort();
         return false;
     }
-    FakeRequest request;
-    request.method = start[0];
-    request.path = start[1];
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0) request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
-    const qsizetype length = request.header("Content-Length").value_or("0").toLongLong();
-    if (c.buffer.size() < end + 4 + length) return false;
-    request.body = c.buffer.mid(end + 4, length);
-    c.buffer.remove(0, end + 4 + length);
-    handleRequest(c, std::move(request));
+    handleRequest(c, std::move(*request));
     return true;
 }
 
-void FakeLeagueClient::handleRequest(Connection& c, FakeRequest request) {
+void FakeLeagueClient::handleRequest(Connection& c, HttpRequestSeen request) {
     m_requests.push_back(request);
     const bool authorized =
         !m_options.password ||
         request.header("Authorization") ==
             "Basic " + ("riot:" + m_options.password->toUtf8()).toBase64();
-    const bool close = request.header("Connection").value_or(QByteArray()).compare("close", Qt::CaseInsensitive) == 0;
+    const bool close = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     if (!authorized) {
         respond(c, HttpAnswer::json(errorBody(401, "Unauthorized"), 401), true);
         return;
     }
-    if (request.header("Upgrade").value_or(QByteArray()).compare("websocket", Qt::CaseInsensitive) == 0) {
+    if (request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
         upgrade(c, request);
         return;
     }
-    const auto route = m_routes.find({request.method, request.path});
+    const auto route = m_routes.find({request.method, request.target});
     const HttpAnswer reply = route == m_routes.end()
-                                 ? HttpAnswer::json(errorBody(404, "No route " + request.method + ' ' + request.path), 404)
+                                 ? HttpAnswer::json(errorBody(404, "No route " + request.method + ' ' + request.target), 404)
                                  : route->second(request);
     if (reply.silent) {
         c.busy = true;
@@ -216,9 +198,9 @@ void FakeLeagueClient::respond(Connection& c, const HttpAnswer& reply, bool clos
     writeHttpAnswer(c.socket.data(), reply, close, m_sent);
 }
 
-void FakeLeagueClient::upgrade(Connection& c, const FakeRequest& request) {
-    const QByteArray key = request.header("Sec-WebSocket-Key").value_or(QByteArray());
-    const QList<QByteArray> protocols = request.header("Sec-WebSocket-Protocol").value_or(QByteArray()).split(',');
+void FakeLeagueClient::upgrade(Connection& c, const HttpRequestSeen& request) {
+    const QByteArray key = request.header("Sec-WebSocket-Key");
+    const QList<QByteArray> protocols = request.header("Sec-WebSocket-Protocol").split(',');
     bool wamp = false;
     for (const QByteArray& p : protocols) wamp = wamp || p.trimmed() == "wamp";
     if (key.isEmpty() || !wamp) {

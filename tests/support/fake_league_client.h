@@ -31,19 +31,6 @@ class QSslSocket;
 
 namespace tovlin::test {
 
-using FakeHeaders = QList<QPair<QByteArray, QByteArray>>;
-
-// One request as the fake received it.
-struct FakeRequest {
-    QByteArray method;
-    QByteArray path;  // the request target, query included
-    FakeHeaders headers;
-    QByteArray body;
-
-    // The first header of that name (case-insensitive), or nothing.
-    [[nodiscard]] std::optional<QByteArray> header(const QByteArray& name) const;
-};
-
 class FakeLeagueClient : public QObject {
 public:
     // Which certificate the server shows.
@@ -77,13 +64,13 @@ public:
     // REST routes, matched on method and exact target (query included), answered with the
     // loopback vocabulary (http_server.h, misbehaving modes included). Unrouted requests get
     // 404 with a JSON error body. A later route for the same key replaces the earlier one.
-    using Handler = std::function<HttpAnswer(const FakeRequest&)>;
+    using Handler = std::function<HttpAnswer(const HttpRequestSeen&)>;
     void route(const QByteArray& method, const QByteArray& path, HttpAnswer reply);
     void route(const QByteArray& method, const QByteArray& path, Handler handler);
 
     // Every request in arrival order, WebSocket upgrades included.
-    [[nodiscard]] const std::vector<FakeRequest>& requests() const { return m_requests; }
-    [[nodiscard]] std::vector<FakeRequest> requestsTo(const QByteArray& path) const;
+    [[nodiscard]] const std::vector<HttpRequestSeen>& requests() const { return m_requests; }
+    [[nodiscard]] std::vector<HttpRequestSeen> requestsTo(const QByteArray& path) const;
     void clearRequests() { m_requests.clear(); }
     // Body bytes written in REST answers.
     [[nodiscard]] qint64 bodyBytesSent() const { return m_sent->body; }
@@ -111,8 +98,8 @@ private:
     void accept();
     void onReadable(Connection& c);
     bool takeRequest(Connection& c);
-    void handleRequest(Connection& c, FakeRequest request);
-    void upgrade(Connection& c, const FakeRequest& request);
+    void handleRequest(Connection& c, HttpRequestSeen request);
+    void upgrade(Connection& c, const HttpRequestSeen& request);
     void respond(Connection& c, const HttpAnswer& reply, bool close);
     void readFrames(Connection& c);
     void onMessage(Connection& c, int opcode, const QByteArray& payload);
@@ -123,7 +110,7 @@ private:
     QSslServer m_server;
     QTemporaryDir m_dir;
     std::map<std::pair<QByteArray, QByteArray>, Handler> m_routes;
-    std::vector<FakeRequest> m_requests;
+    std::vector<HttpRequestSeen> m_requests;
     std::shared_ptr<SentBytes> m_sent = std::make_shared<SentBytes>();
     std::map<QSslSocket*, std::unique_ptr<Connection>> m_connections;
     QList<QString> m_received;

@@ -17,7 +17,7 @@ FakeLeagueClient::Options noPassword() {
 FakeLiveClient::FakeLiveClient() : m_server(noPassword()) {
     for (const char* endpoint : {"activeplayer", "playerlist", "eventdata", "gamestats"}) {
         const QByteArray name(endpoint);
-        m_server.route("GET", "/liveclientdata/" + name, [this, name](const FakeRequest&) { return answer(name); });
+        m_server.route("GET", "/liveclientdata/" + name, [this, name](const HttpRequestSeen&) { return answer(name); });
     }
 }
 

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool start();
     [[nodiscard]] int port() const { return m_server.port(); }
     // Requests received, to check for example that none carried an authorization.
-    [[nodiscard]] const std::vector<FakeRequest>& requests() const { return m_server.requests(); }
+    [[nodiscard]] const std::vector<HttpRequestSeen>& requests() const { return m_server.requests(); }
 
     void setActive(QByteArray json) { m_active = std::move(json); }
     void setPlayers(QByteArray json) { m_players = std::move(json); }

@@ -2,7 +2,6 @@
 // redirecting.
 #include "foundation/http_transport.h"
 
-#include "client/caught.h"
 #include "support/coro_test.h"
 #include "support/http_server.h"
 
@@ -27,8 +26,24 @@ http::Request getOf(const QUrl& url) {
     return r;
 }
 
-std::optional<TransportError> failureOf(http::Request request) {
-    return test::runTask(test::caught(http::send(std::move(request))))->as<TransportError>();
+// The task's failure as E, or nothing (no failure, or another one).
+template <class E, class T>
+QCoro::Task<std::optional<E>> failureOf(QCoro::Task<T> task) {
+    try {
+        co_await std::move(task);
+    } catch (const E& e) {
+        co_return e;
+    }
+    co_return std::nullopt;
+}
+
+template <class E, class T>
+std::optional<E> runFailure(QCoro::Task<T> task) {
+    return test::runTask(failureOf<E>(std::move(task))).value_or(std::nullopt);
+}
+
+std::optional<TransportError> sendFailure(http::Request request) {
+    return runFailure<TransportError>(http::send(std::move(request)));
 }
 
 TEST(HttpTransport, ReplyHeadersAndBody) {
@@ -63,14 +78,14 @@ TEST(HttpTransport, SilenceTrickleAndRefusal) {
     });
     http::Request silent = getOf(server.url(QStringLiteral("/silent")));
     silent.timeout = 200ms;
-    auto failure = failureOf(silent);
+    auto failure = sendFailure(silent);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), TransportError::Kind::timeout);
 
     http::Request trickle = getOf(server.url(QStringLiteral("/drip")));
     trickle.timeout = 200ms;
     trickle.deadline = 400ms;
-    failure = failureOf(trickle);
+    failure = sendFailure(trickle);
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), TransportError::Kind::deadline);
     EXPECT_NE(failure->message().indexOf(QStringLiteral("400 ms")), -1) << failure->what();
@@ -78,7 +93,7 @@ TEST(HttpTransport, SilenceTrickleAndRefusal) {
 
     const QUrl gone = server.url(QStringLiteral("/x"));
     server.stop();
-    failure = failureOf(getOf(gone));
+    failure = sendFailure(getOf(gone));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), TransportError::Kind::connection);
 }
@@ -91,7 +106,7 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
         HttpServer server([announced](const HttpRequestSeen&) { return HttpAnswer::huge(gigabyte, announced); });
         http::Request request = getOf(server.url(QStringLiteral("/big")));
         request.maxBytes = cap;
-        const auto failure = failureOf(request);
+        const auto failure = sendFailure(request);
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), TransportError::Kind::tooLarge);
         EXPECT_NE(failure->message().indexOf(QStringLiteral("larger than 1048576 bytes")), -1) << failure->what();
@@ -136,15 +151,15 @@ TEST(HttpTransport, RedirectPolicies) {
     ASSERT_EQ(server.journal().size(), 2u);
     EXPECT_EQ(server.journal()[1].header("authorization"), "Basic c2VjcmV0");
     // Another port is another origin: refused before anything reaches it.
-    auto failure = failureOf(sendTo("/away", http::Redirects::sameOrigin));
+    auto failure = sendFailure(sendTo("/away", http::Redirects::sameOrigin));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), TransportError::Kind::redirect);
     EXPECT_TRUE(other.journal().empty());
-    failure = failureOf(sendTo("/away", http::Redirects::none));
+    failure = sendFailure(sendTo("/away", http::Redirects::none));
     EXPECT_FALSE(failure);
     EXPECT_TRUE(other.journal().empty());
     // A loop ends.
-    failure = failureOf(sendTo("/loop", http::Redirects::sameOrigin));
+    failure = sendFailure(sendTo("/loop", http::Redirects::sameOrigin));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), TransportError::Kind::redirect);
 }
@@ -157,7 +172,7 @@ TEST(HttpTransport, MessagesShowNoSecret) {
     http::Request request = getOf(url);
     request.timeout = 100ms;
     request.headers.emplace_back("Authorization", "Basic c2VjcmV0");
-    const auto failure = failureOf(request);
+    const auto failure = sendFailure(request);
     ASSERT_TRUE(failure);
     const std::string text = failure->what();
     EXPECT_EQ(text.find("c2VjcmV0"), std::string::npos) << text;

@@ -3,7 +3,6 @@
 #include "gamedata/fetch.h"
 #include "gamedata/static_data_error.h"
 
-#include "client/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_static_data.h"
 
@@ -17,8 +16,24 @@ using test::HttpAnswer;
 
 QUrl at(const test::FakeStaticData& server, const char* path) { return server.root().resolved(QUrl(QString::fromLatin1(path))); }
 
-std::optional<StaticDataError> failureOf(const Fetch& fetch, QUrl url) {
-    return test::runTask(test::caught(fetch(std::move(url))))->as<StaticDataError>();
+// The task's failure as E, or nothing (no failure, or another one).
+template <class E, class T>
+QCoro::Task<std::optional<E>> failureOf(QCoro::Task<T> task) {
+    try {
+        co_await std::move(task);
+    } catch (const E& e) {
+        co_return e;
+    }
+    co_return std::nullopt;
+}
+
+template <class E, class T>
+std::optional<E> runFailure(QCoro::Task<T> task) {
+    return test::runTask(failureOf<E>(std::move(task))).value_or(std::nullopt);
+}
+
+std::optional<StaticDataError> fetchFailure(const Fetch& fetch, QUrl url) {
+    return runFailure<StaticDataError>(fetch(std::move(url)));
 }
 
 TEST(FetchLimits, TrickleAndHugeFile) {
@@ -27,12 +42,12 @@ TEST(FetchLimits, TrickleAndHugeFile) {
     server.setAnswer(QStringLiteral("huge.json"), HttpAnswer::huge(1LL << 30));
     FetchLimits shortDeadline;
     shortDeadline.deadline = 300ms;
-    auto failure = failureOf(defaultFetch(shortDeadline), at(server, "slow.json"));
+    auto failure = fetchFailure(defaultFetch(shortDeadline), at(server, "slow.json"));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
     EXPECT_NE(failure->description().indexOf(QStringLiteral("300 ms")), -1) << failure->what();
 
-    failure = failureOf(defaultFetch(), at(server, "huge.json"));
+    failure = fetchFailure(defaultFetch(), at(server, "huge.json"));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
     EXPECT_NE(failure->description().indexOf(QStringLiteral("larger than 33554432 bytes")), -1) << failure->what();
@@ -51,7 +66,7 @@ TEST(FetchLimits, RedirectsStayOnTheOrigin) {
     EXPECT_EQ(reply->body, "[\"15.1.1\"]");
     EXPECT_EQ(server.requestCount(QStringLiteral("real.json")), 1);
 
-    const auto failure = failureOf(defaultFetch(), at(server, "away.json"));
+    const auto failure = fetchFailure(defaultFetch(), at(server, "away.json"));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
     EXPECT_TRUE(elsewhere.journal().empty());

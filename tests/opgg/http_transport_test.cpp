@@ -1,10 +1,8 @@
-// OP.GG's limits on the kit's transport: no redirect followed (so the session id stays with
-// OP.GG), a whole exchange within its deadline, a reply within its cap.
+// OP.GG's limits on the kit's transport: no redirect followed (the 3xx is the answer, an HTTP
+// error to the session, so the session id stays with OP.GG), a whole exchange within its
+// deadline, a reply within its cap.
 #include "opgg/http_transport.h"
-#include "opgg/opgg_client.h"
-#include "opgg/opgg_error.h"
 
-#include "client/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_mcp_server.h"
 
@@ -16,11 +14,28 @@ namespace {
 using namespace std::chrono_literals;
 using test::HttpAnswer;
 
-Transport shortDeadline() {
-    return [](HttpRequest r) {
-        r.deadline = 300ms;
-        return networkTransport()(std::move(r));
-    };
+template <class T>
+QCoro::Task<std::optional<TransportError>> failureOf(QCoro::Task<T> task) {
+    try {
+        co_await std::move(task);
+    } catch (const TransportError& e) {
+        co_return e;
+    }
+    co_return std::nullopt;
+}
+
+std::optional<TransportError> sendFailure(Transport transport, HttpRequest request) {
+    return test::runTask(failureOf(transport(std::move(request)))).value_or(std::nullopt);
+}
+
+// A tool call on an opened session, as the MCP session sends it.
+HttpRequest toolCall(const QUrl& url) {
+    HttpRequest r;
+    r.method = "POST";
+    r.url = url;
+    r.headers = {{"Content-Type", "application/json"}, {"Mcp-Session-Id", "s1"}, {"MCP-Protocol-Version", "2025-06-18"}};
+    r.body = QByteArrayLiteral(R"({"jsonrpc":"2.0","id":2,"method":"tools/call","params":{"name":"lol_a","arguments":{}}})");
+    return r;
 }
 
 TEST(OPGGTransport, LimitsAreOPGGsAtMost) {
@@ -50,19 +65,16 @@ TEST(OPGGTransport, LimitsAreOPGGsAtMost) {
     EXPECT_EQ(seen[1].maxBytes, 1000);
 }
 
-TEST(OPGGTransport, ARedirectIsAnHttpErrorAndTheSessionStaysHome) {
+TEST(OPGGTransport, ARedirectIsTheAnswerAndTheSessionStaysHome) {
     test::HttpServer elsewhere([](const test::HttpRequestSeen&) { return HttpAnswer::json("{}"); });
     test::FakeMcpServer server;
     const QByteArray away = elsewhere.url(QStringLiteral("/mcp")).toEncoded();
     server.onTool([away](const json::Json&) { return HttpAnswer::redirect(away, 307); });
-    OPGGClient client(std::nullopt, server.url());
-    const auto failure = test::runTask(test::caught(client.callTool(QStringLiteral("lol_a"), json::Json::object(), true)));
-    const auto error = failure->as<OPGGError>();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), OPGGError::Kind::http);
-    EXPECT_EQ(error->status(), 307);
-    ASSERT_FALSE(server.toolCalls().empty());
-    EXPECT_FALSE(server.toolCalls().front().sessionId.isEmpty());  // it was sent, to OP.GG only
+    const auto reply = test::runTask(networkTransport()(toolCall(server.url())));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 307);  // not 2xx: the session's HTTP error
+    ASSERT_EQ(server.toolCalls().size(), 1u);
+    EXPECT_EQ(server.toolCalls()[0].sessionId, "s1");
     EXPECT_TRUE(elsewhere.journal().empty());
 }
 
@@ -72,18 +84,16 @@ TEST(OPGGTransport, ATrickleEndsAtTheDeadlineAndAHugeReplyAtTheCap) {
         const HttpAnswer whole = test::FakeMcpServer::toolText(m["id"].get<std::int64_t>(), std::string(2000, 'a'));
         return HttpAnswer::drip(whole.body, 20ms);
     });
-    OPGGClient slow(std::nullopt, server.url(), shortDeadline());
-    auto failure = test::runTask(test::caught(slow.callTool(QStringLiteral("lol_a"), json::Json::object(), true)));
-    auto error = failure->as<TransportError>();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), TransportError::Kind::deadline);
+    HttpRequest slow = toolCall(server.url());
+    slow.deadline = 300ms;
+    auto failure = sendFailure(networkTransport(), slow);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), TransportError::Kind::deadline);
 
     server.onTool([](const json::Json&) { return HttpAnswer::huge(1LL << 30); });
-    OPGGClient client(std::nullopt, server.url());
-    failure = test::runTask(test::caught(client.callTool(QStringLiteral("lol_a"), json::Json::object(), true)));
-    error = failure->as<TransportError>();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->kind(), TransportError::Kind::tooLarge);
+    failure = sendFailure(networkTransport(), toolCall(server.url()));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->kind(), TransportError::Kind::tooLarge);
     EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + 32 * 1024 * 1024);
 }
 

@@ -14,7 +14,7 @@ namespace tovlin {
 namespace {
 
 using test::FakeLeagueClient;
-using test::FakeReply;
+using test::HttpAnswer;
 
 QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake) {
     QProcessEnvironment env;
@@ -26,8 +26,8 @@ QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake) {
 TEST(ProbeTool, PrintsPhaseAndPageRoom) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", FakeReply::json("\"ChampSelect\""));
-    fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"canAddCustomPage":true,"ownedPageCount":2})"));
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"ChampSelect\""));
+    fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"canAddCustomPage":true,"ownedPageCount":2})"));
     const auto run = test::runProgram({QStringLiteral("--probe"), QStringLiteral("extra")}, clientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
@@ -40,7 +40,7 @@ TEST(ProbeTool, PrintsPhaseAndPageRoom) {
 TEST(ProbeTool, FailedReadsShowAsQuestionMarks) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"ownedPageCount":2})"));
+    fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"ownedPageCount":2})"));
     const auto run = test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("phase: ? \u00B7 canAddCustomPage: ?\n"));

@@ -73,7 +73,7 @@ TEST(Lockfile, DiscoverUsesTheNamedLockfile) {
     ASSERT_TRUE(client);
     EXPECT_EQ(client->port, 51234);
     EXPECT_EQ(client->password, QStringLiteral("s3cr3t"));
-    EXPECT_EQ(client->timeout, 5.0);
+    EXPECT_EQ(client->timeout, std::chrono::milliseconds(5000));
 
     dir.write(QStringLiteral("lockfile"), "LeagueClient:1:0:s3cr3t:https");
     EXPECT_FALSE(LCUClient::discover());
@@ -103,14 +103,14 @@ TEST(Lockfile, DiscoverLooksInTheWinePrefixes) {
 }
 
 TEST(LCUClientValue, EqualityIgnoresTheTransport) {
-    const LCUClient a{1234, QStringLiteral("pw"), 5.0};
+    const LCUClient a{1234, QStringLiteral("pw"), std::chrono::milliseconds(5000)};
     LCUClient b = a;
-    b.transport = [](HttpRequest) -> QCoro::Task<HttpReply> { co_return HttpReply{200, {}}; };
+    b.transport = [](http::Request) -> QCoro::Task<http::Reply> { co_return http::Reply{200, {}, {}}; };
     EXPECT_EQ(a, b);
-    EXPECT_FALSE(a == (LCUClient{1234, std::nullopt, 5.0}));
-    EXPECT_FALSE(a == (LCUClient{1235, QStringLiteral("pw"), 5.0}));
-    EXPECT_FALSE(a == (LCUClient{1234, QStringLiteral("pw"), 2.0}));
-    EXPECT_EQ((LCUClient{2999, std::nullopt, 2.0}), (LCUClient{2999, std::nullopt, 2.0}));
+    EXPECT_FALSE(a == (LCUClient{1234, std::nullopt, std::chrono::milliseconds(5000)}));
+    EXPECT_FALSE(a == (LCUClient{1235, QStringLiteral("pw"), std::chrono::milliseconds(5000)}));
+    EXPECT_FALSE(a == (LCUClient{1234, QStringLiteral("pw"), std::chrono::milliseconds(2000)}));
+    EXPECT_EQ((LCUClient{2999, std::nullopt, std::chrono::milliseconds(2000)}), (LCUClient{2999, std::nullopt, std::chrono::milliseconds(2000)}));
 }
 
 }  // namespace

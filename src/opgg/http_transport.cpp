@@ -4,8 +4,8 @@
 
 namespace tovlin::opgg {
 
-Transport networkTransport(Transport transport) {
-    return [transport = std::move(transport)](HttpRequest request) {
+http::Transport networkTransport(http::Transport transport) {
+    return [transport = std::move(transport)](http::Request request) {
         request.timeout = std::min(request.timeout, timeout);
         request.deadline = std::min(request.deadline, deadline);
         request.maxBytes = std::min(request.maxBytes, maxReplyBytes);

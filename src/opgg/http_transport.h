@@ -9,12 +9,6 @@
 
 namespace tovlin::opgg {
 
-// The kit's names, as the OP.GG client has always called them.
-using HttpRequest = http::Request;
-using HttpResponse = http::Reply;
-using TransportError = http::TransportError;
-using Transport = http::Transport;
-
 // OP.GG's limits; a request may ask for less, never more. No redirect is followed: a 3xx is
 // the answer (an HTTP error to the client), so no header reaches another address.
 inline constexpr std::chrono::milliseconds timeout{30'000};
@@ -22,6 +16,6 @@ inline constexpr std::chrono::milliseconds deadline{30'000};
 inline constexpr qint64 maxReplyBytes = 8 * 1024 * 1024;
 
 // Sends through `transport` (the kit's network by default) within OP.GG's limits.
-[[nodiscard]] Transport networkTransport(Transport transport = http::networkTransport());
+[[nodiscard]] http::Transport networkTransport(http::Transport transport = http::networkTransport());
 
 }  // namespace tovlin::opgg

@@ -15,22 +15,22 @@ using namespace std::chrono_literals;
 using test::HttpAnswer;
 
 template <class T>
-QCoro::Task<std::optional<TransportError>> failureOf(QCoro::Task<T> task) {
+QCoro::Task<std::optional<http::TransportError>> failureOf(QCoro::Task<T> task) {
     try {
         co_await std::move(task);
-    } catch (const TransportError& e) {
+    } catch (const http::TransportError& e) {
         co_return e;
     }
     co_return std::nullopt;
 }
 
-std::optional<TransportError> sendFailure(Transport transport, HttpRequest request) {
+std::optional<http::TransportError> sendFailure(http::Transport transport, http::Request request) {
     return test::runTask(failureOf(transport(std::move(request)))).value_or(std::nullopt);
 }
 
 // A tool call on an opened session, as the MCP session sends it.
-HttpRequest toolCall(const QUrl& url) {
-    HttpRequest r;
+http::Request toolCall(const QUrl& url) {
+    http::Request r;
     r.method = "POST";
     r.url = url;
     r.headers = {{"Content-Type", "application/json"}, {"Mcp-Session-Id", "s1"}, {"MCP-Protocol-Version", "2025-06-18"}};
@@ -39,17 +39,17 @@ HttpRequest toolCall(const QUrl& url) {
 }
 
 TEST(OPGGTransport, LimitsAreOPGGsAtMost) {
-    std::vector<HttpRequest> seen;
-    const Transport recording = [&seen](HttpRequest r) -> QCoro::Task<HttpResponse> {
+    std::vector<http::Request> seen;
+    const http::Transport recording = [&seen](http::Request r) -> QCoro::Task<http::Reply> {
         seen.push_back(r);
-        co_return HttpResponse{200, {}, {}};
+        co_return http::Reply{200, {}, {}};
     };
-    HttpRequest generous;
+    http::Request generous;
     generous.timeout = 120s;
     generous.deadline = 120s;
     generous.maxBytes = 1LL << 30;
     generous.redirects = http::Redirects::sameOrigin;
-    HttpRequest tight;
+    http::Request tight;
     tight.timeout = 100ms;
     tight.deadline = 200ms;
     tight.maxBytes = 1000;
@@ -84,16 +84,16 @@ TEST(OPGGTransport, ATrickleEndsAtTheDeadlineAndAHugeReplyAtTheCap) {
         const HttpAnswer whole = test::FakeMcpServer::toolText(m["id"].get<std::int64_t>(), std::string(2000, 'a'));
         return HttpAnswer::drip(whole.body, 20ms);
     });
-    HttpRequest slow = toolCall(server.url());
+    http::Request slow = toolCall(server.url());
     slow.deadline = 300ms;
     auto failure = sendFailure(networkTransport(), slow);
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), TransportError::Kind::deadline);
+    EXPECT_EQ(failure->kind(), http::TransportError::Kind::deadline);
 
     server.onTool([](const json::Json&) { return HttpAnswer::huge(1LL << 30); });
     failure = sendFailure(networkTransport(), toolCall(server.url()));
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->kind(), TransportError::Kind::tooLarge);
+    EXPECT_EQ(failure->kind(), http::TransportError::Kind::tooLarge);
     EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + 32 * 1024 * 1024);
 }
 

@@ -11,7 +11,9 @@ scripts/build.sh
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 if [ "${TOVLIN_SANITIZERS:-1}" != "0" ]; then
-  # Set for the build as well: test discovery runs the test programs.
+  # ASan runs with its defaults (leak detection on): the suite needs no exceptions. UBSan
+  # reports are fatal by the build flags; the stack trace says where. Exported for the build
+  # too, whose test discovery runs the test programs.
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   scripts/build.sh --sanitizers
   (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 600)

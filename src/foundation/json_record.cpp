@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace tovlin::json {
 
@@ -102,13 +103,53 @@ Json encodeDouble(double value) {
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+namespace {
+
+// The byte offset of the first "[" or "{" outside strings that opens a level deeper than
+// maxNestingDepth, or npos. Strings are skipped with memchr, so the scan costs little next to
+// the parse; for text that is not JSON the answer does not matter (the parse fails anyway).
+std::size_t tooDeepAt(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    int depth = 0;
+    for (const char* p = begin; p < end; ++p) {
+        switch (*p) {
+        case '"':
+            // On to the closing quote: the first one after an even run of backslashes.
+            for (const char* from = p + 1;;) {
+                const auto* quote = static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+                if (!quote) return std::string_view::npos;
+                const char* slash = quote;
+                while (slash > from && slash[-1] == '\\') --slash;
+                p = quote;
+                from = quote + 1;
+                if ((quote - slash) % 2 == 0) break;
+            }
+            break;
+        case '[':
+        case '{':
+            if (++depth > maxNestingDepth) return static_cast<std::size_t>(p - begin);
+            break;
+        case ']':
+        case '}': --depth; break;
+        default: break;
+        }
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
 std::optional<Json> parse(std::string_view text) {
+    if (tooDeepAt(text) != std::string_view::npos) return std::nullopt;
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) return std::nullopt;
     return j;
 }
 
 Json parseOrThrow(std::string_view text) {
+    if (const std::size_t at = tooDeepAt(text); at != std::string_view::npos)
+        throw DecodeError("$", "nested deeper than " + std::to_string(maxNestingDepth) + " levels at byte " + std::to_string(at));
     Json j = Json::parse(text.begin(), text.end(), nullptr, false);
     if (j.is_discarded()) throw DecodeError("$", "not valid JSON");
     return j;

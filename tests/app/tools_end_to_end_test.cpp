@@ -37,6 +37,17 @@ TEST(ProbeTool, PrintsPhaseAndPageRoom) {
     EXPECT_FALSE(run.out.contains(fake.password()->toUtf8()));
 }
 
+TEST(ProbeTool, ControlCharactersFromTheClientAreShownEscaped) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", FakeReply::json(R"("Champ\u0000Select\u001b[2J")"));
+    fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"canAddCustomPage":false,"ownedPageCount":2})"));
+    const auto run = test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QByteArray("phase: Champ\\u0000Select\\u001B[2J \xC2\xB7 canAddCustomPage: false\n"));
+}
+
 TEST(ProbeTool, FailedReadsShowAsQuestionMarks) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());

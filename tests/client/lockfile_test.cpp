@@ -1,9 +1,18 @@
 #include "client/lcu_client.h"
 #include "client/lockfile.h"
 
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovlin {
 namespace {
@@ -63,6 +72,25 @@ TEST(Lockfile, FileProblemsGiveNothing) {
     const auto good = readLockfile(dir.write(QStringLiteral("good"), "LeagueClient:12:3456:pässword:https\n"));
     ASSERT_TRUE(good);
     EXPECT_EQ(good->password, QStringLiteral("pässword"));
+}
+
+TEST(Lockfile, ANamedPipeIsRefusedWithoutWaiting) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("lockfile"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    test::LogCapture capture;
+    qputenv("TOVLIN_LOCKFILE", path.toUtf8());
+    auto found = std::async(std::launch::async, [] { return LCUClient::discover().has_value(); });
+    if (found.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Opening the writing end releases a reader blocked in open().
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        ADD_FAILURE() << "discovery waited on the named pipe";
+    }
+    EXPECT_FALSE(found.get());
+    qunsetenv("TOVLIN_LOCKFILE");
+    EXPECT_EQ(capture.startingWith("lockfile: ").size(), 1u);
+    EXPECT_TRUE(capture.contains("lockfile: " + path.toStdString() + ": not a regular file, no client read from it"));
 }
 
 TEST(Lockfile, DiscoverUsesTheNamedLockfile) {

@@ -1,5 +1,5 @@
-// Parsing the largest real Data Dragon file (item.json, 1.3 MB): the kit's parse, with its
-// nesting-depth scan, against nlohmann's parse alone.
+// Parsing the largest real Data Dragon file (item.json, 1.3 MB): the kit's parse, which counts
+// the nesting depth, against nlohmann's parse alone.
 #include "foundation/json_record.h"
 
 #include "support/fixtures.h"

@@ -1,6 +1,5 @@
 // An event from the client whose data is nested far too deeply is dropped, not a crash.
 #include "client/lcu_events.h"
-#include "client/payload_decoders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@ QString eventWithData(const std::string& data) {
 }
 
 TEST(NestedEvent, DataNestedTooDeeplyGivesNoEvent) {
-    LCUEvents::installPayloadDecoders();
     // Before the depth limit, re-encoding this data for its decoder overflowed the stack.
     for (const std::string& data : {std::string(100000, '[') + std::string(100000, ']'),
                                     [] {

@@ -40,8 +40,8 @@ TEST(ProbeTool, PrintsPhaseAndPageRoom) {
 TEST(ProbeTool, ControlCharactersFromTheClientAreShownEscaped) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", FakeReply::json(R"("Champ\u0000Select\u001b[2J")"));
-    fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"canAddCustomPage":false,"ownedPageCount":2})"));
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json(R"("Champ\u0000Select\u001b[2J")"));
+    fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"canAddCustomPage":false,"ownedPageCount":2})"));
     const auto run = test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);

@@ -47,7 +47,7 @@ TEST(NameChecks, ARegionWithALineBreakReachesNoFile) {
         SCOPED_TRACE(region);
         const QString name = QStringLiteral("15.12.1/otp-GAREN-top-") + QString::fromLatin1(region) + QStringLiteral(".json");
         rig.dir.write(name, QByteArray::fromStdString(json::encodeText(saved)));
-        const auto error = test::runTask(test::failure(rig.client.otp(garen, 86, QStringLiteral("top"), QString::fromLatin1(region), kinds)));
+        const auto error = test::runTask(test::failure(rig.oneTricks.otp(garen, 86, QStringLiteral("top"), QString::fromLatin1(region), kinds)));
         ASSERT_TRUE(error.has_value());
         EXPECT_EQ(error->has_value(), QByteArray(region).endsWith('\n'));
     }

@@ -5,7 +5,7 @@
 namespace tovlin::app {
 
 std::int64_t eventSeconds(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression number(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!number.match(text).hasMatch()) return 60;
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok, 10);

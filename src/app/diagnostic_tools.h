@@ -17,7 +17,12 @@ namespace tovlin::app {
 inline const QString separator = QStringLiteral(" \u00B7 ");  // between the parts of a summary line
 inline const QString clientNotRunning = QStringLiteral("League client not running");
 
-// Writes the text and one newline to standard output in one write.
+// The text with control characters other than line feed and tab written as "\u001B" (four
+// upper-case hex digits), so text from a peer cannot drive the terminal; everything else,
+// letters of any script included, is unchanged.
+[[nodiscard]] QString terminalText(const QString& text);
+
+// Writes the text (through terminalText) and one newline to standard output in one write.
 void printLine(const QString& text);
 
 // The running client, or nothing after printing "League client not running".

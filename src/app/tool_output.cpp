@@ -21,7 +21,7 @@ Named named(const std::exception_ptr& failure) {
         return {QStringLiteral("OPGGError"), e.description()};
     } catch (const gamedata::StaticDataError& e) {
         return {QStringLiteral("StaticDataError"), e.description()};
-    } catch (const opgg::TransportError& e) {
+    } catch (const http::TransportError& e) {
         return {QStringLiteral("TransportError"), QString::fromStdString(e.what())};
     } catch (const json::DecodeError& e) {
         return {QStringLiteral("DecodeError"), QString::fromStdString(e.what())};

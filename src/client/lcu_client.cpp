@@ -1,5 +1,7 @@
 #include "client/lcu_client.h"
 
+#include "client/local_trust.h"
+
 #include <QNetworkReply>
 #include <QUrl>
 
@@ -18,23 +20,31 @@ QCoro::Task<QByteArray> send(LCUClient client, QByteArray method, QString path, 
         throw LCUTransportError(QNetworkReply::ProtocolInvalidOperationError,
                                 QStringLiteral("League client: malformed request path"));
 
-    HttpRequest prepared;
+    http::Request prepared;
     prepared.method = std::move(method);
-    prepared.request.setUrl(url);
-    prepared.request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
-    prepared.request.setTransferTimeout(static_cast<int>(client.timeout * 1000.0));
+    prepared.url = url;
+    prepared.timeout = client.timeout;
+    prepared.deadline = client.deadline;
+    prepared.maxBytes = client.maxBytes;
+    prepared.redirects = http::Redirects::none;
     if (client.password)
-        prepared.request.setRawHeader(QByteArrayLiteral("Authorization"), basicAuthorization(*client.password));
-    prepared.request.setRawHeader(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
+        prepared.headers.emplace_back(QByteArrayLiteral("Authorization"), basicAuthorization(*client.password));
+    prepared.headers.emplace_back(QByteArrayLiteral("Accept"), QByteArrayLiteral("application/json"));
     if (body) {
-        prepared.request.setRawHeader(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
+        prepared.headers.emplace_back(QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json"));
         prepared.body = std::move(body);
     }
 
-    const auto& transport = client.transport ? client.transport : LCUClient::Transport(LCUClient::defaultTransport);
-    const HttpReply reply = co_await transport(std::move(prepared));
-    if (!reply.status) throw LCUError::badResponse();
-    const int status = *reply.status;
+    const http::Transport transport = client.transport ? client.transport : http::Transport(LCUClient::defaultTransport);
+    http::Reply reply;
+    try {
+        reply = co_await transport(std::move(prepared));
+    } catch (const http::TransportError& e) {
+        if (e.kind() == http::TransportError::Kind::notHttp) throw LCUError::badResponse();
+        throw LCUTransportError(e.networkError(), QStringLiteral("League client: ") + e.message());
+    }
+    const int status = reply.status;
+    if (status < 100 || status > 599) throw LCUError::badResponse();
     if (status >= 200 && status <= 299) co_return reply.body;
     throw LCUError::http(status, QString::fromUtf8(reply.body));
 }
@@ -43,6 +53,17 @@ QCoro::Task<QByteArray> send(LCUClient client, QByteArray method, QString path, 
 
 QByteArray basicAuthorization(const QString& password) {
     return QByteArrayLiteral("Basic ") + (QByteArrayLiteral("riot:") + password.toUtf8()).toBase64();
+}
+
+QCoro::Task<http::Reply> LCUClient::defaultTransport(http::Request request) {
+    // The pinned trust is for 127.0.0.1 alone; without a root nothing there is trusted.
+    if (request.url.host() == QLatin1String("127.0.0.1")) {
+        request.tls = LocalTrust::tls(request.url.host());
+        if (!request.tls)
+            throw LCUTransportError(QNetworkReply::SslHandshakeFailedError,
+                                    QStringLiteral("League client: no trusted root certificate"));
+    }
+    return http::send(std::move(request));
 }
 
 QCoro::Task<QByteArray> LCUClient::request(QByteArray method, QString path, std::optional<QByteArray> body) const {

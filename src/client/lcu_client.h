@@ -4,32 +4,19 @@
 #pragma once
 
 #include "client/lcu_error.h"
+#include "foundation/http_transport.h"
 #include "foundation/json_record.h"
 
 #include <QByteArray>
-#include <QNetworkRequest>
 #include <QString>
 
 #include <QCoroTask>
 
-#include <functional>
+#include <chrono>
 #include <optional>
 #include <utility>
 
 namespace tovlin::client {
-
-// A request ready to send: URL and headers in `request`, the method, and the body if any.
-struct HttpRequest {
-    QByteArray method;
-    QNetworkRequest request;
-    std::optional<QByteArray> body;
-};
-
-// What a transport got back; no status when the answer was not an HTTP response.
-struct HttpReply {
-    std::optional<int> status;
-    QByteArray body;
-};
 
 // A plain value, one per discovered client; copy it freely. Never print or log it: it holds
 // the client's password.
@@ -38,17 +25,20 @@ struct LCUClient {
     struct Me;
     struct InventorySkin;
 
-    // Sends a prepared request; throws its own failure (LCUTransportError for the default one).
-    using Transport = std::function<QCoro::Task<HttpReply>(HttpRequest)>;
-
-    static constexpr double leagueTimeout = 5.0;  // seconds, a discovered League client
-    static constexpr double liveTimeout = 2.0;    // seconds, the Live Client Data client
-    static constexpr int livePort = 2999;          // the game's Live Client Data interface
+    static constexpr std::chrono::milliseconds leagueTimeout{5000};  // a discovered League client
+    static constexpr std::chrono::milliseconds liveTimeout{2000};    // the Live Client Data client
+    static constexpr std::chrono::milliseconds leagueDeadline{5000};  // a whole exchange, either client
+    static constexpr qint64 maxReplyBytes = 64 * 1024 * 1024;
+    static constexpr int livePort = 2999;  // the game's Live Client Data interface
 
     int port = 0;
     std::optional<QString> password;
-    double timeout = leagueTimeout;  // idle seconds before a request gives up
-    Transport transport = defaultTransport;
+    std::chrono::milliseconds timeout = leagueTimeout;  // silence before a request gives up
+    // Sends a request (no redirect followed); throws its own failure. The default one maps the
+    // kit's TransportError to LCUTransportError.
+    http::Transport transport = defaultTransport;
+    std::chrono::milliseconds deadline = leagueDeadline;  // the whole exchange, however it trickles
+    qint64 maxBytes = maxReplyBytes;                      // largest reply body
 
     // The running League client found through its lockfile, or nothing. Synchronous: one small
     // file read (and on macOS one process probe).
@@ -58,7 +48,8 @@ struct LCUClient {
     // used as it stands) with the body as JSON when given. Gives the body bytes of a 2xx
     // answer (empty for 204). Throws LCUError::http for any other status, LCUError::badResponse
     // for an answer that is not HTTP, or the transport's failure unchanged (LCUTransportError
-    // for a time-out, a refused connection or certificate, or a malformed path).
+    // for a time-out, a passed deadline or size cap, a refused connection or certificate, or
+    // a malformed path).
     [[nodiscard]] QCoro::Task<QByteArray> request(QByteArray method, QString path,
                                                   std::optional<QByteArray> body = std::nullopt) const;
 
@@ -70,12 +61,13 @@ struct LCUClient {
         return getAs<T>(*this, std::move(path));
     }
 
-    // Hands the request to the process-wide League client session (lcu_session.h).
-    [[nodiscard]] static QCoro::Task<HttpReply> defaultTransport(HttpRequest request);
+    // The kit's network transport under the pinned trust (local_trust.h) for 127.0.0.1.
+    [[nodiscard]] static QCoro::Task<http::Reply> defaultTransport(http::Request request);
 
-    // Port, password and timeout; the transport is not compared.
+    // Port, password and limits; the transport is not compared.
     friend bool operator==(const LCUClient& a, const LCUClient& b) {
-        return a.port == b.port && a.password == b.password && a.timeout == b.timeout;
+        return a.port == b.port && a.password == b.password && a.timeout == b.timeout &&
+               a.deadline == b.deadline && a.maxBytes == b.maxBytes;
     }
 
 private:

@@ -3,7 +3,6 @@
 #include "foundation/log.h"
 
 #include <QFile>
-#include <QNetworkReply>
 #include <QWebSocket>
 
 #include <atomic>
@@ -74,16 +73,9 @@ bool accept(const QString& host, const QList<QSslError>& errors) {
     return false;
 }
 
-bool apply(QNetworkRequest& request) {
-    if (request.url().host() != localHost || !riotRoot()) return false;
-    request.setSslConfiguration(pinnedConfiguration());
-    return true;
-}
-
-void watch(QNetworkReply* reply) {
-    QObject::connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError>& errors) {
-        if (accept(reply->url().host(), errors)) reply->ignoreSslErrors(errors);
-    });
+std::optional<http::Tls> tls(const QString& host) {
+    if (host != localHost || !riotRoot()) return std::nullopt;
+    return http::Tls{pinnedConfiguration(), &accept};
 }
 
 bool apply(QWebSocket* socket, const QString& host) {

@@ -3,8 +3,9 @@
 // other root counts, and the host name is not checked. Other hosts never get this trust.
 #pragma once
 
+#include "foundation/http_message.h"
+
 #include <QList>
-#include <QNetworkRequest>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
@@ -12,7 +13,6 @@
 
 #include <optional>
 
-class QNetworkReply;
 class QWebSocket;
 
 namespace tovlin::client {
@@ -39,10 +39,10 @@ namespace LocalTrust {
 // process is logged.
 [[nodiscard]] bool accept(const QString& host, const QList<QSslError>& errors);
 
-// Puts the pinned configuration on a request or socket to 127.0.0.1 and answers its TLS errors
-// with `accept`. False (nothing set) for any other host or when there is no root.
-bool apply(QNetworkRequest& request);
-void watch(QNetworkReply* reply);
+// The pinned configuration, its TLS errors answered with `accept`: for a request to `host`
+// through the kit's transport, or put on a socket. Nothing (nothing set) for any other host
+// than 127.0.0.1 or when there is no root.
+[[nodiscard]] std::optional<http::Tls> tls(const QString& host);
 bool apply(QWebSocket* socket, const QString& host);
 
 // Clears the once-per-process refusal flag (tests).

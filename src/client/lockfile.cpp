@@ -1,11 +1,13 @@
 #include "client/lockfile.h"
 
 #include "client/lcu_client.h"
+#include "foundation/log.h"
+#include "foundation/regular_file.h"
 
-#include <QFile>
 #include <QStringDecoder>
 
 #include <limits>
+#include <mutex>
 
 namespace tovlin::client {
 
@@ -37,6 +39,16 @@ std::optional<std::int64_t> decimal(const QString& text, std::int64_t lo, std::i
     return value;
 }
 
+// Discovery is polled: a file that stays wrong is logged once, not on every poll.
+void sayOnce(const QString& line) {
+    static std::mutex mutex;
+    static QString last;
+    const std::lock_guard lock(mutex);
+    if (line == last) return;
+    last = line;
+    log(line);
+}
+
 }  // namespace
 
 std::optional<Lockfile> parseLockfile(const QString& text) {
@@ -50,12 +62,14 @@ std::optional<Lockfile> parseLockfile(const QString& text) {
 }
 
 std::optional<Lockfile> readLockfile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    const QByteArray bytes = file.read(lockfileSizeLimit + 1);
-    if (bytes.size() > lockfileSizeLimit) return std::nullopt;
+    const auto read = files::readRegularFile(path, {.maxBytes = lockfileSizeLimit});
+    if (!read.bytes) {
+        if (read.failure != files::ReadFailure::missing)
+            sayOnce(QStringLiteral("lockfile: ") + path + QStringLiteral(": ") + read.message + QStringLiteral(", no client read from it"));
+        return std::nullopt;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(bytes);
+    const QString text = decoder.decode(*read.bytes);
     if (decoder.hasError()) return std::nullopt;
     return parseLockfile(text);
 }

@@ -19,8 +19,9 @@ struct Lockfile {
 // integer, a port outside 1 to 65535.
 [[nodiscard]] std::optional<Lockfile> parseLockfile(const QString& text);
 
-// Reads and parses the file; nothing when it is missing, unreadable, larger than
-// `lockfileSizeLimit`, not UTF-8 or malformed.
+// Reads and parses the file without blocking; nothing when it is missing, unreadable, not a
+// regular file (a named pipe is never waited on), larger than `lockfileSizeLimit`, not UTF-8
+// or malformed. A file that is there but cannot be read is logged once.
 inline constexpr qint64 lockfileSizeLimit = 4096;
 [[nodiscard]] std::optional<Lockfile> readLockfile(const QString& path);
 

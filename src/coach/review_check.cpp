@@ -41,9 +41,9 @@ bool letterAt(const QString& text, qsizetype i) {
 }
 
 const QRegularExpression& suffixPattern() {
-    static const QRegularExpression re(QStringLiteral(
-        "^[a-záéíóöőúüű]{0,2}(val|vel|al|el|t|ot|et|öt|at|nak|nek|ra|re|ról|ről|tól|től|ba|be|ban|ben|ból|ből|hoz|"
-        "hez|höz|nál|nél|on|en|ön|n|ig|ért|ként|é|ék)$"));
+    static const QRegularExpression re(QRegularExpression::anchoredPattern(QStringLiteral(
+        "[a-záéíóöőúüű]{0,2}(val|vel|al|el|t|ot|et|öt|at|nak|nek|ra|re|ról|ről|tól|től|ba|be|ban|ben|ból|ből|hoz|"
+        "hez|höz|nál|nél|on|en|ön|n|ig|ért|ként|é|ék)")));
     return re;
 }
 

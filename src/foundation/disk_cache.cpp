@@ -1,12 +1,34 @@
 #include "foundation/disk_cache.h"
 
+#include "foundation/log.h"
 #include "foundation/paths.h"
+#include "foundation/regular_file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace tovlin {
+
+namespace {
+
+enum class Kind { missing, folder, link, other };
+
+Kind kindOf(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return errno == ENOENT ? Kind::missing : Kind::other;
+    if (S_ISLNK(info.st_mode)) return Kind::link;
+    return S_ISDIR(info.st_mode) ? Kind::folder : Kind::other;
+}
+
+}  // namespace
+
+DiskCache::DiskCache(const QString& root) : m_root(QDir::cleanPath(root)) {}
 
 QString DiskCache::defaultRoot() { return paths::caches(); }
 
@@ -23,20 +45,53 @@ std::optional<QString> DiskCache::path(const QString& name) const {
     return m_root + QLatin1Char('/') + name;
 }
 
-std::optional<QDateTime> DiskCache::modified(const QString& name) const {
+bool DiskCache::foldersReady(const QString& name, bool create) const {
+    QString folder = m_root;
+    if (create && !QDir().mkpath(m_root)) return false;
+    const auto parts = QStringView(name).split(QLatin1Char('/'));
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        folder += QLatin1Char('/') + parts[i].toString();
+        switch (kindOf(folder)) {
+        case Kind::folder: break;
+        case Kind::missing:
+            if (!create) return false;
+            // Another writer may have made it meanwhile.
+            if (::mkdir(QFile::encodeName(folder).constData(), 0777) != 0 && !(errno == EEXIST && kindOf(folder) == Kind::folder))
+                return false;
+            break;
+        case Kind::link:
+            log(QStringLiteral("disk cache: ") + folder + QStringLiteral(" is a symbolic link, not used"));
+            return false;
+        case Kind::other: return false;  // a file where a folder belongs
+        }
+    }
+    return true;
+}
+
+std::optional<QString> DiskCache::entryPath(const QString& name, bool create) const {
     const auto target = path(name);
+    if (!target || !foldersReady(name, create)) return std::nullopt;
+    return target;
+}
+
+std::optional<QDateTime> DiskCache::modified(const QString& name) const {
+    const auto target = entryPath(name, false);
     if (!target) return std::nullopt;
     const QFileInfo info(*target);
-    if (!info.isFile()) return std::nullopt;
+    if (info.isSymLink() || !info.isFile()) return std::nullopt;
     const QDateTime when = info.lastModified();
     if (!when.isValid()) return std::nullopt;
     return when;
 }
 
 bool DiskCache::write(const QByteArray& data, const QString& name) const {
-    const auto target = path(name);
+    const auto target = entryPath(name, true);
     if (!target) return false;
-    QDir().mkpath(QFileInfo(*target).absolutePath());
+    // QSaveFile would write through a link to wherever it points: the link goes first.
+    if (kindOf(*target) == Kind::link) {
+        log(QStringLiteral("disk cache: ") + *target + QStringLiteral(" was a symbolic link, replaced by the file"));
+        if (::unlink(QFile::encodeName(*target).constData()) != 0) return false;
+    }
     QSaveFile file(*target);
     if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(data) != data.size()) {
@@ -47,11 +102,10 @@ bool DiskCache::write(const QByteArray& data, const QString& name) const {
 }
 
 std::optional<QByteArray> DiskCache::read(const QString& name) const {
-    const auto target = path(name);
+    const auto target = entryPath(name, false);
     if (!target) return std::nullopt;
-    QFile file(*target);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
+    auto result = files::readRegularFile(*target, {.maxBytes = maxReadBytes, .followLinks = false});
+    return std::move(result.bytes);
 }
 
 }  // namespace tovlin

@@ -1,5 +1,10 @@
 // A folder of downloaded files under the program's caches folder. The file's modification
 // date is its freshness stamp; reading and expiry are left to each user.
+//
+// Nothing is read or written through a symbolic link inside the folder: a folder on the way
+// to an entry that is a link (or not a folder) makes the entry unreadable and unwritable, an
+// entry that is a link reads as missing, and a write removes such a link and puts a regular
+// file in its place. The root itself may be a link.
 #pragma once
 
 #include <QByteArray>
@@ -12,7 +17,8 @@ namespace tovlin {
 
 class DiskCache {
 public:
-    explicit DiskCache(QString root) : m_root(std::move(root)) {}
+    // The root is kept in clean form (no trailing "/", no "." or ".." parts).
+    explicit DiskCache(const QString& root);
 
     // The program's caches folder ("Tovlin"); creates nothing.
     [[nodiscard]] static QString defaultRoot();
@@ -35,12 +41,19 @@ public:
     // failures are silent. Returns whether it was written.
     bool write(const QByteArray& data, const QString& name) const;
 
-    // The file's bytes, or nothing when it cannot be read.
+    // The file's bytes, or nothing when it cannot be read or is larger than `maxReadBytes`.
+    static constexpr qint64 maxReadBytes = 64 * 1024 * 1024;
     [[nodiscard]] std::optional<QByteArray> read(const QString& name) const;
 
     friend bool operator==(const DiskCache& a, const DiskCache& b) { return a.m_root == b.m_root; }
 
 private:
+    // Whether each folder between the root and the entry is a real folder, not a link
+    // (missing ones are made when `create`).
+    [[nodiscard]] bool foldersReady(const QString& name, bool create) const;
+    // The path of a valid name whose folders are all present (created when `create`).
+    [[nodiscard]] std::optional<QString> entryPath(const QString& name, bool create) const;
+
     QString m_root;
 };
 

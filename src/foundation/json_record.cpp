@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 
 #include <atomic>
+#include <cstring>
 
 namespace tovlin::json {
 
@@ -102,16 +103,98 @@ Json encodeDouble(double value) {
 
 std::string dump(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+namespace {
+
+// nlohmann's own tree builder behind a depth count: opening a level past the limit stops the
+// parse, so the check costs nothing on the way and no extra pass over the text.
+class DepthLimitedBuilder {
+public:
+    explicit DepthLimitedBuilder(Json& root) : m_tree(root, false) {}
+
+    bool null() { return m_tree.null(); }
+    bool boolean(bool v) { return m_tree.boolean(v); }
+    bool number_integer(Json::number_integer_t v) { return m_tree.number_integer(v); }
+    bool number_unsigned(Json::number_unsigned_t v) { return m_tree.number_unsigned(v); }
+    bool number_float(Json::number_float_t v, const Json::string_t& text) { return m_tree.number_float(v, text); }
+    bool string(Json::string_t& v) { return m_tree.string(v); }
+    bool binary(Json::binary_t& v) { return m_tree.binary(v); }
+    bool key(Json::string_t& k) { return m_tree.key(k); }
+    bool start_object(std::size_t n) { return opened() && m_tree.start_object(n); }
+    bool end_object() { return --m_depth, m_tree.end_object(); }
+    bool start_array(std::size_t n) { return opened() && m_tree.start_array(n); }
+    bool end_array() { return --m_depth, m_tree.end_array(); }
+    template <class Exception>
+    bool parse_error(std::size_t at, const std::string& token, const Exception& e) {
+        return m_tree.parse_error(at, token, e);
+    }
+
+    [[nodiscard]] bool tooDeep() const { return m_depth > maxNestingDepth; }
+
+private:
+    bool opened() { return ++m_depth <= maxNestingDepth; }
+
+    nlohmann::detail::json_sax_dom_parser<Json> m_tree;
+    int m_depth = 0;
+};
+
+enum class Parsed { ok, notJson, tooDeep };
+
+Parsed parseInto(std::string_view text, Json& out) {
+    DepthLimitedBuilder builder(out);
+    if (Json::sax_parse(text.begin(), text.end(), &builder)) return Parsed::ok;
+    return builder.tooDeep() ? Parsed::tooDeep : Parsed::notJson;
+}
+
+// For the message only: the byte offset of the first "[" or "{" outside strings that opens a
+// level deeper than maxNestingDepth.
+std::size_t tooDeepAt(std::string_view text) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    int depth = 0;
+    for (const char* p = begin; p < end; ++p) {
+        switch (*p) {
+        case '"':
+            // On to the closing quote: the first one after an even run of backslashes.
+            for (const char* from = p + 1;;) {
+                const auto* quote = static_cast<const char*>(std::memchr(from, '"', static_cast<std::size_t>(end - from)));
+                if (!quote) return text.size();
+                const char* slash = quote;
+                while (slash > from && slash[-1] == '\\') --slash;
+                p = quote;
+                from = quote + 1;
+                if ((quote - slash) % 2 == 0) break;
+            }
+            break;
+        case '[':
+        case '{':
+            if (++depth > maxNestingDepth) return static_cast<std::size_t>(p - begin);
+            break;
+        case ']':
+        case '}': --depth; break;
+        default: break;
+        }
+    }
+    return text.size();
+}
+
+}  // namespace
+
 std::optional<Json> parse(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) return std::nullopt;
+    Json j;
+    if (parseInto(text, j) != Parsed::ok) return std::nullopt;
     return j;
 }
 
 Json parseOrThrow(std::string_view text) {
-    Json j = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (j.is_discarded()) throw DecodeError("$", "not valid JSON");
-    return j;
+    Json j;
+    switch (parseInto(text, j)) {
+    case Parsed::ok: return j;
+    case Parsed::tooDeep:
+        throw DecodeError("$", "nested deeper than " + std::to_string(maxNestingDepth) + " levels at byte " +
+                                   std::to_string(tooDeepAt(text)));
+    case Parsed::notJson: break;
+    }
+    throw DecodeError("$", "not valid JSON");
 }
 
 }  // namespace tovlin::json

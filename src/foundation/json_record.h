@@ -264,10 +264,16 @@ struct Codec<T> {
 // Compact text, keys sorted, invalid UTF-8 replaced by U+FFFD, "/" not escaped.
 [[nodiscard]] std::string dump(const Json& value);
 
-// Parses without throwing; nothing for text that is not JSON (top-level scalars are JSON).
+// Arrays and objects nested deeper than this are refused by every parse, so no later walk
+// over a parsed tree (copy, compare, dump, decode: all recursive) can overflow the stack.
+inline constexpr int maxNestingDepth = 512;
+
+// Parses without throwing; nothing for text that is not JSON (top-level scalars are JSON) or
+// that nests deeper than maxNestingDepth.
 [[nodiscard]] std::optional<Json> parse(std::string_view text);
 
-// Throws DecodeError (path "$") for text that is not JSON.
+// Throws DecodeError (path "$") for text that is not JSON; for text nested too deeply the
+// message names the byte offset of the first bracket past the limit.
 [[nodiscard]] Json parseOrThrow(std::string_view text);
 
 template <class T>

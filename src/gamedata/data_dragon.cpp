@@ -14,12 +14,10 @@ const QString kVersionsFile = QStringLiteral("versions.json");
 
 QCoro::Task<QByteArray> getOf(DataDragon self, QString relative) {
     const QUrl url = self.url(relative);
-    const FetchReply reply = co_await self.fetch()(url);
-    if (!reply.status || *reply.status != 200) {
-        const QString status = reply.status ? QString::number(*reply.status) : QStringLiteral("no HTTP status");
+    const http::Reply reply = co_await self.fetch()(url);
+    if (reply.status != 200)
         throw StaticDataError(StaticDataError::Kind::badServerResponse,
-                              QStringLiteral("bad server response (%1) for %2").arg(status, relative));
-    }
+                              QStringLiteral("bad server response (%1) for %2").arg(QString::number(reply.status), relative));
     co_return reply.body;
 }
 

@@ -19,7 +19,7 @@ std::optional<QString> firstVersion(const QByteArray& bytes) {
 }
 
 std::optional<int> decimalId(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!pattern.match(text).hasMatch()) return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
@@ -28,12 +28,12 @@ std::optional<int> decimalId(const QString& text) {
 }
 
 bool safeVersion(const QString& version) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9]+(\\.[0-9]+)*$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+)*")));
     return pattern.match(version).hasMatch();
 }
 
 bool safeAlias(const QString& alias) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z0-9_]+$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
     return pattern.match(alias).hasMatch();
 }
 

@@ -2,46 +2,30 @@
 
 #include "gamedata/static_data_error.h"
 
-#include <QCoreApplication>
-#include <QCoroNetworkReply>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QPointer>
-
-#include <memory>
-
 namespace tovlin::gamedata {
 
 namespace {
 
-QNetworkAccessManager& sharedManager() {
-    // Lives as long as the application, so no request outlives it.
-    static QPointer<QNetworkAccessManager> manager;
-    if (!manager) manager = new QNetworkAccessManager(QCoreApplication::instance());
-    return *manager;
-}
-
-QCoro::Task<FetchReply> get(QUrl url) {
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    request.setTransferTimeout(60'000);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> reply(sharedManager().get(request),
-                                                                  [](QNetworkReply* r) { r->deleteLater(); });
-    co_await reply.get();
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() != QNetworkReply::NoError && !status.isValid())
-        throw StaticDataError(StaticDataError::Kind::transport,
-                              url.toString(QUrl::RemoveUserInfo) + QStringLiteral(": ") + reply->errorString());
-    FetchReply out;
-    out.body = reply->readAll();
-    if (status.isValid()) out.status = status.toInt();
-    co_return out;
+QCoro::Task<http::Reply> get(http::Transport transport, FetchLimits limits, QUrl url) {
+    http::Request request;
+    request.url = url;
+    request.timeout = limits.timeout;
+    request.deadline = limits.deadline;
+    request.maxBytes = limits.maxBytes;
+    request.redirects = http::Redirects::sameOrigin;
+    try {
+        co_return co_await transport(std::move(request));
+    } catch (const http::TransportError& e) {
+        const auto kind = e.kind() == http::TransportError::Kind::notHttp ? StaticDataError::Kind::badServerResponse
+                                                                          : StaticDataError::Kind::transport;
+        throw StaticDataError(kind, e.message());
+    }
 }
 
 }  // namespace
 
-Fetch defaultFetch() { return [](QUrl url) { return get(std::move(url)); }; }
+Fetch defaultFetch(FetchLimits limits, http::Transport transport) {
+    return [limits, transport = std::move(transport)](QUrl url) { return get(transport, limits, std::move(url)); };
+}
 
 }  // namespace tovlin::gamedata

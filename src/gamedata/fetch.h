@@ -1,26 +1,31 @@
-// The transport of the static-data readers: one GET, the body and the HTTP status.
+// The transport of the static-data readers: one GET of a static file, answered with the
+// kit's reply (any status).
 #pragma once
 
-#include <QByteArray>
+#include "foundation/http_transport.h"
+
 #include <QUrl>
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <functional>
-#include <optional>
 
 namespace tovlin::gamedata {
 
-struct FetchReply {
-    QByteArray body;
-    std::optional<int> status;  // none when the answer is not an HTTP response
+// May throw StaticDataError: transport when the request fails, badServerResponse when the
+// answer is not HTTP.
+using Fetch = std::function<QCoro::Task<http::Reply>(QUrl)>;
+
+// The limits of one static file.
+struct FetchLimits {
+    std::chrono::milliseconds timeout{60'000};   // longest silence
+    std::chrono::milliseconds deadline{60'000};  // the whole file
+    qint64 maxBytes = 32 * 1024 * 1024;
 };
 
-// May throw StaticDataError (transport) when the request fails.
-using Fetch = std::function<QCoro::Task<FetchReply>(QUrl)>;
-
-// One HTTP GET through the program's shared network manager (main thread), always from the
-// origin (no HTTP cache), with a 60 s timeout.
-[[nodiscard]] Fetch defaultFetch();
+// GETs through `transport` (the kit's network by default) always from the origin (no HTTP
+// cache), within `limits`, following only redirects that stay on the same origin.
+[[nodiscard]] Fetch defaultFetch(FetchLimits limits = {}, http::Transport transport = http::networkTransport());
 
 }  // namespace tovlin::gamedata

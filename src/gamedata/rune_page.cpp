@@ -32,26 +32,27 @@ int secondaryRowOf(const Rows& rows, int perk) {
 
 const std::array<std::array<int, 3>, 3> RunePage::shardRows{{{5008, 5005, 5007}, {5008, 5010, 5001}, {5011, 5013, 5001}}};
 
-RunePage::RunePage(int primaryStyle, int secondaryStyle, std::vector<int> chosen)
-    : primary(primaryStyle), secondary(secondaryStyle), perks(std::move(chosen)) {
-    perks.resize(9, 0);
+RunePage RunePage::fromList(int primaryStyle, int secondaryStyle, const std::vector<int>& perks) {
+    Perks slots{};
+    std::copy_n(perks.begin(), std::min(perks.size(), slotCount), slots.begin());
+    return RunePage(primaryStyle, secondaryStyle, slots);
 }
 
 void RunePage::choose(int perk, const RuneTrees& trees) {
     if (trees.empty()) return;
-    if (const auto p = trees.find(primary); p != trees.end()) {
+    if (const auto p = trees.find(m_primary); p != trees.end()) {
         const int r = rowOf(p->second, perk);
         if (r >= 0) {
-            if (r <= 3) perks[static_cast<std::size_t>(r)] = perk;
+            if (r <= 3) m_perks[static_cast<std::size_t>(r)] = perk;
             return;
         }
     }
-    const auto s = trees.find(secondary);
+    const auto s = trees.find(m_secondary);
     if (s == trees.end() || s->second.empty()) return;
     const int r = rowOf(s->second, perk);
     if (r <= 0) return;
     std::vector<int> picks;
-    for (int slot : {perks[4], perks[5]})
+    for (int slot : {m_perks[4], m_perks[5]})
         if (slot != 0) picks.push_back(slot);
     if (const auto it = std::find(picks.begin(), picks.end(), perk); it != picks.end()) {
         picks.erase(it);
@@ -61,32 +62,32 @@ void RunePage::choose(int perk, const RuneTrees& trees) {
         picks.push_back(perk);
         if (picks.size() == 3) picks.erase(picks.begin());
     }
-    perks[4] = picks.size() > 0 ? picks[0] : 0;
-    perks[5] = picks.size() > 1 ? picks[1] : 0;
+    m_perks[4] = picks.size() > 0 ? picks[0] : 0;
+    m_perks[5] = picks.size() > 1 ? picks[1] : 0;
 }
 
 bool RunePage::isValid(const RuneTrees& trees) const {
-    if (primary == secondary) return false;
-    const auto p = trees.find(primary);
-    const auto s = trees.find(secondary);
+    if (m_primary == m_secondary) return false;
+    const auto p = trees.find(m_primary);
+    const auto s = trees.find(m_secondary);
     if (p == trees.end() || p->second.size() != 4 || s == trees.end()) return false;
     for (std::size_t r = 0; r < 4; ++r)
-        if (!inRow(p->second, r, perks[r])) return false;
-    const int a = secondaryRowOf(s->second, perks[4]);
-    const int b = secondaryRowOf(s->second, perks[5]);
+        if (!inRow(p->second, r, m_perks[r])) return false;
+    const int a = secondaryRowOf(s->second, m_perks[4]);
+    const int b = secondaryRowOf(s->second, m_perks[5]);
     if (a < 0 || b < 0 || a == b) return false;
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& allowed = shardRows[i];
-        if (std::find(allowed.begin(), allowed.end(), perks[6 + i]) == allowed.end()) return false;
+        if (std::find(allowed.begin(), allowed.end(), m_perks[6 + i]) == allowed.end()) return false;
     }
     return true;
 }
 
 RunePage::Missing RunePage::missing() const {
     Missing m;
-    m.keystone = perks[0] == 0;
-    m.primary = static_cast<int>(std::count(perks.begin() + 1, perks.begin() + 4, 0));
-    m.secondary = static_cast<int>(std::count(perks.begin() + 4, perks.begin() + 6, 0));
+    m.keystone = m_perks[0] == 0;
+    m.primary = static_cast<int>(std::count(m_perks.begin() + 1, m_perks.begin() + 4, 0));
+    m.secondary = static_cast<int>(std::count(m_perks.begin() + 4, m_perks.begin() + 6, 0));
     return m;
 }
 

@@ -1,23 +1,43 @@
 // A rune page: the two styles and exactly nine rune ids (0 for an empty slot), with the rules
-// for clicking a rune into it and for a page that may be written into the client.
+// for clicking a rune into it and for a page that may be written into the client. The nine
+// slots are the type's own: no page holds another count.
 #pragma once
 
 #include "foundation/json_record.h"
 #include "gamedata/game_data.h"
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace tovlin::gamedata {
 
-struct RunePage {
-    int primary = 0;
-    int secondary = 0;
-    std::vector<int> perks = std::vector<int>(9, 0);  // always 9 entries
+class RunePage {
+public:
+    static constexpr std::size_t slotCount = 9;
+    using Perks = std::array<int, slotCount>;
 
     RunePage() = default;
-    // Pads `perks` with zeros to nine entries or keeps its first nine.
-    RunePage(int primaryStyle, int secondaryStyle, std::vector<int> chosen);
+    // Missing trailing slots of a braced list are 0: RunePage(8100, 8300, {8112, 8143}).
+    RunePage(int primaryStyle, int secondaryStyle, const Perks& perks)
+        : m_primary(primaryStyle), m_secondary(secondaryStyle), m_perks(perks) {}
+    // A list of any length (a stored or downloaded page): padded with zeros or cut to nine.
+    [[nodiscard]] static RunePage fromList(int primaryStyle, int secondaryStyle, const std::vector<int>& perks);
+
+    [[nodiscard]] int primary() const { return m_primary; }
+    [[nodiscard]] int secondary() const { return m_secondary; }
+    [[nodiscard]] const Perks& perks() const { return m_perks; }
+    // The rune in the slot, 0 for an empty slot or one past the ninth.
+    [[nodiscard]] int perk(std::size_t slot) const { return slot < slotCount ? m_perks[slot] : 0; }
+
+    void setStyles(int primaryStyle, int secondaryStyle) {
+        m_primary = primaryStyle;
+        m_secondary = secondaryStyle;
+    }
+    // Sets one slot; a slot past the ninth changes nothing.
+    void setPerk(std::size_t slot, int perk) {
+        if (slot < slotCount) m_perks[slot] = perk;
+    }
 
     // The stat shards allowed in the shard rows (slots 6, 7, 8).
     static const std::array<std::array<int, 3>, 3> shardRows;
@@ -35,6 +55,11 @@ struct RunePage {
     [[nodiscard]] Missing missing() const;
 
     friend bool operator==(const RunePage&, const RunePage&) = default;
+
+private:
+    int m_primary = 0;
+    int m_secondary = 0;
+    Perks m_perks{};
 };
 
 }  // namespace tovlin::gamedata
@@ -51,9 +76,9 @@ struct tovlin::json::Codec<tovlin::gamedata::RunePage> {
     static void decode(const Json& j, tovlin::gamedata::RunePage& out, const Path& path) {
         Wire w;
         decodeInto(j, w, path);
-        out = tovlin::gamedata::RunePage(w.primary, w.secondary, std::move(w.perks));
+        out = tovlin::gamedata::RunePage::fromList(w.primary, w.secondary, w.perks);
     }
     static Json encode(const tovlin::gamedata::RunePage& page) {
-        return encodeValue(Wire{page.primary, page.secondary, page.perks});
+        return encodeValue(Wire{page.primary(), page.secondary(), std::vector<int>(page.perks().begin(), page.perks().end())});
     }
 };

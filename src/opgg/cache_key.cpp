@@ -30,7 +30,7 @@ QString cacheKey(const QString& tool, const json::Json& arguments) {
 }
 
 bool validPatch(const QString& patch) {
-    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,6}(\\.[0-9]{1,6}){0,3}$"));
+    static const QRegularExpression shape(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{1,6}(\\.[0-9]{1,6}){0,3}")));
     return shape.match(patch).hasMatch();
 }
 

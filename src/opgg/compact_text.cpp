@@ -83,7 +83,7 @@ std::optional<QString> string(const std::optional<QString>& value) {
 
 std::optional<std::int64_t> integer(const std::optional<QString>& value) {
     if (!value || value->isEmpty()) return std::nullopt;
-    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    static const QRegularExpression whole(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
     if (!whole.match(*value).hasMatch()) return std::nullopt;
     bool ok = false;
     const qlonglong v = value->toLongLong(&ok);

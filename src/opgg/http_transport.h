@@ -1,48 +1,21 @@
-// The one way OP.GG requests leave the program: a POST with headers, body and time-out,
-// answered with status, headers and body. Injectable, so tests and the preview can answer
+// The one way OP.GG requests leave the program: the kit's transport (foundation/
+// http_transport.h) under OP.GG's limits. Injectable, so tests and the preview can answer
 // from fixtures.
 #pragma once
 
-#include <QByteArray>
-#include <QCoroTask>
-#include <QUrl>
+#include "foundation/http_transport.h"
 
 #include <chrono>
-#include <functional>
-#include <map>
-#include <stdexcept>
-#include <utility>
-#include <vector>
 
 namespace tovlin::opgg {
 
-struct HttpRequest {
-    QUrl url;
-    std::vector<std::pair<QByteArray, QByteArray>> headers;
-    QByteArray body;
-    std::chrono::milliseconds timeout{30000};
-};
+// OP.GG's limits; a request may ask for less, never more. No redirect is followed: a 3xx is
+// the answer (an HTTP error to the client), so no header reaches another address.
+inline constexpr std::chrono::milliseconds timeout{30'000};
+inline constexpr std::chrono::milliseconds deadline{30'000};
+inline constexpr qint64 maxReplyBytes = 8 * 1024 * 1024;
 
-struct HttpResponse {
-    int status = -1;                             // -1: not an HTTP response
-    std::map<QByteArray, QByteArray> headers;    // names lower-cased
-    QByteArray body;
-
-    [[nodiscard]] QByteArray header(const QByteArray& name) const {
-        auto it = headers.find(name.toLower());
-        return it == headers.end() ? QByteArray() : it->second;
-    }
-};
-
-// No connection, a time-out, a TLS failure: the request never got an HTTP answer.
-struct TransportError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-using Transport = std::function<QCoro::Task<HttpResponse>(HttpRequest)>;
-
-// POST through one process-wide network manager that keeps nothing on disk and caches no
-// responses.
-[[nodiscard]] Transport networkTransport();
+// Sends through `transport` (the kit's network by default) within OP.GG's limits.
+[[nodiscard]] http::Transport networkTransport(http::Transport transport = http::networkTransport());
 
 }  // namespace tovlin::opgg

@@ -170,7 +170,7 @@ std::optional<league::Build> againstBuild(const Json* data, const Json& root) {
 }  // namespace
 
 Matchup parseMatchup(const QString& text) {
-    const Json root = Json::parse(text.toStdString(), nullptr, false);
+    const Json root = json::parse(text.toStdString()).value_or(Json(Json::value_t::discarded));
     const Json* data = member(&root, "data");
     if (root.is_discarded() || !data || !data->is_object()) throw OPGGError::parse(QStringLiteral("matchup"));
     Matchup m;

@@ -49,11 +49,11 @@ QUrl McpSession::defaultEndpoint() {
     return QUrl(override.isEmpty() ? QStringLiteral("https://mcp-api.op.gg/mcp") : override);
 }
 
-McpSession::McpSession(QUrl endpoint, Transport send, QObject* parent)
+McpSession::McpSession(QUrl endpoint, http::Transport send, QObject* parent)
     : QObject(parent), m_endpoint(std::move(endpoint)), m_send(send ? std::move(send) : networkTransport()) {}
 
-QCoro::Task<HttpResponse> McpSession::post(const json::Json& message, const std::optional<SessionIds>& session) {
-    HttpRequest request;
+QCoro::Task<http::Reply> McpSession::post(const json::Json& message, const std::optional<SessionIds>& session) {
+    http::Request request;
     request.url = m_endpoint;
     request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json, text/event-stream"}};
     if (session) {
@@ -67,7 +67,7 @@ QCoro::Task<HttpResponse> McpSession::post(const json::Json& message, const std:
 QCoro::Task<SessionIds> McpSession::openSession() {
     const TaskContext context = ownerContext(this);
     const std::int64_t id = m_nextId++;
-    const HttpResponse reply = co_await post(initializeMessage(id), std::nullopt);
+    const http::Reply reply = co_await post(initializeMessage(id), std::nullopt);
     ensureAlive(context);
     if (reply.status < 200 || reply.status > 299) throw OPGGError::http(reply.status);
     const QByteArray sessionId = reply.header("mcp-session-id");
@@ -122,7 +122,7 @@ QCoro::Task<QString> McpSession::callTool(QString name, json::Json arguments, bo
     const std::int64_t id = m_nextId++;
     const json::Json call = toolCallMessage(id, name, std::move(arguments));
     auto [session, task] = co_await currentSession();
-    HttpResponse reply = co_await post(call, session);
+    http::Reply reply = co_await post(call, session);
     ensureAlive(context);
     if (reply.status == 400 || reply.status == 404) {
         if (reply.status == 400) {

@@ -30,7 +30,7 @@ public:
     // OP.GG's public MCP endpoint; TOVLIN_OPGG_URL replaces it for the whole process.
     [[nodiscard]] static QUrl defaultEndpoint();
 
-    explicit McpSession(QUrl endpoint = defaultEndpoint(), Transport send = {}, QObject* parent = nullptr);
+    explicit McpSession(QUrl endpoint = defaultEndpoint(), http::Transport send = {}, QObject* parent = nullptr);
 
     // The shared session; callers waiting on one opening share its outcome.
     QCoro::Task<SessionIds> session();
@@ -43,13 +43,13 @@ public:
     [[nodiscard]] const QUrl& endpoint() const { return m_endpoint; }
 
 private:
-    QCoro::Task<HttpResponse> post(const json::Json& message, const std::optional<SessionIds>& session);
+    QCoro::Task<http::Reply> post(const json::Json& message, const std::optional<SessionIds>& session);
     QCoro::Task<SessionIds> openSession();
     QCoro::Task<std::pair<SessionIds, SharedTask<SessionIds>>> currentSession();
     void dropSession(const SharedTask<SessionIds>& used);
 
     QUrl m_endpoint;
-    Transport m_send;
+    http::Transport m_send;
     std::optional<SharedTask<SessionIds>> m_session;
     std::int64_t m_nextId = 1;
 };

@@ -25,7 +25,7 @@ bool laneWord(const QString& s) {
 }
 
 bool regionCode(const QString& s) {
-    static const QRegularExpression code(QStringLiteral("^[A-Za-z0-9]{1,8}$"));
+    static const QRegularExpression code(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9]{1,8}")));
     return code.match(s).hasMatch();
 }
 

@@ -27,7 +27,8 @@ public:
     bool failed = false;    // an attempt failed; no other starts until cleared
 
     // Awaits the start operation, latches `failed` after failed or lowSpace, clears
-    // `starting`, then hands the outcome to `completion`.
+    // `starting`, then hands the outcome to `completion`. An operation that throws (when
+    // called or while awaited) counts as failed(false), with a log line.
     QCoro::Task<> run(std::function<QCoro::Task<StartOutcome>()> operation,
                       std::function<void(StartOutcome)> completion);
 };

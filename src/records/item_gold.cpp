@@ -34,16 +34,38 @@ std::vector<int> heldItemPool(const std::vector<int>& ids, const gamedata::GameD
     return pool;
 }
 
-std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const gamedata::GameData& data) {
-    if (const auto it = std::find(pool.begin(), pool.end(), item); it != pool.end()) {
-        pool.erase(it);
-        return priceOf(item, data);
+namespace {
+
+// The walk through the recipe table: `path` holds the items being taken apart (an item among
+// its own parts, directly or further down, adds nothing) and `budget` bounds the items looked
+// at. A part listed twice counts twice, so the path, not every item seen, is what stops.
+struct CoverWalk {
+    std::vector<int>& pool;
+    const gamedata::GameData& data;
+    std::vector<int> path;
+    int budget = 256;
+
+    std::int64_t covered(int item) {
+        if (--budget < 0) return 0;
+        if (const auto it = std::find(pool.begin(), pool.end(), item); it != pool.end()) {
+            pool.erase(it);
+            return priceOf(item, data);
+        }
+        const auto parts = data.itemParts.find(item);
+        if (parts == data.itemParts.end()) return 0;
+        if (std::find(path.begin(), path.end(), item) != path.end()) return 0;
+        path.push_back(item);
+        std::int64_t sum = 0;
+        for (const int part : parts->second) sum += covered(part);
+        path.pop_back();
+        return sum;
     }
-    const auto parts = data.itemParts.find(item);
-    if (parts == data.itemParts.end()) return 0;
-    std::int64_t sum = 0;
-    for (const int part : parts->second) sum += itemCoveredGold(part, pool, data);
-    return sum;
+};
+
+}  // namespace
+
+std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const gamedata::GameData& data) {
+    return CoverWalk{pool, data, {}}.covered(item);
 }
 
 std::optional<std::int64_t> itemRemainingCost(int item, const std::vector<int>& owned, const gamedata::GameData& data) {

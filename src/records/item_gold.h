@@ -16,6 +16,8 @@ namespace tovlin::records {
 // The ids followed by the special-recipe base of each id that has one.
 [[nodiscard]] std::vector<int> heldItemPool(const std::vector<int>& ids, const gamedata::GameData& data);
 // How much of the item's price the pool pays; the items used are taken out of the pool.
+// Finite for any recipe table: an item among its own parts (at any depth) adds nothing there,
+// and at most 256 items are looked at.
 [[nodiscard]] std::int64_t itemCoveredGold(int item, std::vector<int>& pool, const gamedata::GameData& data);
 // Nothing for an item without price.
 [[nodiscard]] std::optional<std::int64_t> itemRemainingCost(int item, const std::vector<int>& owned,

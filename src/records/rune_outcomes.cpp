@@ -55,13 +55,13 @@ QCoro::Task<Descriptions> loadOf(DiskCache cache, gamedata::Fetch fetch, QUrl ro
     const QUrl url = gamedata::appendPath(root, shortVersion + QStringLiteral("/plugins/rcp-be-lol-game-data/global/") + lang +
                                           QStringLiteral("/v1/perks.json"));
     if (!url.isValid()) co_return cached;
-    gamedata::FetchReply reply;
+    http::Reply reply;
     try {
         reply = co_await fetch(url);
     } catch (const std::exception&) {
         co_return cached;
     }
-    if (!reply.status || *reply.status != 200) co_return cached;
+    if (reply.status != 200) co_return cached;
     const QByteArray body = reply.body;
     auto parseAndKeep = [cache, key, body]() -> std::optional<Descriptions> {
         auto parsed = parsePerks(body);

@@ -27,7 +27,8 @@ TEST(CommandLine, ChoosesTheMode) {
     for (const auto& c : {Case{{"--events"}, 60}, Case{{"--events", "15"}, 15}, Case{{"--events", "1x"}, 60},
                           Case{{"--events", "15", "30"}, 15}, Case{{"--events", "+7"}, 7}, Case{{"--events", "-3"}, -3},
                           Case{{"--events", " 5"}, 60}, Case{{"--events", ""}, 60}, Case{{"--events", "+-5"}, 60},
-                          Case{{"--events", "99999999999999999999"}, 60}}) {
+                          Case{{"--events", "99999999999999999999"}, 60}, Case{{"--events", "5\n"}, 60},
+                          Case{{"--events", "5 "}, 60}}) {
         const auto mode = modeFor(args(c.words));
         ASSERT_TRUE(std::holds_alternative<EventsMode>(mode));
         EXPECT_EQ(std::get<EventsMode>(mode).seconds, c.seconds) << *(c.words.begin() + (c.words.size() > 1 ? 1 : 0));

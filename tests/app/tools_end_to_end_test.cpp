@@ -14,7 +14,7 @@ namespace tovlin::app {
 namespace {
 
 using tovlin::test::FakeLeagueClient;
-using tovlin::test::FakeReply;
+using tovlin::test::HttpAnswer;
 
 QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake) {
     QProcessEnvironment env;
@@ -26,8 +26,8 @@ QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake) {
 TEST(ProbeTool, PrintsPhaseAndPageRoom) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", FakeReply::json("\"ChampSelect\""));
-    fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"canAddCustomPage":true,"ownedPageCount":2})"));
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"ChampSelect\""));
+    fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"canAddCustomPage":true,"ownedPageCount":2})"));
     const auto run = tovlin::test::runProgram({QStringLiteral("--probe"), QStringLiteral("extra")}, clientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
@@ -37,10 +37,21 @@ TEST(ProbeTool, PrintsPhaseAndPageRoom) {
     EXPECT_FALSE(run.out.contains(fake.password()->toUtf8()));
 }
 
+TEST(ProbeTool, ControlCharactersFromTheClientAreShownEscaped) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json(R"("Champ\u0000Select\u001b[2J")"));
+    fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"canAddCustomPage":false,"ownedPageCount":2})"));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QByteArray("phase: Champ\\u0000Select\\u001B[2J \xC2\xB7 canAddCustomPage: false\n"));
+}
+
 TEST(ProbeTool, FailedReadsShowAsQuestionMarks) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-perks/v1/inventory", FakeReply::json(R"({"ownedPageCount":2})"));
+    fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"ownedPageCount":2})"));
     const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("phase: ? \u00B7 canAddCustomPage: ?\n"));

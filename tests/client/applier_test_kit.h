@@ -21,20 +21,20 @@ struct ApplierFixture : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(fake.start());
         state = std::make_unique<FakeClientState>(fake);
-        applier.lcu = client::LCUClient{fake.port(), fake.password(), 5.0};
+        applier.lcu = client::LCUClient{fake.port(), fake.password(), client::LCUClient::leagueTimeout};
     }
 
     // "METHOD path body" of every request but the reads, in order.
     [[nodiscard]] std::vector<std::string> writes() const {
         std::vector<std::string> out;
         for (const auto& r : fake.requests())
-            if (r.method != "GET") out.push_back((r.method + ' ' + r.path + (r.body.isEmpty() ? "" : ' ' + r.body)).toStdString());
+            if (r.method != "GET") out.push_back((r.method + ' ' + r.target + (r.body.isEmpty() ? "" : ' ' + r.body)).toStdString());
         return out;
     }
     [[nodiscard]] std::vector<std::string> reads() const {
         std::vector<std::string> out;
         for (const auto& r : fake.requests())
-            if (r.method == "GET") out.push_back(r.path.toStdString());
+            if (r.method == "GET") out.push_back(r.target.toStdString());
         return out;
     }
 };

@@ -43,7 +43,7 @@ TEST_F(ApplierFixture, EachSingleWriteIsExact) {
                         }));
     for (const auto& r : fake.requests()) {
         EXPECT_EQ(r.header("Accept"), QByteArray("application/json"));
-        EXPECT_EQ(r.header("Content-Type").has_value(), !r.body.isEmpty()) << r.path.toStdString();
+        EXPECT_EQ(!r.header("Content-Type").isEmpty(), !r.body.isEmpty()) << r.target.toStdString();
     }
 
     const auto& s = state->session();

@@ -107,9 +107,9 @@ TEST(EventParse, ARealChampionSelectEvent) {
 TEST(EventFetch, WatchedPathsOnly) {
     test::FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-gameflow/v1/session", test::FakeReply::json(R"({"phase":"Lobby"})"));
-    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::FakeReply::json(R"("Lobby")"));
-    const LCUClient client{fake.port(), fake.password(), 5.0};
+    fake.route("GET", "/lol-gameflow/v1/session", test::HttpAnswer::json(R"({"phase":"Lobby"})"));
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::HttpAnswer::json(R"("Lobby")"));
+    const LCUClient client{fake.port(), fake.password(), LCUClient::leagueTimeout};
     const auto session = test::runTask(LCUEvents::fetch(client, LCUEvents::gameflowSessionPath));
     ASSERT_TRUE(session && std::holds_alternative<GameflowSession>(*session));
     EXPECT_EQ(std::get<GameflowSession>(*session).phase, QStringLiteral("Lobby"));

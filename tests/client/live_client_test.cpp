@@ -18,8 +18,8 @@ struct Stats {
 TEST(LiveClientData, NoAuthorizationSameTrust) {
     test::FakeLeagueClient game({.password = std::nullopt});
     ASSERT_TRUE(game.start());
-    game.route("GET", "/liveclientdata/gamestats", test::FakeReply::json(R"({"gameTime":61.5,"gameMode":"CLASSIC","mapNumber":11})"));
-    game.route("GET", "/liveclientdata/activeplayer", test::FakeReply::json("null"));
+    game.route("GET", "/liveclientdata/gamestats", test::HttpAnswer::json(R"({"gameTime":61.5,"gameMode":"CLASSIC","mapNumber":11})"));
+    game.route("GET", "/liveclientdata/activeplayer", test::HttpAnswer::json("null"));
     const LCUClient live{game.port(), std::nullopt, LCUClient::liveTimeout};
     const auto stats = test::runTask(live.get<std::optional<Stats>>(QStringLiteral("/liveclientdata/gamestats")));
     ASSERT_TRUE(stats && *stats);
@@ -29,9 +29,9 @@ TEST(LiveClientData, NoAuthorizationSameTrust) {
     ASSERT_TRUE(active);
     EXPECT_FALSE(*active);
     ASSERT_EQ(game.requests().size(), 2u);
-    EXPECT_FALSE(game.requests()[0].header("Authorization"));
+    EXPECT_TRUE(game.requests()[0].header("Authorization").isEmpty());
     EXPECT_EQ(LCUClient::livePort, 2999);
-    EXPECT_EQ(LCUClient::liveTimeout, 2.0);
+    EXPECT_EQ(LCUClient::liveTimeout, std::chrono::milliseconds(2000));
 }
 
 }  // namespace

@@ -1,9 +1,18 @@
 #include "client/lcu_client.h"
 #include "client/lockfile.h"
 
+#include "support/log_capture.h"
 #include "support/temp_dir.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tovlin::client {
 namespace {
@@ -65,6 +74,25 @@ TEST(Lockfile, FileProblemsGiveNothing) {
     EXPECT_EQ(good->password, QStringLiteral("pässword"));
 }
 
+TEST(Lockfile, ANamedPipeIsRefusedWithoutWaiting) {
+    test::TempDir dir;
+    const QString path = dir.file(QStringLiteral("lockfile"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    test::LogCapture capture;
+    qputenv("TOVLIN_LOCKFILE", path.toUtf8());
+    auto found = std::async(std::launch::async, [] { return LCUClient::discover().has_value(); });
+    if (found.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Opening the writing end releases a reader blocked in open().
+        const int writer = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+        ADD_FAILURE() << "discovery waited on the named pipe";
+    }
+    EXPECT_FALSE(found.get());
+    qunsetenv("TOVLIN_LOCKFILE");
+    EXPECT_EQ(capture.startingWith("lockfile: ").size(), 1u);
+    EXPECT_TRUE(capture.contains("lockfile: " + path.toStdString() + ": not a regular file, no client read from it"));
+}
+
 TEST(Lockfile, DiscoverUsesTheNamedLockfile) {
     test::TempDir dir;
     const QString path = dir.write(QStringLiteral("lockfile"), "LeagueClient:99999:51234:s3cr3t:https");
@@ -73,7 +101,7 @@ TEST(Lockfile, DiscoverUsesTheNamedLockfile) {
     ASSERT_TRUE(client);
     EXPECT_EQ(client->port, 51234);
     EXPECT_EQ(client->password, QStringLiteral("s3cr3t"));
-    EXPECT_EQ(client->timeout, 5.0);
+    EXPECT_EQ(client->timeout, std::chrono::milliseconds(5000));
 
     dir.write(QStringLiteral("lockfile"), "LeagueClient:1:0:s3cr3t:https");
     EXPECT_FALSE(LCUClient::discover());
@@ -103,14 +131,14 @@ TEST(Lockfile, DiscoverLooksInTheWinePrefixes) {
 }
 
 TEST(LCUClientValue, EqualityIgnoresTheTransport) {
-    const LCUClient a{1234, QStringLiteral("pw"), 5.0};
+    const LCUClient a{1234, QStringLiteral("pw"), std::chrono::milliseconds(5000)};
     LCUClient b = a;
-    b.transport = [](HttpRequest) -> QCoro::Task<HttpReply> { co_return HttpReply{200, {}}; };
+    b.transport = [](http::Request) -> QCoro::Task<http::Reply> { co_return http::Reply{200, {}, {}}; };
     EXPECT_EQ(a, b);
-    EXPECT_FALSE(a == (LCUClient{1234, std::nullopt, 5.0}));
-    EXPECT_FALSE(a == (LCUClient{1235, QStringLiteral("pw"), 5.0}));
-    EXPECT_FALSE(a == (LCUClient{1234, QStringLiteral("pw"), 2.0}));
-    EXPECT_EQ((LCUClient{2999, std::nullopt, 2.0}), (LCUClient{2999, std::nullopt, 2.0}));
+    EXPECT_FALSE(a == (LCUClient{1234, std::nullopt, std::chrono::milliseconds(5000)}));
+    EXPECT_FALSE(a == (LCUClient{1235, QStringLiteral("pw"), std::chrono::milliseconds(5000)}));
+    EXPECT_FALSE(a == (LCUClient{1234, QStringLiteral("pw"), std::chrono::milliseconds(2000)}));
+    EXPECT_EQ((LCUClient{2999, std::nullopt, std::chrono::milliseconds(2000)}), (LCUClient{2999, std::nullopt, std::chrono::milliseconds(2000)}));
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace tovlin::client {
 namespace {
 
 using test::FakeLeagueClient;
-using test::FakeReply;
+using test::HttpAnswer;
 
-FakeReply fixtureReply(const char* name) { return FakeReply::json(test::fixture(QString::fromLatin1(name))); }
+HttpAnswer fixtureReply(const char* name) { return HttpAnswer::json(test::fixture(QString::fromLatin1(name))); }
 
 TEST(ProfileOverTls, LoadAgainstTheClient) {
     FakeLeagueClient fake;
@@ -26,7 +26,7 @@ TEST(ProfileOverTls, LoadAgainstTheClient) {
     fake.route("GET", "/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
                fixtureReply("client/match-history-15.json"));
     // Owned champions left unrouted: the fake answers 404.
-    const LCUClient client{fake.port(), fake.password(), 5.0};
+    const LCUClient client{fake.port(), fake.password(), LCUClient::leagueTimeout};
 
     const auto profile = test::runTask(Profile::load(client));
     ASSERT_TRUE(profile && *profile);
@@ -38,7 +38,7 @@ TEST(ProfileOverTls, LoadAgainstTheClient) {
     EXPECT_FALSE(p.owned);
 
     std::vector<QByteArray> paths;
-    for (const auto& r : fake.requests()) paths.push_back(r.path);
+    for (const auto& r : fake.requests()) paths.push_back(r.target);
     EXPECT_EQ(paths, (std::vector<QByteArray>{
                          "/lol-summoner/v1/current-summoner", "/lol-ranked/v1/current-ranked-stats",
                          "/lol-champion-mastery/v1/local-player/champion-mastery",
@@ -49,8 +49,8 @@ TEST(ProfileOverTls, LoadAgainstTheClient) {
 TEST(ProfileOverTls, NamelessSummonerAndSkinsWithoutId) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-summoner/v1/current-summoner", FakeReply::json(R"({"puuid":"p","profileIconId":1})"));
-    const LCUClient client{fake.port(), fake.password(), 5.0};
+    fake.route("GET", "/lol-summoner/v1/current-summoner", HttpAnswer::json(R"({"puuid":"p","profileIconId":1})"));
+    const LCUClient client{fake.port(), fake.password(), LCUClient::leagueTimeout};
 
     const auto profile = test::runTask(Profile::load(client));
     ASSERT_TRUE(profile);

@@ -12,13 +12,13 @@ namespace tovlin::client {
 namespace {
 
 struct Recorder {
-    std::vector<HttpRequest> requests;
-    HttpReply reply{200, QByteArrayLiteral("{}")};
+    std::vector<http::Request> requests;
+    http::Reply reply{200, {}, QByteArrayLiteral("{}")};
 };
 
 LCUClient recordingClient(std::shared_ptr<Recorder> recorder, std::optional<QString> password = QStringLiteral("pw")) {
-    LCUClient client{4321, std::move(password), 5.0};
-    client.transport = [recorder](HttpRequest request) -> QCoro::Task<HttpReply> {
+    LCUClient client{4321, std::move(password), LCUClient::leagueTimeout};
+    client.transport = [recorder](http::Request request) -> QCoro::Task<http::Reply> {
         recorder->requests.push_back(request);
         co_return recorder->reply;
     };
@@ -35,16 +35,19 @@ TEST(RequestRules, HeadersAndUrl) {
     ASSERT_EQ(recorder->requests.size(), 2u);
     const auto& get = recorder->requests[0];
     EXPECT_EQ(get.method, "GET");
-    EXPECT_EQ(get.request.url().toString(QUrl::FullyEncoded),
+    EXPECT_EQ(get.url.toString(QUrl::FullyEncoded),
               QStringLiteral("https://127.0.0.1:4321/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20"));
-    EXPECT_EQ(get.request.rawHeader("Authorization"), "Basic cmlvdDpwdw==");
-    EXPECT_EQ(get.request.rawHeader("Accept"), "application/json");
-    EXPECT_FALSE(get.request.hasRawHeader("Content-Type"));
+    EXPECT_EQ(get.header("Authorization"), "Basic cmlvdDpwdw==");
+    EXPECT_EQ(get.header("Accept"), "application/json");
+    EXPECT_TRUE(get.header("Content-Type").isEmpty());
     EXPECT_FALSE(get.body);
-    EXPECT_EQ(get.request.transferTimeout(), 5000);
+    EXPECT_EQ(get.timeout, std::chrono::milliseconds(5000));
+    EXPECT_EQ(get.deadline, std::chrono::milliseconds(5000));
+    EXPECT_EQ(get.maxBytes, 64 * 1024 * 1024);
+    EXPECT_EQ(get.redirects, http::Redirects::none);
     const auto& put = recorder->requests[1];
     EXPECT_EQ(put.method, "PUT");
-    EXPECT_EQ(put.request.rawHeader("Content-Type"), "application/json");
+    EXPECT_EQ(put.header("Content-Type"), "application/json");
     EXPECT_EQ(put.body, QByteArrayLiteral("7"));
 }
 
@@ -53,7 +56,7 @@ TEST(RequestRules, NoPasswordNoAuthorization) {
     const LCUClient client = recordingClient(recorder, std::nullopt);
     test::runTask(client.request("GET", QStringLiteral("/liveclientdata/gamestats")));
     ASSERT_EQ(recorder->requests.size(), 1u);
-    EXPECT_FALSE(recorder->requests[0].request.hasRawHeader("Authorization"));
+    EXPECT_TRUE(recorder->requests[0].header("Authorization").isEmpty());
     EXPECT_EQ(basicAuthorization(QStringLiteral("s3cr3t")), "Basic cmlvdDpzM2NyM3Q=");
 }
 
@@ -73,12 +76,12 @@ TEST(RequestRules, BadPathsFailWithoutSending) {
 TEST(RequestRules, StatusHandling) {
     auto recorder = std::make_shared<Recorder>();
     const LCUClient client = recordingClient(recorder);
-    recorder->reply = HttpReply{204, {}};
+    recorder->reply = http::Reply{204, {}, {}};
     auto body = test::runTask(client.request("POST", QStringLiteral("/x")));
     ASSERT_TRUE(body);
     EXPECT_TRUE(body->isEmpty());
 
-    recorder->reply = HttpReply{std::nullopt, {}};
+    recorder->reply = http::Reply{0, {}, {}};
     auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/x"))));
     auto error = failure->as<LCUError>();
     ASSERT_TRUE(error);
@@ -86,7 +89,7 @@ TEST(RequestRules, StatusHandling) {
     EXPECT_EQ(error->description(), QStringLiteral("League client: unexpected response"));
 
     const QByteArray longBody = QByteArray(150, 'a') + QByteArray("e\xcc\x81") + QByteArray(100, 'b') + "\xff";
-    recorder->reply = HttpReply{500, longBody};
+    recorder->reply = http::Reply{500, {}, longBody};
     failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/x"))));
     error = failure->as<LCUError>();
     ASSERT_TRUE(error);

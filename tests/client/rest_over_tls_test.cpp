@@ -15,17 +15,17 @@ namespace tovlin::client {
 namespace {
 
 using test::FakeLeagueClient;
-using test::FakeReply;
+using test::HttpAnswer;
 
-LCUClient clientOf(const FakeLeagueClient& fake, double timeout = 5.0) {
+LCUClient clientOf(const FakeLeagueClient& fake, std::chrono::milliseconds timeout = LCUClient::leagueTimeout) {
     return LCUClient{fake.port(), fake.password(), timeout};
 }
 
 TEST(RestOverTls, HeadersOnTheWire) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/lol-summoner/v1/current-summoner", FakeReply::json(R"({"gameName":"A"})"));
-    fake.route("PUT", "/lol-perks/v1/currentpage", FakeReply::noContent());
+    fake.route("GET", "/lol-summoner/v1/current-summoner", HttpAnswer::json(R"({"gameName":"A"})"));
+    fake.route("PUT", "/lol-perks/v1/currentpage", HttpAnswer::noContent());
     const LCUClient client = clientOf(fake);
     const auto body = test::runTask(client.request("GET", QStringLiteral("/lol-summoner/v1/current-summoner")));
     ASSERT_TRUE(body);
@@ -39,7 +39,7 @@ TEST(RestOverTls, HeadersOnTheWire) {
     EXPECT_EQ(get.method, "GET");
     EXPECT_EQ(get.header("Authorization"), "Basic cmlvdDp0ZXN0LXBhc3N3b3JkLTQy");  // riot:test-password-42
     EXPECT_EQ(get.header("Accept"), "application/json");
-    EXPECT_FALSE(get.header("Content-Type"));
+    EXPECT_TRUE(get.header("Content-Type").isEmpty());
     EXPECT_TRUE(get.body.isEmpty());
     const auto& put = fake.requests()[1];
     EXPECT_EQ(put.method, "PUT");
@@ -52,17 +52,17 @@ TEST(RestOverTls, StatusesAndQueries) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
     const QByteArray history = "/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20";
-    fake.route("GET", history, FakeReply::json(R"({"games":{"games":[]}})"));
-    fake.route("GET", "/missing", FakeReply::json(R"({"httpStatus":404,"message":"gone"})", 404));
-    fake.route("GET", "/redirect", [](const test::FakeRequest&) {
-        FakeReply reply;
+    fake.route("GET", history, HttpAnswer::json(R"({"games":{"games":[]}})"));
+    fake.route("GET", "/missing", HttpAnswer::json(R"({"httpStatus":404,"message":"gone"})", 404));
+    fake.route("GET", "/redirect", [](const test::HttpRequestSeen&) {
+        HttpAnswer reply;
         reply.status = 302;
-        reply.headers.append(qMakePair(QByteArray("Location"), QByteArray("https://example.com/")));
+        reply.headers.emplace_back("Location", "https://example.com/");
         return reply;
     });
     const LCUClient client = clientOf(fake);
     EXPECT_TRUE(test::runTask(client.request("GET", QString::fromLatin1(history))));
-    EXPECT_EQ(fake.requests().back().path, history);
+    EXPECT_EQ(fake.requests().back().target, history);
 
     auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/missing"))));
     auto http = failure->as<LCUError>();
@@ -86,11 +86,11 @@ TEST(RestOverTls, StatusesAndQueries) {
 TEST(RestOverTls, SilentRouteTimesOut) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/silent", FakeReply::silence());
-    FakeReply late = FakeReply::json("1");
-    late.delay = std::chrono::milliseconds(100);
+    fake.route("GET", "/silent", HttpAnswer::silence());
+    HttpAnswer late = HttpAnswer::json("1");
+    late.delayMs = 100;
     fake.route("GET", "/late", late);
-    const LCUClient client = clientOf(fake, 0.4);
+    const LCUClient client = clientOf(fake, std::chrono::milliseconds(400));
     EXPECT_TRUE(test::runTask(client.request("GET", QStringLiteral("/late"))));  // within the time-out
     const auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/silent"))));
     const auto transport = failure->as<LCUTransportError>();
@@ -99,10 +99,40 @@ TEST(RestOverTls, SilentRouteTimesOut) {
         << transport->code();
 }
 
+TEST(RestOverTls, TrickleHugeAndRedirect) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    fake.route("GET", "/drip", HttpAnswer::drip(QByteArray(1000, '1'), std::chrono::milliseconds(20)));
+    fake.route("GET", "/huge", HttpAnswer::huge(1LL << 30));
+    fake.route("GET", "/moved", HttpAnswer::redirect("/there"));
+    fake.route("GET", "/there", HttpAnswer::json("1"));
+    LCUClient client = clientOf(fake);
+    client.deadline = std::chrono::milliseconds(300);
+    auto failure = test::runTask(test::caught(client.request("GET", QStringLiteral("/drip"))));
+    auto transport = failure->as<LCUTransportError>();
+    ASSERT_TRUE(transport);
+    EXPECT_EQ(transport->code(), QNetworkReply::TimeoutError);
+    EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("300 ms")), -1) << transport->what();
+
+    failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/huge"))));
+    transport = failure->as<LCUTransportError>();
+    ASSERT_TRUE(transport);
+    EXPECT_EQ(transport->code(), QNetworkReply::UnknownContentError);
+    EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("larger than 67108864 bytes")), -1);
+    EXPECT_LT(fake.bodyBytesSent(), LCUClient::maxReplyBytes + 32 * 1024 * 1024);
+
+    // No redirect is followed, even on the same origin.
+    failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/moved"))));
+    const auto http = failure->as<LCUError>();
+    ASSERT_TRUE(http);
+    EXPECT_TRUE(http->isHttp(302));
+    EXPECT_TRUE(fake.requestsTo("/there").empty());
+}
+
 TEST(RestOverTls, OtherHostNameOnTheTestRootIsAccepted) {
     FakeLeagueClient fake({.certificate = FakeLeagueClient::Certificate::otherHost});
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/x", FakeReply::json("true"));
+    fake.route("GET", "/x", HttpAnswer::json("true"));
     test::LogCapture log;
     const auto value = test::runTask(clientOf(fake).get<bool>(QStringLiteral("/x")));
     ASSERT_TRUE(value);
@@ -114,7 +144,7 @@ TEST(RestOverTls, OtherCaIsRefusedAndLoggedOnce) {
     LocalTrust::resetRefusalLog();
     FakeLeagueClient fake({.certificate = FakeLeagueClient::Certificate::otherCa});
     ASSERT_TRUE(fake.start());
-    fake.route("GET", "/x", FakeReply::json("true"));
+    fake.route("GET", "/x", HttpAnswer::json("true"));
     test::LogCapture log;
     for (int i = 0; i < 2; ++i) {
         const auto failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/x"))));
@@ -176,9 +206,10 @@ TEST(LocalTrustRoot, OnlyTheHostNameMismatchOn127IsForgiven) {
     EXPECT_FALSE(LocalTrust::accept(local, {mismatch, untrusted}));
     EXPECT_FALSE(LocalTrust::accept(local, {expired}));
     EXPECT_FALSE(LocalTrust::accept(QStringLiteral("localhost"), {mismatch}));
-    QNetworkRequest other(QUrl(QStringLiteral("https://localhost:1234/")));
-    EXPECT_FALSE(LocalTrust::apply(other));
-    EXPECT_TRUE(other.sslConfiguration().caCertificates() != QList<QSslCertificate>{cert});
+    EXPECT_FALSE(LocalTrust::tls(QStringLiteral("localhost")));
+    const auto pinned = LocalTrust::tls(local);
+    ASSERT_TRUE(pinned);
+    EXPECT_EQ(pinned->configuration.caCertificates().size(), 1);
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ struct Sample {
 };
 
 LCUClient answering(int status, QByteArray body) {
-    LCUClient client{4321, QStringLiteral("pw"), 5.0};
-    client.transport = [status, body](HttpRequest request) -> QCoro::Task<HttpReply> {
-        if (request.method != "GET" || request.body) co_return HttpReply{400, {}};
-        co_return HttpReply{status, body};
+    LCUClient client{4321, QStringLiteral("pw"), LCUClient::leagueTimeout};
+    client.transport = [status, body](http::Request request) -> QCoro::Task<http::Reply> {
+        if (request.method != "GET" || request.body) co_return http::Reply{400, {}, {}};
+        co_return http::Reply{status, {}, body};
     };
     return client;
 }

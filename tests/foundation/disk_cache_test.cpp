@@ -6,10 +6,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace tovlin {
 namespace {
@@ -113,6 +116,67 @@ TEST(DiskCache, RefusesNamesThatLeaveTheFolder) {
     // Dots inside a part are ordinary names.
     EXPECT_TRUE(DiskCache::validName(QStringLiteral("15.12.1/..json")));
     EXPECT_TRUE(DiskCache::validName(QStringLiteral("a/...")));
+}
+
+// An entry replaced by a link to a file outside: the outside file is never read or replaced.
+TEST(DiskCache, AnEntryThatIsALinkIsNeitherReadNorWrittenThrough) {
+    test::TempDir dir;
+    const DiskCache cache(dir.file(QStringLiteral("cache")));
+    const QString outside = dir.write(QStringLiteral("outside/secret.txt"), "keep");
+    const QString name = QStringLiteral("15.12.1/versions.json");
+    ASSERT_TRUE(cache.write("cached", name));
+    ASSERT_TRUE(QFile::remove(*cache.path(name)));
+    ASSERT_TRUE(QFile::link(outside, *cache.path(name)));
+
+    EXPECT_FALSE(cache.read(name).has_value());
+    EXPECT_FALSE(cache.modified(name).has_value());
+    ASSERT_TRUE(cache.write("fresh", name));
+    EXPECT_EQ(dir.file(QStringLiteral("outside/secret.txt")), outside);
+    QFile kept(outside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+    const QFileInfo entry(*cache.path(name));
+    EXPECT_FALSE(entry.isSymLink());
+    EXPECT_TRUE(entry.isFile());
+    EXPECT_EQ(cache.read(name), QByteArray("fresh"));
+}
+
+// A folder inside the cache that is a link leads out of it: nothing is read or written there.
+TEST(DiskCache, AFolderThatIsALinkIsRefused) {
+    test::TempDir dir;
+    const DiskCache cache(dir.file(QStringLiteral("cache")));
+    dir.write(QStringLiteral("elsewhere/en_US/champion.json"), "theirs");
+    ASSERT_TRUE(QDir().mkpath(cache.root()));
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("elsewhere")), cache.root() + QStringLiteral("/15.12.1")));
+    for (const QString& name : {QStringLiteral("15.12.1/en_US/champion.json"), QStringLiteral("15.12.1/en_US/item.json")}) {
+        EXPECT_FALSE(cache.read(name).has_value()) << name.toStdString();
+        EXPECT_FALSE(cache.modified(name).has_value()) << name.toStdString();
+        EXPECT_FALSE(cache.write("ours", name)) << name.toStdString();
+    }
+    EXPECT_EQ(filesUnder(dir.file(QStringLiteral("elsewhere"))),
+              (QStringList{dir.file(QStringLiteral("elsewhere/en_US")), dir.file(QStringLiteral("elsewhere/en_US/champion.json"))}));
+    // The root itself may be a link (a caches folder moved elsewhere).
+    ASSERT_TRUE(QFile::link(dir.file(QStringLiteral("elsewhere")), dir.file(QStringLiteral("moved"))));
+    const DiskCache linked(dir.file(QStringLiteral("moved")));
+    EXPECT_EQ(linked.read(QStringLiteral("en_US/champion.json")), QByteArray("theirs"));
+}
+
+TEST(DiskCache, ANamedPipeEntryReadsAsNothingWithoutWaiting) {
+    test::TempDir dir;
+    const DiskCache cache(dir.file(QStringLiteral("cache")));
+    ASSERT_TRUE(cache.write("x", QStringLiteral("a/pipe")));
+    ASSERT_TRUE(QFile::remove(*cache.path(QStringLiteral("a/pipe"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(*cache.path(QStringLiteral("a/pipe"))).constData(), 0600), 0);
+    EXPECT_FALSE(cache.read(QStringLiteral("a/pipe")).has_value());
+    EXPECT_FALSE(cache.modified(QStringLiteral("a/pipe")).has_value());
+}
+
+TEST(DiskCache, TheRootIsKeptInCleanForm) {
+    test::TempDir dir;
+    const DiskCache cache(dir.path() + QStringLiteral("/caches//ddragon/"));
+    EXPECT_EQ(cache.root(), dir.path() + QStringLiteral("/caches/ddragon"));
+    EXPECT_EQ(cache, DiskCache(dir.path() + QStringLiteral("/caches/ddragon")));
+    EXPECT_EQ(cache.path(QStringLiteral("v.json")), dir.path() + QStringLiteral("/caches/ddragon/v.json"));
 }
 
 }  // namespace

@@ -118,5 +118,41 @@ TEST(JsonRecord, InvalidUtf8IsReplacedAndNonFiniteWrittenAsZeroLoggedOnce) {
     EXPECT_LE(capture.count("json: a non-finite number was written as 0"), 1);
 }
 
+std::string nested(std::size_t depth, char open, char close, const std::string& inner = "1") {
+    std::string text;
+    for (std::size_t i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"k\":") : std::string(1, open);
+    text += inner;
+    text += std::string(depth, close);
+    return text;
+}
+
+TEST(JsonRecord, NestingPastTheLimitIsRefusedAndNamesTheByte) {
+    // 100,000 levels parsed fine before and crashed the first walk over the tree.
+    for (const char open : {'[', '{'}) {
+        const char close = open == '[' ? ']' : '}';
+        const std::string deep = nested(100000, open, close);
+        EXPECT_FALSE(json::parse(deep).has_value()) << open;
+        try {
+            (void)json::parseOrThrow(deep);
+            ADD_FAILURE() << "parsed " << open;
+        } catch (const json::DecodeError& e) {
+            const std::size_t at = open == '[' ? 512 : 512 * 5;
+            EXPECT_EQ(std::string(e.what()), "$: nested deeper than 512 levels at byte " + std::to_string(at));
+        }
+        EXPECT_THROW((void)json::decodeText<std::vector<Json>>(deep), json::DecodeError);
+    }
+    // The limit itself parses; one more level does not.
+    EXPECT_TRUE(json::parse(nested(json::maxNestingDepth, '[', ']')).has_value());
+    EXPECT_FALSE(json::parse(nested(json::maxNestingDepth + 1, '[', ']')).has_value());
+    EXPECT_TRUE(json::parse(nested(json::maxNestingDepth, '{', '}')).has_value());
+    // Brackets inside strings, with escaped quotes and backslashes, are text.
+    const std::string brackets(2000, '[');
+    const auto quoted = json::parse(nested(10, '[', ']', "\"" + brackets + "\\\"" + brackets + "\\\\\"" ));
+    ASSERT_TRUE(quoted.has_value());
+    const auto inside = json::parse("[\"\\\\\", " + nested(json::maxNestingDepth - 1, '[', ']') + "]");
+    EXPECT_TRUE(inside.has_value());
+    EXPECT_FALSE(json::parse("[\"\\\\\", " + nested(json::maxNestingDepth, '[', ']') + "]").has_value());
+}
+
 }  // namespace
 }  // namespace tovlin

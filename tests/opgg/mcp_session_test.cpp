@@ -184,8 +184,8 @@ TEST(McpSession, OpeningFailuresAndUnsafeSessionIds) {
 
 TEST(McpSession, AnEndpointThatDoesNotAnswerIsATransportFailure) {
     test::HttpServer silent([](const test::HttpRequestSeen&) { return HttpAnswer{200, {}, {}, 0, true}; });
-    HttpRequest seenTimeout;
-    McpSession session(silent.url(QStringLiteral("/mcp")), [&](HttpRequest r) {
+    http::Request seenTimeout;
+    McpSession session(silent.url(QStringLiteral("/mcp")), [&](http::Request r) {
         seenTimeout = r;
         r.timeout = std::chrono::milliseconds(200);
         return networkTransport()(std::move(r));
@@ -193,7 +193,7 @@ TEST(McpSession, AnEndpointThatDoesNotAnswerIsATransportFailure) {
     auto attempt = [](McpSession& c) -> QCoro::Task<bool> {
         try {
             co_await c.callTool(QStringLiteral("lol_a"), json::Json::object(), false);
-        } catch (const TransportError&) {
+        } catch (const http::TransportError&) {
             co_return true;
         }
         co_return false;

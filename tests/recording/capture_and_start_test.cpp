@@ -3,12 +3,15 @@
 #include "recording/start_failure.h"
 #include "recording/start_guard.h"
 #include "support/coro_test.h"
+#include "support/log_capture.h"
 
 #include <QCoroTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <system_error>
 
 namespace tovlin::recording {
@@ -73,6 +76,33 @@ TEST(Starter, LatchesFailuresAndAlwaysEndsTheAttempt) {
         EXPECT_FALSE(startingSeen);
         EXPECT_FALSE(starter.starting);
         EXPECT_EQ(starter.failed, c.failed);
+    }
+}
+
+QCoro::Task<StartOutcome> throwsAfterAWait() {
+    QTimer timer;
+    timer.setSingleShot(true);
+    timer.start(1);
+    co_await timer;
+    throw std::runtime_error("no capture device");
+}
+
+// A start that throws used to leave `starting` set, which refused every later recording.
+TEST(Starter, AStartThatThrowsIsAFailedAttempt) {
+    const std::function<QCoro::Task<StartOutcome>()> operations[] = {
+        [] { return throwsAfterAWait(); },
+        []() -> QCoro::Task<StartOutcome> { throw std::runtime_error("no capture device"); },
+    };
+    for (const auto& operation : operations) {
+        test::LogCapture capture;
+        Starter starter;
+        starter.starting = true;
+        std::optional<StartOutcome> received;
+        ASSERT_TRUE(test::runTask(starter.run(operation, [&](StartOutcome o) { received = o; })));
+        EXPECT_EQ(received, StartOutcome::failed(false));
+        EXPECT_FALSE(starter.starting);
+        EXPECT_TRUE(starter.failed);
+        EXPECT_TRUE(capture.contains("recording: the start failed: no capture device"));
     }
 }
 

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unordered_map>
+#include <vector>
+
 namespace tovlin::records {
 namespace {
 
@@ -77,6 +80,39 @@ TEST(ItemGold, ValuesAndRemainingCosts) {
     EXPECT_EQ(itemRemainingCost(9999, {}, data), std::nullopt);
     EXPECT_EQ(itemRemainingCosts(4000, {1036}, data), (std::vector<std::pair<int, std::int64_t>>{{1036, 0}, {1036, 350}}));
     EXPECT_TRUE(itemRemainingCosts(1001, {}, data).empty());
+}
+
+// Recipe tables that loop or explode: before, each of these overflowed the stack or never ended.
+TEST(ItemGold, RecipeLoopsAndHugeTablesGiveAFiniteAnswer) {
+    struct Case {
+        const char* name;
+        std::unordered_map<int, std::vector<int>> parts;
+        int item;
+        std::vector<int> owned;
+        std::int64_t covered;
+    };
+    std::unordered_map<int, std::vector<int>> chain, doubling;
+    for (int i = 0; i < 100000; ++i) chain[5000 + i] = {5000 + i + 1};
+    for (int i = 0; i < 64; ++i) doubling[6000 + i] = {6000 + i + 1, 6000 + i + 1};
+    const Case cases[] = {
+        {"its own part", {{3000, {3000, 1100}}}, 3000, {1100}, 1100},
+        {"its own part, nothing held", {{3000, {3000}}}, 3000, {}, 0},
+        {"two items listing each other", {{3000, {4000, 1100}}, {4000, {3000, 1036}}}, 3000, {1036, 1100}, 350 + 1100},
+        {"a longer loop", {{1, {2}}, {2, {3}}, {3, {1, 1036}}}, 1, {1036}, 350},
+        {"a chain of 100,000 items", chain, 5000, {}, 0},
+        {"a recipe doubling 64 times", doubling, 6000, {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        gamedata::GameData data;
+        data.itemPrices = {{1036, 350}, {1100, 1100}, {3000, 3000}, {4000, 900}};
+        data.itemParts = c.parts;
+        std::vector<int> pool = c.owned;
+        EXPECT_EQ(itemCoveredGold(c.item, pool, data), c.covered);
+        EXPECT_TRUE(pool.empty());
+        (void)itemRemainingCost(c.item, c.owned, data);
+        (void)itemRemainingCosts(c.item, c.owned, data);
+    }
 }
 
 }  // namespace

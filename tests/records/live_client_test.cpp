@@ -113,16 +113,16 @@ TEST(LiveClientFetch, ReadsTheFourEndpointsWithoutAuthorization) {
     EXPECT_EQ(reading.stats->gameTime, 120);
     game.setGameTime(401);
     EXPECT_EQ(test::runTask(live.fetch()).value().events->events.size(), 2u);
-    for (const auto& request : game.requests()) EXPECT_FALSE(request.header("Authorization").has_value());
+    for (const auto& request : game.requests()) EXPECT_TRUE(request.header("Authorization").isEmpty());
 }
 
 TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     test::FakeLiveClient game;
     ASSERT_TRUE(game.start());
-    game.override("activeplayer", test::FakeReply::json("{}", 500));
-    game.override("playerlist", test::FakeReply::json("[{\"items\":[{}]}]"));
-    test::FakeReply slow = test::FakeReply::json(R"({"gameTime":5})");
-    slow.delay = std::chrono::milliseconds(1000);
+    game.override("activeplayer", test::HttpAnswer::json("{}", 500));
+    game.override("playerlist", test::HttpAnswer::json("[{\"items\":[{}]}]"));
+    test::HttpAnswer slow = test::HttpAnswer::json(R"({"gameTime":5})");
+    slow.delayMs = 1000;
     game.override("gamestats", slow);
     game.override("eventdata", slow);
     const auto started = std::chrono::steady_clock::now();

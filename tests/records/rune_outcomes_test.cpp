@@ -3,6 +3,7 @@
 #include "support/coro_test.h"
 
 #include "gamedata/game_data.h"
+#include "foundation/disk_cache.h"
 #include "records/rune_outcomes.h"
 
 #include <QFile>
@@ -51,6 +52,11 @@ TEST(RuneOutcomes, LoadCachesUnderTheFullVersion) {
     EXPECT_EQ(loadPerks(gameOf(env, "15.24.1"), true), perks);
     EXPECT_EQ(env.server.requestCount(), 2);
     EXPECT_TRUE(QFile::exists(cdragonFile(env, QStringLiteral("15.24.1/default/perks.json"))));
+}
+
+TEST(RuneOutcomes, TheCacheLiesBesideTheDataDragonCache) {
+    for (const char* root : {"/c/caches/ddragon", "/c/caches/ddragon/", "/c/caches//ddragon//"})
+        EXPECT_EQ(RuneOutcomes::cacheBeside(DiskCache(QString::fromLatin1(root))).root(), QStringLiteral("/c/caches/cdragon")) << root;
 }
 
 TEST(RuneOutcomes, LanguageAndBadAnswers) {

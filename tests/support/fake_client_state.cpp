@@ -9,7 +9,7 @@ QByteArray text(const json::Json& value) {
     return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-std::optional<json::Json> body(const FakeRequest& r) {
+std::optional<json::Json> body(const HttpRequestSeen& r) {
     return json::parse(std::string_view(r.body.constData(), static_cast<std::size_t>(r.body.size())));
 }
 
@@ -20,8 +20,8 @@ std::int64_t idOf(const json::Json& value) {
     return id != value.end() && id->is_number_integer() ? id->get<std::int64_t>() : -1;
 }
 
-FakeReply notFound() { return FakeReply::json(R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404); }
-FakeReply badRequest() { return FakeReply::json(R"({"errorCode":"RPC_ERROR","httpStatus":400})", 400); }
+HttpAnswer notFound() { return HttpAnswer::json(R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404); }
+HttpAnswer badRequest() { return HttpAnswer::json(R"({"errorCode":"RPC_ERROR","httpStatus":400})", 400); }
 
 json::Json* member(json::Json& session, std::int64_t cell) {
     for (const char* team : {"myTeam", "theirTeam"})
@@ -34,54 +34,54 @@ json::Json* member(json::Json& session, std::int64_t cell) {
 }  // namespace
 
 FakeClientState::FakeClientState(FakeLeagueClient& fake) : m_fake(fake) {
-    once("GET", "/lol-perks/v1/pages", [this](const FakeRequest&) { return FakeReply::json(text(m_pages)); });
-    once("POST", "/lol-perks/v1/pages", [this](const FakeRequest& r) { return createPage(r); });
-    once("GET", "/lol-perks/v1/inventory", [this](const FakeRequest&) {
-        return FakeReply::json(inventoryBody ? *inventoryBody
+    once("GET", "/lol-perks/v1/pages", [this](const HttpRequestSeen&) { return HttpAnswer::json(text(m_pages)); });
+    once("POST", "/lol-perks/v1/pages", [this](const HttpRequestSeen& r) { return createPage(r); });
+    once("GET", "/lol-perks/v1/inventory", [this](const HttpRequestSeen&) {
+        return HttpAnswer::json(inventoryBody ? *inventoryBody
                                              : QByteArray(canAddCustomPage ? R"({"canAddCustomPage":true,"ownedPageCount":3})"
                                                                            : R"({"canAddCustomPage":false,"ownedPageCount":3})"));
     });
-    once("PUT", "/lol-perks/v1/currentpage", [this](const FakeRequest& r) {
+    once("PUT", "/lol-perks/v1/currentpage", [this](const HttpRequestSeen& r) {
         const auto id = body(r);
         if (!id || !id->is_number_integer() || !page(id->get<std::int64_t>())) return notFound();
         for (auto& p : m_pages)
             if (p.is_object()) p["current"] = idOf(p) == id->get<std::int64_t>();
-        return FakeReply::noContent();
+        return HttpAnswer::noContent();
     });
-    once("GET", "/lol-summoner/v1/current-summoner", [this](const FakeRequest&) {
-        return FakeReply::json("{\"gameName\":\"Tester\",\"summonerId\":" + QByteArray::number(summonerId) + '}');
+    once("GET", "/lol-summoner/v1/current-summoner", [this](const HttpRequestSeen&) {
+        return HttpAnswer::json("{\"gameName\":\"Tester\",\"summonerId\":" + QByteArray::number(summonerId) + '}');
     });
     const QByteArray sets = "/lol-item-sets/v1/item-sets/" + QByteArray::number(summonerId) + "/sets";
-    once("GET", sets, [this](const FakeRequest&) { return FakeReply::json(m_itemSets); });
-    once("PUT", sets, [this](const FakeRequest& r) {
+    once("GET", sets, [this](const HttpRequestSeen&) { return HttpAnswer::json(m_itemSets); });
+    once("PUT", sets, [this](const HttpRequestSeen& r) {
         if (!body(r) || !body(r)->is_object()) return badRequest();
         m_itemSets = r.body;
-        return FakeReply::noContent();
+        return HttpAnswer::noContent();
     });
-    once("GET", "/lol-champ-select/v1/session", [this](const FakeRequest&) {
-        return m_session.empty() ? notFound() : FakeReply::json(text(m_session));
+    once("GET", "/lol-champ-select/v1/session", [this](const HttpRequestSeen&) {
+        return m_session.empty() ? notFound() : HttpAnswer::json(text(m_session));
     });
-    once("PATCH", "/lol-champ-select/v1/session/my-selection", [this](const FakeRequest& r) {
+    once("PATCH", "/lol-champ-select/v1/session/my-selection", [this](const HttpRequestSeen& r) {
         const auto b = body(r);
         json::Json* me = member(m_session, m_session.value("localPlayerCellId", std::int64_t{-1}));
         if (!b || !b->is_object() || !me) return badRequest();
         for (const auto& [k, v] : b->items()) (*me)[k] = v;
-        return FakeReply::noContent();
+        return HttpAnswer::noContent();
     });
-    once("GET", "/lol-honor-v2/v1/ballot", [this](const FakeRequest&) { return FakeReply::json(text(ballot)); });
-    once("POST", "/lol-honor/v1/honor", [this](const FakeRequest& r) {
+    once("GET", "/lol-honor-v2/v1/ballot", [this](const HttpRequestSeen&) { return HttpAnswer::json(text(ballot)); });
+    once("POST", "/lol-honor/v1/honor", [this](const HttpRequestSeen& r) {
         const auto b = body(r);
         if (!b || !b->is_object() || !b->contains("recipientPuuid")) return badRequest();
         ballot["honoredPlayers"].push_back(json::Json::object({{"recipientPuuid", (*b)["recipientPuuid"]}}));
-        return FakeReply::noContent();
+        return HttpAnswer::noContent();
     });
     const QByteArray slots = "/lol-lobby/v1/lobby/members/localMember/player-slots";
-    once("GET", slots, [this](const FakeRequest&) { return FakeReply::json(text(playerSlots)); });
-    once("PUT", slots, [this](const FakeRequest& r) {
+    once("GET", slots, [this](const HttpRequestSeen&) { return HttpAnswer::json(text(playerSlots)); });
+    once("PUT", slots, [this](const HttpRequestSeen& r) {
         const auto b = body(r);
         if (!b || !b->is_array()) return badRequest();
         playerSlots = *b;
-        return FakeReply::noContent();
+        return HttpAnswer::noContent();
     });
 }
 
@@ -103,7 +103,7 @@ void FakeClientState::setPages(json::Json pages) {
         const std::int64_t id = idOf(p);
         if (id < 0) continue;
         m_nextPageId = std::max(m_nextPageId, id + 1);
-        once("PUT", "/lol-perks/v1/pages/" + QByteArray::number(id), [this, id](const FakeRequest& r) {
+        once("PUT", "/lol-perks/v1/pages/" + QByteArray::number(id), [this, id](const HttpRequestSeen& r) {
             const auto b = body(r);
             if (!b || !b->is_object()) return badRequest();
             for (auto& stored : m_pages)
@@ -113,14 +113,14 @@ void FakeClientState::setPages(json::Json pages) {
                     if (stored.value("current", false))
                         for (auto& other : m_pages)
                             if (&other != &stored && other.is_object()) other["current"] = false;
-                    return FakeReply::json(text(stored), 201);
+                    return HttpAnswer::json(text(stored), 201);
                 }
             return notFound();
         });
     }
 }
 
-FakeReply FakeClientState::createPage(const FakeRequest& r) {
+HttpAnswer FakeClientState::createPage(const HttpRequestSeen& r) {
     const auto b = body(r);
     if (!b || !b->is_object() || !canAddCustomPage) return badRequest();
     json::Json created = *b;
@@ -131,7 +131,7 @@ FakeReply FakeClientState::createPage(const FakeRequest& r) {
             if (p.is_object()) p["current"] = false;
     m_pages.push_back(created);
     setPages(m_pages);
-    return FakeReply::json(text(created));
+    return HttpAnswer::json(text(created));
 }
 
 void FakeClientState::setSession(json::Json session) {
@@ -146,14 +146,14 @@ void FakeClientState::routeSession() {
             for (const auto& action : group) {
                 if (!action.contains("id")) continue;
                 const std::int64_t id = action["id"].get<std::int64_t>();
-                once("PATCH", base + "actions/" + QByteArray::number(id), [this, id](const FakeRequest& r) {
+                once("PATCH", base + "actions/" + QByteArray::number(id), [this, id](const HttpRequestSeen& r) {
                     const auto b = body(r);
                     if (!b || !b->is_object()) return badRequest();
                     for (auto& g : m_session["actions"])
                         for (auto& a : g)
                             if (a.value("id", std::int64_t{-1}) == id) {
                                 for (const auto& [k, v] : b->items()) a[k] = v;
-                                return FakeReply::noContent();
+                                return HttpAnswer::noContent();
                             }
                     return notFound();
                 });
@@ -161,14 +161,14 @@ void FakeClientState::routeSession() {
     if (m_session.contains("benchChampions"))
         for (const auto& entry : m_session["benchChampions"]) {
             const std::int64_t champion = entry.value("championId", std::int64_t{0});
-            once("POST", base + "bench/swap/" + QByteArray::number(champion), [this, champion](const FakeRequest&) {
+            once("POST", base + "bench/swap/" + QByteArray::number(champion), [this, champion](const HttpRequestSeen&) {
                 json::Json* me = member(m_session, m_session.value("localPlayerCellId", std::int64_t{-1}));
                 if (!me) return badRequest();
                 for (auto& e : m_session["benchChampions"])
                     if (e.value("championId", std::int64_t{0}) == champion) {
                         e["championId"] = me->value("championId", std::int64_t{0});
                         (*me)["championId"] = champion;
-                        return FakeReply::noContent();
+                        return HttpAnswer::noContent();
                     }
                 return notFound();
             });
@@ -183,11 +183,11 @@ void FakeClientState::routeSession() {
                                               std::pair("decline", "DECLINED")}) {
                 const std::string list = key;
                 const std::string next = state;
-                once("POST", base + word + '/' + QByteArray::number(id) + '/' + verb, [this, list, id, next](const FakeRequest&) {
+                once("POST", base + word + '/' + QByteArray::number(id) + '/' + verb, [this, list, id, next](const HttpRequestSeen&) {
                     for (auto& c : m_session[list])
                         if (c.value("id", std::int64_t{-1}) == id) {
                             c["state"] = next;
-                            return FakeReply::noContent();
+                            return HttpAnswer::noContent();
                         }
                     return notFound();
                 });
@@ -199,9 +199,9 @@ void FakeClientState::routeSession() {
 void FakeClientState::allowReplay(std::int64_t gameId) {
     for (const char* verb : {"watch", "download"}) {
         const QString asked = QString::number(gameId) + QLatin1Char('/') + QLatin1String(verb);
-        once("POST", "/lol-replays/v1/rofls/" + QByteArray::number(gameId) + '/' + verb, [this, asked](const FakeRequest&) {
+        once("POST", "/lol-replays/v1/rofls/" + QByteArray::number(gameId) + '/' + verb, [this, asked](const HttpRequestSeen&) {
             replaysAsked.push_back(asked);
-            return FakeReply::noContent();
+            return HttpAnswer::noContent();
         });
     }
 }

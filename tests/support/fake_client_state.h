@@ -54,7 +54,7 @@ public:
 private:
     void once(const QByteArray& method, const QByteArray& path, FakeLeagueClient::Handler handler);
     void routeSession();
-    FakeReply createPage(const FakeRequest& request);
+    HttpAnswer createPage(const HttpRequestSeen& request);
 
     FakeLeagueClient& m_fake;
     std::set<std::pair<QByteArray, QByteArray>> m_routed;

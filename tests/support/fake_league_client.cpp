@@ -19,20 +19,6 @@ namespace {
 
 constexpr qsizetype headerLimit = 64 * 1024;
 
-QByteArray reason(int status) {
-    switch (status) {
-    case 101: return "Switching Protocols";
-    case 200: return "OK";
-    case 201: return "Created";
-    case 204: return "No Content";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
-    }
-}
-
 QByteArray errorBody(int status, const QByteArray& message) {
     return "{\"errorCode\":\"RPC_ERROR\",\"httpStatus\":" + QByteArray::number(status) + ",\"message\":\"" + message + "\"}";
 }
@@ -58,31 +44,6 @@ struct FakeLeagueClient::Connection {
     bool subscribed = false;
     bool closeSent = false;
 };
-
-std::optional<QByteArray> FakeRequest::header(const QByteArray& name) const {
-    for (const auto& [key, value] : headers)
-        if (key.compare(name, Qt::CaseInsensitive) == 0) return value;
-    return std::nullopt;
-}
-
-FakeReply FakeReply::json(QByteArray body, int status) {
-    FakeReply reply;
-    reply.status = status;
-    reply.body = std::move(body);
-    return reply;
-}
-
-FakeReply FakeReply::noContent() {
-    FakeReply reply;
-    reply.status = 204;
-    return reply;
-}
-
-FakeReply FakeReply::silence() {
-    FakeReply reply;
-    reply.silent = true;
-    return reply;
-}
 
 QString FakeLeagueClient::testRootPath() { return fixturePath(QStringLiteral("tls/test-root.pem")); }
 
@@ -126,18 +87,18 @@ int FakeLeagueClient::port() const { return m_server.serverPort(); }
 
 QString FakeLeagueClient::lockfilePath() const { return m_dir.filePath(QStringLiteral("lockfile")); }
 
-void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, FakeReply reply) {
-    route(method, path, Handler([reply](const FakeRequest&) { return reply; }));
+void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, HttpAnswer reply) {
+    route(method, path, Handler([reply](const HttpRequestSeen&) { return reply; }));
 }
 
 void FakeLeagueClient::route(const QByteArray& method, const QByteArray& path, Handler handler) {
     m_routes[{method, path}] = std::move(handler);
 }
 
-std::vector<FakeRequest> FakeLeagueClient::requestsTo(const QByteArray& path) const {
-    std::vector<FakeRequest> out;
+std::vector<HttpRequestSeen> FakeLeagueClient::requestsTo(const QByteArray& path) const {
+    std::vector<HttpRequestSeen> out;
     for (const auto& r : m_requests)
-        if (r.path == path) out.push_back(r);
+        if (r.target == path) out.push_back(r);
     return out;
 }
 
@@ -183,59 +144,47 @@ bool FakeLeagueClient::takeRequest(Connection& c) {
         if (c.buffer.size() > headerLimit) c.socket->abort();
         return false;
     }
-    const QList<QByteArray> lines = c.buffer.left(end).split('\n');
-    const QList<QByteArray> start = lines.first().trimmed().split(' ');
-    if (start.size() != 3) {
+    auto request = parseHttpRequest(c.buffer);
+    if (!request) return false;
+    if (request->method.isEmpty() || request->target.isEmpty()) {
         c.socket->abort();
         return false;
     }
-    FakeRequest request;
-    request.method = start[0];
-    request.path = start[1];
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon > 0) request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
-    }
-    const qsizetype length = request.header("Content-Length").value_or("0").toLongLong();
-    if (c.buffer.size() < end + 4 + length) return false;
-    request.body = c.buffer.mid(end + 4, length);
-    c.buffer.remove(0, end + 4 + length);
-    handleRequest(c, std::move(request));
+    handleRequest(c, std::move(*request));
     return true;
 }
 
-void FakeLeagueClient::handleRequest(Connection& c, FakeRequest request) {
+void FakeLeagueClient::handleRequest(Connection& c, HttpRequestSeen request) {
     m_requests.push_back(request);
     const bool authorized =
         !m_options.password ||
         request.header("Authorization") ==
             "Basic " + ("riot:" + m_options.password->toUtf8()).toBase64();
-    const bool close = request.header("Connection").value_or(QByteArray()).compare("close", Qt::CaseInsensitive) == 0;
+    const bool close = request.header("Connection").compare("close", Qt::CaseInsensitive) == 0;
     if (!authorized) {
-        respond(c, FakeReply::json(errorBody(401, "Unauthorized"), 401), true);
+        respond(c, HttpAnswer::json(errorBody(401, "Unauthorized"), 401), true);
         return;
     }
-    if (request.header("Upgrade").value_or(QByteArray()).compare("websocket", Qt::CaseInsensitive) == 0) {
+    if (request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
         upgrade(c, request);
         return;
     }
-    const auto route = m_routes.find({request.method, request.path});
-    const FakeReply reply = route == m_routes.end()
-                                ? FakeReply::json(errorBody(404, "No route " + request.method + ' ' + request.path), 404)
-                                : route->second(request);
+    const auto route = m_routes.find({request.method, request.target});
+    const HttpAnswer reply = route == m_routes.end()
+                                 ? HttpAnswer::json(errorBody(404, "No route " + request.method + ' ' + request.target), 404)
+                                 : route->second(request);
     if (reply.silent) {
         c.busy = true;
         return;
     }
-    if (reply.delay.count() > 0) {
+    if (reply.delayMs > 0 || reply.dripMs > 0 || reply.streamBytes > 0 || reply.cut) {
+        // Later or in pieces: the next request waits until this answer is out.
         c.busy = true;
         QPointer<QSslSocket> socket = c.socket;
-        QTimer::singleShot(reply.delay, this, [this, socket, reply, close] {
+        writeHttpAnswer(socket.data(), reply, close, m_sent, [this, socket] {
             const auto it = m_connections.find(socket.data());
             if (!socket || it == m_connections.end()) return;
             Connection& conn = *it->second;
-            respond(conn, reply, close);
             conn.busy = false;
             onReadable(conn);
         });
@@ -244,30 +193,18 @@ void FakeLeagueClient::handleRequest(Connection& c, FakeRequest request) {
     respond(c, reply, close);
 }
 
-void FakeLeagueClient::respond(Connection& c, const FakeReply& reply, bool close) {
+void FakeLeagueClient::respond(Connection& c, const HttpAnswer& reply, bool close) {
     if (!c.socket) return;
-    QByteArray out = "HTTP/1.1 " + QByteArray::number(reply.status) + ' ' + reason(reply.status) + "\r\n";
-    bool typed = false;
-    for (const auto& [key, value] : reply.headers) {
-        out += key + ": " + value + "\r\n";
-        typed = typed || key.compare("Content-Type", Qt::CaseInsensitive) == 0;
-    }
-    if (!reply.body.isEmpty() && !typed) out += "Content-Type: application/json\r\n";
-    if (reply.status != 204) out += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-    if (close) out += "Connection: close\r\n";
-    out += "\r\n";
-    if (reply.status != 204) out += reply.body;
-    c.socket->write(out);
-    if (close) c.socket->disconnectFromHost();
+    writeHttpAnswer(c.socket.data(), reply, close, m_sent);
 }
 
-void FakeLeagueClient::upgrade(Connection& c, const FakeRequest& request) {
-    const QByteArray key = request.header("Sec-WebSocket-Key").value_or(QByteArray());
-    const QList<QByteArray> protocols = request.header("Sec-WebSocket-Protocol").value_or(QByteArray()).split(',');
+void FakeLeagueClient::upgrade(Connection& c, const HttpRequestSeen& request) {
+    const QByteArray key = request.header("Sec-WebSocket-Key");
+    const QList<QByteArray> protocols = request.header("Sec-WebSocket-Protocol").split(',');
     bool wamp = false;
     for (const QByteArray& p : protocols) wamp = wamp || p.trimmed() == "wamp";
     if (key.isEmpty() || !wamp) {
-        respond(c, FakeReply::json(errorBody(400, "WebSocket upgrade needs a key and the wamp protocol"), 400), true);
+        respond(c, HttpAnswer::json(errorBody(400, "WebSocket upgrade needs a key and the wamp protocol"), 400), true);
         return;
     }
     c.socket->write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"

@@ -4,11 +4,13 @@
 //
 //   test::FakeLeagueClient fake;             // trusts the test root process-wide
 //   ASSERT_TRUE(fake.start());
-//   fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::FakeReply::json("\"Lobby\""));
-//   LCUClient client{fake.port(), fake.password(), 5.0};
+//   fake.route("GET", "/lol-gameflow/v1/gameflow-phase", test::HttpAnswer::json("\"Lobby\""));
+//   LCUClient client{fake.port(), fake.password(), LCUClient::leagueTimeout};
 //
 // With no password (the Live Client Data stand-in) requests are not checked for authorization.
 #pragma once
+
+#include "support/http_server.h"
 
 #include <QByteArray>
 #include <QList>
@@ -28,32 +30,6 @@
 class QSslSocket;
 
 namespace tovlin::test {
-
-using FakeHeaders = QList<QPair<QByteArray, QByteArray>>;
-
-// One request as the fake received it.
-struct FakeRequest {
-    QByteArray method;
-    QByteArray path;  // the request target, query included
-    FakeHeaders headers;
-    QByteArray body;
-
-    // The first header of that name (case-insensitive), or nothing.
-    [[nodiscard]] std::optional<QByteArray> header(const QByteArray& name) const;
-};
-
-// A scripted answer.
-struct FakeReply {
-    int status = 200;
-    QByteArray body;
-    FakeHeaders headers;  // besides Content-Length (and Content-Type for a body)
-    std::chrono::milliseconds delay{0};
-    bool silent = false;  // never answers; the connection stays open
-
-    static FakeReply json(QByteArray body, int status = 200);
-    static FakeReply noContent();
-    static FakeReply silence();
-};
 
 class FakeLeagueClient : public QObject {
 public:
@@ -85,16 +61,19 @@ public:
     [[nodiscard]] static QString testRootPath();
     static void trustTestRoot();
 
-    // REST routes, matched on method and exact target (query included). Unrouted requests get
+    // REST routes, matched on method and exact target (query included), answered with the
+    // loopback vocabulary (http_server.h, misbehaving modes included). Unrouted requests get
     // 404 with a JSON error body. A later route for the same key replaces the earlier one.
-    using Handler = std::function<FakeReply(const FakeRequest&)>;
-    void route(const QByteArray& method, const QByteArray& path, FakeReply reply);
+    using Handler = std::function<HttpAnswer(const HttpRequestSeen&)>;
+    void route(const QByteArray& method, const QByteArray& path, HttpAnswer reply);
     void route(const QByteArray& method, const QByteArray& path, Handler handler);
 
     // Every request in arrival order, WebSocket upgrades included.
-    [[nodiscard]] const std::vector<FakeRequest>& requests() const { return m_requests; }
-    [[nodiscard]] std::vector<FakeRequest> requestsTo(const QByteArray& path) const;
+    [[nodiscard]] const std::vector<HttpRequestSeen>& requests() const { return m_requests; }
+    [[nodiscard]] std::vector<HttpRequestSeen> requestsTo(const QByteArray& path) const;
     void clearRequests() { m_requests.clear(); }
+    // Body bytes written in REST answers.
+    [[nodiscard]] qint64 bodyBytesSent() const { return m_sent->body; }
 
     // Event socket.
     [[nodiscard]] int sessionCount() const;       // open WebSocket sessions
@@ -119,9 +98,9 @@ private:
     void accept();
     void onReadable(Connection& c);
     bool takeRequest(Connection& c);
-    void handleRequest(Connection& c, FakeRequest request);
-    void upgrade(Connection& c, const FakeRequest& request);
-    void respond(Connection& c, const FakeReply& reply, bool close);
+    void handleRequest(Connection& c, HttpRequestSeen request);
+    void upgrade(Connection& c, const HttpRequestSeen& request);
+    void respond(Connection& c, const HttpAnswer& reply, bool close);
     void readFrames(Connection& c);
     void onMessage(Connection& c, int opcode, const QByteArray& payload);
     void sendToSessions(int opcode, const QByteArray& payload);
@@ -131,7 +110,8 @@ private:
     QSslServer m_server;
     QTemporaryDir m_dir;
     std::map<std::pair<QByteArray, QByteArray>, Handler> m_routes;
-    std::vector<FakeRequest> m_requests;
+    std::vector<HttpRequestSeen> m_requests;
+    std::shared_ptr<SentBytes> m_sent = std::make_shared<SentBytes>();
     std::map<QSslSocket*, std::unique_ptr<Connection>> m_connections;
     QList<QString> m_received;
     std::vector<int> m_closeCodes;

@@ -17,7 +17,7 @@ FakeLeagueClient::Options noPassword() {
 FakeLiveClient::FakeLiveClient() : m_server(noPassword()) {
     for (const char* endpoint : {"activeplayer", "playerlist", "eventdata", "gamestats"}) {
         const QByteArray name(endpoint);
-        m_server.route("GET", "/liveclientdata/" + name, [this, name](const FakeRequest&) { return answer(name); });
+        m_server.route("GET", "/liveclientdata/" + name, [this, name](const HttpRequestSeen&) { return answer(name); });
     }
 }
 
@@ -31,17 +31,17 @@ void FakeLiveClient::addEvent(const QByteArray& json) {
     m_events.emplace_back(time, json);
 }
 
-void FakeLiveClient::override(const QByteArray& endpoint, std::optional<FakeReply> reply) {
+void FakeLiveClient::override(const QByteArray& endpoint, std::optional<HttpAnswer> reply) {
     if (reply) m_overrides[endpoint] = std::move(*reply);
     else m_overrides.erase(endpoint);
 }
 
-FakeReply FakeLiveClient::answer(const QByteArray& endpoint) const {
+HttpAnswer FakeLiveClient::answer(const QByteArray& endpoint) const {
     if (const auto it = m_overrides.find(endpoint); it != m_overrides.end()) return it->second;
-    if (endpoint == "activeplayer") return FakeReply::json(m_active);
-    if (endpoint == "playerlist") return FakeReply::json(m_players);
+    if (endpoint == "activeplayer") return HttpAnswer::json(m_active);
+    if (endpoint == "playerlist") return HttpAnswer::json(m_players);
     if (endpoint == "gamestats") {
-        return FakeReply::json(QByteArray("{\"gameTime\":") + QByteArray::number(m_time, 'g', 17) +
+        return HttpAnswer::json(QByteArray("{\"gameTime\":") + QByteArray::number(m_time, 'g', 17) +
                                ",\"gameMode\":\"" + m_mode.toUtf8() + "\",\"mapNumber\":11}");
     }
     QByteArray events = "{\"Events\":[";
@@ -52,7 +52,7 @@ FakeReply FakeLiveClient::answer(const QByteArray& endpoint) const {
         events += json;
         first = false;
     }
-    return FakeReply::json(events + "]}");
+    return HttpAnswer::json(events + "]}");
 }
 
 }  // namespace tovlin::test

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool start();
     [[nodiscard]] int port() const { return m_server.port(); }
     // Requests received, to check for example that none carried an authorization.
-    [[nodiscard]] const std::vector<FakeRequest>& requests() const { return m_server.requests(); }
+    [[nodiscard]] const std::vector<HttpRequestSeen>& requests() const { return m_server.requests(); }
 
     void setActive(QByteArray json) { m_active = std::move(json); }
     void setPlayers(QByteArray json) { m_players = std::move(json); }
@@ -42,10 +42,10 @@ public:
     // Replaces the scripted answer of one endpoint ("activeplayer", "playerlist", "eventdata",
     // "gamestats") with a fixed one (an error status, silence, a broken body); nothing
     // goes back to the script.
-    void override(const QByteArray& endpoint, std::optional<FakeReply> reply);
+    void override(const QByteArray& endpoint, std::optional<HttpAnswer> reply);
 
 private:
-    [[nodiscard]] FakeReply answer(const QByteArray& endpoint) const;
+    [[nodiscard]] HttpAnswer answer(const QByteArray& endpoint) const;
 
     FakeLeagueClient m_server;
     QByteArray m_active = R"({"level":1,"abilities":{"Q":{"abilityLevel":0},"W":{"abilityLevel":0},)"
@@ -54,7 +54,7 @@ private:
     QString m_mode = QStringLiteral("CLASSIC");
     double m_time = 0;
     std::vector<std::pair<double, QByteArray>> m_events;
-    std::map<QByteArray, FakeReply> m_overrides;
+    std::map<QByteArray, HttpAnswer> m_overrides;
 };
 
 }  // namespace tovlin::test

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] std::vector<Call> calls() const;          // every request, in order
     [[nodiscard]] std::vector<Call> toolCalls() const;      // tools/call only
     [[nodiscard]] int initializeCount() const;
+    [[nodiscard]] qint64 bodyBytesSent() const { return m_http.bodyBytesSent(); }
 
     // A JSON reply carrying `text` as the tool's result.
     static HttpAnswer toolText(std::int64_t id, const std::string& text, bool isError = false);

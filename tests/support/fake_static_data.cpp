@@ -5,41 +5,19 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QTcpSocket>
 
 #include <gtest/gtest.h>
 
 namespace tovlin::test {
 
-namespace {
-
-QByteArray reason(int status) {
-    switch (status) {
-    case 200: return "OK";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
-    }
-}
-
-}  // namespace
-
 FakeStaticData::FakeStaticData() {
-    if (!m_server.listen(QHostAddress::LocalHost, 0)) ADD_FAILURE() << "fake static data: cannot listen";
-    m_port = m_server.serverPort();
-    QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
-            socket->setParent(this);
-            QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket] { handle(socket); });
-            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    if (m_server.port() == 0) ADD_FAILURE() << "fake static data: cannot listen";
+    m_server.setRoute([this](const HttpRequestSeen& r) { return answer(r); });
 }
 
 FakeStaticData::~FakeStaticData() = default;
 
-QUrl FakeStaticData::root() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(m_port)); }
+QUrl FakeStaticData::root() const { return m_server.url(); }
 
 void FakeStaticData::serveFolder(const QString& folder, const QString& prefix) {
     const QDir base(folder);
@@ -61,33 +39,23 @@ void FakeStaticData::setFile(const QString& path, const QByteArray& body) { m_fi
 
 void FakeStaticData::setStatus(const QString& path, int status) { m_status.insert(path, status); }
 
-void FakeStaticData::stop() { m_server.close(); }
+void FakeStaticData::stop() { m_server.stop(); }
 
-void FakeStaticData::handle(QTcpSocket* socket) {
-    QByteArray buffer = socket->property("buffer").toByteArray() + socket->readAll();
-    const qsizetype end = buffer.indexOf("\r\n\r\n");
-    if (end < 0) {
-        socket->setProperty("buffer", buffer);
-        return;
-    }
-    const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
-    QString path = requestLine.size() >= 2 ? QUrl(QString::fromUtf8(requestLine[1])).path() : QString();
+HttpAnswer FakeStaticData::answer(const HttpRequestSeen& request) {
+    QString path = QUrl(QString::fromUtf8(request.target)).path();
     if (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
     path = QUrl::fromPercentEncoding(path.toUtf8());
     m_requests.push_back(path);
 
+    if (m_answers.contains(path)) return m_answers.value(path);
     int status = m_files.contains(path) ? 200 : 404;
     if (m_status.contains(path)) status = m_status.value(path);
     if (status < 0) {
-        socket->abort();
-        return;
+        HttpAnswer cut;
+        cut.cut = true;
+        return cut;
     }
-    const QByteArray body = status == 200 ? m_files.value(path) : QByteArray();
-    QByteArray answer = "HTTP/1.1 " + QByteArray::number(status) + ' ' + reason(status) + "\r\n";
-    answer += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) +
-              "\r\nConnection: close\r\n\r\n" + body;
-    socket->write(answer);
-    socket->disconnectFromHost();
+    return HttpAnswer::json(status == 200 ? m_files.value(path) : QByteArray(), status);
 }
 
 }  // namespace tovlin::test

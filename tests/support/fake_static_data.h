@@ -1,14 +1,15 @@
 // A local HTTP server standing in for the static-data services (Data Dragon and Community
-// Dragon): serves a folder tree of files by URL path, with per-path status control and a
-// request log.
+// Dragon): serves a folder tree of files by URL path, with per-path status control, scripted
+// answers (the misbehaving modes of http_server.h) and a request log.
 #pragma once
+
+#include "support/http_server.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTcpServer>
 #include <QUrl>
 
 #include <optional>
@@ -33,8 +34,11 @@ public:
     // connection without an answer.
     void setStatus(const QString& path, int status);
     void clearStatus(const QString& path) { m_status.remove(path); }
+    // Answers the path with this answer (a redirect, a drip, a huge body…) before files and statuses.
+    void setAnswer(const QString& path, HttpAnswer answer) { m_answers.insert(path, std::move(answer)); }
     // Stops listening: every further request fails in the transport.
     void stop();
+    [[nodiscard]] qint64 bodyBytesSent() const { return m_server.bodyBytesSent(); }
 
     [[nodiscard]] int requestCount() const { return static_cast<int>(m_requests.size()); }
     [[nodiscard]] int requestCount(const QString& path) const { return static_cast<int>(m_requests.count(path)); }
@@ -42,12 +46,12 @@ public:
     void resetRequests() { m_requests.clear(); }
 
 private:
-    void handle(class QTcpSocket* socket);
+    HttpAnswer answer(const HttpRequestSeen& request);
 
-    QTcpServer m_server;
-    quint16 m_port = 0;
+    HttpServer m_server;
     QHash<QString, QByteArray> m_files;
     QHash<QString, int> m_status;
+    QHash<QString, HttpAnswer> m_answers;
     QStringList m_requests;
 };
 

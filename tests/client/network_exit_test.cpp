@@ -2,6 +2,7 @@
 // shared network manager and its pooled TLS connections go before the application object.
 #include "client/lcu_client.h"
 
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
 
@@ -12,22 +13,6 @@
 
 namespace tovlin::client {
 namespace {
-
-// The task's failure as E, or nothing (no failure, or another one).
-template <class E, class T>
-QCoro::Task<std::optional<E>> failureOf(QCoro::Task<T> task) {
-    try {
-        co_await std::move(task);
-    } catch (const E& e) {
-        co_return e;
-    }
-    co_return std::nullopt;
-}
-
-template <class E, class T>
-std::optional<E> runFailure(QCoro::Task<T> task) {
-    return test::runTask(failureOf<E>(std::move(task))).value_or(std::nullopt);
-}
 
 TEST(NetworkExit, AfterTimeOutsTheProcessEndsCleanly) {
     QProcess child;
@@ -56,7 +41,7 @@ TEST(NetworkExit, DISABLED_TimeOutsThenExit) {
     const LCUClient client{fake->port(), fake->password(), std::chrono::milliseconds(300)};
     EXPECT_TRUE(test::runTask(client.request("GET", QStringLiteral("/fast"))));
     for (int i = 0; i < 2; ++i) {
-        EXPECT_TRUE(runFailure<LCUTransportError>(client.request("GET", QStringLiteral("/silent"))));
+        EXPECT_TRUE(test::thrownBy<LCUTransportError>(client.request("GET", QStringLiteral("/silent"))));
     }
     EXPECT_TRUE(test::runTask(client.request("GET", QStringLiteral("/fast"))));
 }

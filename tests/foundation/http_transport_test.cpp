@@ -2,6 +2,7 @@
 // redirecting.
 #include "foundation/http_transport.h"
 
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/http_server.h"
 
@@ -26,24 +27,8 @@ http::Request getOf(const QUrl& url) {
     return r;
 }
 
-// The task's failure as E, or nothing (no failure, or another one).
-template <class E, class T>
-QCoro::Task<std::optional<E>> failureOf(QCoro::Task<T> task) {
-    try {
-        co_await std::move(task);
-    } catch (const E& e) {
-        co_return e;
-    }
-    co_return std::nullopt;
-}
-
-template <class E, class T>
-std::optional<E> runFailure(QCoro::Task<T> task) {
-    return test::runTask(failureOf<E>(std::move(task))).value_or(std::nullopt);
-}
-
 std::optional<TransportError> sendFailure(http::Request request) {
-    return runFailure<TransportError>(http::send(std::move(request)));
+    return test::thrownBy<TransportError>(http::send(std::move(request)));
 }
 
 TEST(HttpTransport, ReplyHeadersAndBody) {

@@ -3,6 +3,7 @@
 #include "gamedata/fetch.h"
 #include "gamedata/static_data_error.h"
 
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_static_data.h"
 
@@ -16,24 +17,8 @@ using test::HttpAnswer;
 
 QUrl at(const test::FakeStaticData& server, const char* path) { return server.root().resolved(QUrl(QString::fromLatin1(path))); }
 
-// The task's failure as E, or nothing (no failure, or another one).
-template <class E, class T>
-QCoro::Task<std::optional<E>> failureOf(QCoro::Task<T> task) {
-    try {
-        co_await std::move(task);
-    } catch (const E& e) {
-        co_return e;
-    }
-    co_return std::nullopt;
-}
-
-template <class E, class T>
-std::optional<E> runFailure(QCoro::Task<T> task) {
-    return test::runTask(failureOf<E>(std::move(task))).value_or(std::nullopt);
-}
-
 std::optional<StaticDataError> fetchFailure(const Fetch& fetch, QUrl url) {
-    return runFailure<StaticDataError>(fetch(std::move(url)));
+    return test::thrownBy<StaticDataError>(fetch(std::move(url)));
 }
 
 TEST(FetchLimits, TrickleAndHugeFile) {

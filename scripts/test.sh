@@ -11,10 +11,12 @@ scripts/build.sh
 (cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
 
 if [ "${TOVLIN_SANITIZERS:-1}" != "0" ]; then
-  # ASan runs with its defaults (leak detection on): the suite needs no exceptions. UBSan
-  # reports are fatal by the build flags; the stack trace says where. Exported for the build
-  # too, whose test discovery runs the test programs.
+  # UBSan reports are fatal by the build flags; the stack trace says where. LeakSanitizer
+  # skips what OpenSSL leaves at exit (tests/sanitizers/lsan.supp); everything else of ASan
+  # runs with its defaults. Exported for the build too, whose test discovery runs the test
+  # programs, and for the programs the tests start.
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+  export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0}"
   scripts/build.sh --sanitizers
   (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 600)
 fi

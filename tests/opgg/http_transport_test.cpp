@@ -3,6 +3,7 @@
 // deadline, a reply within its cap.
 #include "opgg/http_transport.h"
 
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/fake_mcp_server.h"
 
@@ -13,20 +14,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::HttpAnswer;
-
-template <class T>
-QCoro::Task<std::optional<http::TransportError>> failureOf(QCoro::Task<T> task) {
-    try {
-        co_await std::move(task);
-    } catch (const http::TransportError& e) {
-        co_return e;
-    }
-    co_return std::nullopt;
-}
-
-std::optional<http::TransportError> sendFailure(http::Transport transport, http::Request request) {
-    return test::runTask(failureOf(transport(std::move(request)))).value_or(std::nullopt);
-}
 
 // A tool call on an opened session, as the MCP session sends it.
 http::Request toolCall(const QUrl& url) {
@@ -86,12 +73,12 @@ TEST(OPGGTransport, ATrickleEndsAtTheDeadlineAndAHugeReplyAtTheCap) {
     });
     http::Request slow = toolCall(server.url());
     slow.deadline = 300ms;
-    auto failure = sendFailure(networkTransport(), slow);
+    auto failure = test::thrownBy<http::TransportError>(networkTransport()(slow));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), http::TransportError::Kind::deadline);
 
     server.onTool([](const json::Json&) { return HttpAnswer::huge(1LL << 30); });
-    failure = sendFailure(networkTransport(), toolCall(server.url()));
+    failure = test::thrownBy<http::TransportError>(networkTransport()(toolCall(server.url())));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), http::TransportError::Kind::tooLarge);
     EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + 32 * 1024 * 1024);

@@ -3,6 +3,8 @@
 #include "opgg/mcp_reply.h"
 #include "opgg/opgg_error.h"
 
+#include "support/caught.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,12 +17,9 @@ namespace {
 std::string nestedArray(std::size_t depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
 
 std::optional<OPGGError::Kind> failureOf(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const OPGGError& e) {
-        return e.kind();
-    }
-    return std::nullopt;
+    const auto failure = test::thrownBy<OPGGError>(call);
+    if (!failure) return std::nullopt;
+    return failure->kind();
 }
 
 TEST(NestedReply, AnErrorMessageNestedTooDeeplyFailsCleanly) {

@@ -119,7 +119,7 @@ TEST(RestOverTls, TrickleHugeAndRedirect) {
     ASSERT_TRUE(transport);
     EXPECT_EQ(transport->code(), QNetworkReply::UnknownContentError);
     EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("larger than 67108864 bytes")), -1);
-    EXPECT_LT(fake.bodyBytesSent(), LCUClient::maxReplyBytes + 32 * 1024 * 1024);
+    EXPECT_LT(fake.bodyBytesSent(), LCUClient::maxReplyBytes + test::bytesInFlightAfterAbort());
 
     // No redirect is followed, even on the same origin.
     failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/moved"))));

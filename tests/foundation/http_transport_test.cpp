@@ -96,7 +96,7 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
         EXPECT_EQ(failure->kind(), TransportError::Kind::tooLarge);
         EXPECT_NE(failure->message().indexOf(QStringLiteral("larger than 1048576 bytes")), -1) << failure->what();
         // The server stopped soon after: the cap and the sockets' buffers, not the gigabyte.
-        EXPECT_LT(server.bodyBytesSent(), cap + 32 * 1024 * 1024);
+        EXPECT_LT(server.bodyBytesSent(), cap + test::bytesInFlightAfterAbort());
     }
     // A body exactly at the cap passes.
     HttpServer exact([](const HttpRequestSeen&) { return HttpAnswer::huge(cap); });

@@ -36,7 +36,7 @@ TEST(FetchLimits, TrickleAndHugeFile) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), StaticDataError::Kind::transport);
     EXPECT_NE(failure->description().indexOf(QStringLiteral("larger than 33554432 bytes")), -1) << failure->what();
-    EXPECT_LT(server.bodyBytesSent(), FetchLimits{}.maxBytes + 32 * 1024 * 1024);
+    EXPECT_LT(server.bodyBytesSent(), FetchLimits{}.maxBytes + test::bytesInFlightAfterAbort());
 }
 
 TEST(FetchLimits, RedirectsStayOnTheOrigin) {

@@ -81,7 +81,7 @@ TEST(OPGGTransport, ATrickleEndsAtTheDeadlineAndAHugeReplyAtTheCap) {
     failure = test::thrownBy<http::TransportError>(networkTransport()(toolCall(server.url())));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), http::TransportError::Kind::tooLarge);
-    EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + 32 * 1024 * 1024);
+    EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + test::bytesInFlightAfterAbort());
 }
 
 }  // namespace

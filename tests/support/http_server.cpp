@@ -1,5 +1,6 @@
 #include "support/http_server.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSslSocket>
 #include <QTcpSocket>
@@ -234,6 +235,26 @@ void HttpServer::serve(QTcpSocket* socket) {
         const HttpAnswer answer = m_route ? m_route(*request) : HttpAnswer::json({}, 404);
         writeHttpAnswer(socket, answer, true, m_sent);
     });
+}
+
+namespace {
+
+// The largest buffer of a "min default max" line of /proc/sys/net/ipv4, or `fallback`.
+qint64 kernelBufferMax(const char* path, qint64 fallback) {
+    QFile file(QString::fromLatin1(path));
+    if (!file.open(QIODevice::ReadOnly)) return fallback;
+    const auto fields = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const qint64 max = fields.size() == 3 ? fields[2].toLongLong(&ok) : 0;
+    return ok ? max : fallback;
+}
+
+}  // namespace
+
+qint64 bytesInFlightAfterAbort() {
+    static const qint64 bytes = kernelBufferMax("/proc/sys/net/ipv4/tcp_rmem", 32 << 20) +
+                                kernelBufferMax("/proc/sys/net/ipv4/tcp_wmem", 4 << 20) + streamBacklog + (128 << 20);
+    return bytes;
 }
 
 }  // namespace tovlin::test

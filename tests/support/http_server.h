@@ -62,6 +62,13 @@ struct SentBytes {
     qint64 body = 0;
 };
 
+// How many body bytes past a client's cap a stand-in may still write before the client's abort
+// reaches it: both ends' kernel buffers at their largest (this machine's tcp_rmem and tcp_wmem
+// maxima; loopback tunes the receive side up to the former), the stand-in's own backlog, and
+// what flows at loopback speed while the abort crosses from the client's network thread
+// (tens of MiB on a loaded machine). Still far below the gigabyte the huge answers offer.
+[[nodiscard]] qint64 bytesInFlightAfterAbort();
+
 // Writes `answer` on the socket (after its delay; dripped or streamed as it says) and, when
 // `close` or the body is streamed without a length, closes after it. Calls `done` when the
 // answer is out (not for silence or a cut). `sent` counts the body bytes written.

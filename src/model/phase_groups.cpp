@@ -1,0 +1,13 @@
+#include "model/phase_groups.h"
+
+namespace tovlin::model::phases {
+
+bool isLobbyPhase(QStringView phase) { return phase == lobby || phase == matchmaking || phase == readyCheck; }
+
+bool isEndPhase(QStringView phase) { return phase == preEndOfGame || phase == waitingForStats || phase == endOfGame; }
+
+bool isBallotPhase(QStringView phase) { return phase == preEndOfGame || phase == endOfGame; }
+
+bool isGamePhase(QStringView phase) { return phase == gameStart || phase == inProgress || phase == reconnect; }
+
+}  // namespace tovlin::model::phases

@@ -1,0 +1,31 @@
+#include "model/phase_groups.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+TEST(PhaseGroups, GroupsAreExactTexts) {
+    struct Case {
+        const char* phase;
+        bool lobby, end, ballot, game;
+    };
+    const Case cases[] = {
+        {"Lobby", true, false, false, false},          {"Matchmaking", true, false, false, false},
+        {"ReadyCheck", true, false, false, false},     {"ChampSelect", false, false, false, false},
+        {"GameStart", false, false, false, true},      {"InProgress", false, false, false, true},
+        {"Reconnect", false, false, false, true},      {"PreEndOfGame", false, true, true, false},
+        {"WaitingForStats", false, true, false, false}, {"EndOfGame", false, true, true, false},
+        {"lobby", false, false, false, false},         {"", false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const QString phase = QString::fromLatin1(c.phase);
+        EXPECT_EQ(phases::isLobbyPhase(phase), c.lobby) << c.phase;
+        EXPECT_EQ(phases::isEndPhase(phase), c.end) << c.phase;
+        EXPECT_EQ(phases::isBallotPhase(phase), c.ballot) << c.phase;
+        EXPECT_EQ(phases::isGamePhase(phase), c.game) << c.phase;
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::model

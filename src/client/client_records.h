@@ -24,6 +24,7 @@ struct LCUClient::InventorySkin {
     struct Ownership {
         std::optional<bool> owned;
         TOVLIN_RECORD(owned)
+        friend bool operator==(const Ownership&, const Ownership&) = default;
     };
     struct Chroma {
         std::int64_t id = 0;
@@ -31,12 +32,14 @@ struct LCUClient::InventorySkin {
         std::optional<std::vector<QString>> colors;
         std::optional<Ownership> ownership;
         TOVLIN_RECORD(id, name, colors, ownership)
+        friend bool operator==(const Chroma&, const Chroma&) = default;
     };
     std::int64_t id = 0;
     std::optional<Ownership> ownership;
     std::optional<QString> rarityGemPath;  // its file name names the rarity ("epic")
     std::optional<std::vector<Chroma>> chromas;
     TOVLIN_RECORD(id, ownership, rarityGemPath, chromas)
+    friend bool operator==(const InventorySkin&, const InventorySkin&) = default;
 };
 
 }  // namespace tovlin::client

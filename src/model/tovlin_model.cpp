@@ -1,0 +1,85 @@
+// Construction: initial state, the stored games of the last account, the OP.GG refresh hook
+// and the observers of the navigation properties.
+#include "model/tovlin_model.h"
+
+#include "settings/app_settings.h"
+
+namespace tovlin::model {
+
+TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg, gamedata::DataDragon dataDragon,
+                         DiscoverFunction discover, records::LiveClient liveClient,
+                         std::optional<records::MatchStore> matchStore, QObject* parent)
+    : QObject(parent),
+      m_settings(settings),
+      m_opgg(opgg),
+      m_dataDragon(std::move(dataDragon)),
+      m_discover(std::move(discover)),
+      m_liveClient(std::move(liveClient)),
+      m_matchStore(std::move(matchStore)) {
+    match.set(std::make_shared<Match>(&m_hub));
+    game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
+    functions = ModelFunctions::platformDefaults([this] {
+        std::vector<QString> folders{m_settings.recordFolder(), m_settings.recordBackupFolder()};
+        return folders;
+    });
+    readStoredGames();
+    installObservers();
+    // The hook holds the model weakly: a refresh after the model is gone does nothing.
+    m_opgg.connect(&m_opgg, &opgg::OPGGClient::refreshed, this, [this] {
+        const std::shared_ptr<Match> m = match.get();
+        TaskHandle::start(QStringLiteral("opgg-refreshed"), this,
+                          [this, m](TaskContext) -> QCoro::Task<> { co_await opggRefreshed(m); });
+    });
+}
+
+TovlinModel::~TovlinModel() {
+    // Everything the model runs ends here; the tasks' owner watch cancels the rest.
+    current().cancelAll();
+    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask, &liveLoop, &coachFetchTask,
+                           &overviewTask, &askTask})
+        slot->cancel();
+    if (gameLoad) gameLoad->task.cancel();
+}
+
+void TovlinModel::readStoredGames() {
+    if (!m_matchStore || !m_matchStore->hasDatabase()) return;
+    const auto rows = m_matchStore->allRows();
+    if (!rows || rows->empty()) return;
+    const std::optional<QString> account = rows->front().account;
+    std::vector<client::RecentGame> games;
+    for (const records::store::Row& row : *rows) {
+        if (row.account != account) continue;
+        client::RecentGame g;
+        g.championId = row.championId;
+        g.win = row.win;
+        g.kda = row.kda;
+        g.position = row.position;
+        g.played = row.played;
+        g.queueId = row.queueId;
+        g.duration = row.duration;
+        g.cs = row.cs;
+        g.items = row.items;
+        g.gameId = row.gameId;
+        games.push_back(std::move(g));
+    }
+    storedAccount.set(account);
+    storedMatches.set(std::move(games));
+}
+
+void TovlinModel::installObservers() {
+    // The page's, the champion's and the role's change handling.
+    m_observers.push_back(page.onChange([this] {
+        lookupTyped.set(QString());
+        coachSaid.set(std::nullopt);
+        backupRefused.set(false);
+    }));
+    m_observers.push_back(champion.onChange([this] {
+        championRole.set(std::nullopt);
+        championSkinShown.set(std::nullopt);
+        championOpponent.set(std::nullopt);
+        championSkin.set(std::nullopt);
+    }));
+    m_observers.push_back(championRole.onChange([this] { championOpponent.set(std::nullopt); }));
+}
+
+}  // namespace tovlin::model

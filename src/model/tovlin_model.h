@@ -1,0 +1,524 @@
+// The central model: one observable object on the main thread that finds the League client,
+// follows its gameflow phase (event socket first, polling as fallback), keeps the session
+// state every page shows and owns every long-running task. Its member functions live in one
+// source file per feature (tovlin_model_<feature>.cpp).
+//
+// Every observed property marks the model's change hub, which coalesces the marks into one
+// `changed` signal per event-loop turn. Every coroutine of the model runs under a task handle
+// owned by the model and checks `alive` after each wait: nothing resumes into a destroyed
+// model, and nothing written for a replaced `Match` lands in the new one (the match is held
+// by shared pointer and compared by identity).
+#pragma once
+
+#include "client/champ_select_snapshot.h"
+#include "client/gameflow_session.h"
+#include "client/lcu_client.h"
+#include "client/lcu_error.h"
+#include "client/lcu_events.h"
+#include "client/lobby.h"
+#include "client/profile.h"
+#include "client/team_signals.h"
+#include "coach/game_input.h"
+#include "coach/overview.h"
+#include "foundation/date.h"
+#include "foundation/json_record.h"
+#include "foundation/observed.h"
+#include "foundation/shared_task.h"
+#include "foundation/task.h"
+#include "gamedata/data_dragon.h"
+#include "gamedata/game_data.h"
+#include "model/champion_row.h"
+#include "model/match.h"
+#include "model/model_functions.h"
+#include "model/model_pages.h"
+#include "model/model_timing.h"
+#include "model/model_types.h"
+#include "opgg/meta_parsers.h"
+#include "opgg/opgg_client.h"
+#include "records/live_client.h"
+#include "records/match_stats.h"
+#include "records/match_store.h"
+#include "records/objective.h"
+#include "records/rating_area.h"
+#include "records/rune_outcomes.h"
+#include "view/view_state_presence.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace tovlin::settings {
+class AppSettings;
+}
+
+namespace tovlin::model {
+
+// The kept value of one followed client path while the event socket is open: the decoded
+// payload, or the failure a read of it gives (a decoding failure or the client's 404).
+struct PushedResult {
+    std::variant<client::LCUEvents::Payload, json::DecodeError, client::LCUError> value;
+};
+
+// Thrown out of a model coroutine that finds the model gone after a wait.
+struct ModelGone : std::exception {
+    [[nodiscard]] const char* what() const noexcept override { return "the model is gone"; }
+};
+
+class TovlinModel final : public QObject {
+    Q_OBJECT
+    // First member: every observed value below marks it, and it outlives them all.
+    ChangeHub m_hub;
+
+public:
+    using DiscoverFunction = std::function<std::optional<client::LCUClient>()>;
+
+    TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg, gamedata::DataDragon dataDragon,
+                DiscoverFunction discover, records::LiveClient liveClient,
+                std::optional<records::MatchStore> matchStore, QObject* parent = nullptr);
+    ~TovlinModel() override;
+
+    [[nodiscard]] ChangeHub& changeHub() { return m_hub; }
+    [[nodiscard]] settings::AppSettings& settings() const { return m_settings; }
+    [[nodiscard]] opgg::OPGGClient& opgg() const { return m_opgg; }
+    [[nodiscard]] const gamedata::DataDragon& dataDragon() const { return m_dataDragon; }
+    [[nodiscard]] const records::LiveClient& liveClient() const { return m_liveClient; }
+    [[nodiscard]] const std::optional<records::MatchStore>& matchStore() const { return m_matchStore; }
+    [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
+    // The current match (never null).
+    [[nodiscard]] Match& current() const { return *match.get(); }
+    // The static data (never null).
+    [[nodiscard]] const gamedata::GameData& gameData() const { return *game.get(); }
+
+    // Replaceable functions and waits.
+    ModelFunctions functions;
+    ModelTiming timing;
+    Clock* clock = &Clock::system();
+
+    // ---- Start-up, settings reaction and warm-up (tovlin_model_start.cpp) ----
+    void start();
+    void settingsChanged();
+    QCoro::Task<> warmUp();
+    QCoro::Task<> loadGameData();
+    void loadBuildExtras();
+
+    // ---- Poll loop and tick (tovlin_model_poll.cpp) ----
+    void startPolling();
+    QCoro::Task<> requestTick();
+    QCoro::Task<> tick();
+    void setClientRunning(bool running);
+    QCoro::Task<> loadProfile(client::LCUClient client);
+    QCoro::Task<> reloadProfileAfterGame(client::LCUClient client);
+    [[nodiscard]] static std::optional<client::Profile::Rank> rankAfterGame(const GameEnd& end,
+                                                                            const client::Profile& profile);
+    QCoro::Task<> readRegion(client::LCUClient client);
+    void startRegionRead(const client::LCUClient& client);
+    void updatePresence();
+    QCoro::Task<std::optional<PushedResult>> fetchForPushed(client::LCUClient client, QString path);
+
+    // ---- Event stream and pushed values (tovlin_model_events.cpp) ----
+    void startEvents();
+    void storePushed(const QString& path, std::optional<PushedResult> result);
+    [[nodiscard]] bool followsPushed(const QString& path) const;
+    bool takeFresh(const QString& path);
+    // The read of one followed path: the kept value while the socket is open, else a GET.
+    // T is QString (the phase), client::ReadyCheck, std::optional<client::Lobby>,
+    // std::optional<client::GameflowSession> or client::ChampSelectSnapshot.
+    template <class T>
+    QCoro::Task<T> readPushedFirst(client::LCUClient client, QString path);
+    void refetchPushed(const QString& path);
+
+    // ---- Phase handler (tovlin_model_phase.cpp) ----
+    void phaseChanged(const QString& newPhase);
+
+    // ---- Session, game id and ready-check reads (tovlin_model_session_reads.cpp) ----
+    QCoro::Task<> readForPhase(QString phase, client::LCUClient client);
+    QCoro::Task<> readReadyCheck(client::LCUClient client);
+
+    // ---- Champion-select sync (tovlin_model_champ_select.cpp) ----
+    QCoro::Task<> syncChampSelect(std::shared_ptr<Match> m, client::LCUClient client);
+    [[nodiscard]] Match::SelectState selectStateAfter(const Match::SelectState& state,
+                                                      std::optional<std::int64_t> championId) const;
+    void refreshPickable();
+    void keepOngoing(const std::shared_ptr<Match>& m, std::int64_t gameId);
+
+    // ---- Lobby read (tovlin_model_lobby.cpp) ----
+    QCoro::Task<> readLobby(client::LCUClient client);
+
+    // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
+    void resetMatch();
+    void stopCoachWork();
+    void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
+    QCoro::Task<> refreshLanes();
+    std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
+    QCoro::Task<> acceptMatch();
+
+    // ---- Navigation (tovlin_model_navigation.cpp) ----
+    void openChampions();
+    [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding = std::nullopt) const;
+
+    // ---- Recording notices and access (tovlin_model_recording_notices.cpp) ----
+    void checkRecordLimit();
+    void checkRecordFolder();
+    void refreshRecordingAccess();
+    [[nodiscard]] std::optional<QString> recordingBlockedText() const;
+    QCoro::Task<> measureRecordings();
+
+    // ---- Panel steps, raise moments, menu status, hero (tovlin_model_panel.cpp) ----
+    [[nodiscard]] std::optional<RaiseMoment> raiseMoment() const;
+    std::optional<RaiseMoment> takeRaise();
+    [[nodiscard]] QString menuStatusText() const;
+    [[nodiscard]] std::optional<view::Step> phaseStep() const;
+    [[nodiscard]] bool stepAvailable(view::Step step) const;
+    [[nodiscard]] std::optional<std::int64_t> heroChampion() const;
+    [[nodiscard]] std::optional<QUrl> heroArtURL() const;
+    [[nodiscard]] QString phaseLabel() const;
+
+    // ---- Pick lists, champion rows and strip slots (tovlin_model_pick_list.cpp) ----
+    [[nodiscard]] std::optional<std::int64_t> pickListChoice() const;
+    [[nodiscard]] std::optional<client::MyPick> lobbyPick() const;
+    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
+    [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
+                                                const std::vector<client::RecentGame>& games) const;
+    [[nodiscard]] std::vector<StripSlot> liveStripSlots(bool ours, const records::LiveClient::Player& reference,
+                                                        const std::optional<records::LiveClient::Player>& opponent) const;
+    [[nodiscard]] std::pair<std::vector<StripSlot>, std::vector<StripSlot>> stripSlots() const;
+    [[nodiscard]] QString draftLane() const;
+    [[nodiscard]] std::vector<QString> lobbyLanes() const;
+    [[nodiscard]] bool lobbyPlanShown() const;
+    [[nodiscard]] bool lobbyHasSlots() const;
+    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const;
+    [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
+                                         bool withLivePlayer) const;
+    [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const;
+    [[nodiscard]] QString championName(std::int64_t championId) const;
+    [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const;
+    [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
+
+    // ---- Write guards and rune styles (tovlin_model_guards.cpp) ----
+    void chooseRuneStyle(bool primary, std::int64_t styleId);
+    [[nodiscard]] std::optional<gamedata::RunePage> editedRunePage() const;
+    [[nodiscard]] bool editedRunesInvalid() const;
+    QCoro::Task<bool> champSelectStillOn(client::LCUClient client);
+    QCoro::Task<bool> swiftplayStillOn(client::LCUClient client, QString unwritten);
+
+    // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
+    // Builds and panel data.
+    void setLiveFollowing(bool on);
+    QCoro::Task<> followLive(TaskContext context);
+    QCoro::Task<> livePoll();
+    bool loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client);
+    void prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes, bool otherLanes,
+                        bool allLane);
+    void loadSlotBuilds();
+    void runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool flag);
+    QCoro::Task<std::optional<league::Build>> masterPlusBuild(QString alias, QString lane);
+    QCoro::Task<> runGameDataLoad(QString locale);
+    void forgetClientSession();
+    QCoro::Task<> compareTeams(std::shared_ptr<Match> m);
+    void updateBanRows();
+    void updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
+    void refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
+    void updateBench(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
+    QCoro::Task<> restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row);
+    QCoro::Task<> opggRefreshed(std::shared_ptr<Match> m);
+    // Champion-select automation.
+    QCoro::Task<> applyBuild(bool force, bool automatic);
+    void loadPickBuild(Match::Choice choice);
+    void reloadPickBuild();
+    QCoro::Task<> readBallot(std::shared_ptr<Match> m, client::LCUClient client);
+    QCoro::Task<> readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context);
+    // Feature state.
+    QCoro::Task<> extrasLoad(std::shared_ptr<Match> m, client::MyPick pick);
+    void keepEndedGameDetail();
+    void stopCoachOverview();
+    void stopCoachAsk();
+    [[nodiscard]] QString coachFetchKey(const QString& position) const;
+
+    // ==== State ====
+    // Client connection and main loop.
+    std::optional<client::LCUClient> lcu;
+    Observed<bool> clientRunning{&m_hub};
+    int missed = 0;
+    bool pollWanted = false;
+    TaskSlot poll;
+    bool ticking = false;
+    bool tickAgain = false;
+    TaskSlot lcuEvents;
+    bool eventsRefusedLogged = false;
+    std::optional<std::map<QString, PushedResult>> pushed;
+    std::set<QString> pushedFresh;
+    Observed<std::optional<QString>> region{&m_hub};
+    bool regionMissed = false;
+    TaskSlot regionRead;
+    struct SeenSettings {
+        Lang lang = Lang::en;
+        bool pro = false;
+        client::FlashKey flash = client::FlashKey::d;
+    };
+    std::optional<SeenSettings> seenSettings;
+
+    // Gameflow.
+    Observed<QString> phase{&m_hub};
+    Observed<Date> phaseSince{&m_hub, Date{-1e18}};
+    Observed<std::shared_ptr<Match>> match{&m_hub};
+    Observed<std::optional<Presence>> presence{&m_hub};
+    Observed<std::optional<client::Profile>> profile{&m_hub};
+    TaskSlot profileTask;
+    int endReloads = 0;
+    Observed<std::optional<ReadyCheckState>> readyCheck{&m_hub};
+    std::optional<QString> readyCheckSeen;
+    bool readyCheckLogged = false;
+    std::optional<int> acceptPolls;
+    std::optional<client::Lobby> lobby;
+    std::vector<QString> lobbyLaneList;  // the positions last seen, to notice a change
+    Observed<std::optional<client::Lobby::Heads>> lobbyHeads{&m_hub};
+    Observed<std::vector<QString>> lobbyPositions{&m_hub};
+    Observed<bool> lobbyBlind{&m_hub};
+    Observed<std::optional<QString>> queueName{&m_hub};
+    Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
+    Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
+    Observed<QString> secondMetaLane{&m_hub, QStringLiteral("support")};
+    Observed<opgg::LaneTables> lanes{&m_hub};
+    TaskSlot prefetchTask;
+    std::optional<QString> prefetchKey;
+    Date lastInput{-1e18};
+    Observed<bool> stayHere{&m_hub};
+    std::optional<Date> gameEndedAt;
+    std::optional<std::int64_t> endedGameId;
+    Observed<std::optional<GameEnd>> gameEnd{&m_hub};
+    Observed<std::optional<std::int64_t>> openGameId{&m_hub};
+    Observed<std::optional<view::Step>> manualStep{&m_hub};
+    Observed<int> raises{&m_hub};
+    Observed<std::optional<RaiseMoment>> raised{&m_hub};
+    std::optional<RaiseMoment> raiseSeen;
+    bool raiseStarted = false;
+    Observed<bool> backingToLobby{&m_hub};
+    Observed<bool> reconnecting{&m_hub};
+
+    // Live game.
+    TaskSlot liveLoop;
+    Observed<std::optional<records::ActivePlayer>> live{&m_hub};
+    Observed<std::optional<records::LiveClient::Player>> me{&m_hub};
+    Observed<bool> ownSeen{&m_hub};
+    Observed<std::vector<records::LiveClient::Player>> players{&m_hub};
+    Observed<int> levelUps{&m_hub};
+    Observed<std::optional<double>> gameTime{&m_hub};
+    Observed<std::optional<double>> gold{&m_hub};
+    Observed<std::optional<QString>> gameMode{&m_hub};
+    Observed<bool> minionsSpawned{&m_hub};
+    Observed<std::vector<records::Objective>> objectives{&m_hub};
+    Observed<std::vector<records::LiveClient::Event>> events{&m_hub};
+    Observed<std::optional<int>> liveFails{&m_hub};
+    int incomplete = 0;
+    struct LiveMissed {
+        int active = 0;
+        int list = 0;
+        int own = 0;
+    };
+    LiveMissed liveMissed;
+
+    // Static data.
+    Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
+    std::optional<Clock::TimePoint> gameTried;  // start of the last load; none before the first
+    struct GameLoad {
+        QString locale;
+        TaskHandle task;
+    };
+    std::optional<GameLoad> gameLoad;
+    std::map<std::int64_t, client::ClientChampion> clientChampionData;
+    QString clientChampionsPatch;
+    std::set<std::int64_t> clientChampionsMissed;
+    std::map<QString, SharedTask<records::RuneOutcomes::Descriptions>> runeText;
+    std::set<QString> runeTextRenewed;
+
+    // Pages and navigation.
+    Observed<view::Page> page{&m_hub};
+    Observed<ProfileTab> profileTab{&m_hub};
+    Observed<SettingsGroup> settingsGroup{&m_hub};
+    Observed<bool> cardLayout{&m_hub};
+    Observed<bool> nativeParts{&m_hub, true};
+    bool shellNotices = false;
+    Observed<std::map<QString, QString>> listSearch{&m_hub};
+    Observed<std::map<QString, QString>> draftSearch{&m_hub};
+    Observed<MatchesView> matchesView{&m_hub};
+    Observed<std::optional<std::set<std::int64_t>>> matchesOnly{&m_hub};
+    Observed<std::optional<QString>> loginState{&m_hub};
+    bool preview = false;
+    // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
+    std::optional<QString> notices;
+
+    // Champion browser and champion page.
+    Observed<std::optional<std::int64_t>> champion{&m_hub};
+    Observed<ChampionBrowse> championBrowse{&m_hub};
+    bool championsOpened = false;
+    Observed<int> championTab{&m_hub};
+    Observed<std::optional<QString>> championRole{&m_hub};
+    Observed<std::optional<std::int64_t>> championOpponent{&m_hub};
+    Observed<MatchupTableSort> championMatchupSort{&m_hub};
+    struct KeyedCounters {
+        QString key;
+        std::vector<league::Counter> rows;
+        bool operator==(const KeyedCounters&) const = default;
+    };
+    Observed<std::optional<KeyedCounters>> championGuideTable{&m_hub};
+    struct ChampionRecords {
+        std::int64_t id = 0;
+        std::vector<records::MatchStats::Champion> rows;
+        bool operator==(const ChampionRecords&) const = default;
+    };
+    Observed<std::optional<ChampionRecords>> championRecords{&m_hub};
+    Observed<std::optional<QString>> championPartner{&m_hub};
+    struct KeyedSynergies {
+        QString key;
+        std::optional<std::vector<league::Synergy>> value;
+        bool operator==(const KeyedSynergies&) const = default;
+    };
+    Observed<std::optional<KeyedSynergies>> championPartners{&m_hub};
+    struct AugmentRanks {
+        std::int64_t id = 0;
+        Lang lang = Lang::en;
+        std::optional<std::vector<opgg::AramAugment>> value;
+        bool operator==(const AugmentRanks&) const = default;
+    };
+    Observed<std::optional<AugmentRanks>> championAugmentRanks{&m_hub};
+    struct ItemChanges {
+        QString patch;
+        std::vector<gamedata::ItemChange> changes;
+        bool operator==(const ItemChanges&) const = default;
+    };
+    // Outer none: not loaded; inner none: the load found nothing.
+    Observed<std::optional<std::optional<ItemChanges>>> championItemChanges{&m_hub};
+    Observed<bool> championAram{&m_hub};
+    Observed<std::optional<std::int64_t>> championSkinShown{&m_hub};
+    Observed<std::optional<std::int64_t>> championSkin{&m_hub};
+    Observed<std::map<std::int64_t, client::LCUClient::InventorySkin>> championInventory{&m_hub};
+    Observed<QString> championSearch{&m_hub};
+    Observed<std::optional<ChampionPageData>> championPage{&m_hub};
+    struct BuildDetail {
+        std::int64_t id = 0;
+        Lang lang = Lang::en;
+        std::optional<gamedata::ChampionDetail> detail;
+        bool operator==(const BuildDetail&) const = default;
+    };
+    Observed<std::optional<BuildDetail>> buildDetail{&m_hub};
+    struct BuildKept {
+        QString lane;
+        std::optional<records::Rating::Area> focus;
+        std::vector<records::MatchStats::Champion> matchups;
+        bool operator==(const BuildKept&) const = default;
+    };
+    Observed<std::optional<BuildKept>> buildKept{&m_hub};
+
+    // Recordings.
+    Observed<std::optional<std::int64_t>> recordingsBytes{&m_hub};
+    Observed<std::optional<QString>> recordingFile{&m_hub};
+    Observed<int> fullNotices{&m_hub};
+    Observed<int> folderNotices{&m_hub};
+    struct FolderAsk {
+        std::int64_t t = 0;
+        QString role;
+        std::optional<QString> start;
+        bool operator==(const FolderAsk&) const = default;
+    };
+    Observed<std::optional<FolderAsk>> folderAsk{&m_hub};
+    Observed<bool> backupRefused{&m_hub};
+    Observed<std::optional<bool>> recordPermitted{&m_hub};
+    Observed<std::optional<Display>> recordDisplay{&m_hub};
+
+    // Player lookup (the lookup results and suggestions join with the lookup feature).
+    int lookupWrites = 0;
+    Observed<bool> lookingUp{&m_hub};
+    Observed<QString> lookupTyped{&m_hub};
+
+    // Stored games and history.
+    Observed<std::optional<QString>> storedAccount{&m_hub};
+    Observed<std::vector<client::RecentGame>> storedMatches{&m_hub};
+    struct StoredSize {
+        std::int64_t games = 0;
+        std::int64_t bytes = 0;
+        bool operator==(const StoredSize&) const = default;
+    };
+    Observed<std::optional<StoredSize>> stored{&m_hub};
+    Observed<bool> eraseFailed{&m_hub};
+    int erasures = 0;
+    Observed<std::vector<bool>> challengeResults{&m_hub};
+    Observed<int> lpKept{&m_hub};
+    Observed<int> detailsKept{&m_hub};
+    std::optional<std::int64_t> keptEnd;
+    std::map<QString, int> historyNext;
+    using DetailTexts = std::optional<std::pair<QByteArray, std::optional<QByteArray>>>;
+    std::map<std::int64_t, SharedTask<DetailTexts>> detailReads;
+    struct RowCache {
+        std::vector<std::int64_t> key;
+        std::map<std::int64_t, std::optional<records::MatchStats::Lineup>> lineups;
+        std::map<std::int64_t, std::int64_t> lp;
+        int details = 0;
+    };
+    RowCache rowCache;
+
+    // Coach.
+    Observed<std::map<std::int64_t, Coaching>> coaching{&m_hub};
+    Observed<std::optional<std::int64_t>> autoGameId{&m_hub};
+    Observed<std::optional<CoachFetch>> coachFetch{&m_hub};
+    Observed<int> coachKept{&m_hub};
+    TaskSlot coachFetchTask;
+    std::set<QString> coachFetched;
+    std::optional<QString> coachPending;
+    Observed<std::optional<QString>> coachPosition{&m_hub};
+    Observed<std::optional<QString>> coachOpen{&m_hub};
+    Observed<std::vector<coach::Overview>> coachOverviews{&m_hub};
+    std::vector<coach::Game> coachWindow;  // the games the coach looks at
+    Observed<std::map<Date, std::vector<bool>>> coachLook{&m_hub};
+    Observed<std::map<QString, CoachRun>> coachRuns{&m_hub};
+    Observed<std::optional<coach::Overview>> coachNew{&m_hub};
+    TaskSlot overviewTask;
+    int overviewRuns = 0;
+    Observed<std::optional<QString>> coachSaid{&m_hub};
+    Observed<std::vector<CoachAsk>> coachAsks{&m_hub};
+    Observed<QString> coachAskDraft{&m_hub};
+    TaskSlot askTask;
+    int askCount = 0;
+
+private:
+    void readStoredGames();
+    void installObservers();
+    // The body of the "lcu-events" task.
+    QCoro::Task<> eventLoop(TaskContext context);
+
+    settings::AppSettings& m_settings;
+    opgg::OPGGClient& m_opgg;
+    gamedata::DataDragon m_dataDragon;
+    DiscoverFunction m_discover;
+    records::LiveClient m_liveClient;
+    std::optional<records::MatchStore> m_matchStore;
+    std::vector<Connection> m_observers;
+    QMetaObject::Connection m_settingsWatch;
+};
+
+// True while `model` is alive; every model coroutine takes one at its start and checks it
+// after each wait (ensure() throws ModelGone).
+class ModelGuard {
+public:
+    explicit ModelGuard(TovlinModel* model) : m_model(model) {}
+    explicit operator bool() const { return !m_model.isNull(); }
+    void ensure() const {
+        if (m_model.isNull()) throw ModelGone();
+    }
+
+private:
+    QPointer<TovlinModel> m_model;
+};
+
+}  // namespace tovlin::model

@@ -1,0 +1,37 @@
+// The model's operations that later features fill: builds and panel data, the champion-select
+// automation and the feature state. Each says which feature fills it.
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+void TovlinModel::setLiveFollowing(bool) {}
+QCoro::Task<> TovlinModel::followLive(TaskContext) { co_return; }
+QCoro::Task<> TovlinModel::livePoll() { co_return; }
+bool TovlinModel::loadBuild(const std::optional<client::MyPick>&, const client::LCUClient&) { return false; }
+void TovlinModel::prefetchBuilds(const std::optional<QString>&, const std::vector<QString>&, bool, bool) {}
+void TovlinModel::loadSlotBuilds() {}
+void TovlinModel::runBuildLoad(const client::MyPick&, const client::LCUClient&, bool) {}
+QCoro::Task<std::optional<league::Build>> TovlinModel::masterPlusBuild(QString, QString) { co_return std::nullopt; }
+QCoro::Task<> TovlinModel::runGameDataLoad(QString) { co_return; }
+void TovlinModel::forgetClientSession() {}
+QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }
+void TovlinModel::updateBanRows() {}
+void TovlinModel::updateSeats(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
+void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
+void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
+QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
+QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match>) { co_return; }
+QCoro::Task<> TovlinModel::applyBuild(bool, bool) { co_return; }
+void TovlinModel::loadPickBuild(Match::Choice) {}
+void TovlinModel::reloadPickBuild() {}
+QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match>, client::LCUClient) { co_return; }
+QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match>, client::LCUClient, TaskContext) { co_return; }
+QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match>, client::MyPick) { co_return; }
+void TovlinModel::keepEndedGameDetail() {}
+void TovlinModel::stopCoachOverview() {}
+void TovlinModel::stopCoachAsk() {}
+QString TovlinModel::coachFetchKey(const QString& position) const {
+    return storedAccount->value_or(QString()) + QLatin1Char('/') + position;
+}
+
+}  // namespace tovlin::model

@@ -139,7 +139,8 @@ TEST_F(CoachGamesStore, AnEmptyAccountTakesTheLineOfTheRowsChampion) {
 }
 
 TEST(CoachGames, NoDatabaseGivesNothing) {
-    const auto games = test::runTask(readCoachGames(records::MatchStore(), {row(1, 420, "mid")}, QStringLiteral("me"), 3));
+    const auto games =
+        test::runTask(readCoachGames(records::MatchStore(), {row(1, 420, "mid")}, QStringLiteral("me"), 3));
     ASSERT_TRUE(games.has_value());
     EXPECT_TRUE(games->empty());
 }

@@ -27,7 +27,9 @@ TEST(BanInProgress, AnyRunningBanOfTheSession) {
         {"a ban done", {{action("ban", false, true)}}, false},
         {"a pick running", {{action("pick", true)}}, false},
         {"in progress unknown", {{action("ban", std::nullopt)}}, false},
-        {"a ban running in a later group", {{action("ban", false, true)}, {action("pick", false), action("ban", true)}}, true},
+        {"a ban running in a later group",
+         {{action("ban", false, true)}, {action("pick", false), action("ban", true)}},
+         true},
         {"another word", {{action("ten_bans_reveal", true)}}, false},
     };
     for (const Case& c : cases) EXPECT_EQ(banInProgress(c.actions), c.expected) << c.what;

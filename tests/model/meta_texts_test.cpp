@@ -33,7 +33,8 @@ TEST(JoinedLocalized, LaneWinRateAndGamesOrPickRate) {
         {std::nullopt, "all", Lang::en, "rare · Any"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(joinedLocalized(c.meta, QString::fromLatin1(c.lane), c.lang), QString::fromUtf8(c.expected)) << c.expected;
+        EXPECT_EQ(joinedLocalized(c.meta, QString::fromLatin1(c.lane), c.lang), QString::fromUtf8(c.expected))
+            << c.expected;
     }
 }
 

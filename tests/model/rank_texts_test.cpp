@@ -53,14 +53,18 @@ TEST(LPDeltaText, ChangeOverOneGame) {
     };
     const QString nbsp(QChar(0x00A0));
     const Case cases[] = {
-        {"gain", rank("GOLD", "II", 40), rank("GOLD", "II", 58, 11), Lang::en, LPDelta{QStringLiteral("+18 LP"), true}},
-        {"loss", rank("GOLD", "II", 40), rank("GOLD", "II", 22, 10, 11), Lang::en, LPDelta{minus + QStringLiteral("18 LP"), false}},
-        {"only wins changed", rank("GOLD", "II", 40), rank("GOLD", "II", 40, 11), Lang::en, LPDelta{QStringLiteral("0 LP"), std::nullopt}},
+        {"gain", rank("GOLD", "II", 40), rank("GOLD", "II", 58, 11), Lang::en,
+         LPDelta{QStringLiteral("+18 LP"), true}},
+        {"loss", rank("GOLD", "II", 40), rank("GOLD", "II", 22, 10, 11), Lang::en,
+         LPDelta{minus + QStringLiteral("18 LP"), false}},
+        {"only wins changed", rank("GOLD", "II", 40), rank("GOLD", "II", 40, 11), Lang::en,
+         LPDelta{QStringLiteral("0 LP"), std::nullopt}},
         {"grouped in Hungarian", rank("MASTER", "I", 0), rank("MASTER", "I", 1234), Lang::hu,
          LPDelta{QStringLiteral("+1") + nbsp + QStringLiteral("234 LP"), true}},
         {"grouped in English", rank("MASTER", "I", 1234), rank("MASTER", "I", 0), Lang::en,
          LPDelta{minus + QStringLiteral("1,234 LP"), false}},
-        {"promotion", rank("GOLD", "II", 100), rank("GOLD", "I", 0), Lang::en, LPDelta{QStringLiteral("Gold II") + arrow + QStringLiteral("Gold I"), true}},
+        {"promotion", rank("GOLD", "II", 100), rank("GOLD", "I", 0), Lang::en,
+         LPDelta{QStringLiteral("Gold II") + arrow + QStringLiteral("Gold I"), true}},
         {"demotion across tiers", rank("PLATINUM", "IV", 0), rank("GOLD", "I", 75), Lang::hu,
          LPDelta{QStringLiteral("Platina IV") + arrow + QStringLiteral("Arany I"), false}},
         {"into master", rank("DIAMOND", "I", 100), rank("MASTER", "I", 0), Lang::en,

@@ -28,6 +28,7 @@
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "model/champion_row.h"
+#include "model/lookup.h"
 #include "model/match.h"
 #include "model/model_functions.h"
 #include "model/model_pages.h"
@@ -437,9 +438,12 @@ public:
     Observed<std::optional<bool>> recordPermitted{&m_hub};
     Observed<std::optional<Display>> recordDisplay{&m_hub};
 
-    // Player lookup (the lookup results and suggestions join with the lookup feature).
+    // Player lookup.
+    Observed<std::optional<Lookup>> lookup{&m_hub};
     int lookupWrites = 0;
     Observed<bool> lookingUp{&m_hub};
+    Observed<std::vector<Lookup::Suggestion>> lookupRecent{&m_hub};
+    Observed<std::vector<Lookup::Suggestion>> lookupKept{&m_hub};
     Observed<QString> lookupTyped{&m_hub};
 
     // Stored games and history.

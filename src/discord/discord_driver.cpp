@@ -7,8 +7,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 
 #include <unistd.h>
 
@@ -18,25 +16,6 @@
 
 namespace tovlin::discord {
 namespace {
-
-// One job's end, waited for with a bound from another thread.
-struct JobDone {
-    std::mutex mutex;
-    std::condition_variable cv;
-    bool done = false;
-
-    void set() {
-        {
-            std::lock_guard lock(mutex);
-            done = true;
-        }
-        cv.notify_all();
-    }
-    bool waitFor(std::chrono::milliseconds bound) {
-        std::unique_lock lock(mutex);
-        return cv.wait_for(lock, bound, [this] { return done; });
-    }
-};
 
 Clock::Duration toDuration(double seconds) {
     return std::chrono::ceil<Clock::Duration>(std::chrono::duration<double>(seconds));
@@ -69,14 +48,8 @@ void DiscordDriver::stop() {
     if (m_connected) {
         // Behind an operation in flight the clear may come late; the wait for it is bounded, and
         // the clear still goes out once that operation ends.
-        auto done = std::make_shared<JobDone>();
         Link* link = m_link.get();
-        auto job = [link, done] {
-            link->clearAndClose();
-            done->set();
-        };
-        auto pending = link->queue().run(std::move(job));  // runs on even when not awaited
-        (void)done->waitFor(m_config.stopWait);
+        (void)link->queue().runAndWaitFor([link] { link->clearAndClose(); }, m_config.stopWait);
     }
     m_connected = false;
 }

@@ -389,6 +389,19 @@ TEST_F(DriverTest, StopWaitsOnlyBrieflyBehindAnOperationInFlight) {
     driver.reset();
 }
 
+TEST_F(DriverTest, ADriverDestroyedDuringASendLeavesNothingBehind) {
+    FakeDiscord discord(folder);
+    discord.setOnFrame([](FakeDiscord::Peer&, const Frame& f) { return f.opcode == 1; });  // sends go unanswered
+    makeOn();
+    driver->want(act("a"));
+    ASSERT_TRUE(test::spinUntil([&] { return discord.received().size() == 2; }));
+    ASSERT_EQ(driver->linkCallsInFlight(), 1);
+    driver.reset();  // waits for the send's time-out; its late answer must not reach the driver
+    test::drainEvents();
+    clock.advance(30s);
+    EXPECT_EQ(discord.received().size(), 2u);
+}
+
 struct PresenceTest : DriverTest {
     test::FakeLeagueClient league;
     std::vector<test::HttpAnswer> answers;  // for the chat requests in turn, the last one repeats
@@ -555,6 +568,24 @@ TEST_F(PresenceTest, AChampionDetailIsAskedOnceAndNamesTheSkinWhenItArrives) {
     hub.markChanged();
     advance(250ms);
     EXPECT_EQ(asks, 2);
+}
+
+TEST_F(PresenceTest, ABrawlGameStopsThePollAndShowsNothing) {
+    source.phase = QStringLiteral("InProgress");
+    source.matchMode = client::ChampSelect::ModeKind::other;
+    make();
+    driver->start();
+    advance(250ms);
+    EXPECT_EQ(driver->availability(), QStringLiteral("chat"));
+    ASSERT_TRUE(driver->wanted());
+    source.gameMode = QStringLiteral("BRAWL");
+    hub.markChanged();
+    advance(250ms);
+    EXPECT_FALSE(driver->availability());
+    EXPECT_FALSE(driver->wanted());
+    const std::size_t asks = asked;
+    advance(20s);
+    EXPECT_EQ(asked, asks);
 }
 
 TEST_F(PresenceTest, ClientTimeRestartsWhenPresenceIsSwitchedOnAgain) {

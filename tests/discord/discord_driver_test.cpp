@@ -70,6 +70,12 @@ struct DriverTest : ::testing::Test {
     std::vector<Request> requests;
     std::vector<double> handshakes;
 
+    // The driver's cancelled tasks end at the next event-loop turn.
+    void TearDown() override {
+        driver.reset();
+        test::drainEvents();
+    }
+
     double now() const { return std::chrono::duration<double>(clock.now().time_since_epoch()).count(); }
 
     void make() {

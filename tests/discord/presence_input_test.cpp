@@ -158,12 +158,14 @@ TEST(PresenceInput, StatisticsOnlyInAGameWithStatistics) {
     ended.phase = QStringLiteral("WaitingForStats");
     auto noEntry = inGame();
     noEntry.me.reset();
-    for (const auto* source : {&brawl, &unknownMode, &ended, &noEntry}) {
+    const std::pair<const char*, const PresenceSource*> cases[] = {
+        {"brawl", &brawl}, {"unknown mode", &unknownMode}, {"ended", &ended}, {"no entry", &noEntry}};
+    for (const auto& [name, source] : cases) {
         const auto mode = presenceMode(source->gameMode, source->matchMode);
         in = fill(*source);
-        EXPECT_FALSE(in.kills) << source->phase.toStdString();
-        EXPECT_FALSE(in.skinTile) << source->phase.toStdString();
-        EXPECT_FALSE(detailWanted(*source, mode)) << source->phase.toStdString();
+        EXPECT_FALSE(in.kills) << name;
+        EXPECT_FALSE(in.skinTile) << name;
+        EXPECT_FALSE(detailWanted(*source, mode)) << name;
     }
     EXPECT_EQ(presenceMode(brawl.gameMode, brawl.matchMode), ModeKind::noData);
     EXPECT_EQ(detailWanted(inGame(), ModeKind::arena), 103);

@@ -55,7 +55,7 @@ Incoming classify(const Frame& frame) {
     const auto evt = textMember(*body, "evt");
     if (evt == "READY") return {Incoming::Kind::ready, {}, {}};
     if (evt == "ERROR") {
-        Incoming in{Incoming::Kind::error, {}, {}};
+        Incoming in{Incoming::Kind::error, {}, textMember(*body, "nonce")};
         auto data = body->find("data");
         if (data != body->end() && data->is_object()) {
             auto code = data->find("code");

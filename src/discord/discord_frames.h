@@ -43,7 +43,7 @@ struct Incoming {
     enum class Kind { ready, error, reply, closed, ping, other };
     Kind kind = Kind::other;
     std::optional<std::int64_t> code;   // error
-    std::optional<std::string> nonce;  // reply
+    std::optional<std::string> nonce;  // reply, error (when it names its request)
 };
 
 [[nodiscard]] Incoming classify(const Frame& frame);

@@ -107,6 +107,7 @@ std::string setActivityRequest(const std::optional<Activity>& activity, std::int
 Link::Link(Opener open, std::chrono::milliseconds timeout) : m_open(std::move(open)), m_timeout(timeout) {}
 
 Link::~Link() {
+    m_queue.runAndWait([] {});  // an operation in flight still uses the socket and the buffer
     if (m_fd >= 0) ::close(m_fd);
 }
 
@@ -186,7 +187,10 @@ Link::Outcome Link::setActivity(const std::optional<Activity>& activity, std::in
         case Incoming::Kind::reply:
             if (in.nonce == nonce) return Outcome::sent;
             break;
-        case Incoming::Kind::error: return Outcome::refused;
+        case Incoming::Kind::error:
+            // An error about another request (a stale one) is not this request's answer.
+            if (!in.nonce || in.nonce == nonce) return Outcome::refused;
+            break;
         case Incoming::Kind::closed: reset(); return Outcome::disconnected;
         case Incoming::Kind::ping:
             if (!answerPing(*frame)) return Outcome::disconnected;

@@ -47,7 +47,7 @@ std::optional<client::ChampSelect::ModeKind> presenceMode(const std::optional<QS
     return matchKind;
 }
 
-std::optional<client::Profile::Rank> presenceRank(const std::optional<client::Profile>& profile,
+std::optional<client::Profile::Rank> presenceRank(const std::optional<PresenceSource::Profile>& profile,
                                                   std::optional<std::int64_t> queueId) {
     if (!profile) return std::nullopt;
     return queueId == 440 ? profile->flex : profile->rank;

@@ -5,6 +5,7 @@
 #include "client/mode_kind.h"
 #include "client/profile.h"
 #include "discord/discord_presence.h"
+#include "discord/presence_source.h"
 #include "foundation/date.h"
 
 #include <optional>
@@ -32,7 +33,7 @@ struct PresenceTimes {
                                                                 std::optional<client::ChampSelect::ModeKind> matchKind);
 
 // The flex entry for queue 440, the solo/duo entry otherwise; none without a profile.
-[[nodiscard]] std::optional<client::Profile::Rank> presenceRank(const std::optional<client::Profile>& profile,
+[[nodiscard]] std::optional<client::Profile::Rank> presenceRank(const std::optional<PresenceSource::Profile>& profile,
                                                                 std::optional<std::int64_t> queueId);
 
 }  // namespace tovlin::discord

@@ -127,7 +127,45 @@ TEST_F(LinkFixture, RepliesWithOtherNoncesAreSkippedAndSplitOrDoubledFramesWork)
     EXPECT_TRUE(link.isOpen());
 }
 
-TEST_F(LinkFixture, AnErrorReplyRefusesButKeepsTheLinkOpen) {
+TEST_F(LinkFixture, OnlyAnErrorAboutThisRequestRefusesAndTheLinkStaysOpen) {
+    // What Discord answers a request with: an error naming another request is skipped.
+    struct Case {
+        const char* name;
+        std::function<std::vector<std::string>(const std::string& nonce)> answers;
+        Link::Outcome outcome;
+    };
+    auto error = [](const std::string& nonce) {
+        return R"({"cmd":"SET_ACTIVITY","evt":"ERROR","nonce":")" + nonce + R"(","data":{"code":4000,"message":"bad"}})";
+    };
+    const Case cases[] = {
+        {"own nonce", [&](const std::string& n) { return std::vector{error(n)}; }, Link::Outcome::refused},
+        {"no nonce", [](const std::string&) { return std::vector<std::string>{R"({"evt":"ERROR","data":{"code":4000}})"}; },
+         Link::Outcome::refused},
+        {"null nonce", [](const std::string&) { return std::vector<std::string>{R"({"evt":"ERROR","nonce":null})"}; },
+         Link::Outcome::refused},
+        {"stale error, then the answer",
+         [&](const std::string& n) {
+             return std::vector{error("0B5D6A2E-0000-4000-8000-000000000000"),
+                                R"({"cmd":"SET_ACTIVITY","evt":null,"data":{},"nonce":")" + n + R"("})"};
+         },
+         Link::Outcome::sent},
+    };
+    for (const auto& c : cases) {
+        FakeDiscord discord(folder);
+        discord.setOnFrame([&c](FakeDiscord::Peer& peer, const Frame& f) {
+            if (f.opcode != 1) return false;
+            const std::string nonce = (*json::parse(f.payload))["nonce"].get<std::string>();
+            for (const auto& answer : c.answers(nonce)) peer.send(Opcode::frame, answer);
+            return true;
+        });
+        ASSERT_TRUE(link.connect("1")) << c.name;
+        EXPECT_EQ(link.setActivity(Activity{}, 1), c.outcome) << c.name;
+        EXPECT_TRUE(link.isOpen()) << c.name;
+        EXPECT_TRUE(link.isAlive()) << c.name;
+    }
+}
+
+TEST_F(LinkFixture, AStaleErrorAloneEndsInSilence) {
     FakeDiscord discord(folder);
     discord.setOnFrame([](FakeDiscord::Peer& peer, const Frame& f) {
         if (f.opcode != 1) return false;
@@ -135,9 +173,8 @@ TEST_F(LinkFixture, AnErrorReplyRefusesButKeepsTheLinkOpen) {
         return true;
     });
     ASSERT_TRUE(link.connect("1"));
-    EXPECT_EQ(link.setActivity(Activity{}, 1), Link::Outcome::refused);
-    EXPECT_TRUE(link.isOpen());
-    EXPECT_TRUE(link.isAlive());
+    EXPECT_EQ(link.setActivity(Activity{}, 1), Link::Outcome::disconnected);  // no answer within the time-out
+    EXPECT_FALSE(link.isOpen());
 }
 
 TEST_F(LinkFixture, RefusedOrSilentHandshakesAndOversizedFramesCloseTheLink) {

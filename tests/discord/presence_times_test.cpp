@@ -38,7 +38,7 @@ TEST(PresenceTimes, ModeAndRank) {
     using client::ChampSelect::ModeKind;
     EXPECT_EQ(presenceMode(std::nullopt, ModeKind::arena), ModeKind::arena);
     EXPECT_EQ(presenceMode(QStringLiteral("CLASSIC"), std::nullopt), std::nullopt);
-    client::Profile p;
+    PresenceSource::Profile p;
     p.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("I"), 1, 0, 0};
     p.flex = client::Profile::Rank{QStringLiteral("SILVER"), QStringLiteral("II"), 2, 0, 0};
     EXPECT_EQ(presenceRank(p, 440)->tier, QStringLiteral("SILVER"));

@@ -77,6 +77,13 @@ std::string FakeDiscord::replyTo(const discord::Frame& request) {
     return json::dump(reply);
 }
 
+std::string FakeDiscord::errorFor(const discord::Frame& request, int code) {
+    const auto body = json::parse(request.payload);
+    json::Json error{{"cmd", "SET_ACTIVITY"}, {"evt", "ERROR"}, {"data", {{"code", code}, {"message", "refused"}}}};
+    if (body && body->is_object() && body->contains("nonce")) error["nonce"] = (*body)["nonce"];
+    return json::dump(error);
+}
+
 void FakeDiscord::handle(Peer& peer, const discord::Frame& frame) {
     std::function<bool(Peer&, const discord::Frame&)> script;
     {

@@ -47,6 +47,8 @@ public:
 
     static std::string ready();
     static std::string replyTo(const discord::Frame& request);
+    // An ERROR event about the request, with its nonce.
+    static std::string errorFor(const discord::Frame& request, int code);
 
 private:
     void run();

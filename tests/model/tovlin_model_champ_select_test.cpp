@@ -323,6 +323,22 @@ TEST_F(ChampSelectSync, MarksComeFromTheSession) {
     EXPECT_EQ(match().lastSides->allies, (std::vector<std::int64_t>{147}));
 }
 
+TEST_F(ChampSelectSync, OfferedPickStaysUntilThePickIsLocked) {
+    Json subset = capturedSession();
+    subset["allowSubsetChampionPicks"] = true;
+    match().offerPicking.set(157);
+    sync(subset);
+    EXPECT_EQ(match().offerPicking.get(), 157) << "the offered pick is still being made";
+
+    setMine(subset, "pick", 157, true, false);
+    sync(subset);
+    EXPECT_EQ(match().offerPicking.get(), std::nullopt);
+
+    match().offerPicking.set(157);
+    sync(capturedSession());
+    EXPECT_EQ(match().offerPicking.get(), std::nullopt) << "no subset picks";
+}
+
 TEST_F(ChampSelectSync, UnchangedSessionNotifiesNothing) {
     const Json session = capturedSession();
     sync(session);

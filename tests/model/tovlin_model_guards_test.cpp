@@ -14,6 +14,13 @@ namespace {
 using gamedata::RunePage;
 
 const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
+
+// The guards' own lines (the first client request of a process logs its trust too).
+std::vector<std::string> guardLines(const tovlin::test::LogCapture& log) {
+    std::vector<std::string> lines = log.startingWith("apply: ");
+    for (const std::string& line : log.startingWith("swiftplay apply: ")) lines.push_back(line);
+    return lines;
+}
 const QByteArray lobbyPath = "/lol-lobby/v2/lobby";
 
 league::Build electrocute() {
@@ -159,7 +166,7 @@ TEST_F(WriteGuards, ChampionSelectGuardStopsOnceTheDraftEnded) {
     tovlin::test::LogCapture log;
     rig.setPhase(QStringLiteral("ChampSelect"));
     EXPECT_EQ(champSelect(), true);
-    EXPECT_TRUE(log.messages().empty());
+    EXPECT_TRUE(guardLines(log).empty());
     rig.setPhase(QStringLiteral("InProgress"));
     EXPECT_EQ(champSelect(), false);
     EXPECT_TRUE(log.contains("apply: champion select ended (InProgress), nothing more written"));
@@ -190,8 +197,8 @@ TEST_F(WriteGuards, SwiftplayGuardReadsThePhaseThenTheLobby) {
         rig.setPhase(QString::fromLatin1(c.phase));
         rig.answer(lobbyPath, c.lobby);
         EXPECT_EQ(swiftplay(), c.stillOn) << c.what;
-        if (c.line.empty()) EXPECT_TRUE(log.messages().empty()) << c.what;
-        else EXPECT_EQ(log.messages(), std::vector<std::string>{c.line}) << c.what;
+        if (c.line.empty()) EXPECT_TRUE(guardLines(log).empty()) << c.what;
+        else EXPECT_EQ(guardLines(log), std::vector<std::string>{c.line}) << c.what;
         EXPECT_EQ(rig.requestsTo(lobbyPath), QByteArray(c.phase) == "Lobby" ? 1 : 0) << c.what;
     }
 }
@@ -208,7 +215,7 @@ TEST_F(WriteGuards, FailedReadsReachTheCallerUnlogged) {
     rig.answer(lobbyPath, "[]");
     EXPECT_TRUE(
         tovlin::test::thrownBy<json::DecodeError>(model->swiftplayStillOn(client, QStringLiteral("x"))).has_value());
-    EXPECT_TRUE(log.messages().empty());
+    EXPECT_TRUE(guardLines(log).empty());
 }
 
 TEST(ChampionIds, OnlyPlausibleIdsStay) {

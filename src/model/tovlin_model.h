@@ -153,6 +153,10 @@ public:
                                                       std::optional<std::int64_t> championId) const;
     void refreshPickable();
     void keepOngoing(const std::shared_ptr<Match>& m, std::int64_t gameId);
+    // The ongoing row last written and the match it was written for: a row that would differ
+    // is written again.
+    std::optional<records::store::Ongoing> ongoingWritten;
+    std::weak_ptr<Match> ongoingWrittenFor;
 
     // ---- Lobby read (tovlin_model_lobby.cpp) ----
     QCoro::Task<> readLobby(client::LCUClient client);

@@ -25,7 +25,18 @@ QCoro::Task<> TovlinModel::applyBuild(bool, bool) { co_return; }
 void TovlinModel::loadPickBuild(Match::Choice) {}
 void TovlinModel::reloadPickBuild() {}
 QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match>, client::LCUClient) { co_return; }
-QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match>, client::LCUClient, TaskContext) { co_return; }
+QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
+    // Least form: the pickable champions of the turn; a failed read changes nothing.
+    const ModelGuard alive(this);
+    std::vector<std::int64_t> ids;
+    try {
+        ids = co_await client.get<std::vector<std::int64_t>>(QStringLiteral("/lol-champ-select/v1/pickable-champion-ids"));
+    } catch (const std::exception&) {
+        co_return;
+    }
+    if (!alive || !context.alive() || match.get() != m) co_return;
+    m->pickable.set(std::set<std::int64_t>(ids.begin(), ids.end()));
+}
 QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match>, client::MyPick) { co_return; }
 void TovlinModel::keepEndedGameDetail() {}
 void TovlinModel::stopCoachOverview() {}

@@ -1,35 +1,300 @@
 // Pick-list choices, champion rows and the strip slots of a running game.
 #include "model/tovlin_model.h"
 
+#include "foundation/formatters.h"
+#include "foundation/l10n.h"
+#include "league/lane_names.h"
+#include "model/phase_groups.h"
+#include "scouting/champ_select_choices.h"
+#include "settings/app_settings.h"
+
+#include <algorithm>
+#include <limits>
+
 namespace tovlin::model {
 
-std::optional<std::int64_t> TovlinModel::pickListChoice() const { return std::nullopt; }
-std::optional<client::MyPick> TovlinModel::lobbyPick() const { return std::nullopt; }
+namespace {
+
+const QString displayPrefix = QStringLiteral("game_character_displayname_");
+
+const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
+    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
+    return game.champion(static_cast<int>(id));
+}
+
+std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
+    if (!championOf(game, id)) return std::nullopt;
+    return game.championIconURL(static_cast<int>(id));
+}
+
+// The champion key of a live player: the alias after the display-name prefix of the raw
+// name, else the champion name.
+std::optional<QString> championKeyOf(const records::LiveClient::Player& player) {
+    if (player.rawChampionName && player.rawChampionName->startsWith(displayPrefix))
+        return player.rawChampionName->mid(displayPrefix.size());
+    return player.championName;
+}
+
+// Two live rows of the same player: Riot ID, summoner name, team, champion key and position.
+bool samePlayer(const records::LiveClient::Player& a, const records::LiveClient::Player& b) {
+    return a.riotId == b.riotId && a.summonerName == b.summonerName && a.team == b.team &&
+           championKeyOf(a) == championKeyOf(b) && a.position == b.position;
+}
+
+const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
+    static const std::vector<int> empty;
+    const auto it = lists.find(lane);
+    return it == lists.end() ? empty : it->second;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> TovlinModel::pickListChoice() const {
+    const settings::PickLists& lists = settings().pickLists();
+    if (phase.get() == phases::champSelect) {
+        for (const int id : listOf(lists, draftLane()))
+            if (!markPickRow(championRow(id)).taken) return id;
+        return std::nullopt;
+    }
+    if (!lobbyPlanShown()) return std::nullopt;
+    const std::vector<int>& list = listOf(lists, lobbyLanes().front());
+    if (list.empty()) return std::nullopt;
+    const auto& owned = profile.get() ? profile.get()->owned : std::nullopt;
+    if (!owned) return list.front();
+    for (const int id : list)
+        if (owned->count(id)) return id;
+    return std::nullopt;
+}
+
+std::optional<client::MyPick> TovlinModel::lobbyPick() const {
+    client::MyPick pick;
+    const auto& viewed = current().viewed.get();
+    if (viewed) {
+        const std::vector<int>& list = listOf(settings().pickLists(), viewed->lane);
+        if (std::find(list.begin(), list.end(), viewed->id) != list.end()) {
+            pick.championId = viewed->id;
+            pick.position = viewed->lane;
+            return pick;
+        }
+    }
+    const auto choice = pickListChoice();
+    if (!choice) return std::nullopt;
+    pick.championId = *choice;
+    pick.position = lobbyLanes().front();
+    return pick;
+}
+
 ChampionRow TovlinModel::championRow(std::int64_t championId) const {
     ChampionRow row;
     row.championId = championId;
+    row.name = championName(championId);
+    row.icon = iconOf(gameData(), championId);
+    row.mastery = masteryBadge(championId);
     return row;
 }
-ChampionRow TovlinModel::recentChampionRow(std::int64_t championId, const opgg::LaneTables&,
-                                           const std::vector<client::RecentGame>&) const {
-    return championRow(championId);
+
+ChampionRow TovlinModel::recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
+                                           const std::vector<client::RecentGame>& games) const {
+    ChampionRow row = championRow(championId);
+    const Lang lang = settings().lang();
+    const auto* champion = championOf(gameData(), championId);
+    const std::optional<QString> english = champion ? std::optional(champion->english) : std::nullopt;
+    const std::optional<QString> bestLane = english ? scouting::bestByScore(*english, laneMeta) : std::nullopt;
+
+    std::vector<bool> wins;
+    for (const client::RecentGame& game : games)
+        if (game.championId == championId && game.queueId == 420) wins.push_back(game.win);
+    const std::size_t k = std::min<std::size_t>(5, wins.size());
+    row.form.assign(wins.begin(), wins.begin() + static_cast<std::ptrdiff_t>(k));
+    std::reverse(row.form.begin(), row.form.end());
+
+    QStringList parts;
+    if (bestLane) parts << L10n::laneName(*bestLane, lang);
+    if (!wins.empty()) {
+        const auto won = static_cast<int>(std::count(row.form.begin(), row.form.end(), true));
+        parts << L10n::text(L10n::Key::recentRankedForm, lang, {won, static_cast<int>(k) - won});
+    }
+    row.reason = parts.join(QStringLiteral(" \u00b7 "));
+
+    if (bestLane) {
+        const auto table = laneMeta.find(*bestLane);
+        if (table != laneMeta.end()) {
+            const auto entry = std::find_if(table->second.begin(), table->second.end(),
+                                            [&](const opgg::MetaChampion& m) { return m.name == *english; });
+            if (entry != table->second.end()) row.meta = *entry;
+        }
+    }
+    if (row.meta) row.detail = L10n::percent(row.meta->winRate, 1, lang);
+    return row;
 }
-std::vector<StripSlot> TovlinModel::liveStripSlots(bool, const records::LiveClient::Player&,
-                                                   const std::optional<records::LiveClient::Player>&) const {
-    return {};
+
+std::vector<StripSlot> TovlinModel::liveStripSlots(bool ours, const records::LiveClient::Player& reference,
+                                                   const std::optional<records::LiveClient::Player>& opponent) const {
+    std::vector<StripSlot> slots;
+    const gamedata::GameData& game = gameData();
+    for (const records::LiveClient::Player& player : players.get()) {
+        if ((player.team == reference.team) != ours) continue;
+        StripSlot slot;
+        slot.id = static_cast<int>(slots.size());
+        slot.champion = championIdNamed(player);
+        if (const auto* champion = championOf(game, slot.champion)) {
+            slot.icon = iconOf(game, slot.champion);
+            slot.name = champion->name;
+        }
+        slot.mine = ours && isLocalPlayer(player);
+        slot.opponent = !ours && opponent && player == *opponent;
+        slot.locked = true;
+        slots.push_back(std::move(slot));
+    }
+    return slots;
 }
-std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlots() const { return {}; }
-QString TovlinModel::draftLane() const { return metaLane.get(); }
-std::vector<QString> TovlinModel::lobbyLanes() const { return {metaLane.get()}; }
-bool TovlinModel::lobbyPlanShown() const { return false; }
-bool TovlinModel::lobbyHasSlots() const { return false; }
-ChampionRow TovlinModel::markPickRow(ChampionRow row) const { return row; }
-std::int64_t TovlinModel::shownSkin(std::int64_t, std::optional<std::int64_t>, bool) const { return 0; }
-std::optional<QString> TovlinModel::masteryBadge(std::int64_t) const { return std::nullopt; }
+
+std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlots() const {
+    const QString& now = phase.get();
+    const auto step = phaseStep();
+    if (!(step == view::Step::draft || step == view::Step::game || phases::isEndPhase(now))) return {};
+    const Match& m = current();
+    const gamedata::GameData& game = gameData();
+
+    // The lane opponent: the live one while the own row is seen, else the match's.
+    std::optional<records::LiveClient::Player> liveOpponent;
+    std::optional<std::int64_t> opponentChampion;
+    if (ownSeen.get()) {
+        if (me.get()) {
+            const QString lane = league::normalizedPosition(me.get()->position.value_or(QString()));
+            for (const records::LanePair& pair : records::LiveClient::lanePairs(players.get(), *me.get()))
+                if (pair.lane == lane && pair.theirs) liveOpponent = pair.theirs;
+        }
+        if (liveOpponent) opponentChampion = championIdNamed(*liveOpponent);
+    } else {
+        opponentChampion = m.laneOpponent.get();
+    }
+
+    auto finish = [&](StripSlot& slot) {
+        if (const auto* champion = slot.champion >= 1 ? championOf(game, slot.champion) : nullptr) {
+            slot.icon = iconOf(game, slot.champion);
+            slot.name = champion->name;
+        }
+        slot.opponent = slot.champion >= 1 && opponentChampion && *opponentChampion == slot.champion;
+    };
+
+    std::vector<StripSlot> ours;
+    for (const client::ChampSelectSnapshot::Member& member : m.marks->myTeam) {
+        StripSlot slot;
+        slot.id = static_cast<int>(member.cellId);
+        const auto shown = m.marks->allyShown.find(member.cellId);
+        slot.champion = shown != m.marks->allyShown.end() ? shown->second.id : 0;
+        slot.locked = shown != m.marks->allyShown.end() ? shown->second.locked : true;
+        slot.mine = m.marks->myCell == member.cellId;
+        finish(slot);
+        ours.push_back(std::move(slot));
+    }
+    std::vector<StripSlot> theirs;
+    for (const client::ChampSelectSnapshot::Member& member : m.marks->theirTeam) {
+        StripSlot slot;
+        slot.id = static_cast<int>(member.cellId);
+        slot.champion = member.championId.value_or(0);
+        slot.locked = true;
+        finish(slot);
+        theirs.push_back(std::move(slot));
+    }
+
+    const auto anyChampion = [](const std::vector<StripSlot>& side) {
+        return std::any_of(side.begin(), side.end(), [](const StripSlot& s) { return s.champion >= 1; });
+    };
+    if (me.get()) {
+        if (!anyChampion(ours)) ours = liveStripSlots(true, *me.get(), liveOpponent);
+        if (!anyChampion(theirs)) theirs = liveStripSlots(false, *me.get(), liveOpponent);
+    }
+    return {std::move(ours), std::move(theirs)};
+}
+
+QString TovlinModel::draftLane() const {
+    const Match& m = current();
+    if (m.myLane != league::lane::all) return m.myLane;
+    if (m.blindLane.get()) return *m.blindLane.get();
+    return metaLane.get();
+}
+
+std::vector<QString> TovlinModel::lobbyLanes() const {
+    const std::vector<QString>& chosen = lobbyPositions.get();
+    if (chosen.size() >= 2) return chosen;
+    if (chosen.size() == 1) return {chosen.front(), secondMetaLane.get()};
+    return {metaLane.get()};
+}
+
+bool TovlinModel::lobbyPlanShown() const {
+    const auto& mode = current().queueMode.get();
+    return phases::isLobbyPhase(phase.get()) && mode && *mode != QStringLiteral("aram");
+}
+
+bool TovlinModel::lobbyHasSlots() const { return phases::isLobbyPhase(phase.get()) && !current().slots->empty(); }
+
+ChampionRow TovlinModel::markPickRow(ChampionRow row) const {
+    if (row.championId < 1) return row;
+    const Match& m = current();
+    const Match::Marks& marks = m.marks.get();
+    const std::int64_t id = row.championId;
+    std::optional<L10n::Key> reason;
+    if (marks.gone.count(id)) reason = L10n::Key::pickTaken;
+    else if (marks.allyPicks.count(id)) reason = L10n::Key::pickAllyIntent;
+    else if (marks.taken.count(id)) reason = L10n::Key::pickTaken;
+    else {
+        std::optional<std::set<std::int64_t>> allowed = m.pickable.get();
+        if (!allowed && profile.get()) allowed = profile.get()->owned;
+        if (allowed && !allowed->count(id)) reason = L10n::Key::pickUnavailable;
+    }
+    if (!reason) return row;
+    row.taken = true;
+    row.reason = L10n::text(*reason, settings().lang());
+    return row;
+}
+
+std::int64_t TovlinModel::shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
+                                    bool withLivePlayer) const {
+    if (withLivePlayer && me.get() && me.get()->skinID && championIdNamed(*me.get()) == championId)
+        return *me.get()->skinID;
+    if (cell) {
+        const auto& team = current().marks->myTeam;
+        const auto member = std::find_if(team.begin(), team.end(),
+                                         [&](const client::ChampSelectSnapshot::Member& t) { return t.cellId == *cell; });
+        if (member != team.end() && member->selectedSkinId && *member->selectedSkinId / 1000 == championId)
+            return *member->selectedSkinId % 1000;
+    }
+    if (!withLivePlayer) return 0;
+    const settings::FavouriteSkins& favourites = settings().favouriteSkins();
+    const auto favourite = favourites.find(QString::number(championId));
+    return favourite == favourites.end() ? 0 : favourite->second;
+}
+
+std::optional<QString> TovlinModel::masteryBadge(std::int64_t championId) const {
+    if (!profile.get()) return std::nullopt;
+    const auto& mastery = profile.get()->mastery;
+    const auto entry = mastery.find(championId);
+    if (entry == mastery.end() || entry->second.points < client::Profile::poolMasteryPoints) return std::nullopt;
+    return QStringLiteral("M") + QString::number(entry->second.level);
+}
+
 QString TovlinModel::championName(std::int64_t championId) const {
+    if (const auto* champion = championOf(gameData(), championId)) return champion->name;
     return QStringLiteral("#") + QString::number(championId);
 }
-std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player&) const { return 0; }
-bool TovlinModel::isLocalPlayer(const records::LiveClient::Player&) const { return false; }
+
+std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& player) const {
+    const auto key = championKeyOf(player);
+    if (!key) return 0;
+    for (const auto& [id, champion] : gameData().champions)
+        if (champion.alias.compare(*key, Qt::CaseInsensitive) == 0) return id;
+    return 0;
+}
+
+bool TovlinModel::isLocalPlayer(const records::LiveClient::Player& player) const {
+    if (!me.get()) return false;
+    const records::LiveClient::Player self = me.get()->identity();
+    if (!samePlayer(player, self)) return false;
+    const auto& all = players.get();
+    return std::count_if(all.begin(), all.end(), [&](const records::LiveClient::Player& p) { return samePlayer(p, self); }) ==
+           1;
+}
 
 }  // namespace tovlin::model

@@ -1,0 +1,180 @@
+#include "model_rig.h"
+
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+class Panel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = &rig.model();
+        auto data = std::make_shared<gamedata::GameData>(model->gameData());
+        data->version = QStringLiteral("16.16.1");
+        gamedata::GameData::Champion ahri;
+        ahri.alias = ahri.name = ahri.english = QStringLiteral("Ahri");
+        data->champions[103] = ahri;
+        model->game.set(data);
+    }
+    Match& match() { return model->current(); }
+    void lockIn() {
+        match().marks.mutate([](Match::Marks& m) { m.hasPick = true; });
+        match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, true});
+    }
+
+    test::ModelRig rig;
+    TovlinModel* model = nullptr;
+};
+
+TEST_F(Panel, RaisesOncePerNewMoment) {
+    model->takeRaise();  // the first look only notes the moment
+    match().unsupported.set(false);
+    struct Step {
+        const char* phase;
+        bool lock;
+        std::optional<RaiseMoment> moment;
+        int raises;
+    };
+    const std::vector<Step> steps{
+        {"Lobby", false, std::nullopt, 0},
+        {"ReadyCheck", false, RaiseMoment::readyCheck, 1},
+        {"ReadyCheck", false, RaiseMoment::readyCheck, 1},  // a moment that stays
+        {"ChampSelect", false, RaiseMoment::start, 2},
+        {"ChampSelect", true, RaiseMoment::lockIn, 3},
+        {"InProgress", false, std::nullopt, 3},
+        {"EndOfGame", false, RaiseMoment::gameEnd, 4},
+    };
+    for (const Step& s : steps) {
+        model->phase.set(QString::fromLatin1(s.phase));
+        if (s.lock) lockIn();
+        EXPECT_EQ(model->takeRaise(), s.moment) << s.phase;
+        EXPECT_EQ(model->raises.get(), s.raises) << s.phase;
+    }
+    EXPECT_EQ(model->raised.get(), RaiseMoment::gameEnd);
+}
+
+TEST_F(Panel, FirstLookNeverRaises) {
+    model->phase.set(QStringLiteral("ChampSelect"));
+    match().unsupported.set(false);
+    EXPECT_EQ(model->takeRaise(), RaiseMoment::start);
+    EXPECT_EQ(model->raises.get(), 0);
+    EXPECT_FALSE(model->raised->has_value());
+}
+
+TEST_F(Panel, NoRaiseWithTheSettingsOff) {
+    rig.settings->setRaiseOnReadyCheck(false);
+    rig.settings->setRaiseOnStart(false);
+    rig.settings->setRaiseOnLockIn(false);
+    rig.settings->setRaiseOnGameEnd(false);
+    match().unsupported.set(false);
+    model->takeRaise();
+    for (const char* phase : {"ReadyCheck", "ChampSelect", "EndOfGame"}) {
+        model->phase.set(QString::fromLatin1(phase));
+        EXPECT_EQ(model->raiseMoment(), std::nullopt) << phase;
+        model->takeRaise();
+    }
+    lockIn();
+    model->phase.set(QStringLiteral("ChampSelect"));
+    EXPECT_EQ(model->raiseMoment(), std::nullopt);
+    EXPECT_EQ(model->raises.get(), 0);
+}
+
+TEST_F(Panel, UnsupportedOrUnknownModeRaisesNothingInTheDraft) {
+    for (const std::optional<bool> unsupported : {std::optional<bool>(true), std::optional<bool>()}) {
+        match().unsupported.set(unsupported);
+        model->phase.set(QStringLiteral("ChampSelect"));
+        EXPECT_EQ(model->raiseMoment(), std::nullopt);
+        model->phase.set(QStringLiteral("EndOfGame"));
+        EXPECT_EQ(model->raiseMoment(), std::nullopt) << "the end is raised only for a known, supported mode";
+    }
+}
+
+TEST_F(Panel, StepAvailability) {
+    using view::Step;
+    EXPECT_FALSE(model->stepAvailable(Step::summary));
+    model->phase.set(QStringLiteral("None"));
+    for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game}) EXPECT_FALSE(model->stepAvailable(step));
+    model->gameEnd.set(GameEnd{42, 420, std::nullopt});
+    EXPECT_TRUE(model->stepAvailable(Step::summary)) << "whatever the phase";
+
+    model->phase.set(QStringLiteral("Lobby"));
+    for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game}) EXPECT_TRUE(model->stepAvailable(step));
+    match().unsupported.set(true);
+    EXPECT_FALSE(model->stepAvailable(Step::lobby));
+    EXPECT_TRUE(model->stepAvailable(Step::summary));
+    EXPECT_EQ(model->phaseStep(), Step::lobby);
+}
+
+TEST_F(Panel, HeroOfEachStep) {
+    match().unsupported.set(false);
+    model->phase.set(QStringLiteral("ChampSelect"));
+    EXPECT_EQ(model->heroChampion(), std::nullopt);
+    lockIn();
+    EXPECT_EQ(model->heroChampion(), 103);
+    const auto art = model->heroArtURL();
+    ASSERT_TRUE(art.has_value());
+    EXPECT_TRUE(art->toString().endsWith(QStringLiteral("cdn/img/champion/centered/Ahri_0.jpg")));
+
+    model->phase.set(QStringLiteral("EndOfGame"));
+    EXPECT_EQ(model->heroChampion(), std::nullopt);
+    model->manualStep.set(view::Step::build);
+    EXPECT_EQ(model->heroChampion(), 103) << "the step chosen by hand";
+
+    match().unsupported.set(true);
+    EXPECT_EQ(model->heroChampion(), std::nullopt);
+    EXPECT_EQ(model->heroArtURL(), std::nullopt);
+}
+
+TEST_F(Panel, SwiftplayLobbyWithAnEmptyFirstSlot) {
+    match().unsupported.set(false);
+    match().queueMode.set(QStringLiteral("ranked"));
+    model->phase.set(QStringLiteral("Lobby"));
+    client::Lobby::Slot empty;
+    client::Lobby::Slot ahri;
+    ahri.championId = 103;
+    match().slots.set({empty, ahri});
+    EXPECT_EQ(model->heroChampion(), 0);
+    EXPECT_EQ(model->heroArtURL(), std::nullopt);
+
+    match().slots.set({ahri});
+    EXPECT_EQ(model->heroChampion(), 103);
+}
+
+TEST_F(Panel, MenuStatusAndPhaseLabel) {
+    struct Case {
+        bool running;
+        const char* phase;
+        const char* label;
+    };
+    const std::vector<Case> cases{
+        {false, "ChampSelect", "League client isn't running"},
+        {true, "Lobby", "Lobby"},
+        {true, "Matchmaking", "In queue"},
+        {true, "ReadyCheck", "Match found!"},
+        {true, "ChampSelect", "Champion select"},
+        {true, "Reconnect", "In game"},
+        {true, "EndOfGame", "Connected to the League client"},
+    };
+    for (const Case& c : cases) {
+        model->clientRunning.set(c.running);
+        model->phase.set(QString::fromLatin1(c.phase));
+        EXPECT_EQ(model->phaseLabel(), QString::fromLatin1(c.label)) << c.phase;
+        EXPECT_EQ(model->menuStatusText(), QString::fromLatin1(c.label)) << c.phase;
+    }
+
+    model->phase.set(QStringLiteral("ChampSelect"));
+    match().pickTurn.set(true);
+    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Your turn: pick a champion"));
+    match().banTurn.set(true);
+    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Your turn: ban a champion"));
+    model->phase.set(QStringLiteral("EndOfGame"));
+    model->presence.set(Presence::gameOver);
+    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Game over: see it on the Matches page"));
+    rig.settings->setLang(Lang::hu);
+    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Vége a meccsnek: nézd meg a Meccsek lapon"));
+}
+
+}  // namespace
+}  // namespace tovlin::model

@@ -1,0 +1,342 @@
+#include "model_rig.h"
+
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+using Player = records::LiveClient::Player;
+
+void giveChampions(TovlinModel& model) {
+    auto data = std::make_shared<gamedata::GameData>(model.gameData());
+    data->version = QStringLiteral("16.16.1");
+    struct Entry {
+        int id;
+        const char* alias;
+        const char* name;
+    };
+    for (const Entry& e : std::vector<Entry>{{1, "Annie", "Annie"},
+                                             {22, "Ashe", "Ashe"},
+                                             {36, "DrMundo", "Dr. Mundo"},
+                                             {62, "MonkeyKing", "Wukong"},
+                                             {103, "Ahri", "Ahri"},
+                                             {157, "Yasuo", "Yasuo"}}) {
+        gamedata::GameData::Champion c;
+        c.alias = QString::fromLatin1(e.alias);
+        c.name = c.english = QString::fromLatin1(e.name);
+        data->champions[e.id] = c;
+    }
+    model.game.set(data);
+}
+
+Player livePlayer(const char* riotId, const char* team, const char* rawName, const char* position = "MIDDLE") {
+    Player p;
+    p.riotId = QString::fromLatin1(riotId);
+    p.riotIdGameName = QString::fromLatin1(riotId).section(QLatin1Char('#'), 0, 0);
+    p.riotIdTagLine = QString::fromLatin1(riotId).section(QLatin1Char('#'), 1, 1);
+    p.team = QString::fromLatin1(team);
+    if (rawName) p.rawChampionName = QString::fromLatin1(rawName);
+    p.position = QString::fromLatin1(position);
+    return p;
+}
+
+client::Profile profileOwning(std::set<std::int64_t> owned) {
+    client::Profile profile;
+    profile.owned = std::move(owned);
+    return profile;
+}
+
+class PickLists : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = &rig.model();
+        giveChampions(*model);
+        rig.settings->setPickLists({{QStringLiteral("mid"), {103, 157, 1}}, {QStringLiteral("top"), {62}}});
+    }
+    Match& match() { return model->current(); }
+    void inLobbyPlan() {
+        model->phase.set(QStringLiteral("Lobby"));
+        match().queueMode.set(QStringLiteral("ranked"));
+    }
+
+    test::ModelRig rig;
+    TovlinModel* model = nullptr;
+};
+
+TEST_F(PickLists, DraftProposesTheFirstChampionStillFree) {
+    model->phase.set(QStringLiteral("ChampSelect"));
+    match().myLane = QStringLiteral("mid");
+    EXPECT_EQ(model->pickListChoice(), 103);
+
+    match().marks.mutate([](Match::Marks& m) { m.gone = {103}; });
+    EXPECT_EQ(model->pickListChoice(), 157) << "the first one was banned";
+
+    match().marks.mutate([](Match::Marks& m) { m.allyPicks = {157}; });
+    match().pickable.set(std::set<std::int64_t>{103, 157});
+    EXPECT_EQ(model->pickListChoice(), std::nullopt) << "Annie is not pickable";
+
+    match().myLane = QStringLiteral("all");
+    match().blindLane.set(QStringLiteral("top"));
+    EXPECT_EQ(model->draftLane(), QStringLiteral("top"));
+    match().pickable.set(std::nullopt);
+    EXPECT_EQ(model->pickListChoice(), 62);
+}
+
+TEST_F(PickLists, LobbyProposesAnOwnedChampion) {
+    inLobbyPlan();
+    EXPECT_EQ(model->pickListChoice(), 103) << "without a profile the first entry";
+
+    model->profile.set(profileOwning({1, 157}));
+    EXPECT_EQ(model->pickListChoice(), 157);
+
+    model->profile.set(profileOwning({22}));
+    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+
+    client::Profile unknown;  // the client did not report the owned champions
+    model->profile.set(unknown);
+    EXPECT_EQ(model->pickListChoice(), 103);
+}
+
+TEST_F(PickLists, NothingProposedOutsideTheLobbyPlan) {
+    model->phase.set(QStringLiteral("Lobby"));
+    match().queueMode.set(QStringLiteral("aram"));
+    EXPECT_FALSE(model->lobbyPlanShown());
+    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+    EXPECT_EQ(model->lobbyPick(), std::nullopt);
+
+    match().queueMode.set(std::nullopt);
+    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+
+    model->phase.set(QStringLiteral("InProgress"));
+    match().queueMode.set(QStringLiteral("ranked"));
+    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+}
+
+TEST_F(PickLists, LobbyPickTakesTheViewedChampionWhileItIsListed) {
+    inLobbyPlan();
+    match().viewed.set(Match::Viewed{62, QStringLiteral("top")});
+    EXPECT_EQ(model->lobbyPick(), (client::MyPick{62, QStringLiteral("top"), 0, 0, false}));
+
+    rig.settings->setPickLists({{QStringLiteral("mid"), {103, 157, 1}}, {QStringLiteral("top"), {}}});
+    EXPECT_EQ(model->lobbyPick(), (client::MyPick{103, QStringLiteral("mid"), 0, 0, false}))
+        << "a viewed champion taken off its list is ignored";
+}
+
+TEST_F(PickLists, LobbyLanesAreNeverEmpty) {
+    EXPECT_EQ(model->lobbyLanes(), std::vector<QString>{QStringLiteral("mid")});
+    model->lobbyPositions.set({QStringLiteral("top")});
+    EXPECT_EQ(model->lobbyLanes(), (std::vector<QString>{QStringLiteral("top"), QStringLiteral("support")}));
+    model->lobbyPositions.set({QStringLiteral("adc"), QStringLiteral("top")});
+    EXPECT_EQ(model->lobbyLanes(), (std::vector<QString>{QStringLiteral("adc"), QStringLiteral("top")}));
+}
+
+TEST_F(PickLists, PickRowsAreMarkedByTheFirstRuleThatHolds) {
+    match().marks.mutate([](Match::Marks& m) {
+        m.gone = {1, 22};
+        m.allyPicks = {22, 103};
+        m.taken = {157};
+    });
+    model->profile.set(profileOwning({1, 22, 103, 157}));
+    struct Case {
+        std::int64_t id;
+        std::optional<QString> reason;
+    };
+    const std::vector<Case> cases{
+        {22, QStringLiteral("no longer available")},   // gone before a teammate's intent
+        {103, QStringLiteral("a teammate wants to pick it")},
+        {157, QStringLiteral("no longer available")},
+        {62, QStringLiteral("not owned")},
+        {0, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const ChampionRow row = model->markPickRow(model->championRow(c.id));
+        EXPECT_EQ(row.reason, c.reason) << c.id;
+        EXPECT_EQ(row.taken, c.reason.has_value()) << c.id;
+    }
+
+    match().pickable.set(std::set<std::int64_t>{62});
+    EXPECT_FALSE(model->markPickRow(model->championRow(62)).taken) << "the client's pickable set wins";
+    match().pickable.set(std::nullopt);
+    model->profile.set(std::nullopt);
+    EXPECT_FALSE(model->markPickRow(model->championRow(62)).taken) << "nothing known, nothing unavailable";
+}
+
+TEST_F(PickLists, ChampionRowOfAnUnknownId) {
+    const ChampionRow known = model->championRow(103);
+    EXPECT_EQ(known.name, QStringLiteral("Ahri"));
+    ASSERT_TRUE(known.icon.has_value());
+    EXPECT_TRUE(known.icon->toString().endsWith(QStringLiteral("cdn/16.16.1/img/champion/Ahri.png")));
+    const ChampionRow unknown = model->championRow(4242);
+    EXPECT_EQ(unknown.name, QStringLiteral("#4242"));
+    EXPECT_FALSE(unknown.icon.has_value());
+    EXPECT_TRUE(unknown.detail.isEmpty());
+    EXPECT_FALSE(unknown.taken);
+}
+
+TEST_F(PickLists, MasteryBadgeFromTenThousandPoints) {
+    client::Profile profile;
+    profile.mastery[103] = {5, 10000};
+    profile.mastery[157] = {7, 9999};
+    model->profile.set(profile);
+    EXPECT_EQ(model->masteryBadge(103), QStringLiteral("M5"));
+    EXPECT_EQ(model->masteryBadge(157), std::nullopt);
+    EXPECT_EQ(model->masteryBadge(1), std::nullopt);
+    EXPECT_EQ(model->championRow(103).mastery, QStringLiteral("M5"));
+}
+
+TEST_F(PickLists, RecentRowShowsLaneAndRankedForm) {
+    opgg::LaneTables meta;
+    opgg::MetaChampion ahriMid;
+    ahriMid.name = QStringLiteral("Ahri");
+    ahriMid.winRate = 0.523;
+    ahriMid.pickRate = 0.08;
+    opgg::MetaChampion ahriSupport = ahriMid;
+    ahriSupport.winRate = 0.49;
+    ahriSupport.pickRate = 0.01;
+    meta[QStringLiteral("mid")] = {ahriMid};
+    meta[QStringLiteral("support")] = {ahriSupport};
+
+    std::vector<client::RecentGame> games;
+    for (const bool win : {true, true, false, true, false, true, true}) {
+        client::RecentGame g;
+        g.championId = 103;
+        g.win = win;
+        g.queueId = 420;
+        games.push_back(g);
+    }
+    client::RecentGame normal;  // another queue does not count
+    normal.championId = 103;
+    normal.queueId = 400;
+    games.insert(games.begin(), normal);
+
+    const ChampionRow row = model->recentChampionRow(103, meta, games);
+    EXPECT_EQ(row.form, (std::vector<bool>{false, true, false, true, true}));
+    EXPECT_EQ(row.reason, QStringLiteral("Mid · last ranked: 3W 2L"));
+    EXPECT_EQ(row.meta, ahriMid);
+    EXPECT_EQ(row.detail, QStringLiteral("52.3%"));
+
+    const ChampionRow laneOnly = model->recentChampionRow(103, meta, {});
+    EXPECT_EQ(laneOnly.reason, QStringLiteral("Mid"));
+    EXPECT_TRUE(laneOnly.form.empty());
+
+    const ChampionRow neither = model->recentChampionRow(157, meta, {});
+    EXPECT_EQ(neither.reason, QString());
+    EXPECT_FALSE(neither.meta.has_value());
+    EXPECT_TRUE(neither.detail.isEmpty());
+}
+
+TEST_F(PickLists, LivePlayersNamedByTheAliasInTheRawName) {
+    struct Case {
+        const char* raw;
+        const char* display;
+        std::int64_t id;
+    };
+    const std::vector<Case> cases{
+        {"game_character_displayname_monkeyking", "Wukong", 62},
+        {nullptr, "Ahri", 103},
+        {nullptr, "Dr. Mundo", 0},  // a display name with a space matches no alias
+        {"game_character_displayname_DrMundo", "Dr. Mundo", 36},
+        {nullptr, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        Player p = livePlayer("A#1", "ORDER", c.raw);
+        if (c.display) p.championName = QString::fromLatin1(c.display);
+        EXPECT_EQ(model->championIdNamed(p), c.id) << (c.display ? c.display : "none");
+    }
+}
+
+TEST_F(PickLists, LocalPlayerOnlyWhenExactlyOneRowMatches) {
+    const Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
+    const Player mate = livePlayer("Mate#EUW", "ORDER", "game_character_displayname_Annie", "UTILITY");
+    model->players.set({me, mate});
+    EXPECT_FALSE(model->isLocalPlayer(me)) << "no own row known";
+    model->me.set(me);
+    EXPECT_TRUE(model->isLocalPlayer(me));
+    EXPECT_FALSE(model->isLocalPlayer(mate));
+    model->players.set({me, me, mate});
+    EXPECT_FALSE(model->isLocalPlayer(me)) << "two identical rows";
+}
+
+TEST_F(PickLists, LiveStripKeepsThePlaceOfAnUnknownChampion) {
+    const Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
+    const Player mate = livePlayer("Mate#EUW", "ORDER", "game_character_displayname_Nobody", "UTILITY");
+    const Player foe = livePlayer("Foe#EUW", "CHAOS", "game_character_displayname_Yasuo");
+    const Player foe2 = livePlayer("Foe2#EUW", "CHAOS", "game_character_displayname_Ashe", "BOTTOM");
+    model->players.set({me, foe, mate, foe2});
+    model->me.set(me);
+
+    const std::vector<StripSlot> ours = model->liveStripSlots(true, me, foe);
+    ASSERT_EQ(ours.size(), 2u);
+    EXPECT_EQ(ours[0].champion, 103);
+    EXPECT_EQ(ours[0].name, QStringLiteral("Ahri"));
+    EXPECT_TRUE(ours[0].mine);
+    EXPECT_FALSE(ours[0].opponent);
+    EXPECT_EQ(ours[1].id, 1);
+    EXPECT_EQ(ours[1].champion, 0);
+    EXPECT_FALSE(ours[1].icon.has_value());
+    EXPECT_TRUE(ours[1].name.isEmpty());
+    EXPECT_TRUE(ours[1].locked);
+
+    const std::vector<StripSlot> theirs = model->liveStripSlots(false, me, foe);
+    ASSERT_EQ(theirs.size(), 2u);
+    EXPECT_TRUE(theirs[0].opponent);
+    EXPECT_FALSE(theirs[0].mine);
+    EXPECT_FALSE(theirs[1].opponent);
+    EXPECT_EQ(theirs[1].name, QStringLiteral("Ashe"));
+    EXPECT_FALSE(model->liveStripSlots(false, me, std::nullopt)[0].opponent);
+}
+
+TEST_F(PickLists, StripFromTheDraftMarks) {
+    model->phase.set(QStringLiteral("ChampSelect"));
+    client::ChampSelectSnapshot::Member a, b, c;
+    a.cellId = 0;
+    b.cellId = 1;
+    c.cellId = 5;
+    c.championId = 157;
+    match().marks.mutate([&](Match::Marks& m) {
+        m.myTeam = {a, b};
+        m.theirTeam = {c};
+        m.myCell = 1;
+        m.allyShown = {{1, {157, false}}};
+    });
+    match().laneOpponent.set(157);
+    const auto [ours, theirs] = model->stripSlots();
+    ASSERT_EQ(ours.size(), 2u);
+    EXPECT_EQ(ours[0].champion, 0);
+    EXPECT_TRUE(ours[0].locked) << "a teammate without a shown champion";
+    EXPECT_TRUE(ours[1].mine);
+    EXPECT_FALSE(ours[1].locked);
+    EXPECT_TRUE(ours[1].opponent) << "the mark follows the champion, not the side";
+    ASSERT_EQ(theirs.size(), 1u);
+    EXPECT_TRUE(theirs[0].opponent);
+    EXPECT_TRUE(theirs[0].locked);
+
+    model->phase.set(QStringLiteral("Lobby"));
+    EXPECT_TRUE(model->stripSlots().first.empty());
+}
+
+TEST_F(PickLists, ShownSkin) {
+    rig.settings->setFavouriteSkins({{QStringLiteral("103"), 7}});
+    client::ChampSelectSnapshot::Member mine;
+    mine.cellId = 2;
+    mine.selectedSkinId = 103015;
+    client::ChampSelectSnapshot::Member other;
+    other.cellId = 3;
+    other.selectedSkinId = 157002;  // a skin of another champion
+    match().marks.mutate([&](Match::Marks& m) { m.myTeam = {mine, other}; });
+    EXPECT_EQ(model->shownSkin(103, 2, true), 15);
+    EXPECT_EQ(model->shownSkin(103, 3, true), 7) << "another champion's skin: the favourite";
+    EXPECT_EQ(model->shownSkin(103, 3, false), 0);
+    EXPECT_EQ(model->shownSkin(103, std::nullopt, true), 7);
+
+    Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
+    me.skinID = 4;
+    model->me.set(me);
+    EXPECT_EQ(model->shownSkin(103, 2, true), 4) << "the running game's skin first";
+    EXPECT_EQ(model->shownSkin(103, 2, false), 15);
+}
+
+}  // namespace
+}  // namespace tovlin::model

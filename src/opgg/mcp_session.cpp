@@ -54,6 +54,7 @@ McpSession::McpSession(QUrl endpoint, http::Transport send, QObject* parent)
 
 QCoro::Task<http::Reply> McpSession::post(const json::Json& message, const std::optional<SessionIds>& session) {
     http::Request request;
+    request.method = QByteArrayLiteral("POST");
     request.url = m_endpoint;
     request.headers = {{"Content-Type", "application/json"}, {"Accept", "application/json, text/event-stream"}};
     if (session) {

@@ -1,0 +1,440 @@
+#include "app/preview_answers.h"
+
+#include "app/preview_fixtures.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace tovlin::app::preview {
+
+namespace {
+
+const char* const phasePath = "/lol-gameflow/v1/gameflow-phase";
+const char* const sessionPath = "/lol-gameflow/v1/session";
+const char* const champSelectPath = "/lol-champ-select/v1/session";
+const char* const lobbyPath = "/lol-lobby/v2/lobby";
+const char* const masteryPath = "/lol-champion-mastery/v1/local-player/champion-mastery";
+const char* const currentSummonerPath = "/lol-summoner/v1/current-summoner";
+const char* const matchesPath = "/lol-match-history/v1/products/lol/current-summoner/matches";
+
+QString path(const char* p) { return QString::fromLatin1(p); }
+QString phase(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
+
+// The value as a list of objects; nothing when it is no list or holds anything else.
+std::optional<std::vector<json::Json>> objects(const std::optional<json::Json>& value) {
+    if (!value || !value->is_array()) return std::nullopt;
+    std::vector<json::Json> out;
+    for (const json::Json& element : *value) {
+        if (!element.is_object()) return std::nullopt;
+        out.push_back(element);
+    }
+    return out;
+}
+
+std::optional<std::int64_t> integer(const std::optional<json::Json>& value) {
+    if (!value || !value->is_number_integer()) return std::nullopt;
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        return std::nullopt;
+    return value->get<std::int64_t>();
+}
+
+std::optional<QString> text(const std::optional<json::Json>& value) {
+    if (!value || !value->is_string()) return std::nullopt;
+    return QString::fromStdString(value->get<std::string>());
+}
+
+json::Json objectOr(const std::optional<json::Json>& value) {
+    return value && value->is_object() ? *value : json::Json::object();
+}
+
+void merge(json::Json& into, const json::Json& from) {
+    for (auto it = from.begin(); it != from.end(); ++it) into[it.key()] = it.value();
+}
+
+// The listed games of the profile: history.games.games as a list of objects.
+std::vector<json::Json> listedGames(const json::Json& profile) {
+    const auto history = member(profile, "history");
+    if (!history || !history->is_object()) return {};
+    const auto games = member(*history, "games");
+    if (!games || !games->is_object()) return {};
+    return objects(member(*games, "games")).value_or(std::vector<json::Json>{});
+}
+
+QString replaced(QString text, const TextRewrite& rewrite) { return text.replace(rewrite.from, rewrite.to); }
+
+json::Json bansOf(int numBans) {
+    return {{"myTeamBans", json::Json::array()}, {"theirTeamBans", json::Json::array()}, {"numBans", numBans}};
+}
+
+QString masteryAnswer() {
+    std::vector<int> ids;
+    for (const auto& [lane, champions] : pickLists())  // std::map: lanes in ascending order
+        ids.insert(ids.end(), champions.begin(), champions.end());
+    json::Json list = json::Json::array();
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto n = static_cast<std::int64_t>(i);
+        list.push_back({{"championId", ids[i]},
+                        {"championLevel", i == 0 ? 202 : 10 + 9 * n},
+                        {"championPoints", 500000 - 10000 * n}});
+    }
+    return jsonText(list);
+}
+
+QString draftAllSession(const QString& text) {
+    json::Json session = jsonObject(text);
+    if (auto team = objects(member(session, "myTeam"))) {
+        for (json::Json& m : *team) {
+            const auto cell = integer(member(m, "cellId"));
+            if (!cell) continue;
+            const auto found = draftPlayerNames().find(static_cast<int>(*cell));
+            if (found == draftPlayerNames().end()) continue;
+            m["gameName"] = found->second.toStdString();
+            m["tagLine"] = "MINTA";
+            m["nameVisibilityType"] = "VISIBLE";
+        }
+        session["myTeam"] = *team;
+    }
+    return jsonText(session);
+}
+
+void addLiveAnswers(Answers& table, const json::Json& profile, const QString& folder) {
+    json::Json live = jsonObject(fixtureText(QStringLiteral("live-client-game.json"), folder));
+    const auto summoner = member(profile, "summoner");
+    const auto name = summoner ? text(member(*summoner, "gameName")) : std::nullopt;
+    const auto tag = summoner ? text(member(*summoner, "tagLine")) : std::nullopt;
+    if (name && tag) {
+        const std::string riotId = (*name + QLatin1Char('#') + *tag).toStdString();
+        const json::Json identity = {{"riotId", riotId},
+                                     {"riotIdGameName", name->toStdString()},
+                                     {"riotIdTagLine", tag->toStdString()},
+                                     {"summonerName", riotId}};
+        if (auto active = member(live, "activeplayer"); active && active->is_object()) {
+            merge(*active, identity);
+            live["activeplayer"] = *active;
+        } else {
+            live.erase("activeplayer");
+        }
+        if (auto players = objects(member(live, "playerlist"))) {
+            for (json::Json& p : *players)
+                if (text(member(p, "riotIdGameName")) == QStringLiteral("Te")) merge(p, identity);
+            live["playerlist"] = *players;
+        } else {
+            live.erase("playerlist");
+        }
+    }
+    for (const char* key : {"activeplayer", "playerlist", "eventdata", "gamestats"})
+        table[QStringLiteral("/liveclientdata/") + QLatin1String(key)] = jsonText(member(live, key));
+}
+
+void addDraftAnswers(Answers& table, Scene scene, const QString& folder) {
+    const json::Json champions =
+        json::parse(fixtureText(QStringLiteral("client-champions.json"), folder).toStdString()).value_or(json::Json());
+    if (const auto list = objects(std::optional<json::Json>(champions))) {
+        for (const json::Json& champion : *list)
+            if (const auto id = integer(member(champion, "id")))
+                table[QStringLiteral("/lol-game-data/assets/v1/champions/") + QString::number(*id) +
+                      QStringLiteral(".json")] = jsonText(champion);
+    }
+    QString session = replaced(fixtureText(QString::fromLatin1(swapsRewrite().fixture), folder), swapsRewrite());
+    if (scene == Scene::draftAll) session = replaced(session, tradeRewrite());
+    switch (scene) {
+        case Scene::build: session = replaced(session, lockInRewrite()); break;
+        case Scene::draftBan:
+        case Scene::draftFull: session = banPhase(session); break;
+        case Scene::draftAll: session = draftAllSession(session); break;
+        default: break;
+    }
+    table[path(champSelectPath)] = session;
+}
+
+}  // namespace
+
+const TextRewrite& swapsRewrite() {
+    static const TextRewrite r{
+        "champ-select.json", QStringLiteral("\"pickOrderSwaps\": []"),
+        QStringLiteral("\"pickOrderSwaps\": [{\"cellId\":4,\"id\":2,\"state\":\"AVAILABLE\"}], "
+                       "\"positionSwaps\": [{\"cellId\":3,\"id\":1,\"state\":\"RECEIVED\"}]")};
+    return r;
+}
+
+const TextRewrite& tradeRewrite() {
+    static const TextRewrite r{"champ-select.json", QStringLiteral("\"trades\": []"),
+                               QStringLiteral("\"trades\": [{\"cellId\":1,\"id\":3,\"state\":\"SENT\"}]")};
+    return r;
+}
+
+const TextRewrite& lockInRewrite() {
+    static const TextRewrite r{
+        "champ-select.json", QStringLiteral("\"completed\":false,\"id\":16,\"isAllyAction\":true,\"isInProgress\":true"),
+        QStringLiteral("\"completed\":true,\"id\":16,\"isAllyAction\":true,\"isInProgress\":false")};
+    return r;
+}
+
+const std::vector<TextRewrite>& swiftplayRewrites() {
+    static const std::vector<TextRewrite> r = {
+        {"lcu-lobby-swiftplay.json", QStringLiteral("\"championId\": 267"), QStringLiteral("\"championId\": 145")},
+        {"lcu-lobby-swiftplay.json", QStringLiteral("\"championId\": 99"), QStringLiteral("\"championId\": 143")},
+    };
+    return r;
+}
+
+const std::map<QString, std::vector<int>>& pickLists() {
+    static const std::map<QString, std::vector<int>> lists = {
+        {QStringLiteral("adc"), {143, 21, 136, 4, 74}},
+        {QStringLiteral("support"), {20, 888, 9, 223, 82}},
+    };
+    return lists;
+}
+
+const std::vector<int>& midPickList() {
+    static const std::vector<int> list = {103, 61, 4};
+    return list;
+}
+
+const std::map<int, QString>& draftPlayerNames() {
+    static const std::map<int, QString> names = {
+        {0, QStringLiteral("Ally1")}, {1, QStringLiteral("Ally2")}, {3, QStringLiteral("Ally3")}};
+    return names;
+}
+
+const std::vector<SampleGame>& sampleGames() {
+    static const std::vector<SampleGame> games = [] {
+        std::vector<SampleGame> out;
+        for (int k = 0; k < 15; ++k) {
+            const int c = 15 - k;
+            out.push_back({9100 + c, c % 3 == 0 ? 81 : 222, c % 5 == 0 || c % 5 == 1});
+        }
+        return out;
+    }();
+    return games;
+}
+
+QString sessionTemplate(int map, const QString& mode, int queue, const QString& description) {
+    return QStringLiteral("{\"map\":{\"id\":%1,\"gameMode\":\"%2\"},\"gameData\":{\"queue\":{\"id\":%3,"
+                          "\"gameMode\":\"%2\",\"description\":\"%4\"}}}")
+        .arg(QString::number(map), mode, QString::number(queue), description);
+}
+
+QString fitGame(const QString& fullGame, const json::Json& listedGame) {
+    json::Json game = jsonObject(fullGame);
+    const auto listed = objects(member(listedGame, "participants"));
+    if (!listed || listed->empty()) return fullGame;
+    const json::Json& first = listed->front();
+    const auto champion = integer(member(first, "championId"));
+    const json::Json stats = objectOr(member(first, "stats"));
+    const auto win = member(stats, "win");
+    if (!champion || !win || !win->is_boolean()) return fullGame;
+    const bool won = win->get<bool>();
+
+    std::vector<json::Json> participants = objects(member(game, "participants")).value_or(std::vector<json::Json>{});
+    const auto own = std::find_if(participants.begin(), participants.end(),
+                                  [&](const json::Json& p) { return integer(member(p, "championId")) == champion; });
+    if (own == participants.end()) return fullGame;
+    const auto team = integer(member(*own, "teamId"));
+    for (auto it = participants.begin(); it != participants.end(); ++it) {
+        json::Json s = objectOr(member(*it, "stats"));
+        s["win"] = integer(member(*it, "teamId")) == team ? won : !won;
+        if (it == own) merge(s, stats);
+        (*it)["stats"] = s;
+    }
+    game["participants"] = participants;
+
+    std::vector<json::Json> teams = objects(member(game, "teams")).value_or(std::vector<json::Json>{});
+    for (json::Json& t : teams) t["win"] = (integer(member(t, "teamId")) == team) == won ? "Win" : "Fail";
+    game["teams"] = teams;
+    if (const auto duration = member(listedGame, "gameDuration")) game["gameDuration"] = *duration;
+    return jsonText(game);
+}
+
+json::Json banAction(json::Json action) {
+    const auto kind = text(member(action, "type"));
+    action["completed"] = false;
+    action["isInProgress"] = kind == QStringLiteral("ban");
+    if (kind == QStringLiteral("ban") || kind == QStringLiteral("pick"))
+        action["championId"] = integer(member(action, "id")) == 16 ? 103 : 0;
+    return action;
+}
+
+QString banPhase(const QString& sessionText) {
+    json::Json session = jsonObject(sessionText);
+    json::Json actions = json::Json::array();
+    if (const auto groups = member(session, "actions"); groups && groups->is_array()) {
+        for (const json::Json& group : *groups) {
+            const auto list = objects(std::optional<json::Json>(group));
+            if (!list) continue;
+            json::Json changed = json::Json::array();
+            for (const json::Json& action : *list) changed.push_back(banAction(action));
+            actions.push_back(std::move(changed));
+        }
+    }
+    session["actions"] = actions;
+    session["bans"] = bansOf(10);
+    for (const char* side : {"myTeam", "theirTeam"}) {
+        std::vector<json::Json> team = objects(member(session, side)).value_or(std::vector<json::Json>{});
+        for (json::Json& m : team) merge(m, {{"championId", 0}, {"championPickIntent", 0}});
+        session[side] = team;
+    }
+    return jsonText(session);
+}
+
+json::Json aramMember(json::Json m, const std::map<std::int64_t, int>& cells) {
+    if (const auto cell = integer(member(m, "cellId"))) {
+        const auto found = cells.find(*cell);
+        if (found != cells.end()) m["championId"] = found->second;
+    }
+    m["championPickIntent"] = 0;
+    m["assignedPosition"] = "";
+    return m;
+}
+
+QString aramSession(const QString& sessionText) {
+    json::Json session = jsonObject(sessionText);
+    session["actions"] = json::Json::array();
+    session["bans"] = bansOf(0);
+    const std::map<std::int64_t, int> cells = {{3, 145}, {4, 412}};
+    std::vector<json::Json> mine = objects(member(session, "myTeam")).value_or(std::vector<json::Json>{});
+    for (json::Json& m : mine) m = aramMember(m, cells);
+    session["myTeam"] = mine;
+    std::vector<json::Json> theirs = objects(member(session, "theirTeam")).value_or(std::vector<json::Json>{});
+    for (json::Json& m : theirs) m["championId"] = 0;
+    session["theirTeam"] = theirs;
+    json::Json bench = json::Json::array();
+    for (int n : {222, 63, 37, 147, 101, 45, 1, 235, 25, 117}) bench.push_back({{"championId", n}});
+    session["benchChampions"] = bench;
+    return jsonText(session);
+}
+
+QString coachGameEntry(int i, std::int64_t gameId, int championId, bool win, std::int64_t nowMs) {
+    const auto n = [](std::int64_t v) { return QString::number(v); };
+    return QStringLiteral("{\"gameId\":") + n(gameId) + QStringLiteral(",\"gameCreation\":") +
+           n(nowMs - (i + 1) * std::int64_t{86400000}) + QStringLiteral(",\"gameDuration\":") + n(i * 97 + 1500) +
+           QStringLiteral(",\"gameMode\":\"CLASSIC\",\"mapId\":11,\"queueId\":420,\"gameType\":\"MATCHED_GAME\","
+                          "\"endOfGameResult\":\"GameComplete\",\"participants\":[{\"championId\":") +
+           n(championId) +
+           QStringLiteral(",\"spell1Id\":4,\"spell2Id\":7,\"timeline\":{\"lane\":\"BOTTOM\",\"role\":\"CARRY\"},"
+                          "\"stats\":{\"win\":") +
+           (win ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral(",\"kills\":") + n(i % 5 + 4) +
+           QStringLiteral(",\"deaths\":") + n(i % 4 + 3) + QStringLiteral(",\"assists\":") + n(i % 6 + 5) +
+           QStringLiteral(",\"totalMinionsKilled\":") + n(i * 9 + 160) +
+           QStringLiteral(",\"neutralMinionsKilled\":8,\"item0\":3031,\"item1\":3006,\"item2\":3094,\"item6\":3363}}]}");
+}
+
+QString coachMatches(std::int64_t nowMs) {
+    QStringList entries;
+    const auto& games = sampleGames();
+    for (std::size_t i = 0; i < games.size(); ++i)
+        entries << coachGameEntry(static_cast<int>(i), games[i].gameId, games[i].championId, games[i].win, nowMs);
+    return QStringLiteral("{\"games\":{\"games\":[") + entries.join(QLatin1Char(',')) + QStringLiteral("]}}");
+}
+
+QString swiftplayLobby(const QString& lobby) {
+    QString out = lobby;
+    for (const TextRewrite& r : swiftplayRewrites()) out = replaced(out, r);
+    return out;
+}
+
+void stampChampSelectClock(Answers& table, std::int64_t nowMs) {
+    const auto it = table.find(path(champSelectPath));
+    if (it == table.end()) return;
+    static const QRegularExpression stamp(QStringLiteral("\"internalNowInEpochMs\":\\d+"));
+    it->second.replace(stamp, QStringLiteral("\"internalNowInEpochMs\":") + QString::number(nowMs));
+}
+
+Answers answers(Scene scene, bool english, const QString& profileName, const QString& folder, std::int64_t nowMs) {
+    const json::Json profile = jsonObject(fixtureText(profileName, folder));
+    Answers table;
+    table[QStringLiteral("/riotclient/region-locale")] = QStringLiteral("{\"region\":\"EUNE\"}");
+    table[path(currentSummonerPath)] = jsonText(member(profile, "summoner"));
+    table[QStringLiteral("/lol-ranked/v1/current-ranked-stats")] = jsonText(member(profile, "ranked"));
+    table[path(masteryPath)] = jsonText(member(profile, "mastery"));
+    table[path(matchesPath)] = jsonText(member(profile, "history"));
+    table[QStringLiteral("/lol-champions/v1/inventories/1/champions/103/skins")] =
+        fixtureText(QStringLiteral("lcu-skins-ahri.json"), folder);
+    table[QStringLiteral("/lol-champions/v1/inventories/1/champions/143/skins")] =
+        fixtureText(QStringLiteral("lcu-skins-zyra.json"), folder);
+
+    if (scene == Scene::home) {
+        if (auto summoner = member(profile, "summoner"); summoner && summoner->is_object()) {
+            (*summoner)["puuid"] = "puuid-Ally3-MINTA";
+            table[path(currentSummonerPath)] = jsonText(*summoner);
+        }
+    }
+
+    for (const json::Json& game : listedGames(profile)) {
+        const auto id = integer(member(game, "gameId"));
+        if (!id) continue;
+        QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
+        if (scene == Scene::aftergame) full = fitGame(full, game);
+        table[QStringLiteral("/lol-match-history/v1/games/") + QString::number(*id)] = full;
+        table[QStringLiteral("/lol-match-history/v1/game-timelines/") + QString::number(*id)] =
+            fixtureText(QStringLiteral("lcu-timeline.json"), folder);
+    }
+
+    const QString draftDescription = english ? QStringLiteral("Draft Pick") : QStringLiteral("Draft mód");
+    switch (scene) {
+        case Scene::lobby:
+        case Scene::lobbyFull:
+        case Scene::readyCheck:
+            table[path(phasePath)] = phase(scene == Scene::readyCheck ? "Matchmaking" : "Lobby");
+            table[path(sessionPath)] =
+                sessionTemplate(11, QStringLiteral("CLASSIC"), 420,
+                                english ? QStringLiteral("Ranked Solo/Duo") : QStringLiteral("Rangsorolt egyéni/páros"));
+            table[path(lobbyPath)] = QStringLiteral(
+                "{\"gameConfig\":{\"gameMode\":\"CLASSIC\",\"mapId\":11,\"queueId\":420,\"showPositionSelector\":true},"
+                "\"localMember\":{\"firstPositionPreference\":\"BOTTOM\",\"secondPositionPreference\":\"UTILITY\"}}");
+            if (scene == Scene::lobbyFull) table[path(masteryPath)] = masteryAnswer();
+            break;
+        case Scene::draft:
+        case Scene::build:
+        case Scene::draftBan:
+        case Scene::draftMine:
+        case Scene::draftFull:
+        case Scene::draftAll:
+        case Scene::draftError:
+            table[path(phasePath)] = phase("ChampSelect");
+            table[path(sessionPath)] = sessionTemplate(11, QStringLiteral("CLASSIC"), 400, draftDescription);
+            addDraftAnswers(table, scene, folder);
+            break;
+        case Scene::aram:
+            table[path(phasePath)] = phase("ChampSelect");
+            table[path(sessionPath)] = sessionTemplate(12, QStringLiteral("ARAM"), 450, QStringLiteral("ARAM"));
+            table[path(champSelectPath)] = aramSession(fixtureText(QStringLiteral("champ-select.json"), folder));
+            break;
+        case Scene::game:
+            table[path(phasePath)] = phase("InProgress");
+            table[path(sessionPath)] = sessionTemplate(11, QStringLiteral("CLASSIC"), 400, draftDescription);
+            addLiveAnswers(table, profile, folder);
+            break;
+        case Scene::home: table[path(phasePath)] = phase("None"); break;
+        case Scene::aftergame: table[path(phasePath)] = phase("EndOfGame"); break;
+        case Scene::coach:
+            table[path(phasePath)] = phase("None");
+            table[path(currentSummonerPath)] = QStringLiteral(
+                "{\"gameName\":\"Player\",\"tagLine\":\"EUNE\",\"summonerId\":1,\"puuid\":\"preview-account\"}");
+            table[path(matchesPath)] = coachMatches(nowMs);
+            break;
+        case Scene::mayhem:
+            table[path(phasePath)] = phase("ChampSelect");
+            table[path(sessionPath)] =
+                sessionTemplate(12, QStringLiteral("KIWI"), 2400, QStringLiteral("ARAM: Mayhem"));
+            table[path(champSelectPath)] = fixtureText(QStringLiteral("champ-select-mayhem-banpick.json"), folder);
+            table[QStringLiteral("/lol-lobby-team-builder/champ-select/v1/subset-champion-list")] =
+                fixtureText(QStringLiteral("champ-select-mayhem-subset.json"), folder);
+            break;
+        case Scene::swiftplay: {
+            table[path(phasePath)] = phase("Lobby");
+            table[path(sessionPath)] =
+                sessionTemplate(11, QStringLiteral("SWIFTPLAY"), 480, QStringLiteral("Swiftplay"));
+            const QString lobby = swiftplayLobby(fixtureText(QStringLiteral("lcu-lobby-swiftplay.json"), folder));
+            table[path(lobbyPath)] = lobby;
+            const auto local = member(jsonObject(lobby), "localMember");
+            table[QStringLiteral("/lol-lobby/v1/lobby/members/localMember/player-slots")] =
+                jsonText(local ? member(*local, "playerSlots") : std::nullopt);
+            break;
+        }
+    }
+    return table;
+}
+
+}  // namespace tovlin::app::preview

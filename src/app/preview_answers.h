@@ -1,0 +1,68 @@
+// The preview's answer table: for each scene, the body the real League client (and, in a
+// running game, Live Client Data) would give for every path the model reads, taken from the
+// fixture files, written from templates, or rewritten from a fixture to show the scene.
+#pragma once
+
+#include "app/preview_scene.h"
+#include "app/preview_source.h"
+#include "foundation/json_record.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace tovlin::app::preview {
+
+inline constexpr const char* profileFixture = "lcu-profile.json";
+
+// A replacement made in a fixture's text, exactly as written (blanks included).
+struct TextRewrite {
+    const char* fixture;
+    QString from;
+    QString to;
+};
+[[nodiscard]] const TextRewrite& swapsRewrite();     // every draft scene
+[[nodiscard]] const TextRewrite& tradeRewrite();     // "draft-all"
+[[nodiscard]] const TextRewrite& lockInRewrite();    // "build": action 16 completed
+[[nodiscard]] const std::vector<TextRewrite>& swiftplayRewrites();
+
+// The sample pick lists of "lobby-full", lane to champion ids.
+[[nodiscard]] const std::map<QString, std::vector<int>>& pickLists();
+// The mid-lane pick list of "draft-mine" and "draft-all".
+[[nodiscard]] const std::vector<int>& midPickList();
+// The game names of the sample players of "draft-all", by champion-select cell.
+[[nodiscard]] const std::map<int, QString>& draftPlayerNames();
+
+// One coach sample game: id, champion, win.
+struct SampleGame {
+    std::int64_t gameId = 0;
+    int championId = 0;
+    bool win = false;
+    bool operator==(const SampleGame&) const = default;
+};
+// The 15 sample games, newest first (9115 down to 9101).
+[[nodiscard]] const std::vector<SampleGame>& sampleGames();
+
+// The table of a scene. `english` picks the queue descriptions; `profile` names the profile
+// fixture; `nowMs` (milliseconds since 1970) dates the coach scene's games.
+[[nodiscard]] Answers answers(Scene scene, bool english, const QString& profile, const QString& folder,
+                              std::int64_t nowMs);
+
+// Every `"internalNowInEpochMs":<digits>` of the champion-select answer becomes `nowMs`.
+void stampChampSelectClock(Answers& table, std::int64_t nowMs);
+
+// The fixture rewrites, exposed for their tests.
+[[nodiscard]] QString fitGame(const QString& fullGame, const json::Json& listedGame);
+[[nodiscard]] QString banPhase(const QString& session);
+[[nodiscard]] json::Json banAction(json::Json action);
+[[nodiscard]] QString aramSession(const QString& session);
+[[nodiscard]] json::Json aramMember(json::Json member, const std::map<std::int64_t, int>& cells);
+[[nodiscard]] QString coachMatches(std::int64_t nowMs);
+[[nodiscard]] QString coachGameEntry(int index, std::int64_t gameId, int championId, bool win, std::int64_t nowMs);
+[[nodiscard]] QString swiftplayLobby(const QString& lobby);
+[[nodiscard]] QString sessionTemplate(int map, const QString& mode, int queue, const QString& description);
+
+}  // namespace tovlin::app::preview

@@ -1,0 +1,80 @@
+#include "app/preview_source.h"
+
+namespace tovlin::app::preview {
+
+namespace {
+
+constexpr const char* phasePath = "/lol-gameflow/v1/gameflow-phase";
+
+std::string refusalText(const QString& method, const QString& path) {
+    return (QStringLiteral("Preview: ") + method + QLatin1Char(' ') + path +
+            QStringLiteral(" refused, nothing is written"))
+        .toStdString();
+}
+
+}  // namespace
+
+Refused::Refused(QString method, QString path)
+    : std::runtime_error(refusalText(method, path)), m_method(std::move(method)), m_path(std::move(path)) {}
+
+QByteArray ReadyCheckFake::body() const {
+    return QByteArrayLiteral("{\"state\":\"InProgress\",\"playerResponse\":\"") +
+           (accepted() ? QByteArrayLiteral("Accepted") : QByteArrayLiteral("None")) +
+           QByteArrayLiteral("\",\"timer\":3.0,\"declinerIds\":[]}");
+}
+
+http::Reply reply(const std::optional<QString>& body, int status) {
+    http::Reply out;
+    out.status = body ? status : 404;
+    if (body) out.body = body->toUtf8();
+    return out;
+}
+
+Source::Source(Answers answers, std::shared_ptr<ReadyCheckFake> check, Clock& clock, Clock::TimePoint opened)
+    : m_answers(std::make_shared<const Answers>(std::move(answers))),
+      m_check(std::move(check)),
+      m_clock(&clock),
+      m_opened(opened) {}
+
+QString Source::pathOf(const QUrl& url) {
+    if (url.isEmpty()) return QStringLiteral("/");
+    return url.path(QUrl::FullyEncoded);
+}
+
+bool Source::armed() const { return m_check && m_clock->now() - m_opened >= ReadyCheckFake::delay; }
+
+http::Reply Source::answerNow(const http::Request& request) const {
+    const QString path = pathOf(request.url);
+    const QString method = QString::fromUtf8(request.method);
+    if (armed()) {
+        if (method == QLatin1String("POST") && path == QLatin1String(ReadyCheckFake::acceptPath)) {
+            m_check->accept();
+            http::Reply accepted;
+            accepted.status = 204;
+            return accepted;
+        }
+        if (method == QLatin1String("GET") && path == QLatin1String(phasePath))
+            return reply(QStringLiteral("\"ReadyCheck\""), 200);
+        if (method == QLatin1String("GET") && path == QLatin1String(ReadyCheckFake::readyCheckPath)) {
+            http::Reply check;
+            check.status = 200;
+            check.body = m_check->body();
+            return check;
+        }
+    }
+    if (method != QLatin1String("GET")) throw Refused(method, path);
+    const auto it = m_answers->find(path);
+    return reply(it == m_answers->end() ? std::nullopt : std::optional<QString>(it->second), 200);
+}
+
+QCoro::Task<http::Reply> Source::answer(http::Request request) const {
+    // Answered at once; the copy keeps the table alive while the caller awaits.
+    const Source self = *this;
+    co_return self.answerNow(request);
+}
+
+http::Transport Source::transport() const {
+    return [self = *this](http::Request request) { return self.answer(std::move(request)); };
+}
+
+}  // namespace tovlin::app::preview

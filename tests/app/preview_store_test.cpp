@@ -1,0 +1,144 @@
+#include "app/preview_store.h"
+
+#include "app/preview_fixtures.h"
+#include "support/qt_print.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::app {
+namespace {
+
+using Kind = coach::Pattern::Kind;
+using Area = records::Rating::Area;
+
+QByteArray profileListing(const char* games) {
+    return QByteArray(R"({"summoner":{"gameName":"A"},"history":{"games":{"games":)") + games + "}}}";
+}
+
+TEST(PreviewStore, HomeStoresDetailsForAllButTheLastTwoGames) {
+    struct Case {
+        const char* games;
+        std::vector<std::int64_t> stored;
+    };
+    const Case cases[] = {
+        {R"([{"gameId":11},{"gameId":12},{"gameId":13},{"gameId":14}])", {11, 12}},
+        {R"([{"gameId":11},{"gameId":12}])", {}},
+        {R"([{"gameId":11},{"gameId":"12"},{"gameId":13},{"gameId":14}])", {11}},  // a text id does not count
+        {R"([{"gameId":11},{"gameId":12},{"gameId":13},7])", {}},                  // no list of objects
+        {R"({"gameId":11})", {}},
+    };
+    test::TempDir dir;
+    dir.write(QStringLiteral("lcu-game-full.json"), "{\"gameId\":1}");
+    dir.write(QStringLiteral("lcu-timeline.json"), "{\"frames\":[]}");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.games);
+        dir.write(QStringLiteral("p.json"), profileListing(c.games));
+        const records::MatchStore store = preview::homeStore(QStringLiteral("p.json"), dir.path());
+        ASSERT_TRUE(store.hasDatabase());
+        auto ids = store.detailGameIds().value_or(std::vector<std::int64_t>{});
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(ids, c.stored);
+        for (const std::int64_t id : c.stored) {
+            const auto texts = store.detailTexts(id);
+            ASSERT_TRUE(texts);
+            EXPECT_EQ(texts->first, QByteArray("{\"gameId\":1}"));
+            EXPECT_EQ(texts->second, QByteArray("{\"frames\":[]}"));
+        }
+    }
+    // The shipped profile lists five games: the first three get details.
+    const records::MatchStore shipped = preview::homeStore(QStringLiteral("lcu-profile.json"), preview::fixturesFolder());
+    auto ids = shipped.detailGameIds().value_or(std::vector<std::int64_t>{});
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{7003, 7004, 7005}));
+}
+
+TEST(PreviewStore, StoresAreSeparateAndInMemory) {
+    const records::MatchStore a = preview::memoryStore();
+    const records::MatchStore b = preview::memoryStore();
+    ASSERT_TRUE(a.hasDatabase() && b.hasDatabase());
+    EXPECT_TRUE(a.saveDetails(5, "{}", "{}"));
+    EXPECT_TRUE(a.detailTexts(5));
+    EXPECT_FALSE(b.detailTexts(5));
+}
+
+TEST(PreviewStore, SamplePatternSpreadsTheHits) {
+    const std::vector<long long> ids = preview::sampleIds();
+    ASSERT_EQ(ids.front(), 9101);
+    ASSERT_EQ(ids.back(), 9115);
+    struct Case {
+        int count, hits;
+        std::vector<long long> games, hitIds;
+    };
+    const Case cases[] = {
+        {15, 8, ids, {9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115}},
+        {12, 7, {ids.begin() + 3, ids.end()}, {9104, 9106, 9108, 9110, 9111, 9113, 9115}},
+        {10, 6, {ids.begin() + 5, ids.end()}, {9106, 9108, 9110, 9111, 9113, 9115}},
+        {40, 1, ids, {9101}},  // more asked than there are: all of them
+        {0, 3, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const coach::Pattern p = preview::samplePattern(Kind::csDrop, Area::farming, c.count, c.hits, ids);
+        EXPECT_EQ(p.games, c.games) << c.count;
+        EXPECT_EQ(p.hits, c.hitIds) << c.count;
+        EXPECT_FALSE(p.few);
+        EXPECT_FALSE(p.champion || p.median || p.before || p.after || p.gold15 || p.cs10);
+    }
+}
+
+TEST(PreviewStore, CoachStoreReadsBackNewestFirst) {
+    const Date now = Date::now();
+    for (const Lang lang : {Lang::en, Lang::hu}) {
+        const records::MatchStore store = preview::coachStore(lang, now);
+        const auto overviews = store.overviews<coach::Overview>(QStringLiteral("preview-account"), QStringLiteral("adc"));
+        ASSERT_EQ(overviews.size(), 3u);
+        EXPECT_NEAR(now.sinceReference - overviews[0].made.sinceReference, 3600, 0.01);
+        EXPECT_NEAR(now.sinceReference - overviews[1].made.sinceReference, 1209600, 0.01);
+        EXPECT_NEAR(now.sinceReference - overviews[2].made.sinceReference, 2419200, 0.01);
+        EXPECT_EQ(overviews, [&] {
+            auto built = preview::coachOverviews(lang, now);
+            std::reverse(built.begin(), built.end());
+            return built;
+        }());
+
+        const coach::Overview& newest = overviews[0];
+        ASSERT_TRUE(newest.words);
+        EXPECT_EQ(newest.words->lead,
+                  lang == Lang::en ? QStringLiteral("Early ganks before 10:00 decide most of your games, and your farming "
+                                                    "drops after 15:00. It cost you 11 games.")
+                                   : QStringLiteral("A meccseidet leginkább a 10. perc előtti gankek döntik el, és a farmod "
+                                                    "a 15. perc után visszaesik. Ez 11 meccsedbe került."));
+        EXPECT_EQ(newest.words->lines.size(), 5u);
+        EXPECT_TRUE(newest.words->lines[3].isEmpty() && newest.words->lines[4].isEmpty());
+        EXPECT_EQ(newest.patterns.size(), 5u);
+        EXPECT_EQ(newest.patterns[0].hits, (std::vector<long long>{9101, 9103, 9105, 9107, 9109, 9111, 9113, 9115}));
+        EXPECT_EQ(newest.patterns[0].gold15, -640);
+        EXPECT_EQ(newest.patterns[2].champion, 51);
+        EXPECT_TRUE(newest.patterns[3].hits.empty());
+        EXPECT_EQ(newest.patterns[3].median, 62);
+        EXPECT_TRUE(newest.patterns[4].few);
+        EXPECT_EQ(newest.writer, QStringLiteral("claude"));
+        EXPECT_EQ(newest.usage, (coach::Usage{3120, 410}));
+        EXPECT_EQ(newest.games.size(), 15u);
+
+        // Only the middle one carries a challenge.
+        EXPECT_FALSE(overviews[0].challenge);
+        ASSERT_TRUE(overviews[1].challenge);
+        EXPECT_EQ(overviews[1].challenge->area, Area::survival);
+        EXPECT_EQ(overviews[1].challenge->target, 54);
+        EXPECT_EQ(overviews[1].challenge->start, 9101);
+        EXPECT_FALSE(overviews[2].challenge);
+        EXPECT_EQ(overviews[1].patterns[0].hits.size(), 9u);
+
+        // The oldest: its own games the first ten, its pattern over the last ten.
+        EXPECT_EQ(overviews[2].games.front(), 9101);
+        EXPECT_EQ(overviews[2].games.back(), 9110);
+        EXPECT_EQ(overviews[2].patterns[0].games.front(), 9106);
+        EXPECT_EQ(overviews[2].patterns[0].games.back(), 9115);
+        EXPECT_FALSE(overviews[2].goal);
+        EXPECT_FALSE(overviews[2].first);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -23,6 +23,8 @@ HttpAnswer FakeMcpServer::toolTextStream(std::int64_t id, const std::string& tex
 }
 
 HttpAnswer FakeMcpServer::answer(const HttpRequestSeen& request) {
+    // The service takes JSON-RPC messages by POST only.
+    if (request.method != "POST") return HttpAnswer{405, {}, "method not allowed", 0, false};
     const auto message = json::parse(std::string_view(request.body.constData(), static_cast<std::size_t>(request.body.size())));
     if (!message || !message->is_object()) return HttpAnswer{400, {}, "not json", 0, false};
     const std::string method = message->value("method", "");

@@ -57,4 +57,9 @@ int ModelRig::requestsTo(const QByteArray& path) const { return static_cast<int>
 
 void ModelRig::removeLockfile() { QFile::remove(lockfile); }
 
+// Phase handler, session and lobby reads, ready-check accept.
+client::LCUClient ModelRig::lcuClient() const {
+    return client::LCUClient{client->port(), client->password(), client::LCUClient::leagueTimeout};
+}
+
 }  // namespace tovlin::model::test

@@ -51,6 +51,10 @@ public:
     // Removes the client's lockfile (the client went away for discovery).
     void removeLockfile();
 
+    // Phase handler, session and lobby reads, ready-check accept.
+    // The stand-in as a client connection, as discovery gives it.
+    [[nodiscard]] client::LCUClient lcuClient() const;
+
     tovlin::test::TempDir dir;
     tovlin::test::FakeClock clock;
     std::unique_ptr<tovlin::test::FakeLeagueClient> client;

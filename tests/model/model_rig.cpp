@@ -62,4 +62,11 @@ client::LCUClient ModelRig::lcuClient() const {
     return client::LCUClient{client->port(), client->password(), client::LCUClient::leagueTimeout};
 }
 
+std::vector<std::string> ModelRig::modelLines(const tovlin::test::LogCapture& logs) {
+    std::vector<std::string> lines;
+    for (std::string& line : logs.messages())
+        if (!line.starts_with("LocalTrust: ")) lines.push_back(std::move(line));
+    return lines;
+}
+
 }  // namespace tovlin::model::test

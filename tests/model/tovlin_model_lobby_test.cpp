@@ -268,5 +268,18 @@ TEST(ReadLobby, OtherApplyStatesStayOnASlotChange) {
     EXPECT_EQ(m.current().slots.get()[0].championId, 84);
 }
 
+TEST(ReadLobby, AModelGoneDuringTheReadEndsIt) {
+    test::ModelRig rig;
+    rig.client->route("GET", lobbyPath, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(lobbyJson());
+        a.delayMs = 50;
+        return a;
+    });
+    QCoro::Task<> pending = inLobbyPhase(rig, phases::lobby).readLobby(rig.lcuClient());
+    rig.dropModel();
+    ASSERT_TRUE(tovlin::test::runTask(std::move(pending)));
+    EXPECT_EQ(rig.requestsTo(sessionPath), 0);  // nothing after the read ran
+}
+
 }  // namespace
 }  // namespace tovlin::model

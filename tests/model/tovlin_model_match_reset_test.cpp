@@ -290,7 +290,8 @@ TEST(AcceptMatch, AnAnsweredOrEndedReadyCheckIsRefused) {
         ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
         EXPECT_EQ(rig.requestsTo(acceptPath), 0);
         EXPECT_EQ(m.readyCheck.get(), c.after);
-        EXPECT_EQ(logs.messages(), std::vector<std::string>{"accepting the match refused: answered or over"});
+        EXPECT_EQ(test::ModelRig::modelLines(logs),
+                  std::vector<std::string>{"accepting the match refused: answered or over"});
     }
 }
 
@@ -321,7 +322,7 @@ TEST(AcceptMatch, AFailedReadOrAcceptShowsFailed) {
         EXPECT_EQ(rig.requestsTo(acceptPath), c.accepts);
         EXPECT_EQ(m.readyCheck.get(), State::failed);
         EXPECT_FALSE(m.acceptPolls.has_value());
-        EXPECT_EQ(logs.messages(), std::vector<std::string>{c.line});
+        EXPECT_EQ(test::ModelRig::modelLines(logs), std::vector<std::string>{c.line});
     }
 }
 
@@ -352,7 +353,7 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
         EXPECT_TRUE(rig.client->requests().empty());
         EXPECT_EQ(m.readyCheck.get(), c.shown);
         EXPECT_EQ(m.lastInput, rig.now());
-        EXPECT_TRUE(logs.messages().empty());
+        EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
     }
 }
 
@@ -382,6 +383,20 @@ TEST(AcceptMatch, AStateMovedOnDuringTheReadIsLeftAlone) {
     ASSERT_TRUE(tovlin::test::runTask(std::move(click)));
     EXPECT_EQ(rig.requestsTo(acceptPath), 0);
     EXPECT_FALSE(m.readyCheck->has_value());
+}
+
+TEST(AcceptMatch, AModelGoneDuringTheReadEndsTheClick) {
+    test::ModelRig rig;
+    rig.client->route("GET", readyCheckPath, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None"));
+        a.delayMs = 50;
+        return a;
+    });
+    rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
+    QCoro::Task<> click = inReadyCheck(rig, State::open).acceptMatch();
+    rig.dropModel();
+    ASSERT_TRUE(tovlin::test::runTask(std::move(click)));
+    EXPECT_EQ(rig.requestsTo(acceptPath), 0);
 }
 
 }  // namespace

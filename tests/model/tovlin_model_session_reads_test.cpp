@@ -140,7 +140,9 @@ TEST(ReadForPhase, AcceptsOnlyTheIdOfTheRunningGame) {
         EXPECT_EQ(m.current().gameIdReads, 1);
         ASSERT_TRUE(read(rig, phases::gameStart));  // read again only while no id is accepted
         EXPECT_EQ(rig.requestsTo(sessionPath), c.accepted ? 1 : 2);
-        EXPECT_EQ(logs.messages(), c.line ? std::vector<std::string>{*c.line} : std::vector<std::string>{});
+        std::vector<std::string> expected;
+        if (c.line) expected.push_back(*c.line);
+        EXPECT_EQ(test::ModelRig::modelLines(logs), expected);
     }
 }
 
@@ -184,7 +186,7 @@ TEST(ReadForPhase, AFailedOrEmptySessionChangesNothing) {
         EXPECT_EQ(rig.requestsTo(sessionPath), 2);
         EXPECT_FALSE(m.current().unsupported->has_value());
         EXPECT_EQ(m.current().gameIdReads, 0);
-        EXPECT_TRUE(logs.messages().empty());
+        EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
     }
 }
 
@@ -258,7 +260,7 @@ TEST(ReadReadyCheck, LogsEachChangeOfStateOrResponseOnce) {
     ASSERT_TRUE(readWith(readyCheckJson("InProgress", "Accepted", 5.0)));
     ASSERT_TRUE(readWith(R"({"declinerIds":[]})"));
     EXPECT_FALSE(m.readyCheck->has_value());
-    EXPECT_EQ(logs.messages(), (std::vector<std::string>{
+    EXPECT_EQ(test::ModelRig::modelLines(logs), (std::vector<std::string>{
                                    "ready check: state InProgress, response None, timer 8.0",
                                    "ready check: state InProgress, response Accepted, timer 6.25",
                                    "ready check: state -, response -, timer -",
@@ -273,7 +275,7 @@ TEST(ReadReadyCheck, AnUnreadableReadyCheckIsLoggedOncePerPhase) {
     tovlin::test::LogCapture logs;
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
     EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::open);
-    ASSERT_EQ(logs.messages().size(), 1u);
+    ASSERT_EQ(test::ModelRig::modelLines(logs).size(), 1u);
     EXPECT_EQ(logs.startingWith("ready check unreadable: $.timer").size(), 1u);
 
     // Leaving the ready check forgets the line; the next ready check logs again.
@@ -291,7 +293,7 @@ TEST(ReadReadyCheck, AMissingReadyCheckIsSilent) {
     tovlin::test::LogCapture logs;
     ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
     EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::accepting);
-    EXPECT_TRUE(logs.messages().empty());
+    EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
     EXPECT_FALSE(m.readyCheckLogged);
 }
 

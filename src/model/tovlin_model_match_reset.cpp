@@ -1,13 +1,147 @@
 // Match reset, the coach's stop, LP records, the lane meta refresh and the ready-check accept.
 #include "model/tovlin_model.h"
 
+#include "client/payload_decoders.h"
+#include "foundation/log.h"
+#include "model/phase_groups.h"
+
+#include <exception>
+
 namespace tovlin::model {
 
-void TovlinModel::resetMatch() {}
-void TovlinModel::stopCoachWork() {}
-void TovlinModel::keepLP(const GameEnd&, const std::optional<client::Profile::Rank>&) {}
-QCoro::Task<> TovlinModel::refreshLanes() { co_return; }
-std::optional<ReadyCheckState> TovlinModel::readyCheckState(const client::ReadyCheck&, bool) { return std::nullopt; }
-QCoro::Task<> TovlinModel::acceptMatch() { co_return; }
+namespace {
+
+constexpr std::int64_t soloQueue = 420;
+constexpr std::int64_t flexQueue = 440;
+
+const QString inProgressState = QStringLiteral("InProgress");
+const QString noResponse = QStringLiteral("None");
+const QString acceptedResponse = QStringLiteral("Accepted");
+
+// The text a failure shows the user.
+QString failureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const client::LCUError& e) {
+        return e.description();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
+bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == ReadyCheckState::accepting; }
+
+}  // namespace
+
+void TovlinModel::resetMatch() {
+    Match& old = current();
+    old.resetPlayers();
+    old.cancelAll();
+    match.set(std::make_shared<Match>(&m_hub));
+    manualStep.set(std::nullopt);
+    draftSearch.set({});
+}
+
+void TovlinModel::stopCoachWork() {
+    if (coachFetch.get() && !coachFetch.get()->end) coachFetched.erase(coachFetchKey(coachFetch.get()->position));
+    coachPending.reset();
+    TaskHandle(coachFetchTask.task()).cancel();  // the slot keeps the cancelled task
+    stopCoachOverview();
+    stopCoachAsk();
+}
+
+void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {
+    if (!end.queueId || (*end.queueId != soloQueue && *end.queueId != flexQueue)) return;
+    std::optional<QString> account;
+    if (profile.get() && profile.get()->puuid) account = profile.get()->puuid;
+    else account = storedAccount.get();
+    if (!account) return;
+    // The database layer logs a failed write; the counter only asks for the rows to be read again.
+    if (m_matchStore && m_matchStore->hasDatabase())
+        m_matchStore->saveLP(records::store::LP{end.gameId, *end.queueId, end.before, after}, *account);
+    lpKept.set(lpKept.get() + 1);
+}
+
+QCoro::Task<> TovlinModel::refreshLanes() {
+    const ModelGuard alive(this);
+    opgg::LaneTables answer;
+    try {
+        answer = co_await opgg().laneMeta();
+    } catch (...) {
+        co_return;  // the lane meta that was there stays
+    }
+    if (!alive) co_return;
+    lanes.set(std::move(answer));
+}
+
+std::optional<ReadyCheckState> TovlinModel::readyCheckState(const client::ReadyCheck& payload, bool countPoll) {
+    const bool running = payload.state == inProgressState;
+    if (running && payload.playerResponse == acceptedResponse) {
+        acceptPolls.reset();
+        return ReadyCheckState::accepted;
+    }
+    if (running && payload.playerResponse == noResponse) {
+        if (isAccepting(readyCheck.get()) && acceptPolls && countPoll) {
+            if (*acceptPolls == 0) {
+                acceptPolls = 1;
+                return ReadyCheckState::accepting;
+            }
+            acceptPolls.reset();
+            return ReadyCheckState::failed;
+        }
+        return readyCheck.get().value_or(ReadyCheckState::open);
+    }
+    acceptPolls.reset();
+    return std::nullopt;
+}
+
+QCoro::Task<> TovlinModel::acceptMatch() {
+    const ModelGuard alive(this);
+    const std::optional<ReadyCheckState> state = readyCheck.get();
+    if (phase.get() != phases::readyCheck || !lcu) co_return;
+    if (state != ReadyCheckState::open && state != ReadyCheckState::failed) co_return;
+    const client::LCUClient client = *lcu;
+    const QString path = client::LCUEvents::readyCheckPath;
+
+    readyCheck.set(ReadyCheckState::accepting);
+    lastInput = Date{-1e18};
+
+    std::optional<client::ReadyCheck> payload;
+    std::exception_ptr failure;
+    try {
+        payload = co_await client.get<client::ReadyCheck>(path);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive) co_return;
+    if (failure) {
+        if (isAccepting(readyCheck.get())) readyCheck.set(ReadyCheckState::failed);
+        log(QStringLiteral("accepting the match failed: ") + failureText(failure));
+        co_return;
+    }
+
+    if (isAccepting(readyCheck.get()) && payload->state == inProgressState && payload->playerResponse == noResponse) {
+        try {
+            co_await client.request(QByteArrayLiteral("POST"), path + QStringLiteral("/accept"));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (!alive) co_return;
+        if (failure) {
+            if (isAccepting(readyCheck.get())) readyCheck.set(ReadyCheckState::failed);
+            log(QStringLiteral("accepting the match failed: ") + failureText(failure));
+            co_return;
+        }
+        if (isAccepting(readyCheck.get())) acceptPolls = 0;
+        refetchPushed(path);
+        log("accepted the match on a click");
+        co_return;
+    }
+
+    if (isAccepting(readyCheck.get())) readyCheck.set(readyCheckState(*payload, true));
+    log("accepting the match refused: answered or over");
+}
 
 }  // namespace tovlin::model

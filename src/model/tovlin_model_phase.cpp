@@ -1,8 +1,127 @@
-// The gameflow phase handler.
+// The gameflow phase handler: moves the model from one stage of a session to the next.
 #include "model/tovlin_model.h"
+
+#include "client/payload_decoders.h"
+#include "foundation/log.h"
+#include "model/phase_groups.h"
+
+#include <chrono>
 
 namespace tovlin::model {
 
-void TovlinModel::phaseChanged(const QString&) {}
+namespace {
+
+constexpr std::int64_t soloQueue = 420;
+constexpr std::int64_t flexQueue = 440;
+
+std::optional<view::Step> stepOf(const QString& phase) { return view::stepForPhase(phase.toStdString()); }
+
+double seconds(Clock::Duration d) { return std::chrono::duration<double>(d).count(); }
+
+}  // namespace
+
+void TovlinModel::phaseChanged(const QString& newPhase) {
+    const QString old = phase.get();
+    const QString& next = newPhase;
+    log(QStringLiteral("phase ") + old + QStringLiteral(" -> ") + next);
+
+    const bool oldLobby = phases::isLobbyPhase(old);
+    const bool oldEnd = phases::isEndPhase(old);
+    const std::optional<view::Step> oldStep = stepOf(old);
+    const std::optional<view::Step> newStep = stepOf(next);
+    const bool nextLobby = phases::isLobbyPhase(next);
+    const bool nextEnd = phases::isEndPhase(next);
+
+    if (next == phases::inProgress || old == phases::inProgress) cardLayout.set(false);
+    if (old == phases::champSelect && (next == phases::lobby || next == phases::none)) stayHere.set(false);
+    const bool idle = !stayHere.get() && functions.now().sinceReference - lastInput.sinceReference >=
+                                             seconds(timing.idleAfter);
+
+    if (pushed) {
+        if (old == phases::champSelect) pushed->erase(client::LCUEvents::champSelectPath);
+        if (old == phases::readyCheck) pushed->erase(client::LCUEvents::readyCheckPath);
+    }
+
+    phase.set(next);
+    phaseSince.set(functions.now());
+
+    // The game end is recorded once per entry into the end phases.
+    if (nextEnd && !oldEnd) {
+        gameEndedAt = functions.now();
+        if (current().gameId.get()) endedGameId = current().gameId.get();
+    }
+    if (oldEnd && !nextEnd) stayHere.set(false);
+
+    if (nextEnd) {
+        current().resetPlayers();
+        if (m_matchStore) m_matchStore->saveOngoing(std::nullopt);
+    }
+    if (!phases::isBallotPhase(next)) {
+        current().ballot.set(std::nullopt);
+        current().honoredHere.set({});
+        current().ballotAsked = false;
+    }
+    if (next != phases::readyCheck) {
+        readyCheck.set(std::nullopt);
+        readyCheckSeen.reset();
+        readyCheckLogged = false;
+        acceptPolls.reset();
+    }
+    if (newStep != oldStep) manualStep.set(std::nullopt);
+
+    const bool newMatch = next == phases::champSelect || next == phases::none ||
+                          ((next == phases::lobby || next == phases::matchmaking) && !oldLobby);
+    if (newMatch) resetMatch();
+    else if (!nextLobby) current().deadline.set(std::nullopt);
+
+    // From here on the match is the one of the new phase.
+    Match& m = current();
+    if (next == phases::champSelect && lobbyBlind.get()) m.blindLane.set(metaLane.get());
+    if (newStep == view::Step::game && !oldStep) m.startedInGame.set(true);
+    if ((next == phases::champSelect || next == phases::inProgress) && idle) page.set(view::Page::live);
+
+    if (next == phases::inProgress && !m.rankBefore.get()) {
+        std::optional<client::Profile::Rank> before;
+        if (profile.get()) {
+            if (m.queueId.get() == soloQueue) before = profile.get()->rank;
+            else if (m.queueId.get() == flexQueue) before = profile.get()->flex;
+        }
+        m.rankBefore.set(before);
+    }
+    if (next == phases::champSelect) {
+        gameEnd.set(std::nullopt);
+        checkRecordFolder();
+    }
+    if (next == phases::champSelect || phases::isGamePhase(next)) stopCoachWork();
+
+    if (next == phases::endOfGame && m.unsupported.get() == false) {
+        if (idle) page.set(view::Page::live);
+        TaskHandle::start(QStringLiteral("recordings-size"), this,
+                          [this](TaskContext) -> QCoro::Task<> { return measureRecordings(); });
+        openGameId.set(m.gameId.get());
+        endReloads = 0;
+        if (const std::optional<std::int64_t> id = m.gameId.get()) {
+            const GameEnd end{*id, m.queueId.get(), m.rankBefore.get()};
+            gameEnd.set(end);
+            keepLP(end, std::nullopt);
+        }
+    }
+
+    if (!nextLobby) {
+        lobbyLaneList.clear();
+        lobbyHeads.set(std::nullopt);
+    }
+    if (next == phases::none) lobbyPositions.set({});
+    if (next == phases::lobby)
+        TaskHandle::start(QStringLiteral("lane-meta"), this, [this](TaskContext) -> QCoro::Task<> {
+            return refreshLanes();
+        });
+    if (!nextLobby && next != phases::champSelect) {
+        prefetchTask.cancel();
+        prefetchKey.reset();
+    }
+    lobby.reset();
+    setLiveFollowing(next == phases::gameStart || next == phases::inProgress);
+}
 
 }  // namespace tovlin::model

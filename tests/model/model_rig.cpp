@@ -57,4 +57,16 @@ int ModelRig::requestsTo(const QByteArray& path) const { return static_cast<int>
 
 void ModelRig::removeLockfile() { QFile::remove(lockfile); }
 
+// Phase handler, session and lobby reads, ready-check accept.
+client::LCUClient ModelRig::lcuClient() const {
+    return client::LCUClient{client->port(), client->password(), client::LCUClient::leagueTimeout};
+}
+
+std::vector<std::string> ModelRig::modelLines(const tovlin::test::LogCapture& logs) {
+    std::vector<std::string> lines;
+    for (std::string& line : logs.messages())
+        if (!line.starts_with("LocalTrust: ")) lines.push_back(std::move(line));
+    return lines;
+}
+
 }  // namespace tovlin::model::test

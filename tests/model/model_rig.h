@@ -10,6 +10,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_league_client.h"
 #include "support/fake_mcp_server.h"
+#include "support/log_capture.h"
 #include "support/static_data_env.h"
 #include "support/temp_dir.h"
 
@@ -17,6 +18,8 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace tovlin::model::test {
 
@@ -50,6 +53,12 @@ public:
 
     // Removes the client's lockfile (the client went away for discovery).
     void removeLockfile();
+
+    // Phase handler, session and lobby reads, ready-check accept.
+    // The stand-in as a client connection, as discovery gives it.
+    [[nodiscard]] client::LCUClient lcuClient() const;
+    // The captured lines without the one-time line of the client's trust set-up.
+    [[nodiscard]] static std::vector<std::string> modelLines(const tovlin::test::LogCapture& logs);
 
     tovlin::test::TempDir dir;
     tovlin::test::FakeClock clock;

@@ -1,0 +1,403 @@
+#include "model_rig.h"
+
+#include "model/phase_groups.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+using State = ReadyCheckState;
+
+const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
+const QByteArray acceptPath = "/lol-matchmaking/v1/ready-check/accept";
+
+QByteArray readyCheckJson(const char* state, const char* response, double timer = 8.0) {
+    return QByteArray("{\"state\":\"") + state + "\",\"playerResponse\":\"" + response +
+           "\",\"timer\":" + QByteArray::number(timer) + ",\"declinerIds\":[]}";
+}
+
+client::Profile::Rank rank(const char* tier, const char* division, std::int64_t lp) {
+    // Without games won and lost: the lp table keeps none.
+    return client::Profile::Rank{QString::fromLatin1(tier), QString::fromLatin1(division), lp, 0, 0};
+}
+
+client::Profile profileOf(std::optional<QString> puuid) {
+    client::Profile p;
+    p.name = QStringLiteral("Tester#EUW");
+    p.puuid = std::move(puuid);
+    p.rank = rank("GOLD", "II", 40);
+    p.flex = rank("SILVER", "I", 75);
+    return p;
+}
+
+// A model in "ReadyCheck" with a client connection and the ready check shown as `shown`.
+TovlinModel& inReadyCheck(test::ModelRig& rig, std::optional<State> shown) {
+    TovlinModel& m = rig.model();
+    m.lcu = rig.lcuClient();
+    m.phase.set(phases::readyCheck);
+    m.readyCheck.set(shown);
+    return m;
+}
+
+TEST(ResetMatch, InstallsAFreshMatchAndStopsTheOldOne) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    const std::shared_ptr<Match> old = m.match.get();
+    old->seats.push_back({});
+    bool cancelled = false;
+    old->buildTask.replace(TaskHandle::start(QStringLiteral("build"), [&](TaskContext c) -> QCoro::Task<> {
+        co_await sleepFor(std::chrono::hours(1), c.token(), rig.clock);
+        cancelled = !c.alive();
+    }));
+    m.manualStep.set(view::Step::build);
+    m.draftSearch.set({{QStringLiteral("ban"), QStringLiteral("ah")}});
+
+    m.resetMatch();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return cancelled; }));
+    EXPECT_NE(m.match.get(), old);
+    EXPECT_TRUE(old->seats.empty());
+    EXPECT_FALSE(m.manualStep->has_value());
+    EXPECT_TRUE(m.draftSearch->empty());
+
+    // Even an untouched match is replaced by a new object.
+    const std::shared_ptr<Match> second = m.match.get();
+    m.resetMatch();
+    EXPECT_NE(m.match.get(), second);
+}
+
+TEST(StopCoachWork, ForgetsOnlyAnUnfinishedDownload) {
+    struct Case {
+        const char* name;
+        bool finished;
+        bool keyKept;
+    };
+    for (const Case& c : {Case{"running", false, false}, Case{"finished", true, true}}) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        TovlinModel& m = rig.model();
+        CoachFetch fetch;
+        fetch.position = QStringLiteral("mid");
+        if (c.finished) fetch.end = CoachFetch::End{};
+        m.coachFetch.set(fetch);
+        m.coachFetched.insert(m.coachFetchKey(QStringLiteral("mid")));
+        m.coachFetched.insert(m.coachFetchKey(QStringLiteral("top")));
+        m.coachPending = QStringLiteral("mid");
+        m.coachFetchTask.replace(TaskHandle::start(QStringLiteral("coach-fetch"), [&](TaskContext t) -> QCoro::Task<> {
+            co_await sleepFor(std::chrono::hours(1), t.token(), rig.clock);
+        }));
+
+        m.stopCoachWork();
+        EXPECT_EQ(m.coachFetched.count(m.coachFetchKey(QStringLiteral("mid"))), c.keyKept ? 1u : 0u);
+        EXPECT_EQ(m.coachFetched.count(m.coachFetchKey(QStringLiteral("top"))), 1u);
+        EXPECT_FALSE(m.coachPending.has_value());
+        EXPECT_FALSE(m.coachFetchTask.task().isEmpty());  // the slot keeps the cancelled task
+        EXPECT_TRUE(m.coachFetchTask.task().isCancelled());
+    }
+}
+
+TEST(StopCoachWork, WithoutADownloadOnlyClearsThePending) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.coachPending = QStringLiteral("top");
+    m.stopCoachWork();
+    EXPECT_FALSE(m.coachPending.has_value());
+    EXPECT_TRUE(m.coachFetchTask.task().isEmpty());
+}
+
+TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> queue;
+        std::optional<QString> puuid;           // of the profile; none: no profile
+        std::optional<QString> storedAccount;
+        std::optional<QString> writtenFor;      // none: nothing written, counter unchanged
+    };
+    const QString me = QStringLiteral("puuid-me");
+    const QString kept = QStringLiteral("puuid-kept");
+    const Case cases[] = {
+        {"solo with profile", 420, me, kept, me},
+        {"flex with profile", 440, me, std::nullopt, me},
+        {"profile without puuid takes the stored account", 420, QString(), kept, kept},
+        {"no profile takes the stored account", 440, std::nullopt, kept, kept},
+        {"aram", 450, me, kept, std::nullopt},
+        {"draft normal", 400, me, kept, std::nullopt},
+        {"no queue", std::nullopt, me, kept, std::nullopt},
+        {"no account at all", 420, std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        TovlinModel& m = rig.model();
+        if (c.puuid) m.profile.set(profileOf(c.puuid->isEmpty() ? std::nullopt : c.puuid));
+        m.storedAccount.set(c.storedAccount);
+
+        m.keepLP(GameEnd{7001, c.queue, rank("GOLD", "II", 40)}, std::nullopt);
+        EXPECT_EQ(m.lpKept.get(), c.writtenFor ? 1 : 0);
+        for (const QString& account : {me, kept}) {
+            const auto rows = rig.store->lpHistory(account);
+            if (c.writtenFor == account) {
+                ASSERT_EQ(rows.size(), 1u);
+                EXPECT_EQ(rows[0].gameId, 7001);
+                EXPECT_EQ(rows[0].queueId, *c.queue);
+                EXPECT_EQ(rows[0].before, rank("GOLD", "II", 40));
+                EXPECT_FALSE(rows[0].after.has_value());
+            } else {
+                EXPECT_TRUE(rows.empty());
+            }
+        }
+    }
+}
+
+TEST(KeepLP, TheSecondWriteCompletesTheRow) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.profile.set(profileOf(QStringLiteral("p1")));
+    const GameEnd end{7001, 420, rank("GOLD", "II", 40)};
+    m.keepLP(end, std::nullopt);
+    m.keepLP(end, rank("GOLD", "II", 58));
+    const auto rows = rig.store->lpHistory(QStringLiteral("p1"));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].before, rank("GOLD", "II", 40));
+    EXPECT_EQ(rows[0].after, rank("GOLD", "II", 58));
+    EXPECT_EQ(m.lpKept.get(), 2);
+}
+
+TEST(KeepLP, WithoutAStoreOnlyCounts) {
+    test::ModelRig rig({.withStore = false});
+    TovlinModel& m = rig.model();
+    m.profile.set(profileOf(QStringLiteral("p1")));
+    m.keepLP(GameEnd{7001, 420, std::nullopt}, std::nullopt);
+    EXPECT_EQ(m.lpKept.get(), 1);
+}
+
+TEST(RefreshLanes, TakesTheAnswerAndKeepsTheOldOnAFailure) {
+    test::ModelRig rig;
+    bool fail = false;
+    rig.mcp.onTool([&](const json::Json& message) {
+        const std::int64_t id = message["id"].get<std::int64_t>();
+        if (fail) return tovlin::test::HttpAnswer{500, {}, "down", 0, false};
+        const QByteArray meta = tovlin::test::fixture(QStringLiteral("opgg/lane_meta.txt"));
+        return tovlin::test::FakeMcpServer::toolText(id, meta.toStdString());
+    });
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tovlin::test::runTask(m.refreshLanes()));
+    ASSERT_EQ(m.lanes->size(), 5u);
+    const opgg::LaneTables first = m.lanes.get();
+
+    fail = true;
+    rig.opgg->setPatch(QStringLiteral("15.12.1"));  // a new patch drops the kept answer
+    ASSERT_TRUE(tovlin::test::runTask(m.refreshLanes()));
+    EXPECT_EQ(rig.mcp.toolCalls().size(), 2u);
+    EXPECT_EQ(m.lanes.get(), first);
+}
+
+TEST(ReadyCheckState, MapsThePayloadAndCountsPollsAfterAnAccept) {
+    struct Case {
+        const char* name;
+        std::optional<const char*> state;
+        std::optional<const char*> response;
+        std::optional<State> shown;
+        std::optional<int> polls;
+        bool countPoll;
+        std::optional<State> result;
+        std::optional<int> pollsAfter;
+    };
+    const Case cases[] = {
+        {"answered", "InProgress", "Accepted", State::accepting, 1, true, State::accepted, std::nullopt},
+        {"first counted poll", "InProgress", "None", State::accepting, 0, true, State::accepting, 1},
+        {"second counted poll", "InProgress", "None", State::accepting, 1, true, State::failed, std::nullopt},
+        {"poll not counted", "InProgress", "None", State::accepting, 0, false, State::accepting, 0},
+        {"accept not sent yet", "InProgress", "None", State::accepting, std::nullopt, true, State::accepting,
+         std::nullopt},
+        {"nothing shown yet", "InProgress", "None", std::nullopt, std::nullopt, true, State::open, std::nullopt},
+        {"failed stays failed", "InProgress", "None", State::failed, std::nullopt, true, State::failed, std::nullopt},
+        {"declined", "InProgress", "Declined", State::accepting, 0, true, std::nullopt, std::nullopt},
+        {"over", "Invalid", "None", State::open, 1, true, std::nullopt, std::nullopt},
+        {"no state", std::nullopt, "None", State::open, std::nullopt, true, std::nullopt, std::nullopt},
+        {"no response", "InProgress", std::nullopt, State::open, 0, true, std::nullopt, std::nullopt},
+    };
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.readyCheck.set(c.shown);
+        m.acceptPolls = c.polls;
+        client::ReadyCheck r;
+        if (c.state) r.state = QString::fromLatin1(*c.state);
+        if (c.response) r.playerResponse = QString::fromLatin1(*c.response);
+        EXPECT_EQ(m.readyCheckState(r, c.countPoll), c.result);
+        EXPECT_EQ(m.acceptPolls, c.pollsAfter);
+        EXPECT_EQ(m.readyCheck.get(), c.shown);  // the caller stores the result
+    }
+}
+
+TEST(AcceptMatch, SendsOneAcceptAndFailsAfterTwoUnansweredReads) {
+    test::ModelRig rig;
+    rig.answer(readyCheckPath, tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
+    rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
+    TovlinModel& m = inReadyCheck(rig, State::open);
+    tovlin::test::LogCapture logs;
+
+    ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+    ASSERT_EQ(rig.requestsTo(acceptPath), 1);
+    EXPECT_TRUE(rig.client->requestsTo(acceptPath)[0].body.isEmpty());
+    EXPECT_EQ(m.readyCheck.get(), State::accepting);
+    EXPECT_EQ(m.acceptPolls, 0);
+    EXPECT_EQ(m.lastInput, Date{-1e18});
+    EXPECT_EQ(logs.count("accepted the match on a click"), 1);
+
+    // The client keeps reporting no answer: the first counted read keeps accepting, the second fails.
+    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.readyCheck.get(), State::accepting);
+    EXPECT_EQ(m.acceptPolls, 1);
+    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.readyCheck.get(), State::failed);
+    EXPECT_FALSE(m.acceptPolls.has_value());
+
+    // Another click tries again.
+    ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+    EXPECT_EQ(rig.requestsTo(acceptPath), 2);
+    EXPECT_EQ(m.readyCheck.get(), State::accepting);
+
+    // The client confirms.
+    rig.answer(readyCheckPath, readyCheckJson("InProgress", "Accepted"));
+    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.readyCheck.get(), State::accepted);
+    EXPECT_FALSE(m.acceptPolls.has_value());
+}
+
+TEST(AcceptMatch, AnAnsweredOrEndedReadyCheckIsRefused) {
+    struct Case {
+        const char* name;
+        QByteArray payload;
+        std::optional<State> after;
+    };
+    const Case cases[] = {
+        {"accepted in the client itself", readyCheckJson("InProgress", "Accepted"), State::accepted},
+        {"declined by the player", readyCheckJson("InProgress", "Declined"), std::nullopt},
+        {"declined by someone", readyCheckJson("Invalid", "None"), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        rig.answer(readyCheckPath, c.payload);
+        TovlinModel& m = inReadyCheck(rig, State::open);
+        tovlin::test::LogCapture logs;
+        ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+        EXPECT_EQ(rig.requestsTo(acceptPath), 0);
+        EXPECT_EQ(m.readyCheck.get(), c.after);
+        EXPECT_EQ(test::ModelRig::modelLines(logs),
+                  std::vector<std::string>{"accepting the match refused: answered or over"});
+    }
+}
+
+TEST(AcceptMatch, AFailedReadOrAcceptShowsFailed) {
+    struct Case {
+        const char* name;
+        tovlin::test::HttpAnswer read;
+        tovlin::test::HttpAnswer accept;
+        std::string line;
+        int accepts;
+    };
+    const Case cases[] = {
+        {"accept refused", tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None")),
+         tovlin::test::HttpAnswer::json(R"({"message":"busy"})", 500),
+         R"(accepting the match failed: League client HTTP 500: {"message":"busy"})", 1},
+        {"no ready check", tovlin::test::HttpAnswer::json(R"({"message":"none"})", 404),
+         tovlin::test::HttpAnswer::noContent(),
+         R"(accepting the match failed: League client HTTP 404: {"message":"none"})", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        rig.client->route("GET", readyCheckPath, c.read);
+        rig.client->route("POST", acceptPath, c.accept);
+        TovlinModel& m = inReadyCheck(rig, State::open);
+        tovlin::test::LogCapture logs;
+        ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+        EXPECT_EQ(rig.requestsTo(acceptPath), c.accepts);
+        EXPECT_EQ(m.readyCheck.get(), State::failed);
+        EXPECT_FALSE(m.acceptPolls.has_value());
+        EXPECT_EQ(test::ModelRig::modelLines(logs), std::vector<std::string>{c.line});
+    }
+}
+
+TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
+    struct Case {
+        const char* name;
+        QString phase;
+        std::optional<State> shown;
+        bool connected;
+    };
+    const Case cases[] = {
+        {"already accepting", phases::readyCheck, State::accepting, true},
+        {"already accepted", phases::readyCheck, State::accepted, true},
+        {"no ready check", phases::readyCheck, std::nullopt, true},
+        {"champion select", phases::champSelect, State::open, true},
+        {"no client", phases::readyCheck, State::open, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        rig.answer(readyCheckPath, readyCheckJson("InProgress", "None"));
+        TovlinModel& m = inReadyCheck(rig, c.shown);
+        m.phase.set(c.phase);
+        if (!c.connected) m.lcu.reset();
+        m.lastInput = rig.now();
+        tovlin::test::LogCapture logs;
+        ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+        EXPECT_TRUE(rig.client->requests().empty());
+        EXPECT_EQ(m.readyCheck.get(), c.shown);
+        EXPECT_EQ(m.lastInput, rig.now());
+        EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
+    }
+}
+
+TEST(AcceptMatch, TwoClicksSendOneAccept) {
+    test::ModelRig rig;
+    rig.answer(readyCheckPath, readyCheckJson("InProgress", "None"));
+    rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
+    TovlinModel& m = inReadyCheck(rig, State::open);
+    QCoro::Task<> first = m.acceptMatch();  // waits for its read
+    ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+    ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 1);
+    EXPECT_EQ(rig.requestsTo(acceptPath), 1);
+}
+
+TEST(AcceptMatch, AStateMovedOnDuringTheReadIsLeftAlone) {
+    test::ModelRig rig;
+    rig.client->route("GET", readyCheckPath, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None"));
+        a.delayMs = 50;
+        return a;
+    });
+    rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
+    TovlinModel& m = inReadyCheck(rig, State::open);
+    QCoro::Task<> click = m.acceptMatch();
+    m.phaseChanged(phases::champSelect);  // the phase left the ready check meanwhile
+    ASSERT_TRUE(tovlin::test::runTask(std::move(click)));
+    EXPECT_EQ(rig.requestsTo(acceptPath), 0);
+    EXPECT_FALSE(m.readyCheck->has_value());
+}
+
+TEST(AcceptMatch, AModelGoneDuringTheReadEndsTheClick) {
+    test::ModelRig rig;
+    rig.client->route("GET", readyCheckPath, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None"));
+        a.delayMs = 50;
+        return a;
+    });
+    rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
+    QCoro::Task<> click = inReadyCheck(rig, State::open).acceptMatch();
+    rig.dropModel();
+    ASSERT_TRUE(tovlin::test::runTask(std::move(click)));
+    EXPECT_EQ(rig.requestsTo(acceptPath), 0);
+}
+
+}  // namespace
+}  // namespace tovlin::model

@@ -1,5 +1,7 @@
 #include "app/tool_coach_check.h"
 
+#include "app/diagnostic_tools.h"
+
 #include "client/recent_games.h"
 #include "coach/game_facts.h"
 #include "coach/review.h"

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,8 +86,13 @@ TEST(ShellChildAdmission, ParentMustBeTheEnclosingShell) {
 }
 
 TEST(ShellChildAdmission, OtherInstancesAreFoundBesideSelfAndParent) {
+    // Other runs of this test program (ctest runs several at once) count too, so the checks
+    // look for this process and its forked child only.
     const QString self = QCoreApplication::applicationFilePath();
-    EXPECT_TRUE(otherInstances(self, ::getpid(), ::getppid()).empty());
+    const auto has = [](const std::vector<pid_t>& pids, pid_t pid) {
+        return std::find(pids.begin(), pids.end(), pid) != pids.end();
+    };
+    EXPECT_FALSE(has(otherInstances(self, ::getpid(), ::getppid()), ::getpid()));
     // A forked child runs the same executable, as a second instance would.
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
@@ -94,9 +100,9 @@ TEST(ShellChildAdmission, OtherInstancesAreFoundBesideSelfAndParent) {
         ::pause();
         ::_exit(0);
     }
-    const auto found = otherInstances(self, ::getpid(), ::getppid());
-    EXPECT_EQ(found, std::vector<pid_t>{child});
-    EXPECT_TRUE(otherInstances(self, ::getpid(), child).empty()) << "the parent is not another instance";
+    EXPECT_TRUE(has(otherInstances(self, ::getpid(), ::getppid()), child));
+    EXPECT_FALSE(has(otherInstances(self, ::getpid(), child), child)) << "the parent is not another instance";
+    EXPECT_FALSE(has(otherInstances(QStringLiteral("/bin/sh"), ::getpid(), ::getppid()), child));
     ::kill(child, SIGKILL);
     (void)::waitpid(child, nullptr, 0);
 }

@@ -88,12 +88,12 @@ TEST(SingleInstanceLock, WaitsForAHolderThatLeaves) {
 
 TEST(SingleInstanceLock, AFileThatCannotBeOpenedCountsAsHeld) {
     tovlin::test::TempDir dir;
-    const QString folder = dir.file(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
-    if (::geteuid() == 0) GTEST_SKIP() << "root opens anything";
-    EXPECT_FALSE(takeLock(folder + QStringLiteral("/shell-child.lock"), 0ms));
-    (void)::chmod(QFile::encodeName(folder).constData(), 0700);
+    const QString plain = dir.file(QStringLiteral("plain"));
+    QFile file(plain);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // Its folder would be a regular file: neither created nor opened, whoever runs the test.
+    EXPECT_FALSE(takeLock(plain + QStringLiteral("/shell-child.lock"), 0ms));
 }
 
 TEST(SingleInstanceLock, LivesInTheCachesFolder) {

@@ -6,13 +6,13 @@
 namespace tovlin::shell {
 
 SnapshotSender::SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Send send, SenderTiming timing,
-                               NextDue nextDue, QObject* parent)
+                               Duties duties, QObject* parent)
     : QObject(parent),
       m_clock(clock),
       m_build(std::move(build)),
       m_send(std::move(send)),
       m_timing(timing),
-      m_nextDue(std::move(nextDue)) {
+      m_duties(std::move(duties)) {
     m_hubConnection = QObject::connect(&hub, &ChangeHub::changed, this, [this] { wake(); });
 }
 
@@ -40,11 +40,19 @@ void SnapshotSender::round() {
     m_timer.reset();
     m_roundStart = m_clock.now();
     ++m_rounds;
-    if (auto line = m_filter.next(m_build())) m_send(std::move(*line));
+    view::ViewState state = m_build();
+    if (m_duties.media && m_duties.sendMedia) {
+        MediaLine media = m_duties.media();
+        if (media != m_lastMedia) {
+            m_duties.sendMedia(mediaLineText(media));
+            m_lastMedia = std::move(media);
+        }
+    }
+    if (auto line = m_filter.next(state)) m_send(std::move(*line));
     // A change made by the round itself (or by what it sent) arrives as a wake-up later and
     // is answered by the next round, no sooner than the interval.
     Clock::Duration wait = m_timing.longestWait;
-    if (m_nextDue) wait = std::min(wait, m_nextDue());
+    if (m_duties.nextDue) wait = std::min(wait, m_duties.nextDue());
     wait = std::max(wait, m_timing.interval);
     m_state = State::waiting;
     m_timer = m_clock.schedule(wait, [this] {

@@ -5,6 +5,7 @@
 
 #include "foundation/clock.h"
 #include "foundation/observed.h"
+#include "shell/outbound_lines.h"
 #include "view/snapshot_line_filter.h"
 #include "view/view_state.h"
 
@@ -26,11 +27,19 @@ class SnapshotSender : public QObject {
 public:
     using Build = std::function<view::ViewState()>;
     using Send = std::function<void(std::string line)>;
-    // The time until the next timed duty of a round; the wait is never shorter than the interval.
-    using NextDue = std::function<Clock::Duration()>;
+
+    // What a round does besides the snapshot; each part may be left out.
+    struct Duties {
+        // The time until the next timed duty; the wait is never shorter than the interval.
+        std::function<Clock::Duration()> nextDue;
+        // The media line: sent (through sendMedia, before the snapshot) when it differs from
+        // the last one sent, starting from the empty line.
+        std::function<MediaLine()> media;
+        Send sendMedia;
+    };
 
     SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Send send, SenderTiming timing = {},
-                   NextDue nextDue = {}, QObject* parent = nullptr);
+                   Duties duties = {}, QObject* parent = nullptr);
     ~SnapshotSender() override;
 
     // The first round runs at once.
@@ -52,8 +61,9 @@ private:
     Build m_build;
     Send m_send;
     SenderTiming m_timing;
-    NextDue m_nextDue;
+    Duties m_duties;
     view::SnapshotLineFilter m_filter;
+    MediaLine m_lastMedia;
     QMetaObject::Connection m_hubConnection;
     State m_state = State::stopped;
     Clock::TimePoint m_roundStart{};

@@ -117,7 +117,7 @@ TEST(SnapshotSender, ATimedDutyShortensTheWaitButNotBelowTheInterval) {
             ++builds;
             return view::ViewState{};
         },
-        [](std::string) {}, SenderTiming{}, [&] { return due; });
+        [](std::string) {}, SenderTiming{}, SnapshotSender::Duties{[&] { return due; }, {}, {}});
     sender.start();
     clock.advance(milliseconds(1999));
     EXPECT_EQ(builds, 1);
@@ -128,6 +128,40 @@ TEST(SnapshotSender, ATimedDutyShortensTheWaitButNotBelowTheInterval) {
     EXPECT_EQ(builds, 2);
     clock.advance(milliseconds(1));
     EXPECT_EQ(builds, 3);
+}
+
+TEST(SnapshotSender, TheMediaLineGoesOutWhenItChangesBeforeTheSnapshot) {
+    FakeClock clock;
+    ChangeHub hub;
+    Observed<MediaLine> media{&hub};
+    Observed<std::string> phase{&hub, std::string("Lobby")};
+    std::vector<std::string> out;  // both kinds, in the order written
+    SnapshotSender sender(
+        clock, hub,
+        [&] {
+            view::ViewState state;
+            state.shell.phase = *phase;
+            return state;
+        },
+        [&](std::string) { out.push_back("snapshot"); },
+        SenderTiming{},
+        SnapshotSender::Duties{{}, [&] { return *media; }, [&](std::string line) { out.push_back(line); }});
+    sender.start();
+    EXPECT_EQ(out, std::vector<std::string>{"snapshot"}) << "the empty media line is not sent at first";
+    const MediaLine one{{QStringLiteral("/v")}, {{QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("/v/a.mp4")}}};
+    media.set(one);
+    phase.set("InProgress");
+    clock.advance(milliseconds(250));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1], mediaLineText(one));
+    EXPECT_EQ(out[2], "snapshot");
+    phase.set("EndOfGame");  // the media line unchanged: not sent again
+    clock.advance(milliseconds(250));
+    EXPECT_EQ(out.size(), 4u);
+    media.set(MediaLine{});  // back to empty: the empty line replaces the last one
+    clock.advance(milliseconds(250));
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[4], R"({"t":"media","folders":[],"files":{}})");
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "app/shell_child_admission.h"
 
+#include "app/single_instance_lock.h"
+
+#include <QCoreApplication>
+
 
 #include <QDir>
 #include <QFile>
@@ -69,6 +73,18 @@ std::optional<QString> shellChildRefusal(const AdmissionFacts& facts) {
     if (!facts.otherInstances.empty()) return QStringLiteral("another Tovlin is running");
     if (!facts.takeLock || !facts.takeLock()) return QStringLiteral("another --shell-child is running");
     return std::nullopt;
+}
+
+AdmissionFacts processFacts(const QStringList& arguments) {
+    const auto parent = parentExecutable();
+    const QString program = QCoreApplication::applicationFilePath();
+    return AdmissionFacts{arguments, parentIsShell(parent, QCoreApplication::applicationDirPath()),
+                          otherInstances(program, ::getpid(), ::getppid()),
+                          [] { return holdLockForProcess(lockPath(), std::chrono::seconds(15)); }};
+}
+
+QByteArray refusalLine(const QString& reason) {
+    return (QStringLiteral("--shell-child: ") + reason + QLatin1Char('\n')).toUtf8();
 }
 
 }  // namespace tovlin::app

@@ -39,4 +39,11 @@ struct AdmissionFacts {
 // Checked in order: the arguments, the parent, another instance, the lock.
 [[nodiscard]] std::optional<QString> shellChildRefusal(const AdmissionFacts& facts);
 
+// The facts of this process: the parent read now, this program's folder, the other
+// instances, and the lock at lockPath() waited for up to 15 s and then held for good.
+[[nodiscard]] AdmissionFacts processFacts(const QStringList& arguments);
+
+// The refusal's line for standard error: "--shell-child: <reason>" and a line feed.
+[[nodiscard]] QByteArray refusalLine(const QString& reason);
+
 }  // namespace tovlin::app

@@ -107,6 +107,16 @@ TEST(ShellChildAdmission, OtherInstancesAreFoundBesideSelfAndParent) {
     (void)::waitpid(child, nullptr, 0);
 }
 
+TEST(ShellChildAdmission, ThisTestProcessIsNotStartedByTheShell) {
+    // Whatever started the tests is no shell enclosing this program, and the refusal comes
+    // before the lock is tried.
+    const auto facts = processFacts({QStringLiteral("tovlin"), QStringLiteral("--shell-child")});
+    EXPECT_FALSE(facts.parentIsShell);
+    const auto reason = shellChildRefusal(facts);
+    ASSERT_TRUE(reason);
+    EXPECT_EQ(refusalLine(*reason), QByteArray("--shell-child: not started by its shell\n"));
+}
+
 TEST(ShellChildAdmission, ParentExecutableReadOnce) {
     // This test's parent is whatever started it; it has an executable.
     const auto parent = parentExecutable();

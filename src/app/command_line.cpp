@@ -33,6 +33,7 @@ Mode modeFor(const QStringList& a) {
         if (n > 4) o.region = a.at(4);
         return OtpMode{o};
     }
+    if (first == QLatin1String("--coach-check")) return CoachCheckMode{};
     if (first == QLatin1String("--preview")) return PreviewMode{};
     if (first.startsWith(QLatin1Char('-'))) return UsageError{};
     return WindowedMode{};

@@ -24,11 +24,13 @@ struct PlayerMode {
 struct OtpMode {
     OneTrickArguments arguments;
 };
+struct CoachCheckMode {};
 struct PreviewMode {};   // "--preview …": checked by the preview code
 struct WindowedMode {};  // no tool asked for: the interface (not in this build)
 struct UsageError {};    // an option no mode knows
 
-using Mode = std::variant<TestMode, ProbeMode, EventsMode, PlayerMode, OtpMode, PreviewMode, WindowedMode, UsageError>;
+using Mode = std::variant<TestMode, ProbeMode, EventsMode, PlayerMode, OtpMode, CoachCheckMode, PreviewMode, WindowedMode,
+                          UsageError>;
 
 [[nodiscard]] Mode modeFor(const QStringList& arguments);
 

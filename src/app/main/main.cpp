@@ -3,6 +3,7 @@
 #include "app/events_tool.h"
 #include "app/preview_scene.h"
 #include "app/probe_tool.h"
+#include "app/tool_coach_check.h"
 #include "app/tool_build_printout.h"
 #include "app/tool_one_trick.h"
 #include "app/tool_player_lookup.h"
@@ -38,6 +39,8 @@ int run(const QStringList& arguments) {
             } else if constexpr (std::is_same_v<M, OtpMode>) {
                 const auto a = mode.arguments;
                 return runTool([a] { return oneTrickBuild(a, ToolServices::standard(), &printLine); });
+            } else if constexpr (std::is_same_v<M, CoachCheckMode>) {
+                return runTool([] { return coachCheck(CoachCheckSources::standard(), &printLine); });
             } else if constexpr (std::is_same_v<M, ProbeMode>) {
                 return runTool([] { return runProbe(); });
             } else if constexpr (std::is_same_v<M, EventsMode>) {

@@ -1,0 +1,55 @@
+// The lock that lets only one of the windowed application and the shell child run for the
+// user: an exclusive flock on "shell-child.lock" in the caches folder, held until the process
+// ends.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace tovlin::app {
+
+// The exit status when the lock is held elsewhere or the shell child is refused.
+inline constexpr int lockHeldStatus = 75;
+
+// "<caches>/shell-child.lock"; the caches folder is the program's own ("Tovlin").
+[[nodiscard]] QString lockPath();
+
+// An open descriptor holding the lock; closing it (destruction) ends the lock. Move-only.
+class HeldLock {
+public:
+    explicit HeldLock(int fd) : m_fd(fd) {}
+    HeldLock(HeldLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    HeldLock& operator=(HeldLock&& other) noexcept;
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    ~HeldLock();
+    [[nodiscard]] int fd() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
+// How the lock waits between tries: the time now, and a pause of the retry step (100 ms).
+struct LockWaiting {
+    std::function<std::chrono::steady_clock::time_point()> now;
+    std::function<void(std::chrono::milliseconds)> pause;
+    static LockWaiting system();
+};
+
+inline constexpr std::chrono::milliseconds lockRetryStep{100};
+
+// Creates the folder (a failure is ignored), opens the file (0600, closed on exec) and tries
+// the lock, again every retry step until `wait` has passed; with a zero wait exactly once.
+// Nothing when the file cannot be opened or the lock stays held elsewhere.
+[[nodiscard]] std::optional<HeldLock> takeLock(const QString& path, std::chrono::milliseconds wait,
+                                               const LockWaiting& waiting = LockWaiting::system());
+
+// Takes the lock for the rest of the process (the descriptor is never closed); false when
+// another process holds it.
+[[nodiscard]] bool holdLockForProcess(const QString& path, std::chrono::milliseconds wait);
+
+}  // namespace tovlin::app

@@ -1,0 +1,87 @@
+#include "shell/line_writer.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace tovlin::shell {
+
+bool writeWhole(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+LineWriter::LineWriter(int fd) : m_fd(fd), m_thread([this] { run(); }) {}
+
+LineWriter::~LineWriter() {
+    {
+        std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+LineWriter& LineWriter::standard() {
+    // Never destroyed: lines may still be written while the process ends.
+    static LineWriter* writer = new LineWriter(1);
+    return *writer;
+}
+
+void LineWriter::emit(std::string line) { enqueue(std::move(line), false); }
+
+void LineWriter::emitSnapshot(std::string line) { enqueue(std::move(line), true); }
+
+void LineWriter::enqueue(std::string line, bool snapshot) {
+    {
+        std::lock_guard lock(m_mutex);
+        if (snapshot) {
+            for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
+                if (it->snapshot) {
+                    m_queue.erase(it);
+                    break;  // there is never more than one
+                }
+            }
+        }
+        line.push_back('\n');
+        m_queue.push_back(Entry{++m_lastQueued, std::move(line), snapshot});
+    }
+    m_changed.notify_all();
+}
+
+void LineWriter::drain() {
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t target = m_lastQueued;
+    // Lines keep their order, so the wait is over when nothing up to the target is queued or
+    // being written (a replaced snapshot just left the queue).
+    m_changed.wait(lock, [&] {
+        const bool queued = !m_queue.empty() && m_queue.front().number <= target;
+        const bool writing = m_writing != 0 && m_writing <= target;
+        return !queued && !writing;
+    });
+}
+
+void LineWriter::run() {
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty()) return;
+        Entry entry = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_writing = entry.number;
+        lock.unlock();
+        (void)writeWhole(m_fd, entry.text.data(), entry.text.size());
+        lock.lock();
+        m_writing = 0;
+        m_changed.notify_all();
+    }
+}
+
+}  // namespace tovlin::shell

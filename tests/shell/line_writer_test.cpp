@@ -1,0 +1,98 @@
+#include "shell/line_writer.h"
+
+#include "foundation/process.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace tovlin::shell {
+namespace {
+
+struct Pipe {
+    int read = -1, write = -1;
+    Pipe() {
+        int fds[2];
+        EXPECT_EQ(::pipe(fds), 0);
+        read = fds[0];
+        write = fds[1];
+    }
+    ~Pipe() {
+        if (read >= 0) ::close(read);
+        if (write >= 0) ::close(write);
+    }
+    // Everything written until the writing end is closed.
+    std::string readAll() {
+        std::string all;
+        char chunk[65536];
+        for (;;) {
+            const ssize_t n = ::read(read, chunk, sizeof chunk);
+            if (n <= 0) break;
+            all.append(chunk, static_cast<std::size_t>(n));
+        }
+        return all;
+    }
+};
+
+TEST(LineWriter, LinesLeaveWholeAndInOrder) {
+    Pipe pipe;
+    (void)::fcntl(pipe.write, F_SETPIPE_SZ, 4096);  // many short writes for the big line
+    std::string out;
+    std::thread reader([&] { out = pipe.readAll(); });
+    {
+        LineWriter writer(pipe.write);
+        writer.emit("one");
+        writer.emitSnapshot(std::string(1'000'000, 's'));
+        writer.emit("two");
+        writer.emit("three");
+        writer.drain();
+    }
+    ::close(pipe.write);
+    pipe.write = -1;
+    reader.join();
+    EXPECT_EQ(out, "one\n" + std::string(1'000'000, 's') + "\ntwo\nthree\n");
+}
+
+TEST(LineWriter, AnUnsentSnapshotIsReplacedByTheNewer) {
+    Pipe pipe;
+    (void)::fcntl(pipe.write, F_SETPIPE_SZ, 4096);
+    LineWriter writer(pipe.write);
+    // Nobody reads yet: the first long line blocks the writer, the rest wait in its queue.
+    const std::string blocker(100'000, 'b');
+    writer.emit(blocker);
+    writer.emitSnapshot("snapshot 1");
+    writer.emit("error");
+    writer.emitSnapshot("snapshot 2");
+    writer.emit("login");
+    writer.emitSnapshot("snapshot 3");
+    std::string out;
+    std::thread reader([&] { out = pipe.readAll(); });
+    writer.drain();
+    ::close(pipe.write);
+    pipe.write = -1;
+    reader.join();
+    EXPECT_EQ(out, blocker + "\nerror\nlogin\nsnapshot 3\n");
+}
+
+TEST(LineWriter, WritingAfterTheReaderLeftIsQuiet) {
+    ignoreSigpipe();
+    Pipe pipe;
+    ::close(pipe.read);
+    pipe.read = -1;
+    LineWriter writer(pipe.write);
+    writer.emit("nobody reads this");
+    writer.emitSnapshot("nor this");
+    writer.drain();  // returns: the failed writes are dropped
+    SUCCEED();
+}
+
+TEST(LineWriter, WriteWholeReportsAnError) {
+    EXPECT_FALSE(writeWhole(-1, "x", 1));
+    EXPECT_TRUE(writeWhole(-1, "", 0));
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -1,0 +1,168 @@
+#include "shell/snapshot_sender.h"
+
+#include "support/coro_test.h"
+#include "support/fake_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tovlin::shell {
+namespace {
+
+using std::chrono::milliseconds;
+using tovlin::test::FakeClock;
+
+// A model of one observed text, the sender over it, and the lines it sent.
+struct Rig {
+    FakeClock clock;
+    ChangeHub hub;
+    Observed<std::string> phase{&hub, std::string("Lobby")};
+    Observed<int> unseen{&hub, 0};  // changes that do not reach the tree
+    std::vector<std::string> lines;
+    int builds = 0;
+    SnapshotSender sender{clock, hub,
+                          [this] {
+                              ++builds;
+                              view::ViewState state;
+                              state.shell.phase = *phase;
+                              return state;
+                          },
+                          [this](std::string line) { lines.push_back(std::move(line)); }};
+
+    void at(int ms) {  // moves the clock to `ms` after the start
+        const auto target = start + milliseconds(ms);
+        clock.advance(std::chrono::duration_cast<milliseconds>(target - clock.now()));
+    }
+    Clock::TimePoint start = clock.now();
+};
+
+TEST(SnapshotSender, FirstRoundSendsThenOnlyTheFiveSecondRounds) {
+    Rig rig;
+    rig.sender.start();
+    ASSERT_EQ(rig.lines.size(), 1u) << "the first round runs at once";
+    EXPECT_NE(rig.lines[0].find(R"("phase":"Lobby")"), std::string::npos);
+    rig.at(4999);
+    EXPECT_EQ(rig.builds, 1);
+    rig.at(5000);
+    EXPECT_EQ(rig.builds, 2);
+    rig.at(20000);
+    EXPECT_EQ(rig.builds, 5) << "a round every 5 s while nothing changes";
+    EXPECT_EQ(rig.lines.size(), 1u) << "unchanged bytes are not sent";
+}
+
+TEST(SnapshotSender, ABurstOfChangesGivesAtMostTwoRounds) {
+    Rig rig;
+    rig.sender.start();
+    rig.at(1000);
+    for (int i = 0; i < 10; ++i) {
+        rig.phase.set("Phase " + std::to_string(i));
+        rig.at(1000 + 5 * (i + 1));
+    }
+    rig.at(1600);
+    EXPECT_LE(rig.builds - 1, 2);
+    EXPECT_LE(rig.lines.size() - 1, 2u);
+    EXPECT_NE(rig.lines.back().find(R"("phase":"Phase 9")"), std::string::npos) << "the last state is sent";
+}
+
+TEST(SnapshotSender, WakeUpsArePacedToTheInterval) {
+    Rig rig;
+    rig.sender.start();
+    rig.at(100);
+    rig.phase.set("ChampSelect");  // during the wait: ends it, but the round waits for 250 ms
+    rig.at(249);
+    EXPECT_EQ(rig.builds, 1);
+    rig.at(250);
+    EXPECT_EQ(rig.builds, 2);
+    ASSERT_EQ(rig.lines.size(), 2u);
+    // A change long after the interval is answered at once.
+    rig.at(3000);
+    rig.phase.set("InProgress");
+    rig.at(3000);
+    EXPECT_EQ(rig.builds, 3);
+    EXPECT_EQ(rig.lines.size(), 3u);
+}
+
+TEST(SnapshotSender, AChangeOutsideTheTreeRunsARoundAndSendsNothing) {
+    Rig rig;
+    rig.sender.start();
+    rig.at(1000);
+    rig.unseen.set(1);
+    rig.at(1000);
+    EXPECT_EQ(rig.builds, 2);
+    EXPECT_EQ(rig.lines.size(), 1u);
+}
+
+TEST(SnapshotSender, StoppedWhileWaitingEndsWithoutAnotherRound) {
+    Rig rig;
+    rig.sender.start();
+    rig.at(100);
+    rig.sender.stop();
+    rig.phase.set("GameStart");
+    rig.at(20000);
+    EXPECT_EQ(rig.builds, 1);
+    EXPECT_EQ(rig.lines.size(), 1u);
+    EXPECT_EQ(rig.clock.pendingTimers(), 0u);
+}
+
+TEST(SnapshotSender, ATimedDutyShortensTheWaitButNotBelowTheInterval) {
+    FakeClock clock;
+    ChangeHub hub;
+    int builds = 0;
+    Clock::Duration due{2000};
+    SnapshotSender sender(
+        clock, hub,
+        [&] {
+            ++builds;
+            return view::ViewState{};
+        },
+        [](std::string) {}, SenderTiming{}, SnapshotSender::Duties{[&] { return due; }, {}, {}});
+    sender.start();
+    clock.advance(milliseconds(1999));
+    EXPECT_EQ(builds, 1);
+    due = Clock::Duration{-50};  // overdue from now on: the interval still holds
+    clock.advance(milliseconds(1));
+    EXPECT_EQ(builds, 2);
+    clock.advance(milliseconds(249));
+    EXPECT_EQ(builds, 2);
+    clock.advance(milliseconds(1));
+    EXPECT_EQ(builds, 3);
+}
+
+TEST(SnapshotSender, TheMediaLineGoesOutWhenItChangesBeforeTheSnapshot) {
+    FakeClock clock;
+    ChangeHub hub;
+    Observed<MediaLine> media{&hub};
+    Observed<std::string> phase{&hub, std::string("Lobby")};
+    std::vector<std::string> out;  // both kinds, in the order written
+    SnapshotSender sender(
+        clock, hub,
+        [&] {
+            view::ViewState state;
+            state.shell.phase = *phase;
+            return state;
+        },
+        [&](std::string) { out.push_back("snapshot"); },
+        SenderTiming{},
+        SnapshotSender::Duties{{}, [&] { return *media; }, [&](std::string line) { out.push_back(line); }});
+    sender.start();
+    EXPECT_EQ(out, std::vector<std::string>{"snapshot"}) << "the empty media line is not sent at first";
+    const MediaLine one{{QStringLiteral("/v")}, {{QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("/v/a.mp4")}}};
+    media.set(one);
+    phase.set("InProgress");
+    clock.advance(milliseconds(250));
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(out[1], mediaLineText(one));
+    EXPECT_EQ(out[2], "snapshot");
+    phase.set("EndOfGame");  // the media line unchanged: not sent again
+    clock.advance(milliseconds(250));
+    EXPECT_EQ(out.size(), 4u);
+    media.set(MediaLine{});  // back to empty: the empty line replaces the last one
+    clock.advance(milliseconds(250));
+    ASSERT_EQ(out.size(), 5u);
+    EXPECT_EQ(out[4], R"({"t":"media","folders":[],"files":{}})");
+}
+
+}  // namespace
+}  // namespace tovlin::shell

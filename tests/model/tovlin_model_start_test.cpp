@@ -76,11 +76,19 @@ TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
     EXPECT_EQ(calls, 1);
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return calls == 2; }));
-    tovlin::test::drainEvents();
     EXPECT_TRUE(m.lanes->empty());
 
-    rig.advance(30s);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.lanes->size() == 5u; }));
+    // The next wait starts when the failed answer is in; step the clock a second at a time.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.clock.pendingTimers() > 0; }));
+    int seconds = 0;
+    while (m.lanes->empty() && seconds < 40) {
+        rig.advance(1s);
+        ++seconds;
+        (void)tovlin::test::spinUntil([&] { return !m.lanes->empty(); }, 20ms);
+    }
+    ASSERT_EQ(m.lanes->size(), 5u);
+    EXPECT_GE(seconds, 30);
+    EXPECT_LE(seconds, 31);
     EXPECT_EQ(calls, 3);
     // Lanes known: the loop has ended and asks no more; the retries wrote no line.
     rig.advance(60s);

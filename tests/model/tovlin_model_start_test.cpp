@@ -240,6 +240,22 @@ TEST(ModelSettings, FlashKeyAloneReloadsNothingWhileTheLanguageReloadsTheData) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return loaded(m, QStringLiteral("hu_HU")); }));
 }
 
+TEST(ModelSettings, ReactionEndsWithTheModel) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 0, calls);
+    tovlin::test::LogCapture log;
+    rig.model().start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    tovlin::test::drainEvents();
+    rig.dropModel();
+    const int before = rig.staticData.server.requestCount();
+    rig.settings->setLang(Lang::hu);
+    rig.settings->setProBuild(true);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.staticData.server.requestCount(), before);
+}
+
 TEST(ModelSettings, LoadBuildExtrasResetsTheExtrasOfTheBuildPick) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] bool running() const { return !m_name.isEmpty(); }
     // ":N", the value for DISPLAY.
     [[nodiscard]] const QString& name() const { return m_name; }
+    // The Xvfb process (for measuring the server's share of a capture).
+    [[nodiscard]] qint64 processId() const { return m_process.processId(); }
     // Why it does not run.
     [[nodiscard]] const QString& problem() const { return m_problem; }
 

@@ -152,6 +152,8 @@ bool openSound(ScreenRecording::Parts& p) {
     Dictionary options;
     options.set("sample_rate", QByteArray::number(soundRate));
     options.set("channels", "2");
+    // 20 ms a read: the server's default holds two seconds back.
+    options.set("fragment_size", QByteArray::number(soundRate / 50 * 2 * 2));
     AVFormatContext* raw = nullptr;
     if (avformat_open_input(&raw, soundSource, pulse, &options.d) < 0) return false;
     av::Input sound(raw);
@@ -303,6 +305,7 @@ void ScreenRecording::runVideo() {
         }
         m_duration = double(pts + 1) / fps;
     }
+    m_stoppedAt = av_gettime();
     m_stopping = true;
     if (!encodeFailed) encode(p.videoEncoder.get(), p.videoStream, nullptr, encoded.get(), writer);
     if (m_sound.joinable()) m_sound.join();
@@ -354,7 +357,16 @@ void ScreenRecording::runSound() {
         return true;
     };
     bool ok = true;
-    while (ok && !m_stopping) {
+    // After the picture has ended the sound goes on until it has caught up with it (the
+    // server hands over what it holds a little later), for at most a second.
+    auto caughtUp = [&] {
+        return next >= 0 && double(next) / soundRate >= m_duration.load() - 0.05;
+    };
+    auto going = [&] {
+        const std::int64_t ended = m_stoppedAt.load();
+        return ended == 0 || (!caughtUp() && av_gettime() < ended + AV_TIME_BASE);
+    };
+    while (ok && going()) {
         const int status = av_read_frame(p.sound.get(), packet.get());
         if (status == AVERROR(EAGAIN)) continue;
         if (status < 0) {

@@ -7,6 +7,7 @@
 #include "recording/capture_backend.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -43,6 +44,7 @@ private:
     SessionEvents m_events;
     std::atomic<bool> m_stopping{false};
     std::atomic<double> m_duration{0};
+    std::atomic<std::int64_t> m_stoppedAt{0};  // wall clock, microseconds: when the picture ended
     std::mutex m_muxing;  // the output is written by both threads
     std::once_flag m_joined;
     std::thread m_video;

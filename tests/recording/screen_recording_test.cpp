@@ -1,7 +1,9 @@
 #include "recording/file_error.h"
 #include "recording/media_probe.h"
 #include "recording/screen_recording.h"
+#include "recording/av_handles.h"
 #include "support/log_capture.h"
+#include "support/sound_server.h"
 #include "support/temp_dir.h"
 #include "support/virtual_display.h"
 #include "test_window.h"
@@ -73,6 +75,43 @@ TEST(ScreenRecording, RecordsTheWindowIntoAPlayableFileOfItsLengthAndSize) {
     // Sound comes from a sound server's monitor when there is one; without, one line says so.
     EXPECT_EQ(info->hasAudio, recording->hasSound());
     EXPECT_EQ(logs.count("recording: no sound source, video only"), recording->hasSound() ? 0 : 1);
+}
+
+// How far the file's sound reaches, in seconds; nothing without sound.
+std::optional<double> soundLength(const QString& path) {
+    av::Input input = av::openInput(path);
+    const int sound = av_find_best_stream(input.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (sound < 0) return std::nullopt;
+    std::int64_t end = 0;
+    av::Packet packet(av_packet_alloc());
+    while (av_read_frame(input.get(), packet.get()) >= 0) {
+        if (packet->stream_index == sound) end = std::max(end, packet->pts + packet->duration);
+        av_packet_unref(packet.get());
+    }
+    return double(end) * av_q2d(input->streams[sound]->time_base);
+}
+
+TEST(ScreenRecording, RecordsTheDesktopSoundAlongTheVideo) {
+    test::VirtualDisplay display;
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    test::SoundServer sound;
+    TOVLIN_NEED_SOUND_SERVER(sound);
+    test::TestWindow window(display.name(), QStringLiteral("League Of Legends"), QStringLiteral("game"), 0, 0, 320, 240);
+    test::TempDir dir;
+    test::LogCapture logs;
+    const CaptureConfig config = windowConfig(window, 320, 240, dir.file(QStringLiteral("sound.mp4")));
+    auto recording = ScreenRecording::open(config, {}, display.name());
+    EXPECT_TRUE(recording->hasSound());
+    animate(window, 3);
+    recording->finish();
+    EXPECT_FALSE(logs.contains("recording: no sound source, video only"));
+    const auto info = probeMedia(config.output);
+    ASSERT_TRUE(info);
+    EXPECT_TRUE(info->hasAudio);
+    const auto heard = soundLength(config.output);
+    ASSERT_TRUE(heard);
+    EXPECT_NEAR(*heard, info->duration, 0.3);  // the sound keeps pace with the picture to its end
+    EXPECT_TRUE(isPlayable(config.output));
 }
 
 TEST(ScreenRecording, AWindowThatCannotBeGrabbedFailsTheStart) {

@@ -1,7 +1,9 @@
 // Recording 1280x720 at 30 frames a second for 30 s from a virtual display with a busy
-// picture: the recorder's CPU share of one core, the X server's, and the memory it takes.
+// picture, without and with the desktop sound (a private sound server playing a tone): the
+// recorder's CPU share of one core, the X server's, and the memory it takes.
 #include "recording/media_probe.h"
 #include "recording/screen_recording.h"
+#include "support/sound_server.h"
 #include "support/virtual_display.h"
 
 #include <benchmark/benchmark.h>
@@ -16,6 +18,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <cstdlib>
 #include <thread>
 
@@ -103,6 +106,15 @@ void RecordVirtualScreen(benchmark::State& state) {
         state.SkipWithError(display.problem().toStdString().c_str());
         return;
     }
+    const bool withSound = state.range(0) != 0;
+    std::optional<test::SoundServer> sound;
+    if (withSound) {
+        sound.emplace();
+        if (!sound->running()) {
+            state.SkipWithError(sound->problem().toStdString().c_str());
+            return;
+        }
+    }
     QTemporaryDir dir;
     const QString output = dir.filePath(QStringLiteral("bench.mp4"));
     double cpu = 0;
@@ -119,7 +131,7 @@ void RecordVirtualScreen(benchmark::State& state) {
         config.width = width;
         config.height = height;
         config.fps = fps;
-        config.audio = false;
+        config.audio = withSound;
         config.output = output;
         QFile(output).open(QIODevice::WriteOnly);
         const double serverBefore = processCpuSeconds(display.processId());
@@ -144,9 +156,10 @@ void RecordVirtualScreen(benchmark::State& state) {
     state.counters["rss_peak_MB"] = statusMegabytes("VmHWM");
     state.counters["video_s"] = info ? info->duration : 0;
     state.counters["file_MB"] = double(QFile(output).size()) / 1e6;
+    state.counters["sound"] = info && info->hasAudio ? 1 : 0;
 }
 
-BENCHMARK(RecordVirtualScreen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(RecordVirtualScreen)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tovlin::recording

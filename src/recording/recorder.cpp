@@ -186,12 +186,13 @@ void Recorder::stop(const QString& reason) {
 
 QCoro::Task<> Recorder::endOfCapture(std::shared_ptr<CaptureSession> session, std::uint64_t id,
                                      std::optional<QString> file, TaskContext context) {
+    Clock& clock = *m_parts.clock;  // read now: after a wait only alive() says whether the recorder is there
     auto stopping = session->stop();
     co_await std::move(stopping);
     // From here the session lives on only while its end has not been reported.
     const std::weak_ptr<CaptureSession> watched = session;
     session.reset();
-    auto sleeping = sleepFor(10s, context.token(), *m_parts.clock);
+    auto sleeping = sleepFor(10s, context.token(), clock);
     co_await std::move(sleeping);
     if (!context.alive() || watched.expired()) co_return;
     if (!file) {

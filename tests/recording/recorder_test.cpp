@@ -522,5 +522,29 @@ TEST_F(RecorderTest, ThePermissionIsRefreshedOncePerPhase) {
     EXPECT_FALSE(recorder->starter().failed);
 }
 
+TEST_F(RecorderTest, TheRecorderMayGoAwayWhileItWaitsOrFinishes) {
+    capture.listedAfter = -1;
+    gameOn();
+    clock.advance(3s);
+    recorder.reset();  // while the attempt waits for the game
+    clock.advance(30s);
+    test::drainEvents();
+
+    capture.listedAfter = 0;
+    Recorder::Parts parts;
+    parts.backend = &capture;
+    parts.clock = &clock;
+    recorder = std::make_unique<Recorder>(std::move(parts));
+    gameOn();
+    ASSERT_TRUE(recording());
+    capture.last().finishOnStop = false;
+    recorder->setPhase(QStringLiteral("EndOfGame"));
+    recorder.reset();  // while the stopped file waits for its end
+    capture.last().events.finished();
+    clock.advance(11s);
+    test::drainEvents();
+    SUCCEED();
+}
+
 }  // namespace
 }  // namespace tovlin::recording

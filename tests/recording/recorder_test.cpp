@@ -59,6 +59,12 @@ protected:
         recorder = std::make_unique<Recorder>(std::move(parts));
     }
 
+    // The recorder's waiting tasks end once it is gone and the event loop has turned.
+    ~RecorderTest() override {
+        recorder.reset();
+        test::drainEvents();
+    }
+
     // Recording on, a supported game in progress; the recorder follows from here.
     void gameOn(std::optional<std::int64_t> gameId = 42) {
         recorder->setSettings({true, dir.path(), 0});

@@ -30,7 +30,8 @@ public:
     struct Parts {
         CaptureBackend* backend = nullptr;  // required; outlives the recorder
         Clock* clock = &Clock::system();
-        // The free bytes of a folder's volume (`freeSpace` unless a test injects figures).
+        // The free bytes of a folder's volume (`freeSpace` unless a test injects figures);
+        // called off the main thread.
         std::function<std::optional<std::int64_t>(const QString& folder)> freeSpace;
         RecorderHost host;
     };

@@ -62,10 +62,14 @@ TEST(GameWindow, FindsTheGameWindowOnTheXServer) {
     ASSERT_EQ(screen.displays().size(), 1u);
     EXPECT_EQ(screen.displays()[0].frame, (ScreenRect{0, 0, 1280, 720}));
 
+    const QByteArray before = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.name().toLocal8Bit());
     EXPECT_EQ(gameWindowBounds(), (ScreenRect{100, 50, 640, 360}));
     EXPECT_FALSE(gameWindowBounds(QStringLiteral("Some Other Game")));
-    qunsetenv("DISPLAY");
+    if (before.isEmpty())
+        qunsetenv("DISPLAY");
+    else
+        qputenv("DISPLAY", before);
 }
 
 TEST(GameWindow, NothingWithoutADisplay) {

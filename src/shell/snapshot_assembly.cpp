@@ -2,6 +2,7 @@
 
 #include "model/tovlin_model.h"
 #include "shell/game_page.h"
+#include "shell/settings_page.h"
 #include "shell/shell_frame.h"
 
 namespace tovlin::shell {
@@ -73,6 +74,7 @@ view::ViewState viewState(const model::TovlinModel& model) {
     // The lobby, draft, build, profile, champions, home, summary and coach builders come with
     // the model state they read; until then those parts stay out of the tree.
     if (shown.game) state.game = gamePage(model);
+    if (shown.settings) state.settings = settingsPage(model);
     return state;
 }
 

@@ -26,7 +26,7 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
     const QString none;
     const std::vector<Situation> cases{
         {"no client, live", false, none, {}, {}, {}, P::live, false, false, false, false, false},
-        {"no client, settings", false, none, {}, {}, {}, P::settings, false, false, false, false, false},
+        {"no client, settings", false, none, {}, {}, {}, P::settings, false, false, true, false, false},
         {"lobby, support unknown", true, model::phases::lobby, {}, {}, {}, P::live, false, false, false, false, false},
         {"in game", true, model::phases::inProgress, {}, false, {}, P::live, false, true, false, false, false},
         {"in game, unsupported", true, model::phases::inProgress, {}, true, {}, P::live, false, false, false, false,
@@ -39,7 +39,7 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
          false, false, true, false},
         {"manual build in lobby", true, model::phases::lobby, S::build, false, {}, P::live, false, false, false, true,
          false},
-        {"in game, settings page", true, model::phases::inProgress, {}, false, {}, P::settings, false, true, false,
+        {"in game, settings page", true, model::phases::inProgress, {}, false, {}, P::settings, false, true, true,
          false, true},
         {"no phase step, profile page", true, model::phases::none, {}, false, {}, P::profile, false, false, false,
          false, false},

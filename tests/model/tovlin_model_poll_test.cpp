@@ -284,6 +284,37 @@ TEST(Profile, ALoadForAClientThatWentAwayStoresNothing) {
     EXPECT_FALSE(m.storedAccount->has_value());
 }
 
+TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
+    ModelRig rig;
+    rig.setPhase(phases::endOfGame);
+    rig.client->route("GET", summonerPath,
+                      tovlin::test::HttpAnswer::json(R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})"));
+    TovlinModel& m = rig.model();
+    m.phase.set(phases::endOfGame);  // the phase handler has run
+    client::Profile known;
+    client::RecentGame ended;
+    ended.gameId = 77;
+    known.games = {ended};
+    m.profile.set(known);
+    m.openGameId.set(77);
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.endReloads, 0);  // the game is there already
+    EXPECT_FALSE(m.profileTask.isRunning());
+
+    m.profile.set(client::Profile{});
+    for (int reload = 1; reload <= 8; ++reload) {
+        ASSERT_TRUE(tickOnce(m));
+        ASSERT_TRUE(tickOnce(m));  // one reload at a time
+        rig.advance(9999ms);
+        tovlin::test::drainEvents();
+        EXPECT_EQ(rig.requestsTo(summonerPath), std::min(reload - 1, 6)) << reload;
+        rig.advance(1ms);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
+    }
+    EXPECT_EQ(m.endReloads, 6);
+    EXPECT_EQ(rig.requestsTo(summonerPath), 6);
+}
+
 TEST(Profile, TheRankAfterAGame) {
     client::Profile p;
     p.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 0, 0};

@@ -142,10 +142,7 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             for (const client::LCUEvents::Watched& watched : client::LCUEvents::watched()) {
                 std::optional<PushedResult> fetched = co_await fetchForPushed(client, watched.path);
                 if (!alive || !context.alive()) co_return;
-                if (fetched)
-                    values.insert_or_assign(watched.path, std::move(*fetched));
-                else
-                    values.erase(watched.path);
+                if (fetched) values.insert_or_assign(watched.path, std::move(*fetched));
             }
             pushedFresh.clear();
             for (const auto& entry : values) pushedFresh.insert(entry.first);

@@ -21,10 +21,8 @@ void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::Cha
 void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
 QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match>) { co_return; }
-QCoro::Task<> TovlinModel::applyBuild(bool, bool) { co_return; }
 void TovlinModel::loadPickBuild(Match::Choice) {}
 void TovlinModel::reloadPickBuild() {}
-QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match>, client::LCUClient) { co_return; }
 QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
     // Least form: the pickable champions of the turn; a failed read changes nothing.
     const ModelGuard alive(this);

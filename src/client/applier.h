@@ -109,7 +109,8 @@ struct Applier {
     [[nodiscard]] QCoro::Task<bool> applyQuickPlayRunes(std::int64_t championId, std::vector<std::int64_t> perkIds,
                                                         std::int64_t primaryStyleId, std::int64_t subStyleId) const;
 
-    // The item set: the one set titled "Tovlin: …" replaced, the player's own sets kept.
+    // The item set: the earlier set titled "Tovlin: …" for the same champion replaced, every
+    // other set kept.
     [[nodiscard]] QCoro::Task<> writeItemSet(league::Build build, std::int64_t championId, QString title,
                                              QString starterTitle, QString coreTitle, QString bootsTitle) const;
 
@@ -122,7 +123,8 @@ struct Applier {
     [[nodiscard]] QCoro::Task<> setPlayerSlots(std::vector<Lobby::Slot> slots) const;
 };
 
-// The client document with the system's earlier sets dropped and the new one appended; throws
+// The client document with the system's earlier sets for the new set's champions dropped and
+// the new one appended; throws
 // Applier::ItemSetsRefused for a document of unexpected shape.
 [[nodiscard]] json::Json withItemSet(json::Json document, json::Json set);
 

@@ -84,8 +84,13 @@ json::Json withItemSet(json::Json document, json::Json set) {
         if (!sets->is_array()) throw Applier::ItemSetsRefused("item sets: itemSets is not an array");
         for (const auto& s : *sets)
             if (!s.is_object()) throw Applier::ItemSetsRefused("item sets: itemSets holds a value that is not a set");
-        for (const auto& s : *sets)
-            if (!isOurs(s)) kept.push_back(s);
+        // Only our earlier set for the same champion goes; a set of ours for another champion stays.
+        const auto champions = set.find("associatedChampions");
+        for (const auto& s : *sets) {
+            const auto associated = s.find("associatedChampions");
+            const bool same = champions != set.end() && associated != s.end() && *associated == *champions;
+            if (!isOurs(s) || !same) kept.push_back(s);
+        }
     }
     kept.push_back(std::move(set));
     document["itemSets"] = std::move(kept);

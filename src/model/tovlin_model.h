@@ -21,12 +21,14 @@
 #include "coach/game_input.h"
 #include "coach/overview.h"
 #include "foundation/date.h"
+#include "foundation/l10n.h"
 #include "foundation/json_record.h"
 #include "foundation/observed.h"
 #include "foundation/shared_task.h"
 #include "foundation/task.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
+#include "model/build_display.h"
 #include "model/champion_row.h"
 #include "model/lookup.h"
 #include "model/match.h"
@@ -254,6 +256,33 @@ public:
     void stopCoachOverview();
     void stopCoachAsk();
     [[nodiscard]] QString coachFetchKey(const QString& position) const;
+
+    // ---- Champion-select automation (tovlin_model_apply.cpp, tovlin_model_rune_edits.cpp,
+    //      tovlin_model_ballot.cpp, tovlin_model_swiftplay.cpp, tovlin_model_reconnect.cpp) ----
+    using RuneEdit = std::function<void(gamedata::RunePage& page, const gamedata::RuneTrees& trees)>;
+    void editRunePage(const RuneEdit& edit);
+    void pickRune(std::int64_t runeId);
+    void pickShard(std::int64_t shardId, int row);
+    void resetRuneEdit();
+    [[nodiscard]] std::optional<QString> runeEditProblem() const;
+    [[nodiscard]] std::optional<QString> runesResetHelp() const;
+    [[nodiscard]] std::vector<std::pair<int, QString>> runeStyles() const;
+    [[nodiscard]] std::optional<QString> runeHoverText(std::int64_t runeId, bool secondary) const;
+    [[nodiscard]] std::optional<league::Build> editedMatchBuild() const;
+    [[nodiscard]] std::optional<BuildDisplay> pickBuildDisplay() const;
+    void reportApply(const ApplyState& outcome, const league::Build& applied);
+    QCoro::Task<> overwriteFullPage();
+    void cancelPagesFull();
+    QCoro::Task<> honorTeammate(int index);
+    [[nodiscard]] bool swiftplayApplyReady() const;
+    QCoro::Task<> applySwiftplay();
+    [[nodiscard]] std::optional<BuildDisplay> slotBuildDisplay(const client::Lobby::Slot& slot) const;
+    [[nodiscard]] L10n::Key slotStatusKey(const client::Lobby::Slot& slot) const;
+    [[nodiscard]] ApplyState swiftplayApplyMessage(const ApplyState& planned, int pagesWritten) const;
+    [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
+    [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
+    [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
+    QCoro::Task<bool> reconnect();
 
     // ==== State ====
     // Client connection and main loop.

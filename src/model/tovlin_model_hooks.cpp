@@ -96,13 +96,9 @@ QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match>) { co_return; }
 // ---- Champion-select automation ----
 
 // Filled by the champion-select automation.
-QCoro::Task<> TovlinModel::applyBuild(bool, bool) { co_return; }
-// Filled by the champion-select automation.
 void TovlinModel::loadPickBuild(Match::Choice) {}
 // Filled by the champion-select automation.
 void TovlinModel::reloadPickBuild() {}
-// Filled by the champion-select automation.
-QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match>, client::LCUClient) { co_return; }
 QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
     // Least form: the pickable champions of the turn; a failed read changes nothing.
     const ModelGuard alive(this);

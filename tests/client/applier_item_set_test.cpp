@@ -42,11 +42,12 @@ TEST_F(ApplierFixture, ItemSetReplacesOnlyOurSet) {
     EXPECT_EQ(doc["unknownRootKey"], test::jsonOf(R"({"kept":true})"));
     EXPECT_GE(doc["timestamp"].get<std::int64_t>(), before);
     const auto& sets = doc["itemSets"];
-    ASSERT_EQ(sets.size(), 5u);
+    // Of ours only the set for the same champion goes; one without a champion or for another stays.
+    ASSERT_EQ(sets.size(), 7u);
     std::vector<std::string> uids;
     for (const auto& s : sets) uids.push_back(s.value("uid", ""));
     EXPECT_EQ(std::vector<std::string>(uids.begin(), uids.end() - 1),
-              (std::vector<std::string>{"a", "untitled", "number-title", "lower"}));
+              (std::vector<std::string>{"a", "untitled", "number-title", "hand", "other-champion", "lower"}));
     EXPECT_EQ(sets[0], test::jsonOf(R"({"title":"My ADC set","uid":"a","blocks":[],"sortrank":2})"));
 
     json::Json ours = sets.back();
@@ -65,7 +66,7 @@ TEST_F(ApplierFixture, ItemSetReplacesOnlyOurSet) {
     const std::string firstUid = sets.back()["uid"];
     ASSERT_TRUE(test::runTask(write(applier, league::Build{})));
     doc = storedSets(*state);
-    ASSERT_EQ(doc["itemSets"].size(), 5u);
+    ASSERT_EQ(doc["itemSets"].size(), 7u);
     EXPECT_NE(doc["itemSets"].back()["uid"], firstUid);
     EXPECT_EQ(doc["itemSets"].back()["blocks"], json::Json::array());
 }

@@ -104,13 +104,9 @@ bool isNotFound(const std::exception_ptr& failure) {
     return false;
 }
 
-// A tick shows as the presence recomputed from the phase the model holds (the phase handler
-// is not this test's).
-void markTicks(TovlinModel& m) {
-    m.phase.set(phases::lobby);
-    m.presence.set(Presence::gameOver);
-}
-bool ticked(const TovlinModel& m) { return m.presence.get() == Presence::lobby; }
+// A tick shows as the presence recomputed: no phase of these tests gives "game over".
+void markTicks(TovlinModel& m) { m.presence.set(Presence::gameOver); }
+bool ticked(const TovlinModel& m) { return m.presence.get() != Presence::gameOver; }
 
 TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
     ModelRig rig;
@@ -119,10 +115,16 @@ TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
     TovlinModel& m = rig.model();
     openSession(m);
     EXPECT_TRUE(log.contains("LCU events: subscribed"));
-    for (const QByteArray& path : {phasePath, champSelectPath, lobbyPath, sessionPath, readyCheckPath})
-        EXPECT_EQ(rig.requestsTo(path), path == phasePath ? 2 : 1) << path.toStdString();  // the tick's own + one
+    // The first tick, before the socket, read the phase, the gameflow session (directly, as a
+    // new champion select does) and the champion-select session; the open handler read all five.
+    for (const QByteArray& path : {phasePath, champSelectPath, lobbyPath, sessionPath, readyCheckPath}) {
+        const bool tickRead = path == phasePath || path == champSelectPath || path == sessionPath;
+        EXPECT_EQ(rig.requestsTo(path), tickRead ? 2 : 1) << path.toStdString();
+    }
     ASSERT_EQ(m.pushed->size(), 5u);
-    EXPECT_EQ(m.pushedFresh.size(), 5u);
+    // The tick after the open synced the champion select and took its fresh mark.
+    EXPECT_EQ(m.pushedFresh.size(), 4u);
+    EXPECT_FALSE(m.pushedFresh.count(QString::fromUtf8(champSelectPath)));
     EXPECT_FALSE(m.poll.isRunning());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.region.get() == QStringLiteral("EUW"); }));
 
@@ -190,7 +192,7 @@ TEST(EventStream, EventsReplaceKeptValuesAndADeleteReadsAsNotFound) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
     EXPECT_FALSE(m.pushed->contains(QStringLiteral("/lol-lobby/v2/lobby/")));
     EXPECT_EQ(read<QString>(m, phasePath), phases::inProgress);
-    EXPECT_EQ(restReadsOfFollowed(rig), 2 + 4);  // only the open handler's and the first tick's
+    EXPECT_EQ(restReadsOfFollowed(rig), 3 + 5);  // only the first tick's and the open handler's
 }
 
 TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
@@ -229,15 +231,20 @@ TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
     EXPECT_TRUE(m.takeFresh(path));
 
     openSession(m);
-    EXPECT_TRUE(m.takeFresh(path));
+    // The sync of the tick after the open took the champion select's mark; nothing reads the
+    // lobby in champion select, so its mark waits.
     EXPECT_FALSE(m.takeFresh(path));
+    const QString lobby = QString::fromUtf8(lobbyPath);
+    EXPECT_TRUE(m.takeFresh(lobby));
+    EXPECT_FALSE(m.takeFresh(lobby));
     EXPECT_TRUE(m.takeFresh(QStringLiteral("/lol-lobby/v2/lobby/members")));  // not followed
 
     markTicks(m);
-    rig.client->sendEvent(path, QStringLiteral("Update"), champSelectSession());
+    rig.client->sendEvent(lobby, QStringLiteral("Update"),
+                          capture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    EXPECT_TRUE(m.takeFresh(path));
-    EXPECT_FALSE(m.takeFresh(path));
+    EXPECT_TRUE(m.takeFresh(lobby));
+    EXPECT_FALSE(m.takeFresh(lobby));
 
     // storePushed keeps nothing without a value or without a session.
     m.storePushed(path, std::nullopt);

@@ -96,7 +96,7 @@ TEST(Poll, FindsTheClientAndPausesByPhase) {
     int reads = 1;
     Clock::Duration current = 1000ms;  // no phase yet
     for (const Case& c : cases) {
-        m.phase.set(c.phase);
+        rig.setPhase(c.phase);
         rig.advance(current);  // the pause chosen before; the tick after it chooses this phase's
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) == reads + 1 && !m.ticking; }));
         ++reads;

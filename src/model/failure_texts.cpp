@@ -1,0 +1,18 @@
+#include "model/failure_texts.h"
+
+#include "client/lcu_error.h"
+
+namespace tovlin::model {
+
+QString failureText(const std::exception& error) {
+    if (const auto* lcu = dynamic_cast<const client::LCUError*>(&error)) return lcu->description();
+    return QString::fromUtf8(error.what());
+}
+
+QString statusOrFailureText(const std::exception& error) {
+    const auto* lcu = dynamic_cast<const client::LCUError*>(&error);
+    if (lcu && lcu->kind() == client::LCUError::Kind::http) return QStringLiteral("HTTP ") + QString::number(lcu->status());
+    return failureText(error);
+}
+
+}  // namespace tovlin::model

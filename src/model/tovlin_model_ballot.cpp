@@ -1,0 +1,104 @@
+// The honor ballot after a game: read with a few retries, and a teammate honored on a click.
+#include "model/tovlin_model.h"
+
+#include "client/applier.h"
+#include "foundation/log.h"
+#include "model/failure_texts.h"
+#include "model/phase_groups.h"
+
+namespace tovlin::model {
+
+namespace {
+
+const QString ballotPath = QStringLiteral("/lol-honor-v2/v1/ballot");
+constexpr Clock::Duration ballotGap{1000};
+constexpr int ballotReads = 3;
+
+bool honorPhase(const QString& phase) { return phase == phases::preEndOfGame || phase == phases::endOfGame; }
+
+}  // namespace
+
+QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match> m, client::LCUClient client) {
+    const ModelGuard alive(this);
+    for (int attempt = 1;; ++attempt) {
+        if (match.get() != m || !honorPhase(phase.get())) co_return;
+        std::optional<client::Ballot> ballot;
+        try {
+            ballot = co_await client.get<std::optional<client::Ballot>>(ballotPath);
+        } catch (const std::exception&) {
+            ballot.reset();
+        }
+        if (!alive) co_return;
+        if (ballot && !ballot->allies().empty()) {
+            if (match.get() == m && honorPhase(phase.get())) {
+                if (!m->ballot.get()) log(QStringLiteral("honor ballot: ") + ballot->logSummary());
+                m->ballot.set(std::move(ballot));
+            }
+            co_return;
+        }
+        if (attempt >= ballotReads) {
+            if (match.get() == m) m->ballotAsked = false;
+            co_return;
+        }
+        const bool waited = co_await sleepFor(ballotGap, CancelToken(), *clock);
+        (void)waited;  // a cancelled wait only shortens the pause
+        if (!alive) co_return;
+    }
+}
+
+QCoro::Task<> TovlinModel::honorTeammate(int index) {
+    const ModelGuard alive(this);
+    const std::shared_ptr<Match> m = match.get();
+    if (!honorPhase(phase.get()) || m->honoring.get() || !m->ballot.get()) co_return;
+    const std::vector<client::Ballot::Ally> allies = m->ballot.get()->allies();
+    if (index < 0 || static_cast<std::size_t>(index) >= allies.size() || !lcu) co_return;
+    const QString puuid = allies[static_cast<std::size_t>(index)].puuid.value_or(QString());
+    const client::LCUClient client = *lcu;
+    const auto stillHere = [this, m] { return match.get() == m && honorPhase(phase.get()); };
+
+    m->honoring.set(index);
+    m->honorFailed.set(false);
+    try {
+        const client::Ballot fresh = co_await client.get<client::Ballot>(ballotPath);
+        if (!alive) co_return;
+        if (!stillHere()) {
+            m->honoring.set(std::nullopt);
+            co_return;
+        }
+        if (!fresh.canHonor(puuid, m->honoredHere.get())) {
+            const std::set<QString> honored = fresh.honoredPuuids(m->honoredHere.get());
+            const std::int64_t votes = fresh.votePool && fresh.votePool->votes ? *fresh.votePool->votes : 1;
+            m->ballot.set(fresh);
+            m->honorFailed.set(honored.contains(puuid) ? false : static_cast<std::int64_t>(honored.size()) < votes);
+            log(QStringLiteral("honor refused: the teammate is not on the ballot, already honored, or no vote is left"));
+            m->honoring.set(std::nullopt);
+            co_return;
+        }
+        const client::Applier applier{client};
+        co_await applier.sendHonor(puuid);
+        if (!alive) co_return;
+    } catch (const ModelGone&) {
+        co_return;
+    } catch (const std::exception& error) {
+        if (!alive) co_return;
+        log(QStringLiteral("honor failed: ") + statusOrFailureText(error));
+        m->honorFailed.set(true);
+        m->honoring.set(std::nullopt);
+        co_return;
+    }
+    log(QStringLiteral("honored a teammate on a click"));
+    if (stillHere()) {
+        m->honoredHere.mutate([&](std::set<QString>& set) { set.insert(puuid); });
+        std::optional<client::Ballot> after;
+        try {
+            after = co_await client.get<std::optional<client::Ballot>>(ballotPath);
+        } catch (const std::exception&) {
+            after.reset();
+        }
+        if (!alive) co_return;
+        if (after && stillHere()) m->ballot.set(std::move(after));
+    }
+    m->honoring.set(std::nullopt);
+}
+
+}  // namespace tovlin::model

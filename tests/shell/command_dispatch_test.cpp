@@ -44,6 +44,14 @@ void inDraft(TovlinModel& m) {
     m.phase.set(phases::champSelect);
     m.current().unsupported.set(false);
 }
+// Ahri (103) in the game data.
+void withAhri(TovlinModel& m) {
+    auto data = std::make_shared<gamedata::GameData>(m.gameData());
+    gamedata::GameData::Champion ahri;
+    ahri.alias = ahri.name = ahri.english = q("Ahri");
+    data->champions[103] = ahri;
+    m.game.set(data);
+}
 league::Build riotBuild() {
     league::Build b;
     b.fromRiot = true;
@@ -371,7 +379,9 @@ std::vector<Case> cases() {
     add("reveal", c::Reveal{id}, nothing, q("reveal: not offered now"));
     add("recordTrash", c::RecordTrash{id, std::nullopt}, nothing, q("recordTrash: not offered now"));
     add("recordMove", c::RecordMove{id, true}, nothing, q("recordMove: not offered now"));
-    add("playClose", c::PlayClose{}, nothing, q("playClose: not offered now"));
+    add("playClose off the profile page", c::PlayClose{}, nothing, q("playClose: not offered now"));
+    add("playClose without a player", c::PlayClose{}, [](auto&, TovlinModel& m) { withProfile(m); },
+        q("playClose: no player"));
     add("openRecordings", c::OpenRecordings{}, nothing, q("openRecordings: not offered now"));
 
     // Pick list, ban list, rune editor.
@@ -393,17 +403,129 @@ std::vector<Case> cases() {
     add("askStop", c::AskStop{}, nothing, q("askStop: not offered now"));
 
     // Champions page.
-    add("champion", c::Champion{103, std::nullopt}, nothing, q("champion: not offered now"));
-    add("championTab", c::ChampionTab{1}, nothing, q("championTab: not offered now"));
-    add("championMode", c::ChampionMode{true}, nothing, q("championMode: not offered now"));
-    add("championRole", c::ChampionRole{q("mid")}, nothing, q("championRole: not offered now"));
-    add("championOpponent", c::ChampionOpponent{7}, nothing, q("championOpponent: not offered now"));
-    add("matchupSort", c::MatchupSort{}, nothing, q("matchupSort: not offered now"));
-    add("championPartner", c::ChampionPartner{q("support")}, nothing, q("championPartner: not offered now"));
-    add("championSkin", c::ChampionSkin{1}, nothing, q("championSkin: not offered now"));
-    add("championSkinFavourite", c::ChampionSkinFavourite{1}, nothing, q("championSkinFavourite: not offered now"));
-    add("championSkinBack", c::ChampionSkinBack{}, nothing, q("championSkinBack: not offered now"));
-    add("browse", c::Browse{browse::Clear{}}, nothing, q("browse: not offered now"));
+    const Setup champions = [](auto&, TovlinModel& m) {
+        onPage(m, Page::champions);
+        withAhri(m);
+    };
+    add("champion off the champions page", c::Champion{103, std::nullopt}, nothing, q("champion: not offered now"));
+    add("champion unknown to the game data", c::Champion{999999, std::nullopt}, champions,
+        q("champion: unknown champion"));
+    add("champion with a lane leaves the table view", c::Champion{103, q("mid")},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            withAhri(m);
+            m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = true; });
+        },
+        std::nullopt, [](auto&, TovlinModel& m) {
+            EXPECT_EQ(m.champion.get(), 103);
+            EXPECT_EQ(m.championRole.get(), q("mid"));
+            EXPECT_FALSE(m.championBrowse->table);
+        });
+    add("championTab of the mode", c::ChampionTab{3}, champions, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.championTab.get(), 3); });
+    add("championTab of the other mode", c::ChampionTab{5}, champions, q("championTab: not offered now"));
+    add("championTab matchups in ARAM", c::ChampionTab{3},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championAram.set(true);
+        },
+        q("championTab: not offered now"));
+    add("championMode into ARAM from the matchups tab opens the build", c::ChampionMode{true},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championTab.set(3);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) {
+            EXPECT_TRUE(m.championAram.get());
+            EXPECT_EQ(m.championTab.get(), 1);
+        });
+    add("championMode out of ARAM keeps the skins tab", c::ChampionMode{false},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championAram.set(true);
+            m.championTab.set(2);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) {
+            EXPECT_FALSE(m.championAram.get());
+            EXPECT_EQ(m.championTab.get(), 2);
+        });
+    add("championRole", c::ChampionRole{q("mid")}, champions, q("championRole: not offered now"));
+    add("championOpponent", c::ChampionOpponent{7}, champions, q("championOpponent: not offered now"));
+    add("matchupSort", c::MatchupSort{}, champions, q("matchupSort: not offered now"));
+    add("championPartner", c::ChampionPartner{q("support")}, champions, q("championPartner: not offered now"));
+    add("championSkin", c::ChampionSkin{1}, champions, q("championSkin: not offered now"));
+    add("championSkinFavourite", c::ChampionSkinFavourite{1}, champions, q("championSkinFavourite: not offered now"));
+    add("championSkinBack without a shown skin", c::ChampionSkinBack{},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championTab.set(2);
+        },
+        q("championSkinBack: not offered now"));
+    add("championSkinBack", c::ChampionSkinBack{},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championTab.set(2);
+            m.championSkinShown.set(4);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.championSkinShown.get(), std::nullopt); });
+    add("browse off the champions page", c::Browse{browse::Clear{}}, nothing, q("browse: not offered now"));
+    add("browse sort outside the table", c::Browse{browse::Sort{model::ChampionBrowse::Sort::win}}, champions,
+        q("browse: not offered now"));
+    add("browse mine outside the table", c::Browse{browse::Mine{true}}, champions, q("browse: not offered now"));
+    add("browse sort on the same column flips it", c::Browse{browse::Sort{model::ChampionBrowse::Sort::tier}},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = true; });
+        },
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.championBrowse->ascending); });
+    add("browse sort on a new column ascends", c::Browse{browse::Sort{model::ChampionBrowse::Sort::win}},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championBrowse.mutate([](model::ChampionBrowse& b) {
+                b.table = true;
+                b.ascending = false;
+            });
+        },
+        std::nullopt, [](auto&, TovlinModel& m) {
+            EXPECT_TRUE(m.championBrowse->ascending);
+            EXPECT_EQ(m.championBrowse->sort, model::ChampionBrowse::Sort::win);
+        });
+    add("browse grid leaves the table", c::Browse{browse::Grid{}},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = true; });
+        },
+        std::nullopt, [](auto&, TovlinModel& m) {
+            EXPECT_TRUE(m.championBrowse->grid);
+            EXPECT_FALSE(m.championBrowse->table);
+        });
+    add("browse role on and search", c::Browse{browse::Role{q("Mage"), true}}, champions, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.championBrowse->roles, std::set<QString>{q("Mage")}); });
+    add("browse search lives beside the browser", c::Browse{browse::Search{q("ah")}}, champions, std::nullopt,
+        [](auto&, TovlinModel& m) {
+            EXPECT_EQ(m.championSearch.get(), q("ah"));
+            EXPECT_EQ(m.championBrowse.get(), model::ChampionBrowse{});
+        });
+    add("browse clear keeps position, grouping and grid", c::Browse{browse::Clear{}},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::champions);
+            m.championBrowse.mutate([](model::ChampionBrowse& b) {
+                b.position = q("top");
+                b.grouping = model::ChampionBrowse::Grouping::role;
+                b.grid = true;
+                b.roles = {q("Tank")};
+                b.showRare = true;
+                b.sort = model::ChampionBrowse::Sort::ban;
+                b.ascending = false;
+            });
+        },
+        std::nullopt, [](auto&, TovlinModel& m) {
+            model::ChampionBrowse kept;
+            kept.position = q("top");
+            kept.grouping = model::ChampionBrowse::Grouping::role;
+            kept.grid = true;
+            EXPECT_EQ(m.championBrowse.get(), kept);
+        });
     return t;
 }
 

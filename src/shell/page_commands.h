@@ -75,7 +75,6 @@ TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
 TOVLIN_WAITING(List, "list: not offered now")
 TOVLIN_WAITING(Runes, "runes: not offered now")
 // Coach page.
-TOVLIN_WAITING(CoachPosition, "coachPosition: not offered now")
 TOVLIN_WAITING(CoachPattern, "coachPattern: not offered now")
 TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
 TOVLIN_WAITING(Ask, "ask: not offered now")
@@ -144,6 +143,9 @@ Refusal handle(const commands::MatchLosses& c, model::TovlinModel& m);
 Refusal handle(const commands::MatchCoachClear& c, model::TovlinModel& m);
 Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m);
 Refusal handle(const commands::PlayClose& c, model::TovlinModel& m);
+
+// Coach page (coach_commands.cpp).
+Refusal handle(const commands::CoachPosition& c, model::TovlinModel& m);
 
 // Champions page (champions_commands.cpp).
 Refusal handle(const commands::Champion& c, model::TovlinModel& m);

@@ -389,7 +389,19 @@ std::vector<Case> cases() {
     add("runes", c::Runes{rune::Primary{8100}}, nothing, q("runes: not offered now"));
 
     // Coach page.
-    add("coachPosition", c::CoachPosition{q("mid")}, nothing, q("coachPosition: not offered now"));
+    add("coachPosition off the coach page", c::CoachPosition{q("mid")}, nothing, q("coachPosition: not offered now"));
+    add("coachPosition during a game", c::CoachPosition{q("mid")},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::coach);
+            inPhase(m, phases::inProgress);
+        },
+        q("coachPosition: not offered now"));
+    add("coachPosition in champion select", c::CoachPosition{q("mid")},
+        [](auto&, TovlinModel& m) {
+            onPage(m, Page::coach);
+            inPhase(m, phases::champSelect);
+        },
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.coachPosition.get(), q("mid")); });
     add("coachPattern", c::CoachPattern{q("deaths")}, nothing, q("coachPattern: not offered now"));
     add("coachGame", c::CoachGame{1}, nothing, q("coachGame: not offered now"));
     add("ask", c::Ask{q("why?")}, nothing, q("ask: not offered now"));

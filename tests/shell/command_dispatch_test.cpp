@@ -28,6 +28,7 @@ struct Case {
     Setup given;
     std::optional<QString> refusal;  // none: carried out
     Check then;
+    bool client = false;  // the row talks to the League client stand-in
 };
 
 QString q(const char* text) { return QString::fromUtf8(text); }
@@ -174,6 +175,7 @@ std::vector<Case> cases() {
             EXPECT_TRUE(tovlin::test::spinUntil(
                 [&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check/accept") == 1; }));
         });
+    t.back().client = true;
     add("accept while accepting", c::Accept{},
         [](auto&, TovlinModel& m) {
             inPhase(m, phases::readyCheck);
@@ -546,7 +548,7 @@ TEST(CommandDispatch, EveryCommandIsDispatchedOrRefusedAsOffered) {
     for (const Case& row : cases()) {
         SCOPED_TRACE(row.what);
         seen.insert(row.command.index());
-        model::test::ModelRig rig;
+        model::test::ModelRig rig(model::test::ModelRigOptions{.withStore = true, .withClient = row.client});
         TovlinModel& m = rig.model();
         row.given(rig, m);
         const std::optional<QString> refusal = Dispatch::execute(row.command, m);

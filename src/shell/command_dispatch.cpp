@@ -1,0 +1,148 @@
+#include "shell/command_dispatch.h"
+
+#include "foundation/task.h"
+#include "model/phase_groups.h"
+#include "model/tovlin_model.h"
+#include "shell/outbound_lines.h"
+#include "shell/page_commands.h"
+
+#include <type_traits>
+
+namespace tovlin::shell {
+
+namespace dispatch {
+
+QString notOffered(std::string_view caseName) {
+    return QString::fromLatin1(caseName.data(), static_cast<qsizetype>(caseName.size())) +
+           QStringLiteral(": not offered now");
+}
+
+namespace {
+
+std::optional<view::Step> shownStep(const model::TovlinModel& m) {
+    if (m.manualStep.get()) return m.manualStep.get();
+    return m.phaseStep();
+}
+
+bool inChampSelect(const model::TovlinModel& m) { return m.phase.get() == model::phases::champSelect; }
+
+// Starts one model operation as a task nobody keeps; the operation reports its own outcome.
+template <class Operation>
+void startTask(model::TovlinModel& m, const QString& name, Operation operation) {
+    TaskHandle::start(name, &m, [&m, operation = std::move(operation)](TaskContext) -> QCoro::Task<> {
+        const model::ModelGuard alive(&m);
+        if (!alive) co_return;
+        QCoro::Task<> task = operation(m);  // pitfall: co_await temporary
+        co_await std::move(task);
+    });
+}
+
+}  // namespace
+
+Refusal handle(const commands::Navigate& c, model::TovlinModel& m) {
+    if (c.page == view::Page::champions) {
+        m.openChampions();
+        return std::nullopt;
+    }
+    m.page.set(c.page);
+    if (c.page == view::Page::settings) {
+        std::optional<model::TovlinModel::StoredSize> size;
+        if (m.matchStore()) {
+            if (const auto bytes = m.matchStore()->fileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};
+        }
+        m.stored.set(size);
+        m.eraseFailed.set(false);
+        m.refreshRecordingAccess();
+    }
+    return std::nullopt;
+}
+
+Refusal handle(const commands::Step& c, model::TovlinModel& m) {
+    if (!m.stepAvailable(c.step)) return notOffered(c);
+    const std::optional<view::Step> phaseStep = m.phaseStep();
+    if (phaseStep && *phaseStep == c.step) {
+        m.manualStep.set(std::nullopt);
+    } else {
+        m.manualStep.set(c.step);
+    }
+    return std::nullopt;
+}
+
+Refusal handle(const commands::StayHere& c, model::TovlinModel& m) {
+    const bool offered = m.page.get() != view::Page::live && (m.phaseStep() || model::phases::isEndPhase(m.phase.get()));
+    if (!offered) return notOffered(c);
+    m.stayHere.set(c.on);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MetaLane& c, model::TovlinModel& m) {
+    if (c.second) {
+        m.secondMetaLane.set(c.lane);
+    } else {
+        m.metaLane.set(c.lane);
+    }
+    return std::nullopt;
+}
+
+Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m) {
+    if (!inChampSelect(m) || shownStep(m) != view::Step::draft || m.current().unsupported.get() != false) {
+        return notOffered(c);
+    }
+    const QString key = c.ban ? QStringLiteral("ban") : QStringLiteral("pick");
+    m.draftSearch.mutate([&](std::map<QString, QString>& search) { search[key] = c.text; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::CancelPagesFull& c, model::TovlinModel& m) {
+    if (!m.current().applyState->is(model::ApplyState::Kind::pagesFull)) return notOffered(c);
+    m.current().applyState.set(model::ApplyState::of(model::ApplyState::Kind::declined));
+    return std::nullopt;
+}
+
+Refusal handle(const commands::Accept&, model::TovlinModel& m) {
+    const std::optional<model::ReadyCheckState> state = m.readyCheck.get();
+    const bool open = state == model::ReadyCheckState::open || state == model::ReadyCheckState::failed;
+    if (m.phase.get() != model::phases::readyCheck || !open) return QStringLiteral("accept: no ready check to accept");
+    startTask(m, QStringLiteral("accept"), [](model::TovlinModel& model) { return model.acceptMatch(); });
+    return std::nullopt;
+}
+
+}  // namespace dispatch
+
+std::optional<QString> Dispatch::execute(const Command& command, model::TovlinModel& model) {
+    try {
+        return std::visit(
+            [&model](const auto& c) -> dispatch::Refusal {
+                using C = std::decay_t<decltype(c)>;
+                if constexpr (!dispatch::waiting<C>.empty()) {
+                    return QString::fromUtf8(dispatch::waiting<C>.data(),
+                                             static_cast<qsizetype>(dispatch::waiting<C>.size()));
+                } else {
+                    return dispatch::handle(c, model);
+                }
+            },
+            command);
+    } catch (const std::exception& e) {
+        return commandName(command) + QStringLiteral(": ") + QString::fromUtf8(e.what());
+    }
+}
+
+DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model) {
+    DispatchOutcome outcome;
+    outcome.refusal = execute(command, model);
+    if (outcome.refusal) {
+        outcome.lines.push_back(errorLine(*outcome.refusal));
+        return outcome;
+    }
+    if (model.functions.now) model.lastInput = model.functions.now();
+    if (std::holds_alternative<commands::ChooseFolder>(command)) {
+        if (const auto& ask = model.folderAsk.get()) outcome.lines.push_back(folderRequestLine(ask->role, ask->start));
+    } else if (const auto* login = std::get_if<commands::LoginLaunch>(&command)) {
+        outcome.lines.push_back(loginLine(login->on));
+    } else if (std::holds_alternative<commands::EraseAll>(command)) {
+        if (!model.eraseFailed.get()) outcome.lines.emplace_back(erasedLine);
+    }
+    return outcome;
+}
+
+}  // namespace tovlin::shell

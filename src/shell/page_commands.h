@@ -1,0 +1,160 @@
+// The handlers of the dispatch, one overload per command whose model feature exists, and the
+// list of the commands still waiting for theirs.
+#pragma once
+
+#include "shell/command.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::shell::dispatch {
+
+// None: carried out or started; else the refusal text.
+using Refusal = std::optional<QString>;
+
+// "<name>: not offered now".
+[[nodiscard]] QString notOffered(std::string_view caseName);
+template <class C>
+[[nodiscard]] QString notOffered(const C&) {
+    return notOffered(C::caseName);
+}
+
+// Commands whose model operation has not landed yet: each answers its refusal text until then.
+// Empty: the command has a handler.
+template <class C>
+inline constexpr std::string_view waiting{};
+
+#define TOVLIN_WAITING(Type, text) \
+    template <>                    \
+    inline constexpr std::string_view waiting<commands::Type> = text;
+
+// Live page: champion-select automation, builds and panel data, snapshot-built checks.
+TOVLIN_WAITING(View, "view: not on the lane's list")
+TOVLIN_WAITING(Choose, "choose: not offered now")
+TOVLIN_WAITING(Click, "click: not your turn")
+TOVLIN_WAITING(DraftReturn, "draftReturn: nothing to select")
+TOVLIN_WAITING(Swap, "swap: not offered now")
+TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
+TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
+TOVLIN_WAITING(Retry, "retry: not offered now")
+TOVLIN_WAITING(Apply, "apply: not offered now")
+TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
+TOVLIN_WAITING(Overwrite, "overwrite: not offered now")
+TOVLIN_WAITING(Honor, "honor: not offered now")
+TOVLIN_WAITING(Reconnect, "reconnect: not offered now")
+TOVLIN_WAITING(BackToLobby, "backToLobby: not offered now")
+TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
+TOVLIN_WAITING(OpenCoachNew, "openCoachNew: not offered now")
+TOVLIN_WAITING(BreakHide, "breakHide: not offered now")
+TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
+// Settings page: the settings snapshot's folder rows and the erase of the stored data.
+TOVLIN_WAITING(ChooseFolder, "chooseFolder: not offered now")
+TOVLIN_WAITING(RecordFolderDefault, "recordFolderDefault: not offered now")
+TOVLIN_WAITING(RecordFolderOpen, "recordFolderOpen: not offered now")
+TOVLIN_WAITING(RecordBackupOff, "recordBackupOff: not offered now")
+TOVLIN_WAITING(EraseAll, "eraseAll: not offered now")
+// Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
+TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
+TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
+TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
+TOVLIN_WAITING(Note, "note: not offered now")
+TOVLIN_WAITING(LookUp, "lookUp: not offered now")
+TOVLIN_WAITING(LookupBack, "lookupBack: not offered now")
+TOVLIN_WAITING(ChallengeStart, "challengeStart: not offered now")
+TOVLIN_WAITING(ChallengeStop, "challengeStop: not offered now")
+TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
+TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
+// Pick list, ban list and rune editor.
+TOVLIN_WAITING(List, "list: not offered now")
+TOVLIN_WAITING(Runes, "runes: not offered now")
+// Coach page.
+TOVLIN_WAITING(CoachPattern, "coachPattern: not offered now")
+TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
+TOVLIN_WAITING(Ask, "ask: not offered now")
+TOVLIN_WAITING(AskChip, "askChip: not offered now")
+TOVLIN_WAITING(AskRetry, "askRetry: not offered now")
+TOVLIN_WAITING(CoachFetch, "coachFetch: not offered now")
+TOVLIN_WAITING(CoachFetchStop, "coachFetchStop: not offered now")
+TOVLIN_WAITING(CoachMatches, "coachMatches: not offered now")
+TOVLIN_WAITING(WriteOverview, "writeOverview: not offered now")
+TOVLIN_WAITING(StopOverview, "stopOverview: not offered now")
+TOVLIN_WAITING(AskStop, "askStop: not offered now")
+// Profile page: the filtered match list, the open game, replays, analysis and recordings.
+TOVLIN_WAITING(MatchChampion, "matchChampion: not offered now")
+TOVLIN_WAITING(OpenMatch, "openMatch: not offered now")
+TOVLIN_WAITING(MoreMatches, "moreMatches: not offered now")
+TOVLIN_WAITING(Replay, "replay: not offered now")
+TOVLIN_WAITING(Analyse, "analyse: not offered now")
+TOVLIN_WAITING(Play, "play: not offered now")
+TOVLIN_WAITING(PlayClip, "playClip: not offered now")
+TOVLIN_WAITING(PlayRecording, "playRecording: not offered now")
+TOVLIN_WAITING(ClipSave, "clipSave: not offered now")
+TOVLIN_WAITING(ClipHere, "clipHere: not offered now")
+TOVLIN_WAITING(Reveal, "reveal: not offered now")
+TOVLIN_WAITING(RecordTrash, "recordTrash: not offered now")
+TOVLIN_WAITING(RecordMove, "recordMove: not offered now")
+TOVLIN_WAITING(OpenRecordings, "openRecordings: not offered now")
+// Champions page.
+TOVLIN_WAITING(ChampionRole, "championRole: not offered now")
+TOVLIN_WAITING(ChampionOpponent, "championOpponent: not offered now")
+TOVLIN_WAITING(MatchupSort, "matchupSort: not offered now")
+TOVLIN_WAITING(ChampionPartner, "championPartner: not offered now")
+TOVLIN_WAITING(ChampionSkin, "championSkin: not offered now")
+TOVLIN_WAITING(ChampionSkinFavourite, "championSkinFavourite: not offered now")
+
+#undef TOVLIN_WAITING
+
+// Live page (command_dispatch.cpp).
+Refusal handle(const commands::Navigate& c, model::TovlinModel& m);
+Refusal handle(const commands::Step& c, model::TovlinModel& m);
+Refusal handle(const commands::StayHere& c, model::TovlinModel& m);
+Refusal handle(const commands::MetaLane& c, model::TovlinModel& m);
+Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m);
+Refusal handle(const commands::CancelPagesFull& c, model::TovlinModel& m);
+Refusal handle(const commands::Accept& c, model::TovlinModel& m);
+
+// Settings page (settings_commands.cpp).
+Refusal handle(const commands::Setting& c, model::TovlinModel& m);
+Refusal handle(const commands::InGameMode& c, model::TovlinModel& m);
+Refusal handle(const commands::CoachProvider& c, model::TovlinModel& m);
+Refusal handle(const commands::Skin& c, model::TovlinModel& m);
+Refusal handle(const commands::FlashKey& c, model::TovlinModel& m);
+Refusal handle(const commands::Language& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordScale& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordLimit& c, model::TovlinModel& m);
+Refusal handle(const commands::LoginLaunch& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordPermission& c, model::TovlinModel& m);
+Refusal handle(const commands::LoginSettings& c, model::TovlinModel& m);
+Refusal handle(const commands::Notices& c, model::TovlinModel& m);
+Refusal handle(const commands::CardLayout& c, model::TovlinModel& m);
+
+// Profile page (profile_commands.cpp).
+Refusal handle(const commands::LookupTyped& c, model::TovlinModel& m);
+Refusal handle(const commands::MatchQueue& c, model::TovlinModel& m);
+Refusal handle(const commands::MatchPosition& c, model::TovlinModel& m);
+Refusal handle(const commands::MatchLosses& c, model::TovlinModel& m);
+Refusal handle(const commands::MatchCoachClear& c, model::TovlinModel& m);
+Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m);
+Refusal handle(const commands::PlayClose& c, model::TovlinModel& m);
+
+// Coach page (coach_commands.cpp).
+Refusal handle(const commands::CoachPosition& c, model::TovlinModel& m);
+
+// Champions page (champions_commands.cpp).
+Refusal handle(const commands::Champion& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionTab& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
+Refusal handle(const commands::Browse& c, model::TovlinModel& m);
+
+// A champion the game data names ("#" and the id is the name of an unknown one).
+[[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
+
+}  // namespace tovlin::shell::dispatch

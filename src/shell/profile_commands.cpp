@@ -1,0 +1,82 @@
+// The profile page's commands that the model's present state carries: the lookup field, the
+// match list's filters and the profile tab.
+#include "model/tovlin_model.h"
+#include "shell/page_commands.h"
+
+#include <array>
+#include <utility>
+
+namespace tovlin::shell::dispatch {
+
+namespace {
+
+// The page is profile, the match is not unsupported and the profile is loaded.
+template <class C>
+Refusal profileGate(const C& c, const model::TovlinModel& m) {
+    if (m.page.get() != view::Page::profile || m.current().unsupported.get() == true || !m.profile.get()) {
+        return notOffered(c);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Refusal handle(const commands::LookupTyped& c, model::TovlinModel& m) {
+    // Never refused: outside the lookup field's page it changes nothing.
+    if (m.page.get() == view::Page::profile && m.current().unsupported.get() != true && !m.lookingUp.get()) {
+        m.lookupTyped.set(c.text);
+    }
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MatchQueue& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    m.matchesView.mutate([&](model::MatchesView& v) { v.queue = c.queue; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MatchPosition& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    m.matchesView.mutate([&](model::MatchesView& v) { v.position = c.position; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MatchLosses& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    m.matchesView.mutate([&](model::MatchesView& v) { v.lossesOnly = c.on; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MatchCoachClear& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    if (!m.matchesOnly.get()) return QStringLiteral("matchFilter: no coach filter");
+    m.matchesOnly.set(std::nullopt);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    using Tab = model::ProfileTab;
+    static const std::array<std::pair<QLatin1StringView, Tab>, 5> words{{
+        {QLatin1StringView("overview"), Tab::overview},
+        {QLatin1StringView("matches"), Tab::matches},
+        {QLatin1StringView("progress"), Tab::progress},
+        {QLatin1StringView("season"), Tab::season},
+        {QLatin1StringView("pool"), Tab::pool},
+    }};
+    for (const auto& [word, tab] : words) {
+        if (word == c.tab) {
+            m.profileTab.set(tab);
+            return std::nullopt;
+        }
+    }
+    return notOffered(c);
+}
+
+Refusal handle(const commands::PlayClose& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    // No player opens until recordings can be played.
+    return QStringLiteral("playClose: no player");
+}
+
+}  // namespace tovlin::shell::dispatch

@@ -302,6 +302,7 @@ std::vector<Case> cases() {
     add("notices without a link hook", c::Notices{},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);
+            m.functions.openLink = nullptr;
             m.notices = q("/opt/tovlin/THIRD_PARTY_NOTICES.md");
         },
         q("notices: not offered now"));

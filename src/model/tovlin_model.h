@@ -251,6 +251,20 @@ public:
     void stopCoachAsk();
     [[nodiscard]] QString coachFetchKey(const QString& position) const;
 
+    // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
+    QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
+                                 TaskContext context);
+    QCoro::Task<> loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode, std::shared_ptr<Match> m,
+                                TaskContext context);
+    // One cache-warming load of the prefetch: true when it got its data.
+    using PrefetchLoad = std::function<QCoro::Task<bool>(TaskContext)>;
+    QCoro::Task<> runPrefetch(QString key, TaskHandle previous, std::vector<PrefetchLoad> loads, TaskContext context);
+    QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
+    void kickBuildLoad(const std::shared_ptr<Match>& m);
+    void liveGameGone();
+    [[nodiscard]] Lead inGameLead() const;
+    void noteLevelUp(Lead before);
+
     // ==== State ====
     // Client connection and main loop.
     std::optional<client::LCUClient> lcu;

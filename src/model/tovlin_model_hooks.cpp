@@ -4,14 +4,6 @@
 
 namespace tovlin::model {
 
-void TovlinModel::setLiveFollowing(bool) {}
-QCoro::Task<> TovlinModel::followLive(TaskContext) { co_return; }
-QCoro::Task<> TovlinModel::livePoll() { co_return; }
-bool TovlinModel::loadBuild(const std::optional<client::MyPick>&, const client::LCUClient&) { return false; }
-void TovlinModel::prefetchBuilds(const std::optional<QString>&, const std::vector<QString>&, bool, bool) {}
-void TovlinModel::loadSlotBuilds() {}
-void TovlinModel::runBuildLoad(const client::MyPick&, const client::LCUClient&, bool) {}
-QCoro::Task<std::optional<league::Build>> TovlinModel::masterPlusBuild(QString, QString) { co_return std::nullopt; }
 QCoro::Task<> TovlinModel::runGameDataLoad(QString) { co_return; }
 void TovlinModel::forgetClientSession() {}
 QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }

@@ -254,6 +254,8 @@ public:
     // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
                                  TaskContext context);
+    [[nodiscard]] QString mainLane(std::int64_t championId) const;
+    QCoro::Task<std::optional<league::Build>> thinBuildFallback(league::Build build, QString mode);
     QCoro::Task<> loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode, std::shared_ptr<Match> m,
                                 TaskContext context);
     // One cache-warming load of the prefetch: true when it got its data.

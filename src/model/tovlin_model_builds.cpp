@@ -86,34 +86,6 @@ void TovlinModel::runBuildLoad(const client::MyPick& pick, const client::LCUClie
     }));
 }
 
-QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient, bool, std::shared_ptr<Match> m,
-                                          TaskContext context) {
-    // Least form of the pick build load: the OP.GG build of the pick in its lane and mode.
-    const ModelGuard alive(this);
-    if (match.get() != m) co_return;
-    const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(pick.championId));
-    if (!champion) co_return;
-    const QString lane = league::normalizedPosition(pick.position);
-    const QString mode = m->queueMode.get().value_or(QStringLiteral("ranked"));
-    m->loading.set(true);
-    std::optional<league::Build> build;
-    try {
-        build = co_await opgg().build(opgg::championKey(champion->alias), lane, mode);
-    } catch (const std::exception&) {
-    }
-    if (!alive || !context.alive() || match.get() != m) co_return;
-    m->loading.set(false);
-    if (!build) {
-        // Asked again after a pause, not on the next read.
-        const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
-        if (!alive || !slept || !context.alive() || match.get() != m) co_return;
-        m->loadedKey = std::nullopt;
-        co_return;
-    }
-    m->build.set(build);
-    m->buildPick = pick;
-}
-
 void TovlinModel::loadSlotBuilds() {
     Match& m = current();
     const std::optional<QString> mode = m.queueMode.get();

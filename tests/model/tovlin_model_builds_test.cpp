@@ -133,6 +133,8 @@ TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
     OpggScript opgg{.delayMs = 0, .fail = true};
     opgg.install(rig.mcp);
     Match& m = model.current();
+    m.unsupported.set(false);
+    m.queueMode.set(QStringLiteral("ranked"));
 
     EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
     EXPECT_EQ(m.loadedKey, QStringLiteral("103|middle"));

@@ -341,9 +341,11 @@ TEST_F(ChampSelectSync, OfferedPickStaysUntilThePickIsLocked) {
 
 TEST_F(ChampSelectSync, UnchangedSessionNotifiesNothing) {
     const Json session = capturedSession();
+    match().unsupported.set(false);
+    match().queueMode.set(QStringLiteral("ranked"));
     sync(session);
     // The build load the first sync started has ended (OP.GG answers nothing here).
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match().loading.get(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match().loading.get() && match().message.get(); }));
     tovlin::test::drainEvents();
     int changes = 0;
     QObject::connect(&model->changeHub(), &ChangeHub::changed, [&] { ++changes; });

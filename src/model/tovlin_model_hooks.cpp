@@ -12,7 +12,6 @@ void TovlinModel::updateSeats(const std::shared_ptr<Match>&, const client::Champ
 void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
 void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
-QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match>) { co_return; }
 QCoro::Task<> TovlinModel::applyBuild(bool, bool) { co_return; }
 void TovlinModel::loadPickBuild(Match::Choice) {}
 void TovlinModel::reloadPickBuild() {}

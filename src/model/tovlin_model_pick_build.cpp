@@ -37,13 +37,39 @@ QString TovlinModel::mainLane(std::int64_t championId) const {
     if (!english) return best;
     for (const auto& [lane, rows] : lanes.get()) {
         for (const opgg::MetaChampion& row : rows) {
-            if (row.name == *english && row.pickRate > bestRate) {
+            if (row.name != *english) continue;
+            if (row.pickRate > bestRate) {
                 bestRate = row.pickRate;
                 best = lane;
             }
+            break;
         }
     }
     return best;
+}
+
+QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match> m) {
+    const ModelGuard alive(this);
+    const TaskHandle sides = m->sidesTask.task();
+    co_await sides.finished();
+    if (!alive) co_return;
+    m->lastSides = std::nullopt;
+    try {
+        opgg::LaneTables fresh = co_await opgg().laneMeta();
+        if (!alive) co_return;
+        lanes.set(std::move(fresh));
+    } catch (const std::exception&) {
+        if (!alive) co_return;
+    }
+    const TaskHandle building = m->buildTask.task();
+    co_await building.finished();
+    if (!alive || match.get() != m) co_return;
+    const std::optional<client::MyPick> shown = m->buildPick;
+    const std::optional<client::MyPick>& pick = m->pick.get();
+    if (!shown || !lcu || m->loading.get() || m->choiceTask.isRunning() || !pick ||
+        pick->championId != shown->championId)
+        co_return;
+    runBuildLoad(*shown, *lcu, true);
 }
 
 QCoro::Task<std::optional<league::Build>> TovlinModel::thinBuildFallback(league::Build build, QString mode) {

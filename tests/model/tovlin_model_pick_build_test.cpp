@@ -194,3 +194,58 @@ TEST_F(PickBuildLoad, AnUnreadSessionModeAsksTheClient) {
 
 }  // namespace
 }  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+TEST_F(PickBuildLoad, MainLaneIsTheListWithTheHighestPickRate) {
+    opgg::MetaChampion listed;
+    listed.name = QStringLiteral("Ahri");
+    opgg::LaneTables tables;
+    listed.pickRate = 0.20;
+    tables[QStringLiteral("mid")] = {listed};
+    listed.pickRate = 0.35;
+    tables[QStringLiteral("support")] = {listed};
+    listed.pickRate = 0.50;
+    tables[QStringLiteral("top")] = {opgg::MetaChampion{}, listed};
+    model->lanes.set(tables);
+    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("top"));
+    tables.erase(QStringLiteral("top"));
+    model->lanes.set(tables);
+    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("support"));
+    EXPECT_EQ(model->mainLane(999), QStringLiteral("mid"));  // no static data
+    model->lanes.set({});
+    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("mid"));  // in no list
+}
+
+TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return settled() && match().build.get(); }));
+    match().lastSides = Match::SidesKey{};
+    const TaskHandle before = match().buildTask.task();
+
+    // Another champion hovered: the lane meta is read again, the build is not.
+    client::MyPick other = *match().pick.get();
+    other.championId = 157;
+    match().pick.set(other);
+    ASSERT_TRUE(tovlin::test::runTask(model->opggRefreshed(model->match.get())));
+    EXPECT_EQ(match().lastSides, std::nullopt);
+    EXPECT_TRUE(match().buildTask.task() == before);
+
+    // The shown pick: a reload with the refresh flag, without the loading mark.
+    other.championId = ahri;
+    match().pick.set(other);
+    match().applyState.set(ApplyState::of(ApplyState::Kind::applied));
+    const std::optional<league::Build> shown = match().build.get();
+    ASSERT_TRUE(tovlin::test::runTask(model->opggRefreshed(model->match.get())));
+    EXPECT_FALSE(match().buildTask.task() == before);
+    EXPECT_FALSE(match().loading.get());
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    // Something was applied: the shown build and the apply state stay.
+    EXPECT_EQ(match().build.get(), shown);
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyState::Kind::applied));
+    EXPECT_TRUE(match().meta.get());
+}
+
+}  // namespace
+}  // namespace tovlin::model

@@ -255,6 +255,8 @@ public:
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
                                  TaskContext context);
     [[nodiscard]] QString mainLane(std::int64_t championId) const;
+    void viewLobbyChampion(std::int64_t championId, const QString& lane);
+    [[nodiscard]] std::optional<Match::Viewed> viewedOnPickList(const std::optional<Match::Viewed>& viewed) const;
     QCoro::Task<std::optional<league::Build>> thinBuildFallback(league::Build build, QString mode);
     QCoro::Task<> loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode, std::shared_ptr<Match> m,
                                 TaskContext context);

@@ -4,6 +4,8 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
+#include <algorithm>
+
 namespace tovlin::model {
 
 void TovlinModel::setLiveFollowing(bool on) {
@@ -84,6 +86,22 @@ void TovlinModel::runBuildLoad(const client::MyPick& pick, const client::LCUClie
     m.buildTask.replace(TaskHandle::start(QString(), this, [this, pick, client, refresh, held](TaskContext context) {
         return buildLoadEntry(pick, client, refresh, held, std::move(context));
     }));
+}
+
+void TovlinModel::viewLobbyChampion(std::int64_t championId, const QString& lane) {
+    Match& m = current();
+    m.viewed.mutate([&](std::optional<Match::Viewed>& viewed) { viewed = Match::Viewed{championId, lane}; });
+    if (!lobbyPlanShown() || lobbyHasSlots() || !lcu) return;
+    loadBuild(lobbyPick(), *lcu);
+}
+
+std::optional<Match::Viewed> TovlinModel::viewedOnPickList(const std::optional<Match::Viewed>& viewed) const {
+    if (!viewed) return std::nullopt;
+    const auto& lists = settings().pickLists();
+    const auto list = lists.find(viewed->lane);
+    if (list == lists.end()) return std::nullopt;
+    if (std::find(list->second.begin(), list->second.end(), viewed->id) == list->second.end()) return std::nullopt;
+    return viewed;
 }
 
 void TovlinModel::loadSlotBuilds() {

@@ -479,3 +479,58 @@ TEST(ModelSlotBuilds, ASlotBuildLandsUnderItsKey) {
 
 }  // namespace
 }  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
+    struct Case {
+        const char* what;
+        const char* phase;
+        const char* mode;
+        bool slots;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"lobby plan", "Lobby", "ranked", false, true},
+        {"champion select", "ChampSelect", "ranked", false, false},
+        {"aram lobby", "Lobby", "aram", false, false},
+        {"quick-play slots", "Lobby", "ranked", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ModelRig rig;
+        TovlinModel& model = rig.model();
+        giveChampions(model);
+        model.lcu = someClient();
+        settings::PickLists lists;
+        lists[QStringLiteral("mid")] = {ahri, 157};
+        rig.settings->setPickLists(lists);
+        model.phase.set(QString::fromLatin1(c.phase));
+        Match& m = model.current();
+        m.queueMode.set(QString::fromLatin1(c.mode));
+        if (c.slots) m.slots.set({client::Lobby::Slot{}});
+        model.viewLobbyChampion(157, QStringLiteral("mid"));
+        EXPECT_EQ(m.viewed.get(), (Match::Viewed{157, QStringLiteral("mid")}));
+        EXPECT_EQ(m.loadedKey.has_value(), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(m.pick.get()->championId, 157);
+        }
+    }
+}
+
+TEST(ModelLobbyView, AViewedChampionOffItsListIsDropped) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    settings::PickLists lists;
+    lists[QStringLiteral("mid")] = {ahri};
+    rig.settings->setPickLists(lists);
+    const Match::Viewed onList{ahri, QStringLiteral("mid")};
+    EXPECT_EQ(model.viewedOnPickList(onList), onList);
+    EXPECT_EQ(model.viewedOnPickList(Match::Viewed{157, QStringLiteral("mid")}), std::nullopt);
+    EXPECT_EQ(model.viewedOnPickList(Match::Viewed{ahri, QStringLiteral("top")}), std::nullopt);
+    EXPECT_EQ(model.viewedOnPickList(std::nullopt), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tovlin::model

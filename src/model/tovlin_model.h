@@ -255,6 +255,10 @@ public:
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
                                  TaskContext context);
     [[nodiscard]] QString mainLane(std::int64_t championId) const;
+    // The build against the lane opponent, with the meta build's champion, lane and lists.
+    [[nodiscard]] static league::Build withMetaIdentity(league::Build against, const league::Build& meta);
+    void applyAgainstRule();
+    void restoreSavedChoice(const std::shared_ptr<Match>& m);
     void viewLobbyChampion(std::int64_t championId, const QString& lane);
     [[nodiscard]] std::optional<Match::Viewed> viewedOnPickList(const std::optional<Match::Viewed>& viewed) const;
     QCoro::Task<std::optional<league::Build>> thinBuildFallback(league::Build build, QString mode);

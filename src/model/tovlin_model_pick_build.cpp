@@ -180,6 +180,8 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
         m->applyState.set(ApplyState{});
         m->build.set(pro ? pro : std::optional<league::Build>(build));
         if (!refresh) loadBuildExtras();
+        applyAgainstRule();
+        restoreSavedChoice(m);
     };
 
     const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(pick.championId));

@@ -80,7 +80,8 @@ bool TovlinModel::loadBuild(const std::optional<client::MyPick>& pick, const cli
 
 void TovlinModel::runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool refresh) {
     Match& m = current();
-    m.buildTask.task().isEmpty() ? void() : m.buildTask.cancel();
+    TaskHandle running = m.buildTask.task();
+    running.cancel();  // stays stored until the new task replaces it
     m.cancelChoiceLoad();
     std::shared_ptr<Match> held = match.get();
     m.buildTask.replace(TaskHandle::start(QString(), this, [this, pick, client, refresh, held](TaskContext context) {

@@ -284,6 +284,28 @@ public:
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
 
+    // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
+    QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
+                                 TaskContext context);
+    [[nodiscard]] QString mainLane(std::int64_t championId) const;
+    // The build against the lane opponent, with the meta build's champion, lane and lists.
+    [[nodiscard]] static league::Build withMetaIdentity(league::Build against, const league::Build& meta);
+    void applyAgainstRule();
+    void restoreSavedChoice(const std::shared_ptr<Match>& m);
+    void viewLobbyChampion(std::int64_t championId, const QString& lane);
+    [[nodiscard]] std::optional<Match::Viewed> viewedOnPickList(const std::optional<Match::Viewed>& viewed) const;
+    QCoro::Task<std::optional<league::Build>> thinBuildFallback(league::Build build, QString mode);
+    QCoro::Task<> loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode, std::shared_ptr<Match> m,
+                                TaskContext context);
+    // One cache-warming load of the prefetch: true when it got its data.
+    using PrefetchLoad = std::function<QCoro::Task<bool>(TaskContext)>;
+    QCoro::Task<> runPrefetch(QString key, TaskHandle previous, std::vector<PrefetchLoad> loads, TaskContext context);
+    QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
+    void kickBuildLoad(const std::shared_ptr<Match>& m);
+    void liveGameGone();
+    [[nodiscard]] Lead inGameLead() const;
+    void noteLevelUp(Lead before);
+
     // ==== State ====
     // Client connection and main loop.
     std::optional<client::LCUClient> lcu;

@@ -15,42 +15,6 @@ namespace tovlin::model {
 
 // ---- Builds and panel data ----
 
-// Filled by builds and panel data.
-void TovlinModel::setLiveFollowing(bool) {}
-
-QCoro::Task<> TovlinModel::followLive(TaskContext context) {
-    const ModelGuard alive(this);
-    while (alive && context.alive()) {
-        co_await livePoll();
-        if (!alive || !context.alive()) co_return;
-        const bool slept = co_await sleepFor(timing.liveInterval, context.token(), *clock);
-        if (!slept) co_return;
-    }
-}
-
-// Filled by builds and panel data.
-QCoro::Task<> TovlinModel::livePoll() { co_return; }
-// Filled by builds and panel data.
-bool TovlinModel::loadBuild(const std::optional<client::MyPick>&, const client::LCUClient&) { return false; }
-// Filled by builds and panel data.
-void TovlinModel::prefetchBuilds(const std::optional<QString>&, const std::vector<QString>&, bool, bool) {}
-// Filled by builds and panel data.
-void TovlinModel::loadSlotBuilds() {}
-// Filled by builds and panel data.
-void TovlinModel::runBuildLoad(const client::MyPick&, const client::LCUClient&, bool) {}
-
-QCoro::Task<std::optional<league::Build>> TovlinModel::masterPlusBuild(QString alias, QString lane) {
-    const ModelGuard alive(this);
-    try {
-        league::Build build = co_await m_opgg.build(opgg::championKey(alias.toUpper()), std::move(lane),
-                                                    QStringLiteral("ranked"), QStringLiteral("master_plus"));
-        if (!alive || build.games < 200) co_return std::nullopt;
-        co_return build;
-    } catch (const std::exception&) {
-        co_return std::nullopt;
-    }
-}
-
 QCoro::Task<> TovlinModel::runGameDataLoad(QString locale) {
     const ModelGuard alive(this);
     try {
@@ -90,8 +54,6 @@ void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::Cha
 void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
 // Filled by builds and panel data.
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
-// Filled by builds and panel data.
-QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match>) { co_return; }
 
 // ---- Champion-select automation ----
 

@@ -29,7 +29,7 @@ TovlinModel& ModelRig::model() {
         if (!found) return std::nullopt;
         return client::LCUClient{found->port, found->password, client::LCUClient::leagueTimeout};
     };
-    records::LiveClient live = records::LiveClient::atPort(1);
+    records::LiveClient live = records::LiveClient::atPort(m_options.livePort);
     m_model = std::make_unique<TovlinModel>(*settings, *opgg, staticData.dragon, discover, live, store);
     m_model->clock = &clock;
     m_model->functions.now = [this] { return m_now; };

@@ -26,6 +26,7 @@ namespace tovlin::model::test {
 struct ModelRigOptions {
     bool withStore = true;   // a match store in the rig's folder (false: the headless mode)
     bool withClient = true;  // a League client stand-in with its lockfile
+    int livePort = 1;        // the Live Client Data port the model reads (1: nothing answers)
 };
 
 class ModelRig {

@@ -341,7 +341,11 @@ TEST_F(ChampSelectSync, OfferedPickStaysUntilThePickIsLocked) {
 
 TEST_F(ChampSelectSync, UnchangedSessionNotifiesNothing) {
     const Json session = capturedSession();
+    match().unsupported.set(false);
+    match().queueMode.set(QStringLiteral("ranked"));
     sync(session);
+    // The build load the first sync started has ended (OP.GG answers nothing here).
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match().loading.get() && match().message.get(); }));
     tovlin::test::drainEvents();
     int changes = 0;
     QObject::connect(&model->changeHub(), &ChangeHub::changed, [&] { ++changes; });
@@ -389,6 +393,7 @@ TEST_F(ChampSelectSync, LockedPickAppliesTheLoadedBuildByItself) {
     Json locked = capturedSession();
     setMine(locked, "pick", 103, true, false);
     match().build.set(someBuild(8000));
+    match().loadedKey = pickKey(103, QStringLiteral("top"));  // the shown build is this pick's
     sync(locked);
     EXPECT_EQ(match().pickState.get(), SelectState::doneAs(QStringLiteral("Ahri")));
     EXPECT_EQ(match().autoApplied, someBuild(8000));

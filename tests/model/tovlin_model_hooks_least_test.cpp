@@ -86,23 +86,5 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
 }
 
-TEST(ModelHooks, LiveLoopWaitsItsIntervalAndEndsWhenCancelled) {
-    test::ModelRig rig;
-    TovlinModel& m = rig.model();
-    m.liveLoop.replace(TaskHandle::start(QStringLiteral("live-client"), &m, [&m](TaskContext context) -> QCoro::Task<> {
-        co_await m.followLive(std::move(context));
-    }));
-    tovlin::test::drainEvents();
-    ASSERT_EQ(rig.clock.pendingTimers(), 1u);
-    EXPECT_EQ(rig.clock.nextDue(), rig.clock.now() + m.timing.liveInterval);
-    rig.advance(m.timing.liveInterval);
-    tovlin::test::drainEvents();
-    EXPECT_EQ(rig.clock.pendingTimers(), 1u);  // read again, then the next wait
-    const TaskHandle running = m.liveLoop.task();
-    m.liveLoop.cancel();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return running.isFinished(); }));
-    EXPECT_EQ(rig.clock.pendingTimers(), 0u);
-}
-
 }  // namespace
 }  // namespace tovlin::model

@@ -1,0 +1,539 @@
+#include "model_rig.h"
+
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace tovlin::model {
+namespace {
+
+using tovlin::test::FakeMcpServer;
+using tovlin::test::HttpAnswer;
+using tovlin::test::spinUntil;
+
+constexpr int ahri = 103;
+
+void giveChampions(TovlinModel& model) {
+    auto data = std::make_shared<gamedata::GameData>(model.gameData());
+    data->version = QStringLiteral("16.16.1");
+    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{{24, "Jax"},
+                                                                           {32, "Amumu"},
+                                                                           {103, "Ahri"},
+                                                                           {157, "Yasuo"},
+                                                                           {1, "Annie"},
+                                                                           {2, "Olaf"},
+                                                                           {3, "Galio"},
+                                                                           {4, "TwistedFate"},
+                                                                           {5, "XinZhao"},
+                                                                           {6, "Urgot"},
+                                                                           {7, "Leblanc"},
+                                                                           {8, "Vladimir"},
+                                                                           {9, "Fiddlesticks"},
+                                                                           {10, "Kayle"},
+                                                                           {11, "MasterYi"},
+                                                                           {12, "Alistar"}}) {
+        gamedata::GameData::Champion c;
+        c.alias = c.name = c.english = QString::fromLatin1(name);
+        data->champions[id] = c;
+    }
+    // Fresh online data: no load of the static data starts while the test runs.
+    data->online = true;
+    model.gameTried = model.clock->now();
+    model.game.set(data);
+}
+
+// The OP.GG stand-in answers every champion analysis with the real Ahri reply, after `delayMs`.
+struct OpggScript {
+    int delayMs = 0;
+    bool fail = false;
+    void install(FakeMcpServer& mcp) {
+        const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();
+        mcp.onTool([this, text](const json::Json& m) {
+            HttpAnswer a = FakeMcpServer::toolText(m["id"].get<std::int64_t>(), fail ? "failed" : text, fail);
+            a.delayMs = delayMs;
+            return a;
+        });
+    }
+};
+
+std::vector<std::string> calledChampions(const FakeMcpServer& mcp) {
+    std::vector<std::string> out;
+    for (const auto& call : mcp.toolCalls()) {
+        const json::Json& args = call.message["params"]["arguments"];
+        if (args.contains("champion")) out.push_back(args["champion"].get<std::string>() + "@" +
+                                                     args.value("position", std::string()));
+    }
+    return out;
+}
+
+client::MyPick pickOf(std::int64_t id, const char* position, bool locked = false) {
+    client::MyPick pick;
+    pick.championId = id;
+    pick.position = QString::fromLatin1(position);
+    pick.locked = locked;
+    return pick;
+}
+
+client::LCUClient someClient() { return client::LCUClient{1, QStringLiteral("x"), client::LCUClient::leagueTimeout}; }
+
+// ---- Live following ----
+
+TEST(ModelLiveFollowing, SwitchingOnTwiceKeepsOneTaskAndWipesOnce) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    model.gold.set(400.0);
+    model.liveFails.set(3);
+    model.levelUps.set(2);
+
+    model.setLiveFollowing(true);
+    const TaskHandle first = model.liveLoop.task();
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_EQ(first.name(), QStringLiteral("live-client"));
+    EXPECT_EQ(model.gold.get(), std::nullopt);
+    EXPECT_EQ(model.liveFails.get(), std::nullopt);
+    EXPECT_EQ(model.levelUps.get(), 2);
+
+    model.gold.set(100.0);
+    model.setLiveFollowing(true);
+    EXPECT_TRUE(model.liveLoop.task() == first);
+    EXPECT_EQ(model.gold.get(), 100.0);  // not wiped again
+
+    model.setLiveFollowing(false);
+    EXPECT_TRUE(model.liveLoop.task().isEmpty());
+    EXPECT_TRUE(first.isCancelled());
+    EXPECT_EQ(model.gold.get(), std::nullopt);
+
+    // Off without a task changes nothing.
+    model.gold.set(50.0);
+    model.setLiveFollowing(false);
+    EXPECT_EQ(model.gold.get(), 50.0);
+}
+
+TEST(ModelLiveFollowing, ANewGameCountsItsMissesFromZero) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    model.liveMissed = {7, 6, 9};
+    model.incomplete = 8;
+    model.setLiveFollowing(true);
+    EXPECT_EQ(model.liveMissed.active, 0);
+    EXPECT_EQ(model.liveMissed.list, 0);
+    EXPECT_EQ(model.liveMissed.own, 0);
+    EXPECT_EQ(model.incomplete, 0);
+    model.setLiveFollowing(false);
+}
+
+// ---- Build loading ----
+
+TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    giveChampions(model);
+    OpggScript opgg{.delayMs = 0, .fail = true};
+    opgg.install(rig.mcp);
+    Match& m = model.current();
+    m.unsupported.set(false);
+    m.queueMode.set(QStringLiteral("ranked"));
+
+    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
+    EXPECT_EQ(m.loadedKey, QStringLiteral("103|middle"));
+    const TaskHandle firstTask = m.buildTask.task();
+    EXPECT_FALSE(firstTask.isEmpty());
+
+    m.message.set(QStringLiteral("kept"));
+    // The same champion and lane, now locked: nothing starts, the message stays.
+    EXPECT_FALSE(model.loadBuild(pickOf(ahri, "middle", true), someClient()));
+    EXPECT_TRUE(m.buildTask.task() == firstTask);
+    EXPECT_EQ(m.message.get(), QStringLiteral("kept"));
+    EXPECT_TRUE(m.pick.get()->locked);  // the pick is stored always
+
+    // Another lane: the message goes and a second task replaces the first.
+    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "top"), someClient()));
+    EXPECT_EQ(m.message.get(), std::nullopt);
+    EXPECT_TRUE(firstTask.isCancelled());
+    EXPECT_FALSE(m.buildTask.task() == firstTask);
+    EXPECT_EQ(m.loadedKey, QStringLiteral("103|top"));
+}
+
+TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    giveChampions(model);
+    Match& m = model.current();
+    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
+    const TaskHandle first = m.buildTask.task();
+    // A choice load in flight, replacing the OP.GG source.
+    m.choiceBefore = Match::Choice::of(Match::Choice::Kind::opgg);
+    m.choice.set(Match::Choice::of(Match::Choice::Kind::otp));
+    m.choiceTask.replace(TaskHandle::start(QStringLiteral("choice"), [](TaskContext) -> QCoro::Task<> { co_return; }));
+
+    EXPECT_TRUE(model.loadBuild(pickOf(157, "middle"), someClient()));
+    EXPECT_TRUE(first.isCancelled());
+    EXPECT_FALSE(m.buildTask.task().isCancelled());
+    EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
+}
+
+TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    Match& m = model.current();
+    int changes = 0;
+    const Connection watch = m.build.onChange([&] { ++changes; });
+    (void)watch;
+
+    // Right after a reset: only the empty pick is stored.
+    m.pick.set(pickOf(ahri, "middle"));
+    EXPECT_FALSE(model.loadBuild(std::nullopt, someClient()));
+    EXPECT_EQ(m.pick.get(), std::nullopt);
+    EXPECT_EQ(changes, 0);
+
+    m.loadedKey = QStringLiteral("103|middle");
+    m.build.set(league::Build{});
+    m.message.set(QStringLiteral("old"));
+    m.loading.set(true);
+    m.proFallback.set(true);
+    m.otpFailed.set(true);
+    m.otpPlayers.set({QStringLiteral("a")});
+    m.choice.set(Match::Choice::of(Match::Choice::Kind::previous));
+    EXPECT_FALSE(model.loadBuild(std::nullopt, someClient()));
+    EXPECT_EQ(m.loadedKey, std::nullopt);
+    EXPECT_EQ(m.build.get(), std::nullopt);
+    EXPECT_EQ(m.message.get(), std::nullopt);
+    EXPECT_FALSE(m.loading.get());
+    EXPECT_FALSE(m.proFallback.get());
+    EXPECT_FALSE(m.otpFailed.get());
+    EXPECT_TRUE(m.otpPlayers.get().empty());
+    EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
+
+    // The same pick chosen again loads again.
+    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
+}
+
+// ---- Prefetch ----
+
+struct PrefetchRig {
+    test::ModelRig rig;
+    OpggScript opgg;
+    TovlinModel* model = nullptr;
+
+    explicit PrefetchRig(int delayMs = 0) {
+        opgg.delayMs = delayMs;
+        opgg.install(rig.mcp);
+        model = &rig.model();
+        giveChampions(*model);
+    }
+    void pickList(const char* lane, settings::ChampionList ids) {
+        settings::PickLists lists = rig.settings->pickLists();
+        lists[QString::fromLatin1(lane)] = std::move(ids);
+        rig.settings->setPickLists(lists);
+    }
+    void pool(const std::vector<std::int64_t>& ids) {
+        client::Profile profile;
+        profile.gameName = QStringLiteral("Me");
+        std::int64_t points = 900000;
+        for (const std::int64_t id : ids) profile.mastery[id] = {7, points--};
+        model->profile.set(profile);
+    }
+    bool finished() const { return !model->prefetchTask.task().isRunning(); }
+};
+
+TEST(ModelPrefetch, KeyTextAndLogLineOfOneBuild) {
+    PrefetchRig p;
+    tovlin::test::LogCapture logs;
+    p.pickList("mid", {ahri});
+    p.model->phase.set(QStringLiteral("ChampSelect"));
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked Ahri@mid"));
+    EXPECT_EQ(p.model->prefetchTask.task().name(), QStringLiteral("prefetch"));
+    ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
+    EXPECT_TRUE(logs.contains("prefetch ranked Ahri@mid: 1/1 loads (1 cached) in 0.0s"))
+        << ::testing::PrintToString(logs.messages());
+    EXPECT_EQ(calledChampions(p.rig.mcp), std::vector<std::string>{"AHRI@mid"});
+
+    // The same plan again: nothing new.
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
+    EXPECT_EQ(logs.startingWith("prefetch ").size(), 1u);
+}
+
+TEST(ModelPrefetch, PlanFromPickListsPoolAndOtherLanes) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> lanes;
+        bool otherLanes;
+        bool allLane;
+        std::map<std::string, settings::ChampionList> lists;
+        std::vector<std::int64_t> pool;
+        const char* key;
+    };
+    const std::vector<Case> cases = {
+        {"five entries give the first three", {"mid"}, false, false, {{"mid", {1, 2, 3, 4, 5}}}, {},
+         "ranked Annie@mid,Olaf@mid,Galio@mid"},
+        {"an empty list takes the pool", {"top"}, false, false, {}, {6, 7},
+         "ranked Urgot@top,Leblanc@top"},
+        {"blind: the pool under all", {"mid"}, false, true, {}, {6, 7},
+         "ranked Urgot@all,Leblanc@all"},
+        {"one position adds the other lanes' first", {"mid"}, true, false,
+         {{"mid", {ahri}}, {"top", {24, 6}}, {"support", {12}}}, {},
+         "ranked Ahri@mid,Jax@top,Alistar@support"},
+        {"ids missing from the static data are dropped", {"mid"}, false, false, {{"mid", {999, ahri}}}, {},
+         "ranked Ahri@mid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefetchRig p;
+        for (const auto& [lane, ids] : c.lists) p.pickList(lane.c_str(), ids);
+        if (!c.pool.empty()) p.pool(c.pool);
+        p.model->phase.set(QStringLiteral("ChampSelect"));
+        std::vector<QString> lanes;
+        for (const char* lane : c.lanes) lanes.push_back(QString::fromLatin1(lane));
+        p.model->prefetchBuilds(QStringLiteral("ranked"), lanes, c.otherLanes, c.allLane);
+        EXPECT_EQ(p.model->prefetchKey, QString::fromLatin1(c.key));
+        ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
+    }
+}
+
+TEST(ModelPrefetch, LobbyBansAndProPartsOfTheKey) {
+    PrefetchRig p;
+    p.pickList("mid", {ahri});
+    p.model->phase.set(QStringLiteral("Lobby"));
+    p.rig.settings->setProBuild(true);
+
+    // Ban ids all missing from the static data: no bans part.
+    p.rig.settings->setBanList({998, 999});
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked pro Ahri@mid"));
+
+    p.rig.settings->setBanList({24, 999, 32, 157, 1});
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked pro Ahri@mid bans JAX,AMUMU@mid"));
+
+    // Without a lane other than "all" there is no ban part.
+    p.pickList("all", {ahri});
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("all")}, false, false);
+    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked pro Ahri@all"));
+    ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
+}
+
+TEST(ModelPrefetch, AramOrNoModeClearsTheKey) {
+    PrefetchRig p;
+    p.pickList("mid", {ahri});
+    p.model->phase.set(QStringLiteral("ChampSelect"));
+    for (const std::optional<QString>& mode : {std::optional<QString>(QStringLiteral("aram")),
+                                               std::optional<QString>()}) {
+        p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+        ASSERT_TRUE(p.model->prefetchKey.has_value());
+        const TaskHandle running = p.model->prefetchTask.task();
+        p.model->prefetchBuilds(mode, {QStringLiteral("mid")}, false, false);
+        EXPECT_EQ(p.model->prefetchKey, std::nullopt);
+        EXPECT_TRUE(running.isCancelled());
+        ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
+    }
+}
+
+TEST(ModelPrefetch, TwelveLoadsRunAtMostEightAtOnce) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    tovlin::test::LogCapture logs;
+    int running = 0;
+    int most = 0;
+    int started = 0;
+    std::vector<TovlinModel::PrefetchLoad> loads;
+    for (int i = 0; i < 12; ++i) {
+        // Each load takes one second of the fake clock; the odd ones fail.
+        loads.push_back([&, i](TaskContext context) -> QCoro::Task<bool> {
+            ++started;
+            most = std::max(most, ++running);
+            const bool slept = co_await sleepFor(std::chrono::seconds(1), context.token(), rig.clock);
+            (void)slept;
+            --running;
+            co_return i % 2 == 0;
+        });
+    }
+    TaskSlot slot;
+    slot.replace(TaskHandle::start(QStringLiteral("prefetch"), &model, [&](TaskContext context) {
+        return model.runPrefetch(QStringLiteral("ranked k"), TaskHandle(), std::move(loads), std::move(context));
+    }));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(started, 8);
+    EXPECT_EQ(running, 8);
+    rig.advance(std::chrono::seconds(1));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(started, 12);
+    rig.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(spinUntil([&] { return slot.task().isFinished(); }));
+    EXPECT_EQ(most, 8);
+    EXPECT_TRUE(logs.contains("prefetch ranked k: 6/12 loads (0 cached) in 2.0s"))
+        << ::testing::PrintToString(logs.messages());
+}
+
+TEST(ModelPrefetch, StoppedAndEmptyRunsLogTheirCounts) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    tovlin::test::LogCapture logs;
+    TaskSlot empty;
+    empty.replace(TaskHandle::start(QStringLiteral("prefetch"), &model, [&](TaskContext context) {
+        return model.runPrefetch(QStringLiteral("ranked none"), TaskHandle(), {}, std::move(context));
+    }));
+    ASSERT_TRUE(spinUntil([&] { return empty.task().isFinished(); }));
+    EXPECT_TRUE(logs.contains("prefetch ranked none: 0/0 loads (0 cached) in 0.0s"));
+
+    std::vector<TovlinModel::PrefetchLoad> loads;
+    int started = 0;
+    for (int i = 0; i < 10; ++i) {
+        loads.push_back([&](TaskContext context) -> QCoro::Task<bool> {
+            ++started;
+            const bool slept = co_await sleepFor(std::chrono::milliseconds(100), CancelToken(), rig.clock);
+            (void)slept;
+            (void)context;
+            co_return true;
+        });
+    }
+    TaskSlot slot;
+    slot.replace(TaskHandle::start(QStringLiteral("prefetch"), &model, [&](TaskContext context) {
+        return model.runPrefetch(QStringLiteral("ranked ten"), TaskHandle(), std::move(loads), std::move(context));
+    }));
+    tovlin::test::drainEvents();
+    const TaskHandle task = slot.task();
+    slot.cancel();
+    rig.advance(std::chrono::milliseconds(100));
+    ASSERT_TRUE(spinUntil([&] { return task.isFinished(); }));
+    EXPECT_EQ(started, 8);  // none started after the stop; the running ones are counted
+    EXPECT_TRUE(logs.contains("prefetch ranked ten (stopped): 8/10 loads (8 cached) in 0.1s"))
+        << ::testing::PrintToString(logs.messages());
+}
+
+TEST(ModelPrefetch, ANewKeyWaitsForTheStoppedTask) {
+    PrefetchRig p(300);
+    tovlin::test::LogCapture logs;
+    p.pickList("mid", {1, 2, 3});
+    p.pickList("top", {4});
+    p.model->phase.set(QStringLiteral("ChampSelect"));
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    ASSERT_TRUE(spinUntil([&] { return calledChampions(p.rig.mcp).size() >= 3; }));
+    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("top")}, false, false);
+    ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
+    const auto lines = logs.startingWith("prefetch ");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("prefetch ranked Annie@mid,Olaf@mid,Galio@mid (stopped): ", 0), 0u) << lines[0];
+    EXPECT_EQ(lines[1].rfind("prefetch ranked TwistedFate@top: ", 0), 0u) << lines[1];
+}
+
+// ---- Quick-play slot builds ----
+
+TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
+    test::ModelRig rig;
+    OpggScript opgg{.delayMs = 0, .fail = true};
+    opgg.install(rig.mcp);
+    TovlinModel& model = rig.model();
+    giveChampions(model);
+    Match& m = model.current();
+    m.queueMode.set(QStringLiteral("ranked"));
+    client::Lobby::Slot slot;
+    slot.championId = ahri;
+    slot.positionPreference = QStringLiteral("MIDDLE");
+    m.slots.set({slot});
+    const QString key = QStringLiteral("103|MIDDLE");
+
+    int attempts = 0;
+    for (int round = 0; round < 6; ++round) {
+        const std::size_t before = rig.mcp.toolCalls().size();
+        model.loadSlotBuilds();
+        model.loadSlotBuilds();  // a second read while loading starts nothing
+        if (spinUntil([&] { return rig.mcp.toolCalls().size() > before; },
+                      std::chrono::milliseconds(round < 4 ? 5000 : 300)))
+            ++attempts;
+        spinUntil([] { return false; }, std::chrono::milliseconds(100));
+        EXPECT_TRUE(m.slotFailed.get().count(key));
+        rig.advance(std::chrono::seconds(10));
+        tovlin::test::drainEvents();
+    }
+    EXPECT_EQ(attempts, 4);
+    EXPECT_TRUE(m.slotFailed.get().count(key));
+    EXPECT_TRUE(m.slotLoads.count(key));
+    EXPECT_EQ(m.slotRetries[key], 3);
+    EXPECT_TRUE(m.slotBuilds.get().empty());
+}
+
+TEST(ModelSlotBuilds, ASlotBuildLandsUnderItsKey) {
+    test::ModelRig rig;
+    OpggScript opgg;
+    opgg.install(rig.mcp);
+    TovlinModel& model = rig.model();
+    giveChampions(model);
+    Match& m = model.current();
+    client::Lobby::Slot slot;
+    slot.championId = ahri;
+    slot.positionPreference = QStringLiteral("MIDDLE");
+    m.slots.set({slot});
+    model.loadSlotBuilds();  // without a queue mode nothing happens
+    EXPECT_TRUE(m.slotLoads.empty());
+    m.queueMode.set(QStringLiteral("ranked"));
+    model.loadSlotBuilds();
+    ASSERT_TRUE(spinUntil([&] { return !m.slotBuilds.get().empty(); }));
+    EXPECT_TRUE(m.slotBuilds.get().count(QStringLiteral("103|MIDDLE")));
+    EXPECT_TRUE(m.slotFailed.get().empty());
+    EXPECT_EQ(calledChampions(rig.mcp), std::vector<std::string>{"AHRI@mid"});
+}
+
+}  // namespace
+}  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
+    struct Case {
+        const char* what;
+        const char* phase;
+        const char* mode;
+        bool slots;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"lobby plan", "Lobby", "ranked", false, true},
+        {"champion select", "ChampSelect", "ranked", false, false},
+        {"aram lobby", "Lobby", "aram", false, false},
+        {"quick-play slots", "Lobby", "ranked", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ModelRig rig;
+        TovlinModel& model = rig.model();
+        giveChampions(model);
+        model.lcu = someClient();
+        settings::PickLists lists;
+        lists[QStringLiteral("mid")] = {ahri, 157};
+        rig.settings->setPickLists(lists);
+        model.phase.set(QString::fromLatin1(c.phase));
+        Match& m = model.current();
+        m.queueMode.set(QString::fromLatin1(c.mode));
+        if (c.slots) m.slots.set({client::Lobby::Slot{}});
+        model.viewLobbyChampion(157, QStringLiteral("mid"));
+        EXPECT_EQ(m.viewed.get(), (Match::Viewed{157, QStringLiteral("mid")}));
+        EXPECT_EQ(m.loadedKey.has_value(), c.loads);
+        if (c.loads) {
+            EXPECT_EQ(m.pick.get()->championId, 157);
+        }
+    }
+}
+
+TEST(ModelLobbyView, AViewedChampionOffItsListIsDropped) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    settings::PickLists lists;
+    lists[QStringLiteral("mid")] = {ahri};
+    rig.settings->setPickLists(lists);
+    const Match::Viewed onList{ahri, QStringLiteral("mid")};
+    EXPECT_EQ(model.viewedOnPickList(onList), onList);
+    EXPECT_EQ(model.viewedOnPickList(Match::Viewed{157, QStringLiteral("mid")}), std::nullopt);
+    EXPECT_EQ(model.viewedOnPickList(Match::Viewed{ahri, QStringLiteral("top")}), std::nullopt);
+    EXPECT_EQ(model.viewedOnPickList(std::nullopt), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tovlin::model

@@ -1,0 +1,251 @@
+#include "model_rig.h"
+
+#include "foundation/l10n.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+using tovlin::test::FakeMcpServer;
+using tovlin::test::HttpAnswer;
+using tovlin::test::spinUntil;
+
+constexpr int ahri = 103;
+
+const QByteArray pagesPath = "/lol-perks/v1/recommended-pages/champion/103/position/MIDDLE/map/11";
+
+// One full page for the middle lane, as the client recommends it.
+const QByteArray midPage =
+    R"([{"position":"MIDDLE","primaryPerkStyleId":8100,"secondaryPerkStyleId":8200,)"
+    R"("perks":[{"id":8112},{"id":8143},{"id":8138},{"id":8135},{"id":8226},{"id":8210},)"
+    R"({"id":5008},{"id":5008},{"id":5001}],"summonerSpellIds":[4,14]}])";
+
+class PickBuildLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = &rig.model();
+        auto data = std::make_shared<gamedata::GameData>(model->gameData());
+        data->version = QStringLiteral("16.16.1");
+        gamedata::GameData::Champion c;
+        c.alias = c.name = c.english = QStringLiteral("Ahri");
+        data->champions[ahri] = c;
+        model->game.set(data);
+        client = *model->discover()();
+        model->lcu = client;
+        match().unsupported.set(false);
+        match().queueMode.set(QStringLiteral("ranked"));
+        const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();
+        rig.mcp.onTool([this, text](const json::Json& m) {
+            HttpAnswer a = FakeMcpServer::toolText(m["id"].get<std::int64_t>(), opggDown ? "failed" : text, opggDown);
+            a.delayMs = opggDelayMs;
+            return a;
+        });
+    }
+
+    Match& match() { return model->current(); }
+    void load(std::int64_t id, const char* position, bool locked) {
+        client::MyPick pick;
+        pick.championId = id;
+        pick.position = QString::fromLatin1(position);
+        pick.locked = locked;
+        model->loadBuild(pick, client);
+    }
+    bool settled() { return !match().buildTask.task().isRunning(); }
+    QString text(L10n::Key key) const { return L10n::text(key, Lang::en); }
+
+    test::ModelRig rig;
+    TovlinModel* model = nullptr;
+    client::LCUClient client;
+    bool opggDown = false;
+    int opggDelayMs = 0;
+};
+
+TEST_F(PickBuildLoad, StoresAndShowsTheOpggBuild) {
+    tovlin::test::LogCapture logs;
+    model->phase.set(QStringLiteral("ChampSelect"));
+    load(ahri, "mid", false);
+    EXPECT_TRUE(match().loading.get());
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    ASSERT_TRUE(match().build.get());
+    EXPECT_EQ(match().build.get(), match().meta.get());
+    EXPECT_EQ(match().mode.get(), QStringLiteral("ranked"));
+    EXPECT_FALSE(match().loading.get());
+    EXPECT_EQ(match().message.get(), std::nullopt);
+    EXPECT_FALSE(match().proFallback.get());
+    EXPECT_TRUE(match().buildPick.has_value());
+    EXPECT_TRUE(logs.contains("build Ahri mid ranked (hover) in 0.0s")) << ::testing::PrintToString(logs.messages());
+}
+
+TEST_F(PickBuildLoad, FailureTextAndRetryByPhase) {
+    struct Case {
+        const char* phase;
+        bool autoApply;
+        L10n::Key key;
+        bool retry;
+    };
+    const Case cases[] = {
+        {"Lobby", true, L10n::Key::noData, false},
+        {"ReadyCheck", false, L10n::Key::noData, false},
+        {"ChampSelect", true, L10n::Key::noDataApplyLater, true},
+        {"ChampSelect", false, L10n::Key::noDataRetrying, true},
+        {"InProgress", true, L10n::Key::noDataRetrying, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.phase) + (c.autoApply ? " auto" : ""));
+        match().loadedKey.reset();
+        match().buildPick.reset();
+        match().build.set(std::nullopt);
+        match().message.set(std::nullopt);
+        opggDown = true;
+        rig.client->route("GET", pagesPath, HttpAnswer::json(R"({"message":"none"})", 404));
+        rig.settings->setAutoApply(c.autoApply);
+        model->phase.set(QString::fromLatin1(c.phase));
+        model->loadBuild(std::nullopt, client);
+        load(ahri, "mid", true);
+        ASSERT_TRUE(spinUntil([&] { return match().message.get().has_value(); }));
+        EXPECT_EQ(match().message.get(), text(c.key));
+        EXPECT_FALSE(match().loading.get());
+        if (c.retry) {
+            EXPECT_TRUE(match().buildTask.task().isRunning());
+            EXPECT_TRUE(match().loadedKey.has_value());
+            rig.advance(std::chrono::seconds(10));
+            ASSERT_TRUE(spinUntil([&] { return settled(); }));
+            EXPECT_EQ(match().loadedKey, std::nullopt);  // the next read loads again
+        } else {
+            ASSERT_TRUE(spinUntil([&] { return settled(); }));
+            EXPECT_TRUE(match().loadedKey.has_value());
+        }
+    }
+}
+
+TEST_F(PickBuildLoad, TheClientsOwnRunesStandInWhenOpggFails) {
+    tovlin::test::LogCapture logs;
+    opggDown = true;
+    rig.client->route("GET", pagesPath, HttpAnswer::json(midPage));
+    model->phase.set(QStringLiteral("ChampSelect"));
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return match().build.get().has_value(); }));
+    EXPECT_TRUE(match().build.get()->fromRiot);
+    EXPECT_EQ(match().build.get()->perkIds.front(), 8112);
+    EXPECT_EQ(match().message.get(), std::nullopt);  // a build is shown: no failure text
+    EXPECT_EQ(logs.startingWith("build failed for Ahri: ").size(), 1u);
+    EXPECT_TRUE(logs.contains("build Ahri mid ranked: the client's own runes instead"))
+        << ::testing::PrintToString(logs.messages());
+
+    // Reloading the same pick keeps the stand-in shown and looks for no other one.
+    rig.advance(std::chrono::seconds(10));
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    const int pageReads = rig.requestsTo(pagesPath);
+    load(ahri, "mid", true);
+    EXPECT_TRUE(match().loading.get());
+    EXPECT_TRUE(match().build.get()->fromRiot);
+    ASSERT_TRUE(spinUntil([&] { return !match().loading.get(); }));
+    EXPECT_EQ(rig.requestsTo(pagesPath), pageReads);
+    EXPECT_TRUE(match().build.get()->fromRiot);
+}
+
+TEST_F(PickBuildLoad, WithoutStaticDataOrModeNothingIsAsked) {
+    tovlin::test::LogCapture logs;
+    model->phase.set(QStringLiteral("Lobby"));
+    load(999, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    EXPECT_EQ(logs.startingWith("build failed for #999: ").size(), 1u);
+    EXPECT_EQ(match().message.get(), text(L10n::Key::noData));
+
+    model->loadBuild(std::nullopt, client);
+    logs.clear();
+    match().queueMode.set(std::nullopt);
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    EXPECT_EQ(match().message.get(), text(L10n::Key::unsupportedMode));
+    EXPECT_EQ(match().mode.get(), std::nullopt);
+    EXPECT_TRUE(logs.startingWith("build").empty());
+    EXPECT_TRUE(rig.mcp.toolCalls().empty());
+}
+
+TEST_F(PickBuildLoad, ACancelledLoadWritesNothing) {
+    tovlin::test::LogCapture logs;
+    opggDelayMs = 200;
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return !rig.mcp.toolCalls().empty(); }));
+    const TaskHandle task = match().buildTask.task();
+    match().buildTask.cancel();
+    ASSERT_TRUE(spinUntil([&] { return task.isFinished(); }));
+    EXPECT_TRUE(match().loading.get());  // the load that replaces it owns the mark
+    EXPECT_EQ(match().build.get(), std::nullopt);
+    EXPECT_EQ(match().meta.get(), std::nullopt);
+    EXPECT_TRUE(logs.startingWith("build").empty());
+}
+
+TEST_F(PickBuildLoad, AnUnreadSessionModeAsksTheClient) {
+    match().unsupported.set(std::nullopt);
+    rig.answer("/lol-gameflow/v1/session", R"({"message":"none"})", 404);
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    EXPECT_EQ(match().message.get(), text(L10n::Key::noData));
+    EXPECT_EQ(match().loadedKey, std::nullopt);
+    EXPECT_TRUE(rig.mcp.toolCalls().empty());
+}
+
+}  // namespace
+}  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+TEST_F(PickBuildLoad, MainLaneIsTheListWithTheHighestPickRate) {
+    opgg::MetaChampion listed;
+    listed.name = QStringLiteral("Ahri");
+    opgg::LaneTables tables;
+    listed.pickRate = 0.20;
+    tables[QStringLiteral("mid")] = {listed};
+    listed.pickRate = 0.35;
+    tables[QStringLiteral("support")] = {listed};
+    listed.pickRate = 0.50;
+    tables[QStringLiteral("top")] = {opgg::MetaChampion{}, listed};
+    model->lanes.set(tables);
+    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("top"));
+    tables.erase(QStringLiteral("top"));
+    model->lanes.set(tables);
+    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("support"));
+    EXPECT_EQ(model->mainLane(999), QStringLiteral("mid"));  // no static data
+    model->lanes.set({});
+    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("mid"));  // in no list
+}
+
+TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return settled() && match().build.get(); }));
+    match().lastSides = Match::SidesKey{};
+    const TaskHandle before = match().buildTask.task();
+
+    // Another champion hovered: the lane meta is read again, the build is not.
+    client::MyPick other = *match().pick.get();
+    other.championId = 157;
+    match().pick.set(other);
+    ASSERT_TRUE(tovlin::test::runTask(model->opggRefreshed(model->match.get())));
+    EXPECT_EQ(match().lastSides, std::nullopt);
+    EXPECT_TRUE(match().buildTask.task() == before);
+
+    // The shown pick: a reload with the refresh flag, without the loading mark.
+    other.championId = ahri;
+    match().pick.set(other);
+    match().applyState.set(ApplyState::of(ApplyState::Kind::applied));
+    const std::optional<league::Build> shown = match().build.get();
+    ASSERT_TRUE(tovlin::test::runTask(model->opggRefreshed(model->match.get())));
+    EXPECT_FALSE(match().buildTask.task() == before);
+    EXPECT_FALSE(match().loading.get());
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    // Something was applied: the shown build and the apply state stay.
+    EXPECT_EQ(match().build.get(), shown);
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyState::Kind::applied));
+    EXPECT_TRUE(match().meta.get());
+}
+
+}  // namespace
+}  // namespace tovlin::model

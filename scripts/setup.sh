@@ -6,7 +6,8 @@ packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-websockets-dev qcoro-qt6-dev
   nlohmann-json3-dev libsqlite3-dev
-  libavformat-dev libavcodec-dev libavutil-dev
+  libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev libswresample-dev
+  libxcb1-dev libxcb-randr0-dev xvfb pulseaudio
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl python3
 )

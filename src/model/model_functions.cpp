@@ -2,14 +2,74 @@
 #include "model/model_functions.h"
 
 #include "client/lcu_socket.h"
+#include "foundation/log.h"
+#include "foundation/off_main.h"
+#include "model/desktop_openers.h"
+#include "recording/file_error.h"
+#include "recording/trash.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cerrno>
 
 namespace tovlin::model {
+namespace {
 
-ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QString>()>) {
+// A display to capture: an X11 server or a Wayland compositor.
+bool displayPresent() {
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+std::optional<std::pair<int, int>> mainDisplaySize() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return std::nullopt;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+    if (size.isEmpty()) return std::nullopt;
+    return std::pair{size.width(), size.height()};
+}
+
+QCoro::Task<std::map<QString, scouting::players::Met>> readMetOf(std::optional<records::MatchStore> store,
+                                                                std::set<QString> riotIds, QString ownPuuid) {
+    if (!store) co_return std::map<QString, scouting::players::Met>{};
+    // pitfall: co_await temporary
+    auto read = [store = std::move(store), riotIds = std::move(riotIds), ownPuuid = std::move(ownPuuid)] {
+        const auto games = store->keptGames();
+        if (!games) return std::map<QString, scouting::players::Met>{};
+        return scouting::players::metRecords(*games, riotIds, ownPuuid);
+    };
+    co_return co_await offMain(std::move(read));
+}
+
+}  // namespace
+
+ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QString>()> allowedFolders) {
     ModelFunctions f;
     f.now = [] { return Date::now(); };
     f.eventSocket = [](const client::LCUClient& c) -> std::unique_ptr<client::EventSocket> {
         return client::LCUSocket::open(c.port, c.password);
+    };
+    f.openLink = [](const QUrl& url) { desktop::openWebLink(url); };
+    f.revealFile = [allowedFolders](const QString& file) {
+        const std::optional<QString> inside = desktop::fileInside(file, allowedFolders());
+        if (!inside) {
+            log("recording: not a recording file, not revealed");
+            return;
+        }
+        desktop::revealInFileManager(*inside);
+    };
+    f.trashFile = [allowedFolders](const QString& file) -> std::optional<QString> {
+        const std::optional<QString> inside = desktop::fileInside(file, allowedFolders());
+        if (!inside) throw recording::FileError::posix(EACCES, file);
+        return recording::trash(*inside);
+    };
+    f.readRecordings = [](const QString& folder) { return recording::savedRecordings(folder); };
+    if (displayPresent())
+        f.screenCapture = ScreenCapture{[] { return true; }, [] {}, [] { return mainDisplaySize(); }};
+    f.readMet = [](std::optional<records::MatchStore> store, std::set<QString> riotIds, QString ownPuuid) {
+        return readMetOf(std::move(store), std::move(riotIds), std::move(ownPuuid));
     };
     f.doubleClickInterval = [] { return 0.5; };
     f.appleSpeaks = [](Lang) { return false; };

@@ -2,7 +2,10 @@
 // and the observers of the navigation properties.
 #include "model/tovlin_model.h"
 
+#include "recording/recording_folder.h"
 #include "settings/app_settings.h"
+
+#include <utility>
 
 namespace tovlin::model {
 
@@ -18,8 +21,11 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
       m_matchStore(std::move(matchStore)) {
     match.set(std::make_shared<Match>(&m_hub));
     game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
+    // Revealing and trashing stay inside the recordings folders (the chosen one, the default one
+    // and the backup folder), read when called.
     functions = ModelFunctions::platformDefaults([this] {
-        std::vector<QString> folders{m_settings.recordFolder(), m_settings.recordBackupFolder()};
+        std::vector<QString> folders{recording::folderURL(m_settings.recordFolder()), recording::defaultFolder()};
+        if (!m_settings.recordBackupFolder().isEmpty()) folders.push_back(m_settings.recordBackupFolder());
         return folders;
     });
     readStoredGames();
@@ -67,19 +73,25 @@ void TovlinModel::readStoredGames() {
 }
 
 void TovlinModel::installObservers() {
-    // The page's, the champion's and the role's change handling.
-    m_observers.push_back(page.onChange([this] {
+    // Each observer acts only when its value really changed since it last ran (an in-place
+    // change notifies without one).
+    m_observers.push_back(page.onChange([this, seen = *page]() mutable {
+        if (std::exchange(seen, *page) == *page) return;
         lookupTyped.set(QString());
         coachSaid.set(std::nullopt);
         backupRefused.set(false);
     }));
-    m_observers.push_back(champion.onChange([this] {
+    m_observers.push_back(champion.onChange([this, seen = *champion]() mutable {
+        if (std::exchange(seen, *champion) == *champion) return;
         championRole.set(std::nullopt);
         championSkinShown.set(std::nullopt);
         championOpponent.set(std::nullopt);
         championSkin.set(std::nullopt);
     }));
-    m_observers.push_back(championRole.onChange([this] { championOpponent.set(std::nullopt); }));
+    m_observers.push_back(championRole.onChange([this, seen = *championRole]() mutable {
+        if (std::exchange(seen, *championRole) == *championRole) return;
+        championOpponent.set(std::nullopt);
+    }));
 }
 
 }  // namespace tovlin::model

@@ -110,9 +110,12 @@ public:
     // ---- Start-up, settings reaction and warm-up (tovlin_model_start.cpp) ----
     void start();
     void settingsChanged();
-    QCoro::Task<> warmUp();
+    // The warm-up task's body; `context` ends its waits when the model goes.
+    QCoro::Task<> warmUp(TaskContext context);
     QCoro::Task<> loadGameData();
     void loadBuildExtras();
+    // The connections of the settings reaction, made by the first start.
+    std::vector<QMetaObject::Connection> settingsObservation;
 
     // ---- Poll loop and tick (tovlin_model_poll.cpp) ----
     void startPolling();

@@ -1,29 +1,107 @@
 // The model's operations that later features fill: builds and panel data, the champion-select
-// automation and the feature state. Each says which feature fills it.
+// automation and the feature state. The small ones are here in their least form; each empty
+// one says which feature fills it.
 #include "model/tovlin_model.h"
+
+#include "foundation/log.h"
+#include "foundation/off_main.h"
+#include "gamedata/static_data_error.h"
+#include "model/data_locale.h"
+#include "opgg/champion_key.h"
+#include "recording/recording_folder.h"
+#include "settings/app_settings.h"
 
 namespace tovlin::model {
 
+// ---- Builds and panel data ----
+
+// Filled by builds and panel data.
 void TovlinModel::setLiveFollowing(bool) {}
-QCoro::Task<> TovlinModel::followLive(TaskContext) { co_return; }
+
+QCoro::Task<> TovlinModel::followLive(TaskContext context) {
+    const ModelGuard alive(this);
+    while (alive && context.alive()) {
+        co_await livePoll();
+        if (!alive || !context.alive()) co_return;
+        const bool slept = co_await sleepFor(timing.liveInterval, context.token(), *clock);
+        if (!slept) co_return;
+    }
+}
+
+// Filled by builds and panel data.
 QCoro::Task<> TovlinModel::livePoll() { co_return; }
+// Filled by builds and panel data.
 bool TovlinModel::loadBuild(const std::optional<client::MyPick>&, const client::LCUClient&) { return false; }
+// Filled by builds and panel data.
 void TovlinModel::prefetchBuilds(const std::optional<QString>&, const std::vector<QString>&, bool, bool) {}
+// Filled by builds and panel data.
 void TovlinModel::loadSlotBuilds() {}
+// Filled by builds and panel data.
 void TovlinModel::runBuildLoad(const client::MyPick&, const client::LCUClient&, bool) {}
-QCoro::Task<std::optional<league::Build>> TovlinModel::masterPlusBuild(QString, QString) { co_return std::nullopt; }
-QCoro::Task<> TovlinModel::runGameDataLoad(QString) { co_return; }
-void TovlinModel::forgetClientSession() {}
+
+QCoro::Task<std::optional<league::Build>> TovlinModel::masterPlusBuild(QString alias, QString lane) {
+    const ModelGuard alive(this);
+    try {
+        league::Build build = co_await m_opgg.build(opgg::championKey(alias.toUpper()), std::move(lane),
+                                                    QStringLiteral("ranked"), QStringLiteral("master_plus"));
+        if (!alive || build.games < 200) co_return std::nullopt;
+        co_return build;
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<> TovlinModel::runGameDataLoad(QString locale) {
+    const ModelGuard alive(this);
+    try {
+        gamedata::GameData data = co_await m_dataDragon.load(locale);
+        if (!alive) co_return;
+        const QString version = data.version;
+        if (dataLocale(m_settings.lang()) == locale)
+            game.set(std::make_shared<const gamedata::GameData>(std::move(data)));
+        m_opgg.setPatch(version);
+    } catch (const gamedata::StaticDataError& e) {
+        if (!alive) co_return;
+        log(QStringLiteral("Data Dragon unavailable: ") + e.description());
+    } catch (const std::exception& e) {
+        if (!alive) co_return;
+        log(QStringLiteral("Data Dragon unavailable: ") + QString::fromUtf8(e.what()));
+    }
+    if (gameLoad && gameLoad->locale == locale) gameLoad.reset();
+}
+
+void TovlinModel::forgetClientSession() {
+    if (const std::optional<std::int64_t> id = *current().gameId) endedGameId = id;
+    phase.set(QString());
+    resetMatch();
+    setLiveFollowing(false);
+    if (m_matchStore) m_matchStore->saveOngoing(std::nullopt);
+}
+
+// Filled by builds and panel data.
 QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }
+// Filled by builds and panel data.
 void TovlinModel::updateBanRows() {}
+// Filled by builds and panel data.
 void TovlinModel::updateSeats(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
+// Filled by builds and panel data.
 void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
+// Filled by builds and panel data.
 void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
+// Filled by builds and panel data.
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
+// Filled by builds and panel data.
 QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match>) { co_return; }
+
+// ---- Champion-select automation ----
+
+// Filled by the champion-select automation.
 QCoro::Task<> TovlinModel::applyBuild(bool, bool) { co_return; }
+// Filled by the champion-select automation.
 void TovlinModel::loadPickBuild(Match::Choice) {}
+// Filled by the champion-select automation.
 void TovlinModel::reloadPickBuild() {}
+// Filled by the champion-select automation.
 QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match>, client::LCUClient) { co_return; }
 QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
     // Least form: the pickable champions of the turn; a failed read changes nothing.
@@ -37,12 +115,32 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
     if (!alive || !context.alive() || match.get() != m) co_return;
     m->pickable.set(std::set<std::int64_t>(ids.begin(), ids.end()));
 }
+
+// ---- Feature state ----
+
+// Filled by the feature state.
 QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match>, client::MyPick) { co_return; }
+// Filled by the feature state.
 void TovlinModel::keepEndedGameDetail() {}
+// Filled by the feature state.
 void TovlinModel::stopCoachOverview() {}
+// Filled by the feature state.
 void TovlinModel::stopCoachAsk() {}
 QString TovlinModel::coachFetchKey(const QString& position) const {
     return storedAccount->value_or(QString()) + QLatin1Char('/') + position;
+}
+
+QCoro::Task<> TovlinModel::measureRecordings() {
+    const ModelGuard alive(this);
+    if (preview) co_return;
+    // pitfall: co_await temporary
+    auto measure = [folder = m_settings.recordFolder()] {
+        return recording::folderSize(recording::usableFolder(folder).folder);
+    };
+    const std::int64_t bytes = co_await offMain(std::move(measure));
+    if (!alive) co_return;
+    recordingsBytes.set(bytes);
+    checkRecordLimit();
 }
 
 }  // namespace tovlin::model

@@ -1,9 +1,32 @@
 // Opening the champions page and the lane of the recent games.
 #include "model/tovlin_model.h"
 
+#include "league/lane_names.h"
+
 namespace tovlin::model {
 
-void TovlinModel::openChampions() {}
-QString TovlinModel::recentPosition(const std::optional<QString>&) const { return QStringLiteral("top"); }
+void TovlinModel::openChampions() {
+    page.set(view::Page::champions);
+    if (championsOpened) return;
+    championsOpened = true;
+    // The first opening shows the table, on the lane the player plays lately.
+    ChampionBrowse browse = *championBrowse;
+    browse.table = true;
+    if (!browse.position) browse.position = recentPosition();
+    championBrowse.set(std::move(browse));
+}
+
+QString TovlinModel::recentPosition(const std::optional<QString>& excluding) const {
+    if (profile->has_value()) {
+        for (const client::RecentGame& game : (*profile)->recent) {
+            if (game.offPool || game.position == league::lane::all) continue;
+            if (excluding && game.position == *excluding) continue;
+            return game.position;
+        }
+    }
+    for (const QString& lane : league::lane::order)
+        if (!excluding || lane != *excluding) return lane;
+    return league::lane::top;
+}
 
 }  // namespace tovlin::model

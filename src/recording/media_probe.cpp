@@ -3,6 +3,9 @@
 #include "recording/av_handles.h"
 #include "recording/file_error.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tovlin::recording {
 
 namespace {
@@ -58,6 +61,20 @@ std::optional<MediaInfo> probeMedia(const QString& path) {
                 info.height = par->height;
             }
             if (par->codec_type == AVMEDIA_TYPE_AUDIO) info.hasAudio = true;
+        }
+        // The video's own end: a file cut short has no length in its header.
+        const int video = av_find_best_stream(input.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (video >= 0) {
+            const AVStream* stream = input->streams[video];
+            const std::int64_t first = stream->start_time == AV_NOPTS_VALUE ? 0 : stream->start_time;
+            std::int64_t end = AV_NOPTS_VALUE;
+            av::Packet packet(av_packet_alloc());
+            while (packet && av_read_frame(input.get(), packet.get()) >= 0) {
+                if (packet->stream_index == video && packet->pts != AV_NOPTS_VALUE)
+                    end = std::max(end == AV_NOPTS_VALUE ? packet->pts : end, packet->pts + packet->duration);
+                av_packet_unref(packet.get());
+            }
+            if (end != AV_NOPTS_VALUE) info.duration = static_cast<double>(end - first) * av_q2d(stream->time_base);
         }
         return info;
     } catch (const FileError&) {

@@ -8,7 +8,7 @@
 namespace tovlin::recording {
 
 struct MediaInfo {
-    double duration = 0;  // seconds
+    double duration = 0;  // seconds, as far as the video's frames reach
     int width = 0;
     int height = 0;
     bool hasAudio = false;

@@ -22,10 +22,10 @@ ModelRig::~ModelRig() { dropModel(); }
 
 TovlinModel& ModelRig::model() {
     if (m_model) return *m_model;
-    const QString path = lockfile;
-    auto discover = [path]() -> std::optional<client::LCUClient> {
-        if (path.isEmpty()) return std::nullopt;
-        const auto found = client::readLockfile(path);
+    // Reads `lockfile` at each call, so a test can move the client to another lockfile.
+    auto discover = [this]() -> std::optional<client::LCUClient> {
+        if (lockfile.isEmpty()) return std::nullopt;
+        const auto found = client::readLockfile(lockfile);
         if (!found) return std::nullopt;
         return client::LCUClient{found->port, found->password, client::LCUClient::leagueTimeout};
     };

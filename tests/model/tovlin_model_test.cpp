@@ -1,11 +1,16 @@
 #include "model_rig.h"
 
 #include "foundation/database.h"
+#include "support/coro_test.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace tovlin::model {
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(TovlinModelConstruction, StartsIdle) {
     test::ModelRig rig;
@@ -22,8 +27,132 @@ TEST(TovlinModelConstruction, StartsIdle) {
     EXPECT_EQ(m.current().myLane, QStringLiteral("all"));
     EXPECT_EQ(m.current().choice->kind, Match::Choice::Kind::opgg);
     EXPECT_TRUE(m.current().marks->enemyPicksShow);
+    EXPECT_FALSE(m.pollWanted);
+    EXPECT_FALSE(m.seenSettings.has_value());
+    EXPECT_FALSE(m.functions.appleSpeaks(Lang::en));
+}
+
+TEST(TovlinModelConstruction, NothingRunsBeforeStart) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    rig.advance(10min);
+    tovlin::test::drainEvents();
     EXPECT_EQ(rig.mcp.calls().size(), 0u);
     EXPECT_EQ(rig.client->requests().size(), 0u);
+    EXPECT_EQ(rig.staticData.server.requestCount(), 0);
+    EXPECT_EQ(rig.clock.pendingTimers(), 0u);
+    EXPECT_FALSE(m.gameLoad.has_value());
+    EXPECT_FALSE(m.recordingsBytes->has_value());
+}
+
+// A stored game row: its game id, account (none: no account) and when it was played.
+struct StoredRow {
+    std::int64_t gameId;
+    std::optional<QString> account;
+    double playedUnix;
+};
+
+void storeRows(const records::MatchStore& store, const std::vector<StoredRow>& rows) {
+    ASSERT_TRUE(store.database().has_value());
+    ASSERT_TRUE(Database::run(*store.database(), [&](Database::Connection c) {
+        for (const StoredRow& r : rows) {
+            records::store::Row row;
+            row.gameId = r.gameId;
+            row.championId = 100 + r.gameId;
+            row.win = r.gameId % 2 == 0;
+            row.kda = QStringLiteral("1/2/3");
+            row.queueId = 420;
+            row.played = Date::fromUnix(r.playedUnix);
+            row.duration = 1500;
+            row.cs = 150;
+            row.items = {1001, 3020};
+            row.position = QStringLiteral("mid");
+            row.account = r.account;
+            const db::Value account = r.account ? db::Value(r.account->toStdString()) : db::Value(nullptr);
+            Database::query("INSERT INTO games VALUES (?, ?, ?, ?)",
+                            {db::Value(r.gameId), account, db::Value(row.played->sinceReference),
+                             db::Value(json::encodeText(row))},
+                            c);
+        }
+    }));
+}
+
+std::vector<std::int64_t> gameIds(const std::vector<client::RecentGame>& games) {
+    std::vector<std::int64_t> ids;
+    for (const client::RecentGame& g : games) ids.push_back(g.gameId.value_or(-1));
+    return ids;
+}
+
+TEST(TovlinModelConstruction, StoredGamesAreThoseOfTheNewestRowsAccount) {
+    const QString a = QStringLiteral("puuid-a");
+    const QString b = QStringLiteral("puuid-b");
+    const struct {
+        const char* name;
+        std::vector<StoredRow> rows;
+        std::optional<QString> account;
+        std::vector<std::int64_t> games;  // newest first
+    } cases[] = {
+        {"empty store", {}, std::nullopt, {}},
+        {"newest row without account",
+         {{1, a, 1.70e9}, {2, std::nullopt, 1.80e9}, {3, std::nullopt, 1.60e9}, {4, b, 1.75e9}},
+         std::nullopt,
+         {2, 3}},
+        {"two accounts",
+         {{1, a, 1.70e9}, {2, b, 1.80e9}, {3, a, 1.90e9}, {4, std::nullopt, 1.95e9 - 1e8}, {5, a, 1.65e9}},
+         a,
+         {3, 1, 5}},
+        {"same time, the higher game id first", {{7, a, 1.7e9}, {9, a, 1.7e9}, {8, b, 1.6e9}}, a, {9, 7}},
+    };
+    for (const auto& c : cases) {
+        test::ModelRig rig;
+        storeRows(*rig.store, c.rows);
+        TovlinModel& m = rig.model();
+        EXPECT_EQ(*m.storedAccount, c.account) << c.name;
+        EXPECT_EQ(gameIds(*m.storedMatches), c.games) << c.name;
+    }
+}
+
+TEST(TovlinModelConstruction, StoredGameTakesTheRowsFields) {
+    test::ModelRig rig;
+    storeRows(*rig.store, {{42, QStringLiteral("puuid-a"), 1.7e9}});
+    const TovlinModel& m = rig.model();
+    ASSERT_EQ(m.storedMatches->size(), 1u);
+    const client::RecentGame& g = m.storedMatches->front();
+    EXPECT_EQ(g.gameId, std::optional<std::int64_t>(42));
+    EXPECT_EQ(g.championId, 142);
+    EXPECT_TRUE(g.win);
+    EXPECT_EQ(g.kda, QStringLiteral("1/2/3"));
+    EXPECT_EQ(g.queueId, std::optional<std::int64_t>(420));
+    EXPECT_EQ(g.played, std::optional<Date>(Date::fromUnix(1.7e9)));
+    EXPECT_EQ(g.duration, 1500);
+    EXPECT_EQ(g.cs, 150);
+    EXPECT_EQ(g.items, (std::vector<std::int64_t>{1001, 3020}));
+    EXPECT_EQ(g.position, QStringLiteral("mid"));
+    EXPECT_FALSE(g.offPool);
+    EXPECT_FALSE(g.practice);
+    EXPECT_FALSE(g.bench.has_value());
+}
+
+TEST(TovlinModelConstruction, NoStoreMeansNoStoredGames) {
+    test::ModelRigOptions options;
+    options.withStore = false;
+    test::ModelRig rig(options);
+    const TovlinModel& m = rig.model();
+    EXPECT_FALSE(m.matchStore().has_value());
+    EXPECT_FALSE(m.storedAccount->has_value());
+    EXPECT_TRUE(m.storedMatches->empty());
+}
+
+TEST(TovlinModelConstruction, OpggRefreshHookEndsWithTheModel) {
+    test::ModelRig rig;
+    rig.model();
+    Q_EMIT rig.opgg->refreshed();  // while the model lives: its reaction runs on the main thread
+    tovlin::test::drainEvents();
+    rig.dropModel();
+    // Afterwards the hook is gone with the model: nothing runs and nothing is touched.
+    Q_EMIT rig.opgg->refreshed();
+    tovlin::test::drainEvents();
+    EXPECT_FALSE(rig.hasModel());
 }
 
 }  // namespace

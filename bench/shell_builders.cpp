@@ -1,0 +1,138 @@
+// Building and encoding the whole snapshot tree from the model: the game step of a full
+// ten-player game (with the players card of that game) and the lobby step.
+#include "shell/players_card.h"
+#include "shell/snapshot_assembly.h"
+#include "view/snapshot_encoding.h"
+
+#include "foundation/disk_cache.h"
+#include "gamedata/data_dragon.h"
+#include "gamedata/service_roots.h"
+#include "model/phase_groups.h"
+#include "model/tovlin_model.h"
+#include "opgg/opgg_client.h"
+#include "records/live_client.h"
+#include "settings/app_settings.h"
+#include "settings/settings_factory.h"
+#include "support/temp_dir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace tovlin::shell {
+namespace {
+
+using Player = records::LiveClient::Player;
+
+QCoreApplication& application() {
+    static int argc = 1;
+    static char name[] = "shell_builders";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+    return app;
+}
+
+struct Bench {
+    Bench() {
+        application();
+        settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
+        opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
+                                                  DiskCache(dir.file(QStringLiteral("opgg"))));
+        gamedata::ServiceRoots roots;
+        roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
+        gamedata::DataDragon dragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
+        model = std::make_unique<model::TovlinModel>(
+            *settings, *opgg, dragon, [] { return std::optional<client::LCUClient>(); },
+            records::LiveClient::atPort(1), std::nullopt);
+        auto data = std::make_shared<gamedata::GameData>(dragon);
+        data->version = QStringLiteral("14.1.1");
+        for (int id = 1; id <= 170; ++id)
+            data->champions[id] = gamedata::GameData::Champion{QStringLiteral("Champ%1").arg(id),
+                                                               QStringLiteral("Champion %1").arg(id), {}, {}, {}};
+        for (int id = 1000; id < 1300; ++id) {
+            data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), QStringLiteral("An item."),
+                                                  QUrl(QStringLiteral("https://ddragon.test/item/%1.png").arg(id)),
+                                                  id};
+            data->itemPrices[id] = id;
+        }
+        model->game.set(data);
+        model->clientRunning.set(true);
+        model->current().unsupported.set(false);
+    }
+
+    void inGame() {
+        model->phase.set(model::phases::inProgress);
+        const char* lanes[] = {"TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"};
+        std::vector<Player> players;
+        for (int i = 0; i < 10; ++i) {
+            Player p;
+            p.championName = QStringLiteral("Champion %1").arg(i + 1);
+            p.riotId = QStringLiteral("Player%1#EUW").arg(i);
+            p.position = QString::fromLatin1(lanes[i % 5]);
+            p.team = i < 5 ? QStringLiteral("ORDER") : QStringLiteral("CHAOS");
+            p.level = 11;
+            p.skinID = 2;
+            p.scores = Player::Scores{3, 2, 5, 140, 12.5};
+            std::vector<Player::Item> items;
+            for (int s = 0; s < 7; ++s) items.push_back(Player::Item{1000 + i * 20 + s, 1, s});
+            p.items = items;
+            players.push_back(p);
+        }
+        model->me.set(players[2]);
+        model->players.set(players);
+        model->gameTime.set(1234.5);
+        using K = records::Objective::Kind;
+        using S = records::Objective::State;
+        std::vector<records::Objective> objectives;
+        for (K kind : {K::dragon, K::baron, K::herald, K::elder, K::baronBuff, K::nexusTurret})
+            objectives.push_back(records::Objective{kind, {}, S::spawns, 1300.0 + static_cast<int>(kind) * 30, true});
+        objectives.push_back(records::Objective{K::inhibitor, QStringLiteral("mid"), S::rebuilt, 1500, false});
+        model->objectives.set(objectives);
+        model->liveFails.set(0);
+    }
+
+    tovlin::test::TempDir dir;
+    std::unique_ptr<settings::AppSettings> settings;
+    std::unique_ptr<opgg::OPGGClient> opgg;
+    std::unique_ptr<model::TovlinModel> model;
+};
+
+void BM_GameStepTree(benchmark::State& state) {
+    Bench b;
+    b.inGame();
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_GameStepTree);
+
+// The tree of the game step with the ten players' card added, as it is sent once the build
+// of the pick is in play.
+void BM_GameStepTreeWithPlayers(benchmark::State& state) {
+    Bench b;
+    b.inGame();
+    for (auto _ : state) {
+        view::ViewState tree = viewState(*b.model);
+        tree.game->players = playersCard(*b.model);
+        const std::string bytes = view::encodeViewState(tree);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_GameStepTreeWithPlayers);
+
+void BM_LobbyStepTree(benchmark::State& state) {
+    Bench b;
+    b.model->phase.set(model::phases::lobby);
+    b.model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_LobbyStepTree);
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -1,0 +1,30 @@
+// The desktop's openers: a web link in the browser, a file shown in the file manager. Both
+// start their program detached (never waited for, never through a shell) and log one line
+// when it cannot be started.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+#include <vector>
+
+namespace tovlin::model::desktop {
+
+// Starts `program`, looked up on PATH, with `arguments`, its input and output on the null
+// device, not waited for; false when it cannot be started.
+bool startDetached(const QString& program, const QStringList& arguments);
+
+// Opens an http or https link with xdg-open; any other link is refused with a log line.
+void openWebLink(const QUrl& url);
+
+// The file's canonical path when it is an existing file inside one of `folders` (compared
+// after resolving links, so a link out of a folder does not count).
+[[nodiscard]] std::optional<QString> fileInside(const QString& file, const std::vector<QString>& folders);
+
+// Shows the file in the file manager (the freedesktop FileManager1 ShowItems call); where
+// that call is not answered, opens the file's folder with xdg-open.
+void revealInFileManager(const QString& file);
+
+}  // namespace tovlin::model::desktop

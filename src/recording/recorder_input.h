@@ -1,0 +1,44 @@
+// What the recorder follows: the values of the model it decides on, handed over by the model
+// whenever one of them changes.
+#pragma once
+
+#include "recording/game_input.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tovlin::recording {
+
+struct RecorderSettings {
+    bool recordGames = false;
+    QString recordFolder;    // empty: the default folder
+    double recordScale = 0;  // 0 or less: automatic
+};
+
+struct RecorderMatch {
+    std::optional<std::int64_t> gameId;
+    std::optional<bool> unsupported;  // only false allows recording
+    std::optional<std::int64_t> pickChampionId;  // the champion picked in champion select
+};
+
+// The running game's live values; empty while no game is followed.
+struct RecorderLive {
+    std::vector<GameEvent> events;
+    std::vector<GamePlayer> players;
+    std::optional<GamePlayer> me;
+    std::optional<std::int64_t> meChampionId;  // the champion of `me`, 0 or absent when unknown
+    std::optional<double> gameTime;             // the game clock, seconds
+};
+
+// What the recorder tells the model.
+struct RecorderHost {
+    std::function<void(const std::optional<QString>& video)> recordingFileChanged;
+    std::function<void(bool fellBack)> storeFellBack;  // the setting `recordFellBack`
+    std::function<void()> refreshAccess;               // asks the model to refresh the permission
+};
+
+}  // namespace tovlin::recording

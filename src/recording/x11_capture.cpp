@@ -1,0 +1,44 @@
+#include "recording/x11_capture.h"
+
+#include "foundation/off_main.h"
+#include "recording/file_error.h"
+#include "recording/screen_recording.h"
+
+namespace tovlin::recording {
+
+X11Capture::X11Capture(Options options)
+    : m_options(std::move(options)), m_process(m_options.processName, *m_options.clock) {}
+
+bool X11Capture::permitted() { return XScreen(m_options.display).connected(); }
+
+QCoro::Task<std::optional<CaptureContent>> X11Capture::gameContent() {
+    auto look = [display = m_options.display, text = m_options.windowText]() -> std::optional<CaptureContent> {
+        const XScreen screen(display);
+        if (!screen.connected()) throw FileError(QStringLiteral("x11"), 1, QStringLiteral("no X display"));
+        CaptureContent content;
+        for (const ScreenWindow& w : screen.windows())
+            if (namesText(w, text)) content.windows.push_back({w.id, w.frame});
+        if (content.windows.empty()) return std::nullopt;
+        content.displays = screen.displays();
+        return content;
+    };
+    auto looking = offMain(std::move(look));
+    co_return co_await std::move(looking);
+}
+
+std::optional<PixelSize> X11Capture::displayMode(const CaptureDisplay& display) {
+    const XScreen screen(m_options.display);
+    for (const CaptureDisplay& d : screen.displays())
+        if (d == display) return PixelSize{d.frame.width, d.frame.height};
+    return std::nullopt;
+}
+
+QCoro::Task<std::shared_ptr<CaptureSession>> X11Capture::start(CaptureConfig config, SessionEvents events) {
+    auto open = [config, events, display = m_options.display]() -> std::shared_ptr<CaptureSession> {
+        return ScreenRecording::open(config, events, display);
+    };
+    auto opening = offMain(std::move(open));
+    co_return co_await std::move(opening);
+}
+
+}  // namespace tovlin::recording

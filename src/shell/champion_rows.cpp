@@ -1,0 +1,99 @@
+#include "shell/champion_rows.h"
+
+#include "foundation/formatters.h"
+#include "model/tovlin_model.h"
+#include "shell/shell_texts.h"
+
+#include <cmath>
+
+namespace tovlin::shell {
+
+using L10n::Key;
+
+namespace {
+
+std::string toneWord(opgg::Sample::Tone tone) {
+    switch (tone) {
+    case opgg::Sample::Tone::muted: return "muted";
+    case opgg::Sample::Tone::negative: return "negative";
+    case opgg::Sample::Tone::neutral: return "neutral";
+    case opgg::Sample::Tone::positive: return "positive";
+    }
+    return {};
+}
+
+// Outside numbers reach the texts only when finite.
+double finiteOr0(double value) { return std::isfinite(value) ? value : 0; }
+
+QString moveMark(std::int64_t change) {
+    const QString digits = change > 0 ? QString::number(change) : QString::number(change).remove(QLatin1Char('-'));
+    return (change > 0 ? QStringLiteral("▲") : QStringLiteral("▼")) + digits;
+}
+
+// The places gained since the previous patch; none when unknown or not representable.
+std::optional<std::int64_t> rankChange(const opgg::MetaChampion& meta) {
+    std::int64_t change = 0;
+    if (!meta.rankPrevPatch || __builtin_sub_overflow(*meta.rankPrevPatch, meta.rank, &change)) return std::nullopt;
+    return change;
+}
+
+}  // namespace
+
+std::optional<QString> pickListRowCaption(const model::TovlinModel& model, const model::ChampionRow& row,
+                                          bool checkTaken) {
+    const Lang lang = langOf(model);
+    if (row.allyBanning) return L10n::text(Key::banAllyBanning, lang);
+    const model::Match& match = model.current();
+    if (checkTaken && row.taken && match.session->has_value() &&
+        match.session.get()->unavailableChampions().contains(row.championId)) {
+        return L10n::text(match.marks->allyPicks.contains(row.championId) ? Key::pickAllyIntent : Key::banTaken, lang);
+    }
+    return row.reason;
+}
+
+view::Row snapshotRow(const model::TovlinModel& model, const model::ChampionRow& row, bool checkTaken,
+                      std::optional<bool> dim) {
+    const Lang lang = langOf(model);
+    view::Row out;
+    out.id = row.championId;
+    out.name = wire(row.name);
+    out.icon = urlText(row.icon);
+    out.detail = row.detailRate ? wire(L10n::percent(finiteOr0(*row.detailRate), 1, lang)) : wire(row.detail);
+    out.caption = wire(pickListRowCaption(model, row, checkTaken));
+    out.mastery = wire(row.mastery);
+    if (row.meta) out.tier = row.meta->tier;
+    if (row.place) out.place = *row.place;
+    out.dim = dim.value_or(row.taken || row.allyBanning);
+    if (!row.form.empty()) out.form = row.form;
+    if (row.meta) {
+        const double winRate = finiteOr0(row.meta->winRate);
+        out.rate = wire(L10n::percent(winRate, 1, lang));
+        out.tone = toneWord(opgg::Sample::rated(row.meta->games, winRate));
+        out.pick = wire(Key::pickRateShort, lang, {L10n::percent(finiteOr0(row.meta->pickRate), 0, lang)});
+    }
+    if (row.detailTone) out.detailTone = toneWord(*row.detailTone);
+    if (row.synergyWith) out.synergy = wire(Key::synergyFits, lang, {*row.synergyWith});
+    if (row.detailGames)
+        out.toneHelp = wire(*row.detailGames == 1 ? Key::gameCount : Key::gamesCount, lang,
+                            {L10n::number(*row.detailGames, lang)});
+    return out;
+}
+
+view::Row metaListRow(const model::TovlinModel& model, const model::ChampionRow& row, const QString& lane) {
+    view::Row out = snapshotRow(model, row, false);
+    if (out.caption || !row.meta) return out;
+    const opgg::MetaChampion& meta = *row.meta;
+    QStringList parts;
+    if (const auto change = rankChange(meta); change && (*change >= 5 || *change <= -5))
+        parts.append(moveMark(*change));
+    parts.append(QLatin1Char('#') + QString::number(meta.rank));
+    parts.append(L10n::laneName(lane, langOf(model)));
+    out.caption = wire(dotJoined(parts));
+    return out;
+}
+
+view::Moved rankMoved(std::int64_t change, const QString& help) {
+    return view::Moved{wire(moveMark(change)), change > 0 ? view::Tint::signal : view::Tint::alert, wire(help)};
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,34 @@
+// A model champion row as the wire row every champion list of the shell draws, the meta-list
+// variant, the caption the native draft panel shows too, and the rank-move mark.
+#pragma once
+
+#include "model/champion_row.h"
+#include "view/view_state_lists.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::shell {
+
+// The row's caption: a teammate banning it, else (when `checkTaken`) no longer available or
+// a teammate's pick intent, else the row's reason.
+[[nodiscard]] std::optional<QString> pickListRowCaption(const model::TovlinModel& model,
+                                                        const model::ChampionRow& row, bool checkTaken);
+
+// `dim` overrides the dimming of taken and ally-banned rows.
+[[nodiscard]] view::Row snapshotRow(const model::TovlinModel& model, const model::ChampionRow& row, bool checkTaken,
+                                    std::optional<bool> dim = std::nullopt);
+
+// A row of a meta list: without a caption of its own, the rank move, the rank and the lane.
+[[nodiscard]] view::Row metaListRow(const model::TovlinModel& model, const model::ChampionRow& row,
+                                    const QString& lane);
+
+// "▲n" (signal) for a positive change, "▼n" (alert) otherwise.
+[[nodiscard]] view::Moved rankMoved(std::int64_t change, const QString& help);
+
+}  // namespace tovlin::shell

@@ -1,0 +1,30 @@
+#include "shell/shell_texts.h"
+
+#include "foundation/checked_number.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+
+namespace tovlin::shell {
+
+Lang langOf(const model::TovlinModel& model) { return model.settings().lang(); }
+
+std::optional<std::string> wire(const std::optional<QString>& text) {
+    if (!text) return std::nullopt;
+    return text->toStdString();
+}
+
+std::optional<std::string> urlText(const std::optional<QUrl>& url) {
+    if (!url || url->isEmpty() || url->isRelative()) return std::nullopt;
+    return url->toString(QUrl::FullyEncoded).toStdString();
+}
+
+std::optional<std::int64_t> wholeSeconds(double seconds) { return roundedInteger<std::int64_t>(seconds); }
+
+QString dotJoined(const QStringList& parts) {
+    QStringList kept;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) kept.append(part);
+    return kept.join(QStringLiteral(" · "));
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,81 @@
+#include "shell/snapshot_assembly.h"
+
+#include "model/tovlin_model.h"
+#include "shell/game_page.h"
+#include "shell/settings_page.h"
+#include "shell/shell_frame.h"
+
+namespace tovlin::shell {
+
+view::PresenceInput presenceInput(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    view::PresenceInput in;
+    in.clientRunning = model.clientRunning.get();
+    in.phase = model.phase->toStdString();
+    in.manualStep = model.manualStep.get();
+    in.queueMode = match.queueMode->value_or(QString()).toStdString();
+    in.unsupported = match.unsupported.get();
+    in.page = model.page.get();
+    in.gameEndRecorded = model.gameEnd->has_value();
+    return in;
+}
+
+std::optional<view::Step> currentStep(const model::TovlinModel& model) {
+    if (const auto& manual = model.manualStep.get()) return manual;
+    return model.phaseStep();
+}
+
+bool supported(const model::TovlinModel& model) {
+    return model.current().unsupported.get() == std::optional<bool>(false);
+}
+
+bool notUnsupported(const model::TovlinModel& model) { return !model.current().unsupported->value_or(false); }
+
+bool isAram(const model::TovlinModel& model) {
+    const auto& mode = model.current().queueMode.get();
+    return mode && *mode == QLatin1String("aram");
+}
+
+namespace {
+
+bool liveOnStep(const model::TovlinModel& model, view::Step step) {
+    return model.page.get() == view::Page::live && model.clientRunning.get() && supported(model) &&
+           currentStep(model) == step;
+}
+
+}  // namespace
+
+bool lobbyOffered(const model::TovlinModel& model) {
+    return liveOnStep(model, view::Step::lobby) && model.lobbyHasSlots();
+}
+
+bool breakHintOffered(const model::TovlinModel& model) {
+    // The break hint is feature state the model does not keep yet: no lines, nothing offered.
+    (void)model;
+    return false;
+}
+
+bool buildOffered(const model::TovlinModel& model) {
+    // Needs the pick's build display (panel data), which the model does not keep yet.
+    (void)model;
+    return false;
+}
+
+bool stayHereOffered(const model::TovlinModel& model) {
+    return model.page.get() != view::Page::live && model.phaseStep().has_value();
+}
+
+bool buildPageShown(const model::TovlinModel& model) { return view::shownParts(presenceInput(model)).build; }
+
+view::ViewState viewState(const model::TovlinModel& model) {
+    const view::ShownParts shown = view::shownParts(presenceInput(model));
+    view::ViewState state;
+    state.shell = shellFrame(model);
+    // The lobby, draft, build, profile, champions, home, summary and coach builders come with
+    // the model state they read; until then those parts stay out of the tree.
+    if (shown.game) state.game = gamePage(model);
+    if (shown.settings) state.settings = settingsPage(model);
+    return state;
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,143 @@
+// What the model forgets when the page, the champion or its role changes; the champions
+// page's first opening; the lane of the recent games.
+#include "model_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+TEST(ModelNavigation, PageChangeClearsTheTypedLookupTheCoachWordsAndTheRefusal) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    auto fill = [&] {
+        m.lookupTyped.set(QStringLiteral("Faker#KR1"));
+        m.coachSaid.set(QStringLiteral("ward more"));
+        m.backupRefused.set(true);
+    };
+    fill();
+    m.page.set(view::Page::live);  // the page already shown
+    m.page.mutate([](view::Page&) {});
+    EXPECT_EQ(*m.lookupTyped, QStringLiteral("Faker#KR1"));
+    EXPECT_TRUE(m.coachSaid->has_value());
+    EXPECT_TRUE(*m.backupRefused);
+
+    m.page.set(view::Page::profile);
+    EXPECT_TRUE(m.lookupTyped->isEmpty());
+    EXPECT_FALSE(m.coachSaid->has_value());
+    EXPECT_FALSE(*m.backupRefused);
+}
+
+TEST(ModelNavigation, ChampionChangeClearsRoleOpponentAndSkins) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.championRole.set(QStringLiteral("mid"));
+    m.championOpponent.set(238);
+    m.championSkin.set(3);
+    m.championSkinShown.set(3);
+    m.champion.set(103);  // none to a champion counts as a change
+    EXPECT_FALSE(m.championRole->has_value());
+    EXPECT_FALSE(m.championOpponent->has_value());
+    EXPECT_FALSE(m.championSkin->has_value());
+    EXPECT_FALSE(m.championSkinShown->has_value());
+
+    m.championRole.set(QStringLiteral("mid"));
+    m.championSkin.set(5);
+    m.champion.mutate([](std::optional<std::int64_t>&) {});  // same champion
+    EXPECT_EQ(*m.championRole, std::optional<QString>(QStringLiteral("mid")));
+    EXPECT_EQ(*m.championSkin, std::optional<std::int64_t>(5));
+    m.champion.set(std::nullopt);
+    EXPECT_FALSE(m.championRole->has_value());
+}
+
+TEST(ModelNavigation, RoleChangeClearsOnlyTheOpponent) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.champion.set(103);
+    m.championRole.set(QStringLiteral("mid"));
+    m.championOpponent.set(238);
+    m.championSkin.set(5);
+    m.championRole.set(QStringLiteral("top"));
+    EXPECT_FALSE(m.championOpponent->has_value());
+    EXPECT_EQ(*m.championSkin, std::optional<std::int64_t>(5));
+    EXPECT_EQ(*m.champion, std::optional<std::int64_t>(103));
+}
+
+client::RecentGame recent(const char* position, bool offPool = false) {
+    client::RecentGame g;
+    g.position = QString::fromLatin1(position);
+    g.offPool = offPool;
+    return g;
+}
+
+TEST(ModelNavigation, RecentPositionSkipsLanelessAndOffPoolGames) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    const struct {
+        const char* name;
+        std::optional<std::vector<client::RecentGame>> recent;  // none: no profile
+        std::optional<QString> excluding;
+        QString lane;
+    } cases[] = {
+        {"no profile", std::nullopt, std::nullopt, QStringLiteral("top")},
+        {"no profile, top excluded", std::nullopt, QStringLiteral("top"), QStringLiteral("jungle")},
+        {"no profile, mid excluded", std::nullopt, QStringLiteral("mid"), QStringLiteral("top")},
+        {"first pool game with a lane",
+         std::vector{recent("all"), recent("mid", true), recent("support"), recent("adc")}, std::nullopt,
+         QStringLiteral("support")},
+        {"its lane excluded", std::vector{recent("all"), recent("support"), recent("adc")}, QStringLiteral("support"),
+         QStringLiteral("adc")},
+        {"only laneless and off-pool games", std::vector{recent("all"), recent("mid", true)}, std::nullopt,
+         QStringLiteral("top")},
+        {"no games, top excluded", std::vector<client::RecentGame>{}, QStringLiteral("top"), QStringLiteral("jungle")},
+    };
+    for (const auto& c : cases) {
+        if (c.recent) {
+            client::Profile p;
+            p.recent = *c.recent;
+            m.profile.set(p);
+        } else {
+            m.profile.set(std::nullopt);
+        }
+        EXPECT_EQ(m.recentPosition(c.excluding), c.lane) << c.name;
+    }
+}
+
+TEST(ModelNavigation, OpenChampionsSetsTheTableAndTheLaneOnlyTheFirstTime) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    client::Profile p;
+    p.recent = {recent("all"), recent("jungle")};
+    m.profile.set(p);
+    m.lookupTyped.set(QStringLiteral("typed"));
+    m.openChampions();
+    EXPECT_EQ(*m.page, view::Page::champions);
+    EXPECT_TRUE(m.lookupTyped->isEmpty());
+    EXPECT_TRUE(m.championBrowse->table);
+    EXPECT_EQ(m.championBrowse->position, std::optional<QString>(QStringLiteral("jungle")));
+
+    // The player's own form and lane survive the next opening.
+    ChampionBrowse chosen = *m.championBrowse;
+    chosen.table = false;
+    chosen.grid = true;
+    chosen.position = QStringLiteral("adc");
+    m.championBrowse.set(chosen);
+    m.page.set(view::Page::live);
+    m.openChampions();
+    EXPECT_EQ(*m.page, view::Page::champions);
+    EXPECT_EQ(*m.championBrowse, chosen);
+}
+
+TEST(ModelNavigation, FirstOpeningKeepsALaneAlreadyChosen) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    ChampionBrowse browse;
+    browse.position = QStringLiteral("support");
+    m.championBrowse.set(browse);
+    m.openChampions();
+    EXPECT_EQ(m.championBrowse->position, std::optional<QString>(QStringLiteral("support")));
+    EXPECT_TRUE(m.championBrowse->table);
+}
+
+}  // namespace
+}  // namespace tovlin::model

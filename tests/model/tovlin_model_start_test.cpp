@@ -1,0 +1,280 @@
+// Start-up, the settings reaction, the warm-up and the static-data load, against the
+// static-data and OP.GG stand-ins on the fake clock.
+#include "model_rig.h"
+
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace tovlin::model {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string laneMetaTool = "lol_list_lane_meta_champions";
+
+// The lane meta answered from the fixture after `failures` failed calls; counts its calls.
+void serveLaneMeta(test::ModelRig& rig, int failures, int& calls) {
+    rig.mcp.onTool([failures, &calls](const json::Json& message) {
+        if (message["params"]["name"].get<std::string>() != laneMetaTool)
+            return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(), "ok");
+        if (++calls <= failures) return tovlin::test::HttpAnswer::json("{}", 500);
+        const QByteArray text = tovlin::test::fixture(QStringLiteral("opgg/lane_meta.txt"));
+        return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(), text.toStdString());
+    });
+}
+
+int requestsFor(const test::ModelRig& rig, const QString& part) {
+    int n = 0;
+    for (const QString& path : rig.staticData.server.requests())
+        if (path.contains(part)) ++n;
+    return n;
+}
+
+bool loaded(const TovlinModel& m, const QString& locale) {
+    return m.gameData().locale == locale && !m.gameData().version.isEmpty();
+}
+
+TEST(ModelStart, SecondStartDoesNothing) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 0, calls);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    m.start();
+    m.start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(m.settingsObservation.size(), 3u);
+    EXPECT_TRUE(m.pollWanted);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rig.mcp.initializeCount(), 1);
+    EXPECT_EQ(log.startingWith("warm-up done in ").size(), 1u);
+    EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 1);
+    EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));
+    EXPECT_EQ(m.lanes->size(), 5u);
+}
+
+TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 2, calls);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    m.start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    // The fake clock stands still while the loads run on the loopback.
+    EXPECT_TRUE(log.contains("warm-up done in 0.0s, lanes: 0"));
+    EXPECT_EQ(calls, 1);
+
+    rig.advance(29999ms);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(calls, 1);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return calls == 2; }));
+    EXPECT_TRUE(m.lanes->empty());
+
+    // The next wait starts when the failed answer is in; step the clock a second at a time.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.clock.pendingTimers() > 0; }));
+    int seconds = 0;
+    while (m.lanes->empty() && seconds < 40) {
+        rig.advance(1s);
+        ++seconds;
+        (void)tovlin::test::spinUntil([&] { return !m.lanes->empty(); }, 20ms);
+    }
+    ASSERT_EQ(m.lanes->size(), 5u);
+    EXPECT_GE(seconds, 30);
+    EXPECT_LE(seconds, 31);
+    EXPECT_EQ(calls, 3);
+    // Lanes known: the loop has ended and asks no more; the retries wrote no line.
+    rig.advance(60s);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(log.startingWith("warm-up done in ").size(), 1u);
+}
+
+TEST(ModelStart, WarmUpEndsWithTheModel) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 100, calls);
+    tovlin::test::LogCapture log;
+    rig.model().start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    rig.dropModel();
+    rig.advance(30s);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(rig.clock.pendingTimers(), 0u);
+}
+
+TEST(ModelGameData, LanguageSwitchWhileTheFirstLoadRunsWaitsForItThenThirtySeconds) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    QCoro::Task<> first = m.loadGameData();  // the English load starts and runs
+    ASSERT_TRUE(m.gameLoad.has_value());
+    rig.settings->setLang(Lang::hu);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    // It waited for the English load, whose data no longer fits the language.
+    EXPECT_FALSE(m.gameLoad.has_value());
+    EXPECT_TRUE(m.gameData().version.isEmpty());
+    EXPECT_EQ(requestsFor(rig, QStringLiteral("hu_HU")), 0);
+    ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
+
+    rig.advance(30s);  // not more than 30 s yet
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_EQ(requestsFor(rig, QStringLiteral("hu_HU")), 0);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_TRUE(loaded(m, QStringLiteral("hu_HU")));
+}
+
+TEST(ModelGameData, LanguageSwitchWithDataLoadedLoadsAtOnceAndWaits) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(loaded(m, QStringLiteral("en_US")));
+    rig.settings->setLang(Lang::hu);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_TRUE(loaded(m, QStringLiteral("hu_HU")));
+    EXPECT_FALSE(m.gameLoad.has_value());
+}
+
+TEST(ModelGameData, ConcurrentCallersShareOneLoad) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    QCoro::Task<> a = m.loadGameData();
+    QCoro::Task<> b = m.loadGameData();
+    ASSERT_TRUE(tovlin::test::runTask(std::move(b)));
+    EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));  // the second caller waited too
+    ASSERT_TRUE(tovlin::test::runTask(std::move(a)));
+    EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 1);
+}
+
+TEST(ModelGameData, OnlineDataIsRefreshedAfterSixHoursOutsideChampionSelectAndTheGame) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(m.gameData().online);
+    rig.advance(6h);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_FALSE(m.gameLoad.has_value()) << "exactly six hours is not more than six hours";
+    rig.advance(1ms);
+    for (const char* busy : {"ChampSelect", "GameStart", "InProgress", "Reconnect"}) {
+        m.phase.set(QString::fromLatin1(busy));
+        ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+        EXPECT_FALSE(m.gameLoad.has_value()) << busy;
+    }
+    EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 1);
+
+    m.phase.set(QStringLiteral("EndOfGame"));
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    // Returned at once; the refresh runs in the background and the old data stays meanwhile.
+    EXPECT_TRUE(m.gameLoad.has_value());
+    EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.gameLoad.has_value(); }));
+    EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 2);
+}
+
+TEST(ModelGameData, SavedCopyIsRetriedAtMostEverySixtySecondsInTheBackground) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    // The service goes away; the refresh after six hours finds only the saved copy.
+    rig.staticData.server.stop();
+    rig.advance(6h + 1ms);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.gameLoad.has_value(); }));
+    ASSERT_TRUE(loaded(m, QStringLiteral("en_US")));
+    ASSERT_FALSE(m.gameData().online);
+
+    rig.advance(60s);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_FALSE(m.gameLoad.has_value());
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_TRUE(m.gameLoad.has_value());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.gameLoad.has_value(); }));
+    EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));
+}
+
+TEST(ModelGameData, FailedLoadIsLoggedAndRetriedAfterThirtySeconds) {
+    test::ModelRig rig;
+    rig.staticData.server.stop();
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_EQ(log.startingWith("Data Dragon unavailable: ").size(), 1u);
+    EXPECT_TRUE(m.gameData().version.isEmpty());
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_EQ(log.startingWith("Data Dragon unavailable: ").size(), 1u);
+    rig.advance(30001ms);
+    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    EXPECT_EQ(log.startingWith("Data Dragon unavailable: ").size(), 2u);
+}
+
+TEST(ModelSettings, FlashKeyAloneReloadsNothingWhileTheLanguageReloadsTheData) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 0, calls);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    m.start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    ASSERT_TRUE(m.seenSettings.has_value());
+    m.current().lastSides = Match::SidesKey{};
+    const int before = rig.staticData.server.requestCount();
+
+    rig.settings->setFlashKey(client::FlashKey::f);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(m.seenSettings->flash, client::FlashKey::f);
+    EXPECT_TRUE(m.current().lastSides.has_value());
+    EXPECT_EQ(rig.staticData.server.requestCount(), before);
+
+    rig.settings->setLang(Lang::hu);
+    EXPECT_FALSE(m.current().lastSides.has_value());
+    EXPECT_EQ(m.seenSettings->lang, Lang::hu);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return loaded(m, QStringLiteral("hu_HU")); }));
+}
+
+TEST(ModelSettings, ReactionEndsWithTheModel) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 0, calls);
+    tovlin::test::LogCapture log;
+    rig.model().start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    tovlin::test::drainEvents();
+    rig.dropModel();
+    const int before = rig.staticData.server.requestCount();
+    rig.settings->setLang(Lang::hu);
+    rig.settings->setProBuild(true);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.staticData.server.requestCount(), before);
+}
+
+TEST(ModelSettings, LoadBuildExtrasResetsTheExtrasOfTheBuildPick) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    Match& match = m.current();
+    match.allyTips.set({QStringLiteral("tip")});
+    m.loadBuildExtras();  // no build pick: nothing changes
+    EXPECT_EQ(match.allyTips->size(), 1u);
+    EXPECT_TRUE(match.extrasTask.task().isEmpty());
+
+    client::MyPick pick;
+    pick.championId = 103;
+    pick.position = QStringLiteral("mid");
+    match.buildPick = pick;
+    match.augmentsFailed.set(true);
+    m.loadBuildExtras();
+    EXPECT_TRUE(match.allyTips->empty());
+    EXPECT_FALSE(match.augmentsFailed.get());
+    EXPECT_FALSE(match.extrasTask.task().isEmpty());
+}
+
+}  // namespace
+}  // namespace tovlin::model

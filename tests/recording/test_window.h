@@ -1,0 +1,35 @@
+// A window on a test X server standing in for the game's: a title, a class, a size, mapped
+// at once and filled with a moving pattern so the picture changes from frame to frame.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+struct xcb_connection_t;
+
+namespace tovlin::test {
+
+class TestWindow {
+public:
+    TestWindow(const QString& display, const QString& title, const QString& windowClass, int x, int y, int width,
+               int height);
+    ~TestWindow();
+    TestWindow(const TestWindow&) = delete;
+    TestWindow& operator=(const TestWindow&) = delete;
+
+    [[nodiscard]] bool shown() const { return m_window != 0; }
+    [[nodiscard]] std::uint32_t id() const { return m_window; }
+    // Paints the next step of the pattern.
+    void paint();
+
+private:
+    ::xcb_connection_t* m_connection = nullptr;
+    std::uint32_t m_window = 0;
+    std::uint32_t m_context = 0;
+    int m_width = 0;
+    int m_height = 0;
+    int m_step = 0;
+};
+
+}  // namespace tovlin::test

@@ -1,0 +1,146 @@
+#include "shell/players_card.h"
+
+#include "shell_test_model.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::shell {
+namespace {
+
+using Player = records::LiveClient::Player;
+
+Player player(const char* champion, const char* position, const char* team, std::vector<Player::Item> items = {}) {
+    Player p;
+    p.championName = QString::fromUtf8(champion);
+    p.riotId = QString::fromUtf8(champion) + QStringLiteral("#T");
+    p.position = QString::fromUtf8(position);
+    p.team = QString::fromUtf8(team);
+    p.level = 7;
+    if (!items.empty()) p.items = std::move(items);
+    return p;
+}
+
+Player::Item item(std::int64_t id, std::optional<std::int64_t> slot) { return Player::Item{id, {}, slot}; }
+
+std::vector<std::optional<std::string>> slotNames(const std::vector<std::optional<view::Item>>& slots) {
+    std::vector<std::optional<std::string>> names;
+    for (const auto& s : slots) names.push_back(s ? std::optional<std::string>(s->name) : std::nullopt);
+    return names;
+}
+
+TEST(ItemSlots, SevenSlotsOnlyInRange) {
+    struct Case {
+        const char* name;
+        std::vector<Player::Item> items;
+        std::vector<std::optional<std::string>> expected;
+    };
+    const std::string a = "Item 1055", b = "Item 3006", c = "Item 6655", d = "Item 1001";
+    const std::nullopt_t e = std::nullopt;
+    const std::vector<Case> cases{
+        {"slots 0, 1 and 6", {item(1055, 0), item(3006, 1), item(6655, 6)}, {a, b, e, e, e, e, c}},
+        {"no slot: the list position", {item(1055, {}), item(3006, {})}, {a, b, e, e, e, e, e}},
+        {"out of range is not shown", {item(1055, 7), item(3006, -1), item(6655, 1'000'000'000'000)},
+         {e, e, e, e, e, e, e}},
+        {"a later item replaces", {item(1055, 2), item(1001, 2)}, {e, e, d, e, e, e, e}},
+        {"no items", {}, {e, e, e, e, e, e, e}},
+    };
+    test::ShellModel m;
+    for (const Case& k : cases) {
+        Player p = player("Ahri", "MIDDLE", "ORDER", k.items);
+        EXPECT_EQ(slotNames(itemSlots(m.model(), p)), k.expected) << k.name;
+    }
+
+    // An unknown id gets the "#" name and no icon; a known one its icon.
+    const auto slots = itemSlots(m.model(), player("Ahri", "MIDDLE", "ORDER", {item(1055, 0), item(9999, 1)}));
+    EXPECT_EQ(slots[0]->icon, "https://cdn.test/item/1055.png");
+    EXPECT_EQ(slots[0]->text, "");
+    EXPECT_EQ(slots[1]->name, "#9999");
+    EXPECT_FALSE(slots[1]->icon);
+}
+
+TEST(PlayerSide, ScoresDefaultToZero) {
+    test::ShellModel m;
+    Player p = player("Ahri", "MIDDLE", "ORDER", {item(3006, 0), item(1055, 1)});
+    view::Side side = playerSide(m.model(), p, false, false);
+    EXPECT_EQ(side.kda, "0 / 0 / 0");
+    EXPECT_EQ(side.cs, "K / D / A · 0 CS");
+    EXPECT_EQ(side.tint, view::Tint::haze);
+    EXPECT_FALSE(side.line);
+    EXPECT_EQ(side.level, 7);
+
+    p.scores = Player::Scores{3, 1, 7, 112, {}};
+    side = playerSide(m.model(), p, true, false);
+    EXPECT_EQ(side.kda, "3 / 1 / 7");
+    EXPECT_EQ(side.cs, "K / D / A · 112 CS");
+    EXPECT_EQ(side.tint, view::Tint::lumen);
+    EXPECT_EQ(side.line, "your champion");
+    // Items by list order in the spoken summary, after the numbers.
+    EXPECT_TRUE(side.spoken.ends_with("your champion · 3 / 1 / 7 · Item 3006 · Item 1055")) << side.spoken;
+
+    side = playerSide(m.model(), p, false, true);
+    EXPECT_EQ(side.tint, view::Tint::alert);
+    EXPECT_EQ(side.line, "your likely lane opponent");
+}
+
+TEST(PlayersCard, LanePairsWithGoldAndTheLaneOpponent) {
+    test::ShellModel m;
+    auto& model = m.model();
+    EXPECT_FALSE(playersCard(model));  // no game
+
+    const Player me = player("Ahri", "MIDDLE", "ORDER", {item(3006, 0), item(1055, 1)});  // 1550
+    model.me.set(me);
+    model.players.set({me, player("Zed", "MIDDLE", "CHAOS", {item(6655, 0)}),  // 2900
+                       player("Garen", "TOP", "ORDER", {item(1001, 0)}),       // 300
+                       player("Darius", "TOP", "CHAOS", {item(1001, 0)}),      // 300
+                       player("Lux", "UTILITY", "ORDER")});
+    const auto card = playersCard(model);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->title, "Players");
+    EXPECT_EQ(card->caption,
+              "in lane pairs · the numbers are neutral · From the game's data, as the Tab scoreboard shows it.");
+    EXPECT_EQ(card->laneGold, "lane gold");
+    ASSERT_EQ(card->rows.size(), 3u);
+
+    const view::Lane& top = card->rows[0];
+    EXPECT_EQ(top.lane, "Top");
+    EXPECT_EQ(top.diff, 0);
+    EXPECT_EQ(top.text, "0");
+    EXPECT_EQ(top.total, 600);
+    EXPECT_FALSE(top.theirs->opponent);
+
+    const view::Lane& mid = card->rows[1];
+    EXPECT_EQ(mid.diff, -1350);
+    EXPECT_EQ(mid.text, "\u22121,350");
+    EXPECT_EQ(mid.total, 4450);
+    ASSERT_TRUE(mid.theirs);
+    EXPECT_TRUE(mid.theirs->opponent);
+    EXPECT_EQ(mid.theirs->tint, view::Tint::alert);
+
+    const view::Lane& support = card->rows[2];
+    EXPECT_EQ(support.lane, "Support");
+    EXPECT_FALSE(support.theirs);
+    EXPECT_FALSE(support.diff);
+    EXPECT_FALSE(support.text);
+    EXPECT_FALSE(support.total);
+}
+
+TEST(PlayersCard, PairsByListOrderHaveNoLaneOrGold) {
+    test::ShellModel m;
+    auto& model = m.model();
+    const Player me = player("Ahri", "", "ORDER", {item(3006, 0)});
+    model.me.set(me);
+    model.players.set({me, player("Zed", "", "CHAOS", {item(6655, 0)})});
+    const auto card = playersCard(model);
+    ASSERT_TRUE(card);
+    ASSERT_EQ(card->rows.size(), 1u);
+    const view::Lane& row = card->rows[0];
+    EXPECT_FALSE(row.lane);
+    EXPECT_FALSE(row.text);
+    EXPECT_FALSE(row.diff);
+    EXPECT_FALSE(row.total);
+    EXPECT_TRUE(row.ours);
+    EXPECT_TRUE(row.theirs);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -1,0 +1,190 @@
+#include "shell/settings_page.h"
+
+#include "shell_test_model.h"
+#include "support/qt_print.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::shell {
+namespace {
+
+using Page = view::SettingsPage;
+
+std::vector<std::string> keysOf(const Page::Section& section) {
+    std::vector<std::string> keys;
+    for (const auto& row : section.rows) keys.push_back(row.key);
+    return keys;
+}
+
+const Page::Section* sectionOf(const Page& page, const std::string& title) {
+    for (const auto& s : page.sections)
+        if (s.title == title) return &s;
+    return nullptr;
+}
+
+TEST(SettingsPage, WithoutNativeParts) {
+    ASSERT_TRUE(QCoreApplication::applicationVersion().isEmpty());
+    test::ShellModel m;
+    m.model().nativeParts.set(false);
+    // The stored default coach is the on-device one, which this platform lacks: it reads as off.
+    ASSERT_EQ(m.settings().coach(), coach::Engine::apple);
+    EXPECT_EQ(json::encodeText(settingsPage(m.model())), test::golden(QStringLiteral("settings_without_native_parts.json")));
+}
+
+class NativeSettings : public ::testing::Test {
+protected:
+    Page page() { return settingsPage(m.model()); }
+    test::ShellModel m;
+};
+
+TEST_F(NativeSettings, EightSectionsAndNothingLater) {
+    const Page p = page();
+    ASSERT_EQ(p.sections.size(), 8u);
+    EXPECT_EQ(p.later.title, "Coming later");
+    EXPECT_TRUE(p.later.rows.empty());
+    const Page::Section* raise = sectionOf(p, "Bring the window forward");
+    ASSERT_TRUE(raise);
+    EXPECT_TRUE(raise->rows.back().hint);
+}
+
+TEST_F(NativeSettings, InGameSectionByMode) {
+    const std::vector<std::string> cards{"cardLayout", "cardItems", "cardSkills", "cardMatchup",
+                                         "cardAugments", "cardTimers", "cardGold", "cardEnemies"};
+    struct Case {
+        settings::InGameMode mode;
+        bool key;
+        bool cards;
+    };
+    for (const Case& c : {Case{settings::InGameMode::off, false, false}, Case{settings::InGameMode::always, false, true},
+                          Case{settings::InGameMode::hold, true, true}, Case{settings::InGameMode::toggle, true, true}}) {
+        m.settings().setInGameMode(c.mode);
+        const Page p = page();
+        const Page::Section* section = sectionOf(p, "In-game cards");
+        ASSERT_TRUE(section);
+        std::vector<std::string> expected{"inGameMode"};
+        if (c.key) expected.push_back("inGameKey");
+        if (c.cards) expected.insert(expected.end(), cards.begin(), cards.end());
+        EXPECT_EQ(keysOf(*section), expected) << view::wireWord(c.mode);
+        EXPECT_EQ(section->rows[0].value, view::wireWord(c.mode));
+        if (c.key) {
+            EXPECT_EQ(section->rows[1].text, "Tab");
+        }
+    }
+}
+
+TEST_F(NativeSettings, DiscordHintOnTheLastRow) {
+    const Page before = page();
+    const Page::Section* off = sectionOf(before, "Discord");
+    ASSERT_TRUE(off);
+    ASSERT_EQ(keysOf(*off), std::vector<std::string>{"discordPresence"});
+    EXPECT_TRUE(off->rows[0].hint);
+    EXPECT_EQ(off->rows[0].on, false);
+
+    m.settings().setDiscordPresence(true);
+    const Page p = page();
+    const Page::Section* on = sectionOf(p, "Discord");
+    ASSERT_EQ(keysOf(*on), (std::vector<std::string>{"discordPresence", "discordRank", "discordStats"}));
+    EXPECT_FALSE(on->rows[0].hint);
+    EXPECT_EQ(on->rows[2].hint, L10n::text(L10n::Key::discordHint, Lang::en).toStdString());
+}
+
+TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
+    struct Case {
+        coach::Engine stored;
+        std::string value;
+        std::optional<std::string> hint;
+    };
+    const std::vector<Case> cases{
+        {coach::Engine::apple, "off", std::nullopt},
+        {coach::Engine::claude, "claude", L10n::text(L10n::Key::coachHintClaude, Lang::en).toStdString()},
+        {coach::Engine::off, "off", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        m.settings().setCoach(c.stored);
+        const Page p = page();
+        const Page::Section* section = sectionOf(p, "Post-game AI analysis");
+        ASSERT_TRUE(section);
+        ASSERT_EQ(keysOf(*section), std::vector<std::string>{"coach"});  // never the automatic run
+        const auto& row = section->rows[0];
+        EXPECT_EQ(row.value, c.value);
+        EXPECT_EQ(row.hint, c.hint);
+        ASSERT_TRUE(row.options);
+        ASSERT_EQ(row.options->size(), 2u);
+        EXPECT_EQ((*row.options)[0].key, "claude");
+        EXPECT_EQ((*row.options)[1].key, "off");
+    }
+}
+
+TEST_F(NativeSettings, LoginRowsByState) {
+    auto& model = m.model();
+    std::vector<Page::Row> rows = loginRows(model);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].on, false);
+    EXPECT_EQ(rows[0].disabled, true);
+
+    model.loginState.set(QStringLiteral("enabled"));
+    rows = loginRows(model);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].on, true);
+    EXPECT_FALSE(rows[0].disabled);
+
+    model.loginState.set(QStringLiteral("requiresApproval"));
+    rows = loginRows(model);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].on, false);
+    EXPECT_EQ(rows[1].key, "loginSettings");
+    EXPECT_EQ(rows[1].title, "");
+    EXPECT_TRUE(rows[1].alert.value);
+    EXPECT_TRUE(rows[1].button);
+
+    model.nativeParts.set(false);
+    EXPECT_TRUE(loginRows(model).empty());
+}
+
+TEST_F(NativeSettings, EraseBlock) {
+    auto& model = m.model();
+    model.stored.set(model::TovlinModel::StoredSize{1'234'567, 0});
+    m.settings().setLang(Lang::hu);
+    const Page::Erase hu = page().erase;
+    EXPECT_NE(hu.body.find("1\u00A0234\u00A0567"), std::string::npos) << hu.body;
+    EXPECT_NE(hu.storedValue, "\u2013");
+    m.settings().setLang(Lang::en);
+
+    model.eraseFailed.set(true);
+    EXPECT_EQ(page().erase.failed, "The delete didn't finish; try again.");
+    model.preview = true;
+    EXPECT_FALSE(page().erase.enabled);
+}
+
+TEST(SettingsPage, AStoreWithoutItsDatabaseWinsOverAFailedErase) {
+    test::ShellModel m;
+    // A plain file where the store's folder should be: the store exists without a database.
+    const QString blocked = m.rig.dir.file(QStringLiteral("blocked"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    m.rig.store = records::MatchStore::open(blocked);
+    ASSERT_FALSE(m.rig.store->database());
+    m.rig.dropModel();
+    model::TovlinModel& model = m.model();
+    model.eraseFailed.set(true);
+    EXPECT_EQ(settingsPage(model).erase.failed, L10n::text(L10n::Key::dataStoreMissing, Lang::en).toStdString());
+}
+
+TEST(ToggleSettings, TwentyFourKeysEachReadable) {
+    test::ShellModel m;
+    const auto& keys = toggleSettingKeys();
+    ASSERT_EQ(keys.size(), 24u);
+    EXPECT_EQ(keys.front(), "autoApply");
+    EXPECT_EQ(keys.back(), "swiftSpells");
+    for (const auto& key : keys) EXPECT_TRUE(toggleValue(m.settings(), key)) << key;
+    for (const char* other : {"lang", "skin", "", "coach", "AutoApply"}) EXPECT_FALSE(toggleValue(m.settings(), other));
+    m.settings().setProBuild(true);
+    EXPECT_EQ(toggleValue(m.settings(), "proBuild"), true);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -1,0 +1,271 @@
+#include "shell/shell_frame.h"
+
+#include "foundation/l10n.h"
+#include "model/phase_groups.h"
+#include "shell/shell_texts.h"
+#include "shell/snapshot_assembly.h"
+#include "shell_test_model.h"
+#include "support/qt_print.h"
+#include "view/snapshot_encoding.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace tovlin::shell {
+namespace {
+
+using L10n::Key;
+
+std::string openSteps(const model::TovlinModel& model) {
+    json::Json list = json::Json::array();
+    for (view::Step step : {view::Step::lobby, view::Step::draft, view::Step::build, view::Step::game,
+                            view::Step::summary})
+        if (model.stepAvailable(step)) list.push_back(view::wireWord(step));
+    return list.dump();
+}
+
+TEST(ShellFrame, ClientOffTreeIsTheFrameAlone) {
+    test::ShellModel m;
+    const auto& model = m.model();
+    const std::string expected = test::golden(QStringLiteral("client_off.json"),
+                                              {{"status", test::jsonText(model.phaseLabel())},
+                                               {"menuHead", test::jsonText(model.menuStatusText())},
+                                               {"open", openSteps(model)}});
+    EXPECT_EQ(view::encodeViewState(viewState(model)), expected);
+}
+
+TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
+    for (Lang lang : {Lang::en, Lang::hu}) {
+        const auto labels = shellLabels(lang);
+        ASSERT_EQ(labels.size(), 44u);
+        EXPECT_EQ(labels.front().key, "name");
+        EXPECT_EQ(labels.front().title, "Tovlin");
+        EXPECT_EQ(labels[33].key, "tier0");
+        EXPECT_EQ(labels[38].key, "tier5");
+        EXPECT_EQ(labels[39].key, "lane.top");
+        EXPECT_EQ(labels.back().key, "lane.support");
+    }
+    const auto hu = shellLabels(Lang::hu);
+    const auto title = [&](const std::string& key) {
+        for (const auto& l : hu)
+            if (l.key == key) return l.title;
+        return std::string("missing");
+    };
+    // The Hungarian quit text has no placeholder and stays as it is.
+    EXPECT_EQ(title("tray.quit"), L10n::text(Key::quit, Lang::hu).toStdString());
+    EXPECT_EQ(title("core.stopped"), "A Tovlin magja leállt.");
+    EXPECT_EQ(title("tier3"), "T3");
+}
+
+TEST(WholeSeconds, HalvesAwayFromZero) {
+    const std::vector<std::pair<double, std::optional<std::int64_t>>> cases{
+        {1.5, 2},           {2.5, 3},          {-1.5, -2},       {-2.5, -3},
+        {1.4999, 1},        {-0.4, 0},         {1'766'000'000.5, 1'766'000'001},
+        {std::nan(""), {}}, {INFINITY, {}},    {1e300, {}},
+    };
+    for (const auto& [value, expected] : cases) EXPECT_EQ(wholeSeconds(value), expected) << value;
+}
+
+TEST(MenuEntries, CardLayoutOnlyWithInGameCards) {
+    using E = view::MenuEntry;
+    EXPECT_EQ(menuEntries(settings::InGameMode::off), (std::vector<E>{E::open, E::champions, E::settings}));
+    for (auto mode : {settings::InGameMode::always, settings::InGameMode::hold, settings::InGameMode::toggle})
+        EXPECT_EQ(menuEntries(mode), (std::vector<E>{E::open, E::champions, E::cardLayout, E::settings}));
+}
+
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model().clientRunning.set(true);
+        m.match().unsupported.set(false);
+    }
+    model::TovlinModel& model() { return m.model(); }
+    test::ShellModel m;
+};
+
+TEST_F(FrameTest, QueuedOnlyInMatchmakingWithThePhaseStart) {
+    model().phase.set(model::phases::matchmaking);
+    model().phaseSince.set(Date::fromUnix(1'766'000'100.5));
+    view::Shell s = shellFrame(model());
+    ASSERT_TRUE(s.queued);
+    EXPECT_EQ(s.queued->title, "In queue");
+    EXPECT_EQ(s.queued->since, 1'766'000'101);
+    EXPECT_EQ(s.clientStep, "lobby");
+    EXPECT_FALSE(s.clientOff);
+
+    for (const QString& phase : {model::phases::lobby, model::phases::readyCheck}) {
+        model().phase.set(phase);
+        EXPECT_FALSE(shellFrame(model()).queued) << phase.toStdString();
+    }
+}
+
+TEST_F(FrameTest, DeadlineAndPhaseLengthInChampionSelect) {
+    model().phase.set(model::phases::champSelect);
+    m.match().deadline.set(Date::fromUnix(1'766'000'030.5));
+    client::ChampSelectSnapshot session;
+    session.timer = client::ChampSelectSnapshot::Clock{};
+    session.timer->totalTimeInPhase = 29'500;
+    m.match().session.set(session);
+    view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.deadline, 1'766'000'031);
+    EXPECT_EQ(s.phaseLength, 30);
+
+    session.timer->isInfinite = true;
+    m.match().session.set(session);
+    s = shellFrame(model());
+    EXPECT_EQ(s.deadline, 1'766'000'031);
+    EXPECT_FALSE(s.phaseLength);
+
+    session.timer->isInfinite = false;
+    session.timer->totalTimeInPhase = 0;
+    m.match().session.set(session);
+    EXPECT_FALSE(shellFrame(model()).phaseLength);
+
+    // Outside champion select neither is sent.
+    model().phase.set(model::phases::inProgress);
+    s = shellFrame(model());
+    EXPECT_FALSE(s.deadline);
+    EXPECT_FALSE(s.phaseLength);
+}
+
+TEST_F(FrameTest, ManualStepAndPhaseStep) {
+    model().phase.set(model::phases::lobby);
+    model().manualStep.set(view::Step::build);
+    view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.step, "build");
+    EXPECT_EQ(s.clientStep, "lobby");
+
+    model().manualStep.set(std::nullopt);
+    model().phase.set(model::phases::none);
+    s = shellFrame(model());
+    EXPECT_FALSE(s.step);
+    EXPECT_FALSE(s.clientStep);
+    EXPECT_FALSE(s.queue);
+    EXPECT_FALSE(s.liveDot);
+}
+
+TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
+    model().phase.set(model::phases::lobby);
+    model().queueName.set(QStringLiteral("Ranked Solo/Duo"));
+    client::Profile profile;
+    profile.name = QStringLiteral("Player#EUW");
+    model().profile.set(profile);
+    view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.queue, "Ranked Solo/Duo");
+    ASSERT_TRUE(s.profile);
+    EXPECT_EQ(s.profile->name, "Player#EUW");
+    EXPECT_FALSE(s.noData);
+
+    m.match().unsupported.set(true);
+    s = shellFrame(model());
+    EXPECT_EQ(s.noData, "No recommendations for this game mode.");
+    EXPECT_FALSE(s.profile);
+    EXPECT_FALSE(s.queue);
+    model().page.set(view::Page::settings);
+    EXPECT_FALSE(shellFrame(model()).noData);
+}
+
+TEST_F(FrameTest, ReadyCheckChipBadgeAndQueue) {
+    model().phase.set(model::phases::readyCheck);
+    model().queueName.set(QStringLiteral("Draft Pick"));
+    model().readyCheck.set(model::ReadyCheckState::open);
+    view::Shell s = shellFrame(model());
+    ASSERT_TRUE(s.readyCheck);
+    EXPECT_EQ(s.readyCheck->queue, "Draft Pick");
+    EXPECT_EQ(s.badge, "1");
+    EXPECT_EQ(s.announce, "Match found!");
+
+    model().readyCheck.set(model::ReadyCheckState::accepted);
+    s = shellFrame(model());
+    EXPECT_EQ(s.readyCheck->state, "accepted");
+    EXPECT_FALSE(s.badge);
+    EXPECT_EQ(s.announce, "Accepted. Waiting for the others.");
+
+    // The coach's line wins only while there is no ready check.
+    model().coachSaid.set(QStringLiteral("Well played."));
+    EXPECT_EQ(shellFrame(model()).announce, "Accepted. Waiting for the others.");
+    model().readyCheck.set(std::nullopt);
+    EXPECT_EQ(shellFrame(model()).announce, "Well played.");
+}
+
+TEST_F(FrameTest, LiveDotByPresenceAndPage) {
+    model().phase.set(model::phases::champSelect);
+    const std::vector<std::tuple<std::optional<model::Presence>, view::Page, std::string>> cases{
+        {model::Presence::inGame, view::Page::live, "lumen"},
+        {model::Presence::yourTurn, view::Page::profile, "ember"},
+        {model::Presence::yourTurn, view::Page::live, "signal"},
+        {model::Presence::locked, view::Page::profile, "signal"},
+        {std::nullopt, view::Page::live, "signal"},
+    };
+    for (const auto& [presence, page, dot] : cases) {
+        model().presence.set(presence);
+        model().page.set(page);
+        EXPECT_EQ(shellFrame(model()).liveDot, dot);
+    }
+    model().clientRunning.set(false);
+    EXPECT_FALSE(shellFrame(model()).liveDot);
+}
+
+TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
+    model().phase.set(model::phases::champSelect);
+    EXPECT_FALSE(shellFrame(model()).ring);
+    model::Match::Marks marks;
+    marks.hasPick = true;
+    m.match().marks.set(marks);
+    EXPECT_TRUE(shellFrame(model()).ring);
+    model().page.set(view::Page::champions);
+    EXPECT_FALSE(shellFrame(model()).ring);
+    model().page.set(view::Page::live);
+    m.match().marks.set(model::Match::Marks{});
+    m.match().queueMode.set(QStringLiteral("aram"));
+    EXPECT_TRUE(shellFrame(model()).ring);
+    m.match().unsupported.set(std::nullopt);
+    EXPECT_FALSE(shellFrame(model()).ring);
+}
+
+TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
+    model().page.set(view::Page::champions);
+    EXPECT_FALSE(shellFrame(model()).crumb);
+    EXPECT_FALSE(shellFrame(model()).sources);
+    model().champion.set(103);
+    model::ChampionBrowse browse;
+    browse.table = true;
+    browse.position = QStringLiteral("jungle");
+    model().championBrowse.set(browse);
+    view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.crumb, "Table · Jungle");
+    EXPECT_EQ(s.sources, "OP.GG · Data Dragon");
+    browse.position.reset();
+    model().championBrowse.set(browse);
+    EXPECT_EQ(shellFrame(model()).crumb, "Table · Mid");  // the meta lane
+    browse.table = false;
+    model().championBrowse.set(browse);
+    EXPECT_EQ(shellFrame(model()).crumb, model().championName(103).toStdString());
+}
+
+TEST_F(FrameTest, LanguageSkinAndMenu) {
+    m.settings().setLang(Lang::hu);
+    m.settings().setSkin(settings::Skin::b);
+    m.settings().setInGameMode(settings::InGameMode::off);
+    view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.lang, "hu");
+    EXPECT_EQ(s.skin, "b");
+    ASSERT_TRUE(s.menu);
+    ASSERT_EQ(s.menu->entries.size(), 3u);
+    EXPECT_EQ(s.menu->entries[2].key, "settings");
+    EXPECT_EQ(s.menu->entries[2].title, "Beállítások…");
+}
+
+TEST_F(FrameTest, RaiseCarriesTheCountAndTheMoment) {
+    model().raises.set(3);
+    model().raised.set(model::RaiseMoment::lockIn);
+    const view::Shell s = shellFrame(model());
+    ASSERT_TRUE(s.raise);
+    EXPECT_EQ(s.raise->n, 3);
+    EXPECT_EQ(s.raise->reason, "lockIn");
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -1,0 +1,98 @@
+#include "shell/snapshot_assembly.h"
+
+#include "model/phase_groups.h"
+#include "shell_test_model.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::shell {
+namespace {
+
+struct Situation {
+    const char* name;
+    bool running;
+    QString phase;
+    std::optional<view::Step> manual;
+    std::optional<bool> unsupported;
+    std::optional<QString> queueMode;
+    view::Page page;
+    bool gameEnd;
+    bool game, settings, build, stay;
+};
+
+TEST(SnapshotAssembly, PartsForEachSituation) {
+    using P = view::Page;
+    using S = view::Step;
+    const QString none;
+    const std::vector<Situation> cases{
+        {"no client, live", false, none, {}, {}, {}, P::live, false, false, false, false, false},
+        {"no client, settings", false, none, {}, {}, {}, P::settings, false, false, true, false, false},
+        {"lobby, support unknown", true, model::phases::lobby, {}, {}, {}, P::live, false, false, false, false, false},
+        {"in game", true, model::phases::inProgress, {}, false, {}, P::live, false, true, false, false, false},
+        {"in game, unsupported", true, model::phases::inProgress, {}, true, {}, P::live, false, false, false, false,
+         false},
+        {"summary, no game end", true, model::phases::endOfGame, {}, false, {}, P::live, false, true, false, false,
+         false},
+        {"summary, game end", true, model::phases::endOfGame, {}, false, {}, P::live, true, false, false, false,
+         false},
+        {"aram champion select", true, model::phases::champSelect, {}, false, QStringLiteral("aram"), P::live, false,
+         false, false, true, false},
+        {"manual build in lobby", true, model::phases::lobby, S::build, false, {}, P::live, false, false, false, true,
+         false},
+        {"in game, settings page", true, model::phases::inProgress, {}, false, {}, P::settings, false, true, true,
+         false, true},
+        {"no phase step, profile page", true, model::phases::none, {}, false, {}, P::profile, false, false, false,
+         false, false},
+    };
+    for (const Situation& c : cases) {
+        test::ShellModel m;
+        auto& model = m.model();
+        model.clientRunning.set(c.running);
+        model.phase.set(c.phase);
+        model.manualStep.set(c.manual);
+        m.match().unsupported.set(c.unsupported);
+        m.match().queueMode.set(c.queueMode);
+        model.page.set(c.page);
+        if (c.gameEnd) model.gameEnd.set(model::GameEnd{1, {}, {}});
+
+        const view::ViewState state = viewState(model);
+        EXPECT_EQ(state.game.has_value(), c.game) << c.name;
+        EXPECT_EQ(state.settings.has_value(), c.settings) << c.name;
+        EXPECT_EQ(buildPageShown(model), c.build) << c.name;
+        EXPECT_EQ(stayHereOffered(model), c.stay) << c.name;
+        // Builders that have not landed leave their parts out.
+        EXPECT_FALSE(state.lobby || state.draft || state.build || state.profile || state.champions ||
+                     state.home || state.summary || state.coach)
+            << c.name;
+    }
+}
+
+TEST(SnapshotAssembly, StayHereLooksAtThePhaseOnly) {
+    test::ShellModel m;
+    auto& model = m.model();
+    model.page.set(view::Page::coach);
+    model.phase.set(model::phases::none);
+    model.manualStep.set(view::Step::draft);
+    EXPECT_FALSE(stayHereOffered(model));
+    model.phase.set(model::phases::matchmaking);
+    EXPECT_TRUE(stayHereOffered(model));
+}
+
+TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
+    test::ShellModel m;
+    auto& model = m.model();
+    model.clientRunning.set(true);
+    model.phase.set(model::phases::lobby);
+    m.match().unsupported.set(false);
+    // Whatever the slots say, no offer off the live page or without support.
+    model.page.set(view::Page::champions);
+    EXPECT_FALSE(lobbyOffered(model));
+    model.page.set(view::Page::live);
+    m.match().unsupported.set(std::nullopt);
+    EXPECT_FALSE(lobbyOffered(model));
+    m.match().unsupported.set(false);
+    EXPECT_EQ(lobbyOffered(model), model.lobbyHasSlots());
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -7,6 +7,7 @@
 #include "coach/claude_runner.h"
 #include "model/tovlin_model.h"
 #include "shell/line_writer.h"
+#include "shell/snapshot_assembly.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -24,19 +25,11 @@ void printError(const QString& text) {
     std::fflush(stderr);
 }
 
-// The frame's phase and client flag, until the snapshot builders take over.
-view::ViewState frameOnly(model::TovlinModel& model) {
-    view::ViewState state;
-    state.shell.phase = model.phase.get().toStdString();
-    state.shell.client = model.clientRunning.get();
-    return state;
-}
-
 }  // namespace
 
 shell::ServeLoop::Parts serveParts() {
     shell::ServeLoop::Parts parts;
-    parts.build = &frameOnly;
+    parts.build = [](model::TovlinModel& model) { return shell::viewState(model); };
     return parts;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
+#include "settings/app_settings.h"
 #include "shell/bad_message.h"
 #include "shell/line_reader.h"
 #include "shell/outbound_lines.h"

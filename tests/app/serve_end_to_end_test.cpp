@@ -85,12 +85,14 @@ TEST(ServeMode, SnapshotsFollowTheClientAndTheEndOfInputEndsTheProcess) {
 
     // The model finds the client and shows its phase; a pushed change follows in a round.
     std::optional<json::Json> lobby;
+    std::string last = first->toStdString();
     while (auto line = serve.nextLine(std::chrono::seconds(15))) {
+        last = line->toStdString();
         lobby = snapshotOf(*line);
         if (lobby && lobby->at("shell").value("phase", "") == "Lobby") break;
         lobby.reset();
     }
-    ASSERT_TRUE(lobby) << "the client's phase never showed";
+    ASSERT_TRUE(lobby) << "the client's phase never showed: " << last.substr(0, 600) << serve.errors().toStdString();
     peers.setPhase("ChampSelect", true);
     std::optional<json::Json> select;
     while (auto line = serve.nextLine(std::chrono::seconds(6))) {
@@ -148,7 +150,7 @@ TEST(ServeMode, AChoiceOfFolderOrAnErasureAnswersOnlyWhenAccepted) {
     ASSERT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
     // Refused commands write their refusal and nothing of what an accepted one writes.
     serve.writeLine(R"({"t":"command","do":"eraseAll"})");
-    serve.writeLine(R"({"t":"command","do":"loginLaunch","on":true})");
+    serve.writeLine(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
     serve.writeLine(R"({"t":"client","running":false})");
     std::vector<QByteArray> others;
     std::vector<std::string> errors;

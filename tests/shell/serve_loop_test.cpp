@@ -2,6 +2,8 @@
 // (no League client) on a fake clock.
 #include "shell/serve_loop.h"
 
+#include "shell/line_reader.h"
+
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
 #include "settings/settings_factory.h"
@@ -86,11 +88,11 @@ TEST(ServeLoop, AcceptedCommandsWriteOnlyTheirOwnAnswers) {
     rig.loop->start();
     (void)rig.output();
 
-    rig.loop->handle(R"({"t":"command","do":"loginLaunch","on":true})");
+    rig.loop->handle(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
     EXPECT_EQ(rig.model->lastInput.sinceReference, 1000) << "an accepted command is the user's input";
-    rig.loop->handle(R"({"t":"command","do":"chooseFolder","role":"record"})");  // nothing asked: no line
+    rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"record"})");  // nothing asked: no line
     rig.model->folderAsk.set(model::TovlinModel::FolderAsk{0, QStringLiteral("backup"), QStringLiteral("/b")});
-    rig.loop->handle(R"({"t":"command","do":"chooseFolder","role":"backup"})");
+    rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"backup"})");
     rig.loop->handle(R"({"t":"command","do":"eraseAll"})");
     rig.model->eraseFailed.set(true);
     rig.loop->handle(R"({"t":"command","do":"eraseAll"})");  // failed: no erased line
@@ -104,7 +106,7 @@ TEST(ServeLoop, ARefusedCommandIsLoggedAnsweredAndChangesNothing) {
     LoopRig rig;
     tovlin::test::LogCapture logs;
     rig.loop->start();
-    rig.loop->handle(R"({"t":"command","do":"loginLaunch","on":true})");
+    rig.loop->handle(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
     rig.loop->handle(std::string(tooLongMarker));
     EXPECT_EQ(rig.answers(), (std::vector<std::string>{R"({"message":"loginLaunch: not offered now","t":"error"})",
                                                        R"({"message":"line too long","t":"error"})"}));

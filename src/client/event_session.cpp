@@ -31,7 +31,8 @@ int codeOf(std::exception_ptr error) {
     }
 }
 
-QCoro::Task<> pingLoop(EventSocket& socket, Clock::Duration interval, Clock& clock, Session& session) {
+QCoro::Task<> pingLoop(EventSocket& socket, Clock::Duration interval, Clock& clock, const LCUSocket::OnPing& onPing,
+                       Session& session) {
     std::optional<int> code;
     try {
         for (;;) {
@@ -39,10 +40,15 @@ QCoro::Task<> pingLoop(EventSocket& socket, Clock::Duration interval, Clock& clo
             const bool waited = co_await sleepFor(interval, session.stop, clock);
             if (!waited) break;
             co_await socket.ping(session.stop);
+            if (onPing && !session.stop.isCancelled()) co_await onPing();
         }
     } catch (const EventSocketCancelled&) {
-    } catch (...) {
+    } catch (const std::exception& e) {
         code = codeOf(std::current_exception());
+        if (*code == otherFailure) log(std::string("LCU events: ping handler failed: ") + e.what());
+    } catch (...) {
+        code = otherFailure;
+        log("LCU events: ping handler failed");
     }
     session.end(code);
 }
@@ -68,7 +74,8 @@ QCoro::Task<> receiveLoop(EventSocket& socket, const LCUSocket::OnEvent& onEvent
 }  // namespace
 
 QCoro::Task<LCUSocket::Result> LCUSocket::subscribe(EventSocket& socket, Clock::Duration pingInterval, OnOpen onOpen,
-                                                    OnEvent onEvent, CancelToken token, Clock& clock) {
+                                                    OnEvent onEvent, CancelToken token, Clock& clock,
+                                                    OnPing onPing) {
     try {
         co_await socket.send(QStringLiteral(R"([5,"OnJsonApiEvent"])"));
     } catch (...) {
@@ -88,7 +95,7 @@ QCoro::Task<LCUSocket::Result> LCUSocket::subscribe(EventSocket& socket, Clock::
     Session session;
     const auto outer = token.onCancel([stop = session.stop]() mutable { stop.cancel(); });
     if (!onEvent) onEvent = [](LCUEvents::Event) -> QCoro::Task<> { co_return; };
-    QCoro::Task<> pings = pingLoop(socket, pingInterval, clock, session);
+    QCoro::Task<> pings = pingLoop(socket, pingInterval, clock, onPing, session);
     QCoro::Task<> receives = receiveLoop(socket, onEvent, session);
     co_await std::move(pings);
     co_await std::move(receives);

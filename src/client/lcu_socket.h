@@ -55,14 +55,16 @@ public:
     };
     using OnOpen = std::function<QCoro::Task<>()>;
     using OnEvent = std::function<QCoro::Task<>(LCUEvents::Event)>;
+    using OnPing = std::function<QCoro::Task<>()>;
 
-    // Subscribes to "OnJsonApiEvent", runs `onOpen`, then pings every `pingInterval` and hands
-    // each watched event to `onEvent`, one at a time and in order, until the socket fails or
-    // `token` is cancelled; the socket is closed at the end. A failed subscription gives
-    // subscribed false. An action that throws ends the session with code -1 (logged).
+    // Subscribes to "OnJsonApiEvent", runs `onOpen`, then pings every `pingInterval` (running
+    // `onPing` after each answered ping) and hands each watched event to `onEvent`, one at a
+    // time and in order, until the socket fails or `token` is cancelled; the socket is closed
+    // at the end. A failed subscription gives subscribed false. An action that throws ends the
+    // session with code -1 (logged).
     [[nodiscard]] static QCoro::Task<Result> subscribe(EventSocket& socket, Clock::Duration pingInterval, OnOpen onOpen,
                                                        OnEvent onEvent, CancelToken token = {},
-                                                       Clock& clock = Clock::system());
+                                                       Clock& clock = Clock::system(), OnPing onPing = {});
 
 private:
     struct PingWait;

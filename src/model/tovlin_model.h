@@ -122,8 +122,9 @@ public:
     QCoro::Task<> requestTick();
     QCoro::Task<> tick();
     void setClientRunning(bool running);
-    QCoro::Task<> loadProfile(client::LCUClient client);
-    QCoro::Task<> reloadProfileAfterGame(client::LCUClient client);
+    // `context` is the profile task's own: a cancelled load stores nothing.
+    QCoro::Task<> loadProfile(client::LCUClient client, TaskContext context = {});
+    QCoro::Task<> reloadProfileAfterGame(client::LCUClient client, TaskContext context = {});
     [[nodiscard]] static std::optional<client::Profile::Rank> rankAfterGame(const GameEnd& end,
                                                                             const client::Profile& profile);
     QCoro::Task<> readRegion(client::LCUClient client);

@@ -1,17 +1,94 @@
 // The client's event stream and the pushed values of the followed paths.
 #include "model/tovlin_model.h"
 
+#include "client/lcu_socket.h"
+#include "foundation/log.h"
+
+#include <type_traits>
+
 namespace tovlin::model {
 
-void TovlinModel::startEvents() {}
-void TovlinModel::storePushed(const QString&, std::optional<PushedResult>) {}
-bool TovlinModel::followsPushed(const QString&) const { return false; }
-bool TovlinModel::takeFresh(const QString&) { return true; }
+namespace {
+
+// An event's value as a kept result: a deletion (or missing data) reads as the client's 404.
+PushedResult resultOf(client::LCUEvents::Event::Value value) {
+    return std::visit(
+        [](auto&& v) -> PushedResult {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, client::LCUEvents::Deleted>)
+                return PushedResult{client::LCUError::http(404, QString())};
+            else if constexpr (std::is_same_v<V, json::DecodeError>)
+                return PushedResult{std::forward<decltype(v)>(v)};
+            else
+                return PushedResult{client::LCUEvents::Payload(std::forward<decltype(v)>(v))};
+        },
+        std::move(value));
+}
+
+template <class T>
+struct Kept {
+    using Record = T;
+};
+template <class T>
+struct Kept<std::optional<T>> {
+    using Record = T;
+};
+
+// The kept payload as the reader's type; a payload of another type is an unexpected answer.
+template <class T>
+T payloadAs(const client::LCUEvents::Payload& payload) {
+    if (const auto* v = std::get_if<typename Kept<T>::Record>(&payload)) return T(*v);
+    throw client::LCUError::badResponse();
+}
+
+QString codeText(int code) { return QStringLiteral(" (") + QString::number(code) + QStringLiteral(")"); }
+
+}  // namespace
+
+void TovlinModel::startEvents() {
+    if (!pollWanted || lcuEvents.isRunning()) return;
+    // A finished task counts as none: the slot is free again once the body has returned.
+    lcuEvents.replace(TaskHandle::start(QStringLiteral("lcu-events"), this,
+                                        [this](TaskContext context) -> QCoro::Task<> { co_await eventLoop(context); }));
+}
+
+void TovlinModel::storePushed(const QString& path, std::optional<PushedResult> result) {
+    if (!pushed || !result) return;
+    pushed->insert_or_assign(path, std::move(*result));
+    pushedFresh.insert(path);
+}
+
+bool TovlinModel::followsPushed(const QString& path) const {
+    return pushed.has_value() && client::LCUEvents::watchedPath(QStringView(path)) != nullptr;
+}
+
+bool TovlinModel::takeFresh(const QString& path) {
+    if (!followsPushed(path)) return true;
+    return pushedFresh.erase(path) > 0;
+}
+
 template <class T>
 QCoro::Task<T> TovlinModel::readPushedFirst(client::LCUClient client, QString path) {
-    T value = co_await client.get<T>(path);
-    co_return value;
+    if (!followsPushed(path)) {
+        T value = co_await client.get<T>(path);
+        co_return value;
+    }
+    const ModelGuard alive(this);
+    if (!pushed->contains(path)) {
+        std::optional<PushedResult> fetched = co_await fetchForPushed(client, path);
+        alive.ensure();
+        storePushed(path, std::move(fetched));
+    }
+    // The session may have ended during the fetch: then nothing is kept either.
+    if (!pushed) throw client::LCUError::badResponse();
+    const auto entry = pushed->find(path);
+    if (entry == pushed->end()) throw client::LCUError::badResponse();
+    const auto& kept = entry->second.value;
+    if (const auto* error = std::get_if<json::DecodeError>(&kept)) throw json::DecodeError(*error);
+    if (const auto* error = std::get_if<client::LCUError>(&kept)) throw client::LCUError(*error);
+    co_return payloadAs<T>(std::get<client::LCUEvents::Payload>(kept));
 }
+
 template QCoro::Task<QString> TovlinModel::readPushedFirst<QString>(client::LCUClient, QString);
 template QCoro::Task<client::ReadyCheck> TovlinModel::readPushedFirst<client::ReadyCheck>(client::LCUClient, QString);
 template QCoro::Task<std::optional<client::Lobby>> TovlinModel::readPushedFirst<std::optional<client::Lobby>>(
@@ -20,7 +97,108 @@ template QCoro::Task<std::optional<client::GameflowSession>>
 TovlinModel::readPushedFirst<std::optional<client::GameflowSession>>(client::LCUClient, QString);
 template QCoro::Task<client::ChampSelectSnapshot> TovlinModel::readPushedFirst<client::ChampSelectSnapshot>(
     client::LCUClient, QString);
-void TovlinModel::refetchPushed(const QString&) {}
-QCoro::Task<> TovlinModel::eventLoop(TaskContext) { co_return; }
+
+void TovlinModel::refetchPushed(const QString& path) {
+    if (!followsPushed(path)) return;
+    TaskHandle::start(QStringLiteral("refetch"), this, [this, path](TaskContext context) -> QCoro::Task<> {
+        const ModelGuard alive(this);
+        for (int round = 0; round < 2; ++round) {
+            // An interrupted wait is ignored; the model going away ends the task.
+            const bool waited = co_await sleepFor(timing.refetchGap, context.token(), *clock);
+            (void)waited;
+            if (!alive) co_return;
+            if (!pushed || !lcu) co_return;
+            const client::LCUClient client = *lcu;
+            std::optional<PushedResult> fetched = co_await fetchForPushed(client, path);
+            if (!alive) co_return;
+            if (pushed && fetched) {
+                pushed->insert_or_assign(path, std::move(*fetched));
+                pushedFresh.insert(path);
+            }
+            co_await requestTick();
+            if (!alive) co_return;
+        }
+    });
+}
+
+QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
+    const ModelGuard alive(this);
+    for (;;) {
+        if (!alive || !context.alive()) co_return;
+        if (!lcu || !lcu->password || lcu->password->isEmpty()) co_return;
+        const client::LCUClient client = *lcu;
+        std::unique_ptr<client::EventSocket> socket = functions.eventSocket ? functions.eventSocket(client) : nullptr;
+        if (!socket) {
+            const bool waited = co_await sleepFor(timing.eventRetry, context.token(), *clock);
+            (void)waited;
+            continue;
+        }
+
+        client::LCUSocket::OnOpen onOpen = [this, client, context]() -> QCoro::Task<> {
+            const ModelGuard alive(this);
+            if (!alive) co_return;
+            poll.cancel();
+            std::map<QString, PushedResult> values;
+            for (const client::LCUEvents::Watched& watched : client::LCUEvents::watched()) {
+                std::optional<PushedResult> fetched = co_await fetchForPushed(client, watched.path);
+                if (!alive || !context.alive()) co_return;
+                if (fetched) values.insert_or_assign(watched.path, std::move(*fetched));
+            }
+            pushedFresh.clear();
+            for (const auto& entry : values) pushedFresh.insert(entry.first);
+            pushed = std::move(values);
+            co_await requestTick();
+            if (!alive) co_return;
+            startRegionRead(client);
+        };
+        client::LCUSocket::OnEvent onEvent = [this](client::LCUEvents::Event event) -> QCoro::Task<> {
+            const ModelGuard alive(this);
+            if (!alive || !pushed) co_return;
+            storePushed(event.path, resultOf(std::move(event.value)));
+            co_await requestTick();
+            if (!alive) co_return;
+            if (lcu) startRegionRead(*lcu);
+        };
+        client::LCUSocket::OnPing onPing = [this, context]() -> QCoro::Task<> {
+            const ModelGuard alive(this);
+            if (!alive || !pushed || !context.alive()) co_return;
+            co_await requestTick();
+        };
+        // pitfall: co_await temporary
+        auto session = client::LCUSocket::subscribe(*socket, timing.eventPing, std::move(onOpen), std::move(onEvent),
+                                                    context.token(), *clock, std::move(onPing));
+        const client::LCUSocket::Result result = co_await std::move(session);
+        if (!alive) co_return;
+        socket.reset();
+
+        pushed.reset();
+        pushedFresh.clear();
+        if (pollWanted && !poll.isRunning()) startPolling();
+        if (result.subscribed)
+            log(QStringLiteral("LCU events: closed") + codeText(result.code));
+        else if (!eventsRefusedLogged)
+            log(QStringLiteral("LCU events: no socket, the poll alone") + codeText(result.code));
+        eventsRefusedLogged = !result.subscribed;
+        // Cancelled: replaced by a task for another client, or the model is closing.
+        if (!context.alive()) co_return;
+
+        std::optional<client::LCUClient> found = m_discover ? m_discover() : std::nullopt;
+        if (!found) {
+            missed = 0;
+            lcu.reset();
+            setClientRunning(false);
+            co_return;
+        }
+        if (lcu && *found != *lcu) {
+            // The client restarted with another port or password: its socket is tried at once.
+            missed = 0;
+            lcu = std::move(found);
+            log(QStringLiteral("client found on port ") + QString::number(lcu->port));
+            continue;
+        }
+        const bool waited = co_await sleepFor(timing.eventRetry, context.token(), *clock);
+        (void)waited;
+    }
+}
 
 }  // namespace tovlin::model

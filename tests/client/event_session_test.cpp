@@ -144,6 +144,62 @@ TEST(EventSession, PingsKeepItOpenAndAMissingPongEndsIt) {
     EXPECT_EQ(fake.closeCodesReceived().front(), 1001);
 }
 
+// A session that counts its ping handler's calls (and throws from it when `fail`).
+QCoro::Task<> pingSession(LCUSocket& socket, test::FakeClock& clock, int& count, const bool& fail,
+                          std::optional<LCUSocket::Result>& out) {
+    LCUSocket::OnPing onPing = [&count, &fail]() -> QCoro::Task<> {
+        ++count;
+        if (fail) throw std::runtime_error("tick failed");
+        co_return;
+    };
+    // pitfall: co_await temporary
+    auto session = LCUSocket::subscribe(socket, 30s, nullptr, nullptr, {}, clock, std::move(onPing));
+    out = co_await std::move(session);
+}
+
+TEST(EventSession, ThePingHandlerFollowsEveryAnsweredPing) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    test::FakeClock clock;
+    test::LogCapture log;
+    auto socket = LCUSocket::open(fake.port(), fake.password(), LCUSocket::Options{.pongTimeout = 10s, .clock = &clock});
+    int pinged = 0;
+    bool throwOnPing = false;
+    std::optional<LCUSocket::Result> result;
+    auto task = pingSession(*socket, clock, pinged, throwOnPing, result);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    ASSERT_TRUE(test::spinUntil([&] { return clock.pendingTimers() > 0; }));
+    EXPECT_EQ(pinged, 0);  // nothing before the first ping
+    for (int ping = 1; ping <= 2; ++ping) {
+        clock.advance(30s);
+        ASSERT_TRUE(test::spinUntil([&] { return pinged == ping; }));
+    }
+
+    // No pong: the session ends without a handler call.
+    fake.setAnswerPings(false);
+    clock.advance(30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.pingsReceived() == 3; }));
+    clock.advance(10s);
+    ASSERT_TRUE(test::spinUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(pinged, 2);
+    EXPECT_EQ(result->code, static_cast<int>(QNetworkReply::TimeoutError));
+
+    // A handler that throws ends the session like a throwing event handler.
+    auto second = LCUSocket::open(fake.port(), fake.password(), LCUSocket::Options{.pongTimeout = 10s, .clock = &clock});
+    fake.setAnswerPings(true);
+    throwOnPing = true;
+    result.reset();
+    auto again = pingSession(*second, clock, pinged, throwOnPing, result);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    ASSERT_TRUE(test::spinUntil([&] { return clock.pendingTimers() > 0; }));
+    clock.advance(30s);
+    ASSERT_TRUE(test::spinUntil([&] { return result.has_value(); }));
+    EXPECT_EQ(pinged, 3);
+    EXPECT_TRUE(result->subscribed);
+    EXPECT_EQ(result->code, -1);
+    EXPECT_TRUE(log.contains("LCU events: ping handler failed: tick failed"));
+}
+
 TEST(EventSession, TheClientEndingTheSession) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());

@@ -166,6 +166,10 @@ void FakeLeagueClient::handleRequest(Connection& c, HttpRequestSeen request) {
         return;
     }
     if (request.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0) {
+        if (m_refuseUpgrades) {
+            respond(c, HttpAnswer::json(errorBody(403, "WebSocket refused"), 403), true);
+            return;
+        }
         upgrade(c, request);
         return;
     }

@@ -82,6 +82,8 @@ public:
     [[nodiscard]] int pingsReceived() const { return m_pings; }
     [[nodiscard]] const std::vector<int>& closeCodesReceived() const { return m_closeCodes; }
     void setAnswerPings(bool answer) { m_answerPings = answer; }
+    // Answers WebSocket upgrades with 403 (the REST routes keep answering).
+    void setRefuseUpgrades(bool refuse) { m_refuseUpgrades = refuse; }
 
     // To every open session: an EVENT `[8,"OnJsonApiEvent",{"data":…,"eventType":…,"uri":…}]`
     // (no "data" key when `data` is nothing; `data` is JSON text), any text, or binary.
@@ -117,6 +119,7 @@ private:
     std::vector<int> m_closeCodes;
     int m_pings = 0;
     bool m_answerPings = true;
+    bool m_refuseUpgrades = false;
 };
 
 }  // namespace tovlin::test

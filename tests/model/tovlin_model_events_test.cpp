@@ -1,0 +1,447 @@
+// The event task against the League client stand-in's WAMP socket: the open handler's reads,
+// pushed-first reads, fresh marks, re-reads after writes, the socket lines and the hand-over
+// between the socket and the poll.
+#include "model_rig.h"
+
+#include "model/phase_groups.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+#include "support/qt_print.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ModelRig;
+
+const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
+const QByteArray champSelectPath = "/lol-champ-select/v1/session";
+const QByteArray lobbyPath = "/lol-lobby/v2/lobby";
+const QByteArray sessionPath = "/lol-gameflow/v1/session";
+const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
+const QByteArray regionPath = "/riotclient/region-locale";
+
+QByteArray capture(const QString& relative) {
+    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/") + relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The "data" of a captured WAMP event, as JSON text.
+QByteArray eventData(const QString& relative) {
+    const QByteArray text = capture(relative);
+    const auto parsed = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    return parsed ? QByteArray::fromStdString(parsed->at("data").dump()) : QByteArray();
+}
+
+QByteArray champSelectSession() {
+    return eventData(QStringLiteral("lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
+}
+
+// The five followed paths answer as in champion select; the ready check is gone (404).
+void routeChampSelect(ModelRig& rig) {
+    rig.setPhase(phases::champSelect);
+    rig.answer(champSelectPath, champSelectSession());
+    rig.answer(lobbyPath, capture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
+    rig.answer(sessionPath, capture(QStringLiteral("lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json")));
+    rig.answer(readyCheckPath, R"({"errorCode":"RPC_ERROR","httpStatus":404,"message":"Not attached to a matchmaking queue."})",
+               404);
+    rig.answer(regionPath, R"({"locale":"en_GB","region":"EUW"})");
+    rig.answer("/lol-summoner/v1/current-summoner", R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})");
+}
+
+int restReadsOfFollowed(const ModelRig& rig) {
+    int n = 0;
+    for (const QByteArray& path : {phasePath, champSelectPath, lobbyPath, sessionPath, readyCheckPath})
+        n += rig.requestsTo(path);
+    return n;
+}
+
+int upgrades(const ModelRig& rig) {
+    int n = 0;
+    for (const auto& r : rig.client->requests()) n += r.header("Upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+    return n;
+}
+
+// Starts the model's loop and waits until its socket session is open, the profile is loaded
+// and the ticks they asked for are over.
+void openSession(TovlinModel& m) {
+    m.startPolling();
+    ASSERT_TRUE(tovlin::test::spinUntil(
+        [&] { return m.pushed.has_value() && m.profile->has_value() && !m.profileTask.isRunning() && !m.ticking; }));
+}
+
+template <class T>
+std::optional<T> read(TovlinModel& m, const QByteArray& path) {
+    return tovlin::test::runTask(m.readPushedFirst<T>(*m.lcu, QString::fromUtf8(path)));
+}
+
+template <class T>
+std::exception_ptr readFailure(TovlinModel& m, const QByteArray& path) {
+    std::exception_ptr failure;
+    auto task = [](TovlinModel& model, QString p, std::exception_ptr& out) -> QCoro::Task<> {
+        try {
+            co_await model.readPushedFirst<T>(*model.lcu, p);
+        } catch (...) {
+            out = std::current_exception();
+        }
+    }(m, QString::fromUtf8(path), failure);
+    EXPECT_TRUE(tovlin::test::runTask(std::move(task)));
+    return failure;
+}
+
+bool isNotFound(const std::exception_ptr& failure) {
+    try {
+        if (failure) std::rethrow_exception(failure);
+    } catch (const client::LCUError& e) {
+        return e.isHttp(404);
+    } catch (...) {
+    }
+    return false;
+}
+
+// A tick shows as the presence recomputed from the phase the model holds (the phase handler
+// is not this test's).
+void markTicks(TovlinModel& m) {
+    m.phase.set(phases::lobby);
+    m.presence.set(Presence::gameOver);
+}
+bool ticked(const TovlinModel& m) { return m.presence.get() == Presence::lobby; }
+
+TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    openSession(m);
+    EXPECT_TRUE(log.contains("LCU events: subscribed"));
+    for (const QByteArray& path : {phasePath, champSelectPath, lobbyPath, sessionPath, readyCheckPath})
+        EXPECT_EQ(rig.requestsTo(path), path == phasePath ? 2 : 1) << path.toStdString();  // the tick's own + one
+    ASSERT_EQ(m.pushed->size(), 5u);
+    EXPECT_EQ(m.pushedFresh.size(), 5u);
+    EXPECT_FALSE(m.poll.isRunning());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.region.get() == QStringLiteral("EUW"); }));
+
+    // Pushed-first: no REST read of a followed path from here on, not even by the poll.
+    rig.client->clearRequests();
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.requestTick()));
+    rig.advance(5s);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(read<QString>(m, phasePath), phases::champSelect);
+    const auto session = read<client::ChampSelectSnapshot>(m, champSelectPath);
+    ASSERT_TRUE(session.has_value());
+    EXPECT_FALSE(session->myTeam.empty());
+    const auto lobby = read<std::optional<client::Lobby>>(m, lobbyPath);
+    ASSERT_TRUE(lobby.has_value() && lobby->has_value());
+    const auto gameflow = read<std::optional<client::GameflowSession>>(m, sessionPath);
+    ASSERT_TRUE(gameflow.has_value() && gameflow->has_value());
+    EXPECT_TRUE(isNotFound(readFailure<client::ReadyCheck>(m, readyCheckPath)));
+    EXPECT_EQ(restReadsOfFollowed(rig), 0);
+    EXPECT_EQ(rig.requestsTo(regionPath), 0);
+
+    // A path read as another type than its own is an unexpected answer.
+    const auto wrong = readFailure<client::ReadyCheck>(m, phasePath);
+    ASSERT_TRUE(wrong);
+    try {
+        std::rethrow_exception(wrong);
+    } catch (const client::LCUError& e) {
+        EXPECT_EQ(e.kind(), client::LCUError::Kind::badResponse);
+    } catch (...) {
+        ADD_FAILURE() << "another failure";
+    }
+}
+
+TEST(EventStream, EventsReplaceKeptValuesAndADeleteReadsAsNotFound) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    openSession(m);
+    markTicks(m);
+
+    rig.client->sendEvent(QString::fromUtf8(lobbyPath), QStringLiteral("Delete"), std::nullopt);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    EXPECT_TRUE(isNotFound(readFailure<std::optional<client::Lobby>>(m, lobbyPath)));
+
+    markTicks(m);
+    rig.client->sendEvent(QString::fromUtf8(readyCheckPath), QStringLiteral("Update"),
+                          R"({"state":"InProgress","playerResponse":"None","timer":3})");
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    const auto check = read<client::ReadyCheck>(m, readyCheckPath);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->state, QStringLiteral("InProgress"));
+
+    // Data that do not decode are kept as the failure of that path alone.
+    markTicks(m);
+    rig.client->sendEvent(QString::fromUtf8(readyCheckPath), QStringLiteral("Update"), R"({"timer":"soon"})");
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    const auto broken = readFailure<client::ReadyCheck>(m, readyCheckPath);
+    ASSERT_TRUE(broken);
+    EXPECT_THROW(std::rethrow_exception(broken), json::DecodeError);
+    EXPECT_EQ(read<QString>(m, phasePath), phases::champSelect);
+
+    // A path that differs from a followed one only by a trailing slash is not followed.
+    markTicks(m);
+    rig.client->sendEvent(QStringLiteral("/lol-lobby/v2/lobby/"), QStringLiteral("Update"), "{}");
+    rig.client->sendEvent(QString::fromUtf8(phasePath), QStringLiteral("Update"), R"("InProgress")");
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    EXPECT_FALSE(m.pushed->contains(QStringLiteral("/lol-lobby/v2/lobby/")));
+    EXPECT_EQ(read<QString>(m, phasePath), phases::inProgress);
+    EXPECT_EQ(restReadsOfFollowed(rig), 2 + 4);  // only the open handler's and the first tick's
+}
+
+TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    openSession(m);
+    m.pushed->erase(QString::fromUtf8(sessionPath));
+    const int before = rig.requestsTo(sessionPath);
+    ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, sessionPath).has_value());
+    ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, sessionPath).has_value());
+    EXPECT_EQ(rig.requestsTo(sessionPath), before + 1);
+
+    // A fetch that fails otherwise keeps nothing and reads as an unexpected answer.
+    m.pushed->erase(QString::fromUtf8(lobbyPath));
+    rig.answer(lobbyPath, R"({"message":"busy"})", 503);
+    const auto failure = readFailure<std::optional<client::Lobby>>(m, lobbyPath);
+    ASSERT_TRUE(failure);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const client::LCUError& e) {
+        EXPECT_EQ(e.kind(), client::LCUError::Kind::badResponse);
+    } catch (...) {
+        ADD_FAILURE() << "another failure";
+    }
+    EXPECT_FALSE(m.pushed->contains(QString::fromUtf8(lobbyPath)));
+}
+
+TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    const QString path = QString::fromUtf8(champSelectPath);
+    // Polling: always fresh.
+    EXPECT_TRUE(m.takeFresh(path));
+    EXPECT_TRUE(m.takeFresh(path));
+
+    openSession(m);
+    EXPECT_TRUE(m.takeFresh(path));
+    EXPECT_FALSE(m.takeFresh(path));
+    EXPECT_TRUE(m.takeFresh(QStringLiteral("/lol-lobby/v2/lobby/members")));  // not followed
+
+    markTicks(m);
+    rig.client->sendEvent(path, QStringLiteral("Update"), champSelectSession());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    EXPECT_TRUE(m.takeFresh(path));
+    EXPECT_FALSE(m.takeFresh(path));
+
+    // storePushed keeps nothing without a value or without a session.
+    m.storePushed(path, std::nullopt);
+    EXPECT_FALSE(m.takeFresh(path));
+    m.pushed.reset();
+    m.storePushed(path, PushedResult{client::LCUError::http(404, QString())});
+    EXPECT_FALSE(m.pushed.has_value());
+}
+
+TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    const QString path = QString::fromUtf8(readyCheckPath);
+
+    // Not while polling, and never for a path that is not followed.
+    m.refetchPushed(path);
+    openSession(m);
+    m.refetchPushed(QStringLiteral("/lol-matchmaking/v1/search"));
+    rig.client->clearRequests();
+    rig.advance(2s);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.client->requests().size(), 0u);
+
+    rig.answer(readyCheckPath, R"({"state":"InProgress","playerResponse":"Accepted","timer":4})");
+    m.pushedFresh.clear();
+    markTicks(m);
+    m.refetchPushed(path);
+    rig.advance(499ms);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 0);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 1);
+    EXPECT_TRUE(m.takeFresh(path));
+    EXPECT_EQ(read<client::ReadyCheck>(m, readyCheckPath)->playerResponse, QStringLiteral("Accepted"));
+
+    markTicks(m);
+    rig.advance(499ms);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 1);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 2);
+    rig.advance(5s);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 2);  // two rounds only
+}
+
+TEST(EventStream, EveryAnsweredPingTicks) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    openSession(m);
+    markTicks(m);
+    rig.advance(29s);
+    tovlin::test::drainEvents();
+    EXPECT_FALSE(ticked(m));
+    rig.advance(1s);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
+    EXPECT_EQ(rig.client->pingsReceived(), 1);
+}
+
+TEST(EventStream, TheSocketLinesAndThePollAroundASession) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    rig.client->setRefuseUpgrades(true);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    m.startPolling();
+    const std::string refused = "LCU events: no socket, the poll alone (";
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.startingWith(refused).size() == 1; }));
+    EXPECT_TRUE(m.eventsRefusedLogged);
+    EXPECT_TRUE(m.poll.isRunning());
+    EXPECT_FALSE(m.pushed.has_value());
+
+    // Refused again after the retry wait: no second line.
+    rig.advance(5s);
+    // Refused and waiting again: the poll's pause and the retry wait are both pending.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return upgrades(rig) == 2 && rig.clock.pendingTimers() >= 2; }));
+    EXPECT_EQ(log.startingWith(refused).size(), 1u);
+
+    // A session opens and the client ends it: the closed line, no values kept, the poll back.
+    rig.client->setRefuseUpgrades(false);
+    rig.advance(5s);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.pushed.has_value() && !m.ticking; }));
+    EXPECT_FALSE(m.poll.isRunning());
+    rig.client->closeSessions(4001, "restarting");
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.contains("LCU events: closed (4001)"); }));
+    EXPECT_FALSE(m.pushed.has_value());
+    EXPECT_TRUE(m.pushedFresh.empty());
+    EXPECT_TRUE(m.poll.isRunning());
+    EXPECT_FALSE(m.eventsRefusedLogged);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.ticking; }));
+    const int phaseReads = rig.requestsTo(phasePath);
+    rig.advance(1s);  // the poll's pause (the model's phase is still empty): the tick asks the client
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) > phaseReads; }));
+
+    // The next refusal logs the line again.
+    rig.client->setRefuseUpgrades(true);
+    rig.advance(5s);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.startingWith(refused).size() == 2; }));
+    EXPECT_TRUE(m.clientRunning.get());
+}
+
+TEST(EventStream, AClosedSessionWithTheClientGoneDropsIt) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    openSession(m);
+    rig.removeLockfile();  // the client quits: its lockfile goes, its answers fail, its socket closes
+    rig.answer(phasePath, R"({"message":"shutting down"})", 503);
+    rig.client->closeSessions(1000);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.lcuEvents.isRunning() && !m.ticking; }));
+    EXPECT_FALSE(m.lcu.has_value());
+    EXPECT_EQ(m.missed, 0);
+    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_EQ(log.count("client running: false"), 1);
+    EXPECT_TRUE(m.poll.isRunning());
+}
+
+TEST(EventStream, ASocketFactoryThatGivesNoneIsRetriedSilently) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    int asked = 0;
+    m.functions.eventSocket = [&asked](const client::LCUClient&) -> std::unique_ptr<client::EventSocket> {
+        ++asked;
+        return nullptr;
+    };
+    m.startPolling();
+    EXPECT_EQ(asked, 1);
+    rig.advance(4999ms);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(asked, 1);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return asked == 2; }));
+    EXPECT_TRUE(log.startingWith("LCU events").empty());
+    EXPECT_TRUE(m.poll.isRunning());
+}
+
+TEST(EventStream, AClientWithoutAPasswordOpensNoSocket) {
+    ModelRig rig({.withClient = false});
+    tovlin::test::FakeLeagueClient open({.password = std::nullopt});
+    ASSERT_TRUE(open.start());
+    open.route("GET", phasePath, tovlin::test::HttpAnswer::json(R"("Lobby")"));
+    tovlin::test::LogCapture log;
+    const int port = open.port();
+    TovlinModel m(*rig.settings, *rig.opgg, rig.staticData.dragon,
+                  [port]() -> std::optional<client::LCUClient> {
+                      return client::LCUClient{port, std::nullopt, client::LCUClient::leagueTimeout};
+                  },
+                  records::LiveClient::atPort(1), std::nullopt);
+    m.clock = &rig.clock;
+    m.startPolling();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.clientRunning.get() && !m.ticking; }));
+    EXPECT_FALSE(m.lcuEvents.isRunning());
+    rig.advance(1s);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return open.requestsTo(phasePath).size() == 2; }));
+    for (const auto& r : open.requests()) EXPECT_TRUE(r.header("Upgrade").isEmpty());
+    EXPECT_TRUE(log.startingWith("LCU events").empty());
+}
+
+TEST(EventStream, AClientRestartedOnAnotherPortIsFollowedAtOnce) {
+    ModelRig rig;
+    const QString copy = rig.dir.file(QStringLiteral("lockfile"));
+    ASSERT_TRUE(QFile::copy(rig.client->lockfilePath(), copy));
+    rig.lockfile = copy;
+    routeChampSelect(rig);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    openSession(m);
+
+    auto next = std::make_unique<tovlin::test::FakeLeagueClient>(
+        tovlin::test::FakeLeagueClient::Options{.password = QStringLiteral("second-password")});
+    ASSERT_TRUE(next->start());
+    QFile::remove(copy);
+    ASSERT_TRUE(QFile::copy(next->lockfilePath(), copy));
+    rig.client = std::move(next);  // the old client is gone with its socket
+    routeChampSelect(rig);
+    const int port = rig.client->port();
+
+    // The ended session finds the new client and subscribes there without the retry wait.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.client->subscriptionCount() == 1 && m.pushed.has_value(); }));
+    EXPECT_EQ(m.lcu->port, port);
+    EXPECT_EQ(log.count("client found on port " + std::to_string(port)), 1);
+    EXPECT_FALSE(log.contains("client running: false"));
+    EXPECT_TRUE(m.clientRunning.get());
+}
+
+TEST(EventStream, TheModelGoingAwayEndsItsTasks) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    openSession(m);
+    m.refetchPushed(QString::fromUtf8(readyCheckPath));
+    rig.dropModel();
+    rig.advance(1s);
+    rig.advance(30s);
+    tovlin::test::spinUntil([] { return false; }, 100ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.client->sessionCount() == 0; }));
+}
+
+}  // namespace
+}  // namespace tovlin::model

@@ -1,0 +1,519 @@
+// The poll loop and the tick against the League client stand-in: discovery, misses, the tick
+// guard, the profile task, the region, the client stopping and the presence.
+#include "model_rig.h"
+
+#include "model/phase_groups.h"
+#include "support/coro_test.h"
+#include "support/log_capture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model {
+namespace {
+
+using namespace std::chrono_literals;
+using test::ModelRig;
+
+const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
+const QByteArray regionPath = "/riotclient/region-locale";
+const QByteArray summonerPath = "/lol-summoner/v1/current-summoner";
+
+std::string foundLine(int port) { return "client found on port " + std::to_string(port); }
+
+bool tickOnce(TovlinModel& m) { return tovlin::test::runTask(m.requestTick()); }
+
+// No event socket can be made: the poll alone drives the ticks.
+void pollOnly(TovlinModel& m) {
+    m.functions.eventSocket = [](const client::LCUClient&) -> std::unique_ptr<client::EventSocket> { return nullptr; };
+}
+
+// Discovery reads a copy of the stand-in's lockfile, which outlives the stand-in (a client
+// that crashed leaves its lockfile). Call before the model is made.
+void keepLockfileAside(ModelRig& rig) {
+    const QString copy = rig.dir.file(QStringLiteral("lockfile"));
+    ASSERT_TRUE(QFile::copy(rig.client->lockfilePath(), copy));
+    rig.lockfile = copy;
+}
+
+// The client comes back on another port with another password; the old one is gone.
+void restartClient(ModelRig& rig) {
+    auto next = std::make_unique<tovlin::test::FakeLeagueClient>(
+        tovlin::test::FakeLeagueClient::Options{.password = QStringLiteral("second-password")});
+    ASSERT_TRUE(next->start());
+    QFile::remove(rig.lockfile);
+    ASSERT_TRUE(QFile::copy(next->lockfilePath(), rig.lockfile));
+    rig.client = std::move(next);
+}
+
+TEST(TickGuard, RequestsDuringATickGiveExactlyOneMore) {
+    ModelRig rig;
+    rig.setPhase(phases::lobby);
+    TovlinModel& m = rig.model();
+    bool done = false;
+    auto first = [](TovlinModel& model, bool& flag) -> QCoro::Task<> {
+        co_await model.requestTick();
+        flag = true;
+    }(m, done);
+    // The first tick waits for its phase read: the requests only ask it to go again.
+    ASSERT_TRUE(m.ticking);
+    for (int i = 0; i < 3; ++i) {
+        auto again = m.requestTick();  // returns at once
+        (void)again;
+    }
+    EXPECT_TRUE(m.tickAgain);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return done; }));
+    EXPECT_FALSE(m.ticking);
+    EXPECT_FALSE(m.tickAgain);
+    EXPECT_EQ(rig.requestsTo(phasePath), 2);
+
+    // Phase reads never overlap: each one starts after the previous tick is over.
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(rig.requestsTo(phasePath), 3);
+}
+
+TEST(Poll, FindsTheClientAndPausesByPhase) {
+    ModelRig rig;
+    rig.setPhase(phases::lobby);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    pollOnly(m);
+    m.startPolling();
+    EXPECT_TRUE(m.pollWanted);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.clientRunning.get() && !m.ticking; }));
+    EXPECT_EQ(log.count(foundLine(rig.client->port())), 1);
+    EXPECT_EQ(rig.requestsTo(phasePath), 1);
+
+    // The pause follows the phase the model holds: 1 s, and 0.5 s in champion select and the
+    // ready check.
+    struct Case {
+        QString phase;
+        Clock::Duration pause;
+    };
+    const Case cases[] = {{phases::champSelect, 500ms}, {phases::lobby, 1000ms}, {phases::readyCheck, 500ms},
+                          {phases::inProgress, 1000ms}};
+    int reads = 1;
+    Clock::Duration current = 1000ms;  // no phase yet
+    for (const Case& c : cases) {
+        m.phase.set(c.phase);
+        rig.advance(current);  // the pause chosen before; the tick after it chooses this phase's
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) == reads + 1 && !m.ticking; }));
+        ++reads;
+        rig.advance(c.pause - 1ms);
+        tovlin::test::drainEvents();
+        EXPECT_EQ(rig.requestsTo(phasePath), reads) << c.phase.toStdString();
+        rig.advance(1ms);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) == reads + 1 && !m.ticking; }))
+            << c.phase.toStdString();
+        ++reads;
+        current = c.pause;
+    }
+}
+
+TEST(Poll, WithoutAClientItLooksEveryTwoSeconds) {
+    ModelRig rig({.withClient = false});
+    int looks = 0;
+    TovlinModel probe(*rig.settings, *rig.opgg, rig.staticData.dragon,
+                      [&looks]() -> std::optional<client::LCUClient> {
+                          ++looks;
+                          return std::nullopt;
+                      },
+                      records::LiveClient::atPort(1), std::nullopt);
+    probe.clock = &rig.clock;
+    probe.startPolling();
+    EXPECT_EQ(looks, 1);
+    rig.advance(1999ms);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(looks, 1);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return looks == 2; }));
+    EXPECT_FALSE(probe.clientRunning.get());
+}
+
+TEST(Misses, AStaleLockfileIsDroppedAtTheThirdMissAndFoundAgain) {
+    ModelRig rig;
+    keepLockfileAside(rig);
+    rig.setPhase(phases::lobby);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(m.clientRunning.get());
+    const int port = rig.client->port();
+    rig.client.reset();  // the client crashed and left its lockfile
+
+    for (int miss = 1; miss <= 2; ++miss) {
+        ASSERT_TRUE(tickOnce(m));
+        EXPECT_EQ(m.missed, miss);
+        EXPECT_TRUE(m.lcu.has_value());
+        EXPECT_TRUE(m.clientRunning.get());
+    }
+    EXPECT_FALSE(log.contains("client running: false"));
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.missed, 0);
+    EXPECT_FALSE(m.lcu.has_value());
+    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_EQ(log.count("client running: false"), 1);
+
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(log.count(foundLine(port)), 2);
+    EXPECT_TRUE(m.lcu.has_value());
+    EXPECT_FALSE(m.clientRunning.get());  // it is running only once it answers
+}
+
+TEST(Misses, AGoneLockfileDropsTheClientAtTheFirstMiss) {
+    ModelRig rig;
+    rig.setPhase(phases::lobby);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(m.clientRunning.get());
+    rig.answer(phasePath, R"({"message":"busy"})", 503);
+    rig.removeLockfile();
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_FALSE(m.lcu.has_value());
+    EXPECT_EQ(m.missed, 0);
+    EXPECT_EQ(log.count("client running: false"), 1);
+}
+
+TEST(Misses, AnEmptyPhaseCountsAsAMissAndAnAnswerEndsTheStreak) {
+    ModelRig rig;
+    rig.answer(phasePath, R"("")");
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.missed, 2);
+    EXPECT_FALSE(m.clientRunning.get());
+    rig.setPhase(phases::lobby);
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.missed, 0);
+    EXPECT_TRUE(m.clientRunning.get());
+}
+
+TEST(Misses, NoMissIsCountedWhilePushedValuesExist) {
+    ModelRig rig;
+    rig.setPhase(phases::lobby);
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    m.pushed.emplace();  // a socket session is open; the phase is not kept yet
+    rig.answer(phasePath, R"({"message":"busy"})", 503);
+    for (int i = 0; i < 4; ++i) ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.missed, 0);
+    EXPECT_TRUE(m.lcu.has_value());
+    EXPECT_TRUE(m.clientRunning.get());
+    EXPECT_EQ(rig.requestsTo(phasePath), 5);  // a failed fetch keeps nothing: asked again each time
+}
+
+TEST(Misses, AClientRestartedOnAnotherPortIsTakenAtOnce) {
+    ModelRig rig;
+    keepLockfileAside(rig);
+    rig.setPhase(phases::lobby);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    const int oldPort = rig.client->port();
+    restartClient(rig);
+    rig.setPhase(phases::champSelect);
+    ASSERT_NE(rig.client->port(), oldPort);
+
+    ASSERT_TRUE(tickOnce(m));  // the old port fails once; discovery finds the new client
+    ASSERT_TRUE(m.lcu.has_value());
+    EXPECT_EQ(m.lcu->port, rig.client->port());
+    EXPECT_EQ(m.lcu->password, QStringLiteral("second-password"));
+    EXPECT_EQ(m.missed, 0);
+    EXPECT_EQ(log.count(foundLine(rig.client->port())), 1);
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(rig.requestsTo(phasePath), 1);
+    EXPECT_FALSE(log.contains("client running: false"));
+    EXPECT_TRUE(m.clientRunning.get());
+}
+
+TEST(Profile, AReadThatFindsNobodyHoldsTheSlotForTenSeconds) {
+    ModelRig rig;
+    rig.setPhase(phases::champSelect);
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(summonerPath) == 1 && rig.clock.pendingTimers() > 0; }));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tickOnce(m));
+    rig.advance(9999ms);
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(rig.requestsTo(summonerPath), 1);
+    EXPECT_TRUE(m.profileTask.isRunning());
+
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(summonerPath) == 2; }));
+}
+
+TEST(Profile, EnteringTheLobbyReplacesARunningLoad) {
+    ModelRig rig;
+    rig.setPhase(phases::matchmaking);
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(summonerPath) == 1; }));
+    const TaskHandle first = m.profileTask.task();
+    m.phase.set(phases::matchmaking);
+
+    rig.client->route("GET", summonerPath,
+                      tovlin::test::HttpAnswer::json(R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})"));
+    rig.setPhase(phases::lobby);
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_TRUE(first.isCancelled());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.profile->has_value(); }));
+    EXPECT_EQ((*m.profile)->puuid, QStringLiteral("p-1"));
+    EXPECT_EQ(m.storedAccount.get(), QStringLiteral("p-1"));
+    EXPECT_FALSE(m.profileTask.isRunning());
+
+    // The cancelled load's retry wait ends at once and neither stores nor clears anything.
+    rig.advance(10s);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(summonerPath), 2);
+}
+
+TEST(Profile, ALoadForAClientThatWentAwayStoresNothing) {
+    ModelRig rig;
+    rig.client->route("GET", summonerPath,
+                      tovlin::test::HttpAnswer::json(R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})"));
+    rig.setPhase(phases::champSelect);
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    m.lcu.reset();  // dropped while the profile was read
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
+    EXPECT_FALSE(m.profile->has_value());
+    EXPECT_FALSE(m.storedAccount->has_value());
+}
+
+TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
+    ModelRig rig;
+    rig.setPhase(phases::endOfGame);
+    rig.client->route("GET", summonerPath,
+                      tovlin::test::HttpAnswer::json(R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})"));
+    TovlinModel& m = rig.model();
+    m.phase.set(phases::endOfGame);  // the phase handler has run
+    client::Profile known;
+    client::RecentGame ended;
+    ended.gameId = 77;
+    known.games = {ended};
+    m.profile.set(known);
+    m.openGameId.set(77);
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.endReloads, 0);  // the game is there already
+    EXPECT_FALSE(m.profileTask.isRunning());
+
+    m.profile.set(client::Profile{});
+    for (int reload = 1; reload <= 8; ++reload) {
+        ASSERT_TRUE(tickOnce(m));
+        ASSERT_TRUE(tickOnce(m));  // one reload at a time
+        rig.advance(9999ms);
+        tovlin::test::drainEvents();
+        EXPECT_EQ(rig.requestsTo(summonerPath), std::min(reload - 1, 6)) << reload;
+        rig.advance(1ms);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
+    }
+    EXPECT_EQ(m.endReloads, 6);
+    EXPECT_EQ(rig.requestsTo(summonerPath), 6);
+}
+
+TEST(Profile, TheRankAfterAGame) {
+    client::Profile p;
+    p.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 0, 0};
+    p.flex = client::Profile::Rank{QStringLiteral("SILVER"), QStringLiteral("I"), 10, 0, 0};
+    const auto game = [](std::optional<std::int64_t> queue, std::optional<std::int64_t> id) {
+        client::RecentGame g;
+        g.queueId = queue;
+        g.gameId = id;
+        return g;
+    };
+    p.games = {game(450, 9), game(420, 7), game(440, 8), game(420, 6)};
+    struct Case {
+        std::int64_t gameId;
+        std::optional<std::int64_t> queue;
+        std::optional<QString> tier;
+    };
+    const Case cases[] = {
+        {7, 420, QStringLiteral("GOLD")},    // the newest solo game
+        {8, 440, QStringLiteral("SILVER")},  // the newest flex game
+        {6, 420, std::nullopt},              // not the newest game of its queue
+        {9, 450, std::nullopt},              // no LP in ARAM
+        {5, std::nullopt, std::nullopt},     // no queue: no game matches either
+    };
+    for (const Case& c : cases) {
+        const auto rank = TovlinModel::rankAfterGame(GameEnd{c.gameId, c.queue, std::nullopt}, p);
+        EXPECT_EQ(rank.has_value(), c.tier.has_value()) << c.gameId;
+        if (rank && c.tier) {
+            EXPECT_EQ(rank->tier, *c.tier) << c.gameId;
+        }
+    }
+    client::Profile noFlex = p;
+    noFlex.flex.reset();
+    EXPECT_FALSE(TovlinModel::rankAfterGame(GameEnd{8, 440, std::nullopt}, noFlex).has_value());
+}
+
+TEST(Region, UnreadIsLoggedOncePerConnection) {
+    ModelRig rig;
+    rig.setPhase(phases::lobby);
+    rig.answer(regionPath, R"({"locale":"en_GB"})");
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    const std::string unread = "client region unread, again each poll (League client: unexpected response)";
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(rig.requestsTo(regionPath), 2);
+    EXPECT_EQ(log.count(unread), 1);
+
+    m.setClientRunning(false);  // a new connection may log it again
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(log.count(unread), 2);
+
+    rig.answer(regionPath, R"({"region":"EUW","locale":"en_GB"})");
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(tickOnce(m));
+    EXPECT_EQ(m.region.get(), QStringLiteral("EUW"));
+    EXPECT_EQ(log.count("client region: EUW"), 1);
+    EXPECT_EQ(rig.requestsTo(regionPath), 4);  // known: not read again
+}
+
+TEST(Region, AFailedReadLogsTheClientsError) {
+    ModelRig rig;
+    rig.setPhase(phases::lobby);
+    rig.answer(regionPath, R"({"message":"not ready"})", 500);
+    tovlin::test::LogCapture log;
+    ASSERT_TRUE(tickOnce(rig.model()));
+    const auto lines = log.startingWith("client region unread, again each poll (League client HTTP 500");
+    EXPECT_EQ(lines.size(), 1u);
+}
+
+TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
+    ModelRig rig;
+    rig.setPhase(phases::inProgress);
+    rig.answer(regionPath, R"({"region":"EUW"})");
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    ASSERT_TRUE(tickOnce(m));
+    ASSERT_TRUE(m.clientRunning.get());
+    m.phase.set(phases::inProgress);
+    client::Profile p;
+    p.puuid = QStringLiteral("p-1");
+    m.profile.set(p);
+    m.readyCheck.set(ReadyCheckState::accepted);
+    m.acceptPolls = 1;
+    m.lobbyBlind.set(true);
+    m.lobbyLaneList = {QStringLiteral("mid")};
+    m.regionMissed = true;
+    m.prefetchKey = QStringLiteral("key");
+    bool prefetchEnded = false;
+    m.prefetchTask.replace(TaskHandle::start(QStringLiteral("prefetch"), &m, [&](TaskContext c) -> QCoro::Task<> {
+        co_await sleepFor(1h, c.token(), rig.clock);
+        prefetchEnded = true;
+    }));
+    const std::shared_ptr<Match> before = m.match.get();
+
+    m.setClientRunning(false);
+    m.setClientRunning(false);
+    EXPECT_EQ(log.count("client running: false"), 1);
+    EXPECT_FALSE(m.profile->has_value());
+    EXPECT_FALSE(m.readyCheck->has_value());
+    EXPECT_FALSE(m.acceptPolls.has_value());
+    EXPECT_FALSE(m.lobbyBlind.get());
+    EXPECT_TRUE(m.lobbyLaneList.empty());
+    EXPECT_FALSE(m.region->has_value());
+    EXPECT_FALSE(m.regionMissed);
+    EXPECT_FALSE(m.prefetchKey.has_value());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return prefetchEnded; }));
+    EXPECT_FALSE(m.prefetchTask.task().isEmpty());  // cancelled, not removed
+    EXPECT_EQ(m.phase.get(), phases::inProgress);
+    EXPECT_EQ(m.match.get(), before);
+}
+
+TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+    struct Case {
+        const char* name;
+        bool running;
+        QString phase;
+        bool banTurn = false;
+        bool pickTurn = false;
+        bool lockedPick = false;
+        std::optional<int> endedSecondsAgo;
+        std::optional<Presence> expected;
+    };
+    const Case cases[] = {
+        {"not running", false, phases::inProgress, false, false, false, std::nullopt, std::nullopt},
+        {"lobby", true, phases::lobby, false, false, false, std::nullopt, Presence::lobby},
+        {"matchmaking", true, phases::matchmaking, false, false, false, std::nullopt, Presence::lobby},
+        {"ready check", true, phases::readyCheck, false, false, false, std::nullopt, Presence::yourTurn},
+        {"draft, waiting", true, phases::champSelect, false, false, false, std::nullopt, Presence::lobby},
+        {"draft, ban turn", true, phases::champSelect, true, false, false, std::nullopt, Presence::yourTurn},
+        {"draft, turn and locked", true, phases::champSelect, false, true, true, std::nullopt, Presence::yourTurn},
+        {"draft, locked", true, phases::champSelect, false, false, true, std::nullopt, Presence::locked},
+        {"game start", true, phases::gameStart, false, false, false, std::nullopt, Presence::inGame},
+        {"reconnect", true, phases::reconnect, false, false, false, std::nullopt, Presence::inGame},
+        {"end, 599 s", true, phases::endOfGame, false, false, false, 599, Presence::gameOver},
+        {"end, 600 s", true, phases::endOfGame, false, false, false, 600, std::nullopt},
+        {"end, never", true, phases::endOfGame, false, false, false, std::nullopt, std::nullopt},
+        {"no phase, 10 s", true, QString(), false, false, false, 10, Presence::gameOver},
+    };
+    for (const Case& c : cases) {
+        m.clientRunning.set(c.running);
+        m.phase.set(c.phase);
+        Match& match = m.current();
+        match.banTurn.set(c.banTurn);
+        match.pickTurn.set(c.pickTurn);
+        client::MyPick pick;
+        pick.championId = 103;
+        pick.locked = c.lockedPick;
+        match.pick.set(pick);
+        match.marks.mutate([&](Match::Marks& marks) { marks.hasPick = c.lockedPick; });
+        m.gameEndedAt.reset();
+        if (c.endedSecondsAgo) m.gameEndedAt = Date{rig.now().sinceReference - *c.endedSecondsAgo};
+        m.updatePresence();
+        EXPECT_EQ(m.presence.get(), c.expected) << c.name;
+    }
+
+    // A locked pick counts only with the mark of a pick.
+    m.clientRunning.set(true);
+    m.phase.set(phases::champSelect);
+    m.current().pickTurn.set(false);
+    m.current().marks.mutate([](Match::Marks& marks) { marks.hasPick = false; });
+    m.updatePresence();
+    EXPECT_EQ(m.presence.get(), Presence::lobby);
+}
+
+TEST(PushedReads, AFetchKeepsValuesDecodeFailuresAndNotFoundOnly) {
+    ModelRig rig;
+    rig.answer(phasePath, R"("ChampSelect")");
+    rig.answer("/lol-lobby/v2/lobby", R"([1,2])");
+    rig.answer("/lol-gameflow/v1/session", R"({"message":"gone"})", 404);
+    rig.answer("/lol-matchmaking/v1/ready-check", R"({"message":"oops"})", 500);
+    TovlinModel& m = rig.model();
+    const client::LCUClient c{rig.client->port(), rig.client->password(), client::LCUClient::leagueTimeout};
+    const auto fetch = [&](const QString& path) {
+        return tovlin::test::runTask(m.fetchForPushed(c, path)).value_or(std::nullopt);
+    };
+
+    const auto phase = fetch(client::LCUEvents::phasePath);
+    ASSERT_TRUE(phase.has_value());
+    const auto* payload = std::get_if<client::LCUEvents::Payload>(&phase->value);
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(std::get<QString>(*payload), QStringLiteral("ChampSelect"));
+
+    const auto lobby = fetch(client::LCUEvents::lobbyPath);
+    ASSERT_TRUE(lobby.has_value());
+    EXPECT_TRUE(std::holds_alternative<json::DecodeError>(lobby->value));
+
+    const auto session = fetch(client::LCUEvents::gameflowSessionPath);
+    ASSERT_TRUE(session.has_value());
+    const auto* missing = std::get_if<client::LCUError>(&session->value);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->isHttp(404));
+    EXPECT_EQ(missing->body(), QStringLiteral(R"({"message":"gone"})"));
+
+    EXPECT_FALSE(fetch(client::LCUEvents::readyCheckPath).has_value());  // a 500 keeps nothing
+    EXPECT_FALSE(fetch(QStringLiteral("/lol-lobby/v2/lobby/members")).has_value());  // not followed
+    EXPECT_EQ(rig.requestsTo("/lol-lobby/v2/lobby/members"), 0);
+}
+
+}  // namespace
+}  // namespace tovlin::model

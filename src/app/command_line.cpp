@@ -34,6 +34,8 @@ Mode modeFor(const QStringList& a) {
         return OtpMode{o};
     }
     if (first == QLatin1String("--coach-check")) return CoachCheckMode{};
+    if (first == QLatin1String("--shell-child")) return ShellChildMode{};
+    if (first == QLatin1String("--serve")) return ServeMode{};
     if (first == QLatin1String("--preview")) return PreviewMode{};
     if (first.startsWith(QLatin1Char('-'))) return UsageError{};
     return WindowedMode{};

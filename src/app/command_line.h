@@ -25,11 +25,13 @@ struct OtpMode {
     OneTrickArguments arguments;
 };
 struct CoachCheckMode {};
+struct ShellChildMode {};  // "--shell-child": admitted by its own checks
+struct ServeMode {};       // "--serve": the arguments from "--serve" on are its own
 struct PreviewMode {};   // "--preview …": checked by the preview code
 struct WindowedMode {};  // no tool asked for: the interface (not in this build)
 struct UsageError {};    // an option no mode knows
 
-using Mode = std::variant<TestMode, ProbeMode, EventsMode, PlayerMode, OtpMode, CoachCheckMode, PreviewMode, WindowedMode,
+using Mode = std::variant<TestMode, ProbeMode, EventsMode, PlayerMode, OtpMode, CoachCheckMode, ShellChildMode, ServeMode, PreviewMode, WindowedMode,
                           UsageError>;
 
 [[nodiscard]] Mode modeFor(const QStringList& arguments);

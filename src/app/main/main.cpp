@@ -1,8 +1,10 @@
+#include "app/app_delegate.h"
 #include "app/command_line.h"
 #include "app/diagnostic_tools.h"
 #include "app/events_tool.h"
 #include "app/preview_scene.h"
 #include "app/probe_tool.h"
+#include "app/serve_mode.h"
 #include "app/tool_coach_check.h"
 #include "app/tool_build_printout.h"
 #include "app/tool_one_trick.h"
@@ -46,6 +48,10 @@ int run(const QStringList& arguments) {
             } else if constexpr (std::is_same_v<M, EventsMode>) {
                 const auto seconds = mode.seconds;
                 return runTool([seconds] { return runEvents(seconds); });
+            } else if constexpr (std::is_same_v<M, ShellChildMode>) {
+                return runShellChild(arguments);
+            } else if constexpr (std::is_same_v<M, ServeMode>) {
+                return runServe(arguments.mid(1));
             } else if constexpr (std::is_same_v<M, UsageError>) {
                 printError(usageText());
                 return usageStatus;

@@ -1,0 +1,127 @@
+#include "app/app_delegate.h"
+
+#include "app/serve_mode.h"
+#include "app/shell_child_admission.h"
+#include "app/single_instance_lock.h"
+#include "coach/claude_runner.h"
+#include "foundation/log.h"
+#include "model/discord_feed.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tovlin::app {
+
+namespace {
+
+// The self-pipe of SIGTERM: the handler only writes one byte, the main thread reads it.
+std::array<int, 2> sigtermPipe{-1, -1};
+
+void onSigterm(int) {
+    const int saved = errno;
+    const char byte = 1;
+    (void)!::write(sigtermPipe[1], &byte, 1);
+    errno = saved;
+}
+
+bool installSigtermPipe() {
+    if (sigtermPipe[0] >= 0) return true;
+    if (::pipe2(sigtermPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) return false;
+    struct sigaction action {};
+    action.sa_handler = &onSigterm;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    return ::sigaction(SIGTERM, &action, nullptr) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<discord::Link> discordLink() {
+    return std::make_unique<discord::Link>([] { return discord::openAnySocket(); }, std::chrono::seconds(2));
+}
+
+AppDelegate::AppDelegate(Services services, Io io, QObject* parent)
+    : QObject(parent), m_services(std::move(services)), m_io(std::move(io)) {
+    model().shellNotices = true;
+}
+
+AppDelegate::~AppDelegate() {
+    QObject::disconnect(m_napConnection);
+    m_loop.reset();
+    m_discord.reset();
+}
+
+void AppDelegate::launch() {
+    if (m_launched) return;
+    m_launched = true;
+    model().start();
+    // Recorder: started here once the recording feature lands.
+    discord::DiscordDriver::Config config;
+    config.clientId = discord::DiscordDriver::defaultClientId();
+    m_discord = std::make_unique<discord::DiscordDriver>(discordLink(), model::discordHooks(model()), config,
+                                                         *model().clock);
+    m_discord->start();
+    model().refreshRecordingAccess();
+    followForNapGuard();
+    watchSigterm();
+    m_loop = std::make_unique<shell::ServeLoop>(model(), m_io.lines, *m_io.writer, m_io.parts);
+    QObject::connect(m_loop.get(), &shell::ServeLoop::finished, this, [this] {
+        // Ask in the next turn, after the loop has returned.
+        QTimer::singleShot(0, this, [this] { requestQuit(); });
+    });
+    m_loop->start();
+}
+
+void AppDelegate::followForNapGuard() {
+    auto evaluate = [this] { m_napGuard.evaluate(model().clientRunning.get(), model().phase.get()); };
+    evaluate();
+    m_napConnection = QObject::connect(&model().changeHub(), &ChangeHub::changed, this, evaluate);
+}
+
+void AppDelegate::watchSigterm() {
+    if (m_sigterm || !installSigtermPipe()) return;
+    m_sigterm = std::make_unique<QSocketNotifier>(sigtermPipe[0], QSocketNotifier::Read);
+    QObject::connect(m_sigterm.get(), &QSocketNotifier::activated, this, [this] {
+        char buffer[16];
+        while (::read(sigtermPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        QTimer::singleShot(0, this, [this] { requestQuit(); });
+    });
+}
+
+void AppDelegate::requestQuit() {
+    if (m_quitting) return;
+    m_quitting = true;
+    coach::terminateAllProcesses();
+    // Recording: a running recording is finished here first ("quit: finishing the recording
+    // first", then "quit: recording finished, quitting") once the recording feature lands.
+    finishQuit();
+}
+
+void AppDelegate::finishQuit() {
+    if (m_discord) m_discord->stop();
+    Q_EMIT quitDone();
+}
+
+int runShellChild(const QStringList& arguments) {
+    if (const auto reason = shellChildRefusal(processFacts(arguments))) {
+        const QByteArray line = refusalLine(*reason);
+        (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+        std::fflush(stderr);
+        return lockHeldStatus;
+    }
+    AppDelegate delegate(assembleServices(AssemblyMode::shellChild),
+                         AppDelegate::Io{shell::startReading(STDIN_FILENO), &shell::LineWriter::standard(), serveParts()});
+    QObject::connect(&delegate, &AppDelegate::quitDone, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(0, &delegate, [&delegate] { delegate.launch(); });
+    return QCoreApplication::exec();
+}
+
+}  // namespace tovlin::app

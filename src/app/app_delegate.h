@@ -1,0 +1,73 @@
+// The delegate of the shell child: owns the model and the long-lived parts around it (the
+// Discord driver, the nap guard, the shell loop), starts them, and ends things in order when
+// the process is asked to quit (the end of the shell's input, or SIGTERM): child processes
+// told to terminate first, then a running recording finished, then the presence cleared.
+#pragma once
+
+#include "app/nap_guard.h"
+#include "app/service_assembly.h"
+#include "discord/discord_driver.h"
+#include "shell/line_queue.h"
+#include "shell/line_writer.h"
+#include "shell/serve_loop.h"
+
+#include <QObject>
+#include <QSocketNotifier>
+
+#include <memory>
+
+namespace tovlin::app {
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    struct Io {
+        std::shared_ptr<shell::LineQueue> lines;  // the shell's input
+        shell::LineWriter* writer = nullptr;      // the shell's output
+        shell::ServeLoop::Parts parts;
+    };
+
+    // The serving delegate: takes the assembled services; the model shows its notices to
+    // the shell.
+    AppDelegate(Services services, Io io, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Starts the model, the Discord driver, the nap guard and the shell loop; SIGTERM from
+    // now on asks to quit.
+    void launch();
+    // The quit path; a second request while quitting is ignored.
+    void requestQuit();
+
+    [[nodiscard]] model::TovlinModel& model() { return *m_services.model; }
+    [[nodiscard]] NapGuard& napGuard() { return m_napGuard; }
+    [[nodiscard]] bool quitting() const { return m_quitting; }
+
+Q_SIGNALS:
+    // Everything is ended; the process may exit.
+    void quitDone();
+
+private:
+    void watchSigterm();
+    void followForNapGuard();
+    void finishQuit();
+
+    Services m_services;
+    Io m_io;
+    NapGuard m_napGuard;
+    std::unique_ptr<discord::DiscordDriver> m_discord;
+    std::unique_ptr<shell::ServeLoop> m_loop;
+    std::unique_ptr<QSocketNotifier> m_sigterm;
+    QMetaObject::Connection m_napConnection;
+    bool m_launched = false;
+    bool m_quitting = false;
+};
+
+// The Discord driver's link: the sockets in $TMPDIR (or the system's temporary folder) and
+// the other folders Discord may listen in, 2 s connect time-out.
+[[nodiscard]] std::unique_ptr<discord::Link> discordLink();
+
+// "--shell-child": the admission (refused: one line on standard error, status 75), then the
+// delegate on standard input and output until it quits (status 0).
+[[nodiscard]] int runShellChild(const QStringList& arguments);
+
+}  // namespace tovlin::app

@@ -1,0 +1,57 @@
+#include "app/serve_mode.h"
+
+#include "app/command_line.h"
+#include "app/preview_fixtures.h"
+#include "app/preview_scene.h"
+#include "app/service_assembly.h"
+#include "coach/claude_runner.h"
+#include "model/tovlin_model.h"
+#include "shell/line_writer.h"
+#include "shell/snapshot_assembly.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace tovlin::app {
+
+namespace {
+
+void printError(const QString& text) {
+    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
+    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+}  // namespace
+
+shell::ServeLoop::Parts serveParts() {
+    shell::ServeLoop::Parts parts;
+    parts.build = [](model::TovlinModel& model) { return shell::viewState(model); };
+    return parts;
+}
+
+int runServe(const QStringList& arguments) {
+    if (const auto usage = preview::check(arguments, preview::fixturesFolder())) {
+        printError(*usage);
+        return usageStatus;
+    }
+    if (preview::scene(arguments)) {
+        printError(QStringLiteral("tovlin: this build has no preview scenes yet"));
+        return 0;
+    }
+    Services services = assembleServices(AssemblyMode::serve);
+    services.model->nativeParts.set(false);  // no overlay, recorder, Discord or login item here
+    shell::ServeLoop loop(*services.model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(),
+                          serveParts());
+    QObject::connect(&loop, &shell::ServeLoop::finished, QCoreApplication::instance(), [] {
+        coach::terminateAllProcesses();
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, &loop, [&loop] { loop.start(); });
+    return QCoreApplication::exec();
+}
+
+}  // namespace tovlin::app

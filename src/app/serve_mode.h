@@ -1,0 +1,18 @@
+// "--serve": the model and the shell protocol on standard input and output, without lock,
+// admission or native parts; settings in memory, no games stored.
+#pragma once
+
+#include "shell/serve_loop.h"
+
+#include <QStringList>
+
+namespace tovlin::app {
+
+// What both headless modes hand the shell loop: the command dispatch and the snapshot.
+[[nodiscard]] shell::ServeLoop::Parts serveParts();
+
+// The arguments from "--serve" on; the process's exit status (64 for a refused preview, 0
+// when standard input has ended).
+[[nodiscard]] int runServe(const QStringList& arguments);
+
+}  // namespace tovlin::app

@@ -1,0 +1,28 @@
+#include "app/service_assembly.h"
+
+#include "client/lcu_client.h"
+#include "foundation/disk_cache.h"
+#include "foundation/paths.h"
+#include "gamedata/data_dragon.h"
+#include "opgg/mcp_session.h"
+#include "records/live_client.h"
+#include "records/match_store.h"
+#include "settings/settings_factory.h"
+
+namespace tovlin::app {
+
+Services assembleServices(AssemblyMode mode) {
+    Services services;
+    services.settings = settings::makeSettings(mode == AssemblyMode::serve ? settings::SettingsMode::memoryOnly
+                                                                            : settings::SettingsMode::shellChild);
+    std::optional<records::MatchStore> store;
+    if (mode != AssemblyMode::serve) store = records::MatchStore::open(paths::applicationSupport());
+    services.opgg =
+        std::make_unique<opgg::OPGGClient>(opgg::McpSession::defaultEndpoint(), DiskCache::named(QStringLiteral("opgg")));
+    services.model = std::make_unique<model::TovlinModel>(
+        *services.settings, *services.opgg, gamedata::DataDragon::standard(), [] { return client::LCUClient::discover(); },
+        records::LiveClient::atPort(), std::move(store));
+    return services;
+}
+
+}  // namespace tovlin::app

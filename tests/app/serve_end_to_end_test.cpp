@@ -1,0 +1,190 @@
+// "--serve" run as a process against the League client, OP.GG and static-data stand-ins,
+// talked to as a shell would.
+#include "serve_process.h"
+
+#include "foundation/json_record.h"
+#include "support/fake_league_client.h"
+#include "support/fake_mcp_server.h"
+#include "support/fake_static_data.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+using tovlin::test::FakeLeagueClient;
+using tovlin::test::FakeMcpServer;
+using tovlin::test::FakeStaticData;
+using tovlin::test::HttpAnswer;
+using tovlin::test::ServeProcess;
+
+struct Peers {
+    FakeLeagueClient client;
+    FakeStaticData staticData;
+    FakeMcpServer mcp;
+
+    Peers() {
+        staticData.serveFixtures();
+        EXPECT_TRUE(client.start());
+        setPhase("Lobby");
+    }
+    void setPhase(const char* phase, bool push = false) {
+        const QByteArray text = QByteArray("\"") + phase + '"';
+        client.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json(text));
+        if (push) client.sendEvent(QStringLiteral("/lol-gameflow/v1/gameflow-phase"), QStringLiteral("Update"), text);
+    }
+    [[nodiscard]] QProcessEnvironment environment() const {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("TOVLIN_LOCKFILE"), client.lockfilePath());
+        env.insert(QStringLiteral("TOVLIN_CLIENT_CA"), FakeLeagueClient::testRootPath());
+        env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
+        env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
+        env.insert(QStringLiteral("TOVLIN_OPGG_URL"), mcp.url().toString());
+        return env;
+    }
+};
+
+// The state of a snapshot line, or nothing for another line.
+std::optional<json::Json> snapshotOf(const QByteArray& line) {
+    const auto value = json::parse(line.toStdString());
+    if (!value || !value->is_object() || value->value("t", "") != "snapshot") return std::nullopt;
+    return value->at("snapshot");
+}
+
+// The message of an error line, or nothing for another line.
+std::optional<std::string> errorOf(const QByteArray& line) {
+    const auto value = json::parse(line.toStdString());
+    if (!value || !value->is_object() || value->value("t", "") != "error") return std::nullopt;
+    return value->value("message", "");
+}
+
+// The error messages up to and including `last`, skipping snapshots.
+std::vector<std::string> errorsUntil(ServeProcess& serve, const std::string& last) {
+    std::vector<std::string> seen;
+    while (auto line = serve.nextLine(std::chrono::seconds(30))) {
+        if (auto message = errorOf(*line)) {
+            seen.push_back(*message);
+            if (*message == last) break;
+        }
+    }
+    return seen;
+}
+
+TEST(ServeMode, SnapshotsFollowTheClientAndTheEndOfInputEndsTheProcess) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve"), QStringLiteral("ignored")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+
+    const auto first = serve.nextLineStarting("{\"snapshot\":");
+    ASSERT_TRUE(first) << serve.errors().toStdString();
+    ASSERT_TRUE(snapshotOf(*first));
+
+    // The model finds the client and shows its phase; a pushed change follows in a round.
+    std::optional<json::Json> lobby;
+    std::string last = first->toStdString();
+    while (auto line = serve.nextLine(std::chrono::seconds(15))) {
+        last = line->toStdString();
+        lobby = snapshotOf(*line);
+        if (lobby && lobby->at("shell").value("phase", "") == "Lobby") break;
+        lobby.reset();
+    }
+    ASSERT_TRUE(lobby) << "the client's phase never showed: " << last.substr(0, 600) << serve.errors().toStdString();
+    peers.setPhase("ChampSelect", true);
+    std::optional<json::Json> select;
+    while (auto line = serve.nextLine(std::chrono::seconds(6))) {
+        select = snapshotOf(*line);
+        if (select && select->at("shell").value("phase", "") == "ChampSelect") break;
+        select.reset();
+    }
+    EXPECT_TRUE(select) << "the pushed phase never showed";
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServeMode, EveryBadLineGetsOneErrorLineAndTheLoopGoesOn) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    ASSERT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
+
+    struct Case {
+        QByteArray line;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"{\"t\":", "not a JSON object"},
+        {"[1,2]", "not a JSON object"},
+        {QByteArray(50 * 1024 * 1024, 'x'), "line too long"},
+        {"{\"t\":" + QByteArray(100'000, '['), "wrong type: t"},
+        {QByteArray(100'000, '['), "not a JSON object"},
+        {"{\"t\":\"\xff\xfe\"}", "unknown message type"},
+        {"{\"t\":\"command\",\"do\":\"accept\"}", "accept: not offered now"},
+        {"{\"t\":\"command\"}", "unknown command"},
+        {"{\"t\":\"http\",\"id\":7}", "http: unknown id 7"},
+        {"{\"t\":\"login\",\"state\":\"enabled\"}", "login: not here"},
+        {"", ""},  // ignored: no answer
+    };
+    std::vector<std::string> expected;
+    for (const auto& c : cases) {
+        serve.writeLine(c.line);
+        if (!c.reason.empty()) expected.push_back(c.reason);
+    }
+    // The last line shows the loop still reads after all of them.
+    serve.writeLine(R"({"t":"client","running":true})");
+    expected.emplace_back("client: no shell transport here");
+    EXPECT_EQ(errorsUntil(serve, expected.back()), expected);
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServeMode, AChoiceOfFolderOrAnErasureAnswersOnlyWhenAccepted) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    ASSERT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
+    // Refused commands write their refusal and nothing of what an accepted one writes.
+    serve.writeLine(R"({"t":"command","do":"eraseAll"})");
+    serve.writeLine(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
+    serve.writeLine(R"({"t":"client","running":false})");
+    std::vector<QByteArray> others;
+    std::vector<std::string> errors;
+    while (auto line = serve.nextLine(std::chrono::seconds(30))) {
+        if (auto message = errorOf(*line)) {
+            errors.push_back(*message);
+            if (*message == "client: no shell transport here") break;
+        } else if (!snapshotOf(*line)) {
+            others.push_back(*line);
+        }
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"eraseAll: not offered now", "loginLaunch: not offered now",
+                                                "client: no shell transport here"}));
+    EXPECT_TRUE(others.empty()) << others.front().toStdString();
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServeMode, APartialLastLineIsHandledBeforeTheEnd) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    serve.write(R"({"t":"http","id":3})");
+    serve.closeInput();
+    EXPECT_EQ(errorsUntil(serve, "http: unknown id 3"), std::vector<std::string>{"http: unknown id 3"});
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServeMode, APreviewWithoutASceneIsAUsageError) {
+    ServeProcess serve({QStringLiteral("--serve"), QStringLiteral("--preview")});
+    ASSERT_TRUE(serve.started());
+    EXPECT_EQ(serve.waitForExit(), 64);
+    EXPECT_TRUE(serve.errors().startsWith("usage: --preview <scene>; scenes: "));
+}
+
+}  // namespace
+}  // namespace tovlin::app

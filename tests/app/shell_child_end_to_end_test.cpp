@@ -1,0 +1,151 @@
+// "--shell-child" run as a process: refused outside its shell; started by a stand-in shell
+// (a copied command interpreter in the install layout) it serves until SIGTERM or the end
+// of its input, and a second one is refused. "--serve" runs beside it regardless.
+#include "program_run.h"
+#include "serve_process.h"
+
+#include "app/single_instance_lock.h"
+#include "support/coro_test.h"
+#include "support/fake_league_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace tovlin::app {
+namespace {
+
+using tovlin::test::FakeLeagueClient;
+using tovlin::test::HttpAnswer;
+using tovlin::test::ServeProcess;
+
+// <root>/Shell/Contents/{shell-executable, MacOS/shell, Helpers/Tovlin/tovlin}: the program
+// and a command interpreter as the shell that starts it.
+class ShellLayout {
+public:
+    ShellLayout() : m_root(QFileInfo(QStringLiteral(TOVLIN_PROGRAM)).absolutePath() + QStringLiteral("/shell-XXXXXX")) {
+        const QString contents = m_root.path() + QStringLiteral("/Shell/Contents");
+        QDir().mkpath(contents + QStringLiteral("/MacOS"));
+        QDir().mkpath(contents + QStringLiteral("/Helpers/Tovlin"));
+        m_shell = contents + QStringLiteral("/MacOS/shell");
+        m_program = contents + QStringLiteral("/Helpers/Tovlin/tovlin");
+        // A hard link keeps the test fast; a copy where the folders are apart.
+        m_ready = (::link(TOVLIN_PROGRAM, m_program.toUtf8().constData()) == 0 ||
+                   QFile::copy(QStringLiteral(TOVLIN_PROGRAM), m_program)) &&
+                  QFile::copy(QStringLiteral("/bin/bash"), m_shell) &&
+                  QFile::setPermissions(m_shell, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
+        QFile manifest(contents + QStringLiteral("/shell-executable"));
+        m_ready = m_ready && manifest.open(QIODevice::WriteOnly) && manifest.write("MacOS/shell\n") > 0;
+    }
+    [[nodiscard]] bool ready() const { return m_ready; }
+    [[nodiscard]] const QString& shell() const { return m_shell; }
+    // The interpreter's arguments that run the program as its child (not in its place).
+    [[nodiscard]] QStringList childArguments(const QString& extra = {}) const {
+        return {QStringLiteral("-c"), QStringLiteral("'%1' --shell-child %2; exit $?").arg(m_program, extra)};
+    }
+
+private:
+    QTemporaryDir m_root;
+    QString m_shell, m_program;
+    bool m_ready = false;
+};
+
+// The program's process id: the only child of the interpreter.
+std::optional<pid_t> childOf(qint64 parent) {
+    std::optional<pid_t> found;
+    (void)tovlin::test::spinUntil(
+        [&] {
+            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
+            if (!children.open(QIODevice::ReadOnly)) return false;
+            const QByteArray text = children.readAll().trimmed();
+            if (text.isEmpty()) return false;
+            found = static_cast<pid_t>(text.split(' ').front().toLong());
+            return true;
+        },
+        std::chrono::seconds(5));
+    return found;
+}
+
+QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake, const QString& caches) {
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TOVLIN_LOCKFILE"), fake.lockfilePath());
+    env.insert(QStringLiteral("TOVLIN_CLIENT_CA"), FakeLeagueClient::testRootPath());
+    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), QStringLiteral("http://127.0.0.1:1/"));
+    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), caches);
+    return env;
+}
+
+TEST(ShellChildMode, RefusedWhenNotStartedByItsShell) {
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--shell-child")},
+                                         QStringList{QStringLiteral("--shell-child"), QStringLiteral("extra")}}) {
+        const auto run = tovlin::test::runProgram(arguments);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, lockHeldStatus);
+        const QByteArray expected = arguments.size() == 1 ? "--shell-child: not started by its shell\n"
+                                                          : "--shell-child: takes no other argument\n";
+        EXPECT_EQ(run.err, expected);
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+}
+
+TEST(ShellChildMode, ServesForItsShellAndEndsOnSigtermOrEndOfInput) {
+    ShellLayout layout;
+    ASSERT_TRUE(layout.ready());
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"Lobby\""));
+    QTemporaryDir caches;
+    const auto env = clientEnvironment(fake, caches.path());
+
+    ServeProcess child(layout.childArguments(), env, layout.shell());
+    ASSERT_TRUE(child.started());
+    ASSERT_TRUE(child.nextLineStarting("{\"snapshot\":")) << child.errors().toStdString();
+
+    // A second shell child while the first runs: refused at once.
+    ServeProcess second(layout.childArguments(), env, layout.shell());
+    EXPECT_EQ(second.waitForExit(), lockHeldStatus);
+    EXPECT_EQ(second.errors(), QByteArray("--shell-child: another Tovlin is running\n"));
+
+    // The headless server takes no lock and starts anyway.
+    ServeProcess serve({QStringLiteral("--serve")}, env);
+    EXPECT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+
+    // The shell's commands reach it: refused commands are answered.
+    child.writeLine(R"({"t":"command","do":"accept"})");
+    EXPECT_TRUE(child.nextLineStarting(R"({"message":"accept: not offered now","t":"error"})"));
+
+    const auto pid = childOf(child.pid());
+    ASSERT_TRUE(pid);
+    ASSERT_EQ(::kill(*pid, SIGTERM), 0);
+    EXPECT_EQ(child.waitForExit(), 0) << "ended by SIGTERM through the quit path";
+
+    // Once it is gone, a new one may start; the end of its input ends it.
+    ServeProcess next(layout.childArguments(), env, layout.shell());
+    ASSERT_TRUE(next.nextLineStarting("{\"snapshot\":")) << next.errors().toStdString();
+    next.closeInput();
+    EXPECT_EQ(next.waitForExit(), 0);
+}
+
+TEST(ShellChildMode, TheServerStartsWhileTheLockIsHeld) {
+    QTemporaryDir caches;
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    const auto held = takeLock(caches.path() + QStringLiteral("/Tovlin/shell-child.lock"), std::chrono::milliseconds(0));
+    ASSERT_TRUE(held);
+    ServeProcess serve({QStringLiteral("--serve")}, clientEnvironment(fake, caches.path()));
+    EXPECT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace tovlin::app

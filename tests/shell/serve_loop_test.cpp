@@ -1,0 +1,206 @@
+// The shell loop in this process: lines into its queue, lines out of a pipe, a real model
+// (no League client) on a fake clock.
+#include "shell/serve_loop.h"
+
+#include "shell/line_reader.h"
+
+#include "model/tovlin_model.h"
+#include "recording/recording_folder.h"
+#include "settings/settings_factory.h"
+#include "support/coro_test.h"
+#include "support/fake_clock.h"
+#include "support/log_capture.h"
+#include "support/temp_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tovlin::shell {
+namespace {
+
+using tovlin::test::FakeClock;
+using tovlin::test::TempDir;
+
+struct LoopRig {
+    TempDir dir;
+    FakeClock clock;
+    std::unique_ptr<settings::AppSettings> settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
+    opgg::OPGGClient opgg{QUrl(QStringLiteral("http://127.0.0.1:1/mcp"))};
+    std::unique_ptr<model::TovlinModel> model;
+    std::shared_ptr<LineQueue> lines = std::make_shared<LineQueue>();
+    int pipeFds[2] = {-1, -1};
+    std::unique_ptr<LineWriter> writer;
+    std::unique_ptr<ServeLoop> loop;
+    std::vector<const char*> dispatched;
+
+    explicit LoopRig(ServeLoop::Parts parts = {}) {
+        EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
+        ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+        writer = std::make_unique<LineWriter>(pipeFds[1]);
+        model = std::make_unique<model::TovlinModel>(
+            *settings, opgg, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon")))),
+            [] { return std::optional<client::LCUClient>(); }, records::LiveClient::atPort(1), std::nullopt);
+        model->clock = &clock;
+        model->functions.now = [] { return Date{1000}; };
+        loop = std::make_unique<ServeLoop>(*model, lines, *writer, std::move(parts));
+    }
+    ~LoopRig() {
+        loop.reset();
+        writer.reset();
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+    }
+    // The lines written so far.
+    std::vector<std::string> output() {
+        writer->drain();
+        std::string bytes;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) > 0) bytes.append(buffer, static_cast<std::size_t>(n));
+        std::vector<std::string> out;
+        std::size_t start = 0;
+        for (std::size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1)
+            out.push_back(bytes.substr(start, end - start));
+        return out;
+    }
+    // Output without the snapshot lines.
+    std::vector<std::string> answers() {
+        std::vector<std::string> out;
+        for (auto& line : output())
+            if (!line.starts_with(R"({"snapshot":)")) out.push_back(std::move(line));
+        return out;
+    }
+};
+
+// Accepts every command.
+ServeLoop::Parts acceptingAll() {
+    ServeLoop::Parts parts;
+    parts.dispatch = [](const Command&, model::TovlinModel&) { return std::optional<QString>(); };
+    return parts;
+}
+
+TEST(ServeLoop, AcceptedCommandsWriteOnlyTheirOwnAnswers) {
+    LoopRig rig(acceptingAll());
+    rig.loop->start();
+    (void)rig.output();
+
+    rig.loop->handle(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
+    EXPECT_EQ(rig.model->lastInput.sinceReference, 1000) << "an accepted command is the user's input";
+    rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"record"})");  // nothing asked: no line
+    rig.model->folderAsk.set(model::TovlinModel::FolderAsk{0, QStringLiteral("backup"), QStringLiteral("/b")});
+    rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"backup"})");
+    rig.loop->handle(R"({"t":"command","do":"eraseAll"})");
+    rig.model->eraseFailed.set(true);
+    rig.loop->handle(R"({"t":"command","do":"eraseAll"})");  // failed: no erased line
+    rig.loop->handle(R"({"t":"command","do":"accept"})");
+    EXPECT_EQ(rig.answers(), (std::vector<std::string>{R"({"on":true,"t":"login"})",
+                                                       R"({"role":"backup","start":"/b","t":"choose"})",
+                                                       R"({"t":"erased"})"}));
+}
+
+TEST(ServeLoop, ARefusedCommandIsLoggedAnsweredAndChangesNothing) {
+    LoopRig rig;
+    tovlin::test::LogCapture logs;
+    rig.loop->start();
+    rig.loop->handle(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
+    rig.loop->handle(std::string(tooLongMarker));
+    EXPECT_EQ(rig.answers(), (std::vector<std::string>{R"({"message":"loginLaunch: not offered now","t":"error"})",
+                                                       R"({"message":"line too long","t":"error"})"}));
+    EXPECT_TRUE(logs.contains("refused: loginLaunch: not offered now"));
+    EXPECT_EQ(rig.model->lastInput.sinceReference, -1e18);
+}
+
+TEST(ServeLoop, LoginReportsOnlyWhereTheNativePartsRun) {
+    LoopRig rig;
+    rig.loop->start();
+    int changes = 0;
+    QObject::connect(&rig.model->changeHub(), &ChangeHub::changed, [&] { ++changes; });
+    rig.loop->handle(R"({"t":"login","state":"enabled"})");
+    EXPECT_EQ(rig.model->loginState.get(), QStringLiteral("enabled"));
+    tovlin::test::drainEvents();
+    const int afterFirst = changes;
+    rig.loop->handle(R"({"t":"login","state":"enabled"})");
+    tovlin::test::drainEvents();
+    EXPECT_EQ(changes, afterFirst) << "the same state notifies nobody";
+
+    rig.model->nativeParts.set(false);
+    rig.loop->handle(R"({"t":"login","state":"notFound"})");
+    rig.model->nativeParts.set(true);
+    rig.model->preview = true;
+    rig.loop->handle(R"({"t":"login","state":"notFound"})");
+    EXPECT_EQ(rig.model->loginState.get(), QStringLiteral("enabled"));
+    EXPECT_EQ(rig.answers(), (std::vector<std::string>(2, R"({"message":"login: not here","t":"error"})")));
+}
+
+TEST(ServeLoop, FolderAnswers) {
+    LoopRig rig;
+    const QString record = rig.dir.file(QStringLiteral("rec"));
+    const QString elsewhere = rig.dir.file(QStringLiteral("elsewhere"));
+    QDir().mkpath(record + QStringLiteral("/inner"));
+    QDir().mkpath(elsewhere);
+    rig.settings->setRecordFolder(record);
+    const auto ask = [&](const char* role) {
+        rig.model->folderAsk.set(model::TovlinModel::FolderAsk{0, QString::fromLatin1(role), std::nullopt});
+    };
+    const auto answer = [&](const char* role, std::optional<QString> path) {
+        return answerFolder(FolderAnswer{QString::fromLatin1(role), std::move(path)}, *rig.model);
+    };
+
+    EXPECT_EQ(answer("record", elsewhere), QStringLiteral("folder: not asked"));
+    ask("backup");
+    EXPECT_EQ(answer("record", elsewhere), QStringLiteral("folder: not asked"));
+    EXPECT_TRUE(rig.model->folderAsk.get()) << "an answer for another role leaves the request";
+    EXPECT_EQ(answer("backup", std::nullopt), std::nullopt) << "cancelled";
+    EXPECT_FALSE(rig.model->folderAsk.get());
+
+    struct Case {
+        QString path;
+        const char* reason;
+    };
+    for (const Case& c : {Case{QStringLiteral("relative/path"), "folder: not a folder"},
+                          Case{rig.dir.file(QStringLiteral("missing")), "folder: not a folder"},
+                          Case{rig.dir.write(QStringLiteral("file"), "x"), "folder: not a folder"}}) {
+        ask("record");
+        EXPECT_EQ(answer("record", c.path), QString::fromLatin1(c.reason)) << c.path.toStdString();
+        EXPECT_FALSE(rig.model->folderAsk.get()) << "the request is cleared even when refused";
+    }
+    rig.model->nativeParts.set(false);
+    ask("record");
+    EXPECT_EQ(answer("record", elsewhere), QStringLiteral("folder: not now"));
+    rig.model->nativeParts.set(true);
+
+    ask("backup");
+    EXPECT_EQ(answer("backup", record + QStringLiteral("/inner")), std::nullopt);
+    EXPECT_TRUE(rig.model->backupRefused.get()) << "inside the recordings folder";
+    EXPECT_TRUE(rig.settings->recordBackupFolder().isEmpty());
+    ask("backup");
+    EXPECT_EQ(answer("backup", elsewhere), std::nullopt);
+    EXPECT_FALSE(rig.model->backupRefused.get());
+    EXPECT_EQ(rig.settings->recordBackupFolder(), elsewhere);
+    ask("record");
+    EXPECT_EQ(answer("record", elsewhere), std::nullopt);
+    EXPECT_EQ(rig.settings->recordFolder(), elsewhere);
+}
+
+TEST(ServeLoop, TheEndOfInputStopsTheSenderAfterTheLastLineIsAnswered) {
+    LoopRig rig;
+    bool finished = false;
+    QObject::connect(rig.loop.get(), &ServeLoop::finished, [&] { finished = true; });
+    for (int i = 0; i < 100; ++i) ASSERT_TRUE(rig.lines->push(R"({"t":"client","running":true})"));
+    rig.lines->finish();
+    rig.loop->start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return finished; }));
+    EXPECT_TRUE(rig.loop->done());
+    EXPECT_FALSE(rig.loop->sender().running());
+    const auto out = rig.output();
+    ASSERT_EQ(out.size(), 101u) << "one snapshot and every answer, in order";
+    EXPECT_TRUE(out.front().starts_with(R"({"snapshot":)"));
+    EXPECT_EQ(out.back(), R"({"message":"client: no shell transport here","t":"error"})");
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -6,6 +6,7 @@
 #include "app/service_assembly.h"
 #include "coach/claude_runner.h"
 #include "model/tovlin_model.h"
+#include "shell/command_dispatch.h"
 #include "shell/line_writer.h"
 #include "shell/snapshot_assembly.h"
 
@@ -30,6 +31,9 @@ void printError(const QString& text) {
 shell::ServeLoop::Parts serveParts() {
     shell::ServeLoop::Parts parts;
     parts.build = [](model::TovlinModel& model) { return shell::viewState(model); };
+    parts.dispatch = [](const shell::Command& command, model::TovlinModel& model) {
+        return shell::Dispatch::execute(command, model);
+    };
     return parts;
 }
 

@@ -123,7 +123,7 @@ TEST(ServeMode, EveryBadLineGetsOneErrorLineAndTheLoopGoesOn) {
         {"{\"t\":" + QByteArray(100'000, '['), "wrong type: t"},
         {QByteArray(100'000, '['), "not a JSON object"},
         {"{\"t\":\"\xff\xfe\"}", "unknown message type"},
-        {"{\"t\":\"command\",\"do\":\"accept\"}", "accept: not offered now"},
+        {"{\"t\":\"command\",\"do\":\"accept\"}", "accept: no ready check to accept"},
         {"{\"t\":\"command\"}", "unknown command"},
         {"{\"t\":\"http\",\"id\":7}", "http: unknown id 7"},
         {"{\"t\":\"login\",\"state\":\"enabled\"}", "login: not here"},
@@ -162,7 +162,7 @@ TEST(ServeMode, AChoiceOfFolderOrAnErasureAnswersOnlyWhenAccepted) {
             others.push_back(*line);
         }
     }
-    EXPECT_EQ(errors, (std::vector<std::string>{"eraseAll: not offered now", "loginLaunch: not offered now",
+    EXPECT_EQ(errors, (std::vector<std::string>{"eraseAll: not offered now", "setting: loginLaunch not here",
                                                 "client: no shell transport here"}));
     EXPECT_TRUE(others.empty()) << others.front().toStdString();
     serve.closeInput();

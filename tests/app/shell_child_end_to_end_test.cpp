@@ -121,7 +121,7 @@ TEST(ShellChildMode, ServesForItsShellAndEndsOnSigtermOrEndOfInput) {
 
     // The shell's commands reach it: refused commands are answered.
     child.writeLine(R"({"t":"command","do":"accept"})");
-    EXPECT_TRUE(child.nextLineStarting(R"({"message":"accept: not offered now","t":"error"})"));
+    EXPECT_TRUE(child.nextLineStarting(R"({"message":"accept: no ready check to accept","t":"error"})"));
 
     const auto pid = childOf(child.pid());
     ASSERT_TRUE(pid);

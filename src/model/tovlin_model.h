@@ -18,6 +18,7 @@
 #include "client/lobby.h"
 #include "client/profile.h"
 #include "client/team_signals.h"
+#include "coach/challenge.h"
 #include "coach/facts.h"
 #include "coach/game_input.h"
 #include "coach/overview.h"
@@ -296,6 +297,13 @@ public:
     QCoro::Task<> reviewBody(std::int64_t gameId, coach::Facts facts, std::function<QCoro::Task<coach::Analysis>()> run,
                              int generation, std::optional<coach::Analysis> earlier);
     [[nodiscard]] std::map<int, std::vector<QString>> championNamesForCheck() const;
+    [[nodiscard]] std::optional<coach::Challenge> challenge() const;
+    [[nodiscard]] std::optional<coach::Challenge> challengeForAccount(const coach::Challenge& challenge) const;
+    void startChallenge(records::Rating::Area area, std::int64_t target);
+    void startGoalChallenge();
+    void stopChallenge();
+    QCoro::Task<std::map<Date, std::vector<bool>>> coachLookBack(std::vector<coach::Overview> overviews,
+                                                                 records::MatchStore store);
     // The calendar's zone for "today" (tests pin one).
     QTimeZone dayZone = QTimeZone::systemTimeZone();
 

@@ -81,12 +81,15 @@ QCoro::Task<> TovlinModel::refreshCoachWindow(QString position) {
             coachNew.set(made);
         }
     }
+    std::map<Date, std::vector<bool>> look = co_await coachLookBack(overviews, *m_matchStore);
+    if (!alive || erasures != generation) co_return;
     const std::optional<coach::Overview> first =
         overviews.empty() ? std::nullopt : std::optional<coach::Overview>(overviews.front());
     const bool unworded = !first || !first->words;
     if (position == coachPositionOrDefault()) {
         coachOverviews.set(std::move(overviews));
         coachWindow = std::move(games);
+        coachLook.set(std::move(look));
     }
     if (coachNew.get() == first && unworded && m_settings.coach() == coach::Engine::apple && m_settings.coachAuto() &&
         functions.appleOverview)

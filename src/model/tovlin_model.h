@@ -276,6 +276,8 @@ public:
     QCoro::Task<> refreshCoachWindow(QString position);
     void dismissNewOverview(const QString& position);
     QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit);
+    QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
+    QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
     [[nodiscard]] std::vector<CoachAsk> shownCoachAsks() const;
     [[nodiscard]] bool canAskCoach() const;
     void sendCoachAsk(std::optional<QString> question = std::nullopt);

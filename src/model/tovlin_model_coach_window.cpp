@@ -58,6 +58,36 @@ QCoro::Task<std::vector<coach::Game>> TovlinModel::loadWindowGames(QString posit
     co_return games;
 }
 
+namespace {
+
+std::vector<records::MatchDetail> detailsOf(const std::vector<coach::Game>& games) {
+    std::vector<records::MatchDetail> details;
+    for (const coach::Game& g : games) details.push_back(g.detail);
+    return details;
+}
+
+}  // namespace
+
+QCoro::Task<std::vector<records::MatchDetail>> TovlinModel::loadPositionGames(QString position, int limit) {
+    const ModelGuard alive(this);
+    if (position != QLatin1String("aram")) {
+        const std::vector<coach::Game> games = co_await loadWindowGames(position, limit);
+        co_return detailsOf(games);
+    }
+    if (!m_matchStore) co_return std::vector<records::MatchDetail>{};
+    const std::vector<coach::Game> games = co_await readCoachGames(
+        *m_matchStore, aramRecentGames(coachRecentGames()), coachAccount().value_or(QString()), limit);
+    co_return detailsOf(games);
+}
+
+QCoro::Task<std::vector<records::MatchDetail>> TovlinModel::loadCoachGamesAround(client::RecentGame game, int limit) {
+    const ModelGuard alive(this);
+    if (!m_matchStore) co_return std::vector<records::MatchDetail>{};
+    const std::vector<coach::Game> games = co_await readCoachGames(
+        *m_matchStore, similarGamesAfter(game, coachRecentGames()), coachAccount().value_or(QString()), limit);
+    co_return detailsOf(games);
+}
+
 QCoro::Task<> TovlinModel::refreshCoachWindow(QString position) {
     const ModelGuard alive(this);
     if (busyPhase(phase.get()) || !m_matchStore) co_return;

@@ -249,3 +249,37 @@ TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) 
 
 }  // namespace
 }  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+TEST(CoachFlow, PositionGamesReadOnlyTheirKindOfStoredGame) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.storedAccount.set(account);
+    std::vector<client::RecentGame> rows;
+    for (int i = 0; i < 4; ++i) {
+        client::RecentGame g = row(1000 + i, i);
+        if (i % 2 == 1) {
+            g.queueId = 450;
+            g.position = QStringLiteral("all");
+        }
+        rows.push_back(g);
+        rig.store->saveDetails(1000 + i, fixtureBytes(QStringLiteral("records/game.json")),
+                               fixtureBytes(QStringLiteral("records/timeline.json")));
+    }
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    const auto aram = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("aram"), 10));
+    const auto mid = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 10));
+    const auto limited = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 1));
+    ASSERT_TRUE(aram && mid && limited);
+    EXPECT_EQ(aram->size(), 2u);
+    EXPECT_EQ(mid->size(), 2u);
+    EXPECT_EQ(limited->size(), 1u);
+    const auto around = tovlin::test::runTask(m.loadCoachGamesAround(m.storedMatches->front(), 10));
+    ASSERT_TRUE(around);
+    EXPECT_EQ(around->size(), 1u);  // the one older mid game
+}
+
+}  // namespace
+}  // namespace tovlin::model

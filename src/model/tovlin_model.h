@@ -18,6 +18,8 @@
 #include "client/lobby.h"
 #include "client/profile.h"
 #include "client/team_signals.h"
+#include "coach/challenge.h"
+#include "coach/facts.h"
 #include "coach/game_input.h"
 #include "coach/overview.h"
 #include "foundation/date.h"
@@ -50,6 +52,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimeZone>
 #include <QUrl>
 
 #include <cstdint>
@@ -256,6 +259,58 @@ public:
     void stopCoachOverview();
     void stopCoachAsk();
     [[nodiscard]] QString coachFetchKey(const QString& position) const;
+    // ---- Coach (tovlin_model_coach_*.cpp) ----
+    // The stored account, else the profile's puuid.
+    [[nodiscard]] std::optional<QString> coachAccount() const;
+    // The stored game list when it is not empty, else the profile's games.
+    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const;
+    [[nodiscard]] std::vector<std::int64_t> coachWindowIds(const QString& position) const;
+    void fetchCoachGames(const QString& position);
+    QCoro::Task<> downloadCoachGames(QString position, client::LCUClient client, records::MatchStore store,
+                                     int generation, TaskContext context);
+    QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> readGameDetail(std::int64_t gameId,
+                                                                                              client::LCUClient client);
+    QCoro::Task<> downloadThenNext(QString position, client::LCUClient client, records::MatchStore store,
+                                   int generation, TaskContext context);
+    static QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> fetchDetailTexts(
+        client::LCUClient client, std::int64_t gameId);
+    [[nodiscard]] QString coachPositionOrDefault() const;
+    QCoro::Task<> openCoach(QString position);
+    QCoro::Task<> refreshCoachWindow(QString position);
+    void dismissNewOverview(const QString& position);
+    QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit);
+    QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
+    QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
+    [[nodiscard]] std::vector<CoachAsk> shownCoachAsks() const;
+    [[nodiscard]] bool canAskCoach() const;
+    void sendCoachAsk(std::optional<QString> question = std::nullopt);
+    void retryCoachAsk(const CoachAsk& ask);
+    QCoro::Task<std::pair<coach::Answer, coach::Usage>> claudeAsk(QString question, QString facts, Lang lang);
+    QCoro::Task<> runCoachAsk(std::function<QCoro::Task<std::pair<coach::Answer, coach::Usage>>(QString, QString, Lang)> run,
+                              QString question, QString facts, Lang lang, int generation, int id);
+    [[nodiscard]] CoachRun currentCoachRun() const;
+    [[nodiscard]] bool coachRunWorking() const;
+    void runCoachOverview(std::optional<QString> position = std::nullopt);
+    QCoro::Task<> overviewRunBody(QString position, coach::Overview copy, QString facts, int generation, int run,
+                                  records::MatchStore store, QString account);
+    QCoro::Task<std::pair<coach::Words, coach::Usage>> claudeOverview(QString facts, Lang lang);
+    [[nodiscard]] std::optional<client::QueueRecord> todayRecord() const;
+    [[nodiscard]] std::vector<records::BreakHint::Line> breakHint() const;
+    void hideBreakHintToday();
+    std::optional<TaskHandle> startGameReview(std::int64_t gameId, coach::Facts facts,
+                                              std::function<QCoro::Task<coach::Analysis>()> run);
+    QCoro::Task<> reviewBody(std::int64_t gameId, coach::Facts facts, std::function<QCoro::Task<coach::Analysis>()> run,
+                             int generation, std::optional<coach::Analysis> earlier);
+    [[nodiscard]] std::map<int, std::vector<QString>> championNamesForCheck() const;
+    [[nodiscard]] std::optional<coach::Challenge> challenge() const;
+    [[nodiscard]] std::optional<coach::Challenge> challengeForAccount(const coach::Challenge& challenge) const;
+    void startChallenge(records::Rating::Area area, std::int64_t target);
+    void startGoalChallenge();
+    void stopChallenge();
+    QCoro::Task<std::map<Date, std::vector<bool>>> coachLookBack(std::vector<coach::Overview> overviews,
+                                                                 records::MatchStore store);
+    // The calendar's zone for "today" (tests pin one).
+    QTimeZone dayZone = QTimeZone::systemTimeZone();
 
     // ---- Champion-select automation (tovlin_model_apply.cpp, tovlin_model_rune_edits.cpp,
     //      tovlin_model_ballot.cpp, tovlin_model_swiftplay.cpp, tovlin_model_reconnect.cpp) ----

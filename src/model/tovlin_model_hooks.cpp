@@ -80,10 +80,6 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
 QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match>, client::MyPick) { co_return; }
 // Filled by the feature state.
 void TovlinModel::keepEndedGameDetail() {}
-// Filled by the feature state.
-void TovlinModel::stopCoachOverview() {}
-// Filled by the feature state.
-void TovlinModel::stopCoachAsk() {}
 QString TovlinModel::coachFetchKey(const QString& position) const {
     return storedAccount->value_or(QString()) + QLatin1Char('/') + position;
 }

@@ -1,0 +1,285 @@
+#include "model_rig.h"
+
+#include "coach/claude_runner.h"
+#include "coach/coach_failure.h"
+#include "support/coro_test.h"
+#include "support/fake_claude.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace tovlin::model {
+namespace {
+
+const QString account = QStringLiteral("puuid-1");
+
+QByteArray fixtureBytes(const QString& relative) {
+    QFile file(tovlin::test::fixturePath(relative));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+client::RecentGame row(std::int64_t id, int age) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.championId = 103;
+    g.queueId = 420;
+    g.position = QStringLiteral("mid");
+    g.played = Date::fromUnix(1'750'000'000.0 - 86'400.0 * age);
+    g.duration = 1800;
+    return g;
+}
+
+// Ten mid games whose details the client gives; the client has nothing older.
+TovlinModel& tenGames(test::ModelRig& rig) {
+    TovlinModel& m = rig.model();
+    m.lcu = rig.lcuClient();
+    m.clientRunning.set(true);
+    m.storedAccount.set(account);
+    std::vector<client::RecentGame> rows;
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back(row(1000 + i, i));
+        rig.answer("/lol-match-history/v1/games/" + QByteArray::number(1000 + i),
+                   fixtureBytes(QStringLiteral("records/game.json")));
+        rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(1000 + i),
+                   fixtureBytes(QStringLiteral("records/timeline.json")));
+    }
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    m.historyNext[account] = 100;
+    m.coachPosition.set(QStringLiteral("mid"));
+    m.page.set(view::Page::coach);
+    return m;
+}
+
+// The fake tool as ~/.local/bin/claude for the lifetime of the object.
+class ToolAtHome {
+public:
+    explicit ToolAtHome(const QString& body) : m_oldHome(qgetenv("HOME")), m_fake(body) {
+        QDir().mkpath(m_home.file(QStringLiteral(".local/bin")));
+        QFile::link(m_fake.path(), m_home.file(QStringLiteral(".local/bin/claude")));
+        qputenv("HOME", m_home.path().toUtf8());
+    }
+    ~ToolAtHome() { qputenv("HOME", m_oldHome); }
+    [[nodiscard]] const tovlin::test::FakeClaude& fake() const { return m_fake; }
+
+private:
+    QByteArray m_oldHome;
+    tovlin::test::TempDir m_home;
+    tovlin::test::FakeClaude m_fake;
+};
+
+QString wordsResult() {
+    return QStringLiteral(
+        R"({"type":"result","is_error":false,"structured_output":{"lead":"Your laning holds.","lines":[],)"
+        R"("focus":"Keep it up."},"usage":{"input_tokens":10,"output_tokens":5}})");
+}
+
+TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
+    test::ModelRig rig;
+    TovlinModel& m = tenGames(rig);
+    rig.settings->setCoach(coach::Engine::claude);
+    ASSERT_TRUE(tovlin::test::runTask(m.openCoach(QStringLiteral("mid"))));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get() && m.coachFetch.get()->end && m.coachNew.get(); }));
+    EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{CoachFetch::End::Kind::olderNot, 0}));
+    EXPECT_EQ(m.coachSaid.get(), QStringLiteral("Download done: 10 games."));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachWindow.size() == 10; }));
+    ASSERT_EQ(m.coachOverviews->size(), 1u);
+    EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("mid")).size(), 1u);
+    EXPECT_FALSE(m.coachOverviews->front().words);  // the command-line engine waits for the click
+    EXPECT_EQ(m.coachNew.get(), m.coachOverviews->front());
+
+    ToolAtHome tool(tovlin::test::FakeClaude::printLines({wordsResult()}));
+    m.runCoachOverview();
+    EXPECT_TRUE(m.currentCoachRun().working);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
+    EXPECT_EQ(m.currentCoachRun(), CoachRun{});
+    EXPECT_EQ(m.coachSaid.get(), QStringLiteral("The overview's text is ready."));
+    const auto stored = rig.store->overviews<coach::Overview>(account, QStringLiteral("mid"));
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_TRUE(stored.front().words);
+    EXPECT_EQ(stored.front().words->lead, QStringLiteral("Your laning holds."));
+    EXPECT_EQ(stored.front().writer, QStringLiteral("claude"));
+    EXPECT_EQ(m.coachOverviews->front().words, stored.front().words);
+
+    // Opening the page for the position takes the notice away.
+    ASSERT_TRUE(tovlin::test::runTask(m.openCoach(QStringLiteral("mid"))));
+    EXPECT_FALSE(m.coachNew.get());
+}
+
+TEST(CoachFlow, AStoppedOverviewRunKeepsNoWordsAndAnOffCoachFailsAtOnce) {
+    test::ModelRig rig;
+    TovlinModel& m = tenGames(rig);
+    rig.settings->setCoach(coach::Engine::claude);
+    ASSERT_TRUE(tovlin::test::runTask(m.openCoach(QStringLiteral("mid"))));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachOverviews->size() == 1; }));
+
+    ToolAtHome tool(QStringLiteral("sleep 30\n"));
+    m.runCoachOverview();
+    ASSERT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("overview")) == 1; }));
+    const int runs = m.overviewRuns;
+    m.stopCoachOverview();
+    EXPECT_EQ(m.overviewRuns, runs + 1);
+    EXPECT_EQ(m.currentCoachRun(), (CoachRun{false, true, std::nullopt}));
+    EXPECT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("overview")) == 0; }));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(m.currentCoachRun(), (CoachRun{false, true, std::nullopt}));
+    EXPECT_FALSE(rig.store->overviews<coach::Overview>(account, QStringLiteral("mid")).front().words);
+    m.stopCoachOverview();  // nothing works: nothing changes
+    EXPECT_EQ(m.overviewRuns, runs + 1);
+
+    rig.settings->setCoach(coach::Engine::off);
+    m.runCoachOverview();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
+    EXPECT_EQ(m.currentCoachRun().failure, QStringLiteral("The AI analysis is off (Settings)."));
+}
+
+QCoro::Task<coach::Analysis> waitedReview(std::shared_ptr<Completion> gate, coach::Analysis analysis) {
+    co_await *gate;
+    co_return analysis;
+}
+
+QCoro::Task<coach::Analysis> failedReview(std::shared_ptr<Completion> gate) {
+    co_await *gate;
+    throw coach::Failure(QStringLiteral("The AI analysis is off (Settings)."));
+}
+
+coach::Analysis analysis(std::vector<coach::Review::Moment> moments) {
+    coach::Analysis a;
+    a.review.verdict = QStringLiteral("A steady game.");
+    a.review.moments = std::move(moments);
+    a.review.next = {QStringLiteral("Ward."), QStringLiteral("Back on time."), QStringLiteral("Track the jungler.")};
+    return a;
+}
+
+TEST(CoachFlow, AReviewIsStoredAndShownAndAnEraseDuringItLeavesNothing) {
+    for (const bool erase : {false, true}) {
+        SCOPED_TRACE(erase ? "erased meanwhile" : "kept");
+        test::ModelRig rig;
+        TovlinModel& m = rig.model();
+        auto gate = std::make_shared<Completion>();
+        const coach::Analysis answer = analysis({});
+        const auto task = m.startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); });
+        ASSERT_TRUE(task);
+        EXPECT_FALSE(m.startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); }));
+        EXPECT_TRUE(m.coaching->at(7).working);
+        if (erase) {
+            ++m.erasures;
+            m.coaching.set({});
+        }
+        gate->set();
+        ASSERT_TRUE(tovlin::test::runTask(task->finished()));
+        EXPECT_EQ(rig.store->review<coach::Analysis>(7).has_value(), !erase);
+        if (erase)
+            EXPECT_TRUE(m.coaching->empty());
+        else
+            EXPECT_EQ(m.coaching->at(7), (Coaching{false, answer, std::nullopt}));
+    }
+}
+
+TEST(CoachFlow, AFailedReviewKeepsTheEarlierOneAndTheCheckIsLogged) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    coach::Facts facts;
+    facts.duration = 600;
+    facts.events = {120};
+    facts.minutes = {10};
+    const coach::Analysis answer =
+        analysis({{QStringLiteral("2:00"), QStringLiteral("You died."), QStringLiteral("Ward.")},
+                  {QStringLiteral("55:00"), QStringLiteral("You died."), QStringLiteral("Ward.")}});
+    tovlin::test::LogCapture logs;
+    auto gate = std::make_shared<Completion>();
+    gate->set();
+    auto first = m.startGameReview(7, facts, [gate, answer] { return waitedReview(gate, answer); });
+    ASSERT_TRUE(first && tovlin::test::runTask(first->finished()));
+    const std::vector<std::string> lines = test::ModelRig::modelLines(logs);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "coach: 1 issues (clock), 1 moments not shown");
+    EXPECT_EQ(m.coaching->at(7).analysis, answer);  // the engine's review, all moments
+
+    auto shut = std::make_shared<Completion>();
+    auto failing = m.startGameReview(7, facts, [shut]() -> QCoro::Task<coach::Analysis> {
+        return failedReview(shut);
+    });
+    EXPECT_EQ(m.coaching->at(7), (Coaching{true, answer, std::nullopt}));
+    shut->set();
+    ASSERT_TRUE(failing && tovlin::test::runTask(failing->finished()));
+    EXPECT_EQ(m.coaching->at(7), (Coaching{false, answer, QStringLiteral("The AI analysis is off (Settings).")}));
+}
+
+TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.storedAccount.set(account);
+    m.storedMatches.set({row(900, 0)});
+    coach::Overview overview;
+    overview.made = Date::fromUnix(1'750'000'000);
+    overview.account = account;
+    overview.position = QStringLiteral("jungle");
+    overview.goal = coach::Goal{records::Rating::Area::laning, 61};
+    rig.store->saveOverview(overview);
+    m.coachOverviews.set({overview});
+
+    m.startGoalChallenge();
+    const coach::Challenge expected{records::Rating::Area::laning, 61, 900, account};
+    EXPECT_EQ(m.challenge(), expected);
+    EXPECT_EQ(m.coachOverviews->front().challenge, expected);
+    EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).front().challenge, expected);
+
+    // Another account does not see it.
+    m.storedAccount.set(QStringLiteral("puuid-2"));
+    EXPECT_FALSE(m.challenge());
+    m.storedAccount.set(account);
+
+    m.stopChallenge();
+    EXPECT_FALSE(m.challenge());
+    EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).front().stopped, true);
+    EXPECT_EQ(m.coachOverviews->front().stopped, true);
+
+    // From the progress page with no games: counted from game 0, nothing on any overview.
+    m.storedMatches.set({});
+    m.startChallenge(records::Rating::Area::vision, 40);
+    EXPECT_EQ(m.challenge(), (coach::Challenge{records::Rating::Area::vision, 40, 0, account}));
+    m.stopChallenge();
+    EXPECT_FALSE(m.challenge());
+}
+
+}  // namespace
+}  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+TEST(CoachFlow, PositionGamesReadOnlyTheirKindOfStoredGame) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.storedAccount.set(account);
+    std::vector<client::RecentGame> rows;
+    for (int i = 0; i < 4; ++i) {
+        client::RecentGame g = row(1000 + i, i);
+        if (i % 2 == 1) {
+            g.queueId = 450;
+            g.position = QStringLiteral("all");
+        }
+        rows.push_back(g);
+        rig.store->saveDetails(1000 + i, fixtureBytes(QStringLiteral("records/game.json")),
+                               fixtureBytes(QStringLiteral("records/timeline.json")));
+    }
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    const auto aram = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("aram"), 10));
+    const auto mid = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 10));
+    const auto limited = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 1));
+    ASSERT_TRUE(aram && mid && limited);
+    EXPECT_EQ(aram->size(), 2u);
+    EXPECT_EQ(mid->size(), 2u);
+    EXPECT_EQ(limited->size(), 1u);
+    const auto around = tovlin::test::runTask(m.loadCoachGamesAround(m.storedMatches->front(), 10));
+    ASSERT_TRUE(around);
+    EXPECT_EQ(around->size(), 1u);  // the one older mid game
+}
+
+}  // namespace
+}  // namespace tovlin::model

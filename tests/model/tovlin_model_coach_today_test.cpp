@@ -1,0 +1,113 @@
+#include "model_rig.h"
+
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QTimeZone>
+
+namespace tovlin::model {
+namespace {
+
+const QTimeZone berlin("Europe/Berlin");
+
+Date local(int y, int mo, int d, int h, int mi) {
+    return Date::fromDateTime(QDateTime(QDate(y, mo, d), QTime(h, mi), berlin));
+}
+
+client::RecentGame game(bool win, Date played, std::int64_t queue = 420, std::int64_t seconds = 1800) {
+    client::RecentGame g;
+    g.win = win;
+    g.queueId = queue;
+    g.played = played;
+    g.duration = seconds;
+    g.gameId = static_cast<std::int64_t>(played.unix());
+    return g;
+}
+
+TovlinModel& today(test::ModelRig& rig, Date now, std::vector<client::RecentGame> games) {
+    TovlinModel& m = rig.model();
+    m.dayZone = berlin;
+    rig.setNow(now);
+    client::Profile profile;
+    profile.games = std::move(games);
+    m.profile.set(profile);
+    m.queueNameId.set(420);
+    return m;
+}
+
+TEST(CoachToday, TheDayRecordCountsTodaysGamesOfTheQueue) {
+    ASSERT_TRUE(berlin.isValid());
+    const Date now = local(2026, 6, 10, 0, 30);
+    struct Case {
+        const char* name;
+        std::vector<client::RecentGame> games;  // newest first
+        client::QueueRecord record;
+    };
+    const std::vector<Case> cases = {
+        {"nothing today", {game(true, local(2026, 6, 9, 23, 50))}, {0, 0, 0}},
+        {"loss, loss, win", {game(false, local(2026, 6, 10, 0, 20)), game(false, local(2026, 6, 10, 0, 10)),
+                             game(true, local(2026, 6, 10, 0, 0))}, {1, 2, -2}},
+        {"win, loss", {game(true, local(2026, 6, 10, 0, 20)), game(false, local(2026, 6, 10, 0, 5))}, {1, 1, 0}},
+        {"another queue today", {game(true, local(2026, 6, 10, 0, 20), 450), game(true, local(2026, 6, 10, 0, 5))},
+         {1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        TovlinModel& m = today(rig, now, c.games);
+        EXPECT_EQ(m.todayRecord(), c.record);
+    }
+    test::ModelRig rig;
+    TovlinModel& m = today(rig, now, {});
+    m.queueNameId.set(std::nullopt);
+    EXPECT_FALSE(m.todayRecord());
+    m.queueNameId.set(420);
+    m.profile.set(std::nullopt);
+    EXPECT_FALSE(m.todayRecord());
+}
+
+TEST(CoachToday, HidingLastsUntilTheNextLocalDayStarts) {
+    ASSERT_TRUE(berlin.isValid());
+    struct Case {
+        const char* name;
+        Date now;
+        double hiddenFor;  // seconds
+    };
+    const std::vector<Case> cases = {
+        {"at 23:59", local(2026, 6, 10, 23, 59), 60},
+        {"at 00:01", local(2026, 6, 10, 0, 1), 86'340},
+        {"on the day the clocks go forward", local(2026, 3, 29, 0, 30), 23 * 3600 - 1800},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::ModelRig rig;
+        TovlinModel& m = today(rig, c.now, {});
+        m.hideBreakHintToday();
+        EXPECT_DOUBLE_EQ(rig.settings->breakHidden() - c.now.unix(), c.hiddenFor);
+    }
+}
+
+TEST(CoachToday, TheBreakHintIsShownOnlyWhenOnAndNotHidden) {
+    ASSERT_TRUE(berlin.isValid());
+    const Date now = local(2026, 6, 10, 22, 0);
+    // Four hours of play today, one game in another queue.
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 7; ++i) games.push_back(game(true, local(2026, 6, 10, 20 - 2 * i / 3, 0)));
+    games.push_back(game(true, local(2026, 6, 10, 9, 0), 450));
+    test::ModelRig rig;
+    TovlinModel& m = today(rig, now, games);
+    const std::vector<records::BreakHint::Line> lines = m.breakHint();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].kind, records::BreakHint::Line::Kind::playTime);
+    EXPECT_EQ(lines[0].seconds, 8 * 1800);
+
+    m.hideBreakHintToday();
+    EXPECT_TRUE(m.breakHint().empty());
+    rig.settings->setBreakHidden(0);
+    EXPECT_EQ(m.breakHint().size(), 1u);
+    rig.settings->setBreakHint(false);
+    EXPECT_TRUE(m.breakHint().empty());
+}
+
+}  // namespace
+}  // namespace tovlin::model

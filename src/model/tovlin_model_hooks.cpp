@@ -119,8 +119,6 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
 // ---- Feature state ----
 
 // Filled by the feature state.
-QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match>, client::MyPick) { co_return; }
-// Filled by the feature state.
 void TovlinModel::keepEndedGameDetail() {}
 // Filled by the feature state.
 void TovlinModel::stopCoachOverview() {}

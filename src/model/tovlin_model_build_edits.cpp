@@ -1,0 +1,34 @@
+// The extras of a pick: the ally tips of its champion and, in ARAM, its augments.
+#include "model/tovlin_model.h"
+
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+
+namespace tovlin::model {
+
+QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match> m, client::MyPick pick) {
+    const ModelGuard alive(this);
+    // Still the task of this pick in the current match (a new pick replaces and cancels it).
+    auto current = [&] { return alive && match.get() == m && m->extrasTask.isRunning() && m->buildPick == pick; };
+    const std::shared_ptr<const gamedata::GameData> data = game.get();
+    const std::pair<QStringList, QStringList> tips = co_await data->championTips(static_cast<int>(pick.championId));
+    if (!current()) co_return;
+    m->allyTips.set(std::vector<QString>(tips.first.begin(), tips.first.end()));
+
+    const QString& now = phase.get();
+    if (m->mode.get() != QStringLiteral("aram") || !(now == phases::champSelect || phases::isGamePhase(now)))
+        co_return;
+    const QString lang = m_settings.lang() == Lang::en ? QStringLiteral("en_US") : QStringLiteral("hu_HU");
+    std::optional<std::vector<opgg::AramAugment>> augments;
+    try {
+        augments = co_await m_opgg.metas().augments(pick.championId, lang, 6);
+    } catch (const std::exception&) {
+    }
+    if (!current()) co_return;
+    if (augments)
+        m->augments.set(std::move(*augments));
+    else
+        m->augmentsFailed.set(true);
+}
+
+}  // namespace tovlin::model

@@ -40,6 +40,7 @@
 #include "records/live_client.h"
 #include "records/match_stats.h"
 #include "records/match_store.h"
+#include "records/match_summaries.h"
 #include "records/objective.h"
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
@@ -239,6 +240,10 @@ public:
     [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
     [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
     [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
+    [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
+    [[nodiscard]] std::vector<std::pair<ChampionRow, opgg::MetaChampion>> laneMetaRows(const QString& lane) const;
+    [[nodiscard]] std::vector<records::MatchStats::Fit> championFits(const QString& lane) const;
+    [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
     [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
     // Pick lists (tovlin_model_pick_lists.cpp).
@@ -252,6 +257,10 @@ public:
     // seen, to try again after a while.
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
     std::map<QString, Clock::TimePoint> runeTextEmpty;
+    // The pick's build with the player's rune edit and the apply reports (tovlin_model_build_edits.cpp).
+    [[nodiscard]] std::optional<league::Build> editedMatchBuild() const;
+    void reportApply(ApplyState state, const league::Build& applied, const std::shared_ptr<Match>& m);
+    [[nodiscard]] QString swiftplayApplyMessage(const QString& message, int pagesChanged) const;
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);

@@ -77,5 +77,34 @@ TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     EXPECT_TRUE(url->path().endsWith(QStringLiteral("/champion-chroma-images/266/12.png"))) << url->toString().toStdString();
 }
 
+TEST_F(Lookups, LanesOfAChampionStrongPicksAndCounts) {
+    TovlinModel& m = model();
+    EXPECT_FALSE(m.metaCount(QStringLiteral("jungle")));
+    EXPECT_EQ(m.metaCount(QStringLiteral("aram")), 4);
+    EXPECT_TRUE(m.championMetaLanes(266).empty());
+
+    auto strong = [](const char* name, std::int64_t games) {
+        opgg::MetaChampion row = meta(name, 5.0);
+        row.tier = 1;
+        row.games = games;
+        row.roleRate = 0.9;
+        return row;
+    };
+    m.lanes.set({{QStringLiteral("mid"), {meta("Aatrox", 0.08), strong("Ahri", 5000)}},
+                 {QStringLiteral("top"), {meta("Aatrox", 0.12), strong("Twin", 999)}}});
+    const auto aatrox = m.championMetaLanes(266);
+    ASSERT_EQ(aatrox.size(), 2U);
+    EXPECT_EQ(aatrox[0].first, QStringLiteral("top"));
+    EXPECT_EQ(m.championMetaLanes(9999).size(), 0U);
+    EXPECT_EQ(m.metaCount(QStringLiteral("mid")), 2);
+
+    const auto mid = m.laneMetaRows(QStringLiteral("mid"));
+    ASSERT_EQ(mid.size(), 1U);  // Aatrox is not tier 2 or better
+    EXPECT_EQ(mid[0].first.championId, 103);
+    EXPECT_TRUE(m.laneMetaRows(QStringLiteral("top")).empty());  // fewer than 1000 games
+    rig.settings->setPickLists({{QStringLiteral("mid"), {103}}});
+    EXPECT_TRUE(m.laneMetaRows(QStringLiteral("mid")).empty());  // already on the pick list
+}
+
 }  // namespace
 }  // namespace tovlin::model::test

@@ -87,7 +87,9 @@ TEST_F(StoredGames, DamagedTextsAndMissingIds) {
         ASSERT_TRUE(rig.store->saveDetails(id, c.game, c.timeline)) << c.name;
         const auto detail = load(m, row(id));
         EXPECT_EQ(detail.has_value(), c.detail) << c.name;
-        if (detail) EXPECT_EQ(!detail->gold.empty(), c.gold) << c.name;
+        if (detail) {
+            EXPECT_EQ(!detail->gold.empty(), c.gold) << c.name;
+        }
         ++id;
     }
     EXPECT_FALSE(load(m, row(999)));  // not stored, no client read here

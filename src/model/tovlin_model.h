@@ -246,6 +246,10 @@ public:
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
     [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
+    // Champion page loaders (tovlin_model_champion_page.cpp).
+    QCoro::Task<std::optional<std::map<std::int64_t, client::LCUClient::InventorySkin>>> loadSkinInventory(
+        std::int64_t championId);
+    QCoro::Task<std::optional<std::vector<opgg::AramAugment>>> loadAramAugments(std::int64_t championId);
     // Pick lists (tovlin_model_pick_lists.cpp).
     void updatePickList(std::int64_t championId, const QString& lane, bool add);
     void savePickList(std::int64_t championId, const QString& lane, int target);

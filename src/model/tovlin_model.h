@@ -38,11 +38,13 @@
 #include "model/model_pages.h"
 #include "model/model_timing.h"
 #include "model/model_types.h"
+#include "model/rank_texts.h"
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
 #include "records/live_client.h"
 #include "records/match_stats.h"
 #include "records/match_store.h"
+#include "records/match_summaries.h"
 #include "records/objective.h"
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
@@ -226,6 +228,60 @@ public:
     [[nodiscard]] bool editedRunesInvalid() const;
     QCoro::Task<bool> champSelectStillOn(client::LCUClient client);
     QCoro::Task<bool> swiftplayStillOn(client::LCUClient client, QString unwritten);
+
+    // ---- Feature state (tovlin_model_*.cpp) ----
+    // Stored game detail and match-list extras (tovlin_model_stored_games.cpp).
+    struct HistoryRow {
+        std::optional<records::MatchStats::Lineup> lineup;
+        std::optional<std::int64_t> lpChange;
+    };
+    QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
+    [[nodiscard]] HistoryRow historyRows(const client::RecentGame& row);
+    [[nodiscard]] std::vector<records::store::LP> storedLPPoints() const;
+    // `storedAccount`, else the profile's puuid.
+    [[nodiscard]] std::optional<QString> currentAccount() const;
+    // Champion lookups (tovlin_model_champion_lookups.cpp).
+    using MetaByChampion = std::map<std::int64_t, std::pair<QString, opgg::MetaChampion>>;
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
+    [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
+    [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
+    [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
+    [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
+    [[nodiscard]] std::vector<std::pair<ChampionRow, opgg::MetaChampion>> laneMetaRows(const QString& lane) const;
+    [[nodiscard]] std::vector<records::MatchStats::Fit> championFits(const QString& lane) const;
+    [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
+    [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
+    [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
+    // Champion page loaders (tovlin_model_champion_page.cpp).
+    QCoro::Task<std::optional<std::map<std::int64_t, client::LCUClient::InventorySkin>>> loadSkinInventory(
+        std::int64_t championId);
+    QCoro::Task<std::optional<std::vector<opgg::AramAugment>>> loadAramAugments(std::int64_t championId);
+    // Pick lists (tovlin_model_pick_lists.cpp).
+    void updatePickList(std::int64_t championId, const QString& lane, bool add);
+    void savePickList(std::int64_t championId, const QString& lane, int target);
+    [[nodiscard]] std::vector<ChampionRow> pickList(const QString& lane) const;
+    void writePickList(const QString& lane, std::vector<int> list);
+    // The LP line of the ended game (tovlin_model_game_end.cpp).
+    [[nodiscard]] std::optional<LPDelta> gameEndLPText() const;
+    // Rune texts per version and locale (tovlin_model_rune_text.cpp); when an empty load was
+    // seen, to try again after a while.
+    QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
+    std::map<QString, Clock::TimePoint> runeTextEmpty;
+    // The pick's build with the player's rune edit and the apply reports (tovlin_model_build_edits.cpp).
+    [[nodiscard]] std::optional<league::Build> editedMatchBuild() const;
+    void reportApply(ApplyState state, const league::Build& applied, const std::shared_ptr<Match>& m);
+    [[nodiscard]] QString swiftplayApplyMessage(const QString& message, int pagesChanged) const;
+    // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
+    QCoro::Task<bool> backToLobby();
+    QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
+    // Recordings size, map picture, store size and erase-all (tovlin_model_erase.cpp).
+    [[nodiscard]] bool recordingsOverLimit() const;
+    [[nodiscard]] QString recordLimitText() const;
+    [[nodiscard]] std::optional<QUrl> mapImageURL() const;
+    [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
+    bool eraseAll();
+    // The folder of the store file; erase-all deletes the file there when no store is open.
+    QString storeFolder;
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.

@@ -77,8 +77,6 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
 // ---- Feature state ----
 
 // Filled by the feature state.
-QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match>, client::MyPick) { co_return; }
-// Filled by the feature state.
 void TovlinModel::keepEndedGameDetail() {}
 QString TovlinModel::coachFetchKey(const QString& position) const {
     return storedAccount->value_or(QString()) + QLatin1Char('/') + position;

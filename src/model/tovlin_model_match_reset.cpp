@@ -3,6 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/failure_text.h"
 #include "model/phase_groups.h"
 
 #include <exception>
@@ -17,19 +18,6 @@ constexpr std::int64_t flexQueue = 440;
 const QString inProgressState = QStringLiteral("InProgress");
 const QString noResponse = QStringLiteral("None");
 const QString acceptedResponse = QStringLiteral("Accepted");
-
-// The text a failure shows the user.
-QString failureText(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const client::LCUError& e) {
-        return e.description();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown failure");
-    }
-}
 
 bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == ReadyCheckState::accepting; }
 

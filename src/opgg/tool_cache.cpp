@@ -2,6 +2,8 @@
 
 #include "opgg/cache_key.h"
 
+#include <QDir>
+
 namespace tovlin::opgg {
 
 std::optional<Date> copyDate(const DiskCache& disk, const QString& path) {
@@ -22,6 +24,21 @@ void ToolCache::setPatch(const QString& patch) {
     const bool changed = next != m_patch;
     m_patch = std::move(next);
     if (changed) Q_EMIT patchChanged();
+}
+
+bool ToolCache::eraseAll() {
+    m_refreshing.cancel();
+    m_refreshing = {};  // a later stale answer starts a fresh refresh
+    m_stale.clear();
+    m_revalidating.clear();
+    m_failed.clear();
+    bool removed = true;
+    if (m_disk) {
+        QDir root(m_disk->root());
+        removed = !root.exists() || root.removeRecursively();
+    }
+    Q_EMIT patchChanged();
+    return removed;
 }
 
 std::optional<QString> ToolCache::diskPath(const QString& name, const json::Json& arguments) const {

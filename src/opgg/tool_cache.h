@@ -43,6 +43,10 @@ public:
     void setPatch(const QString& patch);
     [[nodiscard]] const std::optional<QString>& patch() const { return m_patch; }
 
+    // Deletes every disk copy (all patches) and drops the answers kept in memory (the fetchers
+    // hear `patchChanged`); false when the folder could not be removed.
+    bool eraseAll();
+
     [[nodiscard]] McpSession& session() const { return m_session; }
     [[nodiscard]] const std::optional<DiskCache>& disk() const { return m_disk; }
     [[nodiscard]] Date now() const { return m_now(); }

@@ -186,5 +186,26 @@ TEST(CachedCall, UnreadableCopiesAreNeverServedAndNoPatchMeansNoDisk) {
     EXPECT_FALSE(rig.cache.patch());
 }
 
+TEST(CacheErase, RemovesEveryCopyDropsMemoryAndKeepsALateRefreshOffTheDisk) {
+    CacheRig rig;
+    int patchChanges = 0;
+    QObject::connect(&rig.cache, &ToolCache::patchChanged, [&] { ++patchChanges; });
+    rig.writeCopy("AHRI", "AHRI#old");
+    rig.offset = 86400;
+    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // stale: a refresh is queued
+
+    EXPECT_TRUE(rig.cache.eraseAll());
+    EXPECT_EQ(patchChanges, 1);
+    EXPECT_FALSE(QFile::exists(rig.path("AHRI")));
+    test::drainEvents();
+    EXPECT_FALSE(QFile::exists(rig.path("AHRI")));  // the refresh that was under way wrote nothing
+
+    // Asked of the service again, not the old copy.
+    const std::optional<QString> again = test::runTask(rig.get("AHRI"));
+    ASSERT_TRUE(again);
+    EXPECT_NE(*again, QStringLiteral("AHRI#old"));
+    EXPECT_TRUE(again->startsWith(QStringLiteral("AHRI#")));
+}
+
 }  // namespace
 }  // namespace tovlin::opgg

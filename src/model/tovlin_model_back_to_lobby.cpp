@@ -1,0 +1,84 @@
+// The client's play-again after a game and a stored game's replay, each sent only while the
+// client still reports a phase in which the action makes sense.
+#include "model/tovlin_model.h"
+
+#include "client/applier.h"
+#include "foundation/log.h"
+#include "model/failure_text.h"
+#include "model/phase_groups.h"
+
+#include <exception>
+
+namespace tovlin::model {
+
+namespace {
+
+bool isReplayPhase(QStringView phase) {
+    return phase == phases::none || phase == phases::lobby || phase == phases::endOfGame;
+}
+
+}  // namespace
+
+QCoro::Task<bool> TovlinModel::backToLobby() {
+    const ModelGuard alive(this);
+    manualStep.set(view::Step::lobby);
+    if (!phases::isEndPhase(phase.get()) || backingToLobby.get() || !lcu) co_return false;
+    const client::LCUClient client = *lcu;
+    backingToLobby.set(true);
+    QString now;
+    std::exception_ptr failure;
+    try {
+        now = co_await client.get<QString>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
+        if (phases::isEndPhase(now)) co_await client.request(QByteArrayLiteral("POST"), QStringLiteral("/lol-lobby/v2/play-again"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive) co_return false;
+    backingToLobby.set(false);
+    if (failure) {
+        log(QStringLiteral("back to the lobby failed: ") + failureText(failure));
+        co_return false;
+    }
+    if (!phases::isEndPhase(now)) {
+        log(QStringLiteral("back to the lobby refused: the client left the game's end (") + now + QLatin1Char(')'));
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
+    const ModelGuard alive(this);
+    if (!lcu || !isReplayPhase(phase.get())) co_return false;
+    const client::LCUClient client = *lcu;
+    const QString failed = QStringLiteral("replay ") + (watch ? QStringLiteral("watch") : QStringLiteral("download")) +
+                           QStringLiteral(" failed: ");
+    QString now;
+    std::exception_ptr failure;
+    try {
+        now = co_await client.get<QString>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive) co_return false;
+    if (failure) {
+        log(failed + failureText(failure));
+        co_return false;
+    }
+    if (!isReplayPhase(now)) {
+        log(QStringLiteral("replay refused: the client left the lobby (") + now + QLatin1Char(')'));
+        co_return false;
+    }
+    try {
+        co_await client::Applier{client}.replay(gameId, watch);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!alive) co_return false;
+    if (failure) {
+        log(failed + failureText(failure));
+        co_return false;
+    }
+    co_return true;
+}
+
+}  // namespace tovlin::model

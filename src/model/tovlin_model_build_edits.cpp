@@ -1,0 +1,61 @@
+// The pick's build as the player edited its runes, the apply reports, and the extras of a
+// pick: the ally tips of its champion and, in ARAM, its augments.
+#include "model/tovlin_model.h"
+
+#include "foundation/l10n.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+
+namespace tovlin::model {
+
+QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match> m, client::MyPick pick) {
+    const ModelGuard alive(this);
+    // Still the task of this pick in the current match (a new pick replaces and cancels it).
+    auto current = [&] { return alive && match.get() == m && m->extrasTask.isRunning() && m->buildPick == pick; };
+    const std::shared_ptr<const gamedata::GameData> data = game.get();
+    const std::pair<QStringList, QStringList> tips = co_await data->championTips(static_cast<int>(pick.championId));
+    if (!current()) co_return;
+    m->allyTips.set(std::vector<QString>(tips.first.begin(), tips.first.end()));
+
+    const QString& now = phase.get();
+    if (m->mode.get() != QStringLiteral("aram") || !(now == phases::champSelect || phases::isGamePhase(now)))
+        co_return;
+    const QString lang = m_settings.lang() == Lang::en ? QStringLiteral("en_US") : QStringLiteral("hu_HU");
+    std::optional<std::vector<opgg::AramAugment>> augments;
+    try {
+        augments = co_await m_opgg.metas().augments(pick.championId, lang, 6);
+    } catch (const std::exception&) {
+    }
+    if (!current()) co_return;
+    if (augments)
+        m->augments.set(std::move(*augments));
+    else
+        m->augmentsFailed.set(true);
+}
+
+std::optional<league::Build> TovlinModel::editedMatchBuild() const {
+    std::optional<league::Build> build = current().build.get();
+    if (!build) return std::nullopt;
+    if (const std::optional<gamedata::RunePage> page = editedRunePage()) {
+        build->primaryStyleId = page->primary();
+        build->subStyleId = page->secondary();
+        build->perkIds.assign(page->perks().begin(), page->perks().end());
+    }
+    return build;
+}
+
+void TovlinModel::reportApply(ApplyState state, const league::Build& applied, const std::shared_ptr<Match>& m) {
+    // A pick or rune edit changed while the step ran: its outcome belongs to another build.
+    if (editedMatchBuild() == applied) {
+        m->applyState.set(std::move(state));
+    } else if (m->applyState->is(ApplyState::Kind::applying)) {
+        m->applyState.set(ApplyState::of(ApplyState::Kind::idle));
+    }
+}
+
+QString TovlinModel::swiftplayApplyMessage(const QString& message, int pagesChanged) const {
+    if (pagesChanged < 1) return message;
+    return L10n::text(L10n::Key::swiftplayPagesOnly, m_settings.lang());
+}
+
+}  // namespace tovlin::model

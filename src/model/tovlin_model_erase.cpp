@@ -1,0 +1,123 @@
+// The recordings size against its limit, the map picture, the store size and erase-all.
+#include "model/tovlin_model.h"
+
+#include "foundation/l10n.h"
+#include "foundation/log.h"
+#include "foundation/paths.h"
+#include "model/record_limit.h"
+#include "settings/app_settings.h"
+
+#include <QFile>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace tovlin::model {
+
+namespace {
+
+// Deletes the store file with its "-wal" and "-shm" companions; true when none is left.
+bool deleteStoreFiles(const QString& folder) {
+    const QString base = folder + QLatin1Char('/') + QLatin1String(records::MatchStore::fileName);
+    bool gone = true;
+    for (const QString& path : {base, base + QStringLiteral("-wal"), base + QStringLiteral("-shm")}) {
+        if (QFile::exists(path) && !QFile::remove(path)) gone = false;
+    }
+    return gone;
+}
+
+}  // namespace
+
+bool TovlinModel::recordingsOverLimit() const {
+    const std::optional<std::int64_t> bytes = recordingsBytes.get();
+    if (!bytes) return false;
+    const std::optional<std::int64_t> limit = recordLimitBytes(m_settings.recordLimitGB());
+    return limit && *bytes >= *limit;
+}
+
+QString TovlinModel::recordLimitText() const {
+    const Lang lang = m_settings.lang();
+    // Tenths of a gigabyte rounded in whole numbers, so 23.45 GB reads 23.5 as written.
+    const std::int64_t bytes = std::max<std::int64_t>(recordingsBytes.get().value_or(0), 0);
+    const std::int64_t tenths = bytes / 100'000'000 + (bytes % 100'000'000 >= 50'000'000 ? 1 : 0);
+    const QLocale locale(lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US"));
+    const QString size = locale.toString(static_cast<double>(tenths) / 10.0, 'f', 1);
+    return L10n::text(L10n::Key::recFull, lang, {size, m_settings.recordLimitGB()});
+}
+
+std::optional<QUrl> TovlinModel::mapImageURL() const {
+    const QString& version = gameData().version;
+    if (version.isEmpty()) return std::nullopt;
+    return m_dataDragon.url(QStringLiteral("cdn/") + version + QStringLiteral("/img/map/map11.png"));
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>> TovlinModel::storeFileBytes() const {
+    if (!m_matchStore) return std::nullopt;
+    return m_matchStore->fileBytes();
+}
+
+bool TovlinModel::eraseAll() {
+    // The store first: a failed erase changes nothing. Without an open store the file is
+    // deleted where it lives, so nothing stays on disk behind a success.
+    bool erased = true;
+    if (m_matchStore && m_matchStore->hasDatabase()) {
+        if (!m_matchStore->eraseAll()) return false;
+    } else {
+        erased = deleteStoreFiles(storeFolder.isEmpty() ? paths::applicationSupport() : storeFolder);
+    }
+    ++erasures;
+
+    storedMatches.set({});
+    storedAccount.set(std::nullopt);
+    coaching.set({});
+    gameEnd.set(std::nullopt);
+    lookupKept.set({});
+    lookupRecent.set({});
+    lookupTyped.set(QString());
+    stopCoachWork();
+    coachFetch.set(std::nullopt);
+    coachFetched.clear();
+    historyNext.clear();
+    coachOverviews.set({});
+    coachWindow.clear();
+    coachLook.set({});
+    coachNew.set(std::nullopt);
+    coachRuns.set({});
+    coachAsks.set({});
+    coachAskDraft.set(QString());
+
+    Match& m = current();
+    m.metTask.cancel();
+    m.metAsked.clear();
+    for (auto& [riotId, known] : m.known) known.met.reset();
+    m.updatePlayerCards();
+
+    // The OP.GG answers are about the player and the players looked up or met.
+    m_opgg.cache().eraseAll();
+
+    settings::AppSettings& s = m_settings;
+    const bool recordGames = s.recordGames();
+    const QString recordFolder = s.recordFolder();
+    const bool recordFellBack = s.recordFellBack();
+    const double recordScale = s.recordScale();
+    const QString recordBackupFolder = s.recordBackupFolder();
+    const int recordLimitGB = s.recordLimitGB();
+    const bool recordLimitNotified = s.recordLimitNotified();
+    s.clear();
+    s.setRecordGames(recordGames);
+    s.setRecordFolder(recordFolder);
+    s.setRecordFellBack(recordFellBack);
+    s.setRecordScale(recordScale);
+    s.setRecordBackupFolder(recordBackupFolder);
+    s.setRecordLimitGB(recordLimitGB);
+    s.setRecordLimitNotified(recordLimitNotified);
+
+    clearLog();
+    if (erased)
+        log(QStringLiteral("all data deleted (the player's click)"));
+    else
+        log(QStringLiteral("settings deleted; the match store does not open (the player's click)"));
+    return erased;
+}
+
+}  // namespace tovlin::model

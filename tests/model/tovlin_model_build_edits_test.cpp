@@ -1,0 +1,76 @@
+// The pick's build with the player's rune edit, the apply reports and the Swiftplay message.
+#include "model_rig.h"
+
+#include "foundation/l10n.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+client::MyPick pick(std::int64_t championId, const char* position) {
+    client::MyPick p;
+    p.championId = championId;
+    p.position = QString::fromLatin1(position);
+    return p;
+}
+
+league::Build shownBuild() {
+    league::Build b;
+    b.primaryStyleId = 8000;
+    b.subStyleId = 8100;
+    b.perkIds = {8005, 9111, 9104, 8299, 8139, 8135, 5005, 5008, 5001};
+    b.games = 321;
+    return b;
+}
+
+struct BuildEdits : testing::Test {
+    ModelRig rig;
+    TovlinModel& model() {
+        TovlinModel& m = rig.model();
+        Match& match = m.current();
+        match.build.set(shownBuild());
+        match.runeEdits.set({{QStringLiteral("266|top"),
+                              gamedata::RunePage::fromList(8200, 8300, {8214, 8226, 8210, 8237, 8313, 8347, 5008, 5008, 5011})}});
+        return m;
+    }
+};
+
+TEST_F(BuildEdits, TheEditOfThePickReplacesOnlyItsRunes) {
+    TovlinModel& m = model();
+    m.current().buildPick = pick(266, "top");
+    const auto edited = m.editedMatchBuild();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(edited->primaryStyleId, 8200);
+    EXPECT_EQ(edited->subStyleId, 8300);
+    EXPECT_EQ(edited->perkIds.front(), 8214);
+    EXPECT_EQ(edited->games, 321);
+
+    m.current().buildPick = pick(266, "mid");
+    EXPECT_EQ(m.editedMatchBuild(), shownBuild());
+    m.current().build.set(std::nullopt);
+    EXPECT_FALSE(m.editedMatchBuild());
+}
+
+TEST_F(BuildEdits, AReportForAnotherBuildOnlyEndsApplying) {
+    TovlinModel& m = model();
+    m.current().buildPick = pick(266, "mid");
+    const std::shared_ptr<Match> match = m.match.get();
+    match->applyState.set(ApplyState::of(ApplyState::Kind::applying));
+    m.current().buildPick = pick(266, "top");  // the edit applies now: the applied build is stale
+    m.reportApply(ApplyState::of(ApplyState::Kind::applied), shownBuild(), match);
+    EXPECT_EQ(match->applyState.get(), ApplyState::of(ApplyState::Kind::idle));
+
+    m.reportApply(ApplyState::of(ApplyState::Kind::pagesFull), *m.editedMatchBuild(), match);
+    EXPECT_EQ(match->applyState.get(), ApplyState::of(ApplyState::Kind::pagesFull));
+}
+
+TEST_F(BuildEdits, SwiftplayMessage) {
+    TovlinModel& m = model();
+    EXPECT_EQ(m.swiftplayApplyMessage(QStringLiteral("lobby changed"), 0), QStringLiteral("lobby changed"));
+    EXPECT_EQ(m.swiftplayApplyMessage(QStringLiteral("lobby changed"), 2),
+              L10n::text(L10n::Key::swiftplayPagesOnly, Lang::en));
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

@@ -1,0 +1,110 @@
+// Champion lookups over a small static-data table: the lane meta by champion, tags, recent
+// games, favourite skins and chroma pictures.
+#include "model_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+gamedata::GameData::Champion champion(const char* english, QStringList tags = {}) {
+    gamedata::GameData::Champion c;
+    c.alias = QString::fromLatin1(english);
+    c.name = c.english = QString::fromLatin1(english);
+    c.info.tags = std::move(tags);
+    return c;
+}
+
+opgg::MetaChampion meta(const char* name, double pickRate) {
+    opgg::MetaChampion m;
+    m.name = QString::fromLatin1(name);
+    m.pickRate = pickRate;
+    return m;
+}
+
+struct Lookups : testing::Test {
+    ModelRig rig;
+    TovlinModel& model() {
+        TovlinModel& m = rig.model();
+        gamedata::GameData data(rig.staticData.dragon);
+        data.champions = {{266, champion("Aatrox", {QStringLiteral("Fighter")})},
+                          {103, champion("Ahri", {QStringLiteral("Mage"), QStringLiteral("Assassin")})},
+                          {900, champion("Twin")},
+                          {901, champion("Twin")}};
+        m.game.set(std::make_shared<const gamedata::GameData>(std::move(data)));
+        return m;
+    }
+};
+
+TEST_F(Lookups, MetaTakesEachChampionWhereItIsPickedMost) {
+    TovlinModel& m = model();
+    m.lanes.set({{QStringLiteral("mid"), {meta("Ahri", 9.0), meta("Aatrox", 1.0), meta("Unknown", 50.0)}},
+                 {QStringLiteral("top"), {meta("Aatrox", 6.0), meta("Ahri", 9.0), meta("Twin", 2.0)}}});
+    const TovlinModel::MetaByChampion all = m.metaByChampion(std::nullopt);
+    ASSERT_EQ(all.size(), 3U);
+    EXPECT_EQ(all.at(266).first, QStringLiteral("top"));
+    EXPECT_EQ(all.at(103).first, QStringLiteral("mid"));  // a tie keeps the first lane
+    EXPECT_TRUE(all.contains(900));                        // a shared English name: the smaller id
+    EXPECT_FALSE(all.contains(901));
+
+    const TovlinModel::MetaByChampion mid = m.metaByChampion(QStringLiteral("mid"));
+    ASSERT_EQ(mid.size(), 2U);
+    EXPECT_EQ(mid.at(266).second.pickRate, 1.0);
+    EXPECT_TRUE(m.metaByChampion(QStringLiteral("MID")).empty());
+}
+
+TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
+    TovlinModel& m = model();
+    EXPECT_EQ(m.championTags(103), (std::vector<QString>{QStringLiteral("Mage"), QStringLiteral("Assassin")}));
+    EXPECT_TRUE(m.championTags(9999).empty());
+
+    EXPECT_TRUE(m.recentGames().empty());
+    client::Profile p;
+    p.games = {client::RecentGame{}};
+    m.profile.set(p);
+    EXPECT_EQ(m.recentGames().size(), 1U);
+    client::RecentGame stored;
+    stored.gameId = 5;
+    m.storedMatches.set({stored, stored});
+    EXPECT_EQ(m.recentGames().size(), 2U);
+
+    rig.settings->setFavouriteSkins({{QStringLiteral("266"), 3}});
+    EXPECT_EQ(m.favouriteSkin(266), 3);
+    EXPECT_FALSE(m.favouriteSkin(103));
+
+    const auto url = m.chromaImageURL(266, 12);
+    ASSERT_TRUE(url);
+    EXPECT_TRUE(url->path().endsWith(QStringLiteral("/champion-chroma-images/266/12.png"))) << url->toString().toStdString();
+}
+
+TEST_F(Lookups, LanesOfAChampionStrongPicksAndCounts) {
+    TovlinModel& m = model();
+    EXPECT_FALSE(m.metaCount(QStringLiteral("jungle")));
+    EXPECT_EQ(m.metaCount(QStringLiteral("aram")), 4);
+    EXPECT_TRUE(m.championMetaLanes(266).empty());
+
+    auto strong = [](const char* name, std::int64_t games) {
+        opgg::MetaChampion row = meta(name, 5.0);
+        row.tier = 1;
+        row.games = games;
+        row.roleRate = 0.9;
+        return row;
+    };
+    m.lanes.set({{QStringLiteral("mid"), {meta("Aatrox", 0.08), strong("Ahri", 5000)}},
+                 {QStringLiteral("top"), {meta("Aatrox", 0.12), strong("Twin", 999)}}});
+    const auto aatrox = m.championMetaLanes(266);
+    ASSERT_EQ(aatrox.size(), 2U);
+    EXPECT_EQ(aatrox[0].first, QStringLiteral("top"));
+    EXPECT_EQ(m.championMetaLanes(9999).size(), 0U);
+    EXPECT_EQ(m.metaCount(QStringLiteral("mid")), 2);
+
+    const auto mid = m.laneMetaRows(QStringLiteral("mid"));
+    ASSERT_EQ(mid.size(), 1U);  // Aatrox is not tier 2 or better
+    EXPECT_EQ(mid[0].first.championId, 103);
+    EXPECT_TRUE(m.laneMetaRows(QStringLiteral("top")).empty());  // fewer than 1000 games
+    rig.settings->setPickLists({{QStringLiteral("mid"), {103}}});
+    EXPECT_TRUE(m.laneMetaRows(QStringLiteral("mid")).empty());  // already on the pick list
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

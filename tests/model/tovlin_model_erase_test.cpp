@@ -1,0 +1,193 @@
+// Erase-all against a real store file, the OP.GG disk cache and the log file; the recordings
+// size against its limit and the map picture.
+#include "model_rig.h"
+
+#include "foundation/log.h"
+#include "foundation/paths.h"
+#include "support/coro_test.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+client::RecentGame storedGame(std::int64_t id) {
+    client::RecentGame g;
+    g.championId = 266;
+    g.gameId = id;
+    g.queueId = 420;
+    g.position = QStringLiteral("top");
+    g.duration = 1800;
+    g.played = Date::fromUnix(1'765'000'000 + id);
+    return g;
+}
+
+// A rig whose store, settings, model state and OP.GG cache hold something to erase.
+struct FilledRig {
+    ModelRig rig;
+    QString opggCopy;
+
+    explicit FilledRig(ModelRigOptions options = {}) : rig(options) {
+        if (rig.store) {
+            (void)rig.store->mergedRecentGames({storedGame(1), storedGame(2)}, QStringLiteral("puuid-a"));
+            rig.store->saveLP({1, 420, client::Profile::Rank{}, client::Profile::Rank{}}, QStringLiteral("puuid-a"));
+        }
+        settings::AppSettings& s = *rig.settings;
+        s.setLang(Lang::hu);
+        s.setRecordGames(true);
+        s.setRecordFolder(rig.dir.file(QStringLiteral("videos")));
+        s.setRecordBackupFolder(rig.dir.file(QStringLiteral("backup")));
+        s.setRecordLimitGB(7);
+        s.setRecordScale(0.5);
+        opggCopy = rig.dir.file(QStringLiteral("caches/opgg/16.1.1/answer.txt"));
+        QDir().mkpath(QFileInfo(opggCopy).path());
+        QFile f(opggCopy);
+        (void)f.open(QIODevice::WriteOnly);
+        f.write("profile of a looked-up player");
+        f.close();
+        TovlinModel& m = rig.model();
+        m.storedAccount.set(QStringLiteral("puuid-a"));
+        m.lookupKept.set({{QStringLiteral("Someone#EUW"), QStringLiteral("EUW")}});
+        m.lookupTyped.set(QStringLiteral("Some"));
+        m.coaching.set({{1, Coaching{}}});
+        m.coachAskDraft.set(QStringLiteral("why do I lose lane?"));
+    }
+};
+
+void expectUntouched(const FilledRig& f, TovlinModel& m) {
+    EXPECT_EQ(m.erasures, 0);
+    EXPECT_EQ(f.rig.settings->lang(), Lang::hu);
+    EXPECT_EQ(m.lookupKept->size(), 1U);
+    EXPECT_EQ(m.coaching->size(), 1U);
+    EXPECT_EQ(m.coachAskDraft.get(), QStringLiteral("why do I lose lane?"));
+    EXPECT_TRUE(QFile::exists(f.opggCopy));
+}
+
+TEST(ModelEraseAll, EmptiesTheStoreAndStateKeepsRecordingSettingsAndLeavesOnlyTheFinalLogLine) {
+    FilledRig f;
+    TovlinModel& m = f.rig.model();
+    logging::setFileLogging(true);
+    log("a line from before");
+    logging::flush();
+
+    EXPECT_TRUE(m.eraseAll());
+    logging::flush();
+    QFile logFile(logging::logFilePath());
+    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = logFile.readAll().trimmed().split('\n');
+    logging::setFileLogging(false);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].endsWith("all data deleted (the player's click)")) << lines[0].toStdString();
+
+    EXPECT_EQ(m.erasures, 1);
+    const auto rows = f.rig.store->allRows();
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(rows->empty());
+    EXPECT_TRUE(f.rig.store->lpHistory(QStringLiteral("puuid-a")).empty());
+    EXPECT_FALSE(m.storedAccount->has_value());
+    EXPECT_TRUE(m.lookupKept->empty());
+    EXPECT_TRUE(m.lookupTyped->isEmpty());
+    EXPECT_TRUE(m.coaching->empty());
+    EXPECT_TRUE(m.coachAskDraft->isEmpty());
+
+    const settings::AppSettings& s = *f.rig.settings;
+    EXPECT_EQ(s.lang(), Lang::en);  // back to its default
+    EXPECT_TRUE(s.recordGames());
+    EXPECT_EQ(s.recordFolder(), f.rig.dir.file(QStringLiteral("videos")));
+    EXPECT_EQ(s.recordBackupFolder(), f.rig.dir.file(QStringLiteral("backup")));
+    EXPECT_EQ(s.recordLimitGB(), 7);
+    EXPECT_EQ(s.recordScale(), 0.5);
+
+    EXPECT_FALSE(QFile::exists(f.opggCopy));
+}
+
+TEST(ModelEraseAll, AFailedStoreEraseChangesNothing) {
+    FilledRig f;
+    TovlinModel& m = f.rig.model();
+    // The store's file becomes a folder: the store no longer opens for the erase.
+    const QString folder = f.rig.dir.file(QStringLiteral("support"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/tovlin.sqlite")));
+
+    EXPECT_FALSE(m.eraseAll());
+    expectUntouched(f, m);
+}
+
+TEST(ModelEraseAll, WithoutAnOpenStoreTheFileIsDeletedWhereItLives) {
+    const QString folder = paths::applicationSupport();
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/tovlin.sqlite");
+    (void)records::MatchStore::open(folder).mergedRecentGames({storedGame(3)}, QStringLiteral("puuid-a"));
+    ASSERT_TRUE(QFile::exists(file));
+
+    FilledRig f({.withStore = false});
+    tovlin::test::LogCapture logs;
+    EXPECT_TRUE(f.rig.model().eraseAll());
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
+    EXPECT_EQ(f.rig.model().erasures, 1);
+    EXPECT_TRUE(logs.contains("all data deleted (the player's click)"));
+}
+
+TEST(ModelEraseAll, AStoreFileThatCannotBeDeletedIsReportedNotErased) {
+    FilledRig f({.withStore = false});
+    TovlinModel& m = f.rig.model();
+    m.storeFolder = f.rig.dir.file(QStringLiteral("elsewhere"));
+    // A non-empty folder where the file should be cannot be removed as a file.
+    ASSERT_TRUE(QDir().mkpath(m.storeFolder + QStringLiteral("/tovlin.sqlite/inside")));
+    tovlin::test::LogCapture logs;
+
+    EXPECT_FALSE(m.eraseAll());
+    EXPECT_TRUE(logs.contains("settings deleted; the match store does not open (the player's click)"));
+    EXPECT_FALSE(logs.contains("all data deleted (the player's click)"));
+    // Past the store: the rest is reset as with a store that does not open.
+    EXPECT_EQ(m.erasures, 1);
+    EXPECT_EQ(f.rig.settings->lang(), Lang::en);
+    EXPECT_TRUE(m.lookupKept->empty());
+}
+
+TEST(ModelRecordingsSize, LimitTestAndText) {
+    struct Case {
+        std::optional<std::int64_t> bytes;
+        int limitGB;
+        Lang lang;
+        bool over;
+        QString text;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, 20, Lang::en, false, QStringLiteral("The recordings folder is full: 0.0 GB / 20 GB")},
+        {20'000'000'000, 20, Lang::en, true, QStringLiteral("The recordings folder is full: 20.0 GB / 20 GB")},
+        {19'999'999'999, 20, Lang::en, false, QStringLiteral("The recordings folder is full: 20.0 GB / 20 GB")},
+        {23'450'000'000, 20, Lang::en, true, QStringLiteral("The recordings folder is full: 23.5 GB / 20 GB")},
+        {23'450'000'000, 20, Lang::hu, true, QStringLiteral("A felvételek mappája megtelt: 23,5 GB / 20 GB")},
+    };
+    for (const Case& c : cases) {
+        ModelRig rig;
+        rig.settings->setLang(c.lang);
+        rig.settings->setRecordLimitGB(c.limitGB);
+        TovlinModel& m = rig.model();
+        m.recordingsBytes.set(c.bytes);
+        EXPECT_EQ(m.recordingsOverLimit(), c.over) << c.bytes.value_or(-1);
+        EXPECT_EQ(m.recordLimitText().toStdString(), c.text.toStdString());
+    }
+}
+
+TEST(ModelRecordingsSize, PreviewMeasuresNothingAndNoMapBeforeStaticData) {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+    m.preview = true;
+    ASSERT_TRUE(tovlin::test::runTask(m.measureRecordings()));
+    EXPECT_FALSE(m.recordingsBytes->has_value());
+    EXPECT_FALSE(m.recordingsOverLimit());
+    EXPECT_FALSE(m.mapImageURL());
+    const auto bytes = m.storeFileBytes();
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->first, 0);
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

@@ -1,0 +1,183 @@
+// A stored game's detail with its stored review, the match list's line-ups and LP changes and
+// when their memo is rebuilt, against a real store file.
+#include "model_rig.h"
+
+#include "coach/review.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+constexpr std::int64_t gameId = 7100000001;
+const QString account = QStringLiteral("puuid-1");
+
+client::RecentGame row(std::int64_t id, std::int64_t championId = 86) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.championId = championId;
+    return g;
+}
+
+client::Profile::Rank rank(const char* tier, const char* division, std::int64_t lp) {
+    return {QString::fromLatin1(tier), QString::fromLatin1(division), lp, 10, 10};
+}
+
+coach::Analysis analysis(const char* verdict) {
+    coach::Analysis a;
+    a.review.verdict = QString::fromLatin1(verdict);
+    return a;
+}
+
+struct StoredGames : testing::Test {
+    ModelRig rig;
+    QByteArray game = tovlin::test::fixture(QStringLiteral("records/game.json"));
+    QByteArray timeline = tovlin::test::fixture(QStringLiteral("records/timeline.json"));
+
+    TovlinModel& model() {
+        TovlinModel& m = rig.model();
+        m.storedAccount.set(account);
+        return m;
+    }
+    std::optional<records::MatchDetail> load(TovlinModel& m, const client::RecentGame& r) {
+        return tovlin::test::runTask(m.loadGameDetail(r)).value_or(std::nullopt);
+    }
+};
+
+TEST_F(StoredGames, DetailOfAStoredGameBringsBackItsStoredReviewButNeverReplacesAnEntry) {
+    ASSERT_TRUE(rig.store->saveDetails(gameId, game, timeline));
+    ASSERT_TRUE(rig.store->saveReview(gameId, analysis("earlier run")));
+    TovlinModel& m = model();
+
+    const auto detail = load(m, row(gameId));
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->gold.empty());  // the timeline was read
+    ASSERT_TRUE(m.coaching->contains(gameId));
+    EXPECT_FALSE(m.coaching->at(gameId).working);
+    EXPECT_EQ(m.coaching->at(gameId).analysis->review.verdict, QStringLiteral("earlier run"));
+
+    // A running review keeps its entry.
+    m.coaching.set({{gameId, Coaching{true, std::nullopt, std::nullopt}}});
+    ASSERT_TRUE(load(m, row(gameId)));
+    EXPECT_TRUE(m.coaching->at(gameId).working);
+}
+
+TEST_F(StoredGames, DamagedTextsAndMissingIds) {
+    struct Case {
+        const char* name;
+        QByteArray game;
+        QByteArray timeline;
+        bool detail;
+        bool gold;
+    };
+    const std::vector<Case> cases{
+        {"damaged timeline", game, "{not json", true, false},
+        {"empty timeline", game, QByteArray(), true, false},
+        {"damaged game", "{\"participants\": 3}", timeline, false, false},
+    };
+    TovlinModel& m = model();
+    std::int64_t id = 1;
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rig.store->saveDetails(id, c.game, c.timeline)) << c.name;
+        const auto detail = load(m, row(id));
+        EXPECT_EQ(detail.has_value(), c.detail) << c.name;
+        if (detail) {
+            EXPECT_EQ(!detail->gold.empty(), c.gold) << c.name;
+        }
+        ++id;
+    }
+    EXPECT_FALSE(load(m, row(999)));  // not stored, no client read here
+    client::RecentGame noId = row(0);
+    noId.gameId.reset();
+    EXPECT_FALSE(load(m, noId));
+    EXPECT_EQ(m.historyRows(noId).lineup, std::nullopt);
+}
+
+TEST_F(StoredGames, LineupsAppearOnceDetailsAreStoredAndFoundOnesAreNotReadAgain) {
+    ASSERT_TRUE(rig.store->saveDetails(gameId, game, timeline));
+    TovlinModel& m = model();
+    const auto first = m.historyRows(row(gameId));
+    ASSERT_TRUE(first.lineup);
+    EXPECT_EQ(first.lineup->ours.size(), 5U);
+    EXPECT_FALSE(m.historyRows(row(42)).lineup);  // no details yet: remembered as none
+
+    // Details of game 42 arrive; the found line-up of the first game stays remembered even
+    // though its stored text is gone now.
+    ASSERT_TRUE(rig.store->saveDetails(42, game, timeline));
+    ASSERT_TRUE(rig.store->saveDetails(gameId, "{}", QByteArray()));
+    EXPECT_FALSE(m.historyRows(row(42)).lineup);  // same generation: still the miss
+    m.detailsKept.set(m.detailsKept.get() + 1);
+    EXPECT_TRUE(m.historyRows(row(42)).lineup);
+    EXPECT_EQ(m.historyRows(row(gameId)).lineup, first.lineup);
+}
+
+TEST_F(StoredGames, AGameWithFewerThanTenLinesHasNoLineup) {
+    QJsonDocument doc = QJsonDocument::fromJson(game);
+    QJsonObject o = doc.object();
+    QJsonArray participants = o[QStringLiteral("participants")].toArray();
+    participants.removeLast();
+    o[QStringLiteral("participants")] = participants;
+    ASSERT_TRUE(rig.store->saveDetails(gameId, QJsonDocument(o).toJson(), QByteArray()));
+    EXPECT_FALSE(model().historyRows(row(gameId)).lineup);
+}
+
+TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
+    ASSERT_TRUE(rig.store->saveLP({1, 420, rank("GOLD", "II", 40), rank("GOLD", "II", 58)}, account));
+    ASSERT_TRUE(rig.store->saveLP({2, 420, std::nullopt, rank("GOLD", "II", 20)}, account));
+    ASSERT_TRUE(rig.store->saveLP({3, 420, rank("GOLD", "I", 90), rank("PLATINUM", "IV", 0)}, QStringLiteral("other")));
+    TovlinModel& m = model();
+    EXPECT_EQ(m.historyRows(row(1)).lpChange, 18);
+    EXPECT_EQ(m.historyRows(row(2)).lpChange, std::nullopt);  // no rank before
+    EXPECT_EQ(m.storedLPPoints().size(), 2U);
+
+    ASSERT_TRUE(rig.store->saveLP({4, 420, rank("GOLD", "II", 58), rank("GOLD", "II", 40)}, account));
+    EXPECT_EQ(m.historyRows(row(4)).lpChange, std::nullopt);  // not yet announced
+    m.lpKept.set(m.lpKept.get() + 1);
+    EXPECT_EQ(m.historyRows(row(4)).lpChange, -18);
+
+    m.storedAccount.set(QStringLiteral("other"));
+    EXPECT_EQ(m.historyRows(row(1)).lpChange, std::nullopt);
+    EXPECT_EQ(m.historyRows(row(3)).lpChange, 10);
+}
+
+TEST(StoredGamesHeadless, NothingWithoutAStore) {
+    ModelRig rig({.withStore = false});
+    TovlinModel& m = rig.model();
+    m.storedAccount.set(account);
+    EXPECT_TRUE(m.storedLPPoints().empty());
+    EXPECT_FALSE(m.historyRows(row(gameId)).lineup);
+    EXPECT_FALSE(tovlin::test::runTask(m.loadGameDetail(row(gameId))).value_or(std::nullopt));
+}
+
+TEST(ModelGameEnd, LPLineByQueue) {
+    struct Case {
+        std::optional<std::int64_t> queueId;
+        std::optional<LPDelta> text;
+    };
+    const std::vector<Case> cases{
+        {420, LPDelta{QStringLiteral("+18 LP"), true}},
+        {440, LPDelta{QStringLiteral("\u221218 LP"), false}},
+        {450, std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        ModelRig rig;
+        TovlinModel& m = rig.model();
+        EXPECT_FALSE(m.gameEndLPText());
+        client::Profile p;
+        p.rank = rank("GOLD", "II", 58);
+        p.flex = rank("GOLD", "II", 22);
+        m.profile.set(p);
+        m.gameEnd.set(GameEnd{1, c.queueId, rank("GOLD", "II", 40)});
+        EXPECT_EQ(m.gameEndLPText(), c.text) << c.queueId.value_or(-1);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

@@ -268,9 +268,6 @@ public:
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
     std::map<QString, Clock::TimePoint> runeTextEmpty;
     // The pick's build with the player's rune edit and the apply reports (tovlin_model_build_edits.cpp).
-    [[nodiscard]] std::optional<league::Build> editedMatchBuild() const;
-    void reportApply(ApplyState state, const league::Build& applied, const std::shared_ptr<Match>& m);
-    [[nodiscard]] QString swiftplayApplyMessage(const QString& message, int pagesChanged) const;
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);

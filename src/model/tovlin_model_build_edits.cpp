@@ -33,29 +33,4 @@ QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match> m, client::MyPick p
         m->augmentsFailed.set(true);
 }
 
-std::optional<league::Build> TovlinModel::editedMatchBuild() const {
-    std::optional<league::Build> build = current().build.get();
-    if (!build) return std::nullopt;
-    if (const std::optional<gamedata::RunePage> page = editedRunePage()) {
-        build->primaryStyleId = page->primary();
-        build->subStyleId = page->secondary();
-        build->perkIds.assign(page->perks().begin(), page->perks().end());
-    }
-    return build;
-}
-
-void TovlinModel::reportApply(ApplyState state, const league::Build& applied, const std::shared_ptr<Match>& m) {
-    // A pick or rune edit changed while the step ran: its outcome belongs to another build.
-    if (editedMatchBuild() == applied) {
-        m->applyState.set(std::move(state));
-    } else if (m->applyState->is(ApplyState::Kind::applying)) {
-        m->applyState.set(ApplyState::of(ApplyState::Kind::idle));
-    }
-}
-
-QString TovlinModel::swiftplayApplyMessage(const QString& message, int pagesChanged) const {
-    if (pagesChanged < 1) return message;
-    return L10n::text(L10n::Key::swiftplayPagesOnly, m_settings.lang());
-}
-
 }  // namespace tovlin::model

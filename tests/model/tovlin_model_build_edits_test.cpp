@@ -58,18 +58,19 @@ TEST_F(BuildEdits, AReportForAnotherBuildOnlyEndsApplying) {
     const std::shared_ptr<Match> match = m.match.get();
     match->applyState.set(ApplyState::of(ApplyState::Kind::applying));
     m.current().buildPick = pick(266, "top");  // the edit applies now: the applied build is stale
-    m.reportApply(ApplyState::of(ApplyState::Kind::applied), shownBuild(), match);
+    m.reportApply(ApplyState::of(ApplyState::Kind::applied), shownBuild());
     EXPECT_EQ(match->applyState.get(), ApplyState::of(ApplyState::Kind::idle));
 
-    m.reportApply(ApplyState::of(ApplyState::Kind::pagesFull), *m.editedMatchBuild(), match);
+    m.reportApply(ApplyState::of(ApplyState::Kind::pagesFull), *m.editedMatchBuild());
     EXPECT_EQ(match->applyState.get(), ApplyState::of(ApplyState::Kind::pagesFull));
 }
 
 TEST_F(BuildEdits, SwiftplayMessage) {
     TovlinModel& m = model();
-    EXPECT_EQ(m.swiftplayApplyMessage(QStringLiteral("lobby changed"), 0), QStringLiteral("lobby changed"));
-    EXPECT_EQ(m.swiftplayApplyMessage(QStringLiteral("lobby changed"), 2),
-              L10n::text(L10n::Key::swiftplayPagesOnly, Lang::en));
+    const ApplyState planned = ApplyState::failedWith(QStringLiteral("lobby changed"));
+    EXPECT_EQ(m.swiftplayApplyMessage(planned, 0), planned);
+    EXPECT_EQ(m.swiftplayApplyMessage(planned, 2),
+              ApplyState::failedWith(L10n::text(L10n::Key::swiftplayPagesOnly, Lang::en)));
 }
 
 }  // namespace

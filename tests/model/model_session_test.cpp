@@ -1,0 +1,330 @@
+// One whole session of the player against the League client stand-in, as the model follows it
+// by itself: lobby, matchmaking, ready check accepted on a click, champion select (ban, hover,
+// pick, lock-in), the game, its end and back to the lobby. Once with the event socket, once with
+// the socket refused (the poll alone), and once with the client restarting on another port.
+#include "model_rig.h"
+
+#include "foundation/json_record.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace tovlin::model {
+namespace {
+
+using json::Json;
+using namespace std::chrono_literals;
+
+constexpr std::int64_t gameId = 7401000000;
+const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
+const QString lobbyPath = QStringLiteral("/lol-lobby/v2/lobby");
+const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
+const QString gameflowPath = QStringLiteral("/lol-gameflow/v1/session");
+const QString readyCheckPath = QStringLiteral("/lol-matchmaking/v1/ready-check");
+
+Json lobbyJson() {
+    return Json::parse(R"({"members":[{},{}],
+        "gameConfig":{"queueId":420,"gameMode":"CLASSIC","mapId":11,"showPositionSelector":true,
+                      "maxLobbySize":5,"isCustom":false},
+        "localMember":{"firstPositionPreference":"MIDDLE","secondPositionPreference":"UTILITY"}})");
+}
+
+Json gameflowJson(const char* phase, std::int64_t id) {
+    Json j = Json::parse(R"({"map":{"id":11,"gameMode":"CLASSIC"},
+        "gameData":{"queue":{"id":420,"gameMode":"CLASSIC","description":"Ranked Solo/Duo"}}})");
+    j["phase"] = phase;
+    j["gameData"]["gameId"] = id;
+    return j;
+}
+
+Json readyCheckJson(const char* response) {
+    Json j = Json::parse(R"({"state":"InProgress","timer":3.0})");
+    j["playerResponse"] = response;
+    return j;
+}
+
+// Five against five; the player (cell 2, mid) has a ban and then a pick.
+Json champSelectJson(std::optional<std::int64_t> banOn, bool banDone, std::optional<std::int64_t> pickOn, bool pickDone,
+                     std::int64_t nowMs) {
+    Json s = Json::parse(R"({"localPlayerCellId":2,"id":"e2e-session","hasSimultaneousPicks":false,
+        "bans":{"myTeamBans":[],"theirTeamBans":[]},
+        "myTeam":[{"cellId":0,"assignedPosition":"top","team":1},{"cellId":1,"assignedPosition":"jungle","team":1},
+                  {"cellId":2,"assignedPosition":"middle","team":1,"spell1Id":4,"spell2Id":14},
+                  {"cellId":3,"assignedPosition":"bottom","team":1},{"cellId":4,"assignedPosition":"utility","team":1}],
+        "theirTeam":[{"cellId":5,"team":2},{"cellId":6,"team":2},{"cellId":7,"team":2},{"cellId":8,"team":2},
+                     {"cellId":9,"team":2}]})");
+    Json ban = {{"id", 1}, {"actorCellId", 2}, {"type", "ban"}, {"completed", banDone}, {"isInProgress", !banDone}};
+    if (banOn) ban["championId"] = *banOn;
+    Json pick = {{"id", 2}, {"actorCellId", 2}, {"type", "pick"}, {"completed", pickDone},
+                 {"isInProgress", banDone && !pickDone}};
+    if (pickOn) pick["championId"] = *pickOn;
+    s["actions"] = Json::array({Json::array({ban}), Json::array({pick})});
+    s["myTeam"][2]["championId"] = pickDone && pickOn ? *pickOn : 0;
+    if (pickOn) s["myTeam"][2]["championPickIntent"] = *pickOn;
+    s["timer"] = {{"phase", "BAN_PICK"}, {"adjustedTimeLeftInPhase", 25000}, {"internalNowInEpochMs", nowMs},
+                  {"isInfinite", false}};
+    return s;
+}
+
+// The history after the game: the ended game first, in the ranked queue.
+QByteArray historyAfterGame() {
+    Json h = Json::parse(tovlin::test::fixture(QStringLiteral("client/match-history-15.json")).toStdString());
+    Json& first = h["games"]["games"][0];
+    first["gameId"] = gameId;
+    first["queueId"] = 420;
+    first["gameCreation"] = 1766000500000LL;
+    return QByteArray::fromStdString(json::dump(h));
+}
+
+QByteArray rankedAfterGame() {
+    Json r = Json::parse(tovlin::test::fixture(QStringLiteral("client/ranked-stats.json")).toStdString());
+    r["queueMap"]["RANKED_SOLO_5x5"]["leaguePoints"] = 63;
+    for (Json& q : r["queues"])
+        if (q.value("queueType", "") == "RANKED_SOLO_5x5") q["leaguePoints"] = 63;
+    return QByteArray::fromStdString(json::dump(r));
+}
+
+// The League client's side of the session: what each followed path answers now, pushed as an
+// event on every change when the socket is up.
+class ClientScript {
+public:
+    explicit ClientScript(test::ModelRig& rig) : m_rig(rig) {
+        set(phasePath, Json("Lobby"));
+        m_values[readyCheckPath] = std::nullopt;
+        m_values[sessionPath] = std::nullopt;
+        m_values[gameflowPath] = gameflowJson("Lobby", 0);
+        m_values[lobbyPath] = lobbyJson();
+        for (const auto& [path, value] : m_values) route(path);
+        m_rig.client->route("POST", "/lol-matchmaking/v1/ready-check/accept", [this](const tovlin::test::HttpRequestSeen&) {
+            ++accepts;
+            set(readyCheckPath, readyCheckJson("Accepted"));
+            return tovlin::test::HttpAnswer{204, {}, {}, 0, false};
+        });
+        const QByteArray summoner = tovlin::test::fixture(QStringLiteral("client/current-summoner.json"));
+        m_rig.answer("/lol-summoner/v1/current-summoner", summoner);
+        m_rig.answer("/lol-ranked/v1/current-ranked-stats", tovlin::test::fixture(QStringLiteral("client/ranked-stats.json")));
+        m_rig.answer("/lol-champion-mastery/v1/local-player/champion-mastery",
+                     tovlin::test::fixture(QStringLiteral("client/champion-mastery.json")));
+        m_rig.answer("/lol-champions/v1/owned-champions-minimal",
+                     tovlin::test::fixture(QStringLiteral("client/owned-champions-minimal.json")));
+        m_rig.answer("/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
+                     tovlin::test::fixture(QStringLiteral("client/match-history-15.json")));
+        m_rig.answer("/riotclient/region-locale", R"({"region":"EUW","locale":"en_US"})");
+        m_rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[1,103,99,11,12]");
+    }
+
+    void set(const QString& path, std::optional<Json> value) {
+        m_values[path] = std::move(value);
+        if (!pushing) return;
+        const auto& v = m_values[path];
+        if (v) m_rig.client->sendEvent(path, QStringLiteral("Update"), QByteArray::fromStdString(json::dump(*v)));
+        else m_rig.client->sendEvent(path, QStringLiteral("Delete"), std::nullopt);
+    }
+
+    void afterGame() {
+        m_rig.answer("/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
+                     historyAfterGame());
+        m_rig.answer("/lol-ranked/v1/current-ranked-stats", rankedAfterGame());
+    }
+
+    bool pushing = true;
+    int accepts = 0;
+
+private:
+    void route(const QString& path) {
+        m_rig.client->route("GET", path.toUtf8(), [this, path](const tovlin::test::HttpRequestSeen&) {
+            const auto& v = m_values[path];
+            if (!v) return tovlin::test::HttpAnswer::json(R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
+            return tovlin::test::HttpAnswer::json(QByteArray::fromStdString(json::dump(*v)));
+        });
+    }
+
+    test::ModelRig& m_rig;
+    std::map<QString, std::optional<Json>> m_values;
+};
+
+struct Session {
+    test::ModelRig rig;
+    ClientScript script{rig};
+    tovlin::test::LogCapture logs;
+    int phaseReadsAtOpen = 0;
+
+    // Runs the model (events and fake time, 100 ms a step) until `done`.
+    bool until(const std::function<bool()>& done, int steps = 600) {
+        for (int i = 0; i < steps; ++i) {
+            if (done()) return true;
+            tovlin::test::spinUntil(done, 15ms);
+            if (done()) return true;
+            rig.advance(100ms);
+        }
+        return done();
+    }
+
+    TovlinModel& m() { return rig.model(); }
+    bool inPhase(const char* phase) { return m().phase.get() == QLatin1String(phase); }
+
+    void toPhase(const char* phase) {
+        script.set(phasePath, Json(phase));
+        ASSERT_TRUE(until([&] { return inPhase(phase); })) << phase;
+    }
+
+    // The whole session; `events` tells whether the socket is up.
+    void play(bool events) {
+        script.pushing = events;
+        rig.client->setRefuseUpgrades(!events);
+        m().start();
+        ASSERT_TRUE(until([&] { return inPhase("Lobby") && m().profile.get().has_value(); }));
+        if (events) ASSERT_TRUE(until([&] { return m().pushed.has_value() && !m().ticking; }));
+        phaseReadsAtOpen = rig.requestsTo("/lol-gameflow/v1/gameflow-phase");
+        const std::shared_ptr<Match> lobbyMatch = m().match.get();
+        ASSERT_TRUE(until([&] { return !m().lobbyPositions->empty(); }));
+        EXPECT_EQ(m().lobbyPositions.get(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
+
+        toPhase("Matchmaking");
+        EXPECT_EQ(m().match.get(), lobbyMatch);
+
+        script.set(readyCheckPath, readyCheckJson("None"));
+        toPhase("ReadyCheck");
+        ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::open; }));
+        EXPECT_EQ(m().match.get(), lobbyMatch);
+        EXPECT_EQ(script.accepts, 0);  // never by itself
+        ASSERT_TRUE(tovlin::test::runTask(m().acceptMatch()));
+        ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::accepted; }));
+        EXPECT_EQ(script.accepts, 1);
+
+        const std::int64_t nowMs = static_cast<std::int64_t>(rig.now().unix() * 1000);
+        script.set(gameflowPath, gameflowJson("ChampSelect", 0));
+        script.set(sessionPath, champSelectJson(std::nullopt, false, std::nullopt, false, nowMs));
+        script.set(readyCheckPath, std::nullopt);
+        toPhase("ChampSelect");
+        const std::shared_ptr<Match> draftMatch = m().match.get();
+        EXPECT_NE(draftMatch, lobbyMatch);
+        ASSERT_TRUE(until([&] { return m().current().banTurn.get(); }));
+        EXPECT_EQ(m().current().myLane, QStringLiteral("mid"));
+        EXPECT_EQ(m().presence.get(), Presence::yourTurn);
+
+        script.set(sessionPath, champSelectJson(11, false, std::nullopt, false, nowMs));  // ban hover
+        ASSERT_TRUE(until([&] { return m().current().marks->banOn == 11; }));
+        script.set(sessionPath, champSelectJson(11, true, std::nullopt, false, nowMs));  // ban locked
+        ASSERT_TRUE(until([&] { return m().current().pickTurn.get(); }));
+        script.set(sessionPath, champSelectJson(11, true, 103, false, nowMs));  // pick hover
+        ASSERT_TRUE(until([&] { return m().current().marks->pickOn == 103; }));
+        script.set(sessionPath, champSelectJson(11, true, 103, true, nowMs));  // locked in
+        ASSERT_TRUE(until([&] {
+            const auto& pick = m().current().pick.get();
+            return pick && pick->championId == 103 && pick->locked;
+        }));
+        EXPECT_EQ(m().presence.get(), Presence::locked);
+
+        script.set(gameflowPath, gameflowJson("InProgress", gameId));
+        toPhase("InProgress");
+        EXPECT_EQ(m().match.get(), draftMatch);  // the game keeps the champion select's match
+        ASSERT_TRUE(until([&] { return rig.store->ongoing(gameId).has_value(); }));
+        const auto ongoing = rig.store->ongoing(gameId);
+        EXPECT_EQ(ongoing->championId, 103);
+        EXPECT_EQ(ongoing->position, QStringLiteral("mid"));
+        EXPECT_EQ(ongoing->choice, QStringLiteral("opgg"));
+        EXPECT_EQ(m().presence.get(), Presence::inGame);
+
+        script.afterGame();
+        script.set(gameflowPath, gameflowJson("EndOfGame", gameId));
+        toPhase("EndOfGame");
+        EXPECT_EQ(m().match.get(), draftMatch);
+        ASSERT_TRUE(m().gameEnd->has_value());
+        EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
+        EXPECT_EQ(m().openGameId.get(), gameId);
+        EXPECT_FALSE(rig.store->ongoing(gameId).has_value());  // the end clears the kept choice
+        const QString account = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");
+        ASSERT_TRUE(until([&] {
+            const auto lp = rig.store->lpHistory(account);
+            return !lp.empty() && lp.front().after.has_value();
+        }, 1200));
+        const auto lp = rig.store->lpHistory(account);
+        ASSERT_EQ(lp.size(), 1u);
+        EXPECT_EQ(lp.front().gameId, gameId);
+        EXPECT_EQ(lp.front().queueId, 420);
+        ASSERT_TRUE(lp.front().before);
+        EXPECT_EQ(lp.front().before->lp, 45);
+        EXPECT_EQ(lp.front().after->lp, 63);
+        EXPECT_EQ(m().presence.get(), Presence::gameOver);
+
+        script.set(gameflowPath, gameflowJson("Lobby", 0));
+        toPhase("Lobby");
+        EXPECT_NE(m().match.get(), draftMatch);
+    }
+
+    std::vector<std::string> phaseAndAcceptLines() const {
+        std::vector<std::string> out;
+        for (const std::string& line : test::ModelRig::modelLines(logs)) {
+            if (line.rfind("phase ", 0) == 0 || line.rfind("accept", 0) == 0 || line.rfind("LCU events: ", 0) == 0 ||
+                line.rfind("client found", 0) == 0)
+                out.push_back(line);
+        }
+        return out;
+    }
+};
+
+std::vector<std::string> expectedPhases() {
+    return {"phase  -> Lobby",         "phase Lobby -> Matchmaking", "phase Matchmaking -> ReadyCheck",
+            "accepted the match on a click", "phase ReadyCheck -> ChampSelect", "phase ChampSelect -> InProgress",
+            "phase InProgress -> EndOfGame", "phase EndOfGame -> Lobby"};
+}
+
+TEST(ModelSession, FollowsAWholeSessionThroughTheEventSocket) {
+    Session s;
+    s.play(true);
+    if (::testing::Test::HasFatalFailure()) return;
+    std::vector<std::string> lines = s.phaseAndAcceptLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "client found on port " + std::to_string(s.rig.client->port()));
+    EXPECT_EQ(lines[1], "LCU events: subscribed");
+    lines.erase(lines.begin(), lines.begin() + 2);
+    EXPECT_EQ(lines, expectedPhases());
+    // Pushed-first: once the socket is open the phase is never asked of the client again.
+    EXPECT_EQ(s.rig.requestsTo("/lol-gameflow/v1/gameflow-phase"), s.phaseReadsAtOpen);
+}
+
+TEST(ModelSession, FollowsAWholeSessionByPollingWhenTheSocketIsRefused) {
+    Session s;
+    s.play(false);
+    if (::testing::Test::HasFatalFailure()) return;
+    std::vector<std::string> lines = s.phaseAndAcceptLines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "client found on port " + std::to_string(s.rig.client->port()));
+    ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) { return l.rfind("LCU events: no socket, the poll alone (", 0) == 0; }),
+              1);
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [](const std::string& l) { return l.rfind("LCU events: ", 0) == 0 || l.rfind("client found", 0) == 0; }),
+                lines.end());
+    EXPECT_EQ(lines, expectedPhases());
+    EXPECT_GT(s.rig.requestsTo("/lol-gameflow/v1/gameflow-phase"), 8);
+}
+
+TEST(ModelSession, FindsTheClientAgainAfterItRestartsOnAnotherPort) {
+    Session s;
+    s.m().start();
+    ASSERT_TRUE(s.until([&] { return s.m().pushed.has_value() && s.m().clientRunning.get(); }));
+    const int firstPort = s.rig.client->port();
+
+    // The client restarts: the old one goes away, a new one writes its own lockfile.
+    auto restarted = std::make_unique<tovlin::test::FakeLeagueClient>();
+    ASSERT_TRUE(restarted->start());
+    restarted->route("GET", "/lol-gameflow/v1/gameflow-phase", tovlin::test::HttpAnswer::json("\"Lobby\""));
+    s.rig.lockfile = restarted->lockfilePath();
+    s.rig.client = std::move(restarted);
+
+    const std::string found = "client found on port " + std::to_string(s.rig.client->port());
+    ASSERT_NE(s.rig.client->port(), firstPort);
+    ASSERT_TRUE(s.until([&] { return s.logs.contains(found) && s.m().lcu && s.m().lcu->port == s.rig.client->port(); }));
+    ASSERT_TRUE(s.until([&] { return s.rig.client->subscriptionCount() == 1; }));
+}
+
+}  // namespace
+}  // namespace tovlin::model

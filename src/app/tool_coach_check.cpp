@@ -70,20 +70,6 @@ gamedata::Fetch offlineFetch() {
     };
 }
 
-client::RecentGame recentGame(const records::MatchStore::Row& row) {
-    client::RecentGame game;
-    game.championId = row.championId;
-    game.win = row.win;
-    game.kda = row.kda;
-    game.position = row.position;
-    game.played = row.played;
-    game.queueId = row.queueId;
-    game.duration = row.duration;
-    game.cs = row.cs;
-    game.items = row.items;
-    game.gameId = row.gameId;
-    return game;
-}
 
 // One stored game counted, or nothing when it has no usable review or game.
 void checkGame(const records::MatchStore& store, const records::MatchStore::Row& row, const gamedata::GameData& data,
@@ -101,7 +87,7 @@ void checkGame(const records::MatchStore& store, const records::MatchStore::Row&
     };
     const auto itemName = [&](std::int64_t id) { return data.item(static_cast<int>(id)).name; };
     const coach::Facts facts =
-        coach::gameFactsWithNames(recentGame(row), *detail, queueNameText(row.queueId), championName, itemName);
+        coach::gameFactsWithNames(row.recentGame(), *detail, queueNameText(row.queueId), championName, itemName);
     const bool exempt = analysis->framed ? *analysis->framed : analysis->usage.has_value();
     const auto [kept, issues] = coach::check::check(analysis->review, facts, names, exempt);
 

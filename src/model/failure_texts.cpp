@@ -9,6 +9,16 @@ QString failureText(const std::exception& error) {
     return QString::fromUtf8(error.what());
 }
 
+QString failureText(const std::exception_ptr& failure) {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        return failureText(e);
+    } catch (...) {
+        return QStringLiteral("unknown failure");
+    }
+}
+
 QString statusOrFailureText(const std::exception& error) {
     const auto* lcu = dynamic_cast<const client::LCUError*>(&error);
     if (lcu && lcu->kind() == client::LCUError::Kind::http) return QStringLiteral("HTTP ") + QString::number(lcu->status());

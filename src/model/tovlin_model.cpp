@@ -55,18 +55,7 @@ void TovlinModel::readStoredGames() {
     std::vector<client::RecentGame> games;
     for (const records::store::Row& row : *rows) {
         if (row.account != account) continue;
-        client::RecentGame g;
-        g.championId = row.championId;
-        g.win = row.win;
-        g.kda = row.kda;
-        g.position = row.position;
-        g.played = row.played;
-        g.queueId = row.queueId;
-        g.duration = row.duration;
-        g.cs = row.cs;
-        g.items = row.items;
-        g.gameId = row.gameId;
-        games.push_back(std::move(g));
+        games.push_back(row.recentGame());
     }
     storedAccount.set(account);
     storedMatches.set(std::move(games));

@@ -4,7 +4,7 @@
 
 #include "client/applier.h"
 #include "foundation/log.h"
-#include "model/failure_text.h"
+#include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
 #include <exception>

@@ -3,7 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
-#include "model/failure_text.h"
+#include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
 #include <exception>

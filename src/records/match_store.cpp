@@ -81,20 +81,6 @@ MatchStore::Row rowOf(const client::RecentGame& game, const QString& account) {
     return row;
 }
 
-client::RecentGame gameOf(MatchStore::Row&& row) {
-    client::RecentGame game;
-    game.championId = row.championId;
-    game.win = row.win;
-    game.kda = std::move(row.kda);
-    game.position = std::move(row.position);
-    game.played = row.played;
-    game.queueId = row.queueId;
-    game.gameId = row.gameId;
-    game.duration = row.duration;
-    game.cs = row.cs;
-    game.items = std::move(row.items);
-    return game;
-}
 
 }  // namespace
 
@@ -123,6 +109,21 @@ MatchStore MatchStore::open(const QString& folder) {
 MatchStore MatchStore::open(Database database) {
     const bool ready = Database::run(database, [](Database::Connection c) { Database::migrate(c, schemaScripts()); });
     return ready ? MatchStore(std::move(database)) : MatchStore();
+}
+
+client::RecentGame store::Row::recentGame() const {
+    client::RecentGame game;
+    game.championId = championId;
+    game.win = win;
+    game.kda = kda;
+    game.position = position;
+    game.played = played;
+    game.queueId = queueId;
+    game.gameId = gameId;
+    game.duration = duration;
+    game.cs = cs;
+    game.items = items;
+    return game;
 }
 
 std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<client::RecentGame>& games,
@@ -155,7 +156,7 @@ std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<
     out.reserve(merged->size());
     for (Row& row : *merged) {
         const auto it = given.find(row.gameId);
-        out.push_back(it != given.end() ? *it->second : gameOf(std::move(row)));
+        out.push_back(it != given.end() ? *it->second : row.recentGame());
     }
     return out;
 }

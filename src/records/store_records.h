@@ -31,6 +31,9 @@ struct Row {
 
     TOVLIN_RECORD(gameId, championId, win, kda, queueId, played, duration, cs, items, position, account)
     bool operator==(const Row&) const = default;
+
+    // The stored game as a recent game of the profile (not off-pool, not practice).
+    [[nodiscard]] client::RecentGame recentGame() const;
 };
 
 // The choice made in the champion select that is still running, kept in `ongoing.picks`.

@@ -180,7 +180,9 @@ struct Session {
         rig.client->setRefuseUpgrades(!events);
         m().start();
         ASSERT_TRUE(until([&] { return inPhase("Lobby") && m().profile.get().has_value(); }));
-        if (events) ASSERT_TRUE(until([&] { return m().pushed.has_value() && !m().ticking; }));
+        if (events) {
+            ASSERT_TRUE(until([&] { return m().pushed.has_value() && !m().ticking; }));
+        }
         phaseReadsAtOpen = rig.requestsTo("/lol-gameflow/v1/gameflow-phase");
         const std::shared_ptr<Match> lobbyMatch = m().match.get();
         ASSERT_TRUE(until([&] { return !m().lobbyPositions->empty(); }));

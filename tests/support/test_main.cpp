@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -16,5 +17,11 @@ int main(int argc, char** argv) {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tovlin-home-XXXXXX"));
     tovlin::paths::setRootOverride(home.path());
     qputenv("HOME", home.path().toUtf8());
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // Tasks cancelled by the objects a test destroyed resume on the event loop: let them end,
+    // so that no coroutine is left suspended (and no frame unfreed) when the process exits.
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return status;
 }

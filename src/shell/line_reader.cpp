@@ -7,53 +7,49 @@
 namespace tovlin::shell {
 namespace {
 
+// What a lead byte starts: the sequence's length and the range of its second byte; length 0
+// for a byte that starts no multi-byte sequence.
+struct Lead {
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+};
+
+Lead leadOf(unsigned char c) {
+    Lead lead;
+    if (c >= 0xC2 && c <= 0xDF) {
+        lead.length = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        lead.length = 3;
+        if (c == 0xE0) lead.low = 0xA0;
+        if (c == 0xED) lead.high = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        lead.length = 4;
+        if (c == 0xF0) lead.low = 0x90;
+        if (c == 0xF4) lead.high = 0x8F;
+    }
+    return lead;
+}
+
 // The length of the valid UTF-8 sequence at the start of `s`, or 0 when it is not one.
 std::size_t validSequence(const unsigned char* s, std::size_t n) {
-    const unsigned char c = s[0];
-    if (c < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
-        length = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (n < length) return 0;
-    if (s[1] < low || s[1] > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
+    if (s[0] < 0x80) return 1;
+    const Lead lead = leadOf(s[0]);
+    if (lead.length == 0 || n < lead.length) return 0;
+    if (s[1] < lead.low || s[1] > lead.high) return 0;
+    for (std::size_t i = 2; i < lead.length; ++i)
         if (s[i] < 0x80 || s[i] > 0xBF) return 0;
-    return length;
+    return lead.length;
 }
 
 // The length of the longest prefix of a valid sequence (one maximal subpart), at least 1.
 std::size_t invalidSubpart(const unsigned char* s, std::size_t n) {
-    const unsigned char c = s[0];
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) length = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-        length = 3;
-        if (c == 0xE0) low = 0xA0;
-        if (c == 0xED) high = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        length = 4;
-        if (c == 0xF0) low = 0x90;
-        if (c == 0xF4) high = 0x8F;
-    } else {
-        return 1;
-    }
+    const Lead lead = leadOf(s[0]);
+    if (lead.length == 0) return 1;
     std::size_t i = 1;
-    if (i < n && i < length && s[i] >= low && s[i] <= high) {
+    if (i < n && i < lead.length && s[i] >= lead.low && s[i] <= lead.high) {
         ++i;
-        while (i < n && i < length && s[i] >= 0x80 && s[i] <= 0xBF) ++i;
+        while (i < n && i < lead.length && s[i] >= 0x80 && s[i] <= 0xBF) ++i;
     }
     return i;
 }

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "opgg/champion_key.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/qt_print.h"
@@ -269,13 +270,17 @@ TEST_F(BanCounters, TheSyncedBanRowsAskForTheExpectedPickInRankedDraftsOnly) {
 }
 
 TEST_F(BanCounters, ALaneSwitchCancelsTheRunningLoad) {
-    // The cancelled load's answer comes first.
-    delayMs = 30;
-    topDelayMs = 200;
+    // The cancelled load's answer comes last.
+    delayMs = 200;
+    topDelayMs = 20;
     model->loadBanCounters(yasuo, QStringLiteral("mid"));
     match().myLane = QStringLiteral("top");
     model->loadBanCounters(yasuo, QStringLiteral("top"));
     ASSERT_TRUE(spinUntil([&] { return idle() && match().banFor; }));
+    // Waits for the first request's answer, which the cancelled load shares.
+    ASSERT_TRUE(tovlin::test::runTask(
+        rig.opgg->build(opgg::championKey(QStringLiteral("Yasuo")), QStringLiteral("mid"), QStringLiteral("ranked"))));
+    tovlin::test::drainEvents();
     EXPECT_EQ(positions, (std::vector<std::string>{"mid", "top"}));
     EXPECT_EQ(match().banHardKey, QStringLiteral("157|top"));
     ASSERT_EQ(match().banHard.size(), 1u);

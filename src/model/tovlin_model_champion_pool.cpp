@@ -56,7 +56,7 @@ std::vector<std::int64_t> TovlinModel::pickListOrDefault() const {
     if (const auto listed = lists.find(lane); listed != lists.end() && !listed->second.empty())
         return {listed->second.begin(), listed->second.end()};
     std::vector<std::int64_t> ids;
-    for (const PoolEntry& entry : championPool(lane)) {
+    for (const auto& entry : championPool(lane)) {
         if (ids.size() == defaultPicks) break;
         ids.push_back(entry.id);
     }

@@ -93,7 +93,7 @@ std::vector<ChampionRow> TovlinModel::banSuggestionRows() const {
     // Marked whenever a session exists, so a banned or picked champion is never offered as free.
     const bool marked = m.session->has_value();
     std::vector<ChampionRow> rows;
-    for (const PoolEntry& entry : championPool(lane)) {
+    for (const auto& entry : championPool(lane)) {
         if (rows.size() == 3) break;
         if (excluded.count(entry.id)) continue;
         ChampionRow row = championRow(entry.id);

@@ -392,6 +392,52 @@ public:
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
 
+    // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
+    [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
+    [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const;
+    [[nodiscard]] std::vector<ChampionRow> draftPickRows() const;
+    [[nodiscard]] std::vector<ChampionRow> banSuggestionRows() const;
+    // The lane's meta entry of the champion (by its English name).
+    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
+
+    // ---- Champion pool, pick list or default, lobby meta row (tovlin_model_champion_pool.cpp) ----
+    struct PoolEntry {
+        std::int64_t id = 0;
+        std::optional<records::MatchStats::Champion> played;  // none: taken from mastery
+        bool operator==(const PoolEntry&) const = default;
+    };
+    // `games` none: the recent games.
+    [[nodiscard]] std::vector<PoolEntry> championPool(
+        const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
+    [[nodiscard]] std::vector<std::int64_t> pickListOrDefault() const;
+    [[nodiscard]] ChampionRow lobbyMetaRow(const opgg::MetaChampion& meta, const std::optional<QString>& partner) const;
+
+    // ---- Champion clicks (tovlin_model_draft_clicks.cpp) ----
+    QCoro::Task<> clickDraftChampion(std::int64_t championId, bool ban, double interval);
+    QCoro::Task<> selectChampion(std::int64_t championId, bool ban);
+    QCoro::Task<> lockInChampion(std::int64_t championId, bool ban, double interval);
+    QCoro::Task<> selectCardChampion(QString text, bool ban);
+    // The champion's alias (or "#" and the id), " to " and "ban" or "pick".
+    [[nodiscard]] QString clickLabel(std::int64_t championId, bool ban) const;
+
+    // ---- Swaps (tovlin_model_swaps.cpp) ----
+    QCoro::Task<> actOnSwap(client::Swap swap, client::Swap::Verb verb);
+
+    // ---- Lobby plan rows, ban list and champion search (tovlin_model_lobby_rows.cpp) ----
+    [[nodiscard]] std::vector<ChampionRow> lobbySynergyRows(const QString& lane) const;
+    [[nodiscard]] std::vector<ChampionRow> banListRows() const;
+    void setBanListed(std::int64_t championId, bool listed);
+    void moveBanListFirst(std::int64_t championId);
+    [[nodiscard]] std::vector<ChampionRow> recentChampionRows() const;
+    [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
+    [[nodiscard]] std::optional<ChampionRow> pickCardRow(const QString& text) const;
+    [[nodiscard]] std::optional<ChampionRow> banCardRow(const QString& text) const;
+
+    // ---- Ban rows and their hard counters (tovlin_model_ban_rows.cpp) ----
+    void loadBanCounters(std::optional<std::int64_t> championId, const QString& lane);
+    QCoro::Task<> fetchBanCounters(std::int64_t championId, QString alias, QString lane, std::shared_ptr<Match> m,
+                                   TaskContext context);
+
     // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
                                  TaskContext context);

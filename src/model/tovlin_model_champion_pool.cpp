@@ -1,0 +1,83 @@
+// The player's champion pool of a lane, the draft's pick list or its default, and the row of
+// one lane-meta entry.
+#include "model/tovlin_model.h"
+
+#include "settings/app_settings.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace tovlin::model {
+
+namespace {
+
+constexpr std::size_t poolGames = 30;
+constexpr std::size_t defaultPicks = 4;
+
+}  // namespace
+
+std::vector<TovlinModel::PoolEntry> TovlinModel::championPool(
+    const QString& lane, const std::optional<std::vector<client::RecentGame>>& games) const {
+    const gamedata::GameData& data = gameData();
+    std::set<std::int64_t> metaIds;
+    if (const auto table = lanes->find(lane); table != lanes->end())
+        for (const opgg::MetaChampion& entry : table->second)
+            if (const auto id = data.championIdByEnglishName(entry.name)) metaIds.insert(*id);
+
+    const std::vector<client::RecentGame> all = games ? *games : recentGames();
+    std::vector<const client::RecentGame*> counted;
+    for (const client::RecentGame& game : all) {
+        if (counted.size() == poolGames) break;
+        if (records::MatchStats::isCounted(game) && game.position == lane) counted.push_back(&game);
+    }
+
+    std::vector<PoolEntry> pool;
+    std::set<std::int64_t> played;
+    for (const records::MatchStats::Champion& champion : records::MatchStats::championStats(counted)) {
+        pool.push_back(PoolEntry{champion.id, champion});
+        played.insert(champion.id);
+    }
+
+    std::vector<std::pair<std::int64_t, std::int64_t>> mastered;  // points, id
+    if (profile.get())
+        for (const auto& [id, mastery] : profile.get()->mastery)
+            if (mastery.points >= client::Profile::poolMasteryPoints && metaIds.count(id) && !played.count(id))
+                mastered.emplace_back(mastery.points, id);
+    std::sort(mastered.begin(), mastered.end(),
+              [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
+    for (const auto& [points, id] : mastered) pool.push_back(PoolEntry{id, std::nullopt});
+    return pool;
+}
+
+std::vector<std::int64_t> TovlinModel::pickListOrDefault() const {
+    const QString lane = draftLane();
+    const settings::PickLists& lists = settings().pickLists();
+    if (const auto listed = lists.find(lane); listed != lists.end() && !listed->second.empty())
+        return {listed->second.begin(), listed->second.end()};
+    std::vector<std::int64_t> ids;
+    for (const auto& entry : championPool(lane)) {
+        if (ids.size() == defaultPicks) break;
+        ids.push_back(entry.id);
+    }
+    return ids;
+}
+
+ChampionRow TovlinModel::lobbyMetaRow(const opgg::MetaChampion& meta, const std::optional<QString>& partner) const {
+    ChampionRow row;
+    const gamedata::GameData& data = gameData();
+    if (const auto id = data.championIdByEnglishName(meta.name)) {
+        const auto* champion = data.champion(*id);
+        row.championId = *id;
+        row.name = champion ? champion->name : meta.name;
+        row.icon = data.championIconURL(*id);
+        row.mastery = masteryBadge(*id);
+    } else {
+        row.name = meta.name;
+    }
+    row.synergyWith = partner;
+    row.meta = meta;
+    return row;
+}
+
+}  // namespace tovlin::model

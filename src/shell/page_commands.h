@@ -65,8 +65,6 @@ TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
-TOVLIN_WAITING(LookUp, "lookUp: not offered now")
-TOVLIN_WAITING(LookupBack, "lookupBack: not offered now")
 TOVLIN_WAITING(ChallengeStart, "challengeStart: not offered now")
 TOVLIN_WAITING(ChallengeStop, "challengeStop: not offered now")
 TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
@@ -153,6 +151,10 @@ Refusal handle(const commands::ChampionTab& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
 Refusal handle(const commands::Browse& c, model::TovlinModel& m);
+
+// Player lookup (lookup_commands.cpp).
+Refusal handle(const commands::LookUp& c, model::TovlinModel& m);
+Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

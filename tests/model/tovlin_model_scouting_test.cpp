@@ -188,7 +188,7 @@ TEST(ModelScouting, MetCountsOfTheSeats) {
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(match->metAsked.contains(q("Three#EUW")));
     EXPECT_EQ(match->known.at(q("Three#EUW")).met, (scouting::players::Met{2, 1, 1, 0}));
-    EXPECT_EQ(match->players.get().size(), 3u);
+    EXPECT_EQ(match->players.get().size(), 4u);
 
     // No account: nothing is asked.
     s.m.storedAccount.set(std::nullopt);

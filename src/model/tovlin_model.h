@@ -279,7 +279,7 @@ public:
     bool eraseAll();
     // The folder of the store file; erase-all deletes the file there when no store is open.
     QString storeFolder;
-    // Live-game read-outs (tovlin_model_live_state.cpp).
+    // ---- Live-game read-outs (tovlin_model_live_state.cpp) ----
     struct SkillStep {
         QString key;
         bool now = false;
@@ -303,7 +303,7 @@ public:
     [[nodiscard]] std::set<int> ownedItemParts() const;
     [[nodiscard]] std::optional<CoreItem> nextCoreItem() const;
     [[nodiscard]] std::optional<records::LiveClient::Difference> laneGoldDiff() const;
-    // Player lookup (tovlin_model_lookup.cpp).
+    // ---- Player lookup (tovlin_model_lookup.cpp) ----
     void storeLookup(std::optional<Lookup> value);
     QCoro::Task<> lookUpSummoner(QString text, std::optional<QString> region = std::nullopt);
     [[nodiscard]] std::vector<Lookup::Suggestion> lookupSuggestions(const QString& typed) const;

@@ -152,11 +152,11 @@ Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
 Refusal handle(const commands::Browse& c, model::TovlinModel& m);
 
+// A champion the game data names ("#" and the id is the name of an unknown one).
+[[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
+
 // Player lookup (lookup_commands.cpp).
 Refusal handle(const commands::LookUp& c, model::TovlinModel& m);
 Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
-
-// A champion the game data names ("#" and the id is the name of an unknown one).
-[[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
 
 }  // namespace tovlin::shell::dispatch

@@ -235,6 +235,19 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
     EXPECT_EQ(g.rig->requestsTo("/lol-match-history/v1/games/7123456789"), 1);
 }
 
+TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
+    LiveGame g;
+    g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
+    const std::shared_ptr<Match> old = g.m->match.get();
+    g.m->resetMatch();
+    tovlin::test::LogCapture logs;
+    ASSERT_TRUE(runTask(g.m->readKillParticipation(*g.m->lcu, {7123456789}, puuid, old, TaskContext())));
+    EXPECT_EQ(g.rig->requestsTo("/lol-match-history/v1/games/7123456789"), 1);
+    EXPECT_TRUE(old->kp.get().empty());
+    EXPECT_TRUE(g.m->current().kp.get().empty());
+    EXPECT_TRUE(logs.startingWith("kill participation: ").empty());
+}
+
 TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
     struct Case {
         const char* what;

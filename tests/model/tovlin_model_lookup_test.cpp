@@ -130,6 +130,14 @@ TEST(ModelLookup, AResultStoredOrErasedMeanwhileWins) {
     }
 }
 
+TEST(ModelLookup, AModelGoneDuringALookupIsNotTouched) {
+    Lookups l;
+    QCoro::Task<> running = l.m.lookUpSummoner(q("Faker#KR1"), q("KR"));
+    l.rig.dropModel();
+    ASSERT_TRUE(runTask(std::move(running)));
+    EXPECT_FALSE(l.rig.hasModel());
+}
+
 TEST(ModelLookup, SuggestionsOwnFirstThenRecentThenKept) {
     test::ModelRig rig(test::ModelRigOptions{.withStore = false, .withClient = false});
     TovlinModel& m = rig.model();

@@ -279,6 +279,37 @@ public:
     bool eraseAll();
     // The folder of the store file; erase-all deletes the file there when no store is open.
     QString storeFolder;
+    // ---- Live-game read-outs (tovlin_model_live_state.cpp) ----
+    struct SkillStep {
+        QString key;
+        bool now = false;
+        bool operator==(const SkillStep&) const = default;
+    };
+    struct SkillAt {
+        QString key;
+        std::int64_t level = 0;
+        bool operator==(const SkillAt&) const = default;
+    };
+    struct CoreItem {
+        int itemId = 0;
+        std::int64_t missingGold = 0;
+        bool operator==(const CoreItem&) const = default;
+    };
+    [[nodiscard]] std::optional<scouting::PlayerCard> playerCard(const records::LiveClient::Player& player) const;
+    [[nodiscard]] std::vector<scouting::players::Tag> playerTags(const scouting::PlayerCard& card, bool withBans) const;
+    [[nodiscard]] std::optional<std::int64_t> myRespawnSeconds() const;
+    [[nodiscard]] std::optional<SkillStep> nextSkillLevelUp() const;
+    [[nodiscard]] std::optional<SkillAt> skillAfterNext() const;
+    [[nodiscard]] std::set<int> ownedItemParts() const;
+    [[nodiscard]] std::optional<CoreItem> nextCoreItem() const;
+    [[nodiscard]] std::optional<records::LiveClient::Difference> laneGoldDiff() const;
+    // ---- Player lookup (tovlin_model_lookup.cpp) ----
+    void storeLookup(std::optional<Lookup> value);
+    QCoro::Task<> lookUpSummoner(QString text, std::optional<QString> region = std::nullopt);
+    [[nodiscard]] std::vector<Lookup::Suggestion> lookupSuggestions(const QString& typed) const;
+    QCoro::Task<> loadLookupKept();
+    // The client's region, else "EUNE".
+    [[nodiscard]] QString lookupRegion() const;
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
@@ -459,6 +490,28 @@ public:
     void liveGameGone();
     [[nodiscard]] Lead inGameLead() const;
     void noteLevelUp(Lead before);
+    // ---- In-game build, player cards and kill participation (tovlin_model_in_game.cpp) ----
+    void startKillParticipation(const std::shared_ptr<Match>& m);
+    QCoro::Task<> readKillParticipation(client::LCUClient client, std::vector<std::int64_t> ids, QString puuid,
+                                        std::shared_ptr<Match> m, TaskContext context);
+    void updateLiveSeats(const std::shared_ptr<Match>& m);
+    // Empty unless the match is supported and the own row is known.
+    [[nodiscard]] std::vector<records::LanePair> liveLanePairs() const;
+    [[nodiscard]] std::optional<records::LiveClient::Player> liveLaneOpponent(
+        const records::LiveClient::Player& player) const;
+    // The ranks spent, for the champion of the match's build.
+    [[nodiscard]] std::int64_t pointsSpent(const records::ActivePlayer& active) const;
+    // None for no ids.
+    [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
+    // ---- Scouting of the seated players (tovlin_model_scouting.cpp) ----
+    // The player's own account as a suggestion; none without both parts of the Riot ID.
+    [[nodiscard]] std::optional<Lookup::Suggestion> lookupQuery(const client::Profile& own) const;
+    void scoutProfiles(const std::shared_ptr<Match>& m);
+    void scoutMet(const std::shared_ptr<Match>& m);
+    QCoro::Task<> loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context);
+    // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
+    // The statistics mode of the client's gameflow session; throws LoadError (noClient).
+    QCoro::Task<std::optional<QString>> sessionGameMode();
 
     // ==== State ====
     // Client connection and main loop.

@@ -61,8 +61,6 @@ TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
-TOVLIN_WAITING(LookUp, "lookUp: not offered now")
-TOVLIN_WAITING(LookupBack, "lookupBack: not offered now")
 TOVLIN_WAITING(ChallengeStart, "challengeStart: not offered now")
 TOVLIN_WAITING(ChallengeStop, "challengeStop: not offered now")
 TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
@@ -158,5 +156,9 @@ Refusal handle(const commands::View& c, model::TovlinModel& m);
 Refusal handle(const commands::Click& c, model::TovlinModel& m);
 Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m);
 Refusal handle(const commands::Swap& c, model::TovlinModel& m);
+
+// Player lookup (lookup_commands.cpp).
+Refusal handle(const commands::LookUp& c, model::TovlinModel& m);
+Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

@@ -37,13 +37,11 @@ inline constexpr std::string_view waiting{};
 
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
 TOVLIN_WAITING(View, "view: not on the lane's list")
-TOVLIN_WAITING(Choose, "choose: not offered now")
 TOVLIN_WAITING(Click, "click: not your turn")
 TOVLIN_WAITING(DraftReturn, "draftReturn: nothing to select")
 TOVLIN_WAITING(Swap, "swap: not offered now")
 TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
 TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
-TOVLIN_WAITING(Retry, "retry: not offered now")
 TOVLIN_WAITING(Apply, "apply: not offered now")
 TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
 TOVLIN_WAITING(Overwrite, "overwrite: not offered now")
@@ -156,5 +154,9 @@ Refusal handle(const commands::Browse& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
+
+// Build page (build_commands.cpp).
+Refusal handle(const commands::Choose& c, model::TovlinModel& m);
+Refusal handle(const commands::Retry& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

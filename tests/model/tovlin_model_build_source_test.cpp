@@ -7,10 +7,13 @@
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
+#include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace tovlin::model {
 namespace {
@@ -325,6 +328,41 @@ TEST(ChampionNote, MatchupNoteFirst) {
         rig.settings->setNotes(c.notes);
         EXPECT_EQ(m.championNote(42, c.opponent), c.note);
     }
+}
+
+
+TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
+    test::ModelRig rig;
+    TovlinModel& m = rig.model();
+    const QString account = QStringLiteral("puuid-1");
+    m.storedAccount.set(account);
+    const auto bytes = [](const char* path) {
+        QFile file(tovlin::test::fixturePath(QString::fromLatin1(path)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    std::vector<client::RecentGame> rows;
+    for (int i = 0; i < 4; ++i) {
+        client::RecentGame g;
+        g.gameId = 1000 + i;
+        g.championId = ahri;
+        g.queueId = i == 3 ? 450 : 420;
+        g.position = i == 3 ? QStringLiteral("all") : QStringLiteral("mid");
+        g.played = Date::fromUnix(1'750'000'000.0 - 86'400.0 * i);
+        g.duration = 1800;
+        rows.push_back(g);
+        rig.store->saveDetails(1000 + i, bytes("records/game.json"), bytes("records/timeline.json"));
+    }
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    const auto mid = tovlin::test::runTask(m.recentCoachGames(QStringLiteral("mid")));
+    const auto aram = tovlin::test::runTask(m.recentCoachGames(QStringLiteral("aram")));
+    const auto none = tovlin::test::runTask(m.recentCoachGames(QStringLiteral("top")));
+    ASSERT_TRUE(mid && aram && none);
+    ASSERT_EQ(mid->second.size(), 1u);  // the stored details are the same game each time
+    EXPECT_EQ(mid->second.front().games, 3);
+    ASSERT_EQ(aram->second.size(), 1u);
+    EXPECT_EQ(aram->second.front().games, 1);
+    EXPECT_EQ(none->first, std::nullopt);
+    EXPECT_TRUE(none->second.empty());
 }
 
 }  // namespace

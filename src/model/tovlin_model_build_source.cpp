@@ -103,10 +103,6 @@ void TovlinModel::loadPickBuild(Match::Choice choice) {
             }
             return;
         }
-        if (ranked && mt.pro.get() && !mt.proFallback.get()) {
-            show(*mt.pro.get(), choice);
-            return;
-        }
         show(mt.pro.get() ? *mt.pro.get() : meta, choice);
         return;
     }

@@ -324,7 +324,7 @@ public:
     QCoro::Task<std::optional<league::Build>> masterPlusBuild(QString alias, QString lane);
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
-    QCoro::Task<> compareTeams(std::shared_ptr<Match> m);
+    QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
     void updateBanRows();
     void updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
     void refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
@@ -512,6 +512,73 @@ public:
     // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
+
+    // ---- Build sources of the pick (tovlin_model_build_source.cpp, tovlin_model_pick_reads.cpp) ----
+    // A build-source fetch: a build, or nothing when there is none; never fails.
+    using ChoiceFetch = std::function<QCoro::Task<std::optional<league::Build>>(TaskContext)>;
+    // A build choice key of the shell or the panel: "meta", "pro", or a choice's text form.
+    void chooseBuild(const QString& key);
+    // Shows the choice at once and fetches its build in `choiceTask`; a second request for the
+    // choice being fetched does nothing.
+    void startChoiceLoad(const Match::Choice& choice, ChoiceFetch fetch, std::function<void()> failure);
+    QCoro::Task<> runChoiceLoad(std::shared_ptr<Match> m, Match::Choice choice, ChoiceFetch fetch,
+                                std::function<void()> failure, TaskContext context);
+    QCoro::Task<std::optional<league::Build>> loadChoiceProBuild(std::shared_ptr<Match> m, QString alias,
+                                                                 league::Build meta, client::MyPick pick,
+                                                                 TaskContext context);
+    QCoro::Task<std::optional<league::Build>> loadRoleBuild(QString alias, QString position, QString mode);
+    QCoro::Task<std::optional<league::Build>> loadOTPBuild(std::shared_ptr<Match> m, QString english,
+                                                           std::int64_t championId, league::Build meta, QString region,
+                                                           client::MyPick pick, TaskContext context);
+    // The player's recent games with the pick's champion that carry an own build.
+    [[nodiscard]] std::vector<client::RecentGame> pickGames() const;
+    // The player's note on the champion, the matchup note first when an opponent is given.
+    [[nodiscard]] std::optional<QString> championNote(std::int64_t championId,
+                                                      std::optional<std::int64_t> opponent = std::nullopt) const;
+    // Over the last 20 stored games of the position: the first area to work on and the
+    // champions played.
+    using CoachGamesSummary = std::pair<std::optional<records::Rating::Area>, std::vector<records::MatchStats::Champion>>;
+    QCoro::Task<CoachGamesSummary> recentCoachGames(QString position);
+
+    // ---- Matchup build (tovlin_model_matchup_build.cpp) ----
+    // The build against a chosen enemy from the matchup guide, with the meta build's identity.
+    QCoro::Task<std::optional<league::Build>> loadAgainstBuild(QString english, QString enemyEnglish, league::Build meta);
+
+    // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
+    // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
+    using GuideResult = std::map<QString, std::optional<opgg::Matchup>>;
+    using GameLengths = std::map<std::int64_t, double>;
+    QCoro::Task<GuideResult> loadMatchupGuides(std::vector<std::pair<std::int64_t, QString>> entries,
+                                               std::shared_ptr<Match> m);
+    QCoro::Task<std::optional<opgg::Matchup>> fetchMatchupGuide(std::int64_t championId, QString lane);
+    [[nodiscard]] static std::optional<std::pair<std::int64_t, std::optional<GameLengths>>> guideGameLengths(
+        const std::pair<std::int64_t, QString>& entry, const GuideResult& result);
+    [[nodiscard]] static std::optional<std::pair<std::int64_t, league::Counter>> laneVerdict(
+        std::int64_t key, std::int64_t ally, const QString& lane, std::int64_t enemy, const GuideResult& result);
+    [[nodiscard]] std::optional<Match::Scaling> teamScaling(
+        const std::vector<std::int64_t>& ids, const std::map<std::int64_t, std::optional<GameLengths>>& curves) const;
+    [[nodiscard]] static bool guideMissing(const std::optional<opgg::Matchup>& guide) { return !guide; }
+
+    // ---- Team hints (tovlin_model_team_hints.cpp) ----
+    // (hints, confirmations) for the player's side.
+    [[nodiscard]] std::pair<std::vector<QString>, std::vector<QString>> teamHints(const std::vector<std::int64_t>& ids) const;
+
+    // ---- Team comparison data (tovlin_model_compare_data.cpp, tovlin_model_team_composition.cpp) ----
+    struct BuildTarget {
+        QString key;   // the alias upper-cased
+        QString lane;  // the champion's main lane
+        QString name;  // display name
+    };
+    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
+    [[nodiscard]] ChampionRow counterRow(const league::Counter& counter, const QString& lane) const;
+    [[nodiscard]] BuildTarget buildTarget(const QString& alias, std::int64_t championId) const;
+    QCoro::Task<league::Build> rankedBuild(QString champion, QString position);
+    // Target index to its build; failed requests are left out.
+    QCoro::Task<std::map<std::size_t, league::Build>> laneBuilds(std::vector<BuildTarget> targets);
+    // Champion id to its guide's game lengths; a missing or failed guide is left out.
+    QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
+                                                                      std::shared_ptr<Match> m);
+    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
     // ==== State ====
     // Client connection and main loop.

@@ -22,22 +22,15 @@ void TovlinModel::forgetClientSession() {
 }
 
 // Filled by builds and panel data.
-QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }
 // Filled by builds and panel data.
 void TovlinModel::updateSeats(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
 // Filled by builds and panel data.
 void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
 // Filled by builds and panel data.
 void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-// Filled by builds and panel data.
-QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
 
 // ---- Champion-select automation ----
 
-// Filled by the champion-select automation.
-void TovlinModel::loadPickBuild(Match::Choice) {}
-// Filled by the champion-select automation.
-void TovlinModel::reloadPickBuild() {}
 QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
     // Least form: the pickable champions of the turn; a failed read changes nothing.
     const ModelGuard alive(this);

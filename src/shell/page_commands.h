@@ -36,10 +36,8 @@ inline constexpr std::string_view waiting{};
     inline constexpr std::string_view waiting<commands::Type> = text;
 
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
-TOVLIN_WAITING(Choose, "choose: not offered now")
 TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
 TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
-TOVLIN_WAITING(Retry, "retry: not offered now")
 TOVLIN_WAITING(Apply, "apply: not offered now")
 TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
 TOVLIN_WAITING(Overwrite, "overwrite: not offered now")
@@ -160,5 +158,9 @@ Refusal handle(const commands::Swap& c, model::TovlinModel& m);
 // Player lookup (lookup_commands.cpp).
 Refusal handle(const commands::LookUp& c, model::TovlinModel& m);
 Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
+
+// Build page (build_commands.cpp).
+Refusal handle(const commands::Choose& c, model::TovlinModel& m);
+Refusal handle(const commands::Retry& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

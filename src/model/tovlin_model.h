@@ -569,7 +569,6 @@ public:
         QString lane;  // the champion's main lane
         QString name;  // display name
     };
-    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
     [[nodiscard]] ChampionRow counterRow(const league::Counter& counter, const QString& lane) const;
     [[nodiscard]] BuildTarget buildTarget(const QString& alias, std::int64_t championId) const;
     QCoro::Task<league::Build> rankedBuild(QString champion, QString position);

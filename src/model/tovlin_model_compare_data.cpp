@@ -13,16 +13,6 @@ constexpr int buildsAtOnce = 8;
 
 }  // namespace
 
-std::optional<opgg::MetaChampion> TovlinModel::metaEntry(std::int64_t championId, const QString& lane) const {
-    const std::optional<QString> english = gameData().englishName(static_cast<int>(championId));
-    if (!english) return std::nullopt;
-    const auto table = lanes->find(lane);
-    if (table == lanes->end()) return std::nullopt;
-    for (const opgg::MetaChampion& row : table->second)
-        if (row.name == *english) return row;
-    return std::nullopt;
-}
-
 ChampionRow TovlinModel::counterRow(const league::Counter& counter, const QString& lane) const {
     const Lang lang = settings().lang();
     const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(counter.championId));

@@ -311,6 +311,61 @@ public:
     // The client's region, else "EUNE".
     [[nodiscard]] QString lookupRegion() const;
 
+    // ---- Champion page tab loaders (tovlin_model_champion_loaders.cpp) ----
+    QCoro::Task<std::optional<std::pair<league::Build, BuildDisplay>>> loadChampionBuild(std::int64_t championId,
+                                                                                      QString position);
+    QCoro::Task<std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>>> loadMatchupGuide(
+        std::int64_t championId, league::Counter opponent, league::Build pageBuild);
+    QCoro::Task<std::optional<std::vector<league::Synergy>>> loadSynergies(std::int64_t championId, QString position,
+                                                                          QString partner);
+    // The player's record against the lane opponents met with the champion; empty without a store.
+    QCoro::Task<std::vector<records::MatchStats::Champion>> championRatingProgress(std::int64_t championId);
+    // (patch label, changes since the previous version); none without a previous detail.
+    QCoro::Task<std::optional<std::pair<QString, std::vector<gamedata::PatchChange>>>> loadChampionDetail(
+        gamedata::ChampionDetail detail);
+
+    // ---- Champion page state queries (tovlin_model_champion_page_state.cpp) ----
+    // The explicit champion, else the pick's, else the first by name; none without data.
+    [[nodiscard]] std::optional<std::int64_t> shownChampion() const;
+    // The meta entry of the chosen role (else the browser's position), else the first one.
+    [[nodiscard]] std::optional<std::pair<QString, opgg::MetaChampion>> championLaneEntry(std::int64_t championId) const;
+    // The loaded page's detail when it belongs to the shown champion and the settings' language.
+    [[nodiscard]] std::optional<gamedata::ChampionDetail> shownChampionDetail() const;
+    // "<id>@<lane or aram>@<lang>" while the page shows a build or matchups tab.
+    [[nodiscard]] std::optional<QString> championBuildKey() const;
+    [[nodiscard]] std::optional<std::pair<league::Build, BuildDisplay>> championPageBuild() const;
+    [[nodiscard]] std::vector<league::Counter> currentGuideTableRows() const;
+    // The matchup table's rows on the matchups tab with the build loaded; none otherwise.
+    [[nodiscard]] std::optional<std::vector<league::Counter>> championMatchupRows() const;
+    [[nodiscard]] std::optional<QUrl> championPatchNotesURL(bool items) const;
+
+    // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
+    // One game of the profile band's strip: its place in the profile's list from 0.
+    struct RecentGameRow {
+        int id = 0;
+        std::optional<QUrl> icon;
+        bool win = false;
+        QString help;
+        bool operator==(const RecentGameRow&) const = default;
+    };
+    [[nodiscard]] std::vector<QString> phaseStatusLines() const;
+    [[nodiscard]] std::vector<QString> statusLines() const;
+    [[nodiscard]] std::vector<RecentGameRow> recentGameRows() const;
+
+    // ---- Challenge results (tovlin_model_challenge_results.cpp) ----
+    // `context` is the caller's task: a cancelled refresh changes nothing.
+    QCoro::Task<> refreshChallengeResults(TaskContext context = {});
+
+    // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
+    QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
+
+    // ---- Writes the store refused (tovlin_model_unsaved.cpp) ----
+    // Each notes the outcome of one store write the user would miss; `saved` false marks the
+    // record as not saved, true clears the mark.
+    void noteReviewWrite(std::int64_t gameId, bool saved);
+    void noteOverviewWrite(const coach::Overview& overview, bool saved);
+    void noteLPWrite(std::int64_t gameId, bool saved);
+
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
     void setLiveFollowing(bool on);
@@ -753,6 +808,19 @@ public:
         bool operator==(const BuildKept&) const = default;
     };
     Observed<std::optional<BuildKept>> buildKept{&m_hub};
+    // Champion page tab loaders: the last build and matchup guide with the keys they were loaded for.
+    struct KeyedBuild {
+        QString key;
+        std::optional<std::pair<league::Build, BuildDisplay>> value;
+        bool operator==(const KeyedBuild&) const = default;
+    };
+    Observed<std::optional<KeyedBuild>> championBuilt{&m_hub};
+    struct KeyedGuide {
+        QString key;
+        std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>> value;
+        bool operator==(const KeyedGuide&) const = default;
+    };
+    Observed<std::optional<KeyedGuide>> championGuide{&m_hub};
 
     // Recordings.
     Observed<std::optional<std::int64_t>> recordingsBytes{&m_hub};
@@ -788,6 +856,7 @@ public:
     };
     Observed<std::optional<StoredSize>> stored{&m_hub};
     Observed<bool> eraseFailed{&m_hub};
+    Observed<UnsavedWrites> unsaved{&m_hub};  // records shown but not stored
     int erasures = 0;
     Observed<std::vector<bool>> challengeResults{&m_hub};
     Observed<int> lpKept{&m_hub};

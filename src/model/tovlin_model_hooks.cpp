@@ -46,11 +46,6 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
 
 // ---- Feature state ----
 
-// Filled by the feature state.
-void TovlinModel::keepEndedGameDetail() {}
-QString TovlinModel::coachFetchKey(const QString& position) const {
-    return storedAccount->value_or(QString()) + QLatin1Char('/') + position;
-}
 
 QCoro::Task<> TovlinModel::measureRecordings() {
     const ModelGuard alive(this);

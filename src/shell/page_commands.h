@@ -44,22 +44,13 @@ TOVLIN_WAITING(Swap, "swap: not offered now")
 TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
 TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
 TOVLIN_WAITING(Retry, "retry: not offered now")
-TOVLIN_WAITING(Apply, "apply: not offered now")
-TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
-TOVLIN_WAITING(Overwrite, "overwrite: not offered now")
-TOVLIN_WAITING(Honor, "honor: not offered now")
-TOVLIN_WAITING(Reconnect, "reconnect: not offered now")
-TOVLIN_WAITING(BackToLobby, "backToLobby: not offered now")
 TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
-TOVLIN_WAITING(OpenCoachNew, "openCoachNew: not offered now")
-TOVLIN_WAITING(BreakHide, "breakHide: not offered now")
 TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
 // Settings page: the settings snapshot's folder rows and the erase of the stored data.
 TOVLIN_WAITING(ChooseFolder, "chooseFolder: not offered now")
 TOVLIN_WAITING(RecordFolderDefault, "recordFolderDefault: not offered now")
 TOVLIN_WAITING(RecordFolderOpen, "recordFolderOpen: not offered now")
 TOVLIN_WAITING(RecordBackupOff, "recordBackupOff: not offered now")
-TOVLIN_WAITING(EraseAll, "eraseAll: not offered now")
 // Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
 TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
@@ -73,7 +64,6 @@ TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
 TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
 // Pick list, ban list and rune editor.
 TOVLIN_WAITING(List, "list: not offered now")
-TOVLIN_WAITING(Runes, "runes: not offered now")
 // Coach page.
 TOVLIN_WAITING(CoachPattern, "coachPattern: not offered now")
 TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
@@ -153,6 +143,20 @@ Refusal handle(const commands::ChampionTab& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
 Refusal handle(const commands::Browse& c, model::TovlinModel& m);
+
+// Live page: champion-select writes, the ready check's sequel, game and summary (live_commands.cpp).
+Refusal handle(const commands::Apply& c, model::TovlinModel& m);
+Refusal handle(const commands::ApplySwiftplay& c, model::TovlinModel& m);
+Refusal handle(const commands::Overwrite& c, model::TovlinModel& m);
+Refusal handle(const commands::Honor& c, model::TovlinModel& m);
+Refusal handle(const commands::Reconnect& c, model::TovlinModel& m);
+Refusal handle(const commands::BackToLobby& c, model::TovlinModel& m);
+Refusal handle(const commands::OpenCoachNew& c, model::TovlinModel& m);
+Refusal handle(const commands::BreakHide& c, model::TovlinModel& m);
+// Settings page: erasing the stored data (erase_commands.cpp).
+Refusal handle(const commands::EraseAll& c, model::TovlinModel& m);
+// Rune editor (rune_commands.cpp).
+Refusal handle(const commands::Runes& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

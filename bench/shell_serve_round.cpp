@@ -6,6 +6,7 @@
 #include "shell/line_writer.h"
 #include "shell/serve_loop.h"
 #include "shell/snapshot_assembly.h"
+#include "view/snapshot_encoding.h"
 
 #include "gamedata/data_dragon.h"
 #include "gamedata/service_roots.h"
@@ -44,7 +45,9 @@ QCoreApplication& application() {
 
 // A model in the serve loop, its output read on a thread that counts the lines.
 struct Serve {
-    Serve() {
+    // Without `startModel` only the sender runs: no poll finds the missing client and resets
+    // the state the bench set up.
+    explicit Serve(bool startModel = true) {
         application();
         settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
         opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
@@ -77,7 +80,11 @@ struct Serve {
         parts.dispatch = [](const Command& c, model::TovlinModel& m) { return Dispatch::execute(c, m); };
         parts.roundDuties.page = true;
         loop = std::make_unique<ServeLoop>(*model, std::make_shared<LineQueue>(), *writer, parts);
-        loop->start();
+        if (startModel) {
+            loop->start();
+        } else {
+            loop->sender().start();
+        }
         clock.advance(std::chrono::milliseconds(250));
         writer->drain();
     }
@@ -117,6 +124,8 @@ void commandToNextSnapshotLine(benchmark::State& state) {
         serve.loop->handle(commands[i++ % 2]);
         serve.round();
     }
+    state.counters["rounds per command"] = static_cast<double>(serve.loop->sender().rounds()) /
+                                           static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     state.counters["lines per command"] =
         static_cast<double>(serve.lines - before) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }
@@ -133,7 +142,7 @@ client::ChampSelectSnapshot capturedSession() {
 }
 
 void championSelectRound(benchmark::State& state) {
-    Serve serve;
+    Serve serve(false);
     model::TovlinModel& m = *serve.model;
     m.clientRunning.set(true);
     m.phase.set(model::phases::champSelect);
@@ -148,6 +157,7 @@ void championSelectRound(benchmark::State& state) {
         m.current().deadline.set(Date::fromUnix(deadline));
         serve.round();
     }
+    state.counters["line bytes"] = static_cast<double>(view::encodeViewState(viewState(m)).size());
     state.counters["lines per round"] =
         static_cast<double>(serve.lines - before) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
 }

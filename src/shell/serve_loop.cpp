@@ -96,6 +96,8 @@ ServeLoop::~ServeLoop() {
 void ServeLoop::start() {
     if (m_started) return;
     m_started = true;
+    // A settings change wakes the sender like any model change (the hub is held weakly).
+    m_model.settings().setChangeHub(&m_model.changeHub());
     m_model.start();
     m_sender->start();
     // The reader calls this on its own thread; one queued turn is enough for any number of lines.

@@ -1,8 +1,8 @@
 #include "shell/command_dispatch.h"
 
-#include "foundation/task.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
+#include "shell/command_tasks.h"
 #include "shell/outbound_lines.h"
 #include "shell/page_commands.h"
 
@@ -25,17 +25,6 @@ std::optional<view::Step> shownStep(const model::TovlinModel& m) {
 }
 
 bool inChampSelect(const model::TovlinModel& m) { return m.phase.get() == model::phases::champSelect; }
-
-// Starts one model operation as a task nobody keeps; the operation reports its own outcome.
-template <class Operation>
-void startTask(model::TovlinModel& m, const QString& name, Operation operation) {
-    TaskHandle::start(name, &m, [&m, operation = std::move(operation)](TaskContext) -> QCoro::Task<> {
-        const model::ModelGuard alive(&m);
-        if (!alive) co_return;
-        QCoro::Task<> task = operation(m);  // pitfall: co_await temporary
-        co_await std::move(task);
-    });
-}
 
 }  // namespace
 
@@ -103,7 +92,7 @@ Refusal handle(const commands::Accept&, model::TovlinModel& m) {
     const std::optional<model::ReadyCheckState> state = m.readyCheck.get();
     const bool open = state == model::ReadyCheckState::open || state == model::ReadyCheckState::failed;
     if (m.phase.get() != model::phases::readyCheck || !open) return QStringLiteral("accept: no ready check to accept");
-    startTask(m, QStringLiteral("accept"), [](model::TovlinModel& model) { return model.acceptMatch(); });
+    startModelTask(m, QStringLiteral("accept"), [](model::TovlinModel& model) { return model.acceptMatch(); });
     return std::nullopt;
 }
 

@@ -63,7 +63,6 @@ TOVLIN_WAITING(ChallengeStop, "challengeStop: not offered now")
 TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
 TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
 // Pick list, ban list and rune editor.
-TOVLIN_WAITING(List, "list: not offered now")
 // Coach page.
 TOVLIN_WAITING(CoachPattern, "coachPattern: not offered now")
 TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
@@ -157,6 +156,8 @@ Refusal handle(const commands::BreakHide& c, model::TovlinModel& m);
 Refusal handle(const commands::EraseAll& c, model::TovlinModel& m);
 // Rune editor (rune_commands.cpp).
 Refusal handle(const commands::Runes& c, model::TovlinModel& m);
+// Pick lists and the ban list (list_commands.cpp).
+Refusal handle(const commands::List& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

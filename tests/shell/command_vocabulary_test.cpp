@@ -72,7 +72,7 @@ std::vector<Row> rows() {
         {R"("do":"championSkinFavourite","index":1)", waits},
         {R"("do":"patchNotes","value":"items")", waits},
         {R"("do":"browse","key":"clear")", "browse: not offered now"},
-        {R"("do":"list","key":"add","champion":103,"lane":"mid")", waits},
+        {R"("do":"list","key":"add","champion":103,"lane":"mid")", "list: not offered now"},
         {R"("do":"benchSwap","champion":103)", waits},
         {R"("do":"pickOffered","champion":103)", waits},
         {R"("do":"runes","key":"reset")", "runes: not offered now"},

@@ -54,6 +54,7 @@ AppDelegate::AppDelegate(Services services, Io io, QObject* parent)
 
 AppDelegate::~AppDelegate() {
     QObject::disconnect(m_napConnection);
+    m_raiseNotices.reset();
     m_loop.reset();
     m_discord.reset();
 }
@@ -70,6 +71,8 @@ void AppDelegate::launch() {
     m_discord->start();
     model().refreshRecordingAccess();
     followForNapGuard();
+    m_raiseNotices = std::make_unique<RaiseNotices>(model(), m_io.notifier);
+    m_raiseNotices->start();
     watchSigterm();
     m_loop = std::make_unique<shell::ServeLoop>(model(), m_io.lines, *m_io.writer, m_io.parts);
     QObject::connect(m_loop.get(), &shell::ServeLoop::finished, this, [this] {
@@ -118,7 +121,8 @@ int runShellChild(const QStringList& arguments) {
         return lockHeldStatus;
     }
     AppDelegate delegate(assembleServices(AssemblyMode::shellChild),
-                         AppDelegate::Io{shell::startReading(STDIN_FILENO), &shell::LineWriter::standard(), serveParts()});
+                         AppDelegate::Io{shell::startReading(STDIN_FILENO), &shell::LineWriter::standard(), serveParts(),
+                                         std::make_shared<FreedesktopNotifier>()});
     QObject::connect(&delegate, &AppDelegate::quitDone, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.launch(); });
     return QCoreApplication::exec();

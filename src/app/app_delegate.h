@@ -4,7 +4,9 @@
 // told to terminate first, then a running recording finished, then the presence cleared.
 #pragma once
 
+#include "app/desktop_notifier.h"
 #include "app/nap_guard.h"
+#include "app/raise_notices.h"
 #include "app/service_assembly.h"
 #include "discord/discord_driver.h"
 #include "shell/line_queue.h"
@@ -25,6 +27,7 @@ public:
         std::shared_ptr<shell::LineQueue> lines;  // the shell's input
         shell::LineWriter* writer = nullptr;      // the shell's output
         shell::ServeLoop::Parts parts;
+        std::shared_ptr<DesktopNotifier> notifier;  // none: no desktop notices
     };
 
     // The serving delegate: takes the assembled services; the model shows its notices to
@@ -56,6 +59,7 @@ private:
     NapGuard m_napGuard;
     std::unique_ptr<discord::DiscordDriver> m_discord;
     std::unique_ptr<shell::ServeLoop> m_loop;
+    std::unique_ptr<RaiseNotices> m_raiseNotices;
     std::unique_ptr<QSocketNotifier> m_sigterm;
     QMetaObject::Connection m_napConnection;
     bool m_launched = false;

@@ -34,6 +34,7 @@ shell::ServeLoop::Parts serveParts() {
     parts.dispatch = [](const shell::Command& command, model::TovlinModel& model) {
         return shell::Dispatch::execute(command, model);
     };
+    parts.roundDuties.page = true;
     return parts;
 }
 

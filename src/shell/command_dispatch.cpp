@@ -106,6 +106,10 @@ std::optional<QString> Dispatch::execute(const Command& command, model::TovlinMo
 }
 
 DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model) {
+    return run(command, model, &Dispatch::execute);
+}
+
+DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model, const Execute& execute) {
     DispatchOutcome outcome;
     outcome.refusal = execute(command, model);
     if (outcome.refusal) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,9 +31,13 @@ public:
     // task); gives the refusal text otherwise. Changes nothing when it refuses. Never throws.
     [[nodiscard]] static std::optional<QString> execute(const Command& command, model::TovlinModel& model);
 
-    // execute, then what the line handler does with an accepted command: the model's
-    // lastInput becomes now and the follow-up line is made. Logs nothing.
+    using Execute = std::function<std::optional<QString>(const Command&, model::TovlinModel&)>;
+
+    // execute (or the given stand-in), then what the line handler does with an accepted
+    // command: the model's lastInput becomes now and the follow-up line is made. Logs nothing.
     [[nodiscard]] static DispatchOutcome run(const Command& command, model::TovlinModel& model);
+    [[nodiscard]] static DispatchOutcome run(const Command& command, model::TovlinModel& model,
+                                             const Execute& execute);
 };
 
 }  // namespace tovlin::shell

@@ -24,12 +24,13 @@ namespace tovlin::shell::dispatch {
 }
 
 // Starts one model operation as a task nobody keeps; the operation reports its own outcome.
+// `operation(model)` gives a QCoro::Task of any result; it runs at once up to its first wait.
 template <class Operation>
 void startTask(model::TovlinModel& m, const QString& name, Operation operation) {
     TaskHandle::start(name, &m, [&m, operation = std::move(operation)](TaskContext) -> QCoro::Task<> {
         const model::ModelGuard alive(&m);
         if (!alive) co_return;
-        QCoro::Task<> task = operation(m);  // pitfall: co_await temporary
+        auto task = operation(m);  // pitfall: co_await temporary
         co_await std::move(task);
     });
 }

@@ -38,30 +38,18 @@ inline constexpr std::string_view waiting{};
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
 TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
 TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
-TOVLIN_WAITING(Apply, "apply: not offered now")
-TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
-TOVLIN_WAITING(Overwrite, "overwrite: not offered now")
-TOVLIN_WAITING(Honor, "honor: not offered now")
-TOVLIN_WAITING(Reconnect, "reconnect: not offered now")
-TOVLIN_WAITING(BackToLobby, "backToLobby: not offered now")
 TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
-TOVLIN_WAITING(OpenCoachNew, "openCoachNew: not offered now")
-TOVLIN_WAITING(BreakHide, "breakHide: not offered now")
 TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
 // Settings page: the settings snapshot's folder rows and the erase of the stored data.
 TOVLIN_WAITING(ChooseFolder, "chooseFolder: not offered now")
 TOVLIN_WAITING(RecordFolderDefault, "recordFolderDefault: not offered now")
 TOVLIN_WAITING(RecordFolderOpen, "recordFolderOpen: not offered now")
 TOVLIN_WAITING(RecordBackupOff, "recordBackupOff: not offered now")
-TOVLIN_WAITING(EraseAll, "eraseAll: not offered now")
 // Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
 TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
-// Pick list, ban list and rune editor.
-TOVLIN_WAITING(List, "list: not offered now")
-TOVLIN_WAITING(Runes, "runes: not offered now")
 // Coach page.
 TOVLIN_WAITING(CoachPattern, "coachPattern: not offered now")
 TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
@@ -89,6 +77,7 @@ TOVLIN_WAITING(Reveal, "reveal: not offered now")
 TOVLIN_WAITING(RecordTrash, "recordTrash: not offered now")
 TOVLIN_WAITING(RecordMove, "recordMove: not offered now")
 TOVLIN_WAITING(OpenRecordings, "openRecordings: not offered now")
+
 #undef TOVLIN_WAITING
 
 // Live page (command_dispatch.cpp).
@@ -145,6 +134,22 @@ Refusal handle(const commands::MatchupSort& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionPartner& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkin& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinFavourite& c, model::TovlinModel& m);
+
+// Live page: champion-select writes, the ready check's sequel, game and summary (live_commands.cpp).
+Refusal handle(const commands::Apply& c, model::TovlinModel& m);
+Refusal handle(const commands::ApplySwiftplay& c, model::TovlinModel& m);
+Refusal handle(const commands::Overwrite& c, model::TovlinModel& m);
+Refusal handle(const commands::Honor& c, model::TovlinModel& m);
+Refusal handle(const commands::Reconnect& c, model::TovlinModel& m);
+Refusal handle(const commands::BackToLobby& c, model::TovlinModel& m);
+Refusal handle(const commands::OpenCoachNew& c, model::TovlinModel& m);
+Refusal handle(const commands::BreakHide& c, model::TovlinModel& m);
+// Settings page: erasing the stored data (erase_commands.cpp).
+Refusal handle(const commands::EraseAll& c, model::TovlinModel& m);
+// Rune editor (rune_commands.cpp).
+Refusal handle(const commands::Runes& c, model::TovlinModel& m);
+// Pick lists and the ban list (list_commands.cpp).
+Refusal handle(const commands::List& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

@@ -5,6 +5,7 @@
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 #include "shell/bad_message.h"
+#include "shell/command_dispatch.h"
 #include "shell/line_reader.h"
 #include "shell/outbound_lines.h"
 
@@ -74,6 +75,14 @@ ServeLoop::ServeLoop(model::TovlinModel& model, std::shared_ptr<LineQueue> lines
       m_parts(withDefaults(std::move(parts))),
       m_self(std::make_shared<ServeLoop*>(this)) {
     auto build = m_parts.build;
+    if (m_parts.roundDuties.page) {
+        m_pageDuties = std::make_unique<PageDuties>(model);
+        SnapshotSender::Duties own = m_pageDuties->duties(m_parts.timing.longestWait);
+        m_parts.duties.nextDue = std::move(own.nextDue);
+        m_parts.duties.beforeBuild = std::move(own.beforeBuild);
+        m_parts.duties.afterBuild = std::move(own.afterBuild);
+        m_parts.duties.afterSnapshot = std::move(own.afterSnapshot);
+    }
     m_sender = std::make_unique<SnapshotSender>(
         *model.clock, model.changeHub(), [build, &model] { return build(model); },
         [&writer](std::string line) { writer.emitSnapshot(std::move(line)); }, m_parts.timing, m_parts.duties);
@@ -87,6 +96,8 @@ ServeLoop::~ServeLoop() {
 void ServeLoop::start() {
     if (m_started) return;
     m_started = true;
+    // A settings change wakes the sender like any model change (the hub is held weakly).
+    m_model.settings().setChangeHub(&m_model.changeHub());
     m_model.start();
     m_sender->start();
     // The reader calls this on its own thread; one queued turn is enough for any number of lines.
@@ -141,18 +152,9 @@ void ServeLoop::act(const Inbound& inbound) {
         [&](const auto& kind) {
             using K = std::decay_t<decltype(kind)>;
             if constexpr (std::is_same_v<K, Command>) {
-                if (const auto reason = m_parts.dispatch(kind, m_model)) {
-                    refuse(*reason);
-                    return;
-                }
-                m_model.lastInput = m_model.functions.now();
-                if (std::holds_alternative<commands::ChooseFolder>(kind)) {
-                    if (const auto& ask = m_model.folderAsk.get()) m_writer.emit(folderRequestLine(ask->role, ask->start));
-                } else if (const auto* login = std::get_if<commands::LoginLaunch>(&kind)) {
-                    m_writer.emit(loginLine(login->on));
-                } else if (std::holds_alternative<commands::EraseAll>(kind)) {
-                    if (!m_model.eraseFailed.get()) m_writer.emit(std::string(erasedLine));
-                }
+                DispatchOutcome outcome = shell::Dispatch::run(kind, m_model, m_parts.dispatch);
+                if (outcome.refusal) tovlin::log(QStringLiteral("refused: ") + *outcome.refusal);
+                for (std::string& line : outcome.lines) m_writer.emit(std::move(line));
             } else if constexpr (std::is_same_v<K, HttpAnswer> || std::is_same_v<K, ClientReport>) {
                 refuse(refusalOf(kind));
             } else if constexpr (std::is_same_v<K, FolderAnswer>) {

@@ -7,6 +7,7 @@
 #include "shell/inbound_message.h"
 #include "shell/line_queue.h"
 #include "shell/line_writer.h"
+#include "shell/page_duties.h"
 #include "shell/snapshot_sender.h"
 
 #include <QObject>
@@ -31,6 +32,12 @@ namespace tovlin::shell {
 // "<name>: not offered now".
 [[nodiscard]] QString notOffered(const Command& command);
 
+// With `page`, the rounds run the page duties (recording access, raise, page loads), which
+// take the duties' nextDue and hooks.
+struct RoundDuties {
+    bool page = false;
+};
+
 class ServeLoop : public QObject {
     Q_OBJECT
 public:
@@ -47,6 +54,7 @@ public:
         Build build;              // default: an empty state
         SnapshotSender::Duties duties;
         SenderTiming timing;
+        RoundDuties roundDuties;
     };
 
     // `lines` is filled by the reader (see startReading); `writer` outlives the loop.
@@ -77,6 +85,7 @@ private:
     std::shared_ptr<LineQueue> m_lines;
     LineWriter& m_writer;
     Parts m_parts;
+    std::unique_ptr<PageDuties> m_pageDuties;
     std::unique_ptr<SnapshotSender> m_sender;
     // Cleared when the loop goes, so a late wake-up from the reader finds nothing.
     std::shared_ptr<ServeLoop*> m_self;

@@ -56,9 +56,7 @@ bool breakHintOffered(const model::TovlinModel& model) {
 }
 
 bool buildOffered(const model::TovlinModel& model) {
-    // Needs the pick's build display (panel data), which the model does not keep yet.
-    (void)model;
-    return false;
+    return liveOnStep(model, view::Step::build) && model.current().build->has_value();
 }
 
 bool stayHereOffered(const model::TovlinModel& model) {

@@ -40,7 +40,9 @@ void SnapshotSender::round() {
     m_timer.reset();
     m_roundStart = m_clock.now();
     ++m_rounds;
+    if (m_duties.beforeBuild) m_duties.beforeBuild();
     view::ViewState state = m_build();
+    if (m_duties.afterBuild) m_duties.afterBuild(state);
     if (m_duties.media && m_duties.sendMedia) {
         MediaLine media = m_duties.media();
         if (media != m_lastMedia) {
@@ -49,6 +51,7 @@ void SnapshotSender::round() {
         }
     }
     if (auto line = m_filter.next(state)) m_send(std::move(*line));
+    if (m_duties.afterSnapshot) m_duties.afterSnapshot(state);
     // A change made by the round itself (or by what it sent) arrives as a wake-up later and
     // is answered by the next round, no sooner than the interval.
     Clock::Duration wait = m_timing.longestWait;

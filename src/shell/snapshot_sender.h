@@ -36,6 +36,10 @@ public:
         // the last one sent, starting from the empty line.
         std::function<MediaLine()> media;
         Send sendMedia;
+        // Before the tree is built; after it is built (before any line); after the snapshot line.
+        std::function<void()> beforeBuild;
+        std::function<void(const view::ViewState&)> afterBuild;
+        std::function<void(const view::ViewState&)> afterSnapshot;
     };
 
     SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Send send, SenderTiming timing = {},

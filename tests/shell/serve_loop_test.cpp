@@ -2,7 +2,9 @@
 // (no League client) on a fake clock.
 #include "shell/serve_loop.h"
 
+#include "shell/command_dispatch.h"
 #include "shell/line_reader.h"
+#include "shell/snapshot_assembly.h"
 
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
@@ -200,6 +202,24 @@ TEST(ServeLoop, TheEndOfInputStopsTheSenderAfterTheLastLineIsAnswered) {
     ASSERT_EQ(out.size(), 101u) << "one snapshot and every answer, in order";
     EXPECT_TRUE(out.front().starts_with(R"({"snapshot":)"));
     EXPECT_EQ(out.back(), R"({"message":"client: no shell transport here","t":"error"})");
+}
+
+// The loop as the headless modes run it: the real builders, dispatch and round duties.
+TEST(ServeLoop, ASettingsCommandShowsInTheNextRound) {
+    ServeLoop::Parts parts;
+    parts.build = [](model::TovlinModel& m) { return viewState(m); };
+    parts.dispatch = [](const Command& c, model::TovlinModel& m) { return Dispatch::execute(c, m); };
+    parts.roundDuties.page = true;
+    LoopRig rig(std::move(parts));
+    rig.loop->start();
+    rig.clock.advance(std::chrono::milliseconds(250));
+    ASSERT_EQ(rig.output().size(), 1u) << "the first snapshot";
+
+    rig.loop->handle(R"({"t":"command","do":"lang","lang":"hu"})");
+    rig.clock.advance(std::chrono::milliseconds(250));
+    const auto out = rig.output();
+    ASSERT_EQ(out.size(), 1u) << "the change is sent within one interval, not at the longest wait";
+    EXPECT_TRUE(out.front().starts_with(R"({"snapshot":)"));
 }
 
 }  // namespace

@@ -117,7 +117,11 @@ TEST(SnapshotSender, ATimedDutyShortensTheWaitButNotBelowTheInterval) {
             ++builds;
             return view::ViewState{};
         },
-        [](std::string) {}, SenderTiming{}, SnapshotSender::Duties{[&] { return due; }, {}, {}});
+        [](std::string) {}, SenderTiming{}, [&] {
+            SnapshotSender::Duties d;
+            d.nextDue = [&] { return due; };
+            return d;
+        }());
     sender.start();
     clock.advance(milliseconds(1999));
     EXPECT_EQ(builds, 1);
@@ -145,7 +149,12 @@ TEST(SnapshotSender, TheMediaLineGoesOutWhenItChangesBeforeTheSnapshot) {
         },
         [&](std::string) { out.push_back("snapshot"); },
         SenderTiming{},
-        SnapshotSender::Duties{{}, [&] { return *media; }, [&](std::string line) { out.push_back(line); }});
+        [&] {
+            SnapshotSender::Duties d;
+            d.media = [&] { return *media; };
+            d.sendMedia = [&](std::string line) { out.push_back(line); };
+            return d;
+        }());
     sender.start();
     EXPECT_EQ(out, std::vector<std::string>{"snapshot"}) << "the empty media line is not sent at first";
     const MediaLine one{{QStringLiteral("/v")}, {{QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("/v/a.mp4")}}};

@@ -1,0 +1,19 @@
+// The settings page's erase of every stored thing, and the figures it shows afterwards.
+#include "model/tovlin_model.h"
+#include "shell/page_commands.h"
+
+namespace tovlin::shell::dispatch {
+
+Refusal handle(const commands::EraseAll& c, model::TovlinModel& m) {
+    if (m.page.get() != view::Page::settings) return notOffered(c);
+    if (m.preview) return QStringLiteral("eraseAll: not in a preview");
+    m.eraseFailed.set(!m.eraseAll());
+    std::optional<model::TovlinModel::StoredSize> size;
+    if (const auto bytes = m.storeFileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};
+    m.stored.set(size);
+    m.buildKept.set(std::nullopt);
+    m.championRecords.set(std::nullopt);
+    return std::nullopt;
+}
+
+}  // namespace tovlin::shell::dispatch

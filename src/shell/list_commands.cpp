@@ -1,0 +1,169 @@
+// The list command: edits of a lane's pick list or of the ban list, from the lobby plan's
+// editor (every edit) or from the champions page (adding a named champion and removing).
+#include "model/tovlin_model.h"
+#include "scouting/champ_select_choices.h"
+#include "settings/app_settings.h"
+#include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tovlin::shell::dispatch {
+
+namespace {
+
+const QString banKey = QStringLiteral("ban");
+
+// The lobby plan's editor offers this list now (a lane's pick list, or the ban list).
+bool listOffered(const model::TovlinModel& m, const std::optional<QString>& lane) {
+    if (!m.clientRunning.get() || !supported(m) || currentStep(m) != view::Step::lobby || !m.lobbyPlanShown())
+        return false;
+    if (!lane) return !m.lobbyHasSlots();
+    const std::vector<QString> lanes = m.lobbyLanes();
+    return std::find(lanes.begin(), lanes.end(), *lane) != lanes.end();
+}
+
+// The champion the champions page shows: the chosen one, else the pick's, else the first by name.
+std::optional<std::int64_t> shownChampion(const model::TovlinModel& m) {
+    if (const auto& chosen = m.champion.get()) return chosen;
+    if (const auto& pick = m.current().pick.get(); pick && pick->championId > 0) return pick->championId;
+    const std::vector<int>& byName = m.gameData().byName;
+    if (!byName.empty()) return byName.front();
+    return std::nullopt;
+}
+
+// The lanes whose pick lists the champions page edits: the browser's lane and the shown
+// champion's lane (the chosen role, else the browser's lane, when the champion has it; else
+// its first lane).
+std::set<QString> championsListLanes(const model::TovlinModel& m) {
+    std::set<QString> lanes;
+    const std::optional<QString>& browsed = m.championBrowse->position;
+    if (browsed) lanes.insert(*browsed);
+    const std::optional<std::int64_t> shown = shownChampion(m);
+    if (!shown) return lanes;
+    const auto entries = m.championMetaLanes(*shown);
+    if (entries.empty()) return lanes;
+    const std::optional<QString> wanted = m.championRole.get() ? m.championRole.get() : browsed;
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return wanted && e.first == *wanted; });
+    lanes.insert(entry != entries.end() ? entry->first : entries.front().first);
+    return lanes;
+}
+
+std::vector<std::int64_t> widened(const std::vector<int>& list) { return {list.begin(), list.end()}; }
+
+// The champion may be added to the list now: not on it, and for a pick list room for it and
+// owned when ownership is known.
+bool listAccepts(const model::TovlinModel& m, std::int64_t champion, const std::optional<QString>& lane,
+                 const std::vector<int>& list) {
+    if (!lane) return std::find(list.begin(), list.end(), champion) == list.end();
+    const auto& profile = m.profile.get();
+    return scouting::isFreeSlot(champion, widened(list), profile ? profile->owned : std::nullopt);
+}
+
+// The editor's Return target: the first of at most eight search results that may be added.
+std::optional<std::int64_t> listTarget(const model::TovlinModel& m, const std::optional<QString>& lane,
+                                       const std::vector<int>& list) {
+    const auto search = m.listSearch->find(lane.value_or(banKey));
+    const QString text = search == m.listSearch->end() ? QString() : search->second.trimmed();
+    if (text.isEmpty()) return std::nullopt;
+    const std::vector<int> found = m.gameData().searchChampions(text);
+    const std::size_t shown = std::min<std::size_t>(found.size(), 8);
+    for (std::size_t i = 0; i < shown; ++i)
+        if (listAccepts(m, found[i], lane, list)) return found[i];
+    return std::nullopt;
+}
+
+std::vector<int> listOf(const model::TovlinModel& m, const std::optional<QString>& lane) {
+    if (!lane) return m.settings().banList();
+    const settings::PickLists& lists = m.settings().pickLists();
+    const auto found = lists.find(*lane);
+    return found == lists.end() ? std::vector<int>{} : found->second;
+}
+
+void setBanListed(model::TovlinModel& m, std::int64_t champion, bool listed) {
+    std::vector<int> list = m.settings().banList();
+    std::erase(list, static_cast<int>(champion));
+    if (listed) list.push_back(static_cast<int>(champion));
+    m.settings().setBanList(std::move(list));
+}
+
+void moveBanListFirst(model::TovlinModel& m, std::int64_t champion) {
+    std::vector<int> list = m.settings().banList();
+    const auto at = std::find(list.begin(), list.end(), static_cast<int>(champion));
+    if (at == list.end() || at == list.begin()) return;
+    list.erase(at);
+    list.insert(list.begin(), static_cast<int>(champion));
+    m.settings().setBanList(std::move(list));
+}
+
+void forgetSearch(model::TovlinModel& m, const QString& key) {
+    if (!m.listSearch->contains(key)) return;
+    m.listSearch.mutate([&](std::map<QString, QString>& search) { search.erase(key); });
+}
+
+}  // namespace
+
+Refusal handle(const commands::List& c, model::TovlinModel& m) {
+    const std::optional<QString>& lane = c.lane;
+    const bool fromLobby = listOffered(m, lane);
+    const bool fromChampions = m.page.get() == view::Page::champions && notUnsupported(m) && lane &&
+                               championsListLanes(m).contains(*lane);
+    if (!fromLobby && !fromChampions) return notOffered(c);
+    if (!fromLobby) {
+        const auto* add = std::get_if<list::Add>(&c.edit);
+        const bool allowed = std::holds_alternative<list::Remove>(c.edit) || (add && add->champion);
+        if (!allowed) return notOffered(c);
+    }
+    const std::vector<int> list = listOf(m, lane);
+    const QString key = lane.value_or(banKey);
+    const auto place = [&list](std::int64_t champion) -> std::optional<int> {
+        const auto at = std::find(list.begin(), list.end(), champion);
+        if (at == list.end()) return std::nullopt;
+        return static_cast<int>(at - list.begin());
+    };
+
+    if (const auto* search = std::get_if<list::Search>(&c.edit)) {
+        m.listSearch.mutate([&](std::map<QString, QString>& texts) { texts[key] = search->text; });
+        return std::nullopt;
+    }
+    if (const auto* move = std::get_if<list::Move>(&c.edit)) {
+        const std::optional<int> at = place(move->champion);
+        if (!at) return QStringLiteral("list: not on the list");
+        if (!lane) {
+            if (move->direction != list::Direction::first || *at == 0) return QStringLiteral("list: cannot move there");
+            moveBanListFirst(m, move->champion);
+            return std::nullopt;
+        }
+        const int target = move->direction == list::Direction::first ? 0
+                           : move->direction == list::Direction::up  ? *at - 1
+                                                                     : *at + 1;
+        if (target == *at || target < 0 || target >= static_cast<int>(list.size()))
+            return QStringLiteral("list: cannot move there");
+        m.savePickList(move->champion, *lane, target);
+        return std::nullopt;
+    }
+    if (const auto* add = std::get_if<list::Add>(&c.edit)) {
+        const std::optional<std::int64_t> champion = add->champion ? add->champion : listTarget(m, lane, list);
+        if (!champion) return QStringLiteral("list: nothing to add");
+        if (*champion < 1 || !isKnownChampion(m, *champion)) return QStringLiteral("list: unknown champion");
+        if (!listAccepts(m, *champion, lane, list)) return QStringLiteral("list: already on the list, full or not owned");
+        if (lane) {
+            m.updatePickList(*champion, *lane, true);
+        } else {
+            setBanListed(m, *champion, true);
+        }
+        forgetSearch(m, key);
+        return std::nullopt;
+    }
+    const auto& remove = std::get<list::Remove>(c.edit);
+    if (!place(remove.champion)) return QStringLiteral("list: not on the list");
+    if (lane) {
+        m.updatePickList(remove.champion, *lane, false);
+    } else {
+        setBanListed(m, remove.champion, false);
+    }
+    return std::nullopt;
+}
+
+}  // namespace tovlin::shell::dispatch

@@ -1,0 +1,90 @@
+#include "shell/page_duties.h"
+
+#include "model/phase_groups.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "shell/snapshot_assembly.h"
+
+#include <algorithm>
+
+namespace tovlin::shell {
+
+QString coachPageKey(const model::TovlinModel& model) {
+    const std::vector<client::RecentGame> games = model.recentGames();
+    const std::int64_t newest = games.empty() ? 0 : games.front().gameId.value_or(0);
+    const QString& phase = model.phase.get();
+    const bool busy = phase == model::phases::champSelect || model::phases::isGamePhase(phase);
+    const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    return QStringList{model.coachPositionOrDefault(), QString::number(model.coachKept.get()), QString::number(newest),
+                       word(model.matchStore().has_value()), word(busy)}
+        .join(QLatin1Char('/'));
+}
+
+PageDuties::PageDuties(model::TovlinModel& model) : m_model(model), m_lastAccessCheck(model.clock->now()) {}
+
+bool PageDuties::accessRefused() const {
+    return m_model.settings().recordGames() && m_model.recordPermitted.get() == std::optional<bool>(false);
+}
+
+Clock::Duration PageDuties::nextDue(Clock::Duration longest) const {
+    Clock::Duration due = longest;
+    if (accessRefused()) {
+        const auto since = std::chrono::duration_cast<Clock::Duration>(m_model.clock->now() - m_lastAccessCheck);
+        due = std::min(due, accessRecheck - since);
+    }
+    return due;
+}
+
+void PageDuties::beforeBuild() {
+    if (accessRefused()) {
+        const Clock::TimePoint now = m_model.clock->now();
+        if (now - m_lastAccessCheck >= accessRecheck) {
+            m_lastAccessCheck = now;
+            m_model.refreshRecordingAccess();
+        }
+    }
+    m_model.takeRaise();
+}
+
+void PageDuties::afterBuild(const view::ViewState&) {
+    // A game opened for the matches tab stays "opened automatically" only while that tab shows.
+    if (m_model.page.get() != view::Page::profile || m_model.profileTab.get() != model::ProfileTab::matches) {
+        m_model.autoGameId.set(std::nullopt);
+    }
+}
+
+void PageDuties::afterSnapshot(const view::ViewState&) {
+    const view::ShownParts shown = view::shownParts(presenceInput(m_model));
+
+    // Leaving the champions page drops what its tabs loaded, so coming back loads it again.
+    if (!shown.champions) {
+        m_model.championPartners.set(std::nullopt);
+        m_model.championAugmentRanks.set(std::nullopt);
+        m_model.championItemChanges.set(std::nullopt);
+        m_model.championSkin.set(std::nullopt);
+    }
+
+    model::TovlinModel& m = m_model;
+    const std::optional<QString> coachKey = shown.coach ? std::optional(coachPageKey(m)) : std::nullopt;
+    const bool hadKey = m_coach.key().has_value();
+    m_coach.update(coachKey, false, [&m](const QString&) {
+        return TaskHandle::start(QStringLiteral("coach-page"), &m, [&m](TaskContext) -> QCoro::Task<> {
+            const model::ModelGuard alive(&m);
+            if (!alive) co_return;
+            QCoro::Task<> load = m.openCoach(m.coachPositionOrDefault());  // pitfall: co_await temporary
+            co_await std::move(load);
+        });
+    });
+    if (hadKey && !coachKey) m.coachOpen.set(std::nullopt);
+}
+
+SnapshotSender::Duties PageDuties::duties(Clock::Duration longest) {
+    SnapshotSender::Duties d;
+    d.nextDue = [this, longest] { return nextDue(longest); };
+    d.beforeBuild = [this] { beforeBuild(); };
+    d.afterBuild = [this](const view::ViewState& state) { afterBuild(state); };
+    d.afterSnapshot = [this](const view::ViewState& state) { afterSnapshot(state); };
+    return d;
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,53 @@
+// What each snapshot round does besides the snapshot, in the headless modes: it asks for the
+// recording access again while it is refused, turns a new raise moment into the raise the
+// frame shows, and starts the loads of the page data the new snapshot shows, each when its
+// key changes.
+#pragma once
+
+#include "foundation/clock.h"
+#include "shell/keyed_load.h"
+#include "shell/snapshot_sender.h"
+#include "view/view_state.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::shell {
+
+// The coach page's reload key: the position, the overviews kept, the newest recent game, whether
+// the store is open and whether champion select or a game runs, joined with "/".
+[[nodiscard]] QString coachPageKey(const model::TovlinModel& model);
+
+class PageDuties {
+public:
+    // The recording access is asked again this often while it is refused.
+    static constexpr Clock::Duration accessRecheck{2000};
+
+    // The run starts now (the last access check counts from here).
+    explicit PageDuties(model::TovlinModel& model);
+
+    // The time until the next timed duty, at most `longest`.
+    [[nodiscard]] Clock::Duration nextDue(Clock::Duration longest) const;
+    void beforeBuild();
+    void afterBuild(const view::ViewState& state);
+    void afterSnapshot(const view::ViewState& state);
+
+    // The sender's duties bound to this object, which must outlive the sender.
+    [[nodiscard]] SnapshotSender::Duties duties(Clock::Duration longest = Clock::Duration{5000});
+
+    [[nodiscard]] const KeyedLoad<QString>& coachLoad() const { return m_coach; }
+
+private:
+    [[nodiscard]] bool accessRefused() const;
+
+    model::TovlinModel& m_model;
+    Clock::TimePoint m_lastAccessCheck;
+    KeyedLoad<QString> m_coach;
+};
+
+}  // namespace tovlin::shell

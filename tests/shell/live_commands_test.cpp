@@ -1,0 +1,407 @@
+// The live page's writes and after-game actions, the erase of the stored data and the rune
+// editor, dispatched against a model wired to the League client stand-in.
+#include "shell/command_dispatch.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::shell {
+namespace {
+
+namespace c = commands;
+using model::TovlinModel;
+using Kind = model::ApplyState::Kind;
+namespace phases = model::phases;
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+using Setup = std::function<void(TovlinModel&)>;
+using Check = std::function<void(model::test::ModelRig&, TovlinModel&)>;
+
+struct Case {
+    const char* what;
+    Command command;
+    Setup given;
+    std::optional<QString> refusal;  // none: carried out
+    Check then = [](model::test::ModelRig&, TovlinModel&) {};
+};
+
+// Two honorable teammates (one already honored when `honored`) and a bot; two votes.
+client::Ballot ballot(bool honored = false) {
+    client::Ballot b;
+    b.eligibleAllies = std::vector<client::Ballot::Ally>{
+        {q("p-1"), 103, q("Ahri"), false}, {q("p-2"), 64, q("Lee Sin"), false}, {q("bot"), 1, q("Annie"), true}};
+    b.honoredPlayers = std::vector<client::Ballot::Vote>{};
+    if (honored) b.honoredPlayers->push_back({q("p-1")});
+    b.votePool = client::Ballot::Pool{2};
+    return b;
+}
+
+league::Build electrocute() {
+    league::Build build;
+    build.position = q("mid");
+    build.primaryStyleId = 8100;
+    build.subStyleId = 8300;
+    build.perkIds = {8112, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5011};
+    return build;
+}
+
+// The client runs and the match is supported: what every live-page offer starts from.
+void live(TovlinModel& m, const QString& phase) {
+    m.clientRunning.set(true);
+    m.current().unsupported.set(false);
+    m.phase.set(phase);
+}
+
+// The game's end with a recorded game end: the summary is shown.
+void summary(TovlinModel& m) {
+    live(m, phases::endOfGame);
+    m.gameEnd.set(model::GameEnd{42, 420, std::nullopt});
+}
+
+// Champion select with the pick's build and the rune trees of the build page.
+void pickWithBuild(TovlinModel& m) {
+    live(m, phases::champSelect);
+    auto data = std::make_shared<gamedata::GameData>(m.gameData());
+    data->trees = {{8100, {{8112, 8128}, {8126, 8139, 8143}, {8136, 8138}, {8135, 8105}}},
+                   {8300, {{8351, 8369}, {8306, 8304}, {8345, 8347}, {8410, 8352}}},
+                   {8000, {{8005, 8008}, {9111, 8009}, {9104, 9105}, {8014, 8017}}}};
+    data->styles = {{8300, q("Inspiration")}, {8100, q("Domination")}, {8000, q("Precision")}};
+    gamedata::GameData::Champion ahri;
+    ahri.alias = ahri.name = ahri.english = q("Ahri");
+    data->champions[103] = ahri;
+    m.game.set(data);
+    const client::MyPick pick{103, q("mid"), 4, 14, true};
+    m.current().pick.set(pick);
+    m.current().buildPick = pick;
+    m.current().build.set(electrocute());
+}
+
+void onBuildPage(TovlinModel& m) {
+    pickWithBuild(m);
+    m.manualStep.set(view::Step::build);
+}
+
+// Eight half-hour games today in the coming game's queue: the break hint shows.
+void longDay(model::test::ModelRig& rig, TovlinModel& m) {
+    live(m, phases::lobby);
+    m.dayZone = QTimeZone::utc();
+    client::Profile profile;
+    for (int i = 0; i < 8; ++i) {
+        client::RecentGame g;
+        g.win = true;
+        g.queueId = 420;
+        g.duration = 1800;
+        g.played = Date{rig.now().sinceReference - 60 - 1800.0 * i};
+        g.gameId = 100 + i;
+        profile.games.push_back(g);
+    }
+    m.profile.set(profile);
+    m.queueNameId.set(420);
+}
+
+class LiveCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m = &rig.model();
+        m->lcu = rig.lcuClient();
+    }
+    void run(const Case& c) {
+        SCOPED_TRACE(c.what);
+        c.given(*m);
+        EXPECT_EQ(Dispatch::execute(c.command, *m), c.refusal);
+        c.then(rig, *m);
+    }
+
+    model::test::ModelRig rig;
+    TovlinModel* m = nullptr;
+};
+
+TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
+    const std::vector<Case> cases{
+        {"outside champion select", c::Apply{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.phase.set(phases::lobby);
+         },
+         q("apply: not offered now")},
+        {"without a build", c::Apply{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.current().build.set(std::nullopt);
+         },
+         q("apply: not offered now")},
+        {"while applying", c::Apply{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.current().applyState.set(model::ApplyState::of(Kind::applying));
+         },
+         q("apply: not offered now")},
+        {"while the pages are full", c::Apply{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.current().applyState.set(model::ApplyState::of(Kind::pagesFull));
+         },
+         q("apply: not offered now")},
+        {"with an edited page that lacks a rune", c::Apply{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.pickRune(8347);  // the secondary rune taken out: five runes left
+         },
+         q("apply: not offered now")},
+        {"after a failed apply", c::Apply{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.current().applyState.set(model::ApplyState::failedWith(q("no")));
+         },
+         std::nullopt,
+         [](auto&, TovlinModel& m) {
+             EXPECT_TRUE(m.current().applyState->is(Kind::applying)) << "the apply task runs";
+         }},
+    };
+    for (const Case& c : cases) {
+        m->resetMatch();
+        run(c);
+    }
+}
+
+TEST_F(LiveCommands, OverwriteOnlyInChampionSelectWithFullPages) {
+    const std::vector<Case> cases{
+        {"pages not full", c::Overwrite{}, [](TovlinModel& m) { pickWithBuild(m); }, q("overwrite: not offered now")},
+        {"full pages after champion select", c::Overwrite{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.current().applyState.set(model::ApplyState::of(Kind::pagesFull));
+             m.phase.set(phases::gameStart);
+         },
+         q("overwrite: not offered now")},
+        {"full pages", c::Overwrite{},
+         [](TovlinModel& m) {
+             pickWithBuild(m);
+             m.current().applyState.set(model::ApplyState::of(Kind::pagesFull));
+         },
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        m->resetMatch();
+        run(c);
+    }
+}
+
+TEST_F(LiveCommands, ApplySwiftplayNeedsTheOfferedLobby) {
+    // No Swiftplay slots: the lobby is not offered, whatever the settings say.
+    live(*m, phases::lobby);
+    rig.settings->setSwiftRunes(true);
+    EXPECT_EQ(Dispatch::execute(c::ApplySwiftplay{}, *m), q("applySwiftplay: not offered now"));
+}
+
+TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
+    const std::vector<Case> cases{
+        {"on the game page after the game", c::Honor{1},
+         [](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             m.current().ballot.set(ballot());
+         },
+         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.current().honoring.get(), 1) << "the vote is under way"; }},
+        {"on the summary", c::Honor{0},
+         [](TovlinModel& m) {
+             summary(m);
+             m.current().ballot.set(ballot());
+         },
+         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.current().honoring.get(), 0); }},
+        {"an index equal to the number of allies", c::Honor{2},
+         [](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             m.current().ballot.set(ballot());
+         },
+         q("honor: not offered now")},
+        {"a teammate already honored", c::Honor{0},
+         [](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             m.current().ballot.set(ballot(true));
+         },
+         q("honor: not offered now")},
+        {"while a vote is under way", c::Honor{1},
+         [](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             m.current().ballot.set(ballot());
+             m.current().honoring.set(0);
+         },
+         q("honor: not offered now")},
+        {"with every vote used", c::Honor{1},
+         [](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             client::Ballot b = ballot(true);
+             b.votePool = client::Ballot::Pool{1};
+             m.current().ballot.set(b);
+         },
+         q("honor: not offered now")},
+        {"off the live page", c::Honor{0},
+         [](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             m.current().ballot.set(ballot());
+             m.page.set(view::Page::settings);
+         },
+         q("honor: not offered now")},
+        {"without a ballot", c::Honor{0}, [](TovlinModel& m) { live(m, phases::endOfGame); }, q("honor: not offered now")},
+    };
+    for (const Case& c : cases) {
+        m->resetMatch();
+        m->page.set(view::Page::live);
+        m->gameEnd.set(std::nullopt);
+        run(c);
+    }
+}
+
+TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
+    live(*m, phases::inProgress);
+    EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "no reconnect shown";
+    m->phase.set(phases::reconnect);
+    m->page.set(view::Page::profile);
+    EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "off the live page";
+    m->page.set(view::Page::live);
+    EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), std::nullopt);
+    EXPECT_TRUE(m->reconnecting.get());
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo("/lol-gameflow/v1/gameflow-phase") > 0; }));
+
+    m->resetMatch();
+    live(*m, phases::endOfGame);
+    EXPECT_EQ(Dispatch::execute(c::BackToLobby{}, *m), q("backToLobby: not offered now")) << "no game end recorded";
+    summary(*m);
+    EXPECT_EQ(Dispatch::execute(c::BackToLobby{}, *m), std::nullopt);
+    EXPECT_TRUE(m->backingToLobby.get());
+    EXPECT_EQ(m->manualStep.get(), view::Step::lobby);
+}
+
+TEST_F(LiveCommands, SummaryOffers) {
+    coach::Overview overview;
+    overview.position = q("jungle");
+    const std::vector<Case> cases{
+        {"openCoachNew without a new overview", c::OpenCoachNew{}, [](TovlinModel& m) { summary(m); },
+         q("openCoachNew: not offered now")},
+        {"openCoachNew without the summary", c::OpenCoachNew{},
+         [overview](TovlinModel& m) {
+             live(m, phases::endOfGame);
+             m.coachNew.set(overview);
+         },
+         q("openCoachNew: not offered now")},
+        {"openCoachNew", c::OpenCoachNew{},
+         [overview](TovlinModel& m) {
+             summary(m);
+             m.coachNew.set(overview);
+         },
+         std::nullopt,
+         [](auto&, TovlinModel& m) {
+             EXPECT_EQ(m.page.get(), view::Page::coach);
+             EXPECT_EQ(m.coachPosition.get(), q("jungle"));
+         }},
+        {"backToLobby on an unsupported match", c::BackToLobby{},
+         [](TovlinModel& m) {
+             summary(m);
+             m.current().unsupported.set(std::nullopt);
+         },
+         q("backToLobby: not offered now")},
+    };
+    for (const Case& c : cases) {
+        m->page.set(view::Page::live);
+        m->gameEnd.set(std::nullopt);
+        m->coachNew.set(std::nullopt);
+        m->resetMatch();
+        run(c);
+    }
+}
+
+TEST_F(LiveCommands, BreakHideHidesTheHintUntilTomorrow) {
+    longDay(rig, *m);
+    m->manualStep.set(view::Step::game);
+    EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), q("breakHide: not offered now")) << "not on the lobby step";
+    m->manualStep.set(std::nullopt);
+    rig.settings->setBreakHint(false);
+    EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), q("breakHide: not offered now")) << "no hint";
+    rig.settings->setBreakHint(true);
+    ASSERT_FALSE(m->breakHint().empty());
+    EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), std::nullopt);
+    EXPECT_TRUE(m->breakHint().empty());
+    EXPECT_GT(rig.settings->breakHidden(), rig.now().unix());
+}
+
+TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
+    m->buildKept.set(TovlinModel::BuildKept{q("mid"), std::nullopt, {}});
+    m->championRecords.set(TovlinModel::ChampionRecords{103, {}});
+
+    EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now"));
+    m->preview = true;
+    EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now")) << "the page is checked first";
+    m->page.set(view::Page::settings);
+    EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not in a preview"));
+    EXPECT_TRUE(m->buildKept->has_value()) << "a refusal changes nothing";
+
+    m->preview = false;
+    m->eraseFailed.set(true);
+    const DispatchOutcome outcome = Dispatch::run(c::EraseAll{}, *m);
+    EXPECT_EQ(outcome.refusal, std::nullopt);
+    EXPECT_EQ(outcome.lines, std::vector<std::string>{R"({"t":"erased"})"});
+    EXPECT_FALSE(m->eraseFailed.get());
+    ASSERT_TRUE(m->stored->has_value());
+    EXPECT_EQ(m->stored.get()->games, 0);
+    EXPECT_FALSE(m->buildKept->has_value());
+    EXPECT_FALSE(m->championRecords->has_value());
+}
+
+TEST_F(LiveCommands, RunesEditTheShownBuild) {
+    using gamedata::RunePage;
+    const std::vector<Case> cases{
+        {"off the build page", c::Runes{rune::Pick{8128}}, [](TovlinModel& m) { pickWithBuild(m); },
+         q("runes: not offered now")},
+        {"a rune of the shown trees", c::Runes{rune::Pick{8128}}, onBuildPage, std::nullopt,
+         [](auto&, TovlinModel& m) {
+             EXPECT_EQ(m.editedRunePage(), RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5011}));
+         }},
+        {"a rune of another tree", c::Runes{rune::Pick{8005}}, onBuildPage, q("runes: not on the trees")},
+        {"5001 in row 0", c::Runes{rune::Shard{5001, 0}}, onBuildPage, q("runes: not in that row")},
+        {"5001 in row 2", c::Runes{rune::Shard{5001, 2}}, onBuildPage, std::nullopt,
+         [](auto&, TovlinModel& m) {
+             ASSERT_TRUE(m.editedRunePage());
+             EXPECT_EQ(m.editedRunePage()->perks()[8], 5001);
+             EXPECT_EQ(m.editedRunePage()->perks()[7], 5008) << "the other rows stay";
+         }},
+        {"5005 in row 0", c::Runes{rune::Shard{5005, 0}}, onBuildPage, std::nullopt,
+         [](auto&, TovlinModel& m) {
+             ASSERT_TRUE(m.editedRunePage());
+             EXPECT_EQ(m.editedRunePage()->perks()[6], 5005);
+         }},
+        {"a primary tree", c::Runes{rune::Primary{8000}}, onBuildPage, std::nullopt,
+         [](auto&, TovlinModel& m) {
+             ASSERT_TRUE(m.editedRunePage());
+             EXPECT_EQ(m.editedRunePage()->primary(), 8000);
+         }},
+        {"an unknown primary tree", c::Runes{rune::Primary{8400}}, onBuildPage, q("runes: unknown tree")},
+        {"the primary tree as the secondary", c::Runes{rune::Secondary{8100}}, onBuildPage, q("runes: unknown tree")},
+        {"another secondary tree", c::Runes{rune::Secondary{8000}}, onBuildPage, std::nullopt,
+         [](auto&, TovlinModel& m) {
+             ASSERT_TRUE(m.editedRunePage());
+             EXPECT_EQ(m.editedRunePage()->secondary(), 8000);
+         }},
+        {"reset without an edit", c::Runes{rune::Reset{}}, onBuildPage, q("runes: nothing to reset")},
+        {"reset of an edit", c::Runes{rune::Reset{}},
+         [](TovlinModel& m) {
+             onBuildPage(m);
+             m.pickRune(8128);
+         },
+         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.editedRunePage()); }},
+    };
+    for (const Case& c : cases) {
+        m->resetMatch();
+        m->manualStep.set(std::nullopt);
+        run(c);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::shell

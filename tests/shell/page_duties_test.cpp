@@ -1,0 +1,163 @@
+// The round's own duties: the recording access asked again while refused, the raise, the
+// automatic-open flag, the champions page's data dropped on leaving and the coach page's
+// load following its key; and where the sender runs them in its round.
+#include "shell/page_duties.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::shell {
+namespace {
+
+using std::chrono::milliseconds;
+using model::TovlinModel;
+
+class PageDutiesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m = &rig.model();
+        duties = std::make_unique<PageDuties>(*m);
+    }
+    void afterSnapshot() { duties->afterSnapshot(view::ViewState{}); }
+
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    TovlinModel* m = nullptr;
+    std::unique_ptr<PageDuties> duties;
+};
+
+TEST_F(PageDutiesTest, RecordingAccessIsAskedAgainEveryTwoSecondsWhileRefused) {
+    int asked = 0;
+    m->functions.screenCapture = model::ScreenCapture{[&] {
+                                                          ++asked;
+                                                          return false;
+                                                      },
+                                                      {}, {}};
+    const milliseconds longest{5000};
+    EXPECT_EQ(duties->nextDue(longest), longest) << "recording off";
+
+    rig.settings->setRecordGames(true);
+    EXPECT_EQ(duties->nextDue(longest), longest) << "permission never asked: nothing to recheck";
+    m->recordPermitted.set(false);
+    EXPECT_EQ(duties->nextDue(longest), milliseconds(2000));
+
+    rig.advance(milliseconds(1500));
+    EXPECT_EQ(duties->nextDue(longest), milliseconds(500));
+    duties->beforeBuild();
+    EXPECT_EQ(asked, 0) << "not yet due";
+
+    rig.advance(milliseconds(500));
+    duties->beforeBuild();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(duties->nextDue(longest), milliseconds(2000)) << "counted from this check";
+    duties->beforeBuild();
+    EXPECT_EQ(asked, 1);
+
+    rig.advance(milliseconds(2600));
+    EXPECT_LE(duties->nextDue(longest), milliseconds(0)) << "overdue: the sender waits its interval";
+    m->recordPermitted.set(true);
+    duties->beforeBuild();
+    EXPECT_EQ(asked, 1) << "permitted now: no more asks";
+}
+
+TEST_F(PageDutiesTest, ANewRaiseMomentBecomesTheRaise) {
+    rig.settings->setRaiseOnReadyCheck(true);
+    duties->beforeBuild();
+    EXPECT_EQ(m->raises.get(), 0);
+    m->phase.set(model::phases::readyCheck);
+    duties->beforeBuild();
+    EXPECT_EQ(m->raises.get(), 1);
+    EXPECT_EQ(m->raised.get(), model::RaiseMoment::readyCheck);
+    duties->beforeBuild();
+    EXPECT_EQ(m->raises.get(), 1) << "the same moment raises once";
+}
+
+TEST_F(PageDutiesTest, TheAutomaticallyOpenedGameLastsWhileTheMatchesTabShows) {
+    m->page.set(view::Page::profile);
+    m->profileTab.set(model::ProfileTab::matches);
+    m->autoGameId.set(7);
+    duties->afterBuild(view::ViewState{});
+    EXPECT_EQ(m->autoGameId.get(), 7);
+    m->profileTab.set(model::ProfileTab::overview);
+    duties->afterBuild(view::ViewState{});
+    EXPECT_EQ(m->autoGameId.get(), std::nullopt);
+}
+
+TEST_F(PageDutiesTest, LeavingTheChampionsPageDropsItsData) {
+    const auto fill = [this] {
+        m->championPartners.set(TovlinModel::KeyedSynergies{QStringLiteral("103@mid"), std::nullopt});
+        m->championAugmentRanks.set(TovlinModel::AugmentRanks{103, Lang::en, std::nullopt});
+        m->championItemChanges.set(std::optional<TovlinModel::ItemChanges>());
+        m->championSkin.set(2);
+    };
+    m->page.set(view::Page::champions);
+    fill();
+    afterSnapshot();
+    EXPECT_TRUE(m->championPartners->has_value()) << "still shown";
+    EXPECT_EQ(m->championSkin.get(), 2);
+
+    m->page.set(view::Page::live);
+    afterSnapshot();
+    EXPECT_FALSE(m->championPartners->has_value());
+    EXPECT_FALSE(m->championAugmentRanks->has_value());
+    EXPECT_FALSE(m->championItemChanges->has_value());
+    EXPECT_EQ(m->championSkin.get(), std::nullopt);
+
+    fill();  // loaded elsewhere while the page is away: dropped again in the next round
+    afterSnapshot();
+    EXPECT_FALSE(m->championPartners->has_value());
+}
+
+TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {
+    afterSnapshot();
+    EXPECT_FALSE(duties->coachLoad().key()) << "no coach page";
+
+    m->page.set(view::Page::coach);
+    m->coachPosition.set(QStringLiteral("jungle"));
+    afterSnapshot();
+    EXPECT_EQ(duties->coachLoad().key(), QStringLiteral("jungle/0/0/false/false"));
+    const TaskHandle first = duties->coachLoad().task();
+    EXPECT_FALSE(first.isEmpty());
+
+    afterSnapshot();
+    EXPECT_FALSE(first.isCancelled()) << "the same key loads nothing again";
+
+    m->phase.set(model::phases::champSelect);
+    afterSnapshot();
+    EXPECT_EQ(duties->coachLoad().key(), QStringLiteral("jungle/0/0/false/true"));
+    EXPECT_TRUE(first.isCancelled()) << "a new key ends the last load";
+
+    m->coachOpen.set(QStringLiteral("deaths"));
+    m->page.set(view::Page::live);
+    afterSnapshot();
+    EXPECT_FALSE(duties->coachLoad().key());
+    EXPECT_EQ(m->coachOpen.get(), std::nullopt) << "the open pattern closes with the page";
+}
+
+TEST(PageDutiesInTheSender, EachRoundRunsTheDutiesAroundTheSnapshot) {
+    tovlin::test::FakeClock clock;
+    ChangeHub hub;
+    std::vector<std::string> order;
+    SnapshotSender::Duties duties;
+    duties.beforeBuild = [&] { order.emplace_back("before"); };
+    duties.afterBuild = [&](const view::ViewState&) { order.emplace_back("built"); };
+    duties.afterSnapshot = [&](const view::ViewState&) { order.emplace_back("after"); };
+    SnapshotSender sender(
+        clock, hub,
+        [&] {
+            order.emplace_back("build");
+            return view::ViewState{};
+        },
+        [&](std::string) { order.emplace_back("send"); }, SenderTiming{}, duties);
+    sender.start();
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "build", "built", "send", "after"}));
+    order.clear();
+    clock.advance(milliseconds(5000));
+    EXPECT_EQ(order, (std::vector<std::string>{"before", "build", "built", "after"})) << "unchanged: nothing sent";
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -54,11 +54,7 @@ TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
 TOVLIN_WAITING(OpenCoachNew, "openCoachNew: not offered now")
 TOVLIN_WAITING(BreakHide, "breakHide: not offered now")
 TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
-// Settings page: the settings snapshot's folder rows and the erase of the stored data.
-TOVLIN_WAITING(ChooseFolder, "chooseFolder: not offered now")
-TOVLIN_WAITING(RecordFolderDefault, "recordFolderDefault: not offered now")
-TOVLIN_WAITING(RecordFolderOpen, "recordFolderOpen: not offered now")
-TOVLIN_WAITING(RecordBackupOff, "recordBackupOff: not offered now")
+// Settings page: the erase of the stored data.
 TOVLIN_WAITING(EraseAll, "eraseAll: not offered now")
 // Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
 TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
@@ -153,6 +149,12 @@ Refusal handle(const commands::ChampionTab& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
 Refusal handle(const commands::Browse& c, model::TovlinModel& m);
+
+// Recording folders of the settings page (recording_commands.cpp).
+Refusal handle(const commands::ChooseFolder& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordFolderDefault& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordFolderOpen& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordBackupOff& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

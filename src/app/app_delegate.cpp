@@ -6,6 +6,8 @@
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
 #include "model/discord_feed.h"
+#include "recording/clips.h"
+#include "recording/x11_capture.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -57,13 +59,18 @@ AppDelegate::~AppDelegate() {
     m_raiseNotices.reset();
     m_loop.reset();
     m_discord.reset();
+    m_recorder.reset();
+    m_recorderFeed.reset();
 }
 
 void AppDelegate::launch() {
     if (m_launched) return;
     m_launched = true;
+    model().functions.clipExport = [](QString video, double start, double end, double labelTime) {
+        return recording::saveClip(std::move(video), start, end, labelTime);
+    };
     model().start();
-    // Recorder: started here once the recording feature lands.
+    startRecorder();
     discord::DiscordDriver::Config config;
     config.clientId = discord::DiscordDriver::defaultClientId();
     m_discord = std::make_unique<discord::DiscordDriver>(discordLink(), model::discordHooks(model()), config,
@@ -80,6 +87,23 @@ void AppDelegate::launch() {
         QTimer::singleShot(0, this, [this] { requestQuit(); });
     });
     m_loop->start();
+}
+
+void AppDelegate::startRecorder() {
+    if (!m_io.capture) {
+        recording::X11Capture::Options options;
+        options.clock = model().clock;
+        m_io.capture = std::make_unique<recording::X11Capture>(std::move(options));
+    }
+    m_recorderFeed = std::make_unique<model::RecorderFeed>(model());
+    recording::Recorder::Parts parts;
+    parts.backend = m_io.capture.get();
+    parts.clock = model().clock;
+    parts.freeSpace = m_io.freeSpace;
+    parts.host = m_recorderFeed->host();
+    m_recorder = std::make_unique<recording::Recorder>(std::move(parts));
+    m_recorderFeed->follow(*m_recorder);
+    m_recorder->start();
 }
 
 void AppDelegate::followForNapGuard() {
@@ -103,9 +127,18 @@ void AppDelegate::requestQuit() {
     if (m_quitting) return;
     m_quitting = true;
     coach::terminateAllProcesses();
-    // Recording: a running recording is finished here first ("quit: finishing the recording
-    // first", then "quit: recording finished, quitting") once the recording feature lands.
-    finishQuit();
+    if (!m_recorder || !m_recorder->isBusy()) {
+        finishQuit();
+        return;
+    }
+    log("quit: finishing the recording first");
+    TaskHandle::start(QStringLiteral("quit-recording"), this, [this](TaskContext context) -> QCoro::Task<> {
+        auto finishing = m_recorder->finishBeforeQuit();
+        co_await std::move(finishing);
+        if (!context.alive()) co_return;
+        log("quit: recording finished, quitting");
+        finishQuit();
+    });
 }
 
 void AppDelegate::finishQuit() {
@@ -120,9 +153,12 @@ int runShellChild(const QStringList& arguments) {
         std::fflush(stderr);
         return lockHeldStatus;
     }
-    AppDelegate delegate(assembleServices(AssemblyMode::shellChild),
-                         AppDelegate::Io{shell::startReading(STDIN_FILENO), &shell::LineWriter::standard(), serveParts(),
-                                         std::make_shared<FreedesktopNotifier>()});
+    AppDelegate::Io io;
+    io.lines = shell::startReading(STDIN_FILENO);
+    io.writer = &shell::LineWriter::standard();
+    io.parts = serveParts();
+    io.notifier = std::make_shared<FreedesktopNotifier>();
+    AppDelegate delegate(assembleServices(AssemblyMode::shellChild), std::move(io));
     QObject::connect(&delegate, &AppDelegate::quitDone, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.launch(); });
     return QCoreApplication::exec();

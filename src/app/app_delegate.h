@@ -9,6 +9,9 @@
 #include "app/raise_notices.h"
 #include "app/service_assembly.h"
 #include "discord/discord_driver.h"
+#include "model/recorder_feed.h"
+#include "recording/capture_backend.h"
+#include "recording/recorder.h"
 #include "shell/line_queue.h"
 #include "shell/line_writer.h"
 #include "shell/serve_loop.h"
@@ -28,6 +31,10 @@ public:
         shell::LineWriter* writer = nullptr;      // the shell's output
         shell::ServeLoop::Parts parts;
         std::shared_ptr<DesktopNotifier> notifier;  // none: no desktop notices
+        // The recorder's capture service; none: the X11 capture of $DISPLAY.
+        std::unique_ptr<recording::CaptureBackend> capture;
+        // The free bytes of a folder's volume; none: the volume's own figure.
+        std::function<std::optional<std::int64_t>(const QString&)> freeSpace;
     };
 
     // The serving delegate: takes the assembled services; the model shows its notices to
@@ -35,14 +42,16 @@ public:
     AppDelegate(Services services, Io io, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // Starts the model, the Discord driver, the nap guard and the shell loop; SIGTERM from
-    // now on asks to quit.
+    // Starts the model, the recorder, the Discord driver, the nap guard and the shell loop;
+    // SIGTERM from now on asks to quit.
     void launch();
     // The quit path; a second request while quitting is ignored.
     void requestQuit();
 
     [[nodiscard]] model::TovlinModel& model() { return *m_services.model; }
     [[nodiscard]] NapGuard& napGuard() { return m_napGuard; }
+    // Made at launch.
+    [[nodiscard]] recording::Recorder* recorder() { return m_recorder.get(); }
     [[nodiscard]] bool quitting() const { return m_quitting; }
 
 Q_SIGNALS:
@@ -52,11 +61,14 @@ Q_SIGNALS:
 private:
     void watchSigterm();
     void followForNapGuard();
+    void startRecorder();
     void finishQuit();
 
     Services m_services;
     Io m_io;
     NapGuard m_napGuard;
+    std::unique_ptr<model::RecorderFeed> m_recorderFeed;
+    std::unique_ptr<recording::Recorder> m_recorder;
     std::unique_ptr<discord::DiscordDriver> m_discord;
     std::unique_ptr<shell::ServeLoop> m_loop;
     std::unique_ptr<RaiseNotices> m_raiseNotices;

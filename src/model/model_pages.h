@@ -5,10 +5,13 @@
 #include "foundation/lang.h"
 #include "gamedata/champion_detail.h"
 #include "gamedata/patch_changes.h"
+#include "recording/playing.h"
+#include "recording/saved_recordings.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <vector>
@@ -60,6 +63,14 @@ struct MatchesView {
     int limit = 20;
     std::optional<std::int64_t> open;  // the open game's id
     std::optional<QString> progressLane;  // the progress tab's lane; none: the main position
+    // Recordings.
+    std::vector<recording::Saved> recordings;  // as last read, newest first
+    std::map<QString, QString> mediaIds;       // file path to media id; an id once given stays
+    std::optional<QString> recordingsAt;       // the key the last read was started for
+    int recordingsChanged = 0;                 // raised after a clip, delete or move of files
+    std::optional<recording::Playing> playing;
+    std::set<QString> acting;              // media ids of recordings with a delete or move under way
+    std::map<QString, QString> actFailed;  // media id to the failure of its last delete or move
     bool operator==(const MatchesView&) const = default;
 };
 

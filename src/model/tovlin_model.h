@@ -38,6 +38,11 @@
 #include "model/model_pages.h"
 #include "model/model_timing.h"
 #include "model/model_types.h"
+#include "recording/clips.h"
+#include "recording/listed_game.h"
+#include "recording/markers.h"
+#include "recording/playing.h"
+#include "recording/recordings_list.h"
 #include "model/rank_texts.h"
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
@@ -633,6 +638,38 @@ public:
     QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
                                                                       std::shared_ptr<Match> m);
     QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
+
+    // ---- Recordings list, playback and recording commands (tovlin_model_recordings.cpp,
+    //      tovlin_model_recording_commands.cpp, tovlin_model_recording_runs.cpp) ----
+    [[nodiscard]] std::vector<recording::ListedGame> listedGames() const;
+    [[nodiscard]] QString recordingsKey() const;
+    // The key of the recordings shown now (none: the matches tab is not shown): a new key
+    // reads the folders again, none closes the player.
+    void followRecordingsKey(const std::optional<QString>& key);
+    QCoro::Task<> refreshRecordings(TaskContext context);
+    [[nodiscard]] std::vector<recording::Saved> previewRecordings() const;
+    [[nodiscard]] std::vector<recording::Saved> finishedRecordings() const;
+    [[nodiscard]] std::map<std::int64_t, recording::Saved> recordingsByGame() const;
+    [[nodiscard]] recording::MediaLine mediaLine() const;
+    bool play(std::int64_t gameId, const recording::PlayFrom& from);
+    bool playClip(const QString& mediaId);
+    bool playRecording(const QString& mediaId);
+    // A highlight's clip, or with none the clip around `at` (seconds of the playing file).
+    void startClip(const std::optional<recording::Highlight>& highlight, double at);
+    // The playing file or a clip saved while it plays, by media id.
+    [[nodiscard]] std::optional<QString> playingFile(const QString& mediaId) const;
+    void startRecordingAction(const QString& mediaId, bool move, bool withClips);
+    void askFolder(const QString& role);
+    void setRecordFolder(const QString& path);
+    QCoro::Task<> runRecordingAction(bool move, recording::Saved saved, QString backupFolder, bool withClips,
+                                     QString mediaId, Lang lang);
+    QCoro::Task<> runClipExport(recording::Playing from, recording::ClipRange range, double windowStart,
+                                std::optional<std::vector<recording::Marker>> markers, Lang lang);
+    // With markers the highlight's clip at `windowStart`, else the clip around the playhead;
+    // only while `file` still plays.
+    void setClipState(std::optional<recording::Playing::Clip> state, const QString& file, double windowStart,
+                      bool highlight);
+    TaskSlot recordingsRead;
 
     // ==== State ====
     // Client connection and main loop.

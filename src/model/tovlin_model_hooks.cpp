@@ -51,9 +51,7 @@ QCoro::Task<> TovlinModel::measureRecordings() {
     const ModelGuard alive(this);
     if (preview) co_return;
     // pitfall: co_await temporary
-    auto measure = [folder = m_settings.recordFolder()] {
-        return recording::folderSize(recording::usableFolder(folder).folder);
-    };
+    auto measure = [folder = m_settings.recordFolder()] { return recording::recordingsSize(folder); };
     const std::int64_t bytes = co_await offMain(std::move(measure));
     if (!alive) co_return;
     recordingsBytes.set(bytes);

@@ -17,6 +17,7 @@ struct GameEvent {
     std::optional<QString> victim;
     std::optional<QStringList> assisters;
     std::optional<QString> turret;
+    friend bool operator==(const GameEvent&, const GameEvent&) = default;
 };
 
 struct GamePlayer {
@@ -24,6 +25,7 @@ struct GamePlayer {
     std::optional<QString> summonerName;
     std::optional<QString> riotIdGameName;
     std::optional<QString> team;  // "ORDER" or "CHAOS"
+    friend bool operator==(const GamePlayer&, const GamePlayer&) = default;
 };
 
 // The one team of the players that carry this name exactly; none when the name is absent or

@@ -93,7 +93,8 @@ void Recorder::setPermitted(std::optional<bool> permitted) {
 bool Recorder::isBusy() const { return m_session != nullptr || m_recordingFile.has_value(); }
 
 void Recorder::evaluate() {
-    if (!m_started) return;
+    // Quitting: the last recording is being finished, and no new one may start meanwhile.
+    if (!m_started || m_quitting) return;
     // A change handed over while evaluating (a host callback answering at once) runs the
     // evaluation once more afterwards instead of inside itself.
     if (m_evaluating) {
@@ -149,7 +150,7 @@ std::optional<std::int64_t> Recorder::championOfGame() const {
 
 bool Recorder::mayRecord(std::optional<std::int64_t> freeBytes) {
     const bool allowed = permitted();  // asked every time, so a new phase refreshes the access
-    return m_phase == inProgress && m_match.unsupported == false && m_settings.recordGames && allowed &&
+    return !m_quitting && m_phase == inProgress && m_match.unsupported == false && m_settings.recordGames && allowed &&
            (!freeBytes || *freeBytes > startSpace);
 }
 
@@ -263,6 +264,7 @@ void Recorder::setRecordingFile(std::optional<QString> video) {
 }
 
 QCoro::Task<> Recorder::finishBeforeQuit() {
+    m_quitting = true;
     stop(QStringLiteral("quit"));
     const QPointer<Recorder> self(this);
     for (int check = 0; check < 110 && self && m_recordingFile; ++check) {

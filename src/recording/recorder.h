@@ -56,7 +56,7 @@ public:
     [[nodiscard]] const Starter& starter() const { return *m_starter; }
 
     // Stops with the reason "quit", waits for the file to be finished (at most 11 s) and for
-    // the last sidecar write.
+    // the last sidecar write. No recording starts after it.
     QCoro::Task<> finishBeforeQuit();
 
 private:
@@ -87,6 +87,7 @@ private:
     bool m_started = false;
     bool m_evaluating = false;
     bool m_evaluateAgain = false;
+    bool m_quitting = false;  // from finishBeforeQuit on
 
     QString m_phase;
     RecorderSettings m_settings;

@@ -17,12 +17,14 @@ struct RecorderSettings {
     bool recordGames = false;
     QString recordFolder;    // empty: the default folder
     double recordScale = 0;  // 0 or less: automatic
+    friend bool operator==(const RecorderSettings&, const RecorderSettings&) = default;
 };
 
 struct RecorderMatch {
     std::optional<std::int64_t> gameId;
     std::optional<bool> unsupported;  // only false allows recording
     std::optional<std::int64_t> pickChampionId;  // the champion picked in champion select
+    friend bool operator==(const RecorderMatch&, const RecorderMatch&) = default;
 };
 
 // The running game's live values; empty while no game is followed.
@@ -32,6 +34,7 @@ struct RecorderLive {
     std::optional<GamePlayer> me;
     std::optional<std::int64_t> meChampionId;  // the champion of `me`, 0 or absent when unknown
     std::optional<double> gameTime;             // the game clock, seconds
+    friend bool operator==(const RecorderLive&, const RecorderLive&) = default;
 };
 
 // What the recorder tells the model.

@@ -120,4 +120,10 @@ bool isRecordingFolder(const QString& candidate, const QString& recordFolder) {
     return insideOf(parts, folderURL(recordFolder)) || insideOf(parts, defaultFolder());
 }
 
+std::int64_t recordingsSize(const QString& folderPath) {
+    const QString chosen = QDir::cleanPath(folderURL(folderPath));
+    const QString fallback = QDir::cleanPath(defaultFolder());
+    return folderSize(chosen) + (fallback == chosen ? 0 : folderSize(fallback));
+}
+
 }  // namespace tovlin::recording

@@ -44,6 +44,9 @@ struct VolumeSpace {
 [[nodiscard]] std::optional<std::int64_t> chooseFreeSpace(const VolumeSpace& space);
 // Bytes allocated to the regular files directly in the folder; 0 when it cannot be listed.
 [[nodiscard]] std::int64_t folderSize(const QString& folder);
+// The bytes of the folders the recordings list reads: the chosen folder as written and the
+// default folder, each counted once.
+[[nodiscard]] std::int64_t recordingsSize(const QString& folderPath);
 // Whether the candidate is the chosen or the default recordings folder, or lies inside one.
 [[nodiscard]] bool isRecordingFolder(const QString& candidate, const QString& recordFolder);
 

@@ -41,10 +41,8 @@ TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
 TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
 TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
 // Settings page: the settings snapshot's folder rows and the erase of the stored data.
-TOVLIN_WAITING(ChooseFolder, "chooseFolder: not offered now")
-TOVLIN_WAITING(RecordFolderDefault, "recordFolderDefault: not offered now")
-TOVLIN_WAITING(RecordFolderOpen, "recordFolderOpen: not offered now")
-TOVLIN_WAITING(RecordBackupOff, "recordBackupOff: not offered now")
+
+// Settings page: the erase of the stored data.
 // Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
@@ -150,6 +148,12 @@ Refusal handle(const commands::EraseAll& c, model::TovlinModel& m);
 Refusal handle(const commands::Runes& c, model::TovlinModel& m);
 // Pick lists and the ban list (list_commands.cpp).
 Refusal handle(const commands::List& c, model::TovlinModel& m);
+
+// Recording folders of the settings page (recording_commands.cpp).
+Refusal handle(const commands::ChooseFolder& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordFolderDefault& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordFolderOpen& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordBackupOff& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

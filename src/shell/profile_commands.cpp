@@ -75,8 +75,9 @@ Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::PlayClose& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    // No player opens until recordings can be played.
-    return QStringLiteral("playClose: no player");
+    if (!m.matchesView->playing) return QStringLiteral("playClose: no player");
+    m.matchesView.mutate([](model::MatchesView& v) { v.playing.reset(); });
+    return std::nullopt;
 }
 
 }  // namespace tovlin::shell::dispatch

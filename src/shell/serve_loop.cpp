@@ -48,7 +48,7 @@ std::optional<QString> answerFolder(const FolderAnswer& answer, model::TovlinMod
     if (!path.startsWith(QLatin1Char('/')) || !QFileInfo(path).isDir()) return QStringLiteral("folder: not a folder");
     settings::AppSettings& settings = model.settings();
     if (answer.role == QLatin1String("record")) {
-        settings.setRecordFolder(path);
+        model.setRecordFolder(path);
         model.checkRecordFolder();
         return std::nullopt;
     }

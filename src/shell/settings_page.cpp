@@ -4,6 +4,7 @@
 #include "foundation/formatters.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "shell/recording_settings.h"
 #include "shell/shell_texts.h"
 
 #include <QCoreApplication>
@@ -237,9 +238,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
             cards.rows.push_back(make.toggle("cardEnemies", Key::cardEnemies));
         }
         page.sections.push_back(std::move(cards));
-        // The recording rows come with the recording feature's rows of the model; until then
-        // the section has none.
-        page.sections.push_back(Section{wire(Key::recTitle, lang), {}, "recording"});
+        page.sections.push_back(Section{wire(Key::recTitle, lang), recordingSettingsRows(model), "recording"});
     }
 
     const coach::Engine engine = shownCoach(s);

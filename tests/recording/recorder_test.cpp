@@ -3,7 +3,7 @@
 #include "recording/recording_names.h"
 #include "recording/sidecar.h"
 #include "recording_test_folders.h"
-#include "scripted_capture.h"
+#include "support/scripted_capture.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 #include "support/log_capture.h"
@@ -500,6 +500,11 @@ TEST_F(RecorderTest, QuitFinishesTheFileAndTheLastSidecarWrite) {
     const auto sidecar = readSidecar(sidecarPathOf(capture.starts[0].output));  // written before the return
     ASSERT_TRUE(sidecar);
     EXPECT_EQ(sidecar->duration, 3.5);
+    // The game still runs, but nothing starts again once quitting began.
+    recorder->setPhase(QStringLiteral("InProgress"));
+    test::drainEvents();
+    EXPECT_EQ(capture.starts.size(), 1u);
+    EXPECT_FALSE(recorder->isBusy());
 }
 
 TEST_F(RecorderTest, QuitGivesUpOnAFileThatNeverEnds) {

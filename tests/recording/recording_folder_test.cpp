@@ -107,6 +107,24 @@ TEST_F(RecordingFolderTest, SizeCountsTheAllocatedSizeOfDirectFilesOnly) {
     EXPECT_EQ(folderSize(dir.file(QStringLiteral("nowhere"))), 0);
 }
 
+TEST_F(RecordingFolderTest, TheRecordingsSizeCoversTheFoldersTheListReads) {
+    const QString chosen = dir.file(QStringLiteral("chosen"));
+    dir.write(QStringLiteral("chosen/a.mp4"), QByteArray(4096, 'a'));
+    ASSERT_TRUE(QDir().mkpath(defaultFolder()));
+    QFile file(defaultFolder() + QStringLiteral("/b.mp4"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(8192, 'b'));
+    file.close();
+    const std::int64_t inChosen = folderSize(chosen);
+    const std::int64_t inDefault = folderSize(defaultFolder());
+    ASSERT_GT(inChosen, 0);
+    ASSERT_GT(inDefault, 0);
+    EXPECT_EQ(recordingsSize(chosen), inChosen + inDefault);
+    EXPECT_EQ(recordingsSize(QString()), inDefault) << "the default folder counted once";
+    EXPECT_EQ(recordingsSize(defaultFolder() + QLatin1Char('/')), inDefault);
+    EXPECT_EQ(recordingsSize(dir.file(QStringLiteral("gone"))), inDefault);
+}
+
 TEST_F(RecordingFolderTest, RecordingFolderTestFollowsDetoursAndLinks) {
     const QString chosen = dir.file(QStringLiteral("rec"));
     QDir().mkpath(chosen);

@@ -1,0 +1,119 @@
+// The shell child's delegate in this process: its recorder follows the model on a scripted
+// capture service, and the quit path finishes a running recording first.
+#include "app/app_delegate.h"
+
+#include "model/tovlin_model.h"
+#include "settings/settings_factory.h"
+#include "support/coro_test.h"
+#include "support/fake_clock.h"
+#include "support/log_capture.h"
+#include "support/scripted_capture.h"
+#include "support/temp_dir.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace tovlin::app {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct DelegateRig {
+    tovlin::test::TempDir dir;
+    tovlin::test::FakeClock clock;
+    tovlin::test::ScriptedCapture* capture = nullptr;  // owned by the delegate
+    int pipeFds[2] = {-1, -1};
+    std::unique_ptr<shell::LineWriter> writer;
+    std::shared_ptr<shell::LineQueue> lines = std::make_shared<shell::LineQueue>();
+    std::unique_ptr<AppDelegate> delegate;
+    bool quitDone = false;
+
+    DelegateRig() {
+        EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK), 0);
+        writer = std::make_unique<shell::LineWriter>(pipeFds[1]);
+        Services services;
+        services.settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
+        services.opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")));
+        services.model = std::make_unique<model::TovlinModel>(
+            *services.settings, *services.opgg, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon")))),
+            [] { return std::optional<client::LCUClient>(); }, records::LiveClient::atPort(1), std::nullopt);
+        services.model->clock = &clock;
+        services.model->functions.now = [] { return Date{1000}; };
+        AppDelegate::Io io;
+        io.lines = lines;
+        io.writer = writer.get();
+        auto scripted = std::make_unique<tovlin::test::ScriptedCapture>();
+        capture = scripted.get();
+        io.capture = std::move(scripted);
+        io.freeSpace = [](const QString&) -> std::optional<std::int64_t> { return 50'000'000'000; };
+        delegate = std::make_unique<AppDelegate>(std::move(services), std::move(io));
+        QObject::connect(delegate.get(), &AppDelegate::quitDone, [this] { quitDone = true; });
+    }
+    ~DelegateRig() {
+        delegate.reset();
+        writer.reset();
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        tovlin::test::drainEvents();
+    }
+    model::TovlinModel& model() { return delegate->model(); }
+    void gameStarts() {
+        const QString folder = dir.path() + QStringLiteral("/recordings");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        model().settings().setRecordFolder(folder);
+        model().settings().setRecordGames(true);
+        model().current().gameId.set(7);
+        model().current().unsupported.set(false);
+        model().phase.set(QStringLiteral("InProgress"));
+    }
+    // Quits, moving the clock along the quit path's waits.
+    bool quit() {
+        delegate->requestQuit();
+        for (int step = 0; step < 150 && !quitDone; ++step) {
+            tovlin::test::spinUntil([&] { return quitDone; }, 10ms);
+            if (!quitDone) clock.advance(100ms);
+        }
+        return quitDone;
+    }
+};
+
+TEST(AppDelegateRecorder, TheRecorderFollowsTheModelAndQuitFinishesTheRecordingFirst) {
+    DelegateRig r;
+    tovlin::test::LogCapture logs;
+    r.delegate->launch();
+    ASSERT_TRUE(r.delegate->recorder());
+    EXPECT_TRUE(r.model().functions.clipExport) << "clips are cut in this mode";
+    r.gameStarts();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }, 3s));
+    EXPECT_TRUE(r.model().recordingFile.get());
+    r.capture->last().duration = 12;
+
+    ASSERT_TRUE(r.quit());
+    EXPECT_TRUE(r.capture->last().stopped);
+    EXPECT_FALSE(r.model().recordingFile.get());
+    const std::vector<std::string> expected{"quit: finishing the recording first", "recording stopped (quit): 12 s",
+                                            "recording file finished", "quit: recording finished, quitting"};
+    std::vector<std::string> seen;
+    for (const std::string& line : logs.messages())
+        if (std::find(expected.begin(), expected.end(), line) != expected.end()) seen.push_back(line);
+    EXPECT_EQ(seen, expected);
+}
+
+TEST(AppDelegateRecorder, QuitWithNothingRecordedEndsAtOnce) {
+    DelegateRig r;
+    tovlin::test::LogCapture logs;
+    r.delegate->launch();
+    r.delegate->requestQuit();
+    EXPECT_TRUE(r.quitDone);
+    EXPECT_FALSE(logs.contains("quit: finishing the recording first"));
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,194 @@
+#include "shell/recording_settings.h"
+
+#include "model/phase_groups.h"
+#include "recording/recording_folder.h"
+#include "shell_test_model.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::shell {
+namespace {
+
+using Row = view::SettingsPage::Row;
+
+std::vector<std::string> keysOf(const std::vector<Row>& rows) {
+    std::vector<std::string> keys;
+    for (const Row& r : rows) keys.push_back(r.key);
+    return keys;
+}
+
+const Row& rowOf(const std::vector<Row>& rows, const std::string& key) {
+    for (const Row& r : rows)
+        if (r.key == key) return r;
+    ADD_FAILURE() << "no row " << key;
+    static const Row none;
+    return none;
+}
+
+// Each action as "key:enabled".
+std::vector<std::string> actionsOf(const Row& row) {
+    std::vector<std::string> out;
+    for (const auto& a : row.actions.value_or(std::vector<view::SettingsPage::Action>{}))
+        out.push_back(a.key + (a.enabled ? ":on" : ":off"));
+    return out;
+}
+
+class RecordingSettings : public ::testing::Test {
+protected:
+    std::vector<Row> rows() { return recordingSettingsRows(m.model()); }
+    test::ShellModel m;
+};
+
+TEST(ShortPath, OnlyInsideTheHomeFolder) {
+    struct Case {
+        const char* path;
+        const char* shown;
+    } cases[] = {
+        {"/home/u1/Videos/Tovlin", "~/Videos/Tovlin"},
+        {"/home/u10/Videos", "/home/u10/Videos"},  // the home path must be followed by "/"
+        {"/home/u1", "/home/u1"},                  // the home folder itself is not shortened
+        {"/mnt/games", "/mnt/games"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shortPath(QString::fromUtf8(c.path), QStringLiteral("/home/u1")), QString::fromUtf8(c.shown)) << c.path;
+}
+
+TEST_F(RecordingSettings, RowsOutsideAGameWithTheDefaults) {
+    m.model().functions.openLink = [](const QUrl&) {};
+    const auto r = rows();
+    EXPECT_EQ(keysOf(r), (std::vector<std::string>{"recordGames", "recordScale", "recordFolder", "recordBackup",
+                                                   "recordLimitGB"}));
+    EXPECT_EQ(rowOf(r, "recordGames").on, m.settings().recordGames());
+
+    // An unknown display counts as 2560 × 1440; the automatic scale takes it whole.
+    const Row& scale = rowOf(r, "recordScale");
+    ASSERT_TRUE(scale.options);
+    std::vector<std::string> labels;
+    for (const auto& o : *scale.options) labels.push_back(o.key + "=" + o.title);
+    EXPECT_EQ(labels, (std::vector<std::string>{"0=Native · 2560 × 1440", "1=3/4 · 1920 × 1080", "2=1/2 · 1280 × 720",
+                                                "3=1/3 · 852 × 480"}));
+    EXPECT_EQ(scale.value, "0");
+    EXPECT_FALSE(scale.text);
+    EXPECT_TRUE(scale.hint);
+
+    const Row& folder = rowOf(r, "recordFolder");
+    const QString defaultShown = shortPath(recording::defaultFolder(), QDir::homePath());
+    EXPECT_TRUE(defaultShown.startsWith(QStringLiteral("~/")));
+    EXPECT_EQ(folder.text, defaultShown.toStdString());
+    EXPECT_EQ(actionsOf(folder), (std::vector<std::string>{"choose:on", "default:off", "open:on"}));
+    EXPECT_FALSE(folder.hint);
+    EXPECT_FALSE(folder.alert.value);
+
+    const Row& backup = rowOf(r, "recordBackup");
+    EXPECT_EQ(backup.text, "none");
+    EXPECT_EQ(actionsOf(backup), (std::vector<std::string>{"choose:on", "off:off"}));
+
+    const Row& limit = rowOf(r, "recordLimitGB");
+    EXPECT_EQ(limit.title, "The folder's size limit: 50 GB");
+    EXPECT_FALSE(limit.hint) << "not measured yet";
+    EXPECT_EQ(limit.number, (view::SettingsPage::Stepper{50, 5, 2000, 5}));
+    EXPECT_FALSE(limit.alert.value);
+}
+
+TEST_F(RecordingSettings, ThePermissionRowOnlyWhenRefusedOutsideThePreview) {
+    struct Case {
+        bool record;
+        std::optional<bool> permitted;
+        bool preview;
+        bool shown;
+    } cases[] = {
+        {true, std::nullopt, false, false},  // never asked counts as permitted
+        {true, false, false, true},
+        {true, true, false, false},
+        {false, false, false, false},
+        {true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        m.settings().setRecordGames(c.record);
+        m.model().recordPermitted.set(c.permitted);
+        m.model().preview = c.preview;
+        const auto r = rows();
+        if (!c.shown) {
+            EXPECT_EQ(keysOf(r).size(), 5u);
+            continue;
+        }
+        ASSERT_EQ(keysOf(r).size(), 6u);
+        EXPECT_EQ(r[2].key, "recordPermission");  // between the resolution and the folder
+        EXPECT_EQ(r[2].title, "");
+        EXPECT_TRUE(r[2].hint && r[2].button);
+    }
+    m.model().preview = false;
+}
+
+TEST_F(RecordingSettings, DuringAGameTheResolutionIsTextAndNoFolderChanges) {
+    m.model().functions.openLink = [](const QUrl&) {};
+    m.settings().setRecordFolder(QStringLiteral("/mnt/rec"));
+    m.settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
+    m.model().phase.set(model::phases::inProgress);
+    const auto r = rows();
+    const Row& scale = rowOf(r, "recordScale");
+    EXPECT_FALSE(scale.value);
+    EXPECT_FALSE(scale.options);
+    EXPECT_EQ(scale.text, "Native · 2560 × 1440");
+    EXPECT_EQ(actionsOf(rowOf(r, "recordFolder")), (std::vector<std::string>{"choose:off", "default:off", "open:off"}));
+    EXPECT_EQ(actionsOf(rowOf(r, "recordBackup")), (std::vector<std::string>{"choose:off", "off:off"}));
+}
+
+TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {
+    struct Case {
+        std::optional<model::Display> display;
+        double setting;
+        std::string value;
+        std::string third;
+    } cases[] = {
+        {model::Display{3840, 2160}, 0, "2", "1/2 · 1920 × 1080"},  // the first scale at most 2560 wide
+        {model::Display{2560, 1440}, 0, "0", "1/2 · 1280 × 720"},
+        {model::Display{1920, 1080}, 0.75, "1", "1/2 · 960 × 540"},
+        {model::Display{1920, 1080}, 0.6, "0", "1/2 · 960 × 540"},  // no choice equals it: the first
+    };
+    for (const Case& c : cases) {
+        m.model().recordDisplay.set(c.display);
+        m.settings().setRecordScale(c.setting);
+        const auto r = rows();
+        const Row& scale = rowOf(r, "recordScale");
+        EXPECT_EQ(scale.value, c.value) << c.setting;
+        ASSERT_TRUE(scale.options);
+        EXPECT_EQ((*scale.options)[2].title, c.third);
+    }
+}
+
+TEST_F(RecordingSettings, APendingRequestDisablesTheOtherFoldersChoice) {
+    m.model().folderAsk.set(model::TovlinModel::FolderAsk{1, QStringLiteral("record"), std::nullopt});
+    EXPECT_EQ(actionsOf(rowOf(rows(), "recordFolder"))[0], "choose:on");
+    EXPECT_EQ(actionsOf(rowOf(rows(), "recordBackup"))[0], "choose:off");
+    m.model().folderAsk.set(model::TovlinModel::FolderAsk{2, QStringLiteral("backup"), std::nullopt});
+    EXPECT_EQ(actionsOf(rowOf(rows(), "recordFolder"))[0], "choose:off");
+    EXPECT_EQ(actionsOf(rowOf(rows(), "recordBackup"))[0], "choose:on");
+}
+
+TEST_F(RecordingSettings, NoticesOfTheFoldersAndTheSize) {
+    m.settings().setRecordFellBack(true);
+    m.model().backupRefused.set(true);
+    m.settings().setRecordBackupFolder(QDir::homePath() + QStringLiteral("/Backup"));
+    m.model().recordingsBytes.set(12'340'000'000);
+    m.settings().setRecordLimitGB(10);
+    auto r = rows();
+    EXPECT_TRUE(rowOf(r, "recordFolder").hint && rowOf(r, "recordFolder").alert.value);
+    EXPECT_TRUE(rowOf(r, "recordBackup").hint && rowOf(r, "recordBackup").alert.value);
+    EXPECT_EQ(rowOf(r, "recordBackup").text, "~/Backup");
+    EXPECT_EQ(actionsOf(rowOf(r, "recordBackup"))[1], "off:on");
+    EXPECT_EQ(rowOf(r, "recordLimitGB").hint, "Now: 12.3 GB");
+    EXPECT_TRUE(rowOf(r, "recordLimitGB").alert.value) << "over the limit";
+
+    m.settings().setLang(Lang::hu);
+    r = rows();
+    ASSERT_TRUE(rowOf(r, "recordLimitGB").hint);
+    EXPECT_NE(rowOf(r, "recordLimitGB").hint->find("12,3"), std::string::npos);
+    m.settings().setRecordLimitGB(20);
+    EXPECT_FALSE(rowOf(rows(), "recordLimitGB").alert.value);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

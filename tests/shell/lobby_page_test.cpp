@@ -141,6 +141,9 @@ TEST_F(LobbyPage, PositionsLine) {
     positions({QStringLiteral("mid"), QStringLiteral("support")});
     EXPECT_EQ(lobbyPositionsLine(m.model()),
               QStringLiteral("Your positions in the lobby: Mid and Support. In champion select, the Draft step opens on its own."));
+    m.settings().setLang(Lang::hu);
+    EXPECT_TRUE(lobbyPositionsLine(m.model())->contains(QStringLiteral("Mid és Support")));
+    m.settings().setLang(Lang::en);
     m.match().slots.set({client::Lobby::Slot{}});
     EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::swiftplayHint, Lang::en));
     m.settings().setLang(Lang::hu);

@@ -150,6 +150,26 @@ TEST_F(LobbyPage, PositionsLine) {
     EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::swiftplayHint, Lang::hu));
 }
 
+TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
+    EXPECT_FALSE(page().hideBreaks);
+    client::Profile profile;
+    const Date now = m.model().functions.now();
+    for (int i = 0; i < 4; ++i) {  // 4 × 50 minutes today: a long play time
+        client::RecentGame game;
+        game.championId = 103;
+        game.duration = 3000;
+        game.played = Date{now.sinceReference - 60};
+        game.queueId = 430;
+        profile.games.push_back(game);
+    }
+    m.model().profile.set(profile);
+    ASSERT_FALSE(m.model().breakHint().empty());
+    EXPECT_EQ(page().hideBreaks, en(Key::breakHide));
+    EXPECT_TRUE(breakHintOffered(m.model()));
+    m.model().page.set(view::Page::settings);
+    EXPECT_FALSE(breakHintOffered(m.model()));
+}
+
 TEST_F(LobbyPage, ChallengeNeedsAProfileAndAnOpenChallenge) {
     m.settings().setChallenge(coach::Challenge{records::Rating::Area::vision, 60, 0, std::nullopt});
     m.model().challengeResults.set({true, false});

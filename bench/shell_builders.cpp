@@ -94,8 +94,8 @@ struct Bench {
     }
 
     // A ranked lobby with two positions: full pick lists, a ban list with spares, forty meta
-    // champions per lane, a profile with twenty games and mastery, and a search in one editor.
-    void inLobby() {
+    // champions per lane, a profile with twenty games and mastery; `search` typed in one editor.
+    void inLobby(const QString& search) {
         auto data = std::make_shared<gamedata::GameData>(model->gameData());
         for (auto& [id, champion] : data->champions) champion.english = champion.name;
         model->game.set(data);
@@ -134,7 +134,7 @@ struct Bench {
         }
         for (int id = 1; id <= 40; ++id) profile.mastery[id] = client::Profile::Mastery{7, 20000 + id};
         model->profile.set(profile);
-        model->listSearch.set({{QStringLiteral("adc"), QStringLiteral("champ")}});
+        if (!search.isEmpty()) model->listSearch.set({{QStringLiteral("adc"), search}});
     }
 
     tovlin::test::TempDir dir;
@@ -178,11 +178,11 @@ void BM_LobbyStepTree(benchmark::State& state) {
 }
 BENCHMARK(BM_LobbyStepTree);
 
-// The whole tree of a filled lobby page (pick lists with editors and a search, two meta lists,
-// ban list, form list).
-void BM_LobbyPageTree(benchmark::State& state) {
+// The whole tree of a filled lobby page (pick lists with editors, two meta lists, ban list,
+// form list); with a search that every one of the 170 champions matches.
+void lobbyPageTree(benchmark::State& state, const QString& search) {
     Bench b;
-    b.inLobby();
+    b.inLobby(search);
     if (!viewState(*b.model).lobby) {
         state.SkipWithError("no lobby page");
         return;
@@ -192,7 +192,10 @@ void BM_LobbyPageTree(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
 }
+void BM_LobbyPageTree(benchmark::State& state) { lobbyPageTree(state, {}); }
 BENCHMARK(BM_LobbyPageTree);
+void BM_LobbyPageTreeSearchingAll(benchmark::State& state) { lobbyPageTree(state, QStringLiteral("champ")); }
+BENCHMARK(BM_LobbyPageTreeSearchingAll);
 
 }  // namespace
 }  // namespace tovlin::shell

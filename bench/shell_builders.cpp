@@ -1,5 +1,5 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
-// ten-player game (with the players card of that game) and the lobby step.
+// ten-player game (with the players card of that game), the lobby step and a filled lobby page.
 #include "shell/players_card.h"
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
@@ -93,6 +93,50 @@ struct Bench {
         model->liveFails.set(0);
     }
 
+    // A ranked lobby with two positions: full pick lists, a ban list with spares, forty meta
+    // champions per lane, a profile with twenty games and mastery; `search` typed in one editor.
+    void inLobby(const QString& search) {
+        auto data = std::make_shared<gamedata::GameData>(model->gameData());
+        for (auto& [id, champion] : data->champions) champion.english = champion.name;
+        model->game.set(data);
+        model->phase.set(model::phases::lobby);
+        model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
+        model->current().queueMode.set(QStringLiteral("ranked"));
+        model->lobbyPositions.set({QStringLiteral("adc"), QStringLiteral("support")});
+        settings->setPickLists({{QStringLiteral("adc"), {1, 2, 3, 4, 5}}, {QStringLiteral("support"), {6, 7, 8, 9, 10}}});
+        settings->setBanList({11, 12, 13, 14, 15, 6});
+        opgg::LaneTables tables;
+        for (const char* lane : {"mid", "support", "adc"}) {
+            std::vector<opgg::MetaChampion>& table = tables[QString::fromLatin1(lane)];
+            for (int i = 1; i <= 40; ++i) {
+                opgg::MetaChampion m;
+                m.name = QStringLiteral("Champion %1").arg(i * 4 % 170 + 1);
+                m.rank = i;
+                m.rankPrevPatch = i + 6;
+                m.tier = 1 + i % 5;
+                m.winRate = 0.5 + i * 0.001;
+                m.pickRate = 0.05;
+                m.games = 4000 - i * 50;
+                table.push_back(m);
+            }
+        }
+        model->lanes.set(tables);
+        client::Profile profile;
+        profile.name = QStringLiteral("Me#EUW");
+        for (int i = 0; i < 20; ++i) {
+            client::RecentGame game;
+            game.championId = 20 + i % 7;
+            game.position = i % 2 ? QStringLiteral("adc") : QStringLiteral("support");
+            game.queueId = 420;
+            game.win = i % 3 != 0;
+            game.gameId = 1000 + i;
+            profile.games.push_back(game);
+        }
+        for (int id = 1; id <= 40; ++id) profile.mastery[id] = client::Profile::Mastery{7, 20000 + id};
+        model->profile.set(profile);
+        if (!search.isEmpty()) model->listSearch.set({{QStringLiteral("adc"), search}});
+    }
+
     tovlin::test::TempDir dir;
     std::unique_ptr<settings::AppSettings> settings;
     std::unique_ptr<opgg::OPGGClient> opgg;
@@ -133,6 +177,25 @@ void BM_LobbyStepTree(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LobbyStepTree);
+
+// The whole tree of a filled lobby page (pick lists with editors, two meta lists, ban list,
+// form list); with a search that every one of the 170 champions matches.
+void lobbyPageTree(benchmark::State& state, const QString& search) {
+    Bench b;
+    b.inLobby(search);
+    if (!viewState(*b.model).lobby) {
+        state.SkipWithError("no lobby page");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+void BM_LobbyPageTree(benchmark::State& state) { lobbyPageTree(state, {}); }
+BENCHMARK(BM_LobbyPageTree);
+void BM_LobbyPageTreeSearchingAll(benchmark::State& state) { lobbyPageTree(state, QStringLiteral("champ")); }
+BENCHMARK(BM_LobbyPageTreeSearchingAll);
 
 }  // namespace
 }  // namespace tovlin::shell

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/preview_fixtures.h"
 #include "app/preview_scene.h"
+#include "app/preview_scenes.h"
 #include "app/service_assembly.h"
 #include "coach/claude_runner.h"
 #include "model/tovlin_model.h"
@@ -43,10 +44,7 @@ int runServe(const QStringList& arguments) {
         printError(*usage);
         return usageStatus;
     }
-    if (preview::scene(arguments)) {
-        printError(QStringLiteral("tovlin: this build has no preview scenes yet"));
-        return 0;
-    }
+    if (const auto scene = preview::scene(arguments)) return preview::serveScene(*scene);
     Services services = assembleServices(AssemblyMode::serve);
     services.model->nativeParts.set(false);  // no overlay, recorder, Discord or login item here
     shell::ServeLoop loop(*services.model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(),

@@ -24,6 +24,15 @@ constexpr Row kRows[] = {
 #undef TOVLIN_L10N_TEXT
 };
 
+#if !defined(Q_OS_MACOS)
+// The texts that name macOS places, worded for this desktop.
+constexpr Row kDesktopRows[] = {
+#define TOVLIN_L10N_TEXT(name, hu, en) {Key::name, hu, en},
+#include "foundation/l10n_texts_linux.inc"
+#undef TOVLIN_L10N_TEXT
+};
+#endif
+
 struct Entry {
     QString hu;
     QString en;
@@ -42,6 +51,13 @@ const Table& table() {
             e.en = QString::fromUtf8(row.en);
             e.present = true;
         }
+#if !defined(Q_OS_MACOS)
+        for (const Row& row : kDesktopRows) {
+            Entry& e = built[index(row.key)];
+            e.hu = QString::fromUtf8(row.hu);
+            e.en = QString::fromUtf8(row.en);
+        }
+#endif
         return built;
     }();
     return t;

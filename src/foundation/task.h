@@ -96,6 +96,8 @@ public:
         if (m_state) m_state->token.cancel();
     }
     [[nodiscard]] bool isEmpty() const { return !m_state; }
+    // The token the task's waits end on; a fresh one for an empty handle.
+    [[nodiscard]] CancelToken token() const { return m_state ? m_state->token : CancelToken(); }
     [[nodiscard]] bool isCancelled() const { return m_state && m_state->token.isCancelled(); }
     [[nodiscard]] bool isRunning() const { return m_state && !m_state->done.isSet(); }
     [[nodiscard]] bool isFinished() const { return m_state && m_state->done.isSet(); }

@@ -5,6 +5,7 @@
 #include "shell/shell_texts.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tovlin::shell {
 
@@ -89,6 +90,36 @@ view::Row metaListRow(const model::TovlinModel& model, const model::ChampionRow&
     parts.append(QLatin1Char('#') + QString::number(meta.rank));
     parts.append(L10n::laneName(lane, langOf(model)));
     out.caption = wire(dotJoined(parts));
+    return out;
+}
+
+view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow& row, const QString& lane,
+                      int place) {
+    const Lang lang = langOf(model);
+    std::optional<opgg::MetaChampion> entry;
+    const gamedata::GameData::Champion* champion =
+        row.championId >= std::numeric_limits<int>::min() && row.championId <= std::numeric_limits<int>::max()
+            ? model.gameData().champion(static_cast<int>(row.championId))
+            : nullptr;
+    const auto& tables = model.lanes.get();
+    if (const auto table = tables.find(lane); champion && table != tables.end())
+        for (const opgg::MetaChampion& meta : table->second)
+            if (meta.name == champion->english) {
+                entry = meta;
+                break;
+            }
+    view::Row out = snapshotRow(model, row, false);
+    out.tier = entry ? std::optional(entry->tier) : std::nullopt;
+    out.place = place;
+    if (!entry) out.rare = wire(Key::rareRole, lang, {L10n::laneName(lane, lang)});
+    if (entry)
+        if (const auto change = rankChange(*entry); change && (*change >= 5 || *change <= -5))
+            out.moved = rankMoved(*change, L10n::text(Key::rankPrevPatchHelp, lang, {*entry->rankPrevPatch}));
+    const auto& profile = model.profile.get();
+    if (profile && profile->owned && !profile->owned->contains(row.championId)) {
+        out.caption = wire(Key::pickUnavailable, lang);
+        out.faint = true;
+    }
     return out;
 }
 

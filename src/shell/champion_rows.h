@@ -28,6 +28,11 @@ namespace tovlin::shell {
 [[nodiscard]] view::Row metaListRow(const model::TovlinModel& model, const model::ChampionRow& row,
                                     const QString& lane);
 
+// A row of a lobby pick list at its 1-based place: the lane's tier, rank move or rare-lane
+// mark, and "not owned" when the owned set is known and lacks the champion.
+[[nodiscard]] view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow& row,
+                                    const QString& lane, int place);
+
 // "▲n" (signal) for a positive change, "▼n" (alert) otherwise.
 [[nodiscard]] view::Moved rankMoved(std::int64_t change, const QString& help);
 

@@ -2,6 +2,8 @@
 
 #include "model/tovlin_model.h"
 #include "shell/game_page.h"
+#include "shell/home_page.h"
+#include "shell/lobby_page.h"
 #include "shell/settings_page.h"
 #include "shell/shell_frame.h"
 
@@ -50,9 +52,7 @@ bool lobbyOffered(const model::TovlinModel& model) {
 }
 
 bool breakHintOffered(const model::TovlinModel& model) {
-    // The break hint is feature state the model does not keep yet: no lines, nothing offered.
-    (void)model;
-    return false;
+    return liveOnStep(model, view::Step::lobby) && !model.breakHint().empty();
 }
 
 bool buildOffered(const model::TovlinModel& model) {
@@ -69,10 +69,12 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The lobby, draft, build, profile, champions, home, summary and coach builders come with
-    // the model state they read; until then those parts stay out of the tree.
+    // The draft, build, profile, champions, summary and coach builders come with the model
+    // state they read; until then those parts stay out of the tree.
+    if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.game) state.game = gamePage(model);
     if (shown.settings) state.settings = settingsPage(model);
+    if (shown.home) state.home = homePage(model);
     return state;
 }
 

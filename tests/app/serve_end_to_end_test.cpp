@@ -186,5 +186,62 @@ TEST(ServeMode, APreviewWithoutASceneIsAUsageError) {
     EXPECT_TRUE(serve.errors().startsWith("usage: --preview <scene>; scenes: "));
 }
 
+TEST(ServeMode, EachPreviewSceneOpensOnItsPhaseAndPage) {
+    FakeStaticData staticData;
+    staticData.serveFixtures();
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
+    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
+    struct Scene {
+        const char* name;
+        const char* phase;
+        const char* page;
+        std::vector<const char*> parts;  // besides "shell"
+    };
+    const std::vector<Scene> scenes{
+        {"lobby", "Lobby", "live", {"lobby"}},
+        {"draft", "ChampSelect", "live", {}},
+        {"build", "ChampSelect", "live", {}},
+        {"aram", "ChampSelect", "live", {}},
+        {"game", "InProgress", "live", {"game"}},
+        {"home", "None", "live", {"home"}},
+        {"aftergame", "EndOfGame", "live", {}},
+        {"coach", "None", "coach", {}},
+        {"mayhem", "ChampSelect", "live", {}},
+        {"swiftplay", "Lobby", "live", {"lobby"}},
+        {"draft-ban", "ChampSelect", "live", {}},
+        {"draft-mine", "ChampSelect", "live", {}},
+        {"draft-full", "ChampSelect", "live", {}},
+        {"lobby-full", "Lobby", "live", {"lobby"}},
+        {"draft-all", "ChampSelect", "live", {}},
+        {"draft-error", "ChampSelect", "live", {}},
+        {"ready-check", "Matchmaking", "live", {"lobby"}},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        ServeProcess serve({QStringLiteral("--serve"), QStringLiteral("--preview"), QString::fromLatin1(scene.name)},
+                           env);
+        ASSERT_TRUE(serve.started());
+        const auto line = serve.nextLineStarting("{\"snapshot\":", std::chrono::seconds(20));
+        ASSERT_TRUE(line) << serve.errors().toStdString();
+        const auto snapshot = snapshotOf(*line);
+        ASSERT_TRUE(snapshot);
+        EXPECT_EQ(snapshot->at("shell").value("phase", ""), scene.phase);
+        EXPECT_EQ(snapshot->at("shell").value("page", ""), scene.page);
+        for (const char* part : scene.parts) EXPECT_TRUE(snapshot->contains(part)) << part;
+        serve.closeInput();
+        EXPECT_EQ(serve.waitForExit(), 0);
+    }
+}
+
+TEST(ServeMode, AnUnknownPreviewSceneIsAUsageError) {
+    ServeProcess serve({QStringLiteral("--serve"), QStringLiteral("--preview"), QStringLiteral("nope")});
+    ASSERT_TRUE(serve.started());
+    EXPECT_EQ(serve.waitForExit(), 64);
+    const QByteArray errors = serve.errors();
+    EXPECT_TRUE(errors.startsWith("usage: --preview <scene>; scenes: lobby, ")) << errors.toStdString();
+    EXPECT_TRUE(errors.endsWith("ready-check\n")) << errors.toStdString();
+}
+
 }  // namespace
 }  // namespace tovlin::app

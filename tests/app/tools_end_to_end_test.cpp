@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace tovlin::app {
 namespace {
 
@@ -156,6 +158,20 @@ TEST(ProcessEntry, ABadOptionIsAUsageError) {
 
     const auto preview = tovlin::test::runProgram({QStringLiteral("--preview"), QStringLiteral("nowhere")});
     EXPECT_EQ(preview.exitCode, 64);
+}
+
+TEST(ProcessEntry, TheWindowedPreviewLooksForTheSameFixturesAsTheServedOne) {
+    // The build's own fixtures are found: no usage error.
+    const auto found = tovlin::test::runProgram({QStringLiteral("--preview"), QStringLiteral("lobby")});
+    ASSERT_TRUE(found.finished);
+    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+
+    QProcessEnvironment env;
+    const QString missing = QDir::tempPath() + QStringLiteral("/tovlin-no-such-preview-folder");
+    env.insert(QStringLiteral("TOVLIN_PREVIEW_DIR"), missing);
+    const auto moved = tovlin::test::runProgram({QStringLiteral("--preview"), QStringLiteral("lobby")}, env);
+    EXPECT_EQ(moved.exitCode, 64);
+    EXPECT_EQ(moved.err, (QStringLiteral("--preview: no fixtures at ") + missing + QLatin1Char('\n')).toUtf8());
 }
 
 }  // namespace

@@ -188,34 +188,79 @@ TEST(L10n, FirstUseFromManyThreads) {
 namespace tovlin::L10n {
 namespace {
 
-// The generated table matches the checked-in text list it is made from.
-TEST(L10n, TableMatchesTheTextList) {
-    const QString all = QString::fromUtf8(test::fixture(QStringLiteral("../../src/foundation/l10n_texts.tsv")));
-    auto unescape = [](const QString& s) {
-        QString out;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            if (s[i] == u'\\' && i + 1 < s.size()) {
-                const QChar c = s[++i];
-                out += c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c;
-            } else {
-                out += s[i];
-            }
+QString unescaped(const QString& s) {
+    QString out;
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == u'\\' && i + 1 < s.size()) {
+            const QChar c = s[++i];
+            out += c == u'n' ? QChar(u'\n') : c == u't' ? QChar(u'\t') : c;
+        } else {
+            out += s[i];
         }
-        return out;
-    };
-    int rows = 0;
+    }
+    return out;
+}
+
+// The rows of a text table: key, English, Hungarian and the optional sense.
+std::vector<QStringList> tableRows(const QString& file) {
+    const QString all = QString::fromUtf8(test::fixture(QStringLiteral("../../src/foundation/") + file));
+    std::vector<QStringList> rows;
     for (const QString& line : all.split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(u'#')) continue;
-        const QStringList cells = line.split(u'\t');
-        ASSERT_TRUE(cells.size() == 3 || cells.size() == 4) << line.toStdString();
+        QStringList cells = line.split(u'\t');
+        for (QString& cell : cells) cell = unescaped(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The desktop wording of the texts that name macOS places; none on macOS.
+std::map<QString, std::pair<QString, QString>> desktopTexts() {
+    std::map<QString, std::pair<QString, QString>> out;
+#if !defined(Q_OS_MACOS)
+    for (const QStringList& cells : tableRows(QStringLiteral("l10n_texts_linux.tsv")))
+        out[cells[0]] = {cells[1], cells[2]};
+#endif
+    return out;
+}
+
+// The generated table matches the checked-in text lists it is made from.
+TEST(L10n, TableMatchesTheTextList) {
+    const auto desktop = desktopTexts();
+    int rows = 0;
+    for (const QStringList& cells : tableRows(QStringLiteral("l10n_texts.tsv"))) {
+        ASSERT_TRUE(cells.size() == 3 || cells.size() == 4) << cells.join(u'\t').toStdString();
         const auto key = keyNamed(cells[0]);
         ASSERT_TRUE(key.has_value()) << cells[0].toStdString();
-        EXPECT_EQ(text(*key, Lang::en), unescape(cells[1])) << cells[0].toStdString();
-        EXPECT_EQ(text(*key, Lang::hu), unescape(cells[2])) << cells[0].toStdString();
-        EXPECT_EQ(sense(*key), cells.size() == 4 ? unescape(cells[3]) : QString()) << cells[0].toStdString();
+        const auto own = desktop.find(cells[0]);
+        EXPECT_EQ(text(*key, Lang::en), own == desktop.end() ? cells[1] : own->second.first) << cells[0].toStdString();
+        EXPECT_EQ(text(*key, Lang::hu), own == desktop.end() ? cells[2] : own->second.second) << cells[0].toStdString();
+        EXPECT_EQ(sense(*key), cells.size() == 4 ? cells[3] : QString()) << cells[0].toStdString();
         ++rows;
     }
     EXPECT_EQ(rows, 1026);
+}
+
+TEST(L10n, DesktopTextsNameNoMacPlace) {
+#if defined(Q_OS_MACOS)
+    GTEST_SKIP() << "the macOS build keeps the macOS wording";
+#endif
+    const auto desktop = desktopTexts();
+    EXPECT_EQ(desktop.size(), 10u);
+    const QStringList macWords{QStringLiteral("Finder"),  QStringLiteral("System Settings"),
+                               QStringLiteral("Rendszerbeállítás"), QStringLiteral("Dock"),
+                               QStringLiteral("Movies"), QStringLiteral("Mac"),
+                               QStringLiteral("\u2303\u2325")};
+    for (const auto& [name, texts] : desktop) {
+        const auto key = keyNamed(name);
+        ASSERT_TRUE(key.has_value()) << name.toStdString();
+        for (const Lang lang : {Lang::en, Lang::hu})
+            for (const QString& word : macWords)
+                EXPECT_FALSE(text(*key, lang).contains(word)) << name.toStdString() << ": " << word.toStdString();
+    }
+    EXPECT_TRUE(text(Key::recHint, Lang::en).contains(QStringLiteral("~/Videos/Tovlin")));
+    EXPECT_TRUE(text(Key::recHint, Lang::hu).contains(QStringLiteral("~/Videos/Tovlin")));
+    EXPECT_EQ(text(Key::recShowInFinder, Lang::en), QStringLiteral("Show in the file manager"));
 }
 
 }  // namespace

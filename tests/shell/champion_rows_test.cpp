@@ -145,5 +145,52 @@ TEST(RankMoved, MarkAndTint) {
     EXPECT_EQ(down.tint, view::Tint::alert);
 }
 
+TEST(PickListRow, LaneEntryDecidesTierRareAndMove) {
+    test::ShellModel m;
+    const QString mid = QStringLiteral("mid");
+    struct Case {
+        const char* name;
+        std::optional<opgg::MetaChampion> entry;
+        std::optional<std::int64_t> tier;
+        std::optional<std::string> rare;
+        std::optional<std::string> moved;
+    };
+    const std::vector<Case> cases{
+        {"not in the lane's table", std::nullopt, std::nullopt, "rare · Mid", std::nullopt},
+        {"a change of 4", meta(8, 12), 1, std::nullopt, std::nullopt},
+        {"up 5", meta(8, 13), 1, std::nullopt, "▲5"},
+        {"down 6", meta(9, 3), 1, std::nullopt, "▼6"},
+    };
+    for (const Case& c : cases) {
+        m.model().lanes.set(c.entry ? opgg::LaneTables{{mid, {*c.entry}}} : opgg::LaneTables{});
+        model::ChampionRow row = ahri();
+        row.meta = meta(1, 50);  // the row's own entry plays no part
+        const view::Row out = pickListRow(m.model(), row, mid, 3);
+        EXPECT_EQ(out.place, 3) << c.name;
+        EXPECT_EQ(out.tier, c.tier) << c.name;
+        EXPECT_EQ(out.rare, c.rare) << c.name;
+        EXPECT_EQ(out.moved ? std::optional(out.moved->text) : std::nullopt, c.moved) << c.name;
+    }
+    m.model().lanes.set({{mid, {meta(8, 13)}}});
+    EXPECT_EQ(pickListRow(m.model(), ahri(), mid, 1).moved->help, "Last patch: #13");
+}
+
+TEST(PickListRow, NotOwnedOnlyWithAKnownOwnedSet) {
+    test::ShellModel m;
+    const QString mid = QStringLiteral("mid");
+    EXPECT_FALSE(pickListRow(m.model(), ahri(), mid, 1).faint);
+    client::Profile profile;
+    m.model().profile.set(profile);  // owned set unknown
+    EXPECT_FALSE(pickListRow(m.model(), ahri(), mid, 1).faint);
+    profile.owned = std::set<std::int64_t>{238};
+    m.model().profile.set(profile);
+    const view::Row out = pickListRow(m.model(), ahri(), mid, 1);
+    EXPECT_EQ(out.faint, true);
+    EXPECT_EQ(out.caption, "not owned");
+    profile.owned = std::set<std::int64_t>{103};
+    m.model().profile.set(profile);
+    EXPECT_FALSE(pickListRow(m.model(), ahri(), mid, 1).faint);
+}
+
 }  // namespace
 }  // namespace tovlin::shell

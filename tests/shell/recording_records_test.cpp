@@ -128,7 +128,7 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     EXPECT_FALSE(player->here);
     EXPECT_FALSE(player->reveal) << "no reveal operation";
     model().functions.revealFile = [](const QString&) {};
-    EXPECT_EQ(playerState(model())->reveal, "Show in Finder");
+    EXPECT_EQ(playerState(model())->reveal, "Show in the file manager");
     EXPECT_EQ(marks(), (std::vector<std::string>{"save", "save", "save"}));
     // The opened game's rows: the first marker's plain label, no clip marks.
     const auto opened = highlightRows(first().sidecar, false, Lang::en);

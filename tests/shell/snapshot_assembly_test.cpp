@@ -17,32 +17,43 @@ struct Situation {
     std::optional<QString> queueMode;
     view::Page page;
     bool gameEnd;
-    bool game, settings, build, stay;
+    bool game, settings, build, stay, lobby, home;
 };
 
 TEST(SnapshotAssembly, PartsForEachSituation) {
     using P = view::Page;
     using S = view::Step;
     const QString none;
+    const std::optional<QString> ranked = QStringLiteral("ranked");
     const std::vector<Situation> cases{
-        {"no client, live", false, none, {}, {}, {}, P::live, false, false, false, false, false},
-        {"no client, settings", false, none, {}, {}, {}, P::settings, false, false, true, false, false},
-        {"lobby, support unknown", true, model::phases::lobby, {}, {}, {}, P::live, false, false, false, false, false},
-        {"in game", true, model::phases::inProgress, {}, false, {}, P::live, false, true, false, false, false},
-        {"in game, unsupported", true, model::phases::inProgress, {}, true, {}, P::live, false, false, false, false,
-         false},
-        {"summary, no game end", true, model::phases::endOfGame, {}, false, {}, P::live, false, true, false, false,
-         false},
-        {"summary, game end", true, model::phases::endOfGame, {}, false, {}, P::live, true, false, false, false,
-         false},
-        {"aram champion select", true, model::phases::champSelect, {}, false, QStringLiteral("aram"), P::live, false,
-         false, false, true, false},
-        {"manual build in lobby", true, model::phases::lobby, S::build, false, {}, P::live, false, false, false, true,
-         false},
-        {"in game, settings page", true, model::phases::inProgress, {}, false, {}, P::settings, false, true, true,
-         false, true},
-        {"no phase step, profile page", true, model::phases::none, {}, false, {}, P::profile, false, false, false,
+        {"no client, live", false, none, {}, {}, {}, P::live, false, false, false, false, false, false, false},
+        {"no client, settings", false, none, {}, {}, {}, P::settings, false, false, true, false, false, false, false},
+        {"lobby, support unknown", true, model::phases::lobby, {}, {}, {}, P::live, false, false, false, false, false,
          false, false},
+        {"lobby", true, model::phases::lobby, {}, false, ranked, P::live, false, false, false, false, false, true,
+         false},
+        {"in game", true, model::phases::inProgress, {}, false, {}, P::live, false, true, false, false, false, false,
+         false},
+        {"in game, unsupported", true, model::phases::inProgress, {}, true, {}, P::live, false, false, false, false,
+         false, false, false},
+        {"summary, no game end", true, model::phases::endOfGame, {}, false, {}, P::live, false, true, false, false,
+         false, false, false},
+        {"summary, game end", true, model::phases::endOfGame, {}, false, {}, P::live, true, false, false, false,
+         false, false, false},
+        {"aram champion select", true, model::phases::champSelect, {}, false, QStringLiteral("aram"), P::live, false,
+         false, false, true, false, false, false},
+        {"manual build in lobby", true, model::phases::lobby, S::build, false, {}, P::live, false, false, false, true,
+         false, false, false},
+        {"in game, settings page", true, model::phases::inProgress, {}, false, {}, P::settings, false, true, true,
+         false, true, false, false},
+        {"no phase step, profile page", true, model::phases::none, {}, false, {}, P::profile, false, false, false,
+         false, false, false, true},
+        {"no phase step, support unknown", true, model::phases::none, {}, {}, {}, P::live, false, false, false,
+         false, false, false, true},
+        {"no phase step, unsupported", true, model::phases::none, {}, true, {}, P::live, false, false, false, false,
+         false, false, false},
+        {"no phase step, manual lobby", true, model::phases::none, S::lobby, false, ranked, P::live, false, false,
+         false, false, false, true, false},
     };
     for (const Situation& c : cases) {
         test::ShellModel m;
@@ -60,9 +71,10 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(state.settings.has_value(), c.settings) << c.name;
         EXPECT_EQ(buildPageShown(model), c.build) << c.name;
         EXPECT_EQ(stayHereOffered(model), c.stay) << c.name;
+        EXPECT_EQ(state.lobby.has_value(), c.lobby) << c.name;
+        EXPECT_EQ(state.home.has_value(), c.home) << c.name;
         // Builders that have not landed leave their parts out.
-        EXPECT_FALSE(state.lobby || state.draft || state.build || state.profile || state.champions ||
-                     state.home || state.summary || state.coach)
+        EXPECT_FALSE(state.draft || state.build || state.profile || state.champions || state.summary || state.coach)
             << c.name;
     }
 }

@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/diagnostic_tools.h"
 #include "app/events_tool.h"
+#include "app/preview_fixtures.h"
 #include "app/preview_scene.h"
 #include "app/probe_tool.h"
 #include "app/serve_mode.h"
@@ -57,8 +58,7 @@ int run(const QStringList& arguments) {
                 return usageStatus;
             } else {
                 if constexpr (std::is_same_v<M, PreviewMode>) {
-                    const QString fixtures = QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
-                    if (const auto usage = preview::check(arguments, fixtures)) {
+                    if (const auto usage = preview::check(arguments, preview::fixturesFolder())) {
                         printError(*usage);
                         return usageStatus;
                     }

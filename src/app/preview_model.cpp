@@ -1,0 +1,120 @@
+#include "app/preview_model.h"
+
+#include "app/preview_answers.h"
+#include "app/preview_coach.h"
+#include "app/preview_fixtures.h"
+#include "app/preview_opgg.h"
+#include "app/preview_store.h"
+#include "client/lcu_client.h"
+#include "coach/engine.h"
+#include "records/live_client.h"
+#include "settings/app_settings.h"
+#include "settings/settings_factory.h"
+
+#include <QPointer>
+
+#include <cmath>
+#include <coroutine>
+
+namespace tovlin::app::preview {
+
+namespace {
+
+// Lets the caller's task handle be stored before the awaiting coroutine goes on.
+struct NextTurn {
+    [[nodiscard]] bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> handle) const { resumeLater(handle); }
+    void await_resume() const noexcept {}
+};
+
+client::LCUClient fakeClient(const Source& source, int port, std::chrono::milliseconds timeout) {
+    client::LCUClient client;
+    client.port = port;
+    client.password = std::nullopt;
+    client.timeout = timeout;
+    client.transport = source.transport();
+    return client;
+}
+
+// The sample answer, cut short by the ask's own stop. That task is stored once its body first
+// waits, so the token is taken one turn later.
+QCoro::Task<std::pair<coach::Answer, coach::Usage>> previewAnswer(QPointer<model::TovlinModel> model, Clock* clock,
+                                                                  QString system, QString question, Lang lang) {
+    const NextTurn turn;
+    co_await turn;  // pitfall: co_await temporary
+    const CancelToken stop = model ? model->askTask.task().token() : CancelToken();
+    auto answer = sampleAnswer(std::move(system), std::move(question), lang, stop, *clock);
+    co_return co_await std::move(answer);  // pitfall: co_await temporary
+}
+
+std::int64_t millisecondsOf(Date date) { return static_cast<std::int64_t>(std::trunc(date.unix() * 1000)); }
+
+}  // namespace
+
+PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const ModelOptions& options) {
+    const QString folder = options.folder.isEmpty() ? fixturesFolder() : options.folder;
+    const std::int64_t nowMs = millisecondsOf(options.opened);
+    Answers table = answers(scene, options.english, options.profile, folder, nowMs);
+    stampChampSelectClock(table, nowMs);
+
+    PreviewServices out;
+    std::shared_ptr<ReadyCheckFake> check;
+    if (scene == Scene::readyCheck) check = std::make_shared<ReadyCheckFake>();
+    Clock& clock = *options.clock;
+    out.source = std::make_shared<Source>(std::move(table), check, clock, clock.now());
+
+    // In memory, the language copied from the stored settings.
+    Services& services = out.services;
+    services.settings = settings::makeSettings(settings::SettingsMode::memoryOnly, options.settingsFolder);
+    settings::AppSettings& appSettings = *services.settings;
+    switch (scene) {
+    case Scene::coach: appSettings.setCoach(coach::Engine::claude); break;
+    case Scene::draftMine:
+    case Scene::draftAll: {
+        settings::PickLists lists = appSettings.pickLists();
+        lists[QStringLiteral("mid")] = midPickList();
+        appSettings.setPickLists(lists);
+        break;
+    }
+    case Scene::lobbyFull: {
+        settings::PickLists lists;
+        for (const auto& [lane, ids] : pickLists()) lists[lane] = ids;
+        appSettings.setPickLists(lists);
+        break;
+    }
+    default: break;
+    }
+
+    services.opgg = std::make_unique<opgg::OPGGClient>(opgg::McpSession::defaultEndpoint(), std::nullopt,
+                                                       opggTransport(scene != Scene::draftError, folder),
+                                                       [] { return Date::now(); });
+
+    const Source source = *out.source;
+    std::optional<records::MatchStore> store;
+    if (scene == Scene::coach)
+        store = coachStore(appSettings.lang(), options.opened);
+    else if (scene == Scene::home)
+        store = homeStore(options.profile, folder);
+    else
+        store = records::MatchStore();
+    records::LiveClient live;
+    live.client = fakeClient(source, client::LCUClient::livePort, client::LCUClient::liveTimeout);
+    services.model = std::make_unique<model::TovlinModel>(
+        appSettings, *services.opgg, std::move(dataDragon),
+        [source] { return std::optional(fakeClient(source, 0, client::LCUClient::leagueTimeout)); }, std::move(live),
+        std::move(store));
+    model::TovlinModel& model = *services.model;
+    model.preview = true;
+    if (scene == Scene::coach) {
+        model.page.set(view::Page::coach);
+        model.functions.askRunner = [owner = QPointer<model::TovlinModel>(&model), clock = &clock](
+                                        QString system, QString question, Lang lang) {
+            return previewAnswer(owner, clock, std::move(system), std::move(question), lang);
+        };
+    }
+    // No event socket: the poll loop alone drives a preview model.
+    model.functions.eventSocket = [](const client::LCUClient&) { return std::unique_ptr<client::EventSocket>(); };
+    return out;
+}
+
+}  // namespace tovlin::app::preview

@@ -1,0 +1,45 @@
+#include "app/preview_scenes.h"
+
+#include "app/preview_model.h"
+#include "app/preview_staging.h"
+#include "app/serve_mode.h"
+#include "coach/claude_runner.h"
+#include "model/tovlin_model.h"
+#include "shell/line_writer.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace tovlin::app::preview {
+
+namespace {
+
+QCoro::Task<> stageThenStart(QPointer<shell::ServeLoop> loop, model::TovlinModel* model, Scene scene) {
+    co_await stage(*model, scene);
+    if (loop) loop->start();
+}
+
+}  // namespace
+
+int serveScene(Scene scene) {
+    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard());
+    model::TovlinModel& model = *run.services.model;
+    model.nativeParts.set(false);  // no overlay, recorder, Discord or login item here
+    shell::ServeLoop loop(model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(), serveParts());
+    QObject::connect(&loop, &shell::ServeLoop::finished, QCoreApplication::instance(), [] {
+        coach::terminateAllProcesses();
+        QCoreApplication::exit(0);
+    });
+    QTimer::singleShot(0, &loop, [&loop, &model, scene] {
+        (void)TaskHandle::start(QStringLiteral("preview-stage"), &model,
+                                [loop = QPointer<shell::ServeLoop>(&loop), &model, scene](TaskContext) {
+                                    return stageThenStart(loop, &model, scene);
+                                });
+    });
+    return QCoreApplication::exec();
+}
+
+}  // namespace tovlin::app::preview

@@ -1,0 +1,168 @@
+#include "shell/lobby_page.h"
+
+#include "coach/challenge_rules.h"
+#include "foundation/formatters.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "shell/champion_rows.h"
+#include "shell/list_editor.h"
+#include "shell/lobby_rows.h"
+#include "shell/shell_texts.h"
+#include "shell/snapshot_assembly.h"
+#include "shell/swiftplay_section.h"
+
+#include <limits>
+
+namespace tovlin::shell {
+
+using L10n::Key;
+using Area = records::Rating::Area;
+
+namespace {
+
+constexpr std::size_t metaRows = 8;
+
+view::Champ champOf(const model::TovlinModel& model, std::int64_t championId) {
+    view::Champ champ;
+    champ.id = championId;
+    champ.name = wire(model.championName(championId));
+    if (championId >= std::numeric_limits<int>::min() && championId <= std::numeric_limits<int>::max())
+        champ.icon = urlText(model.gameData().championIconURL(static_cast<int>(championId)));
+    return champ;
+}
+
+view::List pickListOf(const model::TovlinModel& model, const QString& lane, std::size_t index) {
+    const Lang lang = langOf(model);
+    const std::size_t chosen = model.lobbyPositions->size();
+    const bool isChosen = index < chosen;
+    view::List list;
+    list.lane = wire(lane);
+    const QString name = L10n::laneName(lane, lang);
+    list.title = isChosen ? wire(dotJoined({name, L10n::text(index == 0 ? Key::pickListFirstPosition
+                                                                         : Key::pickListSecondPosition,
+                                                             lang)}))
+                          : wire(name);
+    const std::vector<model::ChampionRow> saved = model.pickList(lane);
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        list.rows.push_back(pickListRow(model, saved[i], lane, static_cast<int>(i + 1)));
+    if (isChosen) {
+        if (list.rows.empty()) list.note = wire(Key::pickListEmpty, lang);
+    } else {
+        list.note = wire(model.lobbyBlind.get() ? Key::pickListBlind : Key::pickListFill, lang);
+    }
+    list.editor = listEditor(model, lane, list.rows);
+    if (!isChosen) list.lanePicker = index == 1;
+    if (list.rows.empty()) {
+        const std::vector<model::ChampionRow> usual = pickListRows(model, lane);
+        if (!usual.empty()) {
+            view::Usual block;
+            block.title = wire(Key::pickListSuggest, lang);
+            for (const model::ChampionRow& row : usual) block.champions.push_back(champOf(model, row.championId));
+            list.usual = std::move(block);
+        }
+    }
+    return list;
+}
+
+view::List metaListOf(const model::TovlinModel& model, const QString& lane, bool single) {
+    const Lang lang = langOf(model);
+    view::List list;
+    list.lane = wire(lane);
+    list.title = single ? wire(Key::metaTitle, lang) : wire(Key::metaTitleLane, lang, {L10n::laneName(lane, lang)});
+    std::vector<model::ChampionRow> rows = lobbySynergyRows(model, lane);
+    if (rows.size() > metaRows) rows.resize(metaRows);
+    for (const model::ChampionRow& row : rows) list.rows.push_back(metaListRow(model, row, lane));
+    if (list.rows.empty()) list.note = wire(Key::fetching, lang);
+    return list;
+}
+
+view::List formList(const model::TovlinModel& model) {
+    const Lang lang = langOf(model);
+    view::List list;
+    list.title = wire(Key::myChampionsForm, lang);
+    for (const model::ChampionRow& row : recentChampionRows(model)) list.rows.push_back(snapshotRow(model, row, false));
+    list.note = wire(Key::lobbyFootnote, lang);
+    return list;
+}
+
+}  // namespace
+
+QString areaLabel(Area area, Lang lang) {
+    switch (area) {
+    case Area::laning: return L10n::text(Key::areaLaning, lang);
+    case Area::farming: return L10n::text(Key::areaFarming, lang);
+    case Area::fighting: return L10n::text(Key::areaFighting, lang);
+    case Area::damage: return L10n::text(Key::areaDamage, lang);
+    case Area::survival: return L10n::text(Key::areaSurvival, lang);
+    case Area::vision: return L10n::text(Key::areaVision, lang);
+    case Area::objectives: return L10n::text(Key::areaObjectives, lang);
+    }
+    return {};
+}
+
+std::optional<QString> lobbyPositionsLine(const model::TovlinModel& model) {
+    const Lang lang = langOf(model);
+    if (model.lobbyHasSlots()) return L10n::text(Key::swiftplayHint, lang);
+    const std::vector<QString>& positions = model.lobbyPositions.get();
+    if (positions.empty() && !(model.lobbyBlind.get() && model.lobbyPlanShown())) return std::nullopt;
+    if (!positions.empty()) {
+        QStringList names;
+        for (const QString& position : positions) names.append(L10n::laneName(position, lang));
+        return L10n::text(Key::lobbyPositions, lang, {L10n::listText(names, lang)});
+    }
+    return L10n::text(Key::blindNoPosition, lang);
+}
+
+std::optional<QString> challengeLine(const model::TovlinModel& model) {
+    const std::optional<coach::Challenge> challenge = model.challenge();
+    if (!challenge) return std::nullopt;
+    const std::vector<bool>& results = model.challengeResults.get();
+    if (coach::isDecided(results)) return std::nullopt;
+    const Lang lang = langOf(model);
+    return dotJoined({L10n::text(Key::challengeTitle, lang), areaLabel(challenge->area, lang),
+                      coach::progressText(results, lang)});
+}
+
+view::Lobby lobbyPage(const model::TovlinModel& model) {
+    const Lang lang = langOf(model);
+    const bool aram = isAram(model);
+    const bool planShown = model.lobbyPlanShown();
+    const std::size_t chosen = model.lobbyPositions->size();
+    view::Lobby page;
+    page.aram = aram;
+
+    if (planShown && !aram) {
+        const std::vector<QString> lanes = model.lobbyLanes();
+        for (std::size_t i = 0; i < lanes.size(); ++i) page.lists.push_back(pickListOf(model, lanes[i], i));
+    }
+    if (!aram) {
+        if (chosen < 2) {
+            page.meta.push_back(metaListOf(model, model.metaLane.get(), true));
+        } else {
+            page.meta.push_back(metaListOf(model, model.metaLane.get(), false));
+            page.meta.push_back(metaListOf(model, model.secondMetaLane.get(), false));
+        }
+        if (chosen == 0 && planShown) page.meta.clear();
+    }
+    // The build card and the pending line of the pick come with the build cards.
+    page.title = wire(Key::lobbyTitle, lang);
+    page.subtitle = wire(lobbyPositionsLine(model));
+    if (!aram && planShown) page.hint = wire(model.lobbyHasSlots() ? Key::pickListSwiftplay : Key::pickListHint, lang);
+
+    if (listOffered(model, std::nullopt)) page.banList = banListSection(model);
+    if (!aram) page.form = formList(model);
+    if (aram) page.note = wire(Key::aramLobbyNote, lang);
+    page.listsTitle = wire(Key::pickListTitle, lang);
+    if (lobbyOffered(model)) page.swiftplay = swiftplaySection(model);
+    if (breakHintOffered(model)) page.hideBreaks = wire(Key::breakHide, lang);
+    if (model.profile.get()) page.challenge = wire(challengeLine(model));
+    if (!aram)
+        for (const view::List& list : page.lists)
+            if (list.editor && list.editor->full) {
+                page.listsFull = list.editor->full;
+                break;
+            }
+    return page;
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,28 @@
+// The quick-play block of the lobby: one card per slot and one Apply for both, and the check
+// that tells whether Apply may be pressed now.
+#pragma once
+
+#include "client/lobby.h"
+#include "view/view_state_lobby.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::shell {
+
+// The splash art of a build card: the shown skin, then the base skin; empty for an unknown champion.
+[[nodiscard]] std::vector<std::string> buildCardArt(const model::TovlinModel& model, std::int64_t championId);
+
+[[nodiscard]] bool swiftplayApplyOffered(const model::TovlinModel& model);
+[[nodiscard]] view::Swiftplay::Slot swiftplaySlot(const model::TovlinModel& model, int index,
+                                                  const client::Lobby::Slot& slot);
+[[nodiscard]] view::Swiftplay swiftplaySection(const model::TovlinModel& model);
+
+}  // namespace tovlin::shell

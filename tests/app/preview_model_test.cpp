@@ -1,0 +1,114 @@
+#include "app/preview_model.h"
+
+#include "app/preview_answers.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+#include "support/fake_clock.h"
+#include "support/fake_static_data.h"
+#include "support/qt_print.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::app {
+namespace {
+
+using namespace std::chrono_literals;
+using preview::Scene;
+
+// Static data from the stand-in, cached in a private folder.
+struct Rig {
+    Rig() { staticData.serveFixtures(); }
+    gamedata::DataDragon dragon() {
+        gamedata::ServiceRoots roots;
+        roots.ddragon = staticData.root();
+        roots.cdragon = QUrl(staticData.root().toString() + QStringLiteral("cdragon/"));
+        return gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
+    }
+    preview::PreviewServices make(Scene scene) {
+        preview::ModelOptions options;
+        options.clock = &clock;
+        options.opened = Date::fromUnix(1'700'000'000.5);
+        options.settingsFolder = dir.file(QStringLiteral("settings"));
+        return preview::makeModel(scene, dragon(), options);
+    }
+
+    test::FakeStaticData staticData;
+    test::TempDir dir;
+    test::FakeClock clock;
+};
+
+TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
+    Rig rig;
+    const std::vector<int> mid{103, 61, 4};
+    for (int i = 0; i < preview::sceneCount; ++i) {
+        const auto scene = static_cast<Scene>(i);
+        SCOPED_TRACE(preview::sceneName(scene).toStdString());
+        preview::PreviewServices run = rig.make(scene);
+        model::TovlinModel& model = *run.services.model;
+        EXPECT_TRUE(model.preview);
+        EXPECT_EQ(run.source->check() != nullptr, scene == Scene::readyCheck);
+        ASSERT_TRUE(model.matchStore());
+        EXPECT_EQ(model.matchStore()->hasDatabase(), scene == Scene::home || scene == Scene::coach);
+        EXPECT_EQ(model.page.get(), scene == Scene::coach ? view::Page::coach : view::Page::live);
+        EXPECT_EQ(static_cast<bool>(model.functions.askRunner), scene == Scene::coach);
+        EXPECT_EQ(model.settings().coach() == coach::Engine::claude, scene == Scene::coach);
+        const settings::PickLists lists = model.settings().pickLists();
+        if (scene == Scene::draftMine || scene == Scene::draftAll) {
+            EXPECT_EQ(lists, (settings::PickLists{{QStringLiteral("mid"), mid}}));
+        } else if (scene == Scene::lobbyFull) {
+            EXPECT_EQ(lists, (settings::PickLists{{QStringLiteral("adc"), {143, 21, 136, 4, 74}},
+                                                 {QStringLiteral("support"), {20, 888, 9, 223, 82}}}));
+        } else {
+            EXPECT_TRUE(lists.empty());
+        }
+        EXPECT_FALSE(model.functions.eventSocket(client::LCUClient{}));
+    }
+}
+
+TEST(PreviewModel, TheChampionSelectClockReadsThePreviewStart) {
+    Rig rig;
+    const preview::PreviewServices run = rig.make(Scene::draft);
+    const QString session = run.source->answers().at(QStringLiteral("/lol-champ-select/v1/session"));
+    EXPECT_TRUE(session.contains(QStringLiteral("\"internalNowInEpochMs\":1700000000500"))) << session.left(300).toStdString();
+}
+
+TEST(PreviewModel, TheFirstTickFindsTheFakeClientWithoutALockfile) {
+    Rig rig;
+    preview::PreviewServices run = rig.make(Scene::lobby);
+    model::TovlinModel& model = *run.services.model;
+    ASSERT_TRUE(test::runTask(model.tick()));
+    EXPECT_TRUE(model.clientRunning.get());
+    ASSERT_TRUE(model.lcu);
+    EXPECT_EQ(model.lcu->port, 0);
+    EXPECT_EQ(model.phase.get(), QStringLiteral("Lobby"));
+}
+
+TEST(PreviewModel, CoachQuestionsGetTheSampleAnswerAndAStopEndsTheWait) {
+    Rig rig;
+    preview::PreviewServices run = rig.make(Scene::coach);
+    model::TovlinModel& model = *run.services.model;
+    ASSERT_TRUE(model.canAskCoach());
+    model.sendCoachAsk(QStringLiteral("Why do I lose against Caitlyn?"));
+    test::drainEvents();
+    ASSERT_EQ(model.coachAsks->size(), 1u);
+    rig.clock.advance(1499ms);
+    test::drainEvents();
+    EXPECT_FALSE(model.coachAsks->front().answer);
+    rig.clock.advance(1ms);
+    ASSERT_TRUE(test::spinUntil([&] { return model.coachAsks->front().answer.has_value(); }));
+    EXPECT_FALSE(model.coachAsks->front().answer->empty());
+
+    model.sendCoachAsk(QStringLiteral("And against Jinx?"));
+    test::drainEvents();
+    ASSERT_EQ(model.coachAsks->size(), 2u);
+    ASSERT_TRUE(model.askTask.isRunning());
+    model.stopCoachAsk();
+    // The stop ends the wait at once: the task is over before the clock moves.
+    ASSERT_TRUE(test::spinUntil([&] { return !model.askTask.task().isRunning(); }, 2s));
+    EXPECT_EQ(model.coachAsks->size(), 1u);
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,184 @@
+#include "shell/lobby_page.h"
+
+#include "model/phase_groups.h"
+#include "shell/snapshot_assembly.h"
+#include "shell_test_model.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::shell {
+namespace {
+
+using L10n::Key;
+
+std::string en(Key key) { return L10n::text(key, Lang::en).toStdString(); }
+
+opgg::MetaChampion meta(const char* name, std::int64_t rank, std::int64_t tier = 2) {
+    opgg::MetaChampion m;
+    m.name = QString::fromUtf8(name);
+    m.rank = rank;
+    m.tier = tier;
+    m.winRate = 0.52;
+    m.pickRate = 0.08;
+    m.games = 2000;
+    return m;
+}
+
+// A ranked lobby with the client running and the mode supported.
+class LobbyPage : public ::testing::Test {
+protected:
+    LobbyPage() {
+        auto& model = m.model();
+        model.clientRunning.set(true);
+        model.phase.set(model::phases::lobby);
+        m.match().unsupported.set(false);
+        m.match().queueMode.set(QStringLiteral("ranked"));
+    }
+    view::Lobby page() { return lobbyPage(m.model()); }
+    void positions(std::vector<QString> lanes) { m.model().lobbyPositions.set(std::move(lanes)); }
+
+    test::ShellModel m;
+};
+
+TEST_F(LobbyPage, OnePositionGolden) {
+    positions({QStringLiteral("mid")});
+    m.settings().setPickLists({{QStringLiteral("mid"), {103}}});
+    m.settings().setBanList({238, 103});
+    opgg::MetaChampion zed = meta("Zed", 1, 1);
+    zed.rankPrevPatch = 8;
+    m.model().lanes.set({{QStringLiteral("mid"), {zed}}});
+    EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("lobby_one_position.json")));
+}
+
+TEST_F(LobbyPage, ListsAndMetaByChosenPositions) {
+    struct Case {
+        const char* name;
+        std::vector<QString> chosen;
+        bool blind;
+        std::vector<std::string> listTitles;
+        std::vector<std::optional<bool>> pickers;
+        std::vector<std::string> metaTitles;
+        std::optional<std::string> firstNote;
+    };
+    const std::vector<Case> cases{
+        {"fill", {}, false, {"Mid"}, {false}, {}, en(Key::pickListFill)},
+        {"blind", {}, true, {"Mid"}, {false}, {}, en(Key::pickListBlind)},
+        {"one position", {QStringLiteral("top")}, false, {"Top · your first position", "Support"},
+         {std::nullopt, true}, {"Strong right now"}, en(Key::pickListEmpty)},
+        {"two positions", {QStringLiteral("adc"), QStringLiteral("support")}, false,
+         {"ADC · your first position", "Support · your second position"}, {std::nullopt, std::nullopt},
+         {"Strong right now · Mid", "Strong right now · Support"}, en(Key::pickListEmpty)},
+    };
+    for (const Case& c : cases) {
+        positions(c.chosen);
+        m.model().lobbyBlind.set(c.blind);
+        const view::Lobby p = page();
+        std::vector<std::string> titles;
+        std::vector<std::optional<bool>> pickers;
+        for (const auto& list : p.lists) {
+            titles.push_back(list.title);
+            pickers.push_back(list.lanePicker);
+        }
+        EXPECT_EQ(titles, c.listTitles) << c.name;
+        EXPECT_EQ(pickers, c.pickers) << c.name;
+        std::vector<std::string> metaTitles;
+        for (const auto& list : p.meta) {
+            metaTitles.push_back(list.title);
+            EXPECT_EQ(list.note, en(Key::fetching)) << c.name;  // no meta table yet
+        }
+        EXPECT_EQ(metaTitles, c.metaTitles) << c.name;
+        ASSERT_FALSE(p.lists.empty());
+        EXPECT_EQ(p.lists.front().note, c.firstNote) << c.name;
+        EXPECT_EQ(p.hint, en(Key::pickListHint)) << c.name;
+    }
+}
+
+TEST_F(LobbyPage, AramLeavesThePlanOut) {
+    m.match().queueMode.set(QStringLiteral("aram"));
+    positions({QStringLiteral("mid")});
+    const view::Lobby p = page();
+    EXPECT_TRUE(p.aram);
+    EXPECT_TRUE(p.lists.empty());
+    EXPECT_TRUE(p.meta.empty());
+    EXPECT_FALSE(p.form || p.hint || p.build || p.pending || p.listsFull || p.banList);
+    EXPECT_EQ(p.note, en(Key::aramLobbyNote));
+}
+
+TEST_F(LobbyPage, FullListAndUsualChampions) {
+    positions({QStringLiteral("mid"), QStringLiteral("top")});
+    m.settings().setPickLists({{QStringLiteral("mid"), {103, 238, 1, 2, 3}}});
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    for (int i = 0; i < 3; ++i) {
+        client::RecentGame game;
+        game.championId = i < 2 ? 238 : 103;
+        game.position = QStringLiteral("top");
+        game.queueId = 420;
+        game.win = true;
+        profile.games.push_back(game);
+    }
+    m.model().profile.set(profile);
+    const view::Lobby p = page();
+    ASSERT_EQ(p.lists.size(), 2u);
+    const view::List& mid = p.lists[0];
+    EXPECT_FALSE(mid.usual);  // a list with champions suggests nothing
+    ASSERT_TRUE(mid.editor);
+    EXPECT_EQ(mid.editor->full, L10n::text(Key::pickListFull, Lang::en, {5}).toStdString());
+    EXPECT_EQ(p.listsFull, mid.editor->full);
+    const view::List& top = p.lists[1];
+    ASSERT_TRUE(top.usual);
+    EXPECT_EQ(top.usual->title, en(Key::pickListSuggest));
+    ASSERT_EQ(top.usual->champions.size(), 2u);  // most played first
+    EXPECT_EQ(top.usual->champions[0].id, 238);
+    EXPECT_EQ(top.usual->champions[1].id, 103);
+}
+
+TEST_F(LobbyPage, PositionsLine) {
+    EXPECT_FALSE(lobbyPositionsLine(m.model()));
+    m.model().lobbyBlind.set(true);
+    EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::blindNoPosition, Lang::en));
+    positions({QStringLiteral("mid"), QStringLiteral("support")});
+    EXPECT_EQ(lobbyPositionsLine(m.model()),
+              QStringLiteral("Your positions in the lobby: Mid and Support. In champion select, the Draft step opens on its own."));
+    m.settings().setLang(Lang::hu);
+    EXPECT_TRUE(lobbyPositionsLine(m.model())->contains(QStringLiteral("Mid és Support")));
+    m.settings().setLang(Lang::en);
+    m.match().slots.set({client::Lobby::Slot{}});
+    EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::swiftplayHint, Lang::en));
+    m.settings().setLang(Lang::hu);
+    EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::swiftplayHint, Lang::hu));
+}
+
+TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
+    EXPECT_FALSE(page().hideBreaks);
+    client::Profile profile;
+    const Date now = m.model().functions.now();
+    for (int i = 0; i < 4; ++i) {  // 4 × 50 minutes today: a long play time
+        client::RecentGame game;
+        game.championId = 103;
+        game.duration = 3000;
+        game.played = Date{now.sinceReference - 60};
+        game.queueId = 430;
+        profile.games.push_back(game);
+    }
+    m.model().profile.set(profile);
+    ASSERT_FALSE(m.model().breakHint().empty());
+    EXPECT_EQ(page().hideBreaks, en(Key::breakHide));
+    EXPECT_TRUE(breakHintOffered(m.model()));
+    m.model().page.set(view::Page::settings);
+    EXPECT_FALSE(breakHintOffered(m.model()));
+}
+
+TEST_F(LobbyPage, ChallengeNeedsAProfileAndAnOpenChallenge) {
+    m.settings().setChallenge(coach::Challenge{records::Rating::Area::vision, 60, 0, std::nullopt});
+    m.model().challengeResults.set({true, false});
+    EXPECT_FALSE(page().challenge);  // no profile
+    m.model().profile.set(client::Profile{});
+    EXPECT_EQ(page().challenge, "Challenge · Vision · 2/5 games · 1 on target");
+    m.model().challengeResults.set({true, true, true});
+    EXPECT_FALSE(page().challenge);  // decided
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -41,6 +41,7 @@
 #include "model/rank_texts.h"
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
+#include "records/champion_pool.h"
 #include "records/live_client.h"
 #include "records/match_stats.h"
 #include "records/match_store.h"
@@ -391,6 +392,33 @@ public:
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
+    // ---- ARAM bench and offers (tovlin_model_bench.cpp) ----
+    // The offered champions in display order; empty unless an offer is open and nothing is locked.
+    [[nodiscard]] std::vector<std::int64_t> offeredChampions() const;
+    QCoro::Task<> pickOffered(std::int64_t championId);
+    QCoro::Task<> swapWithBench(std::int64_t championId);
+    // The manual step when set, else the phase's step.
+    [[nodiscard]] std::optional<view::Step> shownStep() const;
+    QCoro::Task<> loadOffered(client::LCUClient client, std::shared_ptr<Match> m);
+    // (champion id, OP.GG key) pairs; the results land in the match only when the run ends whole.
+    QCoro::Task<> loadBenchStats(std::vector<std::pair<std::int64_t, QString>> pairs, std::weak_ptr<Match> m,
+                                 TaskContext context);
+    // Never throws: a failed call gives no statistics.
+    static QCoro::Task<std::pair<std::int64_t, std::optional<league::PositionStats>>> aramChampionStats(
+        std::pair<std::int64_t, QString> entry, opgg::OPGGClient& service);
+    // ---- Team strip helpers (tovlin_model_strip.cpp) ----
+    [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
+    [[nodiscard]] bool gameStartedInGame() const;
+    [[nodiscard]] std::optional<QString> nextSkillToLevel() const;
+    // ---- Client champion data and champion pool (tovlin_model_champion_pool.cpp) ----
+    // The whole cache after reading the ids it lacks, one at a time.
+    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
+    // `games` defaults to recentGames().
+    [[nodiscard]] std::vector<records::ChampionPool::Entry> championPool(
+        const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
+    [[nodiscard]] std::vector<std::int64_t> pickListOrDefault() const;
+    [[nodiscard]] ChampionRow lobbyMetaRow(const opgg::MetaChampion& entry,
+                                           const std::optional<QString>& partner = std::nullopt) const;
 
     // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,

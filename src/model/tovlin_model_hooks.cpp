@@ -47,12 +47,6 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }
 // Filled by builds and panel data.
 void TovlinModel::updateBanRows() {}
 // Filled by builds and panel data.
-void TovlinModel::updateSeats(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-// Filled by builds and panel data.
-void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-// Filled by builds and panel data.
-void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-// Filled by builds and panel data.
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
 
 // ---- Champion-select automation ----

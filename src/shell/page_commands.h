@@ -41,8 +41,6 @@ TOVLIN_WAITING(Choose, "choose: not offered now")
 TOVLIN_WAITING(Click, "click: not your turn")
 TOVLIN_WAITING(DraftReturn, "draftReturn: nothing to select")
 TOVLIN_WAITING(Swap, "swap: not offered now")
-TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
-TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
 TOVLIN_WAITING(Retry, "retry: not offered now")
 TOVLIN_WAITING(Apply, "apply: not offered now")
 TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
@@ -153,6 +151,10 @@ Refusal handle(const commands::ChampionTab& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
 Refusal handle(const commands::Browse& c, model::TovlinModel& m);
+
+// ARAM offers and bench (bench_commands.cpp).
+Refusal handle(const commands::PickOffered& c, model::TovlinModel& m);
+Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);

@@ -264,7 +264,7 @@ TEST_F(AramBench, RefusedAndFailedPicks) {
         EXPECT_EQ(m().offerPicking.get(), std::nullopt) << c.what;
         EXPECT_TRUE(m().offerFailed.get()) << c.what;
         EXPECT_EQ(m().offered.get(), c.offeredAfter) << c.what;
-        EXPECT_EQ(log.messages(), std::vector<std::string>{c.line}) << c.what;
+        EXPECT_EQ(test::ModelRig::modelLines(log), std::vector<std::string>{c.line}) << c.what;
         EXPECT_EQ(m().offeredFor, c.offeredFor) << c.what << ": a refusal keeps the key";
     }
 }
@@ -300,7 +300,7 @@ TEST_F(AramBench, ClicksThatDoNothing) {
         ASSERT_TRUE(tovlin::test::runTask(model->pickOffered(103))) << c.what;
         ASSERT_TRUE(tovlin::test::runTask(model->swapWithBench(12))) << c.what;
         EXPECT_TRUE(rig.client->requests().empty()) << c.what;
-        EXPECT_TRUE(log.messages().empty()) << c.what;
+        EXPECT_TRUE(test::ModelRig::modelLines(log).empty()) << c.what;
         EXPECT_EQ(m().offerPicking.get(), picking) << c.what;
         EXPECT_EQ(m().benchSwapping.get(), swapping) << c.what;
         EXPECT_FALSE(m().offerFailed.get() || m().benchSwapFailed.get()) << c.what;
@@ -342,7 +342,7 @@ TEST_F(AramBench, BenchSwaps) {
         }
         EXPECT_EQ(m().benchSwapping.get(), std::nullopt) << c.what;
         EXPECT_EQ(m().benchSwapFailed.get(), c.failed) << c.what;
-        EXPECT_EQ(log.messages(), std::vector<std::string>{c.line}) << c.what;
+        EXPECT_EQ(test::ModelRig::modelLines(log), std::vector<std::string>{c.line}) << c.what;
     }
 }
 

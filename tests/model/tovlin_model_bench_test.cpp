@@ -453,6 +453,28 @@ TEST_F(AramBench, ResultsForAReplacedMatchAreDropped) {
     EXPECT_TRUE(m().benchAsked.empty());
 }
 
+TEST_F(AramBench, SyncsAskForTheOfferOnceAndEachBenchChampionOnce) {
+    answerBuilds();
+    state.setSession(aramSession(true));
+    rig.answer(subsetPath, "[1, 12]");
+    const auto sync = [&] {
+        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), rig.lcuClient())));
+    };
+    sync();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().offered->empty() && !m().benchTask.task().isRunning(); }));
+    sync();
+    sync();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().benchTask.task().isRunning(); }));
+    sync();
+    EXPECT_EQ(rig.requestsTo(subsetPath), 1);
+    std::map<std::string, int> calls;
+    for (const std::string& champion : askedChampions(rig.mcp)) ++calls[champion];
+    for (const char* champion : {"ALISTAR", "LEESIN", "ANNIE"}) EXPECT_EQ(calls[champion], 1) << champion;
+    EXPECT_EQ(m().benchAsked, (std::set<std::int64_t>{1, 12, 64}));
+    EXPECT_EQ(m().benchStats->size(), 3u);
+    EXPECT_EQ(model->offeredChampions().size(), 2u);
+}
+
 // ---- Seats ----
 
 // A real draft (queue 400): the player is cell 3; cell 0 has locked Seraphine (147).

@@ -228,6 +228,23 @@ TEST_F(AramBench, PicksAndLocksAnOfferedChampion) {
     EXPECT_TRUE(log.contains("picked and locked offered Ahri on a click"));
 }
 
+TEST_F(AramBench, APickFinishesInTheMatchItStartedIn) {
+    state.setSession(aramSession(true));
+    rig.client->route("GET", subsetPath, [&](const tovlin::test::HttpRequestSeen&) {
+        model->resetMatch();  // a new champion select while the click runs
+        return HttpAnswer::json("[103]");
+    });
+    const std::shared_ptr<Match> started = model->match.get();
+    started->offeredFor = sessionId;
+    ASSERT_TRUE(tovlin::test::runTask(model->pickOffered(103)));
+    EXPECT_EQ(rig.client->requestsTo(pickPath).size(), 1u);
+    EXPECT_EQ(started->offerPicking.get(), 103);
+    EXPECT_EQ(started->offered.get(), std::vector<std::int64_t>{103});
+    EXPECT_NE(model->match.get(), started);
+    EXPECT_EQ(m().offerPicking.get(), std::nullopt);
+    EXPECT_TRUE(m().offered->empty());
+}
+
 TEST_F(AramBench, RefusedAndFailedPicks) {
     struct Case {
         const char* what;

@@ -68,6 +68,8 @@ public:
         static SelectState failedOn(std::int64_t id) { return SelectState{Kind::failed, {}, id}; }
         static SelectState lockFailedOn(std::int64_t id) { return SelectState{Kind::lockFailed, {}, id}; }
         [[nodiscard]] bool is(Kind k) const { return kind == k; }
+        // A hover or lock-in request is in flight.
+        [[nodiscard]] bool busy() const { return kind == Kind::selecting || kind == Kind::locking; }
         bool operator==(const SelectState& o) const {
             if (kind != o.kind) return false;
             if (kind == Kind::selected || kind == Kind::done) return sameText(name, o.name);
@@ -164,6 +166,8 @@ public:
     void updatePlayerCards();
     // Sets the ban (true) or pick state unless it is already done.
     void setSelectState(const SelectState& state, bool ban);
+    // The pick card is shown: the player's pick turn, or an upcoming pick being declared.
+    [[nodiscard]] bool pickCardShown() const { return pickTurn.get() || declaring.get(); }
 
 private:
     ChangeHub* m_hub;

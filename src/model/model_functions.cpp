@@ -31,13 +31,16 @@ std::optional<std::pair<int, int>> mainDisplaySize() {
     return std::pair{size.width(), size.height()};
 }
 
-QCoro::Task<std::map<QString, scouting::players::Met>> readMetOf(std::optional<records::MatchStore> store,
-                                                                std::set<QString> riotIds, QString ownPuuid) {
-    if (!store) co_return std::map<QString, scouting::players::Met>{};
+using MetByRiotId = std::map<QString, scouting::players::Met>;
+
+QCoro::Task<std::optional<MetByRiotId>> readMetOf(std::optional<records::MatchStore> store, std::set<QString> riotIds,
+                                                  QString ownPuuid) {
+    if (!store) co_return std::nullopt;
     // pitfall: co_await temporary
-    auto read = [store = std::move(store), riotIds = std::move(riotIds), ownPuuid = std::move(ownPuuid)] {
+    auto read = [store = std::move(store), riotIds = std::move(riotIds),
+                 ownPuuid = std::move(ownPuuid)]() -> std::optional<MetByRiotId> {
         const auto games = store->keptGames();
-        if (!games) return std::map<QString, scouting::players::Met>{};
+        if (!games) return std::nullopt;
         return scouting::players::metRecords(*games, riotIds, ownPuuid);
     };
     co_return co_await offMain(std::move(read));

@@ -50,8 +50,8 @@ struct ModelFunctions {
     // application installs one.
     std::function<QCoro::Task<QString>(QString, double, double, double)> clipExport;
     std::optional<ScreenCapture> screenCapture;
-    // The players met in the store's kept games, by Riot ID.
-    std::function<QCoro::Task<std::map<QString, scouting::players::Met>>(
+    // The players met in the store's kept games, by Riot ID; none when the store gives nothing.
+    std::function<QCoro::Task<std::optional<std::map<QString, scouting::players::Met>>>(
         std::optional<records::MatchStore>, std::set<QString>, QString)>
         readMet;
     std::function<double()> doubleClickInterval;

@@ -41,7 +41,6 @@
 #include "model/rank_texts.h"
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
-#include "records/champion_pool.h"
 #include "records/live_client.h"
 #include "records/match_stats.h"
 #include "records/match_store.h"
@@ -280,6 +279,37 @@ public:
     bool eraseAll();
     // The folder of the store file; erase-all deletes the file there when no store is open.
     QString storeFolder;
+    // ---- Live-game read-outs (tovlin_model_live_state.cpp) ----
+    struct SkillStep {
+        QString key;
+        bool now = false;
+        bool operator==(const SkillStep&) const = default;
+    };
+    struct SkillAt {
+        QString key;
+        std::int64_t level = 0;
+        bool operator==(const SkillAt&) const = default;
+    };
+    struct CoreItem {
+        int itemId = 0;
+        std::int64_t missingGold = 0;
+        bool operator==(const CoreItem&) const = default;
+    };
+    [[nodiscard]] std::optional<scouting::PlayerCard> playerCard(const records::LiveClient::Player& player) const;
+    [[nodiscard]] std::vector<scouting::players::Tag> playerTags(const scouting::PlayerCard& card, bool withBans) const;
+    [[nodiscard]] std::optional<std::int64_t> myRespawnSeconds() const;
+    [[nodiscard]] std::optional<SkillStep> nextSkillLevelUp() const;
+    [[nodiscard]] std::optional<SkillAt> skillAfterNext() const;
+    [[nodiscard]] std::set<int> ownedItemParts() const;
+    [[nodiscard]] std::optional<CoreItem> nextCoreItem() const;
+    [[nodiscard]] std::optional<records::LiveClient::Difference> laneGoldDiff() const;
+    // ---- Player lookup (tovlin_model_lookup.cpp) ----
+    void storeLookup(std::optional<Lookup> value);
+    QCoro::Task<> lookUpSummoner(QString text, std::optional<QString> region = std::nullopt);
+    [[nodiscard]] std::vector<Lookup::Suggestion> lookupSuggestions(const QString& typed) const;
+    QCoro::Task<> loadLookupKept();
+    // The client's region, else "EUNE".
+    [[nodiscard]] QString lookupRegion() const;
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
@@ -410,15 +440,59 @@ public:
     [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
     [[nodiscard]] bool gameStartedInGame() const;
     [[nodiscard]] std::optional<QString> nextSkillToLevel() const;
-    // ---- Client champion data and champion pool (tovlin_model_champion_pool.cpp) ----
+    // The champion select's, else the live enemies'; none without either.
+    [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
+    // (component item id, gold still needed) of the next core item.
+    [[nodiscard]] std::vector<std::pair<int, std::int64_t>> nextItemParts() const;
+    // ---- Client champion data (tovlin_model_client_champions.cpp) ----
     // The whole cache after reading the ids it lacks, one at a time.
     QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
-    // `games` defaults to recentGames().
-    [[nodiscard]] std::vector<records::ChampionPool::Entry> championPool(
+
+    // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
+    [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
+    [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const;
+    [[nodiscard]] std::vector<ChampionRow> draftPickRows() const;
+    [[nodiscard]] std::vector<ChampionRow> banSuggestionRows() const;
+    // The lane's meta entry of the champion (by its English name).
+    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
+
+    // ---- Champion pool, pick list or default, lobby meta row (tovlin_model_champion_pool.cpp) ----
+    struct PoolEntry {
+        std::int64_t id = 0;
+        std::optional<records::MatchStats::Champion> played;  // none: taken from mastery
+        bool operator==(const PoolEntry&) const = default;
+    };
+    // `games` none: the recent games.
+    [[nodiscard]] std::vector<PoolEntry> championPool(
         const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
     [[nodiscard]] std::vector<std::int64_t> pickListOrDefault() const;
-    [[nodiscard]] ChampionRow lobbyMetaRow(const opgg::MetaChampion& entry,
-                                           const std::optional<QString>& partner = std::nullopt) const;
+    [[nodiscard]] ChampionRow lobbyMetaRow(const opgg::MetaChampion& meta, const std::optional<QString>& partner) const;
+
+    // ---- Champion clicks (tovlin_model_draft_clicks.cpp) ----
+    QCoro::Task<> clickDraftChampion(std::int64_t championId, bool ban, double interval);
+    QCoro::Task<> selectChampion(std::int64_t championId, bool ban);
+    QCoro::Task<> lockInChampion(std::int64_t championId, bool ban, double interval);
+    QCoro::Task<> selectCardChampion(QString text, bool ban);
+    // The champion's alias (or "#" and the id), " to " and "ban" or "pick".
+    [[nodiscard]] QString clickLabel(std::int64_t championId, bool ban) const;
+
+    // ---- Swaps (tovlin_model_swaps.cpp) ----
+    QCoro::Task<> actOnSwap(client::Swap swap, client::Swap::Verb verb);
+
+    // ---- Lobby plan rows, ban list and champion search (tovlin_model_lobby_rows.cpp) ----
+    [[nodiscard]] std::vector<ChampionRow> lobbySynergyRows(const QString& lane) const;
+    [[nodiscard]] std::vector<ChampionRow> banListRows() const;
+    void setBanListed(std::int64_t championId, bool listed);
+    void moveBanListFirst(std::int64_t championId);
+    [[nodiscard]] std::vector<ChampionRow> recentChampionRows() const;
+    [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
+    [[nodiscard]] std::optional<ChampionRow> pickCardRow(const QString& text) const;
+    [[nodiscard]] std::optional<ChampionRow> banCardRow(const QString& text) const;
+
+    // ---- Ban rows and their hard counters (tovlin_model_ban_rows.cpp) ----
+    void loadBanCounters(std::optional<std::int64_t> championId, const QString& lane);
+    QCoro::Task<> fetchBanCounters(std::int64_t championId, QString alias, QString lane, std::shared_ptr<Match> m,
+                                   TaskContext context);
 
     // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
@@ -441,6 +515,28 @@ public:
     void liveGameGone();
     [[nodiscard]] Lead inGameLead() const;
     void noteLevelUp(Lead before);
+    // ---- In-game build, player cards and kill participation (tovlin_model_in_game.cpp) ----
+    void startKillParticipation(const std::shared_ptr<Match>& m);
+    QCoro::Task<> readKillParticipation(client::LCUClient client, std::vector<std::int64_t> ids, QString puuid,
+                                        std::shared_ptr<Match> m, TaskContext context);
+    void updateLiveSeats(const std::shared_ptr<Match>& m);
+    // Empty unless the match is supported and the own row is known.
+    [[nodiscard]] std::vector<records::LanePair> liveLanePairs() const;
+    [[nodiscard]] std::optional<records::LiveClient::Player> liveLaneOpponent(
+        const records::LiveClient::Player& player) const;
+    // The ranks spent, for the champion of the match's build.
+    [[nodiscard]] std::int64_t pointsSpent(const records::ActivePlayer& active) const;
+    // None for no ids.
+    [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
+    // ---- Scouting of the seated players (tovlin_model_scouting.cpp) ----
+    // The player's own account as a suggestion; none without both parts of the Riot ID.
+    [[nodiscard]] std::optional<Lookup::Suggestion> lookupQuery(const client::Profile& own) const;
+    void scoutProfiles(const std::shared_ptr<Match>& m);
+    void scoutMet(const std::shared_ptr<Match>& m);
+    QCoro::Task<> loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context);
+    // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
+    // The statistics mode of the client's gameflow session; throws LoadError (noClient).
+    QCoro::Task<std::optional<QString>> sessionGameMode();
 
     // ==== State ====
     // Client connection and main loop.

@@ -77,6 +77,8 @@ void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::Cha
     }
     mt.seats = std::move(seats);
     mt.updatePlayerCards();
+    scoutProfiles(m);
+    scoutMet(m);
 }
 
 void TovlinModel::refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {

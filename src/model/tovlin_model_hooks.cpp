@@ -5,8 +5,6 @@
 
 #include "foundation/log.h"
 #include "foundation/off_main.h"
-#include "gamedata/static_data_error.h"
-#include "model/data_locale.h"
 #include "opgg/champion_key.h"
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -14,25 +12,6 @@
 namespace tovlin::model {
 
 // ---- Builds and panel data ----
-
-QCoro::Task<> TovlinModel::runGameDataLoad(QString locale) {
-    const ModelGuard alive(this);
-    try {
-        gamedata::GameData data = co_await m_dataDragon.load(locale);
-        if (!alive) co_return;
-        const QString version = data.version;
-        if (dataLocale(m_settings.lang()) == locale)
-            game.set(std::make_shared<const gamedata::GameData>(std::move(data)));
-        m_opgg.setPatch(version);
-    } catch (const gamedata::StaticDataError& e) {
-        if (!alive) co_return;
-        log(QStringLiteral("Data Dragon unavailable: ") + e.description());
-    } catch (const std::exception& e) {
-        if (!alive) co_return;
-        log(QStringLiteral("Data Dragon unavailable: ") + QString::fromUtf8(e.what()));
-    }
-    if (gameLoad && gameLoad->locale == locale) gameLoad.reset();
-}
 
 void TovlinModel::forgetClientSession() {
     if (const std::optional<std::int64_t> id = *current().gameId) endedGameId = id;
@@ -44,8 +23,6 @@ void TovlinModel::forgetClientSession() {
 
 // Filled by builds and panel data.
 QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }
-// Filled by builds and panel data.
-void TovlinModel::updateBanRows() {}
 // Filled by builds and panel data.
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
 

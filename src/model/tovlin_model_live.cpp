@@ -22,10 +22,9 @@ Lead TovlinModel::inGameLead() const {
     if (!phases::isGamePhase(phase.get())) return Lead::plan;
     const std::optional<records::ActivePlayer>& active = live.get();
     if (!active) return Lead::loading;
-    const QString champion = me.get() ? me.get()->championKey().value_or(QString()).toUpper() : QString();
-    const std::int64_t spent = records::ActivePlayer::pointsSpent(active->skills, champion);
-    if (spent < 3) return Lead::start;
-    if (spent < active->level) return Lead::levelUp;
+    if (pointsSpent(*active) < 3) return Lead::start;
+    const std::optional<SkillStep> next = nextSkillLevelUp();
+    if (next && next->now) return Lead::levelUp;
     return Lead::next;
 }
 
@@ -97,6 +96,7 @@ QCoro::Task<> TovlinModel::livePoll() {
         } else if (liveMissed.list == missLimit) {
             players.set({});
         }
+        if (!players.get().empty()) updateLiveSeats(m);
 
         bool incompleteRead = false;
         if (!S) {
@@ -133,6 +133,7 @@ QCoro::Task<> TovlinModel::livePoll() {
         }
     }
     kickBuildLoad(m);
+    startKillParticipation(m);
     noteLevelUp(before);
 }
 

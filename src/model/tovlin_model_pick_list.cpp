@@ -4,6 +4,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "league/lane_names.h"
+#include "model/live_players.h"
 #include "model/phase_groups.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
@@ -33,12 +34,6 @@ std::optional<QString> championKeyOf(const records::LiveClient::Player& player) 
     if (player.rawChampionName && player.rawChampionName->startsWith(displayPrefix))
         return player.rawChampionName->mid(displayPrefix.size());
     return player.championName;
-}
-
-// Two live rows of the same player: Riot ID, summoner name, team, champion key and position.
-bool samePlayer(const records::LiveClient::Player& a, const records::LiveClient::Player& b) {
-    return a.riotId == b.riotId && a.summonerName == b.summonerName && a.team == b.team &&
-           championKeyOf(a) == championKeyOf(b) && a.position == b.position;
 }
 
 const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
@@ -291,9 +286,9 @@ std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& pla
 bool TovlinModel::isLocalPlayer(const records::LiveClient::Player& player) const {
     if (!me.get()) return false;
     const records::LiveClient::Player self = me.get()->identity();
-    if (!samePlayer(player, self)) return false;
+    if (!isSamePlayer(player, self)) return false;
     const auto& all = players.get();
-    return std::count_if(all.begin(), all.end(), [&](const records::LiveClient::Player& p) { return samePlayer(p, self); }) ==
+    return std::count_if(all.begin(), all.end(), [&](const records::LiveClient::Player& p) { return isSamePlayer(p, self); }) ==
            1;
 }
 

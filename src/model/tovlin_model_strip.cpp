@@ -1,8 +1,13 @@
 // Read-outs beside the team strip: the ARAM statistics under a slot, whether the game was
-// joined without champion select, and the next skill point of the running game.
+// joined without champion select, the enemy team's make-up, and the next skill point and the
+// next item's missing parts in the running game.
 #include "model/tovlin_model.h"
 
+#include "model/live_enemies.h"
 #include "opgg/build_ops.h"
+#include "records/item_gold.h"
+
+#include <limits>
 
 namespace tovlin::model {
 
@@ -31,6 +36,21 @@ std::optional<QString> TovlinModel::nextSkillToLevel() const {
     const auto next = static_cast<std::size_t>(active->level);
     if (next >= plan.size() || plan[next].isEmpty()) return std::nullopt;
     return plan[next];
+}
+
+std::optional<Match::TeamProfile> TovlinModel::enemyTeamProfile() const {
+    if (const auto& drafted = current().theirProfile.get()) return drafted;
+    if (!me.get()) return std::nullopt;
+    return teamProfile(liveEnemyChampionIds(players.get(), *me.get(), gameData()));
+}
+
+std::vector<std::pair<int, std::int64_t>> TovlinModel::nextItemParts() const {
+    const std::optional<CoreItem> next = nextCoreItem();
+    if (!next || !me.get()) return {};
+    std::vector<int> held;
+    for (const std::int64_t id : me.get()->itemIDs())
+        if (id >= std::numeric_limits<int>::min() && id <= std::numeric_limits<int>::max()) held.push_back(static_cast<int>(id));
+    return records::itemRemainingCosts(next->itemId, held, gameData());
 }
 
 }  // namespace tovlin::model

@@ -3,6 +3,7 @@
 #include "coach/question.h"
 #include "foundation/characters.h"
 #include "foundation/json_record.h"
+#include "model/riot_id.h"
 #include "shell/bad_message.h"
 #include "shell/text_checks.h"
 
@@ -414,7 +415,7 @@ const QHash<QString, Decoder>& decoders() {
         add("recordPermission", &bare<RecordPermission>);
         add("loginSettings", &bare<LoginSettings>);
         add("lookUp", [](const Fields& f) -> Command {
-            const auto id = f.r.value && f.r.region ? parseRiotId(*f.r.value, *f.r.region) : std::nullopt;
+            const auto id = f.r.value && f.r.region ? model::parseRiotId(*f.r.value, *f.r.region) : std::nullopt;
             if (!id) f.missing("riot id or region");
             return LookUp{id->name, id->tag, id->region};
         });
@@ -453,40 +454,10 @@ const QHash<QString, Decoder>& decoders() {
     return table;
 }
 
-bool rejectedInRiotId(uint c) {
-    if (c == U'\n' || c == U'\v' || c == U'\f' || c == U'\r' || c == 0x85 || c == 0x2028 || c == 0x2029) return true;
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_PrivateUse:
-    case QChar::Other_NotAssigned: return true;
-    default: return false;
-    }
-}
-
 }  // namespace
 }  // namespace tovlin::shell::commands
 
 namespace tovlin::shell {
-
-std::optional<RiotId> parseRiotId(const QString& text, const QString& region) {
-    for (const uint c : text.toUcs4())
-        if (commands::rejectedInRiotId(c)) return std::nullopt;
-    const qsizetype hash = text.indexOf(QLatin1Char('#'));
-    if (hash < 0) return std::nullopt;
-    const QString name = text.left(hash).trimmed();
-    const QString tag = text.mid(hash + 1).trimmed();
-    if (name.isEmpty() || tag.isEmpty()) return std::nullopt;
-    if (characterCount(name) > 16 || scalarCount(name) > 32) return std::nullopt;
-    if (characterCount(tag) > 5 || scalarCount(tag) > 10) return std::nullopt;
-    static const QStringList regions{
-        QStringLiteral("EUNE"), QStringLiteral("EUW"), QStringLiteral("NA"),  QStringLiteral("KR"), QStringLiteral("JP"),
-        QStringLiteral("BR"),   QStringLiteral("LAN"), QStringLiteral("LAS"), QStringLiteral("OCE"), QStringLiteral("RU"),
-        QStringLiteral("TR"),   QStringLiteral("ME"),  QStringLiteral("SEA"), QStringLiteral("TW"), QStringLiteral("VN")};
-    if (!regions.contains(region)) return std::nullopt;
-    return RiotId{name, tag, region};
-}
 
 Command decodeCommand(const RawLine& raw) {
     if (!raw.doWord) throw BadMessage(QStringLiteral("unknown command"));

@@ -12,14 +12,4 @@ namespace tovlin::shell {
 // of range or a word outside its set counts as missing and is never corrected.
 [[nodiscard]] Command decodeCommand(const RawLine& raw);
 
-// A name#tag Riot ID and a region as typed: the trimmed name and tag and the region, or
-// nothing when the text holds a line break or a control, format or unassigned character,
-// has no "#", an empty part, a name over 16 characters or 32 scalars, a tag over 5
-// characters or 10 scalars, or a region not in the list.
-struct RiotId {
-    QString name, tag, region;
-    bool operator==(const RiotId&) const = default;
-};
-[[nodiscard]] std::optional<RiotId> parseRiotId(const QString& text, const QString& region);
-
 }  // namespace tovlin::shell

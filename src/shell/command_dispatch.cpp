@@ -1,8 +1,8 @@
 #include "shell/command_dispatch.h"
 
-#include "foundation/task.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
+#include "shell/dispatch_support.h"
 #include "shell/outbound_lines.h"
 #include "shell/page_commands.h"
 
@@ -16,28 +16,6 @@ QString notOffered(std::string_view caseName) {
     return QString::fromLatin1(caseName.data(), static_cast<qsizetype>(caseName.size())) +
            QStringLiteral(": not offered now");
 }
-
-namespace {
-
-std::optional<view::Step> shownStep(const model::TovlinModel& m) {
-    if (m.manualStep.get()) return m.manualStep.get();
-    return m.phaseStep();
-}
-
-bool inChampSelect(const model::TovlinModel& m) { return m.phase.get() == model::phases::champSelect; }
-
-// Starts one model operation as a task nobody keeps; the operation reports its own outcome.
-template <class Operation>
-void startTask(model::TovlinModel& m, const QString& name, Operation operation) {
-    TaskHandle::start(name, &m, [&m, operation = std::move(operation)](TaskContext) -> QCoro::Task<> {
-        const model::ModelGuard alive(&m);
-        if (!alive) co_return;
-        QCoro::Task<> task = operation(m);  // pitfall: co_await temporary
-        co_await std::move(task);
-    });
-}
-
-}  // namespace
 
 Refusal handle(const commands::Navigate& c, model::TovlinModel& m) {
     if (c.page == view::Page::champions) {

@@ -36,11 +36,7 @@ inline constexpr std::string_view waiting{};
     inline constexpr std::string_view waiting<commands::Type> = text;
 
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
-TOVLIN_WAITING(View, "view: not on the lane's list")
 TOVLIN_WAITING(Choose, "choose: not offered now")
-TOVLIN_WAITING(Click, "click: not your turn")
-TOVLIN_WAITING(DraftReturn, "draftReturn: nothing to select")
-TOVLIN_WAITING(Swap, "swap: not offered now")
 TOVLIN_WAITING(Retry, "retry: not offered now")
 TOVLIN_WAITING(Apply, "apply: not offered now")
 TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
@@ -63,8 +59,6 @@ TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
-TOVLIN_WAITING(LookUp, "lookUp: not offered now")
-TOVLIN_WAITING(LookupBack, "lookupBack: not offered now")
 TOVLIN_WAITING(ChallengeStart, "challengeStart: not offered now")
 TOVLIN_WAITING(ChallengeStop, "challengeStop: not offered now")
 TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
@@ -158,5 +152,15 @@ Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
+
+// Draft page (draft_commands.cpp).
+Refusal handle(const commands::View& c, model::TovlinModel& m);
+Refusal handle(const commands::Click& c, model::TovlinModel& m);
+Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m);
+Refusal handle(const commands::Swap& c, model::TovlinModel& m);
+
+// Player lookup (lookup_commands.cpp).
+Refusal handle(const commands::LookUp& c, model::TovlinModel& m);
+Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

@@ -215,6 +215,11 @@ TEST(ModelLivePoll, NoRowWithTheOwnRiotIdLeavesMeAbsent) {
 TEST(ModelLivePoll, LevelUpsCountOncePerTransition) {
     LiveRig r;
     TovlinModel& model = *r.model;
+    league::Build build;  // a free point shows only with a skill order to follow
+    build.champion = QStringLiteral("AZIR");
+    for (const char* key : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"})
+        build.skillOrder.push_back(QString::fromLatin1(key));
+    model.current().build.set(build);
     struct Step {
         int level, q, w, e;
         int levelUps;

@@ -51,6 +51,7 @@ TEST(TickGuard, RequestsDuringATickGiveExactlyOneMore) {
     ModelRig rig;
     rig.setPhase(phases::lobby);
     TovlinModel& m = rig.model();
+    pollOnly(m);  // a phase pushed on the event socket would stand in for a read
     bool done = false;
     auto first = [](TovlinModel& model, bool& flag) -> QCoro::Task<> {
         co_await model.requestTick();

@@ -114,7 +114,7 @@ struct FolderCase {
     bool recordGames;
     bool usable;          // the chosen folder exists
     bool emptySetting;    // the default folder
-    bool phaseMovesOn;    // the phase leaves champion select before the check ends
+    bool phaseMovesOn;    // the phase is no longer champion select when the check ends
     int notices;
 };
 
@@ -139,9 +139,10 @@ TEST(RecordFolder, UnusableFolderCountsOneNoticeOnlyWhenEverythingStillHolds) {
         rig.settings->setRecordGames(c.recordGames);
         m.shellNotices = c.shellNotices;
         m.preview = c.preview;
-        m.phase.set(QStringLiteral("ChampSelect"));
+        // A fast check may end before checkRecordFolder returns, so the moved-on phase is set
+        // first: only the phase at the check's end counts.
+        m.phase.set(c.phaseMovesOn ? QStringLiteral("InProgress") : QStringLiteral("ChampSelect"));
         m.checkRecordFolder();
-        if (c.phaseMovesOn) m.phase.set(QStringLiteral("InProgress"));
         if (c.notices > 0) {
             EXPECT_TRUE(tovlin::test::spinUntil([&] { return *m.folderNotices == c.notices; })) << c.name;
         }

@@ -277,27 +277,5 @@ TEST(CommandVocabulary, TextLengthsCountScalarsOrCharactersAsEachFieldSays) {
     EXPECT_TRUE(std::holds_alternative<Command>(sent(R"("do":"choose","choice":")" + choice.toStdString() + "\"")));
 }
 
-TEST(CommandVocabulary, RiotIdRules) {
-    struct Case {
-        const char* text;
-        const char* region;
-        std::optional<RiotId> id;
-    };
-    const std::vector<Case> cases = {
-        {"Name#TAG", "EUNE", RiotId{q("Name"), q("TAG"), q("EUNE")}},
-        {"a#b#c", "NA", RiotId{q("a"), q("b#c"), q("NA")}},
-        {"Name#TAG", "euw", std::nullopt},
-        {"#TAG", "EUW", std::nullopt},
-        {"Name# ", "EUW", std::nullopt},
-        {"Sixteen_letters_#TAG", "EUW", RiotId{q("Sixteen_letters_"), q("TAG"), q("EUW")}},
-        {"Seventeen_letters#TAG", "EUW", std::nullopt},
-        {"Name#TAG12", "EUW", RiotId{q("Name"), q("TAG12"), q("EUW")}},
-        {"Name#TAG123", "EUW", std::nullopt},
-        {"Na\nme#TAG", "EUW", std::nullopt},
-        {"Na\u200Eme#TAG", "EUW", std::nullopt},
-    };
-    for (const auto& k : cases) EXPECT_EQ(parseRiotId(q(k.text), q(k.region)), k.id) << k.text;
-}
-
 }  // namespace
 }  // namespace tovlin::shell

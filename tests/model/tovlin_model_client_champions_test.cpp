@@ -1,6 +1,5 @@
 #include "model_rig.h"
 
-#include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
 
@@ -91,82 +90,6 @@ TEST_F(ClientChampions, WithoutAClientOnlyTheCache) {
     EXPECT_EQ(cached.size(), 1u);
     EXPECT_EQ(model->clientChampionsMissed, std::set<std::int64_t>{}) << "nothing is marked without a client";
     EXPECT_EQ(rig.requestsTo(championPath(1)), 0);
-}
-
-// ---- Pool, pick list and meta rows ----
-
-client::RecentGame ranked(std::int64_t champion, const char* position) {
-    client::RecentGame g;
-    g.championId = champion;
-    g.position = QString::fromLatin1(position);
-    g.queueId = 420;
-    g.kda = QStringLiteral("1/1/1");
-    return g;
-}
-
-opgg::MetaChampion meta(const char* name) {
-    opgg::MetaChampion m;
-    m.name = QString::fromUtf8(name);
-    return m;
-}
-
-class ChampionPoolRows : public ::testing::Test {
-protected:
-    void SetUp() override {
-        model = &rig.model();
-        giveData(*model, QStringLiteral("16.1.1"));
-        client::Profile p;
-        p.games = {ranked(238, "mid"), ranked(238, "mid"), ranked(1, "mid"), ranked(103, "top")};
-        p.mastery = {{103, {7, 120000}}, {36, {5, 20000}}};
-        model->profile.set(p);
-        model->lanes.set({{QStringLiteral("mid"), {meta("Ahri"), meta("Dr. Mundo"), meta("Nobody")}}});
-    }
-    std::vector<std::int64_t> ids(const std::vector<records::ChampionPool::Entry>& entries) {
-        std::vector<std::int64_t> out;
-        for (const auto& e : entries) out.push_back(e.id);
-        return out;
-    }
-    test::ModelRig rig;
-    TovlinModel* model = nullptr;
-};
-
-TEST_F(ChampionPoolRows, PoolOfALane) {
-    EXPECT_EQ(ids(model->championPool(QStringLiteral("mid"))), (std::vector<std::int64_t>{238, 1, 103, 36}));
-    EXPECT_EQ(ids(model->championPool(QStringLiteral("top"))), (std::vector<std::int64_t>{103}))
-        << "a lane without meta: played champions only";
-    EXPECT_EQ(ids(model->championPool(QStringLiteral("mid"), std::vector<client::RecentGame>{ranked(1, "mid")})),
-              (std::vector<std::int64_t>{1, 103, 36}))
-        << "the games given";
-    model->profile.set(std::nullopt);
-    EXPECT_EQ(ids(model->championPool(QStringLiteral("mid"))), (std::vector<std::int64_t>{}))
-        << "no profile: neither games nor mastery";
-}
-
-TEST_F(ChampionPoolRows, PickListOrTheTopOfThePool) {
-    model->metaLane.set(QStringLiteral("mid"));
-    EXPECT_EQ(model->pickListOrDefault(), (std::vector<std::int64_t>{238, 1, 103, 36}));
-    model->lanes.set({});
-    EXPECT_EQ(model->pickListOrDefault(), (std::vector<std::int64_t>{238, 1})) << "a pool of two";
-    rig.settings->setPickLists({{QStringLiteral("mid"), {}}});
-    EXPECT_EQ(model->pickListOrDefault(), (std::vector<std::int64_t>{238, 1})) << "an empty list";
-    rig.settings->setPickLists({{QStringLiteral("mid"), {555}}});
-    EXPECT_EQ(model->pickListOrDefault(), (std::vector<std::int64_t>{555})) << "a list of one is not filled";
-}
-
-TEST_F(ChampionPoolRows, LobbyMetaRows) {
-    const ChampionRow mundo = model->lobbyMetaRow(meta("Dr. Mundo"), QStringLiteral("Annie"));
-    EXPECT_EQ(mundo.championId, 36);
-    EXPECT_EQ(mundo.name, QStringLiteral("Dr. Mundo"));
-    EXPECT_EQ(mundo.icon, model->gameData().championIconURL(36));
-    EXPECT_EQ(mundo.mastery, QStringLiteral("M5"));
-    EXPECT_EQ(mundo.synergyWith, QStringLiteral("Annie"));
-    EXPECT_EQ(mundo.meta, meta("Dr. Mundo"));
-
-    const ChampionRow unknown = model->lobbyMetaRow(meta("Nobody"));
-    ChampionRow expected;
-    expected.name = QStringLiteral("Nobody");
-    expected.meta = meta("Nobody");
-    EXPECT_EQ(unknown, expected);
 }
 
 }  // namespace

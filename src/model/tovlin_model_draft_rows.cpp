@@ -1,0 +1,106 @@
+// The rows the draft offers: the ban step, the pick suggestions of the draft lane and the pool
+// champions to ban, each marked taken, a teammate's or not owned. Read-only.
+#include "model/tovlin_model.h"
+
+#include "foundation/l10n.h"
+#include "model/meta_texts.h"
+#include "settings/app_settings.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace tovlin::model {
+
+namespace {
+
+const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
+    static const std::vector<int> empty;
+    const auto it = lists.find(lane);
+    return it == lists.end() ? empty : it->second;
+}
+
+}  // namespace
+
+std::optional<opgg::MetaChampion> TovlinModel::metaEntry(std::int64_t championId, const QString& lane) const {
+    if (championId < 1 || championId > std::numeric_limits<int>::max()) return std::nullopt;
+    const auto* champion = gameData().champion(static_cast<int>(championId));
+    if (!champion) return std::nullopt;
+    const auto table = lanes->find(lane);
+    if (table == lanes->end()) return std::nullopt;
+    const auto entry = std::find_if(table->second.begin(), table->second.end(),
+                                    [&](const opgg::MetaChampion& m) { return m.name == champion->english; });
+    if (entry == table->second.end()) return std::nullopt;
+    return *entry;
+}
+
+ChampionRow TovlinModel::markBanRow(ChampionRow row) const {
+    if (row.championId < 1) return row;
+    const Match::Marks& marks = current().marks.get();
+    row.taken = marks.taken.count(row.championId) > 0;
+    row.allyBanning = marks.allyBans.count(row.championId) > 0;
+    return row;
+}
+
+std::vector<ChampionRow> TovlinModel::banStepRows() const {
+    const Match& m = current();
+    std::vector<ChampionRow> rows = m.banRows.get();
+    const std::optional<std::int64_t> on = m.marks->banOn;
+    if (!on || *on < 1) return rows;
+    const bool shown = std::any_of(rows.begin(), rows.end(), [&](const ChampionRow& r) { return r.championId == *on; });
+    if (!shown) rows.push_back(markBanRow(championRow(*on)));
+    return rows;
+}
+
+std::vector<ChampionRow> TovlinModel::draftPickRows() const {
+    const Match& m = current();
+    const QString lane = draftLane();
+    const std::vector<int>& listed = listOf(settings().pickLists(), lane);
+    std::vector<std::int64_t> ids = pickListOrDefault();
+    const std::optional<std::int64_t> on = m.marks->pickOn;
+    if (on && *on >= 1 && std::find(ids.begin(), ids.end(), *on) == ids.end()) ids.push_back(*on);
+
+    const Lang lang = settings().lang();
+    std::vector<ChampionRow> rows;
+    rows.reserve(ids.size());
+    for (const std::int64_t id : ids) {
+        ChampionRow row = championRow(id);
+        row.meta = metaEntry(id, lane);
+        const auto at = std::find(listed.begin(), listed.end(), id);
+        if (at != listed.end()) {
+            row.reason = L10n::text(L10n::Key::pickReasonList, lang);
+            row.detail = joinedLocalized(row.meta, lane, lang);
+            row.place = static_cast<int>(at - listed.begin()) + 1;
+        }
+        row = markPickRow(std::move(row));
+        if (row.taken) {
+            row.detail.clear();
+            row.meta.reset();
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::vector<ChampionRow> TovlinModel::banSuggestionRows() const {
+    const Match& m = current();
+    const QString lane = metaLane.get();
+    std::set<std::int64_t> excluded;
+    for (const int id : listOf(settings().pickLists(), lane)) excluded.insert(id);
+    if (!m.banPhase.get() && lane == draftLane())
+        for (const std::int64_t id : pickListOrDefault()) excluded.insert(id);
+
+    // Marked whenever a session exists, so a banned or picked champion is never offered as free.
+    const bool marked = m.session->has_value();
+    std::vector<ChampionRow> rows;
+    for (const auto& entry : championPool(lane)) {
+        if (rows.size() == 3) break;
+        if (excluded.count(entry.id)) continue;
+        ChampionRow row = championRow(entry.id);
+        row.meta = metaEntry(entry.id, lane);
+        rows.push_back(marked ? markBanRow(std::move(row)) : std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace tovlin::model

@@ -1,0 +1,80 @@
+#include "shell/command_dispatch.h"
+
+#include "model/model_rig.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::shell {
+namespace {
+
+namespace c = commands;
+using model::TovlinModel;
+
+QString q(const char* s) { return QString::fromUtf8(s); }
+
+struct LookupShell {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    TovlinModel& m = rig.model();
+    int calls = 0;
+
+    LookupShell() {
+        rig.mcp.onTool([this](const json::Json& message) {
+            ++calls;
+            const bool profile = message["params"]["name"] == "lol_get_summoner_profile";
+            const QString file = profile ? q("opgg/profile.txt") : q("opgg/match_tiers.txt");
+            return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(),
+                                                         tovlin::test::fixture(file).toStdString());
+        });
+        m.page.set(view::Page::profile);
+    }
+};
+
+TEST(LookupCommands, LookUpIsOfferedOnTheProfilePageWhileNoLookupRuns) {
+    const std::function<void(TovlinModel&)> refusedWhen[] = {
+        [](TovlinModel& m) { m.page.set(view::Page::live); },
+        [](TovlinModel& m) { m.current().unsupported.set(true); },
+        [](TovlinModel& m) { m.lookingUp.set(true); },
+    };
+    for (const auto& given : refusedWhen) {
+        LookupShell s;
+        given(s.m);
+        EXPECT_EQ(Dispatch::execute(c::LookUp{q("Faker"), q("KR1"), q("KR")}, s.m), q("lookUp: not offered now"));
+        tovlin::test::drainEvents();
+        EXPECT_EQ(s.calls, 0);
+        EXPECT_EQ(s.m.lookup.get(), std::nullopt);
+    }
+
+    LookupShell s;
+    s.m.current().unsupported.set(false);
+    EXPECT_EQ(Dispatch::execute(c::LookUp{q("Faker"), q("KR1"), q("KR")}, s.m), std::nullopt);
+    EXPECT_TRUE(s.m.lookingUp.get());
+    EXPECT_EQ(Dispatch::execute(c::LookUp{q("Other"), q("EUW"), q("EUW")}, s.m), q("lookUp: not offered now"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !s.m.lookingUp.get(); }));
+    ASSERT_TRUE(s.m.lookup.get());
+    EXPECT_EQ(s.m.lookup.get()->riotId, q("Faker#KR1"));
+    EXPECT_EQ(s.m.lookup.get()->region, q("KR"));
+    EXPECT_EQ(s.calls, 2);
+}
+
+TEST(LookupCommands, LookupBackClearsTheResultAndTheField) {
+    LookupShell s;
+    EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), q("lookupBack: not offered now"));
+    s.m.storeLookup(model::Lookup{q("Faker#KR1"), {}, true, q("KR")});
+    s.m.lookupTyped.set(q("Fa"));
+    s.m.page.set(view::Page::champions);
+    EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), q("lookupBack: not offered now"));
+    s.m.page.set(view::Page::profile);
+    s.m.lookupTyped.set(q("Fa"));
+    EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), std::nullopt);
+    EXPECT_EQ(s.m.lookup.get(), std::nullopt);
+    EXPECT_EQ(s.m.lookupTyped.get(), QString());
+    EXPECT_EQ(s.m.lookupWrites, 2);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -9,5 +9,7 @@ namespace tovlin::model {
 
 // Some "ban" action of the session, anyone's, is in progress.
 [[nodiscard]] bool banInProgress(const std::vector<std::vector<client::ChampSelectSnapshot::Action>>& actions);
+// The session has "ban" actions at all, whatever their progress.
+[[nodiscard]] bool hasBanActions(const std::vector<std::vector<client::ChampSelectSnapshot::Action>>& actions);
 
 }  // namespace tovlin::model

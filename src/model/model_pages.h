@@ -59,6 +59,7 @@ struct MatchesView {
     std::optional<std::int64_t> champion;
     int limit = 20;
     std::optional<std::int64_t> open;  // the open game's id
+    std::optional<QString> progressLane;  // the progress tab's lane; none: the main position
     bool operator==(const MatchesView&) const = default;
 };
 

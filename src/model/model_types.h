@@ -5,6 +5,7 @@
 #include "client/profile.h"
 #include "coach/overview.h"
 #include "coach/review.h"
+#include "foundation/date.h"
 #include "foundation/lang.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace tovlin::model {
@@ -75,6 +78,16 @@ struct Coaching {
     std::optional<coach::Analysis> analysis;
     std::optional<QString> failure;
     bool operator==(const Coaching&) const = default;
+};
+
+// Records the pages show that the match store could not keep (a full disk, a lock held too
+// long): each is shown as not saved until a later write of it succeeds.
+struct UnsavedWrites {
+    std::set<std::int64_t> reviews;                 // game ids
+    std::set<std::pair<QString, Date>> overviews;   // position and `made`
+    std::set<std::int64_t> lp;                      // game ids
+    [[nodiscard]] bool empty() const { return reviews.empty() && overviews.empty() && lp.empty(); }
+    bool operator==(const UnsavedWrites&) const = default;
 };
 
 struct CoachRun {

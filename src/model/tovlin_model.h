@@ -311,6 +311,61 @@ public:
     // The client's region, else "EUNE".
     [[nodiscard]] QString lookupRegion() const;
 
+    // ---- Champion page tab loaders (tovlin_model_champion_loaders.cpp) ----
+    QCoro::Task<std::optional<std::pair<league::Build, BuildDisplay>>> loadChampionBuild(std::int64_t championId,
+                                                                                      QString position);
+    QCoro::Task<std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>>> loadMatchupGuide(
+        std::int64_t championId, league::Counter opponent, league::Build pageBuild);
+    QCoro::Task<std::optional<std::vector<league::Synergy>>> loadSynergies(std::int64_t championId, QString position,
+                                                                          QString partner);
+    // The player's record against the lane opponents met with the champion; empty without a store.
+    QCoro::Task<std::vector<records::MatchStats::Champion>> championRatingProgress(std::int64_t championId);
+    // (patch label, changes since the previous version); none without a previous detail.
+    QCoro::Task<std::optional<std::pair<QString, std::vector<gamedata::PatchChange>>>> loadChampionDetail(
+        gamedata::ChampionDetail detail);
+
+    // ---- Champion page state queries (tovlin_model_champion_page_state.cpp) ----
+    // The explicit champion, else the pick's, else the first by name; none without data.
+    [[nodiscard]] std::optional<std::int64_t> shownChampion() const;
+    // The meta entry of the chosen role (else the browser's position), else the first one.
+    [[nodiscard]] std::optional<std::pair<QString, opgg::MetaChampion>> championLaneEntry(std::int64_t championId) const;
+    // The loaded page's detail when it belongs to the shown champion and the settings' language.
+    [[nodiscard]] std::optional<gamedata::ChampionDetail> shownChampionDetail() const;
+    // "<id>@<lane or aram>@<lang>" while the page shows a build or matchups tab.
+    [[nodiscard]] std::optional<QString> championBuildKey() const;
+    [[nodiscard]] std::optional<std::pair<league::Build, BuildDisplay>> championPageBuild() const;
+    [[nodiscard]] std::vector<league::Counter> currentGuideTableRows() const;
+    // The matchup table's rows on the matchups tab with the build loaded; none otherwise.
+    [[nodiscard]] std::optional<std::vector<league::Counter>> championMatchupRows() const;
+    [[nodiscard]] std::optional<QUrl> championPatchNotesURL(bool items) const;
+
+    // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
+    // One game of the profile band's strip: its place in the profile's list from 0.
+    struct RecentGameRow {
+        int id = 0;
+        std::optional<QUrl> icon;
+        bool win = false;
+        QString help;
+        bool operator==(const RecentGameRow&) const = default;
+    };
+    [[nodiscard]] std::vector<QString> phaseStatusLines() const;
+    [[nodiscard]] std::vector<QString> statusLines() const;
+    [[nodiscard]] std::vector<RecentGameRow> recentGameRows() const;
+
+    // ---- Challenge results (tovlin_model_challenge_results.cpp) ----
+    // `context` is the caller's task: a cancelled refresh changes nothing.
+    QCoro::Task<> refreshChallengeResults(TaskContext context = {});
+
+    // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
+    QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
+
+    // ---- Writes the store refused (tovlin_model_unsaved.cpp) ----
+    // Each notes the outcome of one store write the user would miss; `saved` false marks the
+    // record as not saved, true clears the mark.
+    void noteReviewWrite(std::int64_t gameId, bool saved);
+    void noteOverviewWrite(const coach::Overview& overview, bool saved);
+    void noteLPWrite(std::int64_t gameId, bool saved);
+
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
     void setLiveFollowing(bool on);
@@ -324,7 +379,7 @@ public:
     QCoro::Task<std::optional<league::Build>> masterPlusBuild(QString alias, QString lane);
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
-    QCoro::Task<> compareTeams(std::shared_ptr<Match> m);
+    QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
     void updateBanRows();
     void updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
     void refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
@@ -444,9 +499,6 @@ public:
     [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
     // (component item id, gold still needed) of the next core item.
     [[nodiscard]] std::vector<std::pair<int, std::int64_t>> nextItemParts() const;
-    // ---- Client champion data (tovlin_model_client_champions.cpp) ----
-    // The whole cache after reading the ids it lacks, one at a time.
-    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
     // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
@@ -537,6 +589,72 @@ public:
     // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
+
+    // ---- Build sources of the pick (tovlin_model_build_source.cpp, tovlin_model_pick_reads.cpp) ----
+    // A build-source fetch: a build, or nothing when there is none; never fails.
+    using ChoiceFetch = std::function<QCoro::Task<std::optional<league::Build>>(TaskContext)>;
+    // A build choice key of the shell or the panel: "meta", "pro", or a choice's text form.
+    void chooseBuild(const QString& key);
+    // Shows the choice at once and fetches its build in `choiceTask`; a second request for the
+    // choice being fetched does nothing.
+    void startChoiceLoad(const Match::Choice& choice, ChoiceFetch fetch, std::function<void()> failure);
+    QCoro::Task<> runChoiceLoad(std::shared_ptr<Match> m, Match::Choice choice, ChoiceFetch fetch,
+                                std::function<void()> failure, TaskContext context);
+    QCoro::Task<std::optional<league::Build>> loadChoiceProBuild(std::shared_ptr<Match> m, QString alias,
+                                                                 league::Build meta, client::MyPick pick,
+                                                                 TaskContext context);
+    QCoro::Task<std::optional<league::Build>> loadRoleBuild(QString alias, QString position, QString mode);
+    QCoro::Task<std::optional<league::Build>> loadOTPBuild(std::shared_ptr<Match> m, QString english,
+                                                           std::int64_t championId, league::Build meta, QString region,
+                                                           client::MyPick pick, TaskContext context);
+    // The player's recent games with the pick's champion that carry an own build.
+    [[nodiscard]] std::vector<client::RecentGame> pickGames() const;
+    // The player's note on the champion, the matchup note first when an opponent is given.
+    [[nodiscard]] std::optional<QString> championNote(std::int64_t championId,
+                                                      std::optional<std::int64_t> opponent = std::nullopt) const;
+    // Over the last 20 stored games of the position: the first area to work on and the
+    // champions played.
+    using CoachGamesSummary = std::pair<std::optional<records::Rating::Area>, std::vector<records::MatchStats::Champion>>;
+    QCoro::Task<CoachGamesSummary> recentCoachGames(QString position);
+
+    // ---- Matchup build (tovlin_model_matchup_build.cpp) ----
+    // The build against a chosen enemy from the matchup guide, with the meta build's identity.
+    QCoro::Task<std::optional<league::Build>> loadAgainstBuild(QString english, QString enemyEnglish, league::Build meta);
+
+    // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
+    // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
+    using GuideResult = std::map<QString, std::optional<opgg::Matchup>>;
+    using GameLengths = std::map<std::int64_t, double>;
+    QCoro::Task<GuideResult> loadMatchupGuides(std::vector<std::pair<std::int64_t, QString>> entries,
+                                               std::shared_ptr<Match> m);
+    QCoro::Task<std::optional<opgg::Matchup>> fetchMatchupGuide(std::int64_t championId, QString lane);
+    [[nodiscard]] static std::optional<std::pair<std::int64_t, std::optional<GameLengths>>> guideGameLengths(
+        const std::pair<std::int64_t, QString>& entry, const GuideResult& result);
+    [[nodiscard]] static std::optional<std::pair<std::int64_t, league::Counter>> laneVerdict(
+        std::int64_t key, std::int64_t ally, const QString& lane, std::int64_t enemy, const GuideResult& result);
+    [[nodiscard]] std::optional<Match::Scaling> teamScaling(
+        const std::vector<std::int64_t>& ids, const std::map<std::int64_t, std::optional<GameLengths>>& curves) const;
+    [[nodiscard]] static bool guideMissing(const std::optional<opgg::Matchup>& guide) { return !guide; }
+
+    // ---- Team hints (tovlin_model_team_hints.cpp) ----
+    // (hints, confirmations) for the player's side.
+    [[nodiscard]] std::pair<std::vector<QString>, std::vector<QString>> teamHints(const std::vector<std::int64_t>& ids) const;
+
+    // ---- Team comparison data (tovlin_model_compare_data.cpp, tovlin_model_team_composition.cpp) ----
+    struct BuildTarget {
+        QString key;   // the alias upper-cased
+        QString lane;  // the champion's main lane
+        QString name;  // display name
+    };
+    [[nodiscard]] ChampionRow counterRow(const league::Counter& counter, const QString& lane) const;
+    [[nodiscard]] BuildTarget buildTarget(const QString& alias, std::int64_t championId) const;
+    QCoro::Task<league::Build> rankedBuild(QString champion, QString position);
+    // Target index to its build; failed requests are left out.
+    QCoro::Task<std::map<std::size_t, league::Build>> laneBuilds(std::vector<BuildTarget> targets);
+    // Champion id to its guide's game lengths; a missing or failed guide is left out.
+    QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
+                                                                      std::shared_ptr<Match> m);
+    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
     // ==== State ====
     // Client connection and main loop.
@@ -712,6 +830,19 @@ public:
         bool operator==(const BuildKept&) const = default;
     };
     Observed<std::optional<BuildKept>> buildKept{&m_hub};
+    // Champion page tab loaders: the last build and matchup guide with the keys they were loaded for.
+    struct KeyedBuild {
+        QString key;
+        std::optional<std::pair<league::Build, BuildDisplay>> value;
+        bool operator==(const KeyedBuild&) const = default;
+    };
+    Observed<std::optional<KeyedBuild>> championBuilt{&m_hub};
+    struct KeyedGuide {
+        QString key;
+        std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>> value;
+        bool operator==(const KeyedGuide&) const = default;
+    };
+    Observed<std::optional<KeyedGuide>> championGuide{&m_hub};
 
     // Recordings.
     Observed<std::optional<std::int64_t>> recordingsBytes{&m_hub};
@@ -747,6 +878,7 @@ public:
     };
     Observed<std::optional<StoredSize>> stored{&m_hub};
     Observed<bool> eraseFailed{&m_hub};
+    Observed<UnsavedWrites> unsaved{&m_hub};  // records shown but not stored
     int erasures = 0;
     Observed<std::vector<bool>> challengeResults{&m_hub};
     Observed<int> lpKept{&m_hub};

@@ -198,9 +198,9 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     if (!mt.lastSides || *mt.lastSides != sides) {
         mt.lastSides = std::move(sides);
         mt.sidesTask.cancel();
-        mt.sidesTask.replace(TaskHandle::start(QString(), this, [this, m](TaskContext) -> QCoro::Task<> {
+        mt.sidesTask.replace(TaskHandle::start(QString(), this, [this, m](TaskContext context) -> QCoro::Task<> {
             const ModelGuard alive(this);
-            co_await compareTeams(m);
+            co_await compareTeams(m, context);
         }));
     }
 

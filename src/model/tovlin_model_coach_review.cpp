@@ -57,7 +57,7 @@ QCoro::Task<> TovlinModel::reviewBody(std::int64_t gameId, coach::Facts facts,
                 .arg(names.join(QStringLiteral(", ")))
                 .arg(hidden));
     }
-    if (m_matchStore) m_matchStore->saveReview(gameId, *answer);
+    if (m_matchStore) noteReviewWrite(gameId, m_matchStore->saveReview(gameId, *answer));
     coaching.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, answer, std::nullopt}; });
 }
 

@@ -105,8 +105,8 @@ QCoro::Task<> TovlinModel::refreshCoachWindow(QString position) {
             overviews.empty() ? std::nullopt : std::optional<coach::Overview>(overviews.front());
         if (coach::overviewDue(newest, ids, functions.now())) {
             coach::Overview made = coach::buildOverview(games, *account, position, functions.now());
-            // The store reports a failed write itself; the overview is shown either way.
-            if (m_matchStore->hasDatabase()) m_matchStore->saveOverview(made);
+            // The overview is shown either way; a refused write marks it as not saved.
+            if (m_matchStore->hasDatabase()) noteOverviewWrite(made, m_matchStore->saveOverview(made));
             overviews.insert(overviews.begin(), made);
             coachNew.set(made);
         }

@@ -70,6 +70,7 @@ bool TovlinModel::eraseAll() {
     storedMatches.set({});
     storedAccount.set(std::nullopt);
     coaching.set({});
+    unsaved.set({});
     gameEnd.set(std::nullopt);
     lookupKept.set({});
     lookupRecent.set({});

@@ -21,17 +21,8 @@ void TovlinModel::forgetClientSession() {
     if (m_matchStore) m_matchStore->saveOngoing(std::nullopt);
 }
 
-// Filled by builds and panel data.
-QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match>) { co_return; }
-// Filled by builds and panel data.
-QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match>, records::store::Ongoing) { co_return; }
-
 // ---- Champion-select automation ----
 
-// Filled by the champion-select automation.
-void TovlinModel::loadPickBuild(Match::Choice) {}
-// Filled by the champion-select automation.
-void TovlinModel::reloadPickBuild() {}
 QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
     // Least form: the pickable champions of the turn; a failed read changes nothing.
     const ModelGuard alive(this);
@@ -47,11 +38,6 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
 
 // ---- Feature state ----
 
-// Filled by the feature state.
-void TovlinModel::keepEndedGameDetail() {}
-QString TovlinModel::coachFetchKey(const QString& position) const {
-    return storedAccount->value_or(QString()) + QLatin1Char('/') + position;
-}
 
 QCoro::Task<> TovlinModel::measureRecordings() {
     const ModelGuard alive(this);

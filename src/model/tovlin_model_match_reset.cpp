@@ -46,9 +46,10 @@ void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile
     if (profile.get() && profile.get()->puuid) account = profile.get()->puuid;
     else account = storedAccount.get();
     if (!account) return;
-    // The database layer logs a failed write; the counter only asks for the rows to be read again.
+    // The database layer logs a failed write, which marks the record as not saved; the counter
+    // only asks for the rows to be read again.
     if (m_matchStore && m_matchStore->hasDatabase())
-        m_matchStore->saveLP(records::store::LP{end.gameId, *end.queueId, end.before, after}, *account);
+        noteLPWrite(end.gameId, m_matchStore->saveLP(records::store::LP{end.gameId, *end.queueId, end.before, after}, *account));
     lpKept.set(lpKept.get() + 1);
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/l10n.h"
 #include "foundation/log.h"
 #include "league/lane_names.h"
+#include "model/failure_texts.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_copies.h"
@@ -23,9 +24,9 @@ struct LoadFailure : std::exception {
     QString text;
 };
 
-QString failureText(const std::exception& e) {
+QString loadFailureText(const std::exception& e) {
     if (const auto* own = dynamic_cast<const LoadFailure*>(&e)) return own->text;
-    return QString::fromUtf8(e.what());
+    return failureText(e);
 }
 
 }  // namespace
@@ -212,7 +213,7 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
             co_return;
         } catch (const std::exception& e) {
             failed = true;
-            error = failureText(e);
+            error = loadFailureText(e);
         }
     } else {
         failed = true;

@@ -22,6 +22,12 @@ QCoro::Task<std::optional<records::MatchDetail>> TovlinModel::loadGameDetail(cli
     const std::int64_t gameId = *row.gameId;
     std::optional<std::pair<QByteArray, QByteArray>> texts;
     if (m_matchStore) texts = m_matchStore->detailTexts(gameId);
+    if (!texts && lcu) {
+        // Not stored yet: the client's copy, which a complete read also stores.
+        const DetailTexts read = co_await readGameDetail(gameId, *lcu);
+        if (!alive) co_return std::nullopt;
+        if (read) texts = std::pair{read->first, read->second.value_or(QByteArray())};
+    }
     if (!texts) co_return std::nullopt;
 
     if (!coaching->contains(gameId) && m_matchStore) {

@@ -36,8 +36,6 @@ inline constexpr std::string_view waiting{};
     inline constexpr std::string_view waiting<commands::Type> = text;
 
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
-TOVLIN_WAITING(Choose, "choose: not offered now")
-TOVLIN_WAITING(Retry, "retry: not offered now")
 TOVLIN_WAITING(Apply, "apply: not offered now")
 TOVLIN_WAITING(ApplySwiftplay, "applySwiftplay: not offered now")
 TOVLIN_WAITING(Overwrite, "overwrite: not offered now")
@@ -55,13 +53,9 @@ TOVLIN_WAITING(RecordFolderOpen, "recordFolderOpen: not offered now")
 TOVLIN_WAITING(RecordBackupOff, "recordBackupOff: not offered now")
 TOVLIN_WAITING(EraseAll, "eraseAll: not offered now")
 // Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
-TOVLIN_WAITING(ProgressLane, "progressLane: not offered now")
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
-TOVLIN_WAITING(ChallengeStart, "challengeStart: not offered now")
-TOVLIN_WAITING(ChallengeStop, "challengeStop: not offered now")
-TOVLIN_WAITING(PatchNotes, "patchNotes: not offered now")
 TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
 // Pick list, ban list and rune editor.
 TOVLIN_WAITING(List, "list: not offered now")
@@ -93,14 +87,6 @@ TOVLIN_WAITING(Reveal, "reveal: not offered now")
 TOVLIN_WAITING(RecordTrash, "recordTrash: not offered now")
 TOVLIN_WAITING(RecordMove, "recordMove: not offered now")
 TOVLIN_WAITING(OpenRecordings, "openRecordings: not offered now")
-// Champions page.
-TOVLIN_WAITING(ChampionRole, "championRole: not offered now")
-TOVLIN_WAITING(ChampionOpponent, "championOpponent: not offered now")
-TOVLIN_WAITING(MatchupSort, "matchupSort: not offered now")
-TOVLIN_WAITING(ChampionPartner, "championPartner: not offered now")
-TOVLIN_WAITING(ChampionSkin, "championSkin: not offered now")
-TOVLIN_WAITING(ChampionSkinFavourite, "championSkinFavourite: not offered now")
-
 #undef TOVLIN_WAITING
 
 // Live page (command_dispatch.cpp).
@@ -146,9 +132,17 @@ Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m);
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m);
 Refusal handle(const commands::Browse& c, model::TovlinModel& m);
 
-// ARAM offers and bench (bench_commands.cpp).
-Refusal handle(const commands::PickOffered& c, model::TovlinModel& m);
-Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
+// Champion page tabs, progress tab and challenges (champion_page_commands.cpp).
+Refusal handle(const commands::ProgressLane& c, model::TovlinModel& m);
+Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m);
+Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m);
+Refusal handle(const commands::PatchNotes& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionRole& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionOpponent& c, model::TovlinModel& m);
+Refusal handle(const commands::MatchupSort& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionPartner& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionSkin& c, model::TovlinModel& m);
+Refusal handle(const commands::ChampionSkinFavourite& c, model::TovlinModel& m);
 
 // A champion the game data names ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
@@ -162,5 +156,13 @@ Refusal handle(const commands::Swap& c, model::TovlinModel& m);
 // Player lookup (lookup_commands.cpp).
 Refusal handle(const commands::LookUp& c, model::TovlinModel& m);
 Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
+
+// Build page (build_commands.cpp).
+Refusal handle(const commands::Choose& c, model::TovlinModel& m);
+Refusal handle(const commands::Retry& c, model::TovlinModel& m);
+
+// ARAM offers and bench (bench_commands.cpp).
+Refusal handle(const commands::PickOffered& c, model::TovlinModel& m);
+Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

@@ -75,8 +75,8 @@ view::Labeled labeled(std::string key, const QString& title) { return view::Labe
 view::Menu menu(const model::TovlinModel& model, Lang lang) {
     view::Menu m;
     m.head = wire(model.menuStatusText());
-    // The status lines, the patch and the recordings-full line are feature state the model
-    // does not keep yet: no lines, no patch, no full line.
+    for (const QString& line : model.statusLines()) m.lines.push_back(wire(line));
+    // The patch and the recordings-full line are feature state the model does not keep yet.
     for (view::MenuEntry entry : menuEntries(model.settings().inGameMode())) {
         QString title;
         switch (entry) {

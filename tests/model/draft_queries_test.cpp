@@ -35,5 +35,21 @@ TEST(BanInProgress, AnyRunningBanOfTheSession) {
     for (const Case& c : cases) EXPECT_EQ(banInProgress(c.actions), c.expected) << c.what;
 }
 
+TEST(HasBanActions, AnyBanWhateverItsProgress) {
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Action>> actions;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"no actions", {}, false},
+        {"only picks", {{action("pick", true)}, {action("pick", false, true)}}, false},
+        {"a ban done and no longer running", {{action("ban", false, true)}}, true},
+        {"a ban in a later group", {{action("pick", true)}, {action("ban", std::nullopt)}}, true},
+        {"another word", {{action("ten_bans_reveal", true)}}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(hasBanActions(c.actions), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace tovlin::model

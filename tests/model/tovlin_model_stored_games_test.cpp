@@ -155,6 +155,24 @@ TEST(StoredGamesHeadless, NothingWithoutAStore) {
     EXPECT_FALSE(tovlin::test::runTask(m.loadGameDetail(row(gameId))).value_or(std::nullopt));
 }
 
+TEST_F(StoredGames, ADetailNotStoredYetIsReadFromTheClientAndKept) {
+    TovlinModel& m = model();
+    m.lcu = rig.lcuClient();
+    const QByteArray path = "/lol-match-history/v1/games/" + QByteArray::number(gameId);
+    rig.answer(path, game);
+    rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(gameId), timeline);
+    const auto detail = load(m, row(gameId));
+    ASSERT_TRUE(detail);
+    EXPECT_FALSE(detail->gold.empty());
+    EXPECT_TRUE(rig.store->detailTexts(gameId));
+    EXPECT_EQ(m.detailsKept.get(), 1);
+    ASSERT_TRUE(load(m, row(gameId)));
+    EXPECT_EQ(rig.requestsTo(path), 1);  // stored now: the client is not asked again
+
+    rig.answer("/lol-match-history/v1/games/42", "{}", 500);
+    EXPECT_FALSE(load(m, row(42)));
+}
+
 TEST(ModelGameEnd, LPLineByQueue) {
     struct Case {
         std::optional<std::int64_t> queueId;

@@ -258,6 +258,15 @@ TEST_F(FrameTest, LanguageSkinAndMenu) {
     EXPECT_EQ(s.menu->entries[2].title, "Beállítások…");
 }
 
+TEST_F(FrameTest, MenuLinesAreTheStatusLines) {
+    EXPECT_TRUE(shellFrame(model()).menu->lines.empty());
+    m.settings().setRecordGames(true);
+    model().recordPermitted.set(false);
+    const view::Shell s = shellFrame(model());
+    ASSERT_TRUE(s.menu);
+    EXPECT_EQ(s.menu->lines, std::vector<std::string>{"No permission to record: Settings \u203A Recording"});
+}
+
 TEST_F(FrameTest, RaiseCarriesTheCountAndTheMoment) {
     model().raises.set(3);
     model().raised.set(model::RaiseMoment::lockIn);

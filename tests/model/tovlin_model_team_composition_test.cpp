@@ -69,7 +69,7 @@ TEST_F(ClientChampions, FailuresThatComeAgainAndThoseThatDoNot) {
     };
     const std::vector<Case> cases{
         {"not found", HttpAnswer::json(R"({"message":"not found"})", 404), true},
-        {"a body that is not a record", HttpAnswer::json(R"({"roles":7})"), true},
+        {"a body that is not a record", HttpAnswer::json(R"({"roles":7})"), false},
         {"a server error", HttpAnswer::json("{}", 500), false},
     };
     for (const Case& c : cases) {
@@ -81,6 +81,13 @@ TEST_F(ClientChampions, FailuresThatComeAgainAndThoseThatDoNot) {
         load({1});
         EXPECT_EQ(rig.requestsTo(championPath(1)), c.missed ? 1 : 2) << c.what;
     }
+}
+
+TEST_F(ClientChampions, NoIdOutsideTheChampionRangeReachesTheClient) {
+    rig.client->clearRequests();
+    EXPECT_TRUE(load({0, -3, 100000}).empty());
+    EXPECT_TRUE(rig.client->requests().empty());
+    EXPECT_TRUE(model->clientChampionsMissed.empty());
 }
 
 TEST_F(ClientChampions, WithoutAClientOnlyTheCache) {

@@ -1,0 +1,39 @@
+#include "model/matchup_table.h"
+
+#include <algorithm>
+
+namespace tovlin::model {
+
+namespace {
+
+constexpr std::int64_t fewestGames = 30;
+
+double columnValue(const league::Counter& row, MatchupTableSort::Column column) {
+    if (column == MatchupTableSort::Column::games) return static_cast<double>(row.games);
+    return row.games > 0 ? static_cast<double>(row.wins) / static_cast<double>(row.games) : 0.0;
+}
+
+}  // namespace
+
+std::vector<league::Counter> matchupRows(const league::Build& build, const std::vector<league::Counter>& fetched,
+                                         const MatchupTableSort& sort) {
+    std::vector<league::Counter> source = fetched;
+    if (source.empty()) {
+        source = build.counters;
+        source.insert(source.end(), build.easyMatchups.begin(), build.easyMatchups.end());
+    }
+    std::vector<league::Counter> rows;
+    for (league::Counter& row : source) {
+        if (row.games >= fewestGames) rows.push_back(std::move(row));
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const league::Counter& a, const league::Counter& b) {
+        const double va = columnValue(a, sort.column);
+        const double vb = columnValue(b, sort.column);
+        if (va != vb) return sort.descending ? va > vb : va < vb;
+        if (a.games != b.games) return a.games > b.games;
+        return a.championId < b.championId;
+    });
+    return rows;
+}
+
+}  // namespace tovlin::model

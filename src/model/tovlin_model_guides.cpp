@@ -1,0 +1,140 @@
+// The draft's lane matchup guides per champion and lane, kept in the match: each asked against
+// the lane's best-ranked other champion, given up after three failed loads; and what the side
+// comparison takes from them (lane verdicts, game-length curves, a side's scaling).
+#include "model/tovlin_model.h"
+#include "opgg/champion_key.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovlin::model {
+namespace {
+
+constexpr int guideAttempts = 3;
+constexpr double scalingStepSize = 0.008;  // 0.8 percentage points of win rate
+constexpr int scalingStepLimit = 2;
+
+struct GuideAbsent : std::exception {
+    [[nodiscard]] const char* what() const noexcept override { return "no matchup guide"; }
+};
+
+QString guideKey(std::int64_t championId, const QString& lane) {
+    return QString::number(championId) + QLatin1Char('|') + lane;
+}
+
+// A guide that stays missing for the rest of the match, without asking again.
+SharedTask<opgg::Matchup> givenUpGuide() {
+    return SharedTask<opgg::Matchup>::start([]() -> QCoro::Task<opgg::Matchup> {
+        throw GuideAbsent();
+        co_return opgg::Matchup{};
+    });
+}
+
+}  // namespace
+
+QCoro::Task<TovlinModel::GuideResult> TovlinModel::loadMatchupGuides(
+    std::vector<std::pair<std::int64_t, QString>> entries, std::shared_ptr<Match> m) {
+    const ModelGuard alive(this);
+    GuideResult result;
+    const bool ready = !lanes.get().empty() && !gameData().version.isEmpty();
+    for (const auto& [championId, lane] : entries) {
+        const QString key = guideKey(championId, lane);
+        if (!ready || m->guides.contains(key)) continue;
+        m->guides.emplace(key, SharedTask<opgg::Matchup>::start(
+                                   [this, id = championId, lane = lane]() -> QCoro::Task<opgg::Matchup> {
+                                       const std::optional<opgg::Matchup> guide = co_await fetchMatchupGuide(id, lane);
+                                       if (!guide) throw GuideAbsent();
+                                       co_return *guide;
+                                   }));
+    }
+    for (const auto& [championId, lane] : entries) {
+        const QString key = guideKey(championId, lane);
+        const auto held = m->guides.find(key);
+        if (held == m->guides.end()) continue;
+        const SharedTask<opgg::Matchup> task = held->second;
+        std::optional<opgg::Matchup> value;
+        try {
+            value = co_await task.result();
+        } catch (const std::exception&) {
+        }
+        if (!alive) co_return result;
+        if (!value) {
+            const auto now = m->guides.find(key);
+            if (now != m->guides.end() && now->second == task) {
+                int& fails = m->guideFails[key];
+                if (fails < guideAttempts && ++fails >= guideAttempts)
+                    now->second = givenUpGuide();
+                else if (fails < guideAttempts)
+                    m->guides.erase(now);
+            }
+        }
+        result.insert_or_assign(key, std::move(value));
+    }
+    co_return result;
+}
+
+QCoro::Task<std::optional<opgg::Matchup>> TovlinModel::fetchMatchupGuide(std::int64_t championId, QString lane) {
+    const ModelGuard alive(this);
+    const std::optional<QString> english = gameData().englishName(static_cast<int>(championId));
+    if (!english) co_return opgg::Matchup{};
+    std::vector<opgg::MetaChampion> table;
+    if (const auto found = lanes->find(lane); found != lanes->end()) table = found->second;
+    std::stable_sort(table.begin(), table.end(),
+                     [](const opgg::MetaChampion& a, const opgg::MetaChampion& b) { return a.rank < b.rank; });
+    const auto opponent = std::find_if(table.begin(), table.end(),
+                                       [&](const opgg::MetaChampion& row) { return row.name != *english; });
+    if (opponent == table.end()) co_return opgg::Matchup{};
+    try {
+        opgg::Matchup guide =
+            co_await opgg().matchupGuide(opgg::championKey(*english), opgg::championKey(opponent->name), lane);
+        if (!alive) co_return std::nullopt;
+        co_return guide;
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+std::optional<std::pair<std::int64_t, std::optional<TovlinModel::GameLengths>>> TovlinModel::guideGameLengths(
+    const std::pair<std::int64_t, QString>& entry, const GuideResult& result) {
+    const auto found = result.find(guideKey(entry.first, entry.second));
+    if (found == result.end()) return std::nullopt;
+    std::optional<GameLengths> curve;
+    if (found->second) curve = found->second->gameLengths;
+    return std::pair{entry.first, std::move(curve)};
+}
+
+std::optional<std::pair<std::int64_t, league::Counter>> TovlinModel::laneVerdict(std::int64_t key, std::int64_t ally,
+                                                                                const QString& lane, std::int64_t enemy,
+                                                                                const GuideResult& result) {
+    const auto found = result.find(guideKey(ally, lane));
+    if (found == result.end() || !found->second) return std::nullopt;
+    for (const league::Counter& counter : found->second->counters)
+        if (counter.championId == enemy) return std::pair{key, counter};
+    return std::nullopt;
+}
+
+std::optional<Match::Scaling> TovlinModel::teamScaling(
+    const std::vector<std::int64_t>& ids, const std::map<std::int64_t, std::optional<GameLengths>>& curves) const {
+    if (ids.empty()) return std::nullopt;
+    std::vector<client::ScalingInput> team;
+    for (const std::int64_t id : ids) {
+        client::ScalingInput input;
+        if (const auto found = curves.find(id); found != curves.end() && found->second)
+            for (const auto& [minutes, rate] : *found->second) input.emplace(static_cast<int>(minutes), rate);
+        team.push_back(std::move(input));
+    }
+    const client::ScalingCurve curve = client::teamScalingCurve(team);
+    Match::Scaling scaling;
+    for (const double value : curve.curve) {
+        const double step = std::nearbyint(value / scalingStepSize);  // ties to even
+        scaling.steps.push_back(static_cast<int>(std::clamp(step, double(-scalingStepLimit), double(scalingStepLimit))));
+    }
+    for (const std::size_t position : curve.missing) {
+        const std::int64_t id = ids[position];
+        const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(id));
+        scaling.missing.push_back(champion ? champion->name : QStringLiteral("#") + QString::number(id));
+    }
+    return scaling;
+}
+
+}  // namespace tovlin::model

@@ -1,0 +1,47 @@
+// The build from a lane matchup guide: against an enemy the player chose, and the lane matchup
+// of a game restored after a start mid-game.
+#include "model/tovlin_model.h"
+#include "opgg/champion_key.h"
+
+namespace tovlin::model {
+
+QCoro::Task<std::optional<league::Build>> TovlinModel::loadAgainstBuild(QString english, QString enemyEnglish,
+                                                                        league::Build meta) {
+    const ModelGuard alive(this);
+    std::optional<opgg::Matchup> guide;
+    try {
+        guide = co_await opgg().matchupGuide(opgg::championKey(english), opgg::championKey(enemyEnglish), meta.position);
+    } catch (const std::exception&) {
+    }
+    if (!alive || !guide || !guide->against) co_return std::nullopt;
+    co_return withMetaIdentity(*guide->against, meta);
+}
+
+QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row) {
+    const ModelGuard alive(this);
+    co_await loadGameData();
+    if (!alive || match.get() != m || !row.opponent) co_return;
+    const std::shared_ptr<const gamedata::GameData> data = game.get();
+    const gamedata::GameData::Champion* mine = data->champion(static_cast<int>(row.championId));
+    const gamedata::GameData::Champion* theirs = data->champion(static_cast<int>(*row.opponent));
+    if (!mine || !theirs) co_return;
+    const opgg::ChampionKey champion = opgg::championKey(mine->english);
+    const opgg::ChampionKey opponent = opgg::championKey(theirs->english);
+    m->counterTarget.set(theirs->name);
+
+    std::optional<opgg::Matchup> guide;
+    try {
+        guide = co_await opgg().matchupGuide(champion, opponent, row.position);
+    } catch (const std::exception&) {
+    }
+    if (!alive) co_return;
+    const std::pair<QStringList, QStringList> tips = co_await data->championTips(static_cast<int>(*row.opponent));
+    if (!alive || match.get() != m) co_return;
+    m->matchup.set(guide);
+    m->matchupPick.set(row.championId);
+    m->enemyTips.set(std::vector<QString>(tips.second.begin(), tips.second.end()));
+    applyAgainstRule();
+    restoreSavedChoice(m);
+}
+
+}  // namespace tovlin::model

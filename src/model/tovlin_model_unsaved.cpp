@@ -1,0 +1,30 @@
+// The records the pages show that the match store refused to keep.
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+template <class Key>
+void mark(Observed<UnsavedWrites>& unsaved, std::set<Key> UnsavedWrites::*field, const Key& key, bool saved) {
+    const std::set<Key>& now = unsaved.get().*field;
+    if (saved != now.contains(key)) return;  // nothing to change
+    unsaved.mutate([&](UnsavedWrites& u) {
+        if (saved)
+            (u.*field).erase(key);
+        else
+            (u.*field).insert(key);
+    });
+}
+
+}  // namespace
+
+void TovlinModel::noteReviewWrite(std::int64_t gameId, bool saved) { mark(unsaved, &UnsavedWrites::reviews, gameId, saved); }
+
+void TovlinModel::noteOverviewWrite(const coach::Overview& overview, bool saved) {
+    mark(unsaved, &UnsavedWrites::overviews, std::pair{overview.position, overview.made}, saved);
+}
+
+void TovlinModel::noteLPWrite(std::int64_t gameId, bool saved) { mark(unsaved, &UnsavedWrites::lp, gameId, saved); }
+
+}  // namespace tovlin::model

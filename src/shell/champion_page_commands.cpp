@@ -1,0 +1,186 @@
+// The champion page's tab commands (role, opponent, matchup sort, partner, skins, patch
+// notes) and the progress tab's and coach page's challenge commands.
+#include "coach/challenge_rules.h"
+#include "model/partner_lanes.h"
+#include "model/phase_groups.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "shell/page_commands.h"
+
+#include <algorithm>
+
+namespace tovlin::shell::dispatch {
+
+namespace {
+
+constexpr int skinsTab = 2;
+constexpr int matchupsTab = 3;
+constexpr int synergiesTab = 4;
+
+template <class C>
+Refusal championsGate(const C& c, const model::TovlinModel& m) {
+    if (m.page.get() != view::Page::champions || m.current().unsupported.get() == true) return notOffered(c);
+    return std::nullopt;
+}
+
+// The profile page shows the progress tab: no looked-up player, a profile that is not empty
+// (none passes).
+bool progressTabShown(const model::TovlinModel& m) {
+    if (m.page.get() != view::Page::profile || m.current().unsupported.get() == true || m.lookup.get()) return false;
+    if (m.profile.get() && *m.profile.get() == client::Profile{}) return false;
+    return m.profileTab.get() == model::ProfileTab::progress;
+}
+
+// A current challenge with fewer than three successes and fewer than three failures.
+bool progressChallengeRunning(const model::TovlinModel& m) {
+    return m.challenge().has_value() && !coach::isDecided(m.challengeResults.get());
+}
+
+// The coach page is live outside a game: it may offer its challenge card.
+bool coachCardPage(const model::TovlinModel& m) {
+    return m.page.get() == view::Page::coach && m.current().unsupported.get() != true &&
+           !model::phases::isGamePhase(m.phase.get());
+}
+
+// What the coach page's challenge card offers: the newest overview's running challenge can be
+// stopped; else its goal can be started. Nothing before an overview with a focus.
+struct CoachCard {
+    bool start = false;
+    bool stop = false;
+};
+
+CoachCard coachCard(const model::TovlinModel& m) {
+    const std::vector<coach::Overview>& overviews = m.coachOverviews.get();
+    if (overviews.empty() || !overviews.front().focus) return {};
+    const coach::Overview& newest = overviews.front();
+    const auto& look = m.coachLook.get();
+    const auto results = look.find(newest.made);
+    const bool decided = results != look.end() && coach::isDecided(results->second);
+    const std::optional<coach::Challenge> current = m.challenge();
+    if (current && newest.challenge && *current == *newest.challenge && !decided) return {false, true};
+    if (newest.goal) return {true, false};
+    return {};
+}
+
+// A base skin (not a chroma) of the shown champion's detail, on the skins tab.
+template <class C>
+std::optional<std::int64_t> skinChampion(const C& c, const model::TovlinModel& m) {
+    if (m.championTab.get() != skinsTab) return std::nullopt;
+    const std::optional<std::int64_t> shown = m.shownChampion();
+    if (!shown) return std::nullopt;
+    const std::optional<gamedata::ChampionDetail> detail = m.shownChampionDetail();
+    if (!detail) return std::nullopt;
+    const bool base = std::any_of(detail->skins.begin(), detail->skins.end(),
+                                  [&](const auto& skin) { return skin.number == c.index && !skin.parent; });
+    if (!base) return std::nullopt;
+    return shown;
+}
+
+}  // namespace
+
+Refusal handle(const commands::ProgressLane& c, model::TovlinModel& m) {
+    if (!progressTabShown(m)) return notOffered(c);
+    m.matchesView.mutate([&](model::MatchesView& v) { v.progressLane = c.lane; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m) {
+    if (m.page.get() == view::Page::coach && m.current().unsupported.get() != true) {
+        if (!coachCardPage(m) || !coachCard(m).start) return notOffered(c);
+        m.startGoalChallenge();
+        return std::nullopt;
+    }
+    // The progress tab proposes a challenge from its kept progress data, which it does not
+    // keep yet: nothing to start there.
+    return notOffered(c);
+}
+
+Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
+    if (coachCardPage(m) && coachCard(m).stop) {
+        m.stopChallenge();
+        return std::nullopt;
+    }
+    if (progressTabShown(m) && progressChallengeRunning(m)) {
+        m.stopChallenge();
+        return std::nullopt;
+    }
+    return notOffered(c);
+}
+
+Refusal handle(const commands::PatchNotes& c, model::TovlinModel& m) {
+    const std::optional<QUrl> link = m.championPatchNotesURL(c.items);
+    if (!m.functions.openLink || !link) return notOffered(c);
+    m.functions.openLink(*link);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ChampionRole& c, model::TovlinModel& m) {
+    if (auto refusal = championsGate(c, m)) return refusal;
+    if (m.championAram.get()) return notOffered(c);
+    const std::optional<std::int64_t> shown = m.shownChampion();
+    if (!shown) return notOffered(c);
+    const auto lanes = m.championMetaLanes(*shown);
+    if (std::none_of(lanes.begin(), lanes.end(), [&](const auto& entry) { return entry.first == c.lane; }))
+        return notOffered(c);
+    m.championRole.set(c.lane);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ChampionOpponent& c, model::TovlinModel& m) {
+    if (auto refusal = championsGate(c, m)) return refusal;
+    const std::optional<std::vector<league::Counter>> rows = m.championMatchupRows();
+    if (!rows || std::none_of(rows->begin(), rows->end(), [&](const auto& row) { return row.championId == c.champion; }))
+        return notOffered(c);
+    m.championOpponent.set(c.champion);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MatchupSort& c, model::TovlinModel& m) {
+    if (auto refusal = championsGate(c, m)) return refusal;
+    if (!m.championMatchupRows()) return notOffered(c);
+    m.championMatchupSort.mutate([&](model::MatchupTableSort& sort) {
+        sort.descending = sort.column == c.column ? !sort.descending : true;
+        sort.column = c.column;
+    });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ChampionPartner& c, model::TovlinModel& m) {
+    if (auto refusal = championsGate(c, m)) return refusal;
+    if (m.championTab.get() != synergiesTab) return notOffered(c);
+    const std::optional<std::int64_t> shown = m.shownChampion();
+    if (!shown) return notOffered(c);
+    const auto entry = m.championLaneEntry(*shown);
+    if (!entry) return notOffered(c);
+    const std::vector<QString> order = model::partnerLaneOrder(entry->first);
+    if (std::find(order.begin(), order.end(), c.lane) == order.end()) return notOffered(c);
+    m.championPartner.set(c.lane);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ChampionSkin& c, model::TovlinModel& m) {
+    if (auto refusal = championsGate(c, m)) return refusal;
+    if (!skinChampion(c, m)) return notOffered(c);
+    m.championSkin.set(c.index);
+    m.championSkinShown.set(c.index);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::ChampionSkinFavourite& c, model::TovlinModel& m) {
+    if (auto refusal = championsGate(c, m)) return refusal;
+    const std::optional<std::int64_t> shown = skinChampion(c, m);
+    if (!shown) return notOffered(c);
+    const std::int64_t favourite = m.favouriteSkin(*shown).value_or(0);
+    if (!m.championSkin.get()) m.championSkin.set(favourite);
+    settings::FavouriteSkins skins = m.settings().favouriteSkins();
+    const QString key = QString::number(*shown);
+    // Choosing the favourite again removes it, so skin 0 never stays a favourite.
+    if (favourite == c.index)
+        skins.erase(key);
+    else
+        skins[key] = c.index;
+    m.settings().setFavouriteSkins(std::move(skins));
+    return std::nullopt;
+}
+
+}  // namespace tovlin::shell::dispatch

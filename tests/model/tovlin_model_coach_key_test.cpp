@@ -1,0 +1,24 @@
+// The coach download key names the stored account, else the profile's puuid.
+#include "model_rig.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+TEST(CoachFetchKey, StoredAccountThenProfilePuuidThenNothing) {
+    ModelRig rig(ModelRigOptions{.withStore = false, .withClient = false});
+    TovlinModel& m = rig.model();
+    EXPECT_EQ(m.coachFetchKey(QStringLiteral("mid")), QStringLiteral("/mid"));
+
+    client::Profile profile;
+    profile.puuid = QStringLiteral("from-profile");
+    m.profile.set(profile);
+    EXPECT_EQ(m.coachFetchKey(QStringLiteral("mid")), QStringLiteral("from-profile/mid"));
+
+    m.storedAccount.set(QStringLiteral("stored"));
+    EXPECT_EQ(m.coachFetchKey(QStringLiteral("top")), QStringLiteral("stored/top"));
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

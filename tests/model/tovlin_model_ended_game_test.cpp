@@ -1,0 +1,118 @@
+// Keeping the ended game's detail: when it is read from the client and stored, when the coach
+// window grows by it, and when a failed read is tried again.
+#include "model_rig.h"
+
+#include "model/phase_groups.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::model::test {
+namespace {
+
+constexpr std::int64_t ended = 7100000001;
+const QString account = QStringLiteral("me-puuid");
+
+QByteArray gamePath(std::int64_t id) { return "/lol-match-history/v1/games/" + QByteArray::number(id); }
+QByteArray timelinePath(std::int64_t id) { return "/lol-match-history/v1/game-timelines/" + QByteArray::number(id); }
+
+client::RecentGame row(std::int64_t id, bool practice = false) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.championId = 103;
+    g.queueId = 420;
+    g.practice = practice;
+    g.position = QStringLiteral("mid");
+    return g;
+}
+
+QByteArray fixtureText(const char* name) { return tovlin::test::fixture(QString::fromLatin1(name)); }
+
+// The ended game is the only recent game; the coach shows its position.
+TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
+    TovlinModel& m = rig.model();
+    m.lcu = rig.lcuClient();
+    m.storedAccount.set(account);
+    m.storedMatches.set({row(ended, practice)});
+    m.coachPosition.set(QStringLiteral("mid"));
+    m.phase.set(phases::endOfGame);
+    m.gameEnd.set(GameEnd{ended, 420, std::nullopt});
+    return m;
+}
+
+void clientGives(ModelRig& rig) {
+    rig.answer(gamePath(ended), fixtureText("records/game.json"));
+    rig.answer(timelinePath(ended), fixtureText("records/timeline.json"));
+}
+
+TEST(EndedGame, TheClientsDetailIsStoredAndTheWindowGrowsByACountedGame) {
+    for (const bool practice : {false, true}) {
+        SCOPED_TRACE(practice ? "practice" : "counted");
+        ModelRig rig;
+        TovlinModel& m = endedModel(rig, practice);
+        clientGives(rig);
+        m.keepEndedGameDetail();
+        EXPECT_EQ(m.keptEnd, ended);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachKept.get() == 1; }));
+        EXPECT_TRUE(rig.store->detailTexts(ended));
+        // A counted game refreshes the coach window, which now holds it.
+        if (!practice) {
+            EXPECT_TRUE(tovlin::test::spinUntil([&] { return m.coachWindow.size() == 1; }));
+        }
+        EXPECT_EQ(m.keptEnd, ended);
+
+        m.keepEndedGameDetail();  // the same end again: nothing more
+        tovlin::test::drainEvents();
+        EXPECT_EQ(m.coachKept.get(), 1);
+        EXPECT_EQ(rig.requestsTo(gamePath(ended)), 1);
+    }
+}
+
+TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
+    struct Case {
+        const char* name;
+        std::function<void(TovlinModel&, ModelRig&)> change;
+    };
+    const std::vector<Case> cases{
+        {"no game end", [](TovlinModel& m, ModelRig&) { m.gameEnd.set(std::nullopt); }},
+        {"a busy phase", [](TovlinModel& m, ModelRig&) { m.phase.set(phases::champSelect); }},
+        {"not among the recent games", [](TovlinModel& m, ModelRig&) { m.storedMatches.set({row(42)}); }},
+        {"already stored",
+         [](TovlinModel&, ModelRig& rig) {
+             ASSERT_TRUE(rig.store->saveDetails(ended, fixtureText("records/game.json"), fixtureText("records/timeline.json")));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelRig rig;
+        TovlinModel& m = endedModel(rig);
+        clientGives(rig);
+        c.change(m, rig);
+        m.keepEndedGameDetail();
+        tovlin::test::drainEvents();
+        EXPECT_EQ(m.keptEnd, std::nullopt);
+        EXPECT_EQ(m.coachKept.get(), 0);
+        EXPECT_EQ(rig.requestsTo(gamePath(ended)), 0);
+    }
+}
+
+TEST(EndedGame, AFailedReadIsTriedAgainLater) {
+    ModelRig rig;
+    TovlinModel& m = endedModel(rig);
+    rig.answer(gamePath(ended), "{}", 500);
+    m.keepEndedGameDetail();
+    EXPECT_EQ(m.keptEnd, ended);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.keptEnd.has_value(); }));
+    EXPECT_EQ(m.coachKept.get(), 0);
+
+    clientGives(rig);
+    m.keepEndedGameDetail();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachKept.get() == 1; }));
+    EXPECT_TRUE(rig.store->detailTexts(ended));
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

@@ -1,0 +1,84 @@
+// A review, an overview or an LP record the store refused is shown as not saved, and a later
+// write that takes clears the mark; erasing everything clears every mark.
+#include "model_rig.h"
+
+#include "foundation/database.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+#include "support/log_capture.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+const QString account = QStringLiteral("puuid-1");
+
+// Makes every write into `table` fail, as a full disk would (or lets it take again).
+void refuseWrites(const records::MatchStore& store, const char* table, bool refuse) {
+    const std::string name = std::string("refuse_") + table;
+    const std::string sql = refuse ? "CREATE TRIGGER " + name + " BEFORE INSERT ON " + table +
+                                         " BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END;"
+                                   : "DROP TRIGGER " + name + ";";
+    ASSERT_TRUE(Database::run(*store.database(), [&](Database::Connection c) { Database::execute(sql, c); }));
+}
+
+QCoro::Task<coach::Analysis> answered(coach::Analysis a) { co_return a; }
+
+coach::Analysis analysis() {
+    coach::Analysis a;
+    a.review.verdict = QStringLiteral("A steady game.");
+    return a;
+}
+
+TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+    tovlin::test::LogCapture logs;  // the database layer logs the refusal
+    refuseWrites(*rig.store, "reviews", true);
+    auto review = m.startGameReview(7, coach::Facts{}, [] { return answered(analysis()); });
+    ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
+    EXPECT_EQ(m.coaching->at(7).analysis, analysis());  // still shown
+    EXPECT_FALSE(rig.store->review<coach::Analysis>(7));
+    EXPECT_EQ(m.unsaved->reviews, std::set<std::int64_t>{7});
+
+    refuseWrites(*rig.store, "reviews", false);
+    review = m.startGameReview(7, coach::Facts{}, [] { return answered(analysis()); });
+    ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
+    EXPECT_TRUE(rig.store->review<coach::Analysis>(7));
+    EXPECT_TRUE(m.unsaved->empty());
+}
+
+TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+    tovlin::test::LogCapture logs;
+    m.storedAccount.set(account);
+    client::Profile profile;
+    profile.puuid = account;
+    m.profile.set(profile);
+
+    coach::Overview overview;
+    overview.made = Date::fromUnix(1'750'000'000);
+    overview.account = account;
+    overview.position = QStringLiteral("jungle");
+    overview.goal = coach::Goal{records::Rating::Area::laning, 61};
+    m.coachOverviews.set({overview});
+    refuseWrites(*rig.store, "overviews", true);
+    m.startGoalChallenge();
+    EXPECT_TRUE(m.coachOverviews->front().challenge);  // shown with its challenge
+    EXPECT_TRUE(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).empty());
+    EXPECT_EQ(m.unsaved->overviews, (std::set<std::pair<QString, Date>>{{QStringLiteral("jungle"), overview.made}}));
+
+    refuseWrites(*rig.store, "lp", true);
+    const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
+    m.keepLP(GameEnd{55, 420, before}, before);
+    EXPECT_TRUE(m.storedLPPoints().empty());
+    EXPECT_EQ(m.unsaved->lp, std::set<std::int64_t>{55});
+
+    ASSERT_TRUE(m.eraseAll());
+    EXPECT_TRUE(m.unsaved->empty());
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

@@ -482,6 +482,28 @@ public:
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
+    // ---- ARAM bench and offers (tovlin_model_bench.cpp) ----
+    // The offered champions in display order; empty unless an offer is open and nothing is locked.
+    [[nodiscard]] std::vector<std::int64_t> offeredChampions() const;
+    QCoro::Task<> pickOffered(std::int64_t championId);
+    QCoro::Task<> swapWithBench(std::int64_t championId);
+    // The manual step when set, else the phase's step.
+    [[nodiscard]] std::optional<view::Step> shownStep() const;
+    QCoro::Task<> loadOffered(client::LCUClient client, std::shared_ptr<Match> m);
+    // (champion id, OP.GG key) pairs; the results land in the match only when the run ends whole.
+    QCoro::Task<> loadBenchStats(std::vector<std::pair<std::int64_t, QString>> pairs, std::weak_ptr<Match> m,
+                                 TaskContext context);
+    // Never throws: a failed call gives no statistics.
+    static QCoro::Task<std::pair<std::int64_t, std::optional<league::PositionStats>>> aramChampionStats(
+        std::pair<std::int64_t, QString> entry, opgg::OPGGClient& service);
+    // ---- Team strip helpers (tovlin_model_strip.cpp) ----
+    [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
+    [[nodiscard]] bool gameStartedInGame() const;
+    [[nodiscard]] std::optional<QString> nextSkillToLevel() const;
+    // The champion select's, else the live enemies'; none without either.
+    [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
+    // (component item id, gold still needed) of the next core item.
+    [[nodiscard]] std::vector<std::pair<int, std::int64_t>> nextItemParts() const;
 
     // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> banStepRows() const;

@@ -21,14 +21,6 @@ void TovlinModel::forgetClientSession() {
     if (m_matchStore) m_matchStore->saveOngoing(std::nullopt);
 }
 
-// Filled by builds and panel data.
-// Filled by builds and panel data.
-void TovlinModel::updateSeats(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-// Filled by builds and panel data.
-void TovlinModel::refreshOffers(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-// Filled by builds and panel data.
-void TovlinModel::updateBench(const std::shared_ptr<Match>&, const client::ChampSelectSnapshot&) {}
-
 // ---- Champion-select automation ----
 
 QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {

@@ -36,8 +36,7 @@ inline constexpr std::string_view waiting{};
     inline constexpr std::string_view waiting<commands::Type> = text;
 
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
-TOVLIN_WAITING(PickOffered, "pickOffered: not offered now")
-TOVLIN_WAITING(BenchSwap, "benchSwap: not offered now")
+
 TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
 TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
 // Settings page: the settings snapshot's folder rows and the erase of the stored data.
@@ -171,5 +170,9 @@ Refusal handle(const commands::LookupBack& c, model::TovlinModel& m);
 // Build page (build_commands.cpp).
 Refusal handle(const commands::Choose& c, model::TovlinModel& m);
 Refusal handle(const commands::Retry& c, model::TovlinModel& m);
+
+// ARAM offers and bench (bench_commands.cpp).
+Refusal handle(const commands::PickOffered& c, model::TovlinModel& m);
+Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

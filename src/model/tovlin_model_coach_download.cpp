@@ -215,9 +215,15 @@ QCoro::Task<TovlinModel::DetailTexts> TovlinModel::readGameDetail(std::int64_t g
     if (const auto it = detailReads.find(gameId); it != detailReads.end() && it->second == read) detailReads.erase(it);
     if (result && result->second && erasures == generation && (startedBusy || !busyPhase(phase.get()))) {
         if (decodesWhole(result->first, result->second)) {
-            if (m_matchStore && m_matchStore->hasDatabase())
-                m_matchStore->saveDetails(gameId, result->first, *result->second);
-            detailsKept.set(detailsKept.get() + 1);
+            // A detail the store refused is not kept: it is asked for again later.
+            const bool saved = !m_matchStore || !m_matchStore->hasDatabase() ||
+                               m_matchStore->saveDetails(gameId, result->first, *result->second);
+            if (saved) {
+                detailsKept.set(detailsKept.get() + 1);
+            } else {
+                tovlin::log(QStringLiteral("game ") + QString::number(gameId) + QStringLiteral(": detail not saved"));
+                result.reset();
+            }
         } else {
             tovlin::log(QStringLiteral("game ") + QString::number(gameId) + QStringLiteral(": detail does not decode"));
             result.reset();

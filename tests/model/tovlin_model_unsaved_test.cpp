@@ -5,9 +5,12 @@
 #include "foundation/database.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
+#include "support/fixtures.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace tovlin::model::test {
 namespace {
@@ -78,6 +81,31 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
 
     ASSERT_TRUE(m.eraseAll());
     EXPECT_TRUE(m.unsaved->empty());
+}
+
+
+TEST(UnsavedWrites, ADownloadedDetailTheStoreRefusedIsNotCountedAsKept) {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+    tovlin::test::LogCapture logs;
+    const auto bytes = [](const char* relative) {
+        QFile file(tovlin::test::fixturePath(QString::fromUtf8(relative)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    rig.answer("/lol-match-history/v1/games/42", bytes("records/game.json"));
+    rig.answer("/lol-match-history/v1/game-timelines/42", bytes("records/timeline.json"));
+    refuseWrites(*rig.store, "details", true);
+    const auto refused = tovlin::test::runTask(m.readGameDetail(42, rig.lcuClient()));
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(*refused) << "asked for again later";
+    EXPECT_EQ(m.detailsKept.get(), 0);
+    EXPECT_TRUE(logs.contains("game 42: detail not saved"));
+
+    refuseWrites(*rig.store, "details", false);
+    const auto saved = tovlin::test::runTask(m.readGameDetail(42, rig.lcuClient()));
+    ASSERT_TRUE(saved && *saved);
+    EXPECT_EQ(m.detailsKept.get(), 1);
+    EXPECT_TRUE(rig.store->detailTexts(42));
 }
 
 }  // namespace

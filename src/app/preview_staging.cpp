@@ -3,7 +3,6 @@
 #include "app/preview_answers.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
-#include "shell/lobby_rows.h"
 
 #include <QPointer>
 
@@ -179,7 +178,7 @@ QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
         match.meta.mutate([&model](std::optional<league::Build>& meta) {
             meta->savedAt = Date{model.functions.now().sinceReference - 10800};
         });
-    const std::vector<model::ChampionRow> rows = shell::lobbySynergyRows(model, QStringLiteral("mid"));
+    const std::vector<model::ChampionRow> rows = model.lobbySynergyRows(QStringLiteral("mid"));
     if (rows.size() >= 2 && rows[1].meta)
         match.synergyByLane.mutate([&](std::map<QString, std::map<QString, QString>>& byLane) {
             byLane[QStringLiteral("mid")] = {{rows[1].meta->name, model.championName(64)}};

@@ -94,7 +94,7 @@ view::List homeMetaList(const model::TovlinModel& model, const QString& lane) {
     view::List list;
     list.lane = wire(lane);
     list.title = wire(Key::metaTitle, lang);
-    std::vector<model::ChampionRow> rows = lobbySynergyRows(model, lane);
+    std::vector<model::ChampionRow> rows = model.lobbySynergyRows(lane);
     if (rows.size() > metaRows) rows.resize(metaRows);
     for (const model::ChampionRow& row : rows) list.rows.push_back(metaListRow(model, row, lane));
     if (list.rows.empty()) list.note = wire(Key::fetching, lang);

@@ -56,7 +56,7 @@ ListCandidates listCandidates(const model::TovlinModel& model, const std::option
     const auto& searches = model.listSearch.get();
     const auto it = searches.find(lane.value_or(banKey));
     ListCandidates out;
-    out.found = searchRows(model, it == searches.end() ? QString() : it->second);
+    out.found = model.searchRows(it == searches.end() ? QString() : it->second);
     for (const model::ChampionRow& row : out.found)
         if (listCanAdd(model, row.championId, lane)) {
             out.target = row;
@@ -111,7 +111,7 @@ view::List banListSection(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     view::List list;
     list.title = wire(Key::banListTitle, lang);
-    const std::vector<model::ChampionRow> saved = banListRows(model);
+    const std::vector<model::ChampionRow> saved = model.banListRows();
     for (std::size_t i = 0; i < saved.size(); ++i) {
         view::Row row = snapshotRow(model, saved[i], false);
         if (i < banPlaces) {

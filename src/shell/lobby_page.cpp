@@ -69,7 +69,7 @@ view::List metaListOf(const model::TovlinModel& model, const QString& lane, bool
     view::List list;
     list.lane = wire(lane);
     list.title = single ? wire(Key::metaTitle, lang) : wire(Key::metaTitleLane, lang, {L10n::laneName(lane, lang)});
-    std::vector<model::ChampionRow> rows = lobbySynergyRows(model, lane);
+    std::vector<model::ChampionRow> rows = model.lobbySynergyRows(lane);
     if (rows.size() > metaRows) rows.resize(metaRows);
     for (const model::ChampionRow& row : rows) list.rows.push_back(metaListRow(model, row, lane));
     if (list.rows.empty()) list.note = wire(Key::fetching, lang);
@@ -80,7 +80,7 @@ view::List formList(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     view::List list;
     list.title = wire(Key::myChampionsForm, lang);
-    for (const model::ChampionRow& row : recentChampionRows(model)) list.rows.push_back(snapshotRow(model, row, false));
+    for (const model::ChampionRow& row : model.recentChampionRows()) list.rows.push_back(snapshotRow(model, row, false));
     list.note = wire(Key::lobbyFootnote, lang);
     return list;
 }

@@ -34,8 +34,9 @@ const QByteArray itemSetsPath = "/lol-item-sets/v1/item-sets/4242/sets";
 constexpr std::int64_t myCell = 3;
 constexpr std::int64_t ahri = 103;
 
-// The analysis reply's first rune page, with Dark Harvest (8128) for Electrocute.
-const std::vector<std::int64_t> editedPerks{8128, 8139, 8138, 8135, 8226, 8210, 5008, 5008, 5001};
+// The analysis reply's first rune page, with Dark Harvest (8128) for Electrocute and Sudden
+// Impact (8137) for Eyeball Collection, a rune the served trees no longer hold.
+const std::vector<std::int64_t> editedPerks{8128, 8139, 8137, 8135, 8226, 8210, 5008, 5008, 5001};
 
 // A real draft session in its pick phase; the local player (cell 3) goes mid here and holds
 // Cleanse and Exhaust, which no build of the analysis asks for.
@@ -119,20 +120,34 @@ protected:
         rig.client->sendEvent(sessionPath, QStringLiteral("Update"), QByteArray::fromStdString(session.dump()));
     }
 
-    // The model started in champion select, its socket open and the static data loaded.
+    // The model started in champion select, its socket open and the served static data loaded.
     void open(bool autoApply) {
         rig.settings->setAutoApply(autoApply);
         m().start();
         ASSERT_TRUE(until([&] {
             return m().phase.get() == QStringLiteral("ChampSelect") && m().pushed.has_value() && !m().ticking &&
-                   m().gameData().champions.contains(ahri) && !m().gameData().trees.empty();
+                   !m().gameData().trees.empty();
         }));
+        // The served champion list and trees are short ones: Ahri and Sorcery join the loaded data.
+        auto data = std::make_shared<gamedata::GameData>(m().gameData());
+        gamedata::GameData::Champion entry;
+        entry.alias = entry.name = entry.english = QStringLiteral("Ahri");
+        data->champions[ahri] = entry;
+        if (!data->trees.contains(8200))
+            data->trees[8200] = {{8214, 8229, 8230}, {8224, 8226, 8275}, {8210, 8234, 8233}, {8237, 8232, 8236}};
+        m().game.set(data);
     }
 
-    // Hover → the build from the analysis → Dark Harvest picked in its place.
+    // Hover → the build from the analysis → two primary runes picked in its place.
     void hoverAndEdit() {
         push(pickSession(false));
-        ASSERT_TRUE(until([&] { return match().build.get().has_value() && !match().loading.get(); }));
+        // The capture's own hover (Amumu) had its build loaded at the start: wait for Ahri's.
+        ASSERT_TRUE(until([&] {
+            return match().buildPick && match().buildPick->championId == ahri && match().build.get().has_value() &&
+                   !match().loading.get();
+        }));
+        ASSERT_TRUE(m().pickBuildDisplay().has_value());
+        EXPECT_EQ(m().pickBuildDisplay()->champion, QStringLiteral("Ahri"));
         const league::Build& loaded = *match().build.get();
         EXPECT_FALSE(loaded.fromRiot);
         EXPECT_EQ(loaded.primaryStyleId, 8100);
@@ -140,6 +155,7 @@ protected:
         EXPECT_EQ(loaded.perkIds, (std::vector<std::int64_t>{8112, 8139, 8138, 8135, 8226, 8210, 5008, 5008, 5001}));
         EXPECT_GE(test::callsOf(rig.mcp, test::analysisTool), 1);
         m().pickRune(8128);
+        m().pickRune(8137);
         ASSERT_TRUE(m().editedMatchBuild().has_value());
         EXPECT_EQ(m().editedMatchBuild()->perkIds, editedPerks);
         EXPECT_EQ(m().runeEditProblem(), std::nullopt);

@@ -91,4 +91,17 @@ RunePage::Missing RunePage::missing() const {
     return m;
 }
 
+RunePage::Missing RunePage::missing(const RuneTrees& trees) const {
+    Missing m = missing();
+    const auto p = trees.find(m_primary);
+    const auto s = trees.find(m_secondary);
+    const bool primaryKnown = p != trees.end() && p->second.size() == 4;
+    if (m_perks[0] != 0 && (!primaryKnown || !inRow(p->second, 0, m_perks[0]))) m.keystone = true;
+    for (std::size_t r = 1; r < 4; ++r)
+        if (m_perks[r] != 0 && (!primaryKnown || !inRow(p->second, r, m_perks[r]))) ++m.primary;
+    for (std::size_t i = 4; i < 6; ++i)
+        if (m_perks[i] != 0 && (s == trees.end() || secondaryRowOf(s->second, m_perks[i]) < 0)) ++m.secondary;
+    return m;
+}
+
 }  // namespace tovlin::gamedata

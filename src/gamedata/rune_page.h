@@ -53,6 +53,9 @@ public:
         friend bool operator==(const Missing&, const Missing&) = default;
     };
     [[nodiscard]] Missing missing() const;
+    // As missing(), with a rune that is not in its row of the page's trees counted as missing
+    // too (a page saved before the trees changed).
+    [[nodiscard]] Missing missing(const RuneTrees& trees) const;
 
     friend bool operator==(const RunePage&, const RunePage&) = default;
 

@@ -72,11 +72,11 @@ void TovlinModel::resetRuneEdit() {
 std::optional<QString> TovlinModel::runeEditProblem() const {
     const auto page = editedRunePage();
     if (!page) return std::nullopt;
-    const bool keystone = page->perk(0) == 0;
-    int primary = 0;
-    for (std::size_t slot = 1; slot <= 3; ++slot) primary += page->perk(slot) == 0 ? 1 : 0;
-    int secondary = 0;
-    for (std::size_t slot = 4; slot <= 5; ++slot) secondary += page->perk(slot) == 0 ? 1 : 0;
+    // A rune the trees no longer hold in its row needs choosing again, like an empty slot.
+    const gamedata::RunePage::Missing missing = page->missing(gameData().trees);
+    const bool keystone = missing.keystone;
+    const int primary = missing.primary;
+    const int secondary = missing.secondary;
     const Lang lang = settings().lang();
     QStringList parts;
     if (keystone) parts << L10n::text(L10n::Key::runesNeedKeystone, lang);

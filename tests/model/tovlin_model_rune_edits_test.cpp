@@ -110,6 +110,13 @@ TEST_F(RuneEdits, ProblemText) {
          QStringLiteral("Pick a keystone. Pick 1 more from the secondary tree.")},
         {RunePage(8100, 8300, {8112, 0, 0, 8135, 0, 0, 5008, 5008, 5001}),
          QStringLiteral("Pick 2 more from the primary tree. Pick 2 more from the secondary tree.")},
+        // Runes the trees no longer hold in their rows need choosing again: the apply refuses them.
+        {RunePage(8100, 8300, {8112, 8143, 8999, 8135, 8304, 8347, 5008, 5008, 5001}),
+         QStringLiteral("Pick 1 more from the primary tree.")},
+        {RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8112, 5008, 5008, 5001}),
+         QStringLiteral("Pick 1 more from the secondary tree.")},
+        {RunePage(8100, 8300, {8999, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5001}),
+         QStringLiteral("Pick a keystone.")},
     };
     EXPECT_EQ(model->runeEditProblem(), std::nullopt) << "no edit";
     for (const Case& c : cases) {

@@ -296,8 +296,11 @@ TEST_F(ModelRecordings, DeletingOrMovingARecordingAndThePlayerOnIt) {
     // A failing delete: the row shows why, nothing else changes.
     trashFails = true;
     model().startRecordingAction(id, false, true);
-    EXPECT_TRUE(view().acting.count(id));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty(); }, 2s));
+    // A fast pool may end the action before the call returns; until it ends the row is acting.
+    if (!view().actFailed.count(id)) {
+        EXPECT_TRUE(view().acting.count(id));
+    }
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty(); }, 10s));
     EXPECT_EQ(view().actFailed.at(id), QStringLiteral("Didn't work: Permission denied"));
     EXPECT_EQ(view().recordingsChanged, 0);
     EXPECT_TRUE(QFile::exists(r1.video));

@@ -12,20 +12,6 @@ namespace {
 constexpr std::size_t recentLimit = 10;
 constexpr std::size_t suggestionLimit = 6;
 
-json::Json lookupMatchArguments(const RiotId& id) {
-    json::Json args = json::Json::object();
-    args["game_name"] = id.name.toStdString();
-    args["tag_line"] = id.tag.toStdString();
-    args["region"] = id.region.toStdString();
-    args["lang"] = "en_US";
-    args["limit"] = 20;
-    args["desired_output_fields"] = json::Json::array({
-        "data.game_history[].average_tier_info.{division,tier}",
-        "data.game_history[].game_type",
-    });
-    return args;
-}
-
 }  // namespace
 
 QString TovlinModel::lookupRegion() const { return region.get().value_or(QStringLiteral("EUNE")); }
@@ -58,8 +44,8 @@ QCoro::Task<> TovlinModel::lookUpSummoner(QString text, std::optional<QString> r
     if (found) {
         std::optional<QString> matches;
         try {
-            opgg::McpSession& session = opgg().mcp();
-            matches = co_await session.callTool(QStringLiteral("lol_list_summoner_matches"), lookupMatchArguments(*id), true);
+            const opgg::PlayerFetcher fetcher = opgg().players();
+            matches = co_await fetcher.gamesWithTiers(id->name, id->tag, id->region);
         } catch (const std::exception&) {
             // the profile stays without the tier of its recent games
         }

@@ -14,22 +14,6 @@ std::optional<QString> seatKey(const scouting::players::Seat& seat) {
     return *seat.gameName + QLatin1Char('#') + *seat.tagLine;
 }
 
-json::Json matchListArguments(const QString& gameName, const QString& tagLine, const QString& region) {
-    json::Json args = json::Json::object();
-    args["game_name"] = gameName.toStdString();
-    args["tag_line"] = tagLine.toStdString();
-    args["region"] = region.toStdString();
-    args["lang"] = "en_US";
-    args["limit"] = 20;
-    args["desired_output_fields"] = json::Json::array({
-        "data.game_history[].average_tier_info.{division,tier}",
-        "data.game_history[].game_type",
-        "data.game_history[].id",
-        "data.game_history[].participants[].team_key",
-    });
-    return args;
-}
-
 }  // namespace
 
 std::optional<Lookup::Suggestion> TovlinModel::lookupQuery(const client::Profile& own) const {
@@ -85,9 +69,8 @@ QCoro::Task<> TovlinModel::loadSeatProfiles(std::shared_ptr<Match> m, QString re
         }
         std::optional<QString> matches;
         try {
-            opgg::McpSession& session = opgg().mcp();
-            matches = co_await session.callTool(QStringLiteral("lol_list_summoner_matches"),
-                                                matchListArguments(*seat.gameName, *seat.tagLine, region), true);
+            const opgg::PlayerFetcher fetcher = opgg().players();
+            matches = co_await fetcher.gamesWithSides(*seat.gameName, *seat.tagLine, region);
         } catch (const std::exception&) {
         }
         if (!stillOn()) co_return;

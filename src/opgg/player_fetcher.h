@@ -5,6 +5,8 @@
 #include "opgg/mcp_session.h"
 #include "opgg/one_trick.h"
 
+#include <QString>
+
 #include <vector>
 
 namespace tovlin::opgg {
@@ -16,6 +18,10 @@ public:
 
     // A player's last 20 games.
     QCoro::Task<std::vector<otp::Game>> recentGames(QString gameName, QString tagLine, QString region) const;
+    // The reply text of a player's last 20 games with their average tier and game type.
+    QCoro::Task<QString> gamesWithTiers(QString gameName, QString tagLine, QString region) const;
+    // As gamesWithTiers, with each game's id and the teams of its players.
+    QCoro::Task<QString> gamesWithSides(QString gameName, QString tagLine, QString region) const;
     // The profile reply text of a player.
     QCoro::Task<QString> summonerProfile(QString gameName, QString tagLine, QString region) const;
 

@@ -404,8 +404,6 @@ public:
     void stopCoachAsk();
     [[nodiscard]] QString coachFetchKey(const QString& position) const;
     // ---- Coach (tovlin_model_coach_*.cpp) ----
-    // The stored account, else the profile's puuid.
-    [[nodiscard]] std::optional<QString> coachAccount() const;
     // The stored game list when it is not empty, else the profile's games.
     [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const;
     [[nodiscard]] std::vector<std::int64_t> coachWindowIds(const QString& position) const;

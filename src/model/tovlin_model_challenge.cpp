@@ -27,7 +27,7 @@ std::optional<std::int64_t> scoreOf(const coach::Game& game, records::Rating::Ar
 
 std::optional<coach::Challenge> TovlinModel::challengeForAccount(const coach::Challenge& c) const {
     if (!c.account) return c;
-    const std::optional<QString> account = coachAccount();
+    const std::optional<QString> account = currentAccount();
     if (account && *account == *c.account) return c;
     return std::nullopt;
 }
@@ -40,7 +40,7 @@ std::optional<coach::Challenge> TovlinModel::challenge() const {
 void TovlinModel::startChallenge(records::Rating::Area area, std::int64_t target) {
     const std::vector<client::RecentGame> recent = coachRecentGames();
     const std::int64_t start = recent.empty() ? 0 : recent.front().gameId.value_or(0);
-    m_settings.setChallenge(coach::Challenge{area, target, start, coachAccount()});
+    m_settings.setChallenge(coach::Challenge{area, target, start, currentAccount()});
     challengeResults.set({});
 }
 
@@ -58,7 +58,7 @@ void TovlinModel::startGoalChallenge() {
 
 void TovlinModel::stopChallenge() {
     const std::optional<coach::Challenge> current = m_settings.challenge();
-    const std::optional<QString> account = current && current->account ? current->account : coachAccount();
+    const std::optional<QString> account = current && current->account ? current->account : currentAccount();
     if (current && m_matchStore && account) {
         static const std::array<QString, 5> positions = {QStringLiteral("top"), QStringLiteral("jungle"),
                                                          QStringLiteral("mid"), QStringLiteral("adc"),
@@ -95,7 +95,7 @@ QCoro::Task<std::map<Date, std::vector<bool>>> TovlinModel::coachLookBack(std::v
         const coach::Challenge c = *overview.challenge;
         std::vector<client::RecentGame> games = coach::challengeGames(coachRecentGames(), c.start);
         std::vector<coach::Game> read =
-            co_await readCoachGames(store, std::move(games), coachAccount().value_or(QString()), gamesPerChallenge);
+            co_await readCoachGames(store, std::move(games), currentAccount().value_or(QString()), gamesPerChallenge);
         alive.ensure();
         std::vector<std::optional<std::int64_t>> scores;
         for (const coach::Game& g : read) scores.push_back(scoreOf(g, c.area));

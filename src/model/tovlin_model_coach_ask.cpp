@@ -25,7 +25,7 @@ const QString askTag = QStringLiteral("ask");
 }  // namespace
 
 std::vector<CoachAsk> TovlinModel::shownCoachAsks() const {
-    const std::optional<QString> account = coachAccount();
+    const std::optional<QString> account = currentAccount();
     const QString position = coachPositionOrDefault();
     std::vector<CoachAsk> shown;
     for (const CoachAsk& ask : coachAsks.get())
@@ -60,7 +60,7 @@ void TovlinModel::sendCoachAsk(std::optional<QString> question) {
     const int id = ++askCount;
     CoachAsk ask;
     ask.id = id;
-    ask.account = coachAccount();
+    ask.account = currentAccount();
     ask.position = coachPositionOrDefault();
     ask.question = *cleaned;
     ask.lang = lang;

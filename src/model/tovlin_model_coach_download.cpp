@@ -35,12 +35,6 @@ bool decodesWhole(const QByteArray& game, const std::optional<QByteArray>& timel
 
 }  // namespace
 
-std::optional<QString> TovlinModel::coachAccount() const {
-    if (storedAccount.get()) return storedAccount.get();
-    if (profile.get() && profile.get()->puuid) return profile.get()->puuid;
-    return std::nullopt;
-}
-
 std::vector<client::RecentGame> TovlinModel::coachRecentGames() const {
     if (!storedMatches->empty()) return storedMatches.get();
     return profile.get() ? profile.get()->games : std::vector<client::RecentGame>{};
@@ -63,7 +57,7 @@ void TovlinModel::fetchCoachGames(const QString& position) {
     }
     if (busyPhase(phase.get())) return;
     if (!lcu || !m_matchStore) return;
-    if (!coachAccount()) return;
+    if (!currentAccount()) return;
     coachFetched.insert(coachFetchKey(position));
     const int generation = erasures;
     coachFetchTask.replace(TaskHandle::start(
@@ -156,7 +150,7 @@ QCoro::Task<> TovlinModel::downloadCoachGames(QString position, client::LCUClien
         const std::vector<client::RecentGame> recent = coachRecentGames();
         std::set<std::int64_t> known;
         for (const client::RecentGame& g : recent) known.insert(g.gameId.value_or(0));
-        const std::optional<QString> account = coachAccount();
+        const std::optional<QString> account = currentAccount();
         bool paged = false;
         if (recent.size() < newestLimit && account) {
             const auto next = historyNext.find(*account);

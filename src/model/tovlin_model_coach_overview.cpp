@@ -35,7 +35,7 @@ void TovlinModel::runCoachOverview(std::optional<QString> asked) {
     if (coachRunWorking()) return;
     if (phase.get() == phases::champSelect || phases::isGamePhase(phase.get())) return;
     if (preview || !m_matchStore) return;
-    const std::optional<QString> account = coachAccount();
+    const std::optional<QString> account = currentAccount();
     if (!account) return;
     const std::vector<coach::Overview> stored = m_matchStore->overviews<coach::Overview>(*account, position);
     if (stored.empty()) return;

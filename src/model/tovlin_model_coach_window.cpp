@@ -54,7 +54,7 @@ QCoro::Task<std::vector<coach::Game>> TovlinModel::loadWindowGames(QString posit
     if (!m_matchStore) co_return std::vector<coach::Game>{};
     std::vector<client::RecentGame> rows = coach::positionGames(coachRecentGames(), position);
     std::vector<coach::Game> games =
-        co_await readCoachGames(*m_matchStore, std::move(rows), coachAccount().value_or(QString()), limit);
+        co_await readCoachGames(*m_matchStore, std::move(rows), currentAccount().value_or(QString()), limit);
     co_return games;
 }
 
@@ -76,7 +76,7 @@ QCoro::Task<std::vector<records::MatchDetail>> TovlinModel::loadPositionGames(QS
     }
     if (!m_matchStore) co_return std::vector<records::MatchDetail>{};
     const std::vector<coach::Game> games = co_await readCoachGames(
-        *m_matchStore, aramRecentGames(coachRecentGames()), coachAccount().value_or(QString()), limit);
+        *m_matchStore, aramRecentGames(coachRecentGames()), currentAccount().value_or(QString()), limit);
     co_return detailsOf(games);
 }
 
@@ -84,14 +84,14 @@ QCoro::Task<std::vector<records::MatchDetail>> TovlinModel::loadCoachGamesAround
     const ModelGuard alive(this);
     if (!m_matchStore) co_return std::vector<records::MatchDetail>{};
     const std::vector<coach::Game> games = co_await readCoachGames(
-        *m_matchStore, similarGamesAfter(game, coachRecentGames()), coachAccount().value_or(QString()), limit);
+        *m_matchStore, similarGamesAfter(game, coachRecentGames()), currentAccount().value_or(QString()), limit);
     co_return detailsOf(games);
 }
 
 QCoro::Task<> TovlinModel::refreshCoachWindow(QString position) {
     const ModelGuard alive(this);
     if (busyPhase(phase.get()) || !m_matchStore) co_return;
-    const std::optional<QString> account = coachAccount();
+    const std::optional<QString> account = currentAccount();
     if (!account) co_return;
     const int generation = erasures;
     std::vector<coach::Game> games = co_await loadWindowGames(position, windowLimit);

@@ -267,7 +267,9 @@ TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
     rig.client->clearRequests();
     rig.advance(2s);
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.client->requests().size(), 0u);
+    // The draft's own reads (the champions' client data) may come meanwhile; no re-read does.
+    EXPECT_EQ(rig.requestsTo(readyCheckPath), 0);
+    EXPECT_EQ(rig.requestsTo("/lol-matchmaking/v1/search"), 0);
 
     rig.answer(readyCheckPath, R"({"state":"InProgress","playerResponse":"Accepted","timer":4})");
     m.pushedFresh.clear();

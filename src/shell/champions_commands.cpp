@@ -34,6 +34,7 @@ bool holds(const std::array<int, N>& tabs, int tab) {
 }  // namespace
 
 bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId) {
+    if (championId <= 0) return false;
     return m.championName(championId) != QLatin1Char('#') + QString::number(championId);
 }
 

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
+#include "shell/list_editor.h"
 #include "shell/page_commands.h"
 #include "shell/snapshot_assembly.h"
 
@@ -14,15 +15,6 @@ namespace tovlin::shell::dispatch {
 namespace {
 
 const QString banKey = QStringLiteral("ban");
-
-// The lobby plan's editor offers this list now (a lane's pick list, or the ban list).
-bool listOffered(const model::TovlinModel& m, const std::optional<QString>& lane) {
-    if (!m.clientRunning.get() || !supported(m) || currentStep(m) != view::Step::lobby || !m.lobbyPlanShown())
-        return false;
-    if (!lane) return !m.lobbyHasSlots();
-    const std::vector<QString> lanes = m.lobbyLanes();
-    return std::find(lanes.begin(), lanes.end(), *lane) != lanes.end();
-}
 
 // The champion the champions page shows: the chosen one, else the pick's, else the first by name.
 std::optional<std::int64_t> shownChampion(const model::TovlinModel& m) {
@@ -146,7 +138,7 @@ Refusal handle(const commands::List& c, model::TovlinModel& m) {
     if (const auto* add = std::get_if<list::Add>(&c.edit)) {
         const std::optional<std::int64_t> champion = add->champion ? add->champion : listTarget(m, lane, list);
         if (!champion) return QStringLiteral("list: nothing to add");
-        if (*champion < 1 || !isKnownChampion(m, *champion)) return QStringLiteral("list: unknown champion");
+        if (!isKnownChampion(m, *champion)) return QStringLiteral("list: unknown champion");
         if (!listAccepts(m, *champion, lane, list)) return QStringLiteral("list: already on the list, full or not owned");
         if (lane) {
             m.updatePickList(*champion, *lane, true);

@@ -65,11 +65,6 @@ ListCandidates listCandidates(const model::TovlinModel& model, const std::option
     return out;
 }
 
-bool isKnownChampion(const model::TovlinModel& model, std::int64_t championId) {
-    if (championId <= 0) return false;
-    return model.championName(championId) != QLatin1Char('#') + QString::number(championId);
-}
-
 view::Editor listEditor(const model::TovlinModel& model, const std::optional<QString>& lane,
                         const std::vector<view::Row>& rows) {
     const Lang lang = langOf(model);

@@ -34,9 +34,6 @@ struct ListCandidates {
 [[nodiscard]] bool listCanAdd(const model::TovlinModel& model, std::int64_t championId,
                               const std::optional<QString>& lane);
 
-// A positive id that the static data name.
-[[nodiscard]] bool isKnownChampion(const model::TovlinModel& model, std::int64_t championId);
-
 [[nodiscard]] view::Editor listEditor(const model::TovlinModel& model, const std::optional<QString>& lane,
                                       const std::vector<view::Row>& rows);
 [[nodiscard]] view::List banListSection(const model::TovlinModel& model);

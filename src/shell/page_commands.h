@@ -154,7 +154,7 @@ Refusal handle(const commands::RecordFolderDefault& c, model::TovlinModel& m);
 Refusal handle(const commands::RecordFolderOpen& c, model::TovlinModel& m);
 Refusal handle(const commands::RecordBackupOff& c, model::TovlinModel& m);
 
-// A champion the game data names ("#" and the id is the name of an unknown one).
+// A positive id the game data name ("#" and the id is the name of an unknown one).
 [[nodiscard]] bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId);
 
 // Draft page (draft_commands.cpp).

@@ -1,6 +1,7 @@
 #include "shell/list_editor.h"
 
 #include "model/phase_groups.h"
+#include "shell/page_commands.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -177,8 +178,8 @@ TEST_F(ListEditor, OfferedOnlyInTheLobbyPlan) {
 }
 
 TEST_F(ListEditor, KnownChampions) {
-    EXPECT_TRUE(isKnownChampion(m.model(), 103));
-    for (const std::int64_t id : {0, -1, 999}) EXPECT_FALSE(isKnownChampion(m.model(), id)) << id;
+    EXPECT_TRUE(dispatch::isKnownChampion(m.model(), 103));
+    for (const std::int64_t id : {0, -1, 999}) EXPECT_FALSE(dispatch::isKnownChampion(m.model(), id)) << id;
 }
 
 }  // namespace

@@ -17,16 +17,15 @@ namespace tovlin::app::preview {
 
 namespace {
 
-QCoro::Task<> stageThenStart(QPointer<shell::ServeLoop> loop, model::TovlinModel* model, Scene scene) {
-    co_await stage(*model, scene);
+QCoro::Task<> stageThenStart(QPointer<shell::ServeLoop> loop, model::TovlinModel* model, Scene scene, CancelToken stop) {
+    StageWaits waits;
+    waits.stop = std::move(stop);
+    co_await stage(*model, scene, waits);
     if (loop) loop->start();
 }
 
-}  // namespace
-
-int serveScene(Scene scene) {
-    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard());
-    model::TovlinModel& model = *run.services.model;
+// Serves `model` until the input ends.
+int serveModel(model::TovlinModel& model, Scene scene) {
     model.nativeParts.set(false);  // no overlay, recorder, Discord or login item here
     shell::ServeLoop loop(model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(), serveParts());
     QObject::connect(&loop, &shell::ServeLoop::finished, QCoreApplication::instance(), [] {
@@ -35,11 +34,22 @@ int serveScene(Scene scene) {
     });
     QTimer::singleShot(0, &loop, [&loop, &model, scene] {
         (void)TaskHandle::start(QStringLiteral("preview-stage"), &model,
-                                [loop = QPointer<shell::ServeLoop>(&loop), &model, scene](TaskContext) {
-                                    return stageThenStart(loop, &model, scene);
+                                [loop = QPointer<shell::ServeLoop>(&loop), &model, scene](TaskContext context) {
+                                    return stageThenStart(loop, &model, scene, context.token());
                                 });
     });
     return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int serveScene(Scene scene) {
+    PreviewServices run = makeModel(scene, gamedata::DataDragon::standard());
+    const int status = serveModel(*run.services.model, scene);
+    // The model's going cancels the staging's waits; they end here, before the process does.
+    run.services.model.reset();
+    QCoreApplication::sendPostedEvents();
+    return status;
 }
 
 }  // namespace tovlin::app::preview

@@ -49,20 +49,23 @@ void know(Model& model, const SamplePlayer& player, std::map<QString, QString> s
 }
 
 // Waits while `condition` holds: at most `checks` looks, a step's sleep after each look that
-// finds it true. False when the model went away meanwhile.
+// finds it true. False when the model went away or the waits were stopped meanwhile.
 QCoro::Task<bool> waitWhile(QPointer<Model> model, std::function<bool()> condition, StageWaits waits) {
     for (int i = 0; i < waits.checks; ++i) {
-        if (!model) co_return false;
+        if (!model || waits.stop.isCancelled()) co_return false;
         if (!condition()) co_return true;
-        const bool slept = co_await sleepFor(waits.step, CancelToken(), *waits.clock);
-        (void)slept;  // a cut-short sleep is no reason to stop looking
+        const bool slept = co_await sleepFor(waits.step, waits.stop, *waits.clock);
+        (void)slept;  // a cancelled sleep is seen at the next look
     }
-    co_return static_cast<bool>(model);
+    co_return model && !waits.stop.isCancelled();
 }
 
-template <class Body>
-void follow(Model& model, const char* name, Body body) {
-    (void)TaskHandle::start(QString::fromLatin1(name), &model, std::move(body));
+// Starts a follow-up owned by the model; its waits end when the model goes away.
+void follow(Model& model, const char* name, QCoro::Task<> (*body)(Model&, StageWaits), StageWaits waits) {
+    (void)TaskHandle::start(QString::fromLatin1(name), &model, [&model, body, waits](TaskContext context) mutable {
+        waits.stop = context.token();
+        return body(model, waits);
+    });
 }
 
 }  // namespace
@@ -131,16 +134,16 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
         break;
     }
     case Scene::coach:
-        follow(model, "preview-coach", [&model, waits](TaskContext) { return stageCoach(model, waits); });
+        follow(model, "preview-coach", stageCoach, waits);
         break;
     case Scene::draftFull:
-        follow(model, "preview-draft-full", [&model, waits](TaskContext) { return stageDraftFull(model, waits); });
+        follow(model, "preview-draft-full", stageDraftFull, waits);
         break;
     case Scene::draftAll:
         model.draftSearch.mutate([](std::map<QString, QString>& search) { search[QStringLiteral("pick")] = QStringLiteral("sh"); });
         for (const auto& [cell, player] : draftPlayers())
             know(model, player, cell <= 1 ? sampleSides() : std::map<QString, QString>{});
-        follow(model, "preview-draft-all", [&model, waits](TaskContext) { return stageDraftAll(model, waits); });
+        follow(model, "preview-draft-all", stageDraftAll, waits);
         break;
     default: break;
     }

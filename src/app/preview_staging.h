@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/preview_scene.h"
+#include "foundation/cancel.h"
 #include "foundation/clock.h"
 #include "scouting/scout_cards.h"
 
@@ -42,6 +43,7 @@ struct StageWaits {
     Clock* clock = &Clock::system();
     Clock::Duration step{20};
     int checks = 500;
+    CancelToken stop;  // ends the waits when cancelled (the model went away)
 };
 
 // Reads the fake client once (one tick) and stages the scene; the model is started after it.

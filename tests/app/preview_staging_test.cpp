@@ -32,6 +32,11 @@ struct Staged {
             options);
         waits.clock = &clock;
     }
+    // The model's going stops the follow-ups' waits; they end in the drain.
+    ~Staged() {
+        run.services.model.reset();
+        test::drainEvents();
+    }
     model::TovlinModel& model() { return *run.services.model; }
     // Stages the scene, moving the fake clock along while the staging waits.
     bool stage(Scene scene) {

@@ -144,14 +144,17 @@ TEST_F(ModelRecordings, AReadForAnOldKeyIsDroppedAndNoKeyClosesThePlayer) {
     std::shared_future<void> opened = gate.get_future().share();
     std::atomic<int> calls{0};
     const Saved late = written(folder, played42, 42, true, {});
-    model().functions.readRecordings = [&, opened](const QString&) {
-        if (calls++ == 0) {
+    // The pool may run the two reads in either order: the first is told apart by its folder.
+    model().functions.readRecordings = [&, opened, first = folder](const QString& read) {
+        ++calls;
+        if (read == first) {
             opened.wait();  // the first read answers only after the second
             return std::vector<Saved>{late};
         }
         return std::vector<Saved>{};
     };
     model().followRecordingsKey(QStringLiteral("a"));
+    model().settings().setRecordFolder(rig.dir.path() + QStringLiteral("/other"));
     model().followRecordingsKey(QStringLiteral("b"));
     // The gate opens even when the wait fails, so the blocked read never outlives the test.
     const bool secondEnded = tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); });

@@ -8,6 +8,11 @@ packages=(
   nlohmann-json3-dev libsqlite3-dev
   libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-randr0-dev xvfb pulseaudio
+  qt6-declarative-dev qt6-declarative-dev-tools libqt6quicktest6
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-templates
+  qml6-module-qtqml-workerscript qml6-module-qttest
+  fonts-jetbrains-mono fonts-inter fonts-material-design-icons-iconfont
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl python3
 )

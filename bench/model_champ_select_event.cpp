@@ -12,6 +12,7 @@
 #include "support/fake_league_client.h"
 #include "support/fake_mcp_server.h"
 #include "support/fixtures.h"
+#include "support/round_timings.h"
 #include "support/static_data_env.h"
 #include "support/temp_dir.h"
 
@@ -155,12 +156,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         micros.push_back(elapsed * 1e6);
     }
     if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    test::countRoundTimings(state, std::move(micros));
     state.SetLabel("session " + std::to_string(frames[0].size()) + " B");
     stage.model.reset();
     spin([] { return false; }, 50);

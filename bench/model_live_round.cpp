@@ -11,6 +11,7 @@
 #include "support/fake_live_client.h"
 #include "support/fake_mcp_server.h"
 #include "support/fixtures.h"
+#include "support/round_timings.h"
 #include "support/static_data_env.h"
 #include "support/temp_dir.h"
 
@@ -153,12 +154,7 @@ void BM_LiveLoopRound(benchmark::State& state) {
         micros.push_back(elapsed * 1e6);
     }
     if (micros.empty()) return;
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&](double q) {
-        return micros[std::min(micros.size() - 1, static_cast<std::size_t>(q * static_cast<double>(micros.size())))];
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    test::countRoundTimings(state, std::move(micros));
     state.counters["seats"] = static_cast<double>(m.current().seats.size());
     state.counters["timers"] = static_cast<double>(m.objectives.get().size());
     model.reset();

@@ -169,13 +169,8 @@ void TovlinModel::kickBuildLoad(const std::shared_ptr<Match>& m) {
 }
 
 void TovlinModel::liveGameGone() {
-    const std::optional<std::int64_t> gameId = current().gameId.get();
-    if (gameId) endedGameId = gameId;
     log(QStringLiteral("live game gone with the client closed: the game's end was not seen"));
-    phase.set(QString());
-    resetMatch();
-    setLiveFollowing(false);
-    if (matchStore()) matchStore()->saveOngoing(std::nullopt);
+    forgetClientSession();
 }
 
 }  // namespace tovlin::model

@@ -5,6 +5,7 @@
 #include "app/single_instance_lock.h"
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
+#include "foundation/task_wind_down.h"
 #include "model/discord_feed.h"
 #include "recording/clips.h"
 #include "recording/x11_capture.h"
@@ -158,10 +159,16 @@ int runShellChild(const QStringList& arguments) {
     io.writer = &shell::LineWriter::standard();
     io.parts = serveParts();
     io.notifier = std::make_shared<FreedesktopNotifier>();
-    AppDelegate delegate(assembleServices(AssemblyMode::shellChild), std::move(io));
-    QObject::connect(&delegate, &AppDelegate::quitDone, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-    QTimer::singleShot(0, &delegate, [&delegate] { delegate.launch(); });
-    return QCoreApplication::exec();
+    int status = 0;
+    {
+        AppDelegate delegate(assembleServices(AssemblyMode::shellChild), std::move(io));
+        QObject::connect(&delegate, &AppDelegate::quitDone, QCoreApplication::instance(),
+                         [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(0, &delegate, [&delegate] { delegate.launch(); });
+        status = QCoreApplication::exec();
+    }
+    letTasksEnd(exitWindDown);
+    return status;
 }
 
 }  // namespace tovlin::app

@@ -4,6 +4,7 @@
 #include "app/preview_staging.h"
 #include "app/serve_mode.h"
 #include "coach/claude_runner.h"
+#include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
 #include "shell/line_writer.h"
 
@@ -46,9 +47,8 @@ int serveModel(model::TovlinModel& model, Scene scene) {
 int serveScene(Scene scene) {
     PreviewServices run = makeModel(scene, gamedata::DataDragon::standard());
     const int status = serveModel(*run.services.model, scene);
-    // The model's going cancels the staging's waits; they end here, before the process does.
     run.services.model.reset();
-    QCoreApplication::sendPostedEvents();
+    letTasksEnd(exitWindDown);
     return status;
 }
 

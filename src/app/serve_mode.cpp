@@ -6,6 +6,7 @@
 #include "app/preview_scenes.h"
 #include "app/service_assembly.h"
 #include "coach/claude_runner.h"
+#include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
 #include "shell/command_dispatch.h"
 #include "shell/line_writer.h"
@@ -47,14 +48,20 @@ int runServe(const QStringList& arguments) {
     if (const auto scene = preview::scene(arguments)) return preview::serveScene(*scene);
     Services services = assembleServices(AssemblyMode::serve);
     services.model->nativeParts.set(false);  // no overlay, recorder, Discord or login item here
-    shell::ServeLoop loop(*services.model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(),
-                          serveParts());
-    QObject::connect(&loop, &shell::ServeLoop::finished, QCoreApplication::instance(), [] {
-        coach::terminateAllProcesses();
-        QCoreApplication::exit(0);
-    });
-    QTimer::singleShot(0, &loop, [&loop] { loop.start(); });
-    return QCoreApplication::exec();
+    int status = 0;
+    {
+        shell::ServeLoop loop(*services.model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(),
+                              serveParts());
+        QObject::connect(&loop, &shell::ServeLoop::finished, QCoreApplication::instance(), [] {
+            coach::terminateAllProcesses();
+            QCoreApplication::exit(0);
+        });
+        QTimer::singleShot(0, &loop, [&loop] { loop.start(); });
+        status = QCoreApplication::exec();
+    }
+    services.model.reset();
+    letTasksEnd(exitWindDown);
+    return status;
 }
 
 }  // namespace tovlin::app

@@ -6,7 +6,12 @@
 
 #include <QStringList>
 
+#include <chrono>
+
 namespace tovlin::app {
+
+// How long a mode's end waits for its started tasks to end, once their owners are gone.
+inline constexpr std::chrono::milliseconds exitWindDown{500};
 
 // What both headless modes hand the shell loop: the command dispatch and the snapshot.
 [[nodiscard]] shell::ServeLoop::Parts serveParts();

@@ -84,6 +84,10 @@ QCoro::Task<LCUSocket::Result> LCUSocket::subscribe(EventSocket& socket, Clock::
         co_return Result{false, code};
     }
     log("LCU events: subscribed");
+    if (token.isCancelled()) {  // the owner went while the subscription was sent
+        socket.cancel();
+        co_return Result{true, 0};
+    }
     try {
         if (onOpen) co_await onOpen();
     } catch (...) {

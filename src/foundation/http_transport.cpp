@@ -247,4 +247,11 @@ QCoro::Task<Reply> send(Request request) {
 
 Transport networkTransport() { return [](Request request) { return send(std::move(request)); }; }
 
+void abortRunning() {
+    QNetworkAccessManager* manager = sharedManager().data();
+    if (!manager) return;
+    for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>())
+        if (reply->isRunning()) reply->abort();
+}
+
 }  // namespace tovlin::http

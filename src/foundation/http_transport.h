@@ -30,6 +30,9 @@ using Transport = std::function<QCoro::Task<Reply>(Request)>;
 // `send` as a Transport.
 [[nodiscard]] Transport networkTransport();
 
+// Aborts every reply still running, so the requests awaiting them end with an error.
+void abortRunning();
+
 // The process-wide manager, made on first use on the main thread and owned by the
 // application object: no HTTP cache, no cookies kept, nothing on disk, and no proxy for
 // loopback hosts. Main thread only.

@@ -106,6 +106,9 @@ public:
     // co_await handle.finished(): resumes once the body has returned (at once when empty).
     QCoro::Task<> finished() const;
 
+    // Started tasks whose body has not returned yet (main thread).
+    [[nodiscard]] static int runningCount() { return s_running; }
+
     friend bool operator==(const TaskHandle& a, const TaskHandle& b) { return a.m_state == b.m_state; }
 
 private:
@@ -120,6 +123,7 @@ private:
 
     template <class Body>
     static QCoro::Task<> run(std::shared_ptr<State> state, Body body) {
+        ++s_running;
         try {
             co_await body(state->context);
         } catch (const std::exception& e) {
@@ -128,10 +132,13 @@ private:
             reportFailure(state->name, "unknown error");
         }
         QObject::disconnect(state->ownerWatch);
+        --s_running;
         state->done.set();
     }
 
     static void reportFailure(const QString& name, const char* what);
+
+    inline static int s_running = 0;
 
     std::shared_ptr<State> m_state;
 };

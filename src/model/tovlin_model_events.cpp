@@ -134,8 +134,9 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             continue;
         }
 
-        client::LCUSocket::OnOpen onOpen = [this, client, context]() -> QCoro::Task<> {
-            const ModelGuard alive(this);
+        // The actions hold a guard made now: one run after the model went must not touch it.
+        client::LCUSocket::OnOpen onOpen = [this, made = alive, client, context]() -> QCoro::Task<> {
+            const ModelGuard alive = made;
             if (!alive) co_return;
             poll.cancel();
             std::map<QString, PushedResult> values;
@@ -151,16 +152,16 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             if (!alive) co_return;
             startRegionRead(client);
         };
-        client::LCUSocket::OnEvent onEvent = [this](client::LCUEvents::Event event) -> QCoro::Task<> {
-            const ModelGuard alive(this);
+        client::LCUSocket::OnEvent onEvent = [this, made = alive](client::LCUEvents::Event event) -> QCoro::Task<> {
+            const ModelGuard alive = made;
             if (!alive || !pushed) co_return;
             storePushed(event.path, resultOf(std::move(event.value)));
             co_await requestTick();
             if (!alive) co_return;
             if (lcu) startRegionRead(*lcu);
         };
-        client::LCUSocket::OnPing onPing = [this, context]() -> QCoro::Task<> {
-            const ModelGuard alive(this);
+        client::LCUSocket::OnPing onPing = [this, made = alive, context]() -> QCoro::Task<> {
+            const ModelGuard alive = made;
             if (!alive || !pushed || !context.alive()) co_return;
             co_await requestTick();
         };

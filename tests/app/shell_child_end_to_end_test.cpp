@@ -144,7 +144,7 @@ TEST(ShellChildMode, TheServerStartsWhileTheLockIsHeld) {
     ServeProcess serve({QStringLiteral("--serve")}, clientEnvironment(fake, caches.path()));
     EXPECT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
     serve.closeInput();
-    EXPECT_EQ(serve.waitForExit(), 0);
+    EXPECT_EQ(serve.waitForExit(), 0) << serve.errors().toStdString();
 }
 
 }  // namespace

@@ -378,10 +378,13 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
         EXPECT_EQ(refusal, std::nullopt);
         // A new download of the coach position runs, and ends with every detail kept.
         EXPECT_TRUE(m.coachFetchTask.isRunning());
+        const TaskHandle download = m.coachFetchTask.task();
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get() && m.coachFetch.get()->end; }));
         EXPECT_EQ(m.coachFetch.get()->position, mid);
         EXPECT_EQ(m.coachFetch.get()->done, 10);
         EXPECT_EQ(m.coachFetch.get()->end, (End{End::Kind::olderNot, 0}));
+        // The window refresh after it ends reads the store: let it finish before the folder goes.
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !download.isRunning(); }));
     }
 }
 
@@ -396,10 +399,13 @@ TEST(CoachPageCommands, StoppingTheShownDownloadEndsItStopped) {
 
     m.fetchCoachGames(mid);
     ASSERT_TRUE(m.coachFetchingHere());
+    const TaskHandle download = m.coachFetchTask.task();
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), std::nullopt);
+    EXPECT_FALSE(m.coachFetchTask.isRunning());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->end.has_value(); }));
     EXPECT_EQ(m.coachFetch.get()->end->kind, CoachFetch::End::Kind::stopped);
     EXPECT_LT(m.coachFetch.get()->done, 10);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !download.isRunning(); }));
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
 }
 

@@ -454,6 +454,18 @@ public:
     // The calendar's zone for "today" (tests pin one).
     QTimeZone dayZone = QTimeZone::systemTimeZone();
 
+    // ---- Coach page (tovlin_model_coach_page.cpp) ----
+    // The coach page is shown: the page is coach and the match is not unsupported.
+    [[nodiscard]] bool coachLiveAvailable() const;
+    // The phase is one of the game phases, in which the coach keeps quiet.
+    [[nodiscard]] bool coachInGamePhase() const;
+    // A coach download for the coach position is running (it has not ended).
+    [[nodiscard]] bool coachFetchingHere() const;
+    // The pattern of the newest overview the coach page has open; none off the live coach
+    // page, in a game, while a download runs here, or when the open key names no pattern with
+    // hits that is not `few`.
+    [[nodiscard]] std::optional<coach::Pattern> openCoachPattern() const;
+
     // ---- Champion-select automation (tovlin_model_apply.cpp, tovlin_model_rune_edits.cpp,
     //      tovlin_model_ballot.cpp, tovlin_model_swiftplay.cpp, tovlin_model_reconnect.cpp) ----
     using RuneEdit = std::function<void(gamedata::RunePage& page, const gamedata::RuneTrees& trees)>;

@@ -48,17 +48,7 @@ TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
 TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
 // Coach page.
-TOVLIN_WAITING(CoachPattern, "coachPattern: not offered now")
 TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
-TOVLIN_WAITING(Ask, "ask: not offered now")
-TOVLIN_WAITING(AskChip, "askChip: not offered now")
-TOVLIN_WAITING(AskRetry, "askRetry: not offered now")
-TOVLIN_WAITING(CoachFetch, "coachFetch: not offered now")
-TOVLIN_WAITING(CoachFetchStop, "coachFetchStop: not offered now")
-TOVLIN_WAITING(CoachMatches, "coachMatches: not offered now")
-TOVLIN_WAITING(WriteOverview, "writeOverview: not offered now")
-TOVLIN_WAITING(StopOverview, "stopOverview: not offered now")
-TOVLIN_WAITING(AskStop, "askStop: not offered now")
 // Profile page: the filtered match list, the open game, replays, analysis and recordings.
 TOVLIN_WAITING(MatchChampion, "matchChampion: not offered now")
 TOVLIN_WAITING(OpenMatch, "openMatch: not offered now")
@@ -174,5 +164,17 @@ Refusal handle(const commands::Retry& c, model::TovlinModel& m);
 // ARAM offers and bench (bench_commands.cpp).
 Refusal handle(const commands::PickOffered& c, model::TovlinModel& m);
 Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
+
+// Coach page: patterns, downloads, written words and questions (coach_page_commands.cpp).
+Refusal handle(const commands::CoachPattern& c, model::TovlinModel& m);
+Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m);
+Refusal handle(const commands::Ask& c, model::TovlinModel& m);
+Refusal handle(const commands::AskChip& c, model::TovlinModel& m);
+Refusal handle(const commands::AskRetry& c, model::TovlinModel& m);
+Refusal handle(const commands::AskStop& c, model::TovlinModel& m);
+Refusal handle(const commands::CoachFetch& c, model::TovlinModel& m);
+Refusal handle(const commands::CoachFetchStop& c, model::TovlinModel& m);
+Refusal handle(const commands::WriteOverview& c, model::TovlinModel& m);
+Refusal handle(const commands::StopOverview& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

@@ -1,0 +1,105 @@
+// The coach page's commands on its patterns, downloads, written words and questions: each is
+// offered only while the page shows the control it stands for.
+#include "model/tovlin_model.h"
+#include "shell/coach_page_offers.h"
+#include "shell/page_commands.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tovlin::shell::dispatch {
+
+namespace {
+
+// The coach page is shown and no game quiets it.
+bool coachShown(const model::TovlinModel& m) { return m.coachLiveAvailable() && !m.coachInGamePhase(); }
+
+}  // namespace
+
+Refusal handle(const commands::CoachPattern& c, model::TovlinModel& m) {
+    if (!coachShown(m) || !coach_page::patternOpens(m, c.key)) return notOffered(c);
+    m.coachOpen.set(m.coachOpen.get() == c.key ? std::nullopt : std::optional<QString>(c.key));
+    return std::nullopt;
+}
+
+Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m) {
+    if (!coachShown(m)) return notOffered(c);
+    const std::optional<coach::Pattern> pattern = m.openCoachPattern();
+    if (!pattern) return notOffered(c);
+    model::MatchesView list = m.matchesView.get();
+    list.queue = model::MatchesView::QueueFilter::all;
+    list.position.reset();
+    list.lossesOnly = false;
+    list.champion.reset();
+    m.matchesView.set(std::move(list));
+    m.storeLookup(std::nullopt);
+    m.matchesOnly.set(std::set<std::int64_t>(pattern->hits.begin(), pattern->hits.end()));
+    m.profileTab.set(model::ProfileTab::matches);
+    m.page.set(view::Page::profile);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::Ask& c, model::TovlinModel& m) {
+    if (!coachShown(m)) return notOffered(c);
+    const std::optional<coach_page::Ask> ask = coach_page::ask(m);
+    if (!ask || !ask->open || !ask->input) return notOffered(c);
+    m.sendCoachAsk(c.question);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::AskChip& c, model::TovlinModel& m) {
+    if (!coachShown(m)) return notOffered(c);
+    const std::optional<coach_page::Ask> ask = coach_page::ask(m);
+    if (!ask || !ask->open || c.index < 0 || static_cast<std::size_t>(c.index) >= ask->chips.size())
+        return notOffered(c);
+    m.sendCoachAsk(ask->chips[static_cast<std::size_t>(c.index)]);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::AskRetry& c, model::TovlinModel& m) {
+    if (!coachShown(m)) return notOffered(c);
+    const std::optional<coach_page::Ask> ask = coach_page::ask(m);
+    if (!ask || !ask->open) return notOffered(c);
+    const std::vector<model::CoachAsk> shown = m.shownCoachAsks();
+    const auto failed = std::find_if(shown.begin(), shown.end(),
+                                     [&](const model::CoachAsk& a) { return a.id == c.index && a.failure; });
+    if (failed == shown.end()) return notOffered(c);
+    m.retryCoachAsk(*failed);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::AskStop& c, model::TovlinModel& m) {
+    if (!coachShown(m)) return notOffered(c);
+    const std::optional<coach_page::Ask> ask = coach_page::ask(m);
+    if (!ask || !ask->stop) return notOffered(c);
+    m.stopCoachAsk();
+    return std::nullopt;
+}
+
+Refusal handle(const commands::CoachFetch& c, model::TovlinModel& m) {
+    if (!coachShown(m) || !coach_page::showsFetchButton(m)) return notOffered(c);
+    m.fetchCoachGames(m.coachPositionOrDefault());
+    return std::nullopt;
+}
+
+Refusal handle(const commands::CoachFetchStop& c, model::TovlinModel& m) {
+    if (!coachShown(m) || !coach_page::showsFetching(m)) return notOffered(c);
+    m.coachFetchTask.cancel();
+    return std::nullopt;
+}
+
+Refusal handle(const commands::WriteOverview& c, model::TovlinModel& m) {
+    if (!coachShown(m) || !coach_page::showsWriteLabel(m)) return notOffered(c);
+    if (m.preview) return QStringLiteral("writeOverview: not in a preview");
+    if (!coach_page::writes(m)) return notOffered(c);
+    m.runCoachOverview();
+    return std::nullopt;
+}
+
+Refusal handle(const commands::StopOverview& c, model::TovlinModel& m) {
+    if (!coachShown(m) || !coach_page::showsWordsStop(m)) return notOffered(c);
+    m.stopCoachOverview();
+    return std::nullopt;
+}
+
+}  // namespace tovlin::shell::dispatch

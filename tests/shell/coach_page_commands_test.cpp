@@ -1,0 +1,526 @@
+// The coach page's commands on patterns, downloads, written words and questions: the page and
+// phase gate, what each checks on the page's state and what it changes or starts.
+#include "shell/command_dispatch.h"
+
+#include "coach/coach_failure.h"
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "shell_test_model.h"
+#include "support/coro_test.h"
+#include "support/fake_claude.h"
+#include "support/fixtures.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include <functional>
+#include <memory>
+
+namespace tovlin::shell {
+namespace {
+
+namespace c = commands;
+using model::CoachFetch;
+using model::TovlinModel;
+using Kind = coach::Pattern::Kind;
+namespace phases = model::phases;
+
+const QString account = QStringLiteral("puuid-1");
+const QString mid = QStringLiteral("mid");
+constexpr int zed = 238;
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+std::optional<QString> notOffered(const char* name) { return q(name) + QStringLiteral(": not offered now"); }
+
+coach::Pattern pattern(Kind kind, std::vector<long long> hits, std::optional<int> champion = std::nullopt,
+                       bool few = false) {
+    coach::Pattern p;
+    p.kind = kind;
+    p.area = kind == Kind::matchup ? records::Rating::Area::laning : records::Rating::Area::fighting;
+    p.games = {1001, 1002, 1003, 1004, 1005, 1006};
+    p.hits = std::move(hits);
+    p.champion = champion;
+    p.few = few;
+    return p;
+}
+
+// Early solo deaths in 1002 and 1005, a few-games matchup, and the hard matchup against Zed.
+coach::Overview overview() {
+    coach::Overview o;
+    o.made = Date::fromUnix(1'765'000'000);
+    o.account = account;
+    o.position = mid;
+    o.games = {1001, 1002, 1003, 1004, 1005, 1006};
+    o.patterns = {pattern(Kind::earlySolo, {1002, 1005}), pattern(Kind::matchup, {1003}, 103, true),
+                  pattern(Kind::matchup, {1001, 1004, 1006}, zed)};
+    return o;
+}
+const QString solo = QStringLiteral("earlySolo0fighting");
+const QString fewMatchup = QStringLiteral("matchup103laning");
+const QString zedMatchup = QStringLiteral("matchup238laning");
+
+// The coach page on mid with one stored overview, the client running in the lobby.
+TovlinModel& coachPage(model::test::ModelRig& rig) {
+    TovlinModel& m = rig.model();
+    m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
+    m.storedAccount.set(account);
+    m.coachPosition.set(mid);
+    m.clientRunning.set(true);
+    m.phase.set(phases::lobby);
+    m.coachOverviews.set({overview()});
+    m.page.set(view::Page::coach);
+    return m;
+}
+
+// A question runner the test holds: a question containing "fail" fails at once, any other
+// waits until `release` (never, unless the test sets it).
+struct Runner {
+    std::vector<QString> questions;
+    std::shared_ptr<Completion> release = std::make_shared<Completion>();
+
+    void install(TovlinModel& m) {
+        m.functions.askRunner = [this](QString question, QString, Lang) {
+            questions.push_back(question);
+            return answer(question.contains(QStringLiteral("fail")), release);
+        };
+    }
+    static QCoro::Task<std::pair<coach::Answer, coach::Usage>> answer(bool fail, std::shared_ptr<Completion> release) {
+        if (fail) throw coach::Failure(QStringLiteral("no answer"));
+        co_await *release;
+        co_return std::pair<coach::Answer, coach::Usage>{coach::Answer{{QStringLiteral("Ward more.")}}, coach::Usage{1, 1}};
+    }
+};
+
+// The fake tool as ~/.local/bin/claude for the lifetime of the object.
+class ToolAtHome {
+public:
+    explicit ToolAtHome(const QString& body) : m_oldHome(qgetenv("HOME")), m_fake(body) {
+        QDir().mkpath(m_home.file(QStringLiteral(".local/bin")));
+        QFile::link(m_fake.path(), m_home.file(QStringLiteral(".local/bin/claude")));
+        qputenv("HOME", m_home.path().toUtf8());
+    }
+    ~ToolAtHome() { qputenv("HOME", m_oldHome); }
+
+private:
+    QByteArray m_oldHome;
+    tovlin::test::TempDir m_home;
+    tovlin::test::FakeClaude m_fake;
+};
+
+TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
+    const std::vector<Command> all{c::CoachPattern{solo}, c::CoachMatches{}, c::Ask{q("Why?")}, c::AskChip{0},
+                                   c::AskRetry{1},        c::AskStop{},      c::CoachFetch{},  c::CoachFetchStop{},
+                                   c::WriteOverview{},    c::StopOverview{}};
+    const std::vector<std::pair<const char*, std::function<void(TovlinModel&)>>> states{
+        {"in game", [](TovlinModel& m) { m.phase.set(phases::inProgress); }},
+        {"game starting", [](TovlinModel& m) { m.phase.set(phases::gameStart); }},
+        {"reconnecting", [](TovlinModel& m) { m.phase.set(phases::reconnect); }},
+        {"profile page", [](TovlinModel& m) { m.page.set(view::Page::profile); }},
+        {"unsupported match", [](TovlinModel& m) { m.current().unsupported.set(true); }},
+    };
+    for (const auto& [name, state] : states) {
+        SCOPED_TRACE(name);
+        model::test::ModelRig rig;
+        TovlinModel& m = coachPage(rig);
+        m.coachOpen.set(solo);
+        m.coachFetch.set(CoachFetch{mid, 0, 5, 2, CoachFetch::End{CoachFetch::End::Kind::partial, 0}});
+        state(m);
+        for (const Command& command : all) {
+            const QString expected = commandName(command) + QStringLiteral(": not offered now");
+            EXPECT_EQ(Dispatch::execute(command, m), expected);
+        }
+        EXPECT_EQ(m.coachOpen.get(), solo);
+        EXPECT_TRUE(m.coachAsks->empty());
+        EXPECT_FALSE(m.coachFetchTask.isRunning());
+    }
+}
+
+TEST(CoachPageCommands, APatternRowWithGamesOpensAndClosesOnItsKey) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), std::nullopt);
+    EXPECT_EQ(m.coachOpen.get(), solo);
+    EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), std::nullopt);
+    EXPECT_EQ(m.coachOpen.get(), zedMatchup);
+    EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), std::nullopt);
+    EXPECT_EQ(m.coachOpen.get(), std::nullopt);
+
+    // Rows that cannot be opened, and no rows while a download for the position runs.
+    coach::Overview noHits = overview();
+    noHits.patterns.push_back(pattern(Kind::csDrop, {}));
+    m.coachOverviews.set({noHits});
+    for (const QString& key : {fewMatchup, QStringLiteral("csDrop0fighting"), QStringLiteral("deaths")}) {
+        EXPECT_EQ(Dispatch::execute(c::CoachPattern{key}, m), notOffered("coachPattern")) << key.toStdString();
+    }
+    m.coachFetch.set(CoachFetch{mid, 1, 5, 0, std::nullopt});
+    EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), notOffered("coachPattern"));
+    m.coachFetch.set(CoachFetch{QStringLiteral("top"), 1, 5, 0, std::nullopt});
+    EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), std::nullopt);
+
+    // The first row with the key counts, even when a later one could open.
+    coach::Overview twice = overview();
+    twice.patterns.insert(twice.patterns.begin(), pattern(Kind::matchup, {1003}, zed, true));
+    m.coachOverviews.set({twice});
+    m.coachOpen.set(std::nullopt);
+    EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), notOffered("coachPattern"));
+    EXPECT_EQ(m.coachOpen.get(), std::nullopt);
+}
+
+TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
+    m.coachOpen.set(fewMatchup);  // names a row that cannot open
+    EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
+
+    model::MatchesView filtered = m.matchesView.get();
+    filtered.queue = model::MatchesView::QueueFilter::aram;
+    filtered.position = QStringLiteral("top");
+    filtered.lossesOnly = true;
+    filtered.champion = 103;
+    m.matchesView.set(filtered);
+    m.lookup.set(model::Lookup{});
+    m.profileTab.set(model::ProfileTab::season);
+    m.lookupTyped.set(QStringLiteral("Faker"));
+    m.coachOpen.set(zedMatchup);
+    EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), std::nullopt);
+    EXPECT_EQ(m.matchesView->queue, model::MatchesView::QueueFilter::all);
+    EXPECT_EQ(m.matchesView->position, std::nullopt);
+    EXPECT_FALSE(m.matchesView->lossesOnly);
+    EXPECT_EQ(m.matchesView->champion, std::nullopt);
+    EXPECT_EQ(m.lookup.get(), std::nullopt);
+    EXPECT_EQ(m.matchesOnly.get(), (std::set<std::int64_t>{1001, 1004, 1006}));
+    EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
+    EXPECT_EQ(m.page.get(), view::Page::profile);
+    EXPECT_EQ(m.lookupTyped.get(), QString());  // the page really changed
+    // The profile page does not offer it again.
+    EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
+}
+
+TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    Runner runner;
+    runner.install(m);
+
+    const std::vector<std::pair<const char*, std::function<void(TovlinModel&)>>> refused{
+        {"no overview and no window", [](TovlinModel& m) { m.coachOverviews.set({}); }},
+        {"champion select", [](TovlinModel& m) { m.phase.set(phases::champSelect); }},
+        {"coach off", [&](TovlinModel&) { rig.settings->setCoach(coach::Engine::off); }},
+    };
+    for (const auto& [name, state] : refused) {
+        SCOPED_TRACE(name);
+        state(m);
+        EXPECT_EQ(Dispatch::execute(c::Ask{q("Why do I die?")}, m), notOffered("ask"));
+        m.coachOverviews.set({overview()});
+        m.phase.set(phases::lobby);
+        rig.settings->setCoach(coach::Engine::apple);
+    }
+    EXPECT_TRUE(runner.questions.empty());
+
+    EXPECT_EQ(Dispatch::execute(c::Ask{q("Why do I die?")}, m), std::nullopt);
+    ASSERT_EQ(runner.questions, std::vector<QString>{q("Why do I die?")});
+    // Being answered: no input, nothing asked twice; the stop button is shown instead.
+    EXPECT_EQ(Dispatch::execute(c::Ask{q("And now?")}, m), notOffered("ask"));
+    EXPECT_EQ(Dispatch::execute(c::AskChip{0}, m), notOffered("askChip"));
+    EXPECT_EQ(runner.questions.size(), 1u);
+    EXPECT_EQ(Dispatch::execute(c::AskStop{}, m), std::nullopt);
+    EXPECT_TRUE(m.coachAsks->empty());
+    EXPECT_EQ(m.coachAskDraft.get(), q("Why do I die?"));
+    EXPECT_EQ(Dispatch::execute(c::AskStop{}, m), notOffered("askStop"));
+}
+
+TEST(CoachPageCommands, AChipSendsTheExampleQuestionItShows) {
+    struct Case {
+        const char* name;
+        std::vector<coach::Pattern> patterns;
+        int index;
+        std::optional<QString> sent;  // none: refused
+    };
+    const std::vector<Case> cases{
+        {"the matchup chip", overview().patterns, 0, q("Why do I lose against Zed?")},
+        {"the third of three", overview().patterns, 2, q("Which of my champions dies early most often?")},
+        {"no matchup: the first of two", {pattern(Kind::earlySolo, {1002})}, 0, q("What changed in my last 10 games?")},
+        {"no matchup: two chips only", {pattern(Kind::earlySolo, {1002})}, 2, std::nullopt},
+        {"a few-games matchup gives no chip", {pattern(Kind::matchup, {1003}, zed, true)}, 2, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        model::test::ModelRig rig;
+        TovlinModel& m = coachPage(rig);
+        Runner runner;
+        runner.install(m);
+        coach::Overview o = overview();
+        o.patterns = k.patterns;
+        m.coachOverviews.set({o});
+        const auto refusal = Dispatch::execute(c::AskChip{k.index}, m);
+        if (k.sent) {
+            EXPECT_EQ(refusal, std::nullopt);
+            EXPECT_EQ(runner.questions, std::vector<QString>{*k.sent});
+        } else {
+            EXPECT_EQ(refusal, notOffered("askChip"));
+            EXPECT_TRUE(runner.questions.empty());
+        }
+    }
+
+    // After a first question the chips are gone.
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    Runner runner;
+    runner.install(m);
+    ASSERT_EQ(Dispatch::execute(c::Ask{q("Please fail")}, m), std::nullopt);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachAsks->front().failure.has_value(); }));
+    EXPECT_EQ(Dispatch::execute(c::AskChip{0}, m), notOffered("askChip"));
+}
+
+TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    Runner runner;
+    runner.install(m);
+    runner.release->set();  // questions that do not fail are answered at once
+    ASSERT_EQ(Dispatch::execute(c::Ask{q("Answered")}, m), std::nullopt);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachAsks->back().answer.has_value(); }));
+    ASSERT_EQ(Dispatch::execute(c::Ask{q("First fail")}, m), std::nullopt);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachAsks->back().failure.has_value(); }));
+    const int answered = m.coachAsks->front().id;
+    const int failed = m.coachAsks->back().id;
+
+    EXPECT_EQ(Dispatch::execute(c::AskRetry{answered}, m), notOffered("askRetry"));
+    EXPECT_EQ(Dispatch::execute(c::AskRetry{failed + 10}, m), notOffered("askRetry"));
+    m.coachPosition.set(QStringLiteral("top"));  // the failed question is not shown there
+    EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), notOffered("askRetry"));
+    m.coachPosition.set(mid);
+    m.phase.set(phases::champSelect);  // shown, but no question can be asked
+    EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), notOffered("askRetry"));
+    m.phase.set(phases::lobby);
+    EXPECT_EQ(runner.questions.size(), 2u);
+
+    EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), std::nullopt);
+    EXPECT_EQ(runner.questions.back(), q("First fail"));
+    ASSERT_EQ(m.coachAsks->size(), 2u);
+    EXPECT_NE(m.coachAsks->back().id, failed);  // asked again under a new id
+}
+
+// The ten mid games the client gives in full; it has nothing older.
+void tenGames(model::test::ModelRig& rig, TovlinModel& m) {
+    const QByteArray game = tovlin::test::fixture(QStringLiteral("records/game.json"));
+    const QByteArray timeline = tovlin::test::fixture(QStringLiteral("records/timeline.json"));
+    m.lcu = rig.lcuClient();
+    std::vector<client::RecentGame> rows;
+    for (int i = 0; i < 10; ++i) {
+        client::RecentGame g;
+        g.gameId = 1000 + i;
+        g.championId = 103;
+        g.queueId = 420;
+        g.position = mid;
+        g.played = Date::fromUnix(1'750'000'000.0 - 86'400.0 * i);
+        g.duration = 1800;
+        rows.push_back(g);
+        rig.answer("/lol-match-history/v1/games/" + QByteArray::number(1000 + i), game);
+        rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(1000 + i), timeline);
+    }
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    m.historyNext[account] = 100;
+}
+
+TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
+    using End = CoachFetch::End;
+    struct Case {
+        const char* name;
+        std::optional<CoachFetch> fetch;
+        bool withOverview;
+        QString phase;
+        bool clientRunning;
+        bool offered;
+    };
+    const End partial{End::Kind::partial, 0};
+    const End stopped{End::Kind::stopped, 0};
+    const QString lobby = phases::lobby;
+    const std::vector<Case> cases{
+        {"partial", CoachFetch{mid, 3, 10, 3, partial}, true, lobby, true, true},
+        {"partial, client off", CoachFetch{mid, 3, 10, 3, partial}, true, lobby, false, true},
+        {"stopped in the lobby", CoachFetch{mid, 3, 10, 0, stopped}, true, lobby, true, true},
+        {"stopped, client off", CoachFetch{mid, 3, 10, 0, stopped}, true, lobby, false, false},
+        {"stopped in champion select", CoachFetch{mid, 3, 10, 0, stopped}, true, phases::champSelect, true, false},
+        {"done", CoachFetch{mid, 10, 10, 0, End{End::Kind::done, 0}}, true, lobby, true, false},
+        {"older not given", CoachFetch{mid, 10, 10, 0, End{End::Kind::olderNot, 10}}, true, lobby, true, false},
+        {"still running", CoachFetch{mid, 3, 10, 0, std::nullopt}, true, lobby, true, false},
+        {"another position's", CoachFetch{QStringLiteral("top"), 3, 10, 3, partial}, true, lobby, true, false},
+        {"no download yet", std::nullopt, true, lobby, true, false},
+        {"first overview, partial", CoachFetch{mid, 3, 10, 3, partial}, false, lobby, true, true},
+        // Without an overview and games, the client-off note stands in its place.
+        {"first overview, client off", CoachFetch{mid, 3, 10, 3, partial}, false, lobby, false, false},
+        // ... and the paused note in champion select.
+        {"first overview, champion select", CoachFetch{mid, 3, 10, 3, partial}, false, phases::champSelect, true,
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        model::test::ModelRig rig;
+        TovlinModel& m = coachPage(rig);
+        tenGames(rig, m);
+        if (!k.withOverview) m.coachOverviews.set({});
+        m.clientRunning.set(k.clientRunning);
+        m.phase.set(k.phase);
+        m.coachFetch.set(k.fetch);
+        const auto refusal = Dispatch::execute(c::CoachFetch{}, m);
+        if (!k.offered) {
+            EXPECT_EQ(refusal, notOffered("coachFetch"));
+            EXPECT_EQ(m.coachFetch.get(), k.fetch);
+            continue;
+        }
+        EXPECT_EQ(refusal, std::nullopt);
+        // A new download of the coach position runs, and ends with every detail kept.
+        EXPECT_TRUE(m.coachFetchTask.isRunning());
+        const TaskHandle download = m.coachFetchTask.task();
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get() && m.coachFetch.get()->end; }));
+        EXPECT_EQ(m.coachFetch.get()->position, mid);
+        EXPECT_EQ(m.coachFetch.get()->done, 10);
+        EXPECT_EQ(m.coachFetch.get()->end, (End{End::Kind::olderNot, 0}));
+        // The window refresh after it ends reads the store: let it finish before the folder goes.
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !download.isRunning(); }));
+    }
+}
+
+TEST(CoachPageCommands, StoppingTheShownDownloadEndsItStopped) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    tenGames(rig, m);
+    EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
+
+    m.coachFetch.set(CoachFetch{QStringLiteral("top"), 0, 5, 0, std::nullopt});  // not shown on mid
+    EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
+
+    m.fetchCoachGames(mid);
+    ASSERT_TRUE(m.coachFetchingHere());
+    const TaskHandle download = m.coachFetchTask.task();
+    EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), std::nullopt);
+    EXPECT_FALSE(m.coachFetchTask.isRunning());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->end.has_value(); }));
+    EXPECT_EQ(m.coachFetch.get()->end->kind, CoachFetch::End::Kind::stopped);
+    EXPECT_LT(m.coachFetch.get()->done, 10);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !download.isRunning(); }));
+    EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
+}
+
+QString wordsResult() {
+    return QStringLiteral(
+        R"({"type":"result","is_error":false,"structured_output":{"lead":"Your laning holds.","lines":[],)"
+        R"("focus":"Keep it up."},"usage":{"input_tokens":10,"output_tokens":5}})");
+}
+
+TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
+    struct Case {
+        const char* name;
+        std::function<void(TovlinModel&, settings::AppSettings&)> state;
+        std::optional<QString> refusal;
+    };
+    const auto written = [](TovlinModel& m) {
+        coach::Overview o = m.coachOverviews->front();
+        o.words = coach::Words{q("Old lead."), {}, q("Old focus.")};
+        o.writer = QStringLiteral("claude");
+        m.coachOverviews.set({o});
+    };
+    const std::vector<Case> cases{
+        {"first words, Claude found", [](TovlinModel&, settings::AppSettings&) {}, std::nullopt},
+        {"rewrite", [&](TovlinModel& m, settings::AppSettings&) { written(m); }, std::nullopt},
+        {"retry after a stop",
+         [](TovlinModel& m, settings::AppSettings&) {
+             coach::Overview o = m.coachOverviews->front();
+             o.words = coach::Words{q("Lead."), {}, q("Focus.")};  // words without a writer: no rewrite
+             m.coachOverviews.set({o});
+             m.coachRuns.set({{mid, model::CoachRun{false, true, std::nullopt}}});
+         },
+         std::nullopt},
+        {"words without a writer, no trouble",
+         [](TovlinModel& m, settings::AppSettings&) {
+             coach::Overview o = m.coachOverviews->front();
+             o.words = coach::Words{q("Lead."), {}, q("Focus.")};
+             m.coachOverviews.set({o});
+         },
+         notOffered("writeOverview")},
+        {"coach off", [&](TovlinModel& m, settings::AppSettings& s) { written(m); s.setCoach(coach::Engine::off); },
+         notOffered("writeOverview")},
+        {"Apple without its model", [](TovlinModel&, settings::AppSettings& s) { s.setCoach(coach::Engine::apple); },
+         notOffered("writeOverview")},
+        {"no overview", [](TovlinModel& m, settings::AppSettings&) { m.coachOverviews.set({}); },
+         notOffered("writeOverview")},
+        {"download running here",
+         [](TovlinModel& m, settings::AppSettings&) { m.coachFetch.set(CoachFetch{mid, 0, 5, 0, std::nullopt}); },
+         notOffered("writeOverview")},
+        {"champion select", [](TovlinModel& m, settings::AppSettings&) { m.phase.set(phases::champSelect); },
+         notOffered("writeOverview")},
+        {"another position's run working",
+         [](TovlinModel& m, settings::AppSettings&) { m.coachRuns.set({{QStringLiteral("top"), model::CoachRun{true, false, std::nullopt}}}); },
+         notOffered("writeOverview")},
+        {"preview", [](TovlinModel& m, settings::AppSettings&) { m.preview = true; },
+         q("writeOverview: not in a preview")},
+        {"preview, no label", [](TovlinModel& m, settings::AppSettings& s) {
+             m.preview = true;
+             s.setCoach(coach::Engine::off);
+         },
+         notOffered("writeOverview")},
+    };
+    ToolAtHome tool(tovlin::test::FakeClaude::printLines({wordsResult()}));
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        model::test::ModelRig rig;
+        TovlinModel& m = coachPage(rig);
+        rig.settings->setCoach(coach::Engine::claude);
+        ASSERT_TRUE(rig.store->saveOverview(overview()));
+        k.state(m, *rig.settings);
+        EXPECT_EQ(Dispatch::execute(c::WriteOverview{}, m), k.refusal);
+        if (k.refusal) {
+            EXPECT_FALSE(m.currentCoachRun().working);
+            continue;
+        }
+        EXPECT_TRUE(m.currentCoachRun().working);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
+        ASSERT_TRUE(m.coachOverviews->front().words);
+        EXPECT_EQ(m.coachOverviews->front().words->lead, q("Your laning holds."));
+    }
+}
+
+TEST(CoachPageCommands, AppleWritesWhenItsModelIsThere) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    ASSERT_TRUE(rig.store->saveOverview(overview()));
+    m.functions.appleOverview = [](QString, Lang) -> QCoro::Task<coach::Words> {
+        co_return coach::Words{QStringLiteral("Apple lead."), {}, QStringLiteral("Apple focus.")};
+    };
+    EXPECT_EQ(Dispatch::execute(c::WriteOverview{}, m), std::nullopt);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachOverviews->front().writer.has_value(); }));
+    EXPECT_EQ(m.coachOverviews->front().writer, QStringLiteral("apple"));
+}
+
+TEST(CoachPageCommands, TheWordsStopEndsTheWorkingRun) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    rig.settings->setCoach(coach::Engine::claude);
+    ASSERT_TRUE(rig.store->saveOverview(overview()));
+    EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
+
+    ToolAtHome tool(QStringLiteral("sleep 30\n"));
+    ASSERT_EQ(Dispatch::execute(c::WriteOverview{}, m), std::nullopt);
+    ASSERT_TRUE(m.currentCoachRun().working);
+    // Not shown for another position's run, nor with the coach off.
+    m.coachPosition.set(QStringLiteral("top"));
+    EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
+    m.coachPosition.set(mid);
+    rig.settings->setCoach(coach::Engine::off);
+    EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
+    rig.settings->setCoach(coach::Engine::claude);
+
+    EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), std::nullopt);
+    EXPECT_EQ(m.currentCoachRun(), (model::CoachRun{false, true, std::nullopt}));
+    EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -315,7 +315,10 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     for (const Case& k : refused) EXPECT_EQ(run(k.command), k.refusal) << k.what;
     EXPECT_TRUE(view().acting.empty());
 
-    // A clip being cut from the video disables its actions; so does a game in progress.
+    // A delete or move under way, a clip being cut from the video or a game in progress: not now.
+    model().matchesView.mutate([&](model::MatchesView& v) { v.acting.insert(both); });
+    EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
+    model().matchesView.mutate([](model::MatchesView& v) { v.acting.clear(); });
     playing(game42());
     model().matchesView.mutate([](model::MatchesView& v) { v.playing->here = recording::Playing::Clip::saving(); });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));

@@ -46,7 +46,6 @@ TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
 TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
 TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
 TOVLIN_WAITING(Note, "note: not offered now")
-TOVLIN_WAITING(ComboVideo, "comboVideo: not offered now")
 // Coach page.
 TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
 // Profile page: the filtered match list, the open game, replays, analysis and recordings.
@@ -55,15 +54,6 @@ TOVLIN_WAITING(OpenMatch, "openMatch: not offered now")
 TOVLIN_WAITING(MoreMatches, "moreMatches: not offered now")
 TOVLIN_WAITING(Replay, "replay: not offered now")
 TOVLIN_WAITING(Analyse, "analyse: not offered now")
-TOVLIN_WAITING(Play, "play: not offered now")
-TOVLIN_WAITING(PlayClip, "playClip: not offered now")
-TOVLIN_WAITING(PlayRecording, "playRecording: not offered now")
-TOVLIN_WAITING(ClipSave, "clipSave: not offered now")
-TOVLIN_WAITING(ClipHere, "clipHere: not offered now")
-TOVLIN_WAITING(Reveal, "reveal: not offered now")
-TOVLIN_WAITING(RecordTrash, "recordTrash: not offered now")
-TOVLIN_WAITING(RecordMove, "recordMove: not offered now")
-TOVLIN_WAITING(OpenRecordings, "openRecordings: not offered now")
 
 #undef TOVLIN_WAITING
 
@@ -176,5 +166,19 @@ Refusal handle(const commands::CoachFetch& c, model::TovlinModel& m);
 Refusal handle(const commands::CoachFetchStop& c, model::TovlinModel& m);
 Refusal handle(const commands::WriteOverview& c, model::TovlinModel& m);
 Refusal handle(const commands::StopOverview& c, model::TovlinModel& m);
+
+// Recordings and playback on the profile page (playback_commands.cpp).
+Refusal handle(const commands::Play& c, model::TovlinModel& m);
+Refusal handle(const commands::PlayClip& c, model::TovlinModel& m);
+Refusal handle(const commands::PlayRecording& c, model::TovlinModel& m);
+Refusal handle(const commands::ClipSave& c, model::TovlinModel& m);
+Refusal handle(const commands::ClipHere& c, model::TovlinModel& m);
+Refusal handle(const commands::Reveal& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordTrash& c, model::TovlinModel& m);
+Refusal handle(const commands::RecordMove& c, model::TovlinModel& m);
+Refusal handle(const commands::OpenRecordings& c, model::TovlinModel& m);
+
+// The combo video link of a build (combo_video_commands.cpp).
+Refusal handle(const commands::ComboVideo& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

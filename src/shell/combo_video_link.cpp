@@ -1,0 +1,38 @@
+#include "shell/combo_video_link.h"
+
+#include "model/tovlin_model.h"
+#include "shell/snapshot_assembly.h"
+#include "shell/video_link.h"
+
+#include <algorithm>
+
+namespace tovlin::shell {
+
+namespace {
+
+constexpr int championBuildTab = 1;
+constexpr int maxCombos = 5;
+
+std::optional<model::BuildDisplay> shownDisplay(const model::TovlinModel& model) {
+    if (model.page.get() == view::Page::champions) {
+        if (model.championTab.get() != championBuildTab || model.current().unsupported.get() == true)
+            return std::nullopt;
+        const auto build = model.championPageBuild();
+        if (!build) return std::nullopt;
+        return build->second;
+    }
+    if (!buildPageShown(model)) return std::nullopt;
+    return model.pickBuildDisplay();
+}
+
+}  // namespace
+
+std::optional<QUrl> comboVideoLink(const model::TovlinModel& model, int index) {
+    const std::optional<model::BuildDisplay> display = shownDisplay(model);
+    if (!display) return std::nullopt;
+    const int count = std::min(maxCombos, static_cast<int>(display->combos.size()));
+    if (index < 0 || index >= count) return std::nullopt;
+    return checkedVideoURL(display->combos[static_cast<std::size_t>(index)].videoURL);
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,29 @@
+#include "shell/open_game_recording.h"
+
+#include "model/tovlin_model.h"
+#include "recording/highlight_text.h"
+#include "settings/app_settings.h"
+#include "shell/recording_records.h"
+#include "shell/shell_texts.h"
+
+namespace tovlin::shell {
+
+using L10n::Key;
+
+void fillOpenGameRecording(view::OpenGame& open, const std::optional<recording::Saved>& saved,
+                           const model::TovlinModel& model) {
+    if (!saved || !saved->hasVideo) return;
+    const Lang lang = langOf(model);
+    open.playable = true;
+    if (open.gold) open.gold->hint = wire(Key::matchTimelineHint, lang);
+    if (open.end) open.highlights = highlightRows(saved->sidecar, false, lang);
+    if (!open.coach) return;
+    if (model.settings().coach() == coach::Engine::claude && model.functions.deathFrames && !open.coach->line)
+        open.coach->line = wire(Key::coachFrames, lang);
+    if (open.coach->review) {
+        for (view::Coach::Moment& moment : open.coach->review->moments)
+            moment.at = recording::momentPosition(QString::fromStdString(moment.time), saved->sidecar);
+    }
+}
+
+}  // namespace tovlin::shell

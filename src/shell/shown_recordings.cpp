@@ -1,0 +1,56 @@
+#include "shell/shown_recordings.h"
+
+#include "model/tovlin_model.h"
+#include "shell/recording_records.h"
+
+#include <algorithm>
+
+namespace tovlin::shell {
+
+bool matchesShown(const model::TovlinModel& m) {
+    return m.page.get() == view::Page::profile && m.profileTab.get() == model::ProfileTab::matches &&
+           m.profile->has_value() && !m.lookup->has_value();
+}
+
+std::optional<view::RowRecording> gameRowRecording(const model::TovlinModel& m, std::int64_t gameId) {
+    const auto listed = m.listedGames();
+    if (std::none_of(listed.begin(), listed.end(), [&](const auto& game) { return game.gameId == gameId; }))
+        return std::nullopt;
+    const auto byGame = m.recordingsByGame();
+    const auto it = byGame.find(gameId);
+    if (it == byGame.end()) return std::nullopt;
+    return recordingRow(m, it->second);
+}
+
+std::vector<view::RowRecording> shownRecordings(const model::TovlinModel& m) {
+    std::vector<view::RowRecording> shown;
+    const auto byGame = m.recordingsByGame();
+    for (const auto& game : m.listedGames()) {
+        if (!game.gameId) continue;
+        const auto it = byGame.find(*game.gameId);
+        if (it == byGame.end()) continue;
+        if (auto row = recordingRow(m, it->second)) shown.push_back(std::move(*row));
+    }
+    if (auto loose = looseRecordings(m))
+        for (view::Loose::Row& row : loose->rows) shown.push_back(std::move(row.recording));
+    return shown;
+}
+
+bool clipShown(const std::vector<view::RowRecording>& shown, const QString& clipId) {
+    const std::string id = clipId.toStdString();
+    return std::any_of(shown.begin(), shown.end(), [&](const view::RowRecording& recording) {
+        return std::any_of(recording.clips.begin(), recording.clips.end(),
+                           [&](const view::Clip& clip) { return clip.id == id; });
+    });
+}
+
+std::optional<view::RowRecording> recordingRowShown(const std::vector<view::RowRecording>& shown,
+                                                    const QString& recordingId) {
+    const std::string id = recordingId.toStdString();
+    const auto it = std::find_if(shown.begin(), shown.end(),
+                                 [&](const view::RowRecording& recording) { return recording.id == id; });
+    if (it == shown.end()) return std::nullopt;
+    return *it;
+}
+
+}  // namespace tovlin::shell

@@ -157,7 +157,7 @@ int runShellChild(const QStringList& arguments) {
     io.lines = shell::startReading(STDIN_FILENO);
     io.writer = &shell::LineWriter::standard();
     io.parts = serveParts();
-    io.notifier = std::make_shared<FreedesktopNotifier>();
+    io.notifier = std::make_shared<ui::FreedesktopNotifier>();
     AppDelegate delegate(assembleServices(AssemblyMode::shellChild), std::move(io));
     QObject::connect(&delegate, &AppDelegate::quitDone, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.launch(); });

@@ -18,12 +18,12 @@ class DesktopNotifier : public QObject {
     Q_OBJECT
 public:
     struct Notice {
-        QString summary;
-        QString body;
+        QString summary{};
+        QString body{};
         // Action keys with their button labels ("default" is the click on the notice itself).
-        std::vector<std::pair<QString, QString>> actions;
+        std::vector<std::pair<QString, QString>> actions{};
         // A notice with a tag replaces the shown one of the same tag; empty: no tag.
-        QString tag;
+        QString tag{};
         bool urgent = false;
         bool silent = false;
         bool operator==(const Notice&) const = default;

@@ -53,9 +53,9 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
     round();
     round();  // the same moment again: no second notice
     ASSERT_EQ(notifier->posted.size(), 1u);
-    EXPECT_EQ(notifier->posted[0], (ui::DesktopNotifier::Notice{QStringLiteral("Match found!"),
-                                                            QStringLiteral("Accept it here or in the client."),
-                                                            {{QStringLiteral("accept"), QStringLiteral("Accept")}}}));
+    EXPECT_EQ(notifier->posted[0], (ui::DesktopNotifier::Notice{.summary = QStringLiteral("Match found!"),
+                                                            .body = QStringLiteral("Accept it here or in the client."),
+                                                            .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}}));
 
     m->phase.set(model::phases::endOfGame);
     m->current().unsupported.set(false);

@@ -39,9 +39,9 @@ protected:
 };
 
 TEST_F(FreedesktopNotices, PostsTheNoticeWithItsActionsAndHints) {
-    notifier->post({QStringLiteral("Match found!"), QStringLiteral("Accept it here or in the client."),
-                    {{QStringLiteral("accept"), QStringLiteral("Accept")}}, {}, true, false});
-    notifier->post({QStringLiteral("Full"), {}, {}, {}, false, true});
+    notifier->post({.summary = QStringLiteral("Match found!"), .body = QStringLiteral("Accept it here or in the client."),
+                    .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}, .urgent = true});
+    notifier->post({.summary = QStringLiteral("Full"), .silent = true});
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 2; }));
     const FakeNotificationService::Call& call = service.calls.front();
     EXPECT_EQ(call.app, QStringLiteral("Tovlin"));
@@ -55,14 +55,14 @@ TEST_F(FreedesktopNotices, PostsTheNoticeWithItsActionsAndHints) {
 }
 
 TEST_F(FreedesktopNotices, OnlyActionsOnItsOwnShownNoticesCount) {
-    notifier->post({QStringLiteral("Match found!"), {}, {{QStringLiteral("accept"), QStringLiteral("Accept")}}});
+    notifier->post({.summary = QStringLiteral("Match found!"), .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}});
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 1; }));
     // The service's messages reach the program in order: its reply (id 7) before its signals.
     Q_EMIT service.ActionInvoked(99, QStringLiteral("accept"));  // another program's notice
     Q_EMIT service.ActionInvoked(7, QStringLiteral("accept"));
     Q_EMIT service.NotificationClosed(7, 2);
     Q_EMIT service.ActionInvoked(7, QStringLiteral("late"));  // closed: no longer ours
-    notifier->post({QStringLiteral("Match found!"), {}, {}});
+    notifier->post({.summary = QStringLiteral("Match found!")});
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 2; }));
     Q_EMIT service.ActionInvoked(8, QStringLiteral("marker"));  // handled after everything above
     ASSERT_TRUE(spinUntil([&] { return actions.contains(QStringLiteral("marker")); }));
@@ -70,12 +70,12 @@ TEST_F(FreedesktopNotices, OnlyActionsOnItsOwnShownNoticesCount) {
 }
 
 TEST_F(FreedesktopNotices, ATaggedNoticeReplacesItsShownOneAndIsWithdrawnByTag) {
-    const DesktopNotifier::Notice ready{QStringLiteral("Match found!"), {}, {}, QStringLiteral("ready-check")};
+    const DesktopNotifier::Notice ready{.summary = QStringLiteral("Match found!"), .tag = QStringLiteral("ready-check")};
     notifier->post(ready);
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 1; }));
     tovlin::test::drainEvents();
     notifier->post(ready);
-    notifier->post({QStringLiteral("other"), {}, {}});
+    notifier->post({.summary = QStringLiteral("other")});
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 3; }));
     EXPECT_EQ(service.calls[0].replaces, 0u);
     EXPECT_EQ(service.calls[1].replaces, 7u) << "the shown notice of the tag is replaced";
@@ -95,7 +95,7 @@ TEST_F(FreedesktopNotices, ATaggedNoticeReplacesItsShownOneAndIsWithdrawnByTag) 
 }
 
 TEST_F(FreedesktopNotices, AWithdrawBeforeTheServiceAnsweredClosesTheNoticeOnceNamed) {
-    notifier->post({QStringLiteral("Match found!"), {}, {}, QStringLiteral("ready-check")});
+    notifier->post({.summary = QStringLiteral("Match found!"), .tag = QStringLiteral("ready-check")});
     notifier->withdraw(QStringLiteral("ready-check"));
     ASSERT_TRUE(spinUntil([&] { return !service.closed.empty(); }));
     EXPECT_EQ(service.closed, (std::vector<uint>{7}));
@@ -106,8 +106,8 @@ TEST(FreedesktopNoticesWithoutService, AFailedPostIsLoggedOnce) {
     if (!bus.running()) GTEST_SKIP() << "dbus-daemon is not installed (Debian package dbus): no private bus";
     tovlin::test::LogCapture logs;
     FreedesktopNotifier notifier(bus.connect(QStringLiteral("alone")));
-    notifier.post({QStringLiteral("one"), {}, {}});
-    notifier.post({QStringLiteral("two"), {}, {}, QStringLiteral("ready-check")});
+    notifier.post({.summary = QStringLiteral("one")});
+    notifier.post({.summary = QStringLiteral("two"), .tag = QStringLiteral("ready-check")});
     notifier.withdraw(QStringLiteral("ready-check"));
     // The bus answers in order: once this round trip is back, both refusals are in.
     QDBusConnection check = bus.connect(QStringLiteral("alone"));

@@ -54,7 +54,7 @@ Rectangle {
                 font: Theme.headlineFont
                 color: Theme.text
                 fontSizeMode: Text.HorizontalFit
-                minimumPointSize: Theme.headlineFont.pointSize * 0.85
+                minimumPixelSize: Theme.headlineFont.pixelSize * 0.85
                 Layout.fillWidth: true
             }
             Text { visible: root.hasStats; text: root.gamesText; font: Theme.captionFont; color: Theme.textTertiary }

@@ -14,12 +14,12 @@ Row {
 
     spacing: 6
 
-    Text { text: root.name; font.pointSize: Theme.bodyFont.pointSize; font.bold: true; color: Theme.text }
+    Text { text: root.name; font.pixelSize: Theme.bodyFont.pixelSize; font.bold: true; color: Theme.text }
     TierChip { visible: root.hasTier; tier: root.tier; text: root.tierText; anchors.verticalCenter: parent.verticalCenter }
     Text {
         visible: root.mastery.length > 0
         text: root.mastery
-        font.pointSize: Theme.bodyFont.pointSize
+        font.pixelSize: Theme.bodyFont.pixelSize
         font.bold: true
         color: Theme.lavender
         HoverHandler { id: hover }

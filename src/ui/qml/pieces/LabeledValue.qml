@@ -10,5 +10,5 @@ RowLayout {
 
     Text { text: parent.label; font: Theme.bodyFont; color: Theme.textSecondary }
     Item { Layout.fillWidth: true }
-    Text { text: parent.value; font.pointSize: Theme.bodyFont.pointSize; font.bold: true; color: parent.valueColor }
+    Text { text: parent.value; font.pixelSize: Theme.bodyFont.pixelSize; font.bold: true; color: parent.valueColor }
 }

@@ -31,7 +31,7 @@ RowLayout {
             Layout.alignment: Qt.AlignHCenter
             text: root.lane.lane ? root.lane.lane.toUpperCase() : ""
             font.family: Theme.labelFont.family
-            font.pointSize: Theme.labelFont.pointSize
+            font.pixelSize: Theme.labelFont.pixelSize
             font.bold: Theme.labelFont.bold
             font.letterSpacing: 0.8
             color: Theme.textSecondary

@@ -12,7 +12,7 @@ T.Button {
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + 24)
     implicitHeight: Math.max(36, implicitContentHeight + 12)
-    font.pointSize: 15
+    font.pixelSize: 15
     font.weight: Font.Black
     scale: Press.scale(pressed, reduced)
     Behavior on scale {

@@ -28,7 +28,7 @@ Rectangle {
             font: Theme.scoreFont
             color: Theme.text
             fontSizeMode: Text.HorizontalFit
-            minimumPointSize: Theme.scoreFont.pointSize * 0.7
+            minimumPixelSize: Theme.scoreFont.pixelSize * 0.7
             Layout.fillWidth: true
         }
         Text { text: root.sub.length > 0 ? root.sub : " "; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }

@@ -23,13 +23,13 @@ QtObject {
         ({fill: Qt.rgba(214 / 255, 201 / 255, 1, 1), text: surface}), ({fill: lavender, text: surface}),
         ({fill: Qt.rgba(143 / 255, 127 / 255, 224 / 255, 1), text: surface}), ({fill: Qt.rgba(74 / 255, 65 / 255, 112 / 255, 1), text: text}),
         ({fill: Qt.rgba(51 / 255, 45 / 255, 74 / 255, 1), text: textSecondary}), ({fill: Qt.rgba(38 / 255, 34 / 255, 54 / 255, 1), text: textTertiary})]
-    readonly property font badgeFont: Qt.font({pointSize: 11, bold: true})
-    readonly property font labelFont: Qt.font({pointSize: 11, bold: true})
-    readonly property font captionFont: Qt.font({pointSize: 12})
-    readonly property font bodyFont: Qt.font({pointSize: 13})
-    readonly property font headlineFont: Qt.font({pointSize: 14, weight: Font.DemiBold})
-    readonly property font headingFont: Qt.font({pointSize: 18, weight: Font.DemiBold})
-    readonly property font numberFont: Qt.font({pointSize: 20, weight: Font.DemiBold})
-    readonly property font bigNumberFont: Qt.font({pointSize: 24, weight: Font.DemiBold})
-    readonly property font scoreFont: Qt.font({pointSize: 30, bold: true})
+    readonly property font badgeFont: Qt.font({family: "Inter", pixelSize: 11, bold: true})
+    readonly property font labelFont: Qt.font({family: "Inter", pixelSize: 11, bold: true})
+    readonly property font captionFont: Qt.font({family: "Inter", pixelSize: 12})
+    readonly property font bodyFont: Qt.font({family: "Inter", pixelSize: 13})
+    readonly property font headlineFont: Qt.font({family: "Inter", pixelSize: 14, weight: Font.DemiBold})
+    readonly property font headingFont: Qt.font({family: "Inter", pixelSize: 18, weight: Font.DemiBold})
+    readonly property font numberFont: Qt.font({family: "Inter", pixelSize: 20, weight: Font.DemiBold})
+    readonly property font bigNumberFont: Qt.font({family: "Inter", pixelSize: 24, weight: Font.DemiBold})
+    readonly property font scoreFont: Qt.font({family: "Inter", pixelSize: 30, bold: true})
 }

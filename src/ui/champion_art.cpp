@@ -18,11 +18,6 @@ QString cacheName(const QUrl& url) {
            QString::fromLatin1(QCryptographicHash::hash(url.toEncoded(), QCryptographicHash::Sha1).toHex());
 }
 
-struct Body {
-    std::optional<QByteArray> bytes;  // status 200
-    bool answered = false;            // an HTTP answer came, whatever its status
-};
-
 }  // namespace
 
 qint64 artCost(const ArtImages& images) {
@@ -56,12 +51,10 @@ QCoro::Task<std::optional<ArtImages>> ChampionArt::images(QUrl url, ArtSize size
     return load(shared_from_this(), std::move(url), size, 1);
 }
 
-QCoro::Task<std::optional<ArtImages>> ChampionArt::load(std::shared_ptr<ChampionArt> self, QUrl url, ArtSize size,
-                                                        int fallbacks) {
-    if (std::optional<ArtImages> kept = self->keep(url, size, std::nullopt)) co_return kept;
+QCoro::Task<ChampionArt::Fetched> ChampionArt::fetchBytes(std::shared_ptr<ChampionArt> self, QUrl url) {
+    Fetched fetched;
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
-        co_return std::nullopt;
-
+        co_return fetched;
     const DiskCache cache = self->m_cache;
     const QString name = cacheName(url);
     auto readCopy = [cache, name]() -> std::pair<std::optional<QByteArray>, bool> {
@@ -71,30 +64,41 @@ QCoro::Task<std::optional<ArtImages>> ChampionArt::load(std::shared_ptr<Champion
         return {cache.read(name), fresh};
     };
     const std::pair<std::optional<QByteArray>, bool> disk = co_await offMain(std::move(readCopy));
-    const std::optional<QByteArray>& copy = disk.first;
-    const bool fresh = disk.second;
-
-    Body body;
-    if (copy && fresh) {
-        body = Body{copy, true};
-    } else {
-        try {
-            QCoro::Task<http::Reply> fetch = self->m_fetch(url);  // pitfall: co_await temporary
-            const http::Reply reply = co_await std::move(fetch);
-            body.answered = true;
-            if (reply.status == 200) body.bytes = reply.body;
-        } catch (const gamedata::StaticDataError& e) {
-            // No answer at all: the disk copy stands in, however old.
-            if (e.kind() == gamedata::StaticDataError::Kind::badServerResponse) body.answered = true;
-            else if (copy) body = Body{copy, true};
+    if (disk.first && disk.second) {
+        fetched.bytes = disk.first;
+        fetched.answered = true;
+        co_return fetched;
+    }
+    try {
+        QCoro::Task<http::Reply> fetch = self->m_fetch(url);  // pitfall: co_await temporary
+        const http::Reply reply = co_await std::move(fetch);
+        fetched.answered = true;
+        if (reply.status == 200) {
+            fetched.bytes = reply.body;
+            fetched.store = reply.body != disk.first;
+        }
+    } catch (const gamedata::StaticDataError& e) {
+        // No answer at all: the disk copy stands in, however old.
+        if (e.kind() == gamedata::StaticDataError::Kind::badServerResponse) {
+            fetched.answered = true;
+        } else if (disk.first) {
+            fetched.bytes = disk.first;
+            fetched.answered = true;
         }
     }
+    co_return fetched;
+}
 
-    if (body.bytes) {
-        const QByteArray bytes = *body.bytes;
-        const bool store = !(copy && fresh) && bytes != copy;
-        auto decode = [cache, name, bytes, size, store, d = self->m_decode]() {
+QCoro::Task<std::optional<ArtImages>> ChampionArt::load(std::shared_ptr<ChampionArt> self, QUrl url, ArtSize size,
+                                                        int fallbacks) {
+    if (std::optional<ArtImages> kept = self->keep(url, size, std::nullopt)) co_return kept;
+    QCoro::Task<Fetched> fetch = fetchBytes(self, url);  // pitfall: co_await temporary
+    const Fetched fetched = co_await std::move(fetch);
+    if (fetched.bytes) {
+        auto decode = [cache = self->m_cache, name = cacheName(url), bytes = *fetched.bytes, size, store = fetched.store,
+                       d = self->m_decode]() {
             std::optional<ArtImages> images = d(bytes, size);
+            // Only a picture that decodes is kept on disk.
             if (images && store) cache.write(bytes, name);
             return images;
         };
@@ -102,13 +106,29 @@ QCoro::Task<std::optional<ArtImages>> ChampionArt::load(std::shared_ptr<Champion
         if (!images) co_return std::nullopt;
         co_return self->keep(url, size, std::move(images));
     }
-    if (!body.answered || fallbacks <= 0) co_return std::nullopt;
+    if (!fetched.answered || fallbacks <= 0) co_return std::nullopt;
     const std::optional<QUrl> base = baseSkinUrl(url);
     if (!base) co_return std::nullopt;
     QCoro::Task<std::optional<ArtImages>> fallback = load(self, *base, size, fallbacks - 1);  // pitfall: co_await temporary
     std::optional<ArtImages> images = co_await std::move(fallback);
     if (!images) co_return std::nullopt;
     co_return self->keep(url, size, std::move(images));
+}
+
+QCoro::Task<std::optional<QImage>> ChampionArt::picture(QUrl url) { return pictureOf(shared_from_this(), std::move(url)); }
+
+QCoro::Task<std::optional<QImage>> ChampionArt::pictureOf(std::shared_ptr<ChampionArt> self, QUrl url) {
+    QCoro::Task<Fetched> fetch = fetchBytes(self, url);  // pitfall: co_await temporary
+    const Fetched fetched = co_await std::move(fetch);
+    if (!fetched.bytes) co_return std::nullopt;
+    auto decode = [cache = self->m_cache, name = cacheName(url), bytes = *fetched.bytes, store = fetched.store]() {
+        QImage image = QImage::fromData(bytes);
+        if (image.isNull()) return std::optional<QImage>();
+        if (store) cache.write(bytes, name);
+        return std::optional<QImage>(std::move(image));
+    };
+    std::optional<QImage> image = co_await offMain(std::move(decode));
+    co_return image;
 }
 
 std::optional<ArtImages> ChampionArt::keptPageImages(const QUrl& url) const {

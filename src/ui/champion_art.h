@@ -43,6 +43,9 @@ public:
     // Main thread; the disk and the decoding run on the thread pool.
     [[nodiscard]] QCoro::Task<std::optional<ArtImages>> images(QUrl url, ArtSize size);
 
+    // A whole picture (an icon) through the same transport and disk copy, not kept in memory.
+    [[nodiscard]] QCoro::Task<std::optional<QImage>> picture(QUrl url);
+
     // The kept page images of `url`; no request, no reordering. Any thread.
     [[nodiscard]] std::optional<ArtImages> keptPageImages(const QUrl& url) const;
 
@@ -61,6 +64,13 @@ private:
         ArtImages images;
     };
 
+    struct Fetched {
+        std::optional<QByteArray> bytes;  // an answer with status 200, or the disk copy
+        bool answered = false;            // an answer came (any status), or the disk copy
+        bool store = false;               // new bytes for the disk copy
+    };
+    static QCoro::Task<Fetched> fetchBytes(std::shared_ptr<ChampionArt> self, QUrl url);
+    static QCoro::Task<std::optional<QImage>> pictureOf(std::shared_ptr<ChampionArt> self, QUrl url);
     static QCoro::Task<std::optional<ArtImages>> load(std::shared_ptr<ChampionArt> self, QUrl url, ArtSize size,
                                                       int fallbacks);
 

@@ -28,6 +28,7 @@ struct Request {
     QUrl url;
     ArtSize size = ArtSize::row;
     bool backdrop = false;
+    bool icon = false;
 };
 
 std::optional<Request> parseId(const QString& id) {
@@ -38,7 +39,8 @@ std::optional<Request> parseId(const QString& id) {
     if (kind == QLatin1String("row")) request.size = ArtSize::row;
     else if (kind == QLatin1String("slot")) request.size = ArtSize::slot;
     else if (kind == QLatin1String("page")) request.size = ArtSize::page;
-    else if (kind == QLatin1String("backdrop")) request = Request{{}, ArtSize::page, true};
+    else if (kind == QLatin1String("backdrop")) request = Request{{}, ArtSize::page, true, false};
+    else if (kind == QLatin1String("icon")) request = Request{{}, ArtSize::row, false, true};
     else return std::nullopt;
     request.url = QUrl(QUrl::fromPercentEncoding(id.mid(slash + 1).toUtf8()), QUrl::StrictMode);
     if (!request.url.isValid()) return std::nullopt;
@@ -72,6 +74,12 @@ QQuickImageResponse* ChampionArtProvider::requestImageResponse(const QString& id
         m_home,
         [art = m_art, home = m_home, request = *request, response] {
             TaskHandle::start(QStringLiteral("champion-art"), home, [art, request, response](TaskContext) -> QCoro::Task<> {
+                if (request.icon) {
+                    QCoro::Task<std::optional<QImage>> load = art->picture(request.url);  // pitfall: co_await temporary
+                    const std::optional<QImage> image = co_await std::move(load);
+                    response->finish(image.value_or(QImage()));
+                    co_return;
+                }
                 QCoro::Task<std::optional<ArtImages>> load = art->images(request.url, request.size);  // pitfall: co_await temporary
                 const std::optional<ArtImages> images = co_await std::move(load);
                 if (!images) response->finish({});

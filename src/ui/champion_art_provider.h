@@ -1,6 +1,7 @@
-// Champion art for the views: the "champion" image provider (ids "row/<address>",
-// "slot/<address>", "page/<address>" and "backdrop/<address>", the address percent-encoded),
-// and the glow colour of a page picture for the views that tint by it.
+// Remote pictures for the views: the "champion" image provider (ids "row/<address>",
+// "slot/<address>", "page/<address>", "backdrop/<address>" and "icon/<address>" for a whole
+// icon, the address percent-encoded), and the glow colour of a page picture for the views that
+// tint by it.
 #pragma once
 
 #include "ui/champion_art.h"

@@ -217,7 +217,11 @@ TEST_F(ChampionArtTest, TheProviderAnswersRequestsFromAnotherThread) {
     QQuickImageResponse* page = nullptr;
     QQuickImageResponse* backdrop = nullptr;
     QQuickImageResponse* bad = nullptr;
+    QQuickImageResponse* icon = nullptr;
+    server.setFile(QStringLiteral("item/1001.png"), picture(64, 48, Qt::white));
+    const QString iconId = QStringLiteral("icon/") + QString::fromLatin1(QUrl::toPercentEncoding(url(QStringLiteral("item/1001.png")).toString()));
     std::thread loader([&] {
+        icon = provider.requestImageResponse(iconId, {});
         page = provider.requestImageResponse(pageId, {});
         backdrop = provider.requestImageResponse(backdropId, {});
         bad = provider.requestImageResponse(QStringLiteral("huge/whatever"), {});
@@ -225,9 +229,12 @@ TEST_F(ChampionArtTest, TheProviderAnswersRequestsFromAnotherThread) {
     loader.join();
     std::atomic<int> finished{0};
     // The loads run on the main thread, so nothing has finished before the loop turns.
-    for (QQuickImageResponse* r : {page, backdrop})
+    for (QQuickImageResponse* r : {page, backdrop, icon})
         QObject::connect(r, &QQuickImageResponse::finished, [&] { ++finished; });
-    ASSERT_TRUE(spinUntil([&] { return finished == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return finished == 3; }));
+    std::unique_ptr<QQuickTextureFactory> iconImage(icon->textureFactory());
+    EXPECT_EQ(iconImage->image().size(), QSize(64, 48)) << "an icon comes whole";
+    EXPECT_EQ(art->keptEntries().size(), 1u) << "icons are not kept with the art";
     std::unique_ptr<QQuickTextureFactory> pageImage(page->textureFactory());
     std::unique_ptr<QQuickTextureFactory> backdropImage(backdrop->textureFactory());
     EXPECT_EQ(pageImage->image().size(), QSize(800, 400));
@@ -245,6 +252,7 @@ TEST_F(ChampionArtTest, TheProviderAnswersRequestsFromAnotherThread) {
     EXPECT_EQ(landed, QColor::fromRgbF(0.0f, 0.0f, 1.0f));
     delete page;
     delete backdrop;
+    delete icon;
     delete bad;
 }
 

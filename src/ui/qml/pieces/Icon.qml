@@ -1,5 +1,6 @@
 // A square remote icon stretched to fill, clipped to a circle or a rounded square; the line
-// colour stands in while loading, after a failure and without an address.
+// colour stands in while loading, after a failure and without an address. Loaded off the main
+// thread through the "champion" provider, which keeps a disk copy of every icon.
 import QtQuick
 import Tovlin 1.0
 
@@ -25,7 +26,7 @@ Item {
         Image {
             id: picture
             anchors.fill: parent
-            source: root.source
+            source: root.source.toString() === "" ? "" : "image://champion/icon/" + encodeURIComponent(root.source.toString())
             visible: status === Image.Ready
             fillMode: Image.Stretch
             smooth: true

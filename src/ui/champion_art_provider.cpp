@@ -9,21 +9,6 @@ namespace tovlin::ui {
 
 namespace {
 
-class ArtResponse : public QQuickImageResponse {
-public:
-    QQuickTextureFactory* textureFactory() const override { return QQuickTextureFactory::textureFactoryForImage(m_image); }
-    QString errorString() const override { return m_image.isNull() ? QStringLiteral("no art") : QString(); }
-
-    // Called once, on any thread.
-    void finish(QImage image) {
-        m_image = std::move(image);
-        Q_EMIT finished();
-    }
-
-private:
-    QImage m_image;
-};
-
 struct Request {
     QUrl url;
     ArtSize size = ArtSize::row;
@@ -49,6 +34,17 @@ std::optional<Request> parseId(const QString& id) {
 
 }  // namespace
 
+QQuickTextureFactory* ChampionArtResponse::textureFactory() const {
+    return QQuickTextureFactory::textureFactoryForImage(m_image);
+}
+
+QString ChampionArtResponse::errorString() const { return m_image.isNull() ? QStringLiteral("no art") : QString(); }
+
+void ChampionArtResponse::finish(QImage image) {
+    m_image = std::move(image);
+    Q_EMIT finished();
+}
+
 ChampionArtProvider::ChampionArtProvider(std::shared_ptr<ChampionArt> art, QObject* home)
     : m_art(std::move(art)), m_home(home) {}
 
@@ -63,7 +59,7 @@ QString ChampionArtProvider::imageId(const QUrl& url, ArtSize size, bool backdro
 }
 
 QQuickImageResponse* ChampionArtProvider::requestImageResponse(const QString& id, const QSize&) {
-    auto* response = new ArtResponse;
+    auto* response = new ChampionArtResponse;
     const std::optional<Request> request = parseId(id);
     if (!request) {
         response->finish({});

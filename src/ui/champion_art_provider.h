@@ -7,6 +7,7 @@
 #include "ui/champion_art.h"
 
 #include <QColor>
+#include <QImage>
 #include <QObject>
 #include <QQuickAsyncImageProvider>
 #include <QString>
@@ -15,6 +16,20 @@
 #include <memory>
 
 namespace tovlin::ui {
+
+// One answer of the provider; it finishes once, with the picture or with nothing.
+class ChampionArtResponse : public QQuickImageResponse {
+public:
+    QQuickTextureFactory* textureFactory() const override;
+    QString errorString() const override;
+    [[nodiscard]] const QImage& image() const { return m_image; }
+
+    // Called once, on any thread.
+    void finish(QImage image);
+
+private:
+    QImage m_image;
+};
 
 class ChampionArtProvider : public QQuickAsyncImageProvider {
 public:

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QQuickTextureFactory>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -232,13 +231,11 @@ TEST_F(ChampionArtTest, TheProviderAnswersRequestsFromAnotherThread) {
     for (QQuickImageResponse* r : {page, backdrop, icon})
         QObject::connect(r, &QQuickImageResponse::finished, [&] { ++finished; });
     ASSERT_TRUE(spinUntil([&] { return finished == 3; }));
-    std::unique_ptr<QQuickTextureFactory> iconImage(icon->textureFactory());
-    EXPECT_EQ(iconImage->image().size(), QSize(64, 48)) << "an icon comes whole";
+    const auto answer = [](QQuickImageResponse* r) { return static_cast<ChampionArtResponse*>(r)->image(); };
+    EXPECT_EQ(answer(icon).size(), QSize(64, 48)) << "an icon comes whole";
     EXPECT_EQ(art->keptEntries().size(), 1u) << "icons are not kept with the art";
-    std::unique_ptr<QQuickTextureFactory> pageImage(page->textureFactory());
-    std::unique_ptr<QQuickTextureFactory> backdropImage(backdrop->textureFactory());
-    EXPECT_EQ(pageImage->image().size(), QSize(800, 400));
-    EXPECT_EQ(backdropImage->image().size(), QSize(320, 160));
+    EXPECT_EQ(answer(page).size(), QSize(800, 400));
+    EXPECT_EQ(answer(backdrop).size(), QSize(320, 160));
     EXPECT_FALSE(bad->errorString().isEmpty()) << "an unknown kind finishes at once with nothing";
 
     ArtGlow glows(art);

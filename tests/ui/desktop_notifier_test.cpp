@@ -73,14 +73,19 @@ TEST_F(FreedesktopNotices, ATaggedNoticeReplacesItsShownOneAndIsWithdrawnByTag) 
     const DesktopNotifier::Notice ready{.summary = QStringLiteral("Match found!"), .tag = QStringLiteral("ready-check")};
     notifier->post(ready);
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 1; }));
-    tovlin::test::drainEvents();
+    // Once an action on id 7 counts, the program has the id.
+    Q_EMIT service.ActionInvoked(7, QStringLiteral("probe"));
+    ASSERT_TRUE(spinUntil([&] { return actions.contains(QStringLiteral("probe")); }));
+    actions.clear();
     notifier->post(ready);
     notifier->post({.summary = QStringLiteral("other")});
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 3; }));
     EXPECT_EQ(service.calls[0].replaces, 0u);
     EXPECT_EQ(service.calls[1].replaces, 7u) << "the shown notice of the tag is replaced";
     EXPECT_EQ(service.calls[2].replaces, 0u);
-    tovlin::test::drainEvents();
+    Q_EMIT service.ActionInvoked(8, QStringLiteral("probe"));  // after both answers
+    ASSERT_TRUE(spinUntil([&] { return actions.contains(QStringLiteral("probe")); }));
+    actions.clear();
 
     notifier->withdraw(QStringLiteral("ready-check"));
     notifier->withdraw(QStringLiteral("ready-check"));  // nothing shown any more

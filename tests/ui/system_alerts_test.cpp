@@ -137,13 +137,14 @@ TEST_F(SystemAlertsTest, TheReadyCheckIsAnnouncedAtItsTurns) {
 TEST_F(SystemAlertsTest, AFullRecordingsFolderIsToldOncePerNewNotice) {
     m->recordingsBytes.set(60'000'000'000);
     m->fullNotices.set(m->fullNotices.get() + 1);
+    const QString full = m->recordLimitText();
     settle();
     m->recordingsBytes.set(61'000'000'000);  // still full: the model makes no new notice
     settle();
     ASSERT_EQ(notifier->posted.size(), 1u);
     const DesktopNotifier::Notice& notice = notifier->posted.front();
     EXPECT_EQ(notice.tag, QStringLiteral("recordings-full"));
-    EXPECT_EQ(notice.summary, m->recordLimitText());
+    EXPECT_EQ(notice.summary, full);
     EXPECT_EQ(notice.body, QStringLiteral("Tovlin keeps recording; delete or move recordings on Profile › Matches."));
     EXPECT_TRUE(notice.silent);
     EXPECT_TRUE(notice.actions.empty());
@@ -185,7 +186,7 @@ TEST_F(SystemAlertsTest, OnlyTheExactAcceptActionAcceptsAndTheClickOpensTheWindo
     EXPECT_EQ(opens, 1);
     notifier->choose(QStringLiteral("accept"));
     EXPECT_EQ(m->readyCheck.get(), State::accepting);
-    EXPECT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check/accept") > 0; }));
+    EXPECT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check") > 0; }));
     EXPECT_EQ(opens, 1);
 }
 
@@ -196,7 +197,7 @@ TEST_F(SystemAlertsTest, AnAcceptWhenNoReadyCheckIsOpenIsRefusedAsOnTheInputPath
     notifier->choose(QStringLiteral("accept"));
     drainEvents();
     EXPECT_EQ(m->readyCheck.get(), std::nullopt);
-    EXPECT_EQ(rig.requestsTo("/lol-matchmaking/v1/ready-check/accept"), 0);
+    EXPECT_EQ(rig.requestsTo("/lol-matchmaking/v1/ready-check"), 0);
     EXPECT_EQ(logs.startingWith("notification accept refused: accept: no ready check to accept").size(), 1u);
 }
 

@@ -36,6 +36,7 @@ protected:
         m = &rig.model();
         m->lcu = rig.lcuClient();
         m->nativeParts.set(true);
+        rig.settings->setChangeHub(&m->changeHub());  // as the program's start does
         menu = std::make_unique<TrayMenu>(*m);
         QObject::connect(menu.get(), &TrayMenu::openWindowRequested, [this] { ++opens; });
         QObject::connect(menu.get(), &TrayMenu::quitRequested, [this] { ++quits; });

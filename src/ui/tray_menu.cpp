@@ -8,10 +8,13 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+
+#include <map>
 
 namespace tovlin::ui {
 
@@ -34,22 +37,41 @@ QString shortcutOf(std::string_view entry) {
 TrayItem text(QString title) { return TrayItem{TrayItem::Kind::text, {}, std::move(title), {}, false}; }
 TrayItem separator() { return TrayItem{TrayItem::Kind::separator, {}, {}, {}, false}; }
 
-QIcon trayIcon(bool waiting) {
-    QPixmap pixmap(44, 44);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(185, 166, 255), 5));
-    painter.drawEllipse(QRectF(6, 6, 32, 32));
-    if (waiting) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(255, 148, 102));
-        painter.drawEllipse(QRectF(28, 2, 14, 14));
-    }
-    return QIcon(pixmap);
-}
-
 }  // namespace
+
+QImage trayImage(const std::optional<std::string>& presence) {
+    static std::map<std::string, QImage> made;
+    const std::string key = presence.value_or(std::string());
+    if (const auto kept = made.find(key); kept != made.end()) return kept->second;
+    constexpr double side = 44;
+    constexpr double unit = side / 22;  // the image at twice the 22-point menu-bar height
+    QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(185, 166, 255), 2.5 * unit));
+    painter.drawEllipse(QRectF(4 * unit, 4 * unit, 14 * unit, 14 * unit));
+    std::optional<QColor> dot;
+    if (key == "lobby") dot = QColor(179, 173, 196);
+    else if (key == "yourTurn") dot = QColor(255, 148, 102);
+    else if (key == "locked" || key == "inGame") dot = QColor(185, 166, 255);
+    else if (key == "gameOver") dot = QColor(91, 208, 138);
+    if (dot) {
+        const QRectF rect(side - 6.5 * unit, 1 * unit, 6 * unit, 6 * unit);
+        if (key == "lobby") {
+            painter.setPen(QPen(*dot, 1.5 * unit));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(rect.adjusted(0.75 * unit, 0.75 * unit, -0.75 * unit, -0.75 * unit));
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(*dot);
+            painter.drawEllipse(rect);
+        }
+    }
+    painter.end();
+    made.emplace(key, image);
+    return image;
+}
 
 std::vector<TrayItem> trayItems(const view::Shell& shell) {
     std::vector<TrayItem> items;
@@ -107,9 +129,10 @@ void TrayMenu::show() {
 void TrayMenu::follow() {
     const view::Shell shell = shell::shellFrame(m_model);
     std::vector<TrayItem> items = trayItems(shell);
-    if (items == m_items && shell.badge == m_badge) return;
+    if (items == m_items && shell.badge == m_badge && shell.presence == m_presence) return;
     m_items = std::move(items);
     m_badge = shell.badge;
+    m_presence = shell.presence;
     rebuildMenu();
 }
 
@@ -127,7 +150,7 @@ void TrayMenu::rebuildMenu() {
         if (item.kind == TrayItem::Kind::action)
             QObject::connect(action, &QAction::triggered, this, [this, key = item.key] { trigger(key); });
     }
-    m_icon->setIcon(trayIcon(m_badge.has_value()));
+    m_icon->setIcon(QIcon(QPixmap::fromImage(trayImage(m_presence))));
     m_icon->setToolTip(m_badge ? QStringLiteral("Tovlin (") + QString::fromStdString(*m_badge) + QLatin1Char(')') : QStringLiteral("Tovlin"));
 }
 

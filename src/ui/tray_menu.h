@@ -5,11 +5,13 @@
 
 #include "view/view_state_shell.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QMenu;
@@ -31,6 +33,10 @@ struct TrayItem {
     bool enabled = true;
     bool operator==(const TrayItem&) const = default;
 };
+
+// The tray's image for a presence word: the mark, and a dot by presence (a ring in the lobby,
+// none without a presence); made once per presence.
+[[nodiscard]] QImage trayImage(const std::optional<std::string>& presence);
 
 // The rows for a shell part, in menu order.
 [[nodiscard]] std::vector<TrayItem> trayItems(const view::Shell& shell);
@@ -65,6 +71,7 @@ private:
     model::TovlinModel& m_model;
     std::vector<TrayItem> m_items;
     std::optional<std::string> m_badge;
+    std::optional<std::string> m_presence;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_icon;
     QMetaObject::Connection m_hub;

@@ -112,5 +112,17 @@ TEST_F(TrayMenuTest, EntriesActThroughTheDispatch) {
     EXPECT_EQ(menu->trigger(QStringLiteral("nothing")), QStringLiteral("menu: no entry nothing"));
 }
 
+TEST(TrayImage, TheDotFollowsThePresence) {
+    const QPoint dotCentre(44 - 7, 8);  // the 6-point dot at the top-right corner, in pixels
+    const QImage none = trayImage(std::nullopt);
+    EXPECT_EQ(qAlpha(none.pixel(dotCentre)), 0);
+    const QImage turn = trayImage(std::string("yourTurn"));
+    EXPECT_EQ(QColor(turn.pixel(dotCentre)), QColor(255, 148, 102));
+    const QImage lobby = trayImage(std::string("lobby"));
+    EXPECT_EQ(qAlpha(lobby.pixel(dotCentre)), 0) << "a ring: the centre stays clear";
+    EXPECT_GT(qAlpha(lobby.pixel(dotCentre + QPoint(0, 5))), 0);
+    EXPECT_EQ(trayImage(std::string("lobby")).cacheKey(), lobby.cacheKey()) << "made once";
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -4,7 +4,7 @@
 // told to terminate first, then a running recording finished, then the presence cleared.
 #pragma once
 
-#include "app/desktop_notifier.h"
+#include "ui/desktop_notifier.h"
 #include "app/nap_guard.h"
 #include "app/raise_notices.h"
 #include "app/service_assembly.h"
@@ -30,7 +30,7 @@ public:
         std::shared_ptr<shell::LineQueue> lines;  // the shell's input
         shell::LineWriter* writer = nullptr;      // the shell's output
         shell::ServeLoop::Parts parts;
-        std::shared_ptr<DesktopNotifier> notifier;  // none: no desktop notices
+        std::shared_ptr<ui::DesktopNotifier> notifier;  // none: no desktop notices
         // The recorder's capture service; none: the X11 capture of $DISPLAY.
         std::unique_ptr<recording::CaptureBackend> capture;
         // The free bytes of a folder's volume; none: the volume's own figure.

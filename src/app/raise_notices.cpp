@@ -14,10 +14,10 @@ const QString acceptAction = QStringLiteral("accept");
 
 }  // namespace
 
-DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::RaiseMoment moment) {
+ui::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::RaiseMoment moment) {
     using Key = L10n::Key;
     const Lang lang = model.settings().lang();
-    DesktopNotifier::Notice notice;
+    ui::DesktopNotifier::Notice notice;
     switch (moment) {
     case model::RaiseMoment::readyCheck:
         notice.summary = L10n::text(Key::matchFound, lang);
@@ -42,7 +42,7 @@ DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::Rais
     return notice;
 }
 
-RaiseNotices::RaiseNotices(model::TovlinModel& model, std::shared_ptr<DesktopNotifier> notifier, QObject* parent)
+RaiseNotices::RaiseNotices(model::TovlinModel& model, std::shared_ptr<ui::DesktopNotifier> notifier, QObject* parent)
     : QObject(parent), m_model(model), m_notifier(std::move(notifier)) {}
 
 RaiseNotices::~RaiseNotices() {
@@ -54,7 +54,7 @@ void RaiseNotices::start() {
     if (!m_notifier || m_hub) return;
     m_seen = m_model.raises.get();
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
-    m_actions = QObject::connect(m_notifier.get(), &DesktopNotifier::actionInvoked, this, [this](const QString& action) {
+    m_actions = QObject::connect(m_notifier.get(), &ui::DesktopNotifier::actionInvoked, this, [this](const QString& action) {
         if (action != acceptAction) return;
         model::TovlinModel& m = m_model;
         TaskHandle::start(QStringLiteral("accept"), &m, [&m](TaskContext) -> QCoro::Task<> {

@@ -1,0 +1,68 @@
+#include "ui/icon_table.h"
+
+#include <array>
+
+namespace tovlin::ui {
+
+namespace {
+
+// Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
+// same idea share a glyph and are told apart by colour.
+constexpr std::array<SymbolGlyph, 39> table{{
+    {"archivebox", "archive", 0xe149},
+    {"arrow.down.circle", "arrow_circle_down", 0xf181},
+    {"arrow.down.right", "south_east", 0xf1e4},
+    {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
+    {"arrow.up", "arrow_upward", 0xe5d8},
+    {"chart.bar.fill", "bar_chart", 0xe26b},
+    {"checkmark", "check", 0xe5ca},
+    {"checkmark.circle.fill", "check_circle", 0xe86c},
+    {"chevron.down", "expand_more", 0xe5cf},
+    {"chevron.left", "chevron_left", 0xe5cb},
+    {"chevron.right", "chevron_right", 0xe5cc},
+    {"crown.fill", "emoji_events", 0xea23},
+    {"dot.radiowaves.left.and.right", "sensors", 0xe51e},
+    {"exclamationmark", "priority_high", 0xe645},
+    {"exclamationmark.circle", "error_outline", 0xe001},
+    {"exclamationmark.triangle", "report_problem", 0xe8b2},
+    {"exclamationmark.triangle.fill", "warning", 0xe002},
+    {"externaldrive.badge.exclamationmark", "sd_card_alert", 0xf057},
+    {"eye", "visibility", 0xe8f4},
+    {"gearshape", "settings", 0xe8b8},
+    {"info.circle", "info_outline", 0xe88f},
+    {"lightbulb", "lightbulb", 0xe0f0},
+    {"link", "link", 0xe157},
+    {"magnifyingglass", "search", 0xe8b6},
+    {"nosign", "block", 0xe14b},
+    {"pause.fill", "pause", 0xe034},
+    {"person.crop.circle", "account_circle", 0xe853},
+    {"pin", "push_pin", 0xf10d},
+    {"pin.fill", "push_pin", 0xf10d},
+    {"play.fill", "play_arrow", 0xe037},
+    {"play.rectangle", "ondemand_video", 0xe63a},
+    {"play.rectangle.fill", "smart_display", 0xf06a},
+    {"scissors", "content_cut", 0xe14e},
+    {"sparkle", "flare", 0xe3e4},
+    {"sparkles", "auto_awesome", 0xe65f},
+    {"star.fill", "star", 0xe838},
+    {"trash", "delete", 0xe872},
+    {"xmark", "close", 0xe5cd},
+    {"xmark.circle.fill", "cancel", 0xe5c9},
+}};
+
+}  // namespace
+
+std::span<const SymbolGlyph> IconTable::rows() { return table; }
+
+QString IconTable::glyph(const QString& symbol) {
+    const QByteArray name = symbol.toUtf8();
+    for (const SymbolGlyph& row : table) {
+        if (name == row.symbol) {
+            const char32_t c = row.codepoint;
+            return QString::fromUcs4(&c, 1);
+        }
+    }
+    return {};
+}
+
+}  // namespace tovlin::ui

@@ -1,0 +1,79 @@
+// A champion card: the place number, the tier chip, the name with its games, the win rate with
+// its bar, over the champion's art. The texts come formatted; without statistics the rate is a
+// dash and there is no chip and no games text.
+import QtQuick
+import QtQuick.Layouts
+import Tovlin 1.0
+import "ToneColor.js" as ToneColor
+
+Rectangle {
+    id: root
+    property int place: 0
+    property string name
+    property url art
+    property bool hasStats: false
+    property int tier: 0
+    property string tierText
+    property string gamesText
+    property real winRate: 0
+    property string rateText
+    property string tone: "muted"
+
+    implicitHeight: Math.max(148, content.implicitHeight + 24)
+    radius: 8
+    color: Theme.selected
+    clip: true
+
+    SlotArt { anchors.fill: parent; url: root.art; size: "row"; artOpacity: 0.7; visible: root.art.toString() !== "" }
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.1) }
+            GradientStop { position: 1; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.9) }
+        }
+    }
+
+    ColumnLayout {
+        id: content
+        anchors.fill: parent
+        anchors.margins: 12
+        spacing: 4
+        RowLayout {
+            Rectangle {
+                width: 20; height: 20; radius: 10
+                color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
+                Text { anchors.centerIn: parent; text: String(root.place); font: Theme.badgeFont; color: Theme.text }
+            }
+            Item { Layout.fillWidth: true }
+            TierChip { visible: root.hasStats; tier: root.tier; text: root.tierText }
+        }
+        Item { Layout.fillHeight: true; Layout.minimumHeight: 16 }
+        RowLayout {
+            Text {
+                text: root.name
+                font: Theme.headlineFont
+                color: Theme.text
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.headlineFont.pixelSize * 0.85
+                Layout.fillWidth: true
+            }
+            Text { visible: root.hasStats; text: root.gamesText; font: Theme.captionFont; color: Theme.textTertiary }
+        }
+        Text {
+            readonly property color toneColor: ToneColor.of(Theme, root.tone)
+            text: root.hasStats ? root.rateText : "–"
+            font: Theme.numberFont
+            color: root.hasStats ? toneColor : Theme.textTertiary
+        }
+        RateFill {
+            objectName: "rate"
+            visible: root.hasStats
+            Layout.fillWidth: true
+            height: 3
+            fill: Math.min(Math.max((root.winRate - 0.44) / 0.14, 0), 1)
+            fillColor: root.tone === "muted" ? Theme.textSecondary : Theme.lavender
+        }
+    }
+
+    Rectangle { anchors.fill: parent; radius: 8; color: "transparent"; border.width: 1; border.color: Theme.line }
+}

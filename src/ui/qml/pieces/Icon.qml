@@ -1,0 +1,38 @@
+// A square remote icon stretched to fill, clipped to a circle or a rounded square; the line
+// colour stands in while loading, after a failure and without an address. Loaded off the main
+// thread through the "champion" provider, which keeps a disk copy of every icon.
+import QtQuick
+import Tovlin 1.0
+
+Item {
+    id: root
+    property url source
+    property real size: 24
+    property bool round: false
+
+    width: size
+    height: size
+
+    Rectangle {
+        id: frame
+        objectName: "frame"
+        anchors.fill: parent
+        radius: root.round ? root.size / 2 : root.size / 5
+        color: Theme.line
+        clip: true
+        layer.enabled: picture.status === Image.Ready && radius > 0
+        layer.smooth: true
+
+        Image {
+            id: picture
+            anchors.fill: parent
+            source: root.source.toString() === "" ? "" : "image://champion/icon/" + encodeURIComponent(root.source.toString())
+            visible: status === Image.Ready
+            fillMode: Image.Stretch
+            smooth: true
+            mipmap: true
+            asynchronous: true
+            sourceSize: Qt.size(root.size * Screen.devicePixelRatio, root.size * Screen.devicePixelRatio)
+        }
+    }
+}

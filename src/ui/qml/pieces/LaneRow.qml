@@ -1,0 +1,65 @@
+// One lane of the running game: our player, the lane's item-gold chart, the enemy. `lane` is a
+// lane record of the game part; `caption` shows the "lane gold" line (first row only).
+import QtQuick
+import QtQuick.Layouts
+import Tovlin 1.0
+
+RowLayout {
+    id: root
+    property var lane: ({})
+    property bool caption: false
+    property string laneGold
+    property bool reduced: false
+
+    readonly property bool hasChart: lane.diff !== undefined && lane.diff !== null
+    readonly property real barValue: !hasChart || !(lane.total >= 1) ? 0 : Math.max(-1, Math.min(1, 2 * lane.diff / lane.total))
+
+    spacing: 14
+
+    LaneSide { side: root.lane.ours ? root.lane.ours : null; reduced: root.reduced; Layout.fillWidth: true; Layout.fillHeight: true }
+
+    ColumnLayout {
+        Layout.preferredWidth: 110
+        Layout.maximumWidth: 110
+        spacing: 6
+        visible: true
+        opacity: root.lane.lane ? 1 : 0
+        Accessible.role: Accessible.StaticText
+        Accessible.description: root.caption ? "" : root.laneGold
+
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: root.lane.lane ? root.lane.lane.toUpperCase() : ""
+            font.family: Theme.labelFont.family
+            font.pixelSize: Theme.labelFont.pixelSize
+            font.bold: Theme.labelFont.bold
+            font.letterSpacing: 0.8
+            color: Theme.textSecondary
+        }
+        Text {
+            visible: root.hasChart
+            Layout.alignment: Qt.AlignHCenter
+            text: root.lane.text ? root.lane.text : ""
+            font: Theme.headingFont
+            color: Theme.text
+        }
+        CenteredDeltaBar {
+            visible: root.hasChart
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 80
+            Layout.preferredHeight: 8
+            value: root.barValue
+            scale: 40
+            Behavior on value { enabled: !root.reduced; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+        }
+        Text {
+            visible: root.hasChart && root.caption
+            Layout.alignment: Qt.AlignHCenter
+            text: root.laneGold
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+    }
+
+    LaneSide { side: root.lane.theirs ? root.lane.theirs : null; mirrored: true; reduced: root.reduced; Layout.fillWidth: true; Layout.fillHeight: true }
+}

@@ -1,0 +1,21 @@
+// A number on a small lavender circle, laid over an icon's corner 4 points up and left.
+import QtQuick
+import Tovlin 1.0
+
+Rectangle {
+    property int number: 0
+
+    width: 16
+    height: 16
+    radius: 8
+    color: Theme.lavender
+    x: -4
+    y: -4
+
+    Text {
+        anchors.centerIn: parent
+        text: String(parent.number)
+        font: Theme.badgeFont
+        color: Theme.surface
+    }
+}

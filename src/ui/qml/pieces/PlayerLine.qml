@@ -1,0 +1,107 @@
+// The scouting line under a player's name: the rank text, the premade chip and the tag chips.
+// The fixed form stacks the rank over the chips; the compact form takes the first of its
+// candidates that fits the width: two tags, one tag, the two-line season form (when both
+// season texts are given), then the rank alone, cut short if need be.
+import QtQuick
+import QtQuick.Layouts
+import Tovlin 1.0
+
+Item {
+    id: root
+    // The rank text; empty while it is unknown.
+    property string rank
+    // Whether the player's card is still loading (an unknown rank then reads "…").
+    property bool loading: false
+    property string unrankedText: "Unranked"
+    // [{text, good, spoken}]
+    property var tags: []
+    // {group, label} or null
+    property var premade: null
+    property bool mirrored: false
+    property bool compact: false
+    // The season form's short rank and games texts; empty leaves that candidate out.
+    property string seasonRank
+    property string seasonGames
+
+    readonly property string rankText: rank.length > 0 ? rank : (loading ? "…" : unrankedText)
+    readonly property bool hasPremade: premade !== null && premade !== undefined
+    readonly property bool hasSeason: seasonRank.length > 0 && seasonGames.length > 0
+    // The compact candidate shown: 0 two tags, 1 one tag, 2 season, 3 rank alone.
+    readonly property int candidate: {
+        if (!compact) return -1
+        if (twoTags.implicitWidth <= width) return 0
+        if (oneTag.implicitWidth <= width) return 1
+        if (hasSeason) return 2
+        return 3
+    }
+
+    implicitWidth: compact ? twoTags.implicitWidth : fixed.implicitWidth
+    implicitHeight: compact ? (candidate === 2 ? season.implicitHeight : twoTags.implicitHeight) : fixed.implicitHeight
+    Accessible.role: Accessible.StaticText
+    Accessible.name: {
+        const parts = [rankText]
+        if (hasPremade) parts.push(premade.label)
+        for (const tag of tags) parts.push(tag.spoken)
+        return parts.join(", ")
+    }
+
+    ColumnLayout {
+        id: fixed
+        visible: !root.compact
+        anchors.left: root.mirrored ? undefined : parent.left
+        anchors.right: root.mirrored ? parent.right : undefined
+        spacing: 2
+        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1; Layout.alignment: root.mirrored ? Qt.AlignRight : Qt.AlignLeft }
+        Row {
+            visible: root.hasPremade || root.tags.length > 0
+            Layout.alignment: root.mirrored ? Qt.AlignRight : Qt.AlignLeft
+            spacing: 4
+            PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+            Repeater {
+                model: root.tags
+                TagChip { required property var modelData; text: modelData.text; good: modelData.good; spoken: modelData.spoken }
+            }
+        }
+    }
+
+    Row {
+        id: twoTags
+        visible: root.candidate === 0
+        spacing: 4
+        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
+        PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+        Repeater {
+            model: root.tags.slice(0, 2)
+            TagChip { required property var modelData; text: modelData.text; good: modelData.good; spoken: modelData.spoken }
+        }
+    }
+    Row {
+        id: oneTag
+        visible: root.candidate === 1
+        spacing: 4
+        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
+        PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+        Repeater {
+            model: root.tags.slice(0, 1)
+            TagChip { required property var modelData; text: modelData.text; good: modelData.good; spoken: modelData.spoken }
+        }
+    }
+    Column {
+        id: season
+        visible: root.candidate === 2
+        spacing: 1
+        Text { text: root.seasonRank; font: Theme.captionFont; color: Theme.textSecondary }
+        Row {
+            spacing: 4
+            Text { text: root.seasonGames; font: Theme.captionFont; color: Theme.textSecondary }
+            PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+        }
+    }
+    RowLayout {
+        visible: root.candidate === 3
+        width: root.width
+        spacing: 4
+        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth }
+        PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+    }
+}

@@ -1,0 +1,35 @@
+// The filled call-to-action button: as wide as offered, at least 36 high, orange fill dimmed
+// while pressed, a slight shrink on press (none with reduced motion).
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Tovlin 1.0
+import "PressFeedback.js" as Press
+
+T.Button {
+    id: control
+    property bool reduced: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + 24)
+    implicitHeight: Math.max(36, implicitContentHeight + 12)
+    font.pixelSize: 15
+    font.weight: Font.Black
+    scale: Press.scale(pressed, reduced)
+    Behavior on scale {
+        NumberAnimation { duration: Press.duration(control.reduced); easing.type: control.reduced ? Easing.InOutQuad : Easing.OutQuad }
+    }
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: Theme.surface
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: 8
+        color: Theme.accent
+        opacity: control.pressed ? 0.8 : 1
+    }
+}

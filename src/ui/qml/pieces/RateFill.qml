@@ -1,0 +1,22 @@
+// A capsule track with a second capsule laid over it from the leading edge, filled to a
+// clamped fraction.
+import QtQuick
+import Tovlin 1.0
+
+Rectangle {
+    property real fill: 0
+    property color fillColor: Theme.lavender
+
+    implicitHeight: 3
+    radius: height / 2
+    color: Theme.track
+    Accessible.ignored: true
+
+    Rectangle {
+        objectName: "fill"
+        width: parent.width * Math.min(Math.max(parent.fill, 0), 1)
+        height: parent.height
+        radius: height / 2
+        color: parent.fillColor
+    }
+}

@@ -1,0 +1,36 @@
+// The outlined button beside the primary one: as wide as offered, at least 34 high, a line
+// outline, dimmed while pressed, the same press shrink.
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Templates as T
+import Tovlin 1.0
+import "PressFeedback.js" as Press
+
+T.Button {
+    id: control
+    property bool reduced: false
+
+    implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + 24)
+    implicitHeight: Math.max(34, implicitContentHeight + 12)
+    font: Theme.bodyFont
+    opacity: pressed ? 0.7 : 1
+    scale: Press.scale(pressed, reduced)
+    Behavior on scale {
+        NumberAnimation { duration: Press.duration(control.reduced); easing.type: control.reduced ? Easing.InOutQuad : Easing.OutQuad }
+    }
+
+    contentItem: Text {
+        text: control.text
+        font: control.font
+        color: Theme.text
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+    background: Rectangle {
+        radius: 8
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.line
+    }
+}

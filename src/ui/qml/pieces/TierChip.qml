@@ -1,0 +1,22 @@
+// A tier chip: the text ("T3", "OP") on the tier's fill, the tier clamped to 0…5.
+import QtQuick
+import Tovlin 1.0
+
+Rectangle {
+    property int tier: 0
+    property string text
+
+    readonly property int index: Math.min(Math.max(tier, 0), 5)
+    implicitWidth: label.implicitWidth + 10
+    implicitHeight: label.implicitHeight + 2
+    radius: height / 2
+    color: Theme.tierColors[index].fill
+
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: parent.text
+        font: Theme.badgeFont
+        color: Theme.tierColors[parent.index].text
+    }
+}

@@ -1,0 +1,187 @@
+#include "ui/tray_menu.h"
+
+#include "foundation/l10n.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "shell/command_dispatch.h"
+#include "shell/shell_frame.h"
+
+#include <QColor>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+#include <map>
+
+namespace tovlin::ui {
+
+namespace {
+
+QString qs(const std::string& text) { return QString::fromStdString(text); }
+
+QString label(const view::Shell& shell, std::string_view key) {
+    for (const view::Labeled& l : shell.labels)
+        if (l.key == key) return qs(l.title);
+    return {};
+}
+
+// The key texts of the bindings the window really has.
+QString shortcutOf(std::string_view entry) {
+    if (entry == "settings") return QStringLiteral("Ctrl+,");
+    return {};
+}
+
+TrayItem text(QString title) { return TrayItem{TrayItem::Kind::text, {}, std::move(title), {}, false}; }
+TrayItem separator() { return TrayItem{TrayItem::Kind::separator, {}, {}, {}, false}; }
+
+}  // namespace
+
+QImage trayImage(const std::optional<std::string>& presence) {
+    static std::map<std::string, QImage> made;
+    const std::string key = presence.value_or(std::string());
+    if (const auto kept = made.find(key); kept != made.end()) return kept->second;
+    constexpr double side = 44;
+    constexpr double unit = side / 22;  // the image at twice the 22-point menu-bar height
+    QImage image(static_cast<int>(side), static_cast<int>(side), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(185, 166, 255), 2.5 * unit));
+    painter.drawEllipse(QRectF(4 * unit, 4 * unit, 14 * unit, 14 * unit));
+    std::optional<QColor> dot;
+    if (key == "lobby") dot = QColor(179, 173, 196);
+    else if (key == "yourTurn") dot = QColor(255, 148, 102);
+    else if (key == "locked" || key == "inGame") dot = QColor(185, 166, 255);
+    else if (key == "gameOver") dot = QColor(91, 208, 138);
+    if (dot) {
+        const QRectF rect(side - 6.5 * unit, 1 * unit, 6 * unit, 6 * unit);
+        if (key == "lobby") {
+            painter.setPen(QPen(*dot, 1.5 * unit));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(rect.adjusted(0.75 * unit, 0.75 * unit, -0.75 * unit, -0.75 * unit));
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(*dot);
+            painter.drawEllipse(rect);
+        }
+    }
+    painter.end();
+    made.emplace(key, image);
+    return image;
+}
+
+std::vector<TrayItem> trayItems(const view::Shell& shell) {
+    std::vector<TrayItem> items;
+    const Lang lang = shell.lang == "hu" ? Lang::hu : Lang::en;
+    QString head = label(shell, "name");
+    if (shell.menu && shell.menu->patch) head += QStringLiteral(" · ") + qs(*shell.menu->patch);
+    items.push_back(text(head));
+    if (shell.readyCheck) {
+        items.push_back(separator());
+        QString title = L10n::text(L10n::Key::matchFound, lang);
+        if (shell.readyCheck->queue) title += QStringLiteral(" · ") + qs(*shell.readyCheck->queue);
+        items.push_back(text(title));
+        if (shell.readyCheck->button)
+            items.push_back(TrayItem{TrayItem::Kind::action, QStringLiteral("accept"), qs(*shell.readyCheck->button), {},
+                                     shell.readyCheck->enabled});
+        if (shell.readyCheck->line) items.push_back(text(qs(shell.readyCheck->line->text)));
+    }
+    if (shell.menu) {
+        items.push_back(separator());
+        items.push_back(text(qs(shell.menu->head)));
+        for (const std::string& line : shell.menu->lines) items.push_back(text(qs(line)));
+        if (shell.menu->full) items.push_back(text(qs(*shell.menu->full)));
+        items.push_back(separator());
+        for (const view::Labeled& entry : shell.menu->entries)
+            items.push_back(TrayItem{TrayItem::Kind::action, qs(entry.key), qs(entry.title), shortcutOf(entry.key), true});
+    }
+    items.push_back(separator());
+    items.push_back(TrayItem{TrayItem::Kind::action, QStringLiteral("quit"), label(shell, "tray.quit"),
+                             QStringLiteral("Ctrl+Q"), true});
+    return items;
+}
+
+TrayMenu::TrayMenu(model::TovlinModel& model, QObject* parent) : QObject(parent), m_model(model) {
+    m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
+    follow();
+}
+
+TrayMenu::~TrayMenu() { QObject::disconnect(m_hub); }
+
+bool TrayMenu::available() { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TrayMenu::show() {
+    if (m_icon) return;
+    m_menu = std::make_unique<QMenu>();
+    m_icon = std::make_unique<QSystemTrayIcon>();
+    m_icon->setContextMenu(m_menu.get());
+    m_icon->setToolTip(QStringLiteral("Tovlin"));
+    QObject::connect(m_icon.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+        if (why == QSystemTrayIcon::Trigger) Q_EMIT openWindowRequested();
+    });
+    rebuildMenu();
+    m_icon->show();
+}
+
+void TrayMenu::follow() {
+    const view::Shell shell = shell::shellFrame(m_model);
+    std::vector<TrayItem> items = trayItems(shell);
+    if (items == m_items && shell.badge == m_badge && shell.presence == m_presence) return;
+    m_items = std::move(items);
+    m_badge = shell.badge;
+    m_presence = shell.presence;
+    rebuildMenu();
+}
+
+void TrayMenu::rebuildMenu() {
+    if (!m_menu) return;
+    m_menu->clear();
+    for (const TrayItem& item : m_items) {
+        if (item.kind == TrayItem::Kind::separator) {
+            if (!m_menu->isEmpty()) m_menu->addSeparator();
+            continue;
+        }
+        // The key text stands after a tab, where menus show shortcuts.
+        QAction* action = m_menu->addAction(item.shortcut.isEmpty() ? item.title : item.title + QLatin1Char('\t') + item.shortcut);
+        action->setEnabled(item.enabled && item.kind == TrayItem::Kind::action);
+        if (item.kind == TrayItem::Kind::action)
+            QObject::connect(action, &QAction::triggered, this, [this, key = item.key] { trigger(key); });
+    }
+    m_icon->setIcon(QIcon(QPixmap::fromImage(trayImage(m_presence))));
+    m_icon->setToolTip(m_badge ? QStringLiteral("Tovlin (") + QString::fromStdString(*m_badge) + QLatin1Char(')') : QStringLiteral("Tovlin"));
+}
+
+std::optional<QString> TrayMenu::trigger(const QString& key) {
+    if (key == QLatin1String("quit")) {
+        Q_EMIT quitRequested();
+        return std::nullopt;
+    }
+    if (key == QLatin1String("open")) {
+        Q_EMIT openWindowRequested();
+        return std::nullopt;
+    }
+    std::optional<shell::Command> command;
+    bool opensWindow = true;
+    if (key == QLatin1String("accept")) {
+        command = shell::commands::Accept{};
+        opensWindow = false;
+    } else if (key == QLatin1String("champions")) {
+        command = shell::commands::Navigate{view::Page::champions};
+    } else if (key == QLatin1String("settings")) {
+        command = shell::commands::Navigate{view::Page::settings};
+    } else if (key == QLatin1String("cardLayout")) {
+        // Switches the card layout on without bringing the window forward.
+        command = shell::commands::CardLayout{};
+        opensWindow = false;
+    } else {
+        return QStringLiteral("menu: no entry ") + key;
+    }
+    std::optional<QString> refusal = shell::Dispatch::execute(*command, m_model);
+    if (!refusal && opensWindow) Q_EMIT openWindowRequested();
+    return refusal;
+}
+
+}  // namespace tovlin::ui

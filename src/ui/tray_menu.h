@@ -1,0 +1,80 @@
+// The menu-bar item: a tray icon whose menu is built from the snapshot's shell part (the
+// product and patch, the ready check with its accept, the status lines, the full-folder
+// warning, the menu entries and Quit). Entries act through the shell's command dispatch.
+#pragma once
+
+#include "view/view_state_shell.h"
+
+#include <QImage>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QMenu;
+class QSystemTrayIcon;
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::ui {
+
+// One row of the menu. Rows without a key are texts only.
+struct TrayItem {
+    enum class Kind { text, action, separator };
+    Kind kind = Kind::text;
+    QString key;  // "accept", "quit" or a menu entry's word
+    QString title;
+    QString shortcut;  // the key text shown at the trailing edge
+    bool enabled = true;
+    bool operator==(const TrayItem&) const = default;
+};
+
+// The tray's image for a presence word: the mark, and a dot by presence (a ring in the lobby,
+// none without a presence); made once per presence.
+[[nodiscard]] QImage trayImage(const std::optional<std::string>& presence);
+
+// The rows for a shell part, in menu order.
+[[nodiscard]] std::vector<TrayItem> trayItems(const view::Shell& shell);
+
+class TrayMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit TrayMenu(model::TovlinModel& model, QObject* parent = nullptr);
+    ~TrayMenu() override;
+
+    // Whether the desktop shows tray icons; without one, closing the window should quit.
+    [[nodiscard]] static bool available();
+    // Shows the icon (needs the widget application); rows follow the model from then on.
+    void show();
+
+    // Runs the row with this key: a menu entry, "accept" or "quit". Gives the refusal text of
+    // the dispatch, or none when it ran.
+    std::optional<QString> trigger(const QString& key);
+
+    [[nodiscard]] const std::vector<TrayItem>& items() const { return m_items; }
+    // Rebuilds the rows from the model's present shell part.
+    void follow();
+
+Q_SIGNALS:
+    // Open Tovlin, a click on the icon, and the entries that show a page.
+    void openWindowRequested();
+    void quitRequested();
+
+private:
+    void rebuildMenu();
+
+    model::TovlinModel& m_model;
+    std::vector<TrayItem> m_items;
+    std::optional<std::string> m_badge;
+    std::optional<std::string> m_presence;
+    std::unique_ptr<QMenu> m_menu;
+    std::unique_ptr<QSystemTrayIcon> m_icon;
+    QMetaObject::Connection m_hub;
+};
+
+}  // namespace tovlin::ui

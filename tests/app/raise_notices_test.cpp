@@ -1,0 +1,99 @@
+// The raise moments of the model turned into desktop notices.
+#include "app/raise_notices.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tovlin::app {
+namespace {
+
+using tovlin::test::spinUntil;
+
+// Keeps what it is asked to show.
+class RecordingNotifier : public ui::DesktopNotifier {
+public:
+    void post(const Notice& notice) override { posted.push_back(notice); }
+    void withdraw(const QString&) override {}
+    void choose(const QString& action) { Q_EMIT actionInvoked(action); }
+    std::vector<Notice> posted;
+};
+
+class RaiseNoticesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m = &rig.model();
+        m->lcu = rig.lcuClient();
+        notices = std::make_unique<RaiseNotices>(*m, notifier);
+        m->takeRaise();  // the first look only notes the moment
+    }
+    // The sender's round: a new moment becomes a raise, announced in the next turn.
+    void round() {
+        m->takeRaise();
+        tovlin::test::drainEvents();
+    }
+
+    model::test::ModelRig rig;
+    model::TovlinModel* m = nullptr;
+    std::shared_ptr<RecordingNotifier> notifier = std::make_shared<RecordingNotifier>();
+    std::unique_ptr<RaiseNotices> notices;
+};
+
+TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
+    rig.settings->setRaiseOnReadyCheck(true);
+    rig.settings->setRaiseOnGameEnd(true);
+    notices->start();
+
+    m->phase.set(model::phases::readyCheck);
+    round();
+    round();  // the same moment again: no second notice
+    ASSERT_EQ(notifier->posted.size(), 1u);
+    EXPECT_EQ(notifier->posted[0], (ui::DesktopNotifier::Notice{.summary = QStringLiteral("Match found!"),
+                                                            .body = QStringLiteral("Accept it here or in the client."),
+                                                            .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}}));
+
+    m->phase.set(model::phases::endOfGame);
+    m->current().unsupported.set(false);
+    round();
+    ASSERT_EQ(notifier->posted.size(), 2u);
+    EXPECT_EQ(notifier->posted[1].summary, QStringLiteral("Game over: see it on the Matches page"));
+    EXPECT_TRUE(notifier->posted[1].actions.empty());
+
+    rig.settings->setLang(Lang::hu);
+    m->phase.set(model::phases::readyCheck);
+    round();
+    ASSERT_EQ(notifier->posted.size(), 3u);
+    EXPECT_EQ(notifier->posted[2].summary, QStringLiteral("Létrejött a meccs!"));
+}
+
+TEST_F(RaiseNoticesTest, NothingBeforeStartOrForAMomentSwitchedOff) {
+    rig.settings->setRaiseOnReadyCheck(true);
+    m->phase.set(model::phases::readyCheck);
+    round();  // before start
+    notices->start();
+    rig.settings->setRaiseOnReadyCheck(false);
+    m->phase.set(model::phases::lobby);
+    round();
+    m->phase.set(model::phases::readyCheck);
+    round();
+    EXPECT_TRUE(notifier->posted.empty());
+}
+
+TEST_F(RaiseNoticesTest, TheAcceptActionAcceptsTheReadyCheck) {
+    notices->start();
+    m->phase.set(model::phases::readyCheck);
+    m->readyCheck.set(model::ReadyCheckState::open);
+    notifier->choose(QStringLiteral("default"));
+    EXPECT_EQ(m->readyCheck.get(), model::ReadyCheckState::open) << "only the accept action accepts";
+    notifier->choose(QStringLiteral("accept"));
+    EXPECT_EQ(m->readyCheck.get(), model::ReadyCheckState::accepting);
+    EXPECT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check") > 0; }));
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,176 @@
+// The shared pieces laid out offscreen: their geometry and the choices they make.
+import QtQuick
+import QtTest
+import "../../../src/ui/qml/pieces"
+
+Item {
+    id: scene
+    width: 800
+    height: 600
+
+    Component { id: deltaBar; CenteredDeltaBar { width: 80; height: 8 } }
+    Component { id: stepDot; StepDot {} }
+    Component { id: matchup; MatchupBar { width: 400; ourName: "Ahri"; theirName: "Zed"; ourRate: "55.0%"; theirRate: "45.0%" } }
+    Component { id: bench; BenchCard { width: 200; name: "Lux"; hasStats: true; rateText: "51.0%"; gamesText: "12,345 games"; tone: "positive" } }
+    Component { id: statTile; StatTile { width: 200; label: "KDA"; value: "3.2" } }
+    Component { id: icon; Icon {} }
+    Component { id: glyph; BarbuteGlyph { width: 22; height: 44 } }
+    Component { id: playerLine; PlayerLine {} }
+    Component { id: primary; Item { width: 120; height: 10; PrimaryButton { objectName: "button"; width: parent.width; text: "Accept the match now" } } }
+
+    Component { id: laneRow; LaneRow { width: 780; height: 150; laneGold: "lane gold" } }
+    Component { id: pressedRow; PressedRow { width: 100; height: 30 } }
+    Component {
+        id: smallPieces
+        Column {
+            NumberBadge { number: 12 }
+            PremadeChip { group: 12; label: "Premade group 12" }
+            TagChip { text: "High WR"; good: true; spoken: "high win rate" }
+            ChampionTierLine { name: "Ahri"; hasTier: true; tier: 0; tierText: "OP"; mastery: "M7"; masteryHelp: "Champion mastery level" }
+            EnglishMarkedText { text: "Strong early"; hungarian: true; badgeHelp: "Az OP.GG ezt csak angolul adja meg" }
+            LabeledValue { width: 200; label: "Gold"; value: "3,100" }
+            SecondaryButton { text: "Later" }
+            SlotArt { width: 40; height: 40 }
+        }
+    }
+
+    TestCase {
+        name: "Pieces"
+        when: windowShown
+
+        function test_deltaBar_data() {
+            return [
+                {tag: "ahead", value: 1, width: 40, x: 0},
+                {tag: "behind", value: -0.2, width: 8, x: 40},
+                {tag: "even", value: 0, width: 0, x: 40},
+            ]
+        }
+        function test_deltaBar(data) {
+            const bar = createTemporaryObject(deltaBar, scene, {value: data.value, scale: 40})
+            const fill = findChild(bar, "fill")
+            compare(fill.width, data.width)
+            compare(fill.x, data.x)
+            compare(Qt.colorEqual(fill.color, data.value > 0 ? "#b9a6ff" : "#b3adc4"), true)
+        }
+
+        function test_stepDot() {
+            const dot = createTemporaryObject(stepDot, scene, {number: 3, lit: true, done: true})
+            verify(findChild(dot, "number").visible, "lit wins over done")
+            verify(!findChild(dot, "check").visible)
+            dot.lit = false
+            verify(findChild(dot, "check").visible)
+            verify(!findChild(dot, "number").visible)
+            compare(dot.width, 20)
+        }
+
+        function test_matchupBarClampsTheRate() {
+            const bar = createTemporaryObject(matchup, scene, {winRate: 1.2})
+            waitForRendering(bar)
+            const ours = findChild(bar, "ours")
+            const theirs = findChild(bar, "theirs")
+            compare(ours.width, ours.parent.width - 2)
+            compare(theirs.width, 0)
+            bar.winRate = -0.1
+            compare(ours.width, 0)
+        }
+
+        function test_benchCardRateBar_data() {
+            return [{tag: "0.44", rate: 0.44, fill: 0}, {tag: "0.51", rate: 0.51, fill: 0.5}, {tag: "0.58", rate: 0.58, fill: 1}]
+        }
+        function test_benchCardRateBar(data) {
+            const card = createTemporaryObject(bench, scene, {winRate: data.rate})
+            waitForRendering(card)
+            const rate = findChild(card, "rate")
+            fuzzyCompare(findChild(rate, "fill").width, rate.width * data.fill, 0.01)
+            verify(card.height >= 148)
+            card.hasStats = false
+            verify(!rate.visible)
+        }
+
+        function test_statTileKeepsThreeLines() {
+            const bare = createTemporaryObject(statTile, scene)
+            const withSub = createTemporaryObject(statTile, scene, {sub: "per game"})
+            compare(bare.implicitHeight, withSub.implicitHeight)
+        }
+
+        function test_iconCorners() {
+            const square = createTemporaryObject(icon, scene, {size: 40, round: false})
+            compare(findChild(square, "frame").radius, 8)
+            const circle = createTemporaryObject(icon, scene, {size: 40, round: true})
+            compare(findChild(circle, "frame").radius, 20)
+        }
+
+        function test_helmetStaysSquareAndCentred() {
+            const helmet = createTemporaryObject(glyph, scene)
+            const shape = findChild(helmet, "shape")
+            fuzzyCompare(shape.scale, 22 / 512, 1e-9)
+            fuzzyCompare(shape.y, 11, 1e-9)
+            fuzzyCompare(shape.x, 0, 1e-9)
+        }
+
+        function test_playerLineRankText() {
+            const line = createTemporaryObject(playerLine, scene, {loading: true})
+            compare(line.rankText, "…")
+            line.loading = false
+            compare(line.rankText, "Unranked")
+            line.rank = "Gold II"
+            compare(line.rankText, "Gold II")
+        }
+
+        function test_playerLineCompactFalls() {
+            const tags = [{text: "Win streak", good: true, spoken: "win streak"}, {text: "OTP", good: false, spoken: "one trick"}]
+            const line = createTemporaryObject(playerLine, scene, {compact: true, rank: "Gold II · 52% in 120", tags: tags,
+                                                                   premade: {group: 2, label: "Premade group 2"}, width: 2000})
+            compare(line.candidate, 0)
+            line.width = line.implicitWidth - 1
+            compare(line.candidate, 1)
+            line.width = 10
+            compare(line.candidate, 3, "no season texts: the rank alone")
+            line.seasonRank = "Gold II"
+            line.seasonGames = "120 games"
+            compare(line.candidate, 2)
+        }
+
+        function test_smallPiecesLoad() {
+            const pieces = createTemporaryObject(smallPieces, scene)
+            verify(pieces !== null)
+            waitForRendering(pieces)
+        }
+
+        function test_laneRowWithoutAnEnemy() {
+            const side = {champion: {id: 103, name: "Ahri", icon: ""}, level: 6, line: "Player · Gold II", tint: "lumen",
+                          mine: true, opponent: false, kda: "3 / 1 / 7", cs: "K / D / A · 54 CS", items: [null, {id: 1, name: "Boots", icon: ""}],
+                          spoken: "Ahri"}
+            const row = createTemporaryObject(laneRow, scene, {lane: {lane: "mid", ours: side}, caption: true})
+            waitForRendering(row)
+            compare(row.hasChart, false)
+            compare(row.barValue, 0)
+            row.lane = {lane: "mid", text: "+2,000", diff: 2000, total: 4000, ours: side, theirs: side}
+            compare(row.hasChart, true)
+            compare(row.barValue, 1)
+            row.lane = {lane: "mid", text: "0", diff: 0, total: 0, ours: side, theirs: side}
+            compare(row.barValue, 0)
+        }
+
+        function test_pressedRowDisabled() {
+            const row = createTemporaryObject(pressedRow, scene, {active: false, reduced: false})
+            compare(row.opacity, 0.5)
+            mousePress(row)
+            tryCompare(row, "scale", 0.98)
+            mouseRelease(row)
+            tryCompare(row, "scale", 1)
+            row.reduced = true
+            mousePress(row)
+            wait(50)
+            compare(row.scale, 1)
+            mouseRelease(row)
+        }
+
+        function test_primaryButtonTakesTheWidth() {
+            const holder = createTemporaryObject(primary, scene)
+            const button = findChild(holder, "button")
+            compare(button.width, 120)
+            verify(button.height >= 36)
+        }
+    }
+}

@@ -1,0 +1,128 @@
+// The menu-bar item's rows from the rig model's shell part, and what each row does.
+#include "ui/tray_menu.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tovlin::ui {
+namespace {
+
+using Kind = TrayItem::Kind;
+
+QStringList actions(const std::vector<TrayItem>& items) {
+    QStringList out;
+    for (const TrayItem& item : items)
+        if (item.kind == Kind::action) out << item.key + QLatin1Char('|') + item.title + QLatin1Char('|') + item.shortcut;
+    return out;
+}
+
+const TrayItem* find(const std::vector<TrayItem>& items, const QString& key) {
+    for (const TrayItem& item : items)
+        if (item.key == key) return &item;
+    return nullptr;
+}
+
+class TrayMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m = &rig.model();
+        m->lcu = rig.lcuClient();
+        m->nativeParts.set(true);
+        rig.settings->setChangeHub(&m->changeHub());  // as the program's start does
+        menu = std::make_unique<TrayMenu>(*m);
+        QObject::connect(menu.get(), &TrayMenu::openWindowRequested, [this] { ++opens; });
+        QObject::connect(menu.get(), &TrayMenu::quitRequested, [this] { ++quits; });
+    }
+    const std::vector<TrayItem>& rows() {
+        tovlin::test::drainEvents();
+        return menu->items();
+    }
+
+    model::test::ModelRig rig;
+    model::TovlinModel* m = nullptr;
+    std::unique_ptr<TrayMenu> menu;
+    int opens = 0;
+    int quits = 0;
+};
+
+TEST_F(TrayMenuTest, TheEntriesFollowTheInGameModeWithTheRealShortcutTexts) {
+    rig.settings->setInGameMode(settings::InGameMode::off);
+    EXPECT_EQ(actions(rows()), (QStringList{QStringLiteral("open|Open Tovlin|"), QStringLiteral("champions|Champions|"),
+                                            QStringLiteral("settings|Settings…|Ctrl+,"),
+                                            QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}));
+    rig.settings->setInGameMode(settings::InGameMode::hold);
+    EXPECT_EQ(actions(rows()),
+              (QStringList{QStringLiteral("open|Open Tovlin|"), QStringLiteral("champions|Champions|"),
+                           QStringLiteral("cardLayout|Arrange the cards|"), QStringLiteral("settings|Settings…|Ctrl+,"),
+                           QStringLiteral("quit|Quit Tovlin|Ctrl+Q")}))
+        << "no chord text without a real binding";
+    rig.settings->setLang(Lang::hu);
+    EXPECT_EQ(find(rows(), QStringLiteral("quit"))->title, QStringLiteral("Kilépés"));
+}
+
+TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {
+    const std::vector<TrayItem>& idle = rows();
+    ASSERT_FALSE(idle.empty());
+    EXPECT_EQ(idle.front(), (TrayItem{Kind::text, {}, QStringLiteral("Tovlin"), {}, false})) << "no patch yet";
+    EXPECT_EQ(find(idle, QStringLiteral("accept")), nullptr);
+
+    m->phase.set(model::phases::readyCheck);
+    m->readyCheck.set(model::ReadyCheckState::open);
+    const TrayItem* accept = find(rows(), QStringLiteral("accept"));
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->title, QStringLiteral("Accept"));
+    EXPECT_TRUE(accept->enabled);
+    m->readyCheck.set(model::ReadyCheckState::accepting);
+    accept = find(rows(), QStringLiteral("accept"));
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->title, QStringLiteral("Accepting…"));
+    EXPECT_FALSE(accept->enabled);
+    for (const TrayItem& item : rows()) {
+        if (item.kind == Kind::text) {
+            EXPECT_FALSE(item.enabled) << item.title.toStdString();
+        }
+    }
+}
+
+TEST_F(TrayMenuTest, EntriesActThroughTheDispatch) {
+    rig.settings->setInGameMode(settings::InGameMode::hold);
+    EXPECT_EQ(menu->trigger(QStringLiteral("cardLayout")), std::nullopt);
+    EXPECT_TRUE(m->cardLayout.get());
+    EXPECT_EQ(opens, 0) << "arranging the cards neither opens nor raises the window";
+
+    EXPECT_EQ(menu->trigger(QStringLiteral("settings")), std::nullopt);
+    EXPECT_EQ(m->page.get(), view::Page::settings);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(menu->trigger(QStringLiteral("open")), std::nullopt);
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(m->page.get(), view::Page::settings);
+
+    EXPECT_EQ(menu->trigger(QStringLiteral("accept")), QStringLiteral("accept: no ready check to accept"));
+    EXPECT_EQ(opens, 2);
+    EXPECT_EQ(menu->trigger(QStringLiteral("quit")), std::nullopt);
+    EXPECT_EQ(quits, 1);
+    EXPECT_EQ(menu->trigger(QStringLiteral("nothing")), QStringLiteral("menu: no entry nothing"));
+}
+
+TEST(TrayImage, TheDotFollowsThePresence) {
+    const QPoint dotCentre(44 - 7, 8);  // the 6-point dot at the top-right corner, in pixels
+    const QImage none = trayImage(std::nullopt);
+    EXPECT_EQ(qAlpha(none.pixel(dotCentre)), 0);
+    const QImage turn = trayImage(std::string("yourTurn"));
+    EXPECT_EQ(QColor(turn.pixel(dotCentre)), QColor(255, 148, 102));
+    const QImage lobby = trayImage(std::string("lobby"));
+    EXPECT_EQ(qAlpha(lobby.pixel(dotCentre)), 0) << "a ring: the centre stays clear";
+    EXPECT_GT(qAlpha(lobby.pixel(dotCentre + QPoint(0, 5))), 0);
+    EXPECT_EQ(trayImage(std::string("lobby")).cacheKey(), lobby.cacheKey()) << "made once";
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -1,5 +1,7 @@
 #include "ui/keyed_list_model.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <utility>
 
@@ -111,10 +113,12 @@ void KeyedListModel::removeMissing(const QHash<QString, qsizetype>& wanted) {
 
 void KeyedListModel::moveToOrder(const std::vector<Row>& rows) {
     // The rows that stay, in their new order, with their present positions.
+    QHash<QString, qsizetype> now;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) now.insert(m_rows[i].key, static_cast<qsizetype>(i));
     std::vector<QString> order;
     std::vector<qsizetype> present;
     for (const Row& row : rows) {
-        const qsizetype at = position(row.key);
+        const qsizetype at = now.value(row.key, -1);
         if (at < 0) continue;
         order.push_back(row.key);
         present.push_back(at);
@@ -145,8 +149,10 @@ void KeyedListModel::moveRow(qsizetype from, qsizetype to) {
 }
 
 void KeyedListModel::updateValues(const std::vector<Row>& rows) {
+    QHash<QString, qsizetype> now;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) now.insert(m_rows[i].key, static_cast<qsizetype>(i));
     for (const Row& row : rows) {
-        const qsizetype at = position(row.key);
+        const qsizetype at = now.value(row.key, -1);
         if (at < 0) continue;
         Row& mine = m_rows[static_cast<std::size_t>(at)];
         if (mine.values == row.values) continue;
@@ -166,6 +172,8 @@ void KeyedListModel::updateValues(const std::vector<Row>& rows) {
 void KeyedListModel::insertNew(std::vector<Row>& rows) {
     // The rows that stayed are in order now; each new row goes in at its final place, and
     // neighbouring new rows go in with one signal.
+    QSet<QString> present;
+    for (const Row& row : m_rows) present.insert(row.key);
     std::size_t i = 0;
     while (i < rows.size()) {
         if (i < m_rows.size() && m_rows[i].key == rows[i].key) {
@@ -173,7 +181,7 @@ void KeyedListModel::insertNew(std::vector<Row>& rows) {
             continue;
         }
         std::size_t end = i;
-        while (end < rows.size() && position(rows[end].key) < 0) ++end;
+        while (end < rows.size() && !present.contains(rows[end].key)) ++end;
         if (end == i) {  // cannot happen once the order is right; keep the list whole anyway
             ++i;
             continue;

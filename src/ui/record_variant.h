@@ -42,6 +42,16 @@ struct IsStringMap : std::false_type {};
 template <class T>
 struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
+// Whether a value of T can hold a list (and so needs its place in the tree).
+template <class T>
+struct MayHoldList : std::bool_constant<json::Record<T>> {};
+template <class T>
+struct MayHoldList<std::vector<T>> : std::true_type {};
+template <class T>
+struct MayHoldList<std::optional<T>> : MayHoldList<T> {};
+template <class T>
+struct MayHoldList<std::map<std::string, T>> : MayHoldList<T> {};
+
 template <json::Record T>
 QStringList fieldNames() {
     static const QStringList names = [] {
@@ -137,7 +147,7 @@ public:
             QVariantMap out;
             T::visitFields(value, [&](const char* name, const auto& member) {
                 const QString field = QString::fromLatin1(name);
-                out.insert(field, convert(member, place + QLatin1Char('.') + field));
+                out.insert(field, convert(member, placeOf<decltype(member)>(place, field)));
             });
             return out;
         } else {
@@ -148,6 +158,13 @@ public:
     }
 
 private:
+    // The place of a field; only values that can hold a list need one.
+    template <class M>
+    static QString placeOf(const QString& place, const QString& field) {
+        if constexpr (variant_detail::MayHoldList<std::remove_cvref_t<M>>::value) return place + QLatin1Char('.') + field;
+        else return {};
+    }
+
     template <class E>
     QVariant convertList(const std::vector<E>& items, const QString& place) {
         using namespace variant_detail;
@@ -163,7 +180,7 @@ private:
                 if (const int n = seen[row.key]++; n > 0) row.key += QStringLiteral("#") + QString::number(n);
                 const QString at = place + QLatin1Char('/') + row.key;
                 E::visitFields(items[i], [&](const char* name, const auto& member) {
-                    row.values.push_back(convert(member, at + QLatin1Char('.') + QString::fromLatin1(name)));
+                    row.values.push_back(convert(member, placeOf<decltype(member)>(at, QString::fromLatin1(name))));
                 });
                 rows.push_back(std::move(row));
             }
@@ -172,8 +189,12 @@ private:
         } else {
             QVariantList out;
             out.reserve(static_cast<qsizetype>(items.size()));
-            for (std::size_t i = 0; i < items.size(); ++i)
-                out.push_back(convert(items[i], place + QLatin1Char('/') + QString::number(i)));
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if constexpr (MayHoldList<E>::value)
+                    out.push_back(convert(items[i], place + QLatin1Char('/') + QString::number(i)));
+                else
+                    out.push_back(convert(items[i], QString()));
+            }
             return out;
         }
     }

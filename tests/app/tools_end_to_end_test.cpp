@@ -161,10 +161,15 @@ TEST(ProcessEntry, ABadOptionIsAUsageError) {
 }
 
 TEST(ProcessEntry, TheWindowedPreviewLooksForTheSameFixturesAsTheServedOne) {
-    // The build's own fixtures are found: no usage error.
-    const auto found = tovlin::test::runProgram({QStringLiteral("--preview"), QStringLiteral("lobby")});
-    ASSERT_TRUE(found.finished);
-    EXPECT_EQ(found.exitCode, 0) << found.err.toStdString();
+    // The build's own fixtures are found: no usage error, the window stays open until closed.
+    QProcessEnvironment offscreen;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    offscreen.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+    const auto found = tovlin::test::runProgram({QStringLiteral("--preview"), QStringLiteral("lobby")}, offscreen,
+                                                std::chrono::milliseconds{3000});
+    EXPECT_FALSE(found.finished) << found.err.toStdString();
+    EXPECT_FALSE(found.err.contains("--preview:")) << found.err.toStdString();
+    EXPECT_FALSE(found.err.contains("did not load")) << found.err.toStdString();
 
     QProcessEnvironment env;
     const QString missing = QDir::tempPath() + QStringLiteral("/tovlin-no-such-preview-folder");

@@ -2,20 +2,24 @@
 #include "app/command_line.h"
 #include "app/diagnostic_tools.h"
 #include "app/events_tool.h"
-#include "app/preview_fixtures.h"
 #include "app/preview_scene.h"
 #include "app/probe_tool.h"
 #include "app/serve_mode.h"
 #include "app/tool_coach_check.h"
 #include "app/tool_build_printout.h"
 #include "app/tool_one_trick.h"
+#include "app/preview_fixtures.h"
 #include "app/tool_player_lookup.h"
+#include "app/window_mode.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -57,14 +61,8 @@ int run(const QStringList& arguments) {
                 printError(usageText());
                 return usageStatus;
             } else {
-                if constexpr (std::is_same_v<M, PreviewMode>) {
-                    if (const auto usage = preview::check(arguments, preview::fixturesFolder())) {
-                        printError(*usage);
-                        return usageStatus;
-                    }
-                }
-                printError(QStringLiteral("tovlin: this build has no interface yet"));
-                return 0;
+                static_assert(std::is_same_v<M, PreviewMode> || std::is_same_v<M, WindowedMode>);
+                return runWindowed(arguments);
             }
         },
         modeFor(arguments));
@@ -74,7 +72,26 @@ int run(const QStringList& arguments) {
 }  // namespace tovlin::app
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The windowed modes need a widget application (the window and the menu-bar item); the
+    // others stay without a display.
+    QStringList early;
+    for (int i = 0; i < argc; ++i) early.push_back(QString::fromLocal8Bit(argv[i]));
+    std::unique_ptr<QCoreApplication> app;
+    if (tovlin::app::windowedArguments(early)) {
+        // A refused preview is answered before any display is needed.
+        std::optional<QString> usage;
+        {
+            QCoreApplication probe(argc, argv);
+            usage = tovlin::app::preview::check(early, tovlin::app::preview::fixturesFolder());
+        }
+        if (usage) {
+            tovlin::app::printError(*usage);
+            return tovlin::app::usageStatus;
+        }
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("Tovlin"));
     tovlin::ignoreSigpipe();
     const QStringList arguments = QCoreApplication::arguments();

@@ -1,0 +1,17 @@
+// The windowed program: "tovlin" without arguments (the real client, settings and games
+// stored) and "tovlin --preview <scene>" (the scene's model), each in the main window. Closing
+// the window quits: there is no menu-bar item left behind to bring it back.
+#pragma once
+
+#include <QStringList>
+
+namespace tovlin::app {
+
+// Whether the arguments ask for one of the windowed modes (the process then needs a widget
+// application object before anything else).
+[[nodiscard]] bool windowedArguments(const QStringList& arguments);
+
+// Runs the windowed mode the arguments ask for; the process's exit status.
+[[nodiscard]] int runWindowed(const QStringList& arguments);
+
+}  // namespace tovlin::app

@@ -1,0 +1,39 @@
+// Keeps the host current from the model: the snapshot rounds of the headless modes (paced,
+// with the page duties: recording access, raise, page loads), each round's tree applied to
+// the host instead of being written out.
+#pragma once
+
+#include "shell/page_duties.h"
+#include "shell/snapshot_sender.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::ui {
+
+class SnapshotHost;
+
+class HostFeed : public QObject {
+    Q_OBJECT
+public:
+    // `model` and `host` outlive the feed.
+    HostFeed(model::TovlinModel& model, SnapshotHost& host, shell::SenderTiming timing = {}, QObject* parent = nullptr);
+    ~HostFeed() override;
+
+    // The first round runs at once; the model is not started here.
+    void start();
+    void stop();
+
+    [[nodiscard]] int rounds() const { return m_sender->rounds(); }
+
+private:
+    shell::PageDuties m_duties;
+    std::unique_ptr<shell::SnapshotSender> m_sender;
+};
+
+}  // namespace tovlin::ui

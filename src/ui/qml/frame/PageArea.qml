@@ -1,0 +1,67 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The page the player chose; a new page slides in by 8 and fades in. The pages themselves
+// come with their own screens; until then each shows its title and the frame's notices.
+Item {
+    id: area
+    property var shell: ({})
+    property bool reduced: false
+    readonly property string page: shell.page || ""
+
+    function pageTitle(key) {
+        const pages = area.shell.pages
+        if (!pages) return ""
+        const i = pages.indexOf(key)
+        return i < 0 ? "" : pages.get(i).title
+    }
+
+    onPageChanged: enter.restart()
+
+    Item {
+        id: content
+        objectName: "page." + area.page
+        width: area.width
+        height: area.height
+
+        ColumnLayout {
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 24
+            spacing: 8
+            Text {
+                objectName: "pageHeading"
+                text: area.pageTitle(area.page)
+                font: Theme.titleFont
+                color: Theme.text
+            }
+            Text {
+                objectName: "clientOffTitle"
+                visible: area.page === "live" && !!area.shell.clientOff
+                text: area.shell.clientOff ? area.shell.clientOff.title : ""
+                font: Theme.headingFont
+                color: Theme.textSecondary
+            }
+            Text {
+                visible: area.page === "live" && !!area.shell.clientOff
+                text: area.shell.clientOff ? area.shell.clientOff.hint : ""
+                font: Theme.bodyFont
+                color: Theme.textTertiary
+            }
+            Text {
+                objectName: "noData"
+                visible: !!area.shell.noData
+                text: area.shell.noData || ""
+                font: Theme.bodyFont
+                color: Theme.textSecondary
+            }
+        }
+    }
+
+    ParallelAnimation {
+        id: enter
+        NumberAnimation { target: content; property: "x"; from: area.reduced ? 0 : 8; to: 0; duration: Theme.motion("page", area.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", area.reduced); easing.type: Easing.OutCubic }
+    }
+}

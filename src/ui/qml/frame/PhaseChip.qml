@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// On the other pages during a session: the phase, the player's turn, the way back to Live and
+// the pin that keeps the shown page.
+Rectangle {
+    id: chip
+    property var phase: null   // the tree's phase chip
+    property bool turn: false
+    signal openLive()
+    signal stayToggled(bool on)
+
+    implicitHeight: 28
+    implicitWidth: row.implicitWidth + 20
+    radius: 14
+    color: Theme.card
+    border.width: 1
+    border.color: Theme.line
+
+    RowLayout {
+        id: row
+        anchors.centerIn: parent
+        spacing: 6
+        Rectangle {
+            visible: chip.phase !== null && !!chip.phase.turn
+            implicitWidth: 7
+            implicitHeight: 7
+            radius: 3.5
+            color: Theme.accent
+        }
+        Text {
+            objectName: "phaseChipText"
+            visible: text.length > 0
+            text: chip.phase && chip.phase.text ? chip.phase.text : ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+        // The deadline and queue clocks are shared pieces; this keeps their place.
+        Item {
+            objectName: "phaseChipClock"
+            implicitWidth: 0
+            implicitHeight: 16
+        }
+        Text {
+            visible: text.length > 0
+            text: chip.phase && chip.phase.turn ? "· " + chip.phase.turn : ""
+            font: Theme.captionFont
+            color: Theme.accent
+        }
+        AbstractButton {
+            objectName: "phaseChipOpen"
+            onClicked: chip.openLive()
+            contentItem: Text {
+                text: chip.phase ? chip.phase.open : ""
+                font.family: Theme.family
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.lavender
+            }
+        }
+        AbstractButton {
+            objectName: "phaseChipStay"
+            readonly property bool on: chip.phase !== null && chip.phase.stay
+            ToolTip.visible: hovered
+            ToolTip.text: chip.phase ? chip.phase.stayHelp : ""
+            hoverEnabled: true
+            Accessible.name: chip.phase ? chip.phase.stayLabel : ""
+            onClicked: chip.stayToggled(!(chip.phase && chip.phase.stay))
+            // The pin symbol comes from the shared icon table; this is its plain stand-in.
+            contentItem: Rectangle {
+                implicitWidth: 10
+                implicitHeight: 10
+                radius: 5
+                color: parent.on ? Theme.lavender : "transparent"
+                border.width: 1
+                border.color: Theme.lavender
+            }
+        }
+    }
+}

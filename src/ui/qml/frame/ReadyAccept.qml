@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// The accept control of a ready check: the button (off while accepting and when no check is
+// open), then the failure, the hint or nothing; once accepted only the accepted line.
+RowLayout {
+    id: control
+    property var check: null   // the tree's ready check, or null
+    property bool hint: false
+    property bool reduced: false
+    signal accept()
+
+    readonly property string state_: check ? check.state : ""
+    readonly property bool open: check !== null && (state_ === "open" || state_ === "failed")
+
+    spacing: 14
+
+    Text {
+        objectName: "readyAccepted"
+        visible: control.state_ === "accepted"
+        text: control.check && control.check.line ? control.check.line.text : ""
+        Accessible.name: text.replace(/^✓ /, "")
+        font.family: Theme.family
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        color: Theme.green
+    }
+
+    // The primary button look is a shared piece; this is its plain stand-in.
+    AbstractButton {
+        id: button
+        objectName: "readyAcceptButton"
+        visible: control.state_ !== "accepted"
+        enabled: control.open && control.check.enabled
+        text: control.check && control.check.button ? control.check.button : ""
+        leftPadding: 18
+        rightPadding: 18
+        topPadding: 7
+        bottomPadding: 7
+        onClicked: control.accept()
+        property real glow: 0
+        contentItem: Text {
+            text: button.text
+            font.family: Theme.family
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            color: Theme.surface
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+        background: Rectangle {
+            radius: 8
+            color: button.enabled ? Theme.accent : Theme.track
+            border.width: control.hint ? Math.round(2 * button.glow) : 0
+            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * button.glow)
+        }
+        SequentialAnimation on glow {
+            running: control.hint && !control.reduced && button.visible
+            loops: 1
+            NumberAnimation { to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+            NumberAnimation { to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+        }
+    }
+
+    Text {
+        objectName: "readyLine"
+        visible: control.state_ !== "accepted" && text.length > 0
+        text: control.check && control.check.line && (control.state_ === "failed" || control.hint) ? control.check.line.text : ""
+        color: control.check && control.check.line ? Theme.tint(control.check.line.tint) : Theme.textSecondary
+        font: Theme.bodyFont
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        Layout.fillWidth: true
+    }
+}

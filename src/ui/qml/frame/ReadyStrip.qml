@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The strip under the top bar while a ready check is open: the logo, the title, the accept.
+Rectangle {
+    id: strip
+    property var check: null
+    property string title: ""
+    property bool reduced: false
+    signal accept()
+
+    implicitHeight: 56
+    color: Theme.raised
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 24
+        anchors.rightMargin: 24
+        spacing: 14
+        // The logo is a shared piece; this keeps its place.
+        Item {
+            objectName: "readyLogo"
+            implicitWidth: 22
+            implicitHeight: 22
+        }
+        Text {
+            objectName: "readyTitle"
+            text: strip.title
+            font.family: Theme.family
+            font.pixelSize: 16
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+        ReadyAccept {
+            Layout.fillWidth: true
+            check: strip.check
+            hint: true
+            reduced: strip.reduced
+            onAccept: strip.accept()
+        }
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The main window's content: the rail (left out below 1100 wide), the top bar on the glass
+// look, a separator, the ready-check strip while a check is open, then the page.
+Item {
+    id: root
+    objectName: "rootView"
+    property var host: null
+    property bool reduced: false
+    readonly property var shell: host && host.shell ? host.shell : ({})
+    readonly property bool railless: width < 1100
+    readonly property string skin: shell.skin || "a"
+
+    function label(key) {
+        const labels = root.shell.labels
+        if (!labels) return ""
+        const i = labels.indexOf(key)
+        return i < 0 ? "" : labels.get(i).title
+    }
+    function run(name, args) {
+        if (root.host) root.host.command(name, args || {})
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.skin === "b" ? Theme.background : Theme.surface }
+            GradientStop { position: 1; color: root.skin === "b" ? Theme.background : Theme.backgroundLow }
+        }
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rail {
+            objectName: "rail"
+            visible: !root.railless
+            Layout.fillHeight: true
+            shell: root.shell
+            skin: root.skin
+            onPageChosen: (page) => root.run("navigate", { page: page })
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 0
+
+            Glass {
+                z: 1
+                Layout.fillWidth: true
+                implicitHeight: 48
+                tint: Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, root.skin === "b" ? 0.5 : 0.85)
+                opaque: Theme.background
+                TopBar {
+                    objectName: "topBar"
+                    anchors.fill: parent
+                    shell: root.shell
+                    railless: root.railless
+                    onPageChosen: (page) => root.run("navigate", { page: page })
+                    onStepChosen: (step) => root.run("step", { step: step })
+                    onStayToggled: (on) => root.run("stayHere", { on: on })
+                }
+                // The preview mark.
+                Rectangle {
+                    objectName: "previewMark"
+                    visible: !!root.shell.preview
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.topMargin: 3
+                    anchors.rightMargin: 8
+                    radius: height / 2
+                    color: Theme.red
+                    implicitWidth: mark.implicitWidth + 12
+                    implicitHeight: mark.implicitHeight + 2
+                    Text {
+                        id: mark
+                        anchors.centerIn: parent
+                        text: (root.shell.preview || "").toUpperCase()
+                        font.family: Theme.family
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        font.letterSpacing: 1
+                        color: Theme.surface
+                    }
+                }
+            }
+            Rectangle { z: 1; Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
+
+            ColumnLayout {
+                objectName: "readyArea"
+                visible: !!root.shell.readyCheck
+                Layout.fillWidth: true
+                spacing: 0
+                ReadyStrip {
+                    objectName: "readyStrip"
+                    Layout.fillWidth: true
+                    check: root.shell.readyCheck || null
+                    title: root.label("ready.title")
+                    reduced: root.reduced
+                    onAccept: root.run("accept")
+                }
+                Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
+            }
+
+            PageArea {
+                objectName: "pageArea"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                shell: root.shell
+                reduced: root.reduced
+            }
+        }
+    }
+}

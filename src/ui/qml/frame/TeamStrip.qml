@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// Both teams as round portraits with "VS" between them.
+RowLayout {
+    id: teams
+    property var strip: null
+    spacing: 8
+
+    component TeamRow: RowLayout {
+        id: team
+        property var slots: null
+        property string title
+        spacing: 4
+        Accessible.role: Accessible.Grouping
+        Accessible.name: title
+        Repeater {
+            model: team.slots
+            delegate: Item {
+                id: cell
+                required property string label
+                required property bool mine
+                required property bool opponent
+                required property bool locked
+                required property var icon
+                implicitWidth: 24
+                implicitHeight: 24
+                ToolTip.visible: hover.hovered
+                ToolTip.text: label
+                Accessible.name: label
+                HoverHandler { id: hover }
+                // The portrait comes from the shared icon piece; until then a filled disc.
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    visible: cell.icon !== null && cell.icon !== undefined
+                    color: Theme.wellRaised
+                    opacity: cell.locked ? 1 : 0.45
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: "transparent"
+                    border.width: cell.mine || cell.opponent ? 2 : 1
+                    border.color: cell.mine ? Theme.lavender : (cell.opponent ? Theme.red : Theme.line)
+                }
+            }
+        }
+    }
+
+    TeamRow {
+        objectName: "ourTeam"
+        slots: teams.strip ? teams.strip.ours : null
+        title: teams.strip ? teams.strip.oursTitle : ""
+    }
+    Text {
+        text: teams.strip ? teams.strip.versus : ""
+        font: Theme.labelFont
+        color: Theme.textFaint
+        Accessible.ignored: true
+    }
+    TeamRow {
+        objectName: "theirTeam"
+        slots: teams.strip ? teams.strip.theirs : null
+        title: teams.strip ? teams.strip.theirsTitle : ""
+    }
+}

@@ -1,0 +1,40 @@
+#include "ui/qml_setup.h"
+
+#include "ui/keyed_list_model.h"
+#include "ui/snapshot_host.h"
+
+#include "foundation/log.h"
+
+#include <QQmlContext>
+#include <QtQml/qqml.h>
+#include <QUrl>
+
+namespace tovlin::ui {
+
+void registerQmlTypes() {
+    static const bool done = [] {
+        const char* uri = "Tovlin";
+        qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/theme/Theme.qml")), uri, 1, 0, "Theme");
+        qmlRegisterUncreatableType<KeyedListModel>(uri, 1, 0, "KeyedListModel", QStringLiteral("made by the host"));
+        qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
+        return true;
+    }();
+    (void)done;
+}
+
+LoadedWindow loadMainWindow(SnapshotHost& host) {
+    registerQmlTypes();
+    LoadedWindow loaded;
+    loaded.engine = std::make_unique<QQmlApplicationEngine>();
+    QObject::connect(loaded.engine.get(), &QQmlApplicationEngine::warnings, loaded.engine.get(),
+                     [](const QList<QQmlError>& warnings) {
+                         for (const QQmlError& w : warnings) tovlin::log(QStringLiteral("qml: ") + w.toString());
+                     });
+    loaded.engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(&host))}});
+    loaded.engine->load(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/MainWindow.qml")));
+    const auto roots = loaded.engine->rootObjects();
+    if (!roots.isEmpty()) loaded.window = qobject_cast<QQuickWindow*>(roots.first());
+    return loaded;
+}
+
+}  // namespace tovlin::ui

@@ -1,0 +1,24 @@
+// The interface's types for QML and the loading of the main window.
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+
+#include <memory>
+
+namespace tovlin::ui {
+
+class SnapshotHost;
+
+// Registers the theme singleton and the host's types under "Tovlin" (once per process).
+void registerQmlTypes();
+
+// The main window over `host`, loaded from the resources; the engine owns it. Registers the
+// types first. Nothing when the window did not load (its warnings are logged).
+struct LoadedWindow {
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
+[[nodiscard]] LoadedWindow loadMainWindow(SnapshotHost& host);
+
+}  // namespace tovlin::ui

@@ -1,0 +1,108 @@
+#include "ui/snapshot_host.h"
+
+#include "ui/record_variant.h"
+
+#include "foundation/log.h"
+#include "model/tovlin_model.h"
+#include "shell/bad_message.h"
+#include "shell/command_dispatch.h"
+#include "shell/inbound_message.h"
+#include "shell/serve_loop.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <variant>
+
+namespace tovlin::ui {
+
+namespace {
+
+// Calls `f(index, name, member)` for each top-level part of `state`, in the property order.
+template <class S, class F>
+void forEachPart(S& state, F&& f) {
+    std::size_t i = 0;
+    view::ViewState::visitFields(state, [&](const char* name, auto& member) {
+        f(i, name, member);
+        ++i;
+    });
+}
+
+}  // namespace
+
+SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
+    : QObject(parent), m_model(model), m_pool(this) {
+    for (QVariant& part : m_parts) part = QVariant::fromValue(nullptr);
+}
+
+SnapshotHost::~SnapshotHost() = default;
+
+void SnapshotHost::apply(const view::ViewState& state) {
+    std::array<bool, partCount> changed{};
+    RecordConverter converter(m_pool);
+    m_pool.beginRound();
+    const view::ViewState* before = m_last ? &*m_last : nullptr;
+    forEachPart(state, [&](std::size_t i, const char* name, const auto& now) {
+        using P = std::remove_cvref_t<decltype(now)>;
+        const P* old = nullptr;
+        if (before) {
+            forEachPart(*before, [&](std::size_t j, const char*, const auto& member) {
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(member)>, P>)
+                    if (j == i) old = &member;
+            });
+        }
+        if (old && *old == now) return;
+        const QString place = QString::fromLatin1(name);
+        m_parts[i] = converter.convert(now, place);
+        m_pool.endRound(place + QLatin1Char('.'));
+        changed[i] = true;
+    });
+    m_last = state;
+    for (std::size_t i = 0; i < partCount; ++i)
+        if (changed[i]) announce(i);
+}
+
+void SnapshotHost::announce(std::size_t part) {
+    switch (part) {
+        case 0: Q_EMIT shellChanged(); break;
+        case 1: Q_EMIT lobbyChanged(); break;
+        case 2: Q_EMIT draftChanged(); break;
+        case 3: Q_EMIT buildChanged(); break;
+        case 4: Q_EMIT gameChanged(); break;
+        case 5: Q_EMIT settingsChanged(); break;
+        case 6: Q_EMIT profileChanged(); break;
+        case 7: Q_EMIT championsChanged(); break;
+        case 8: Q_EMIT homeChanged(); break;
+        case 9: Q_EMIT summaryChanged(); break;
+        default: Q_EMIT coachChanged(); break;
+    }
+}
+
+QString SnapshotHost::command(const QString& name, const QVariantMap& arguments) {
+    QJsonObject line = QJsonObject::fromVariantMap(arguments);
+    line.insert(QStringLiteral("t"), QStringLiteral("command"));
+    line.insert(QStringLiteral("do"), name);
+    const QByteArray text = QJsonDocument(line).toJson(QJsonDocument::Compact);
+    QString reason;
+    try {
+        const auto inbound = shell::acceptLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+        const auto* command = inbound ? std::get_if<shell::Command>(&*inbound) : nullptr;
+        if (!command) {
+            reason = QStringLiteral("unknown command");
+        } else if (!m_model) {
+            reason = shell::notOffered(*command);
+        } else {
+            const shell::DispatchOutcome outcome = shell::Dispatch::run(*command, *m_model);
+            if (outcome.refusal) reason = *outcome.refusal;
+        }
+    } catch (const shell::BadMessage& bad) {
+        reason = bad.reason();
+    }
+    if (!reason.isEmpty()) {
+        tovlin::log(QStringLiteral("refused: ") + reason);
+        Q_EMIT refused(reason);
+    }
+    return reason;
+}
+
+}  // namespace tovlin::ui

@@ -1,0 +1,90 @@
+// What the views read: one property per top-level part of the interface state, each
+// announced only when that part changed, with every list of records as a keyed list; and the
+// views' command entry, which runs the shell's dispatch with its checks and refusals.
+#pragma once
+
+#include "ui/list_pool.h"
+#include "view/view_state.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include <array>
+#include <optional>
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::ui {
+
+class SnapshotHost : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QVariant shell READ shell NOTIFY shellChanged)
+    Q_PROPERTY(QVariant lobby READ lobby NOTIFY lobbyChanged)
+    Q_PROPERTY(QVariant draft READ draft NOTIFY draftChanged)
+    Q_PROPERTY(QVariant build READ build NOTIFY buildChanged)
+    Q_PROPERTY(QVariant game READ game NOTIFY gameChanged)
+    Q_PROPERTY(QVariant settings READ settings NOTIFY settingsChanged)
+    Q_PROPERTY(QVariant profile READ profile NOTIFY profileChanged)
+    Q_PROPERTY(QVariant champions READ champions NOTIFY championsChanged)
+    Q_PROPERTY(QVariant home READ home NOTIFY homeChanged)
+    Q_PROPERTY(QVariant summary READ summary NOTIFY summaryChanged)
+    Q_PROPERTY(QVariant coach READ coach NOTIFY coachChanged)
+public:
+    // Commands run on `model` (may be none: every command is then refused as not offered).
+    explicit SnapshotHost(model::TovlinModel* model = nullptr, QObject* parent = nullptr);
+    ~SnapshotHost() override;
+
+    // Takes a new state: each part that differs from the last one is converted and announced.
+    void apply(const view::ViewState& state);
+
+    // Runs the command `name` with `arguments` (the fields of a shell command line) as a
+    // command line from the shell would run; an empty text when it ran or was started, else
+    // the refusal (also logged as the shell loop logs it, and sent as `refused`).
+    Q_INVOKABLE QString command(const QString& name, const QVariantMap& arguments = {});
+
+    [[nodiscard]] QVariant shell() const { return m_parts[0]; }
+    [[nodiscard]] QVariant lobby() const { return m_parts[1]; }
+    [[nodiscard]] QVariant draft() const { return m_parts[2]; }
+    [[nodiscard]] QVariant build() const { return m_parts[3]; }
+    [[nodiscard]] QVariant game() const { return m_parts[4]; }
+    [[nodiscard]] QVariant settings() const { return m_parts[5]; }
+    [[nodiscard]] QVariant profile() const { return m_parts[6]; }
+    [[nodiscard]] QVariant champions() const { return m_parts[7]; }
+    [[nodiscard]] QVariant home() const { return m_parts[8]; }
+    [[nodiscard]] QVariant summary() const { return m_parts[9]; }
+    [[nodiscard]] QVariant coach() const { return m_parts[10]; }
+
+    // The keyed lists alive now (for checks that none is left behind).
+    [[nodiscard]] qsizetype listCount() const { return m_pool.size(); }
+
+    static constexpr std::size_t partCount = 11;
+
+Q_SIGNALS:
+    void shellChanged();
+    void lobbyChanged();
+    void draftChanged();
+    void buildChanged();
+    void gameChanged();
+    void settingsChanged();
+    void profileChanged();
+    void championsChanged();
+    void homeChanged();
+    void summaryChanged();
+    void coachChanged();
+    void refused(const QString& reason);
+
+private:
+    void announce(std::size_t part);
+
+    QPointer<model::TovlinModel> m_model;
+    ListPool m_pool;
+    std::optional<view::ViewState> m_last;
+    std::array<QVariant, partCount> m_parts;
+};
+
+}  // namespace tovlin::ui

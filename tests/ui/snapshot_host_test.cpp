@@ -1,0 +1,109 @@
+#include "ui/snapshot_host.h"
+
+#include "ui/keyed_list_model.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::ui {
+namespace {
+
+view::ViewState frameState() {
+    view::ViewState s;
+    s.shell.phase = "ChampSelect";
+    s.shell.page = "live";
+    s.shell.pages = {{"live", "Live"}, {"champions", "Champions"}, {"profile", "Profile"}};
+    s.shell.deadline = 1'766'000'075;
+    s.shell.strip = view::Strip{{{"Ahri", true, false, true, "ahri.png"}, {"Not picked yet", false, false, false, {}}},
+                                {},
+                                "Your team",
+                                "Enemy team",
+                                "VS"};
+    s.draft = view::Draft{};
+    return s;
+}
+
+struct Spies {
+    explicit Spies(SnapshotHost& host)
+        : shell(&host, &SnapshotHost::shellChanged), draft(&host, &SnapshotHost::draftChanged),
+          lobby(&host, &SnapshotHost::lobbyChanged), coach(&host, &SnapshotHost::coachChanged) {}
+    QSignalSpy shell, draft, lobby, coach;
+};
+
+TEST(SnapshotHost, ConvertsTheRecordsDirectly) {
+    SnapshotHost host;
+    host.apply(frameState());
+    const QVariantMap shell = host.shell().toMap();
+    EXPECT_EQ(shell.value(QStringLiteral("page")).toString(), QStringLiteral("live"));
+    EXPECT_EQ(shell.value(QStringLiteral("deadline")).toLongLong(), 1'766'000'075);
+    EXPECT_TRUE(shell.value(QStringLiteral("readyCheck")).isNull());  // an empty optional
+    auto* pages = qobject_cast<KeyedListModel*>(shell.value(QStringLiteral("pages")).value<QObject*>());
+    ASSERT_TRUE(pages);
+    EXPECT_EQ(pages->keys(), (QStringList{QStringLiteral("live"), QStringLiteral("champions"), QStringLiteral("profile")}));
+    EXPECT_EQ(pages->get(1).value(QStringLiteral("title")).toString(), QStringLiteral("Champions"));
+    // Seats have no id of their own: they are known by their place.
+    const QVariantMap strip = shell.value(QStringLiteral("strip")).toMap();
+    auto* ours = qobject_cast<KeyedListModel*>(strip.value(QStringLiteral("ours")).value<QObject*>());
+    ASSERT_TRUE(ours);
+    EXPECT_EQ(ours->keys(), (QStringList{QStringLiteral("#0"), QStringLiteral("#1")}));
+    EXPECT_TRUE(ours->get(0).value(QStringLiteral("mine")).toBool());
+    EXPECT_TRUE(ours->get(1).value(QStringLiteral("icon")).isNull());
+    EXPECT_TRUE(host.lobby().isNull());
+    EXPECT_TRUE(host.draft().toMap().contains(QStringLiteral("title")));
+}
+
+TEST(SnapshotHost, OnlyTheChangedPartIsAnnounced) {
+    SnapshotHost host;
+    Spies spies(host);
+    view::ViewState s = frameState();
+    host.apply(s);
+    EXPECT_EQ(spies.shell.count(), 1);
+    EXPECT_EQ(spies.draft.count(), 1);
+    EXPECT_EQ(spies.lobby.count(), 1);  // the first state announces every part
+
+    host.apply(s);  // nothing changed
+    s.draft->title = "Your pick";
+    host.apply(s);
+    EXPECT_EQ(spies.shell.count(), 1);
+    EXPECT_EQ(spies.draft.count(), 2);
+    EXPECT_EQ(spies.lobby.count(), 1);
+    EXPECT_EQ(spies.coach.count(), 1);
+
+    s.shell.phase = "Lobby";
+    host.apply(s);
+    EXPECT_EQ(spies.shell.count(), 2);
+    EXPECT_EQ(spies.draft.count(), 2);
+}
+
+TEST(SnapshotHost, AListKeepsItsObjectAcrossUpdatesAndGoesWithItsPlace) {
+    SnapshotHost host;
+    view::ViewState s = frameState();
+    host.apply(s);
+    const auto listAt = [&host](const char* field) {
+        return host.shell().toMap().value(QString::fromLatin1(field)).value<QObject*>();
+    };
+    QObject* pages = listAt("pages");
+    const QObject* ours = host.shell().toMap().value(QStringLiteral("strip")).toMap().value(QStringLiteral("ours")).value<QObject*>();
+    ASSERT_TRUE(pages && ours);
+    const qsizetype lists = host.listCount();
+
+    s.shell.pages.insert(s.shell.pages.begin(), view::Labeled{"coach", "Coach"});
+    host.apply(s);
+    EXPECT_EQ(listAt("pages"), pages);
+    EXPECT_EQ(qobject_cast<KeyedListModel*>(pages)->count(), 4);
+
+    // The strip goes away: its lists are deleted, the others stay.
+    QPointer<const QObject> gone(ours);
+    s.shell.strip.reset();
+    host.apply(s);
+    EXPECT_EQ(listAt("pages"), pages);
+    EXPECT_LT(host.listCount(), lists);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -14,6 +14,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace tovlin::model {
@@ -42,6 +43,33 @@ struct ChampionBrowse {
     Sort sort = Sort::tier;
     bool ascending = true;
     bool operator==(const ChampionBrowse&) const = default;
+
+    // One titled group of the browser list.
+    struct Section {
+        std::optional<QString> title;  // none: no header
+        std::optional<int> tier;       // a tier section's tier (0 to 5)
+        std::vector<std::int64_t> ids;
+        bool operator==(const Section&) const = default;
+    };
+    // What the sections are made from, per champion id.
+    struct SectionInputs {
+        bool searching = false;
+        std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> tiers;  // (tier, rank)
+        std::map<std::int64_t, QString> lanes;
+        std::map<std::int64_t, std::vector<QString>> tags;  // the first is the main class
+        std::map<std::int64_t, std::int64_t> mastery;       // points
+        std::vector<std::int64_t> pickList;                 // of `position`
+        Lang lang = Lang::en;
+    };
+    struct Divided {
+        std::vector<Section> sections;
+        std::vector<std::int64_t> rare;  // in no section
+        bool operator==(const Divided&) const = default;
+    };
+    // The ids, in display order, divided by `position` and `grouping`
+    // (champion_browse_sections.cpp).
+    [[nodiscard]] static Divided sections(const std::vector<std::int64_t>& ids, const ChampionBrowse& browse,
+                                          const SectionInputs& in);
 };
 
 // Sort of the matchup table of the champion page.

@@ -371,6 +371,14 @@ public:
     void noteOverviewWrite(const coach::Overview& overview, bool saved);
     void noteLPWrite(std::int64_t gameId, bool saved);
 
+    // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
+    // The champions matching the search, filtered by the browser's classes, in sections.
+    [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
+
+    // ---- Pick-list suggestions (tovlin_model_pick_list_suggestions.cpp) ----
+    // At most 4 champions of the lane's pool that could still join its pick list.
+    [[nodiscard]] std::vector<ChampionRow> pickListRows(const QString& lane) const;
+
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
     void setLiveFollowing(bool on);

@@ -6,7 +6,6 @@
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
 #include "shell/lobby_page.h"
-#include "shell/lobby_rows.h"
 #include "shell/shell_texts.h"
 
 #include <array>

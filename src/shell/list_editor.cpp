@@ -4,7 +4,6 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
-#include "shell/lobby_rows.h"
 #include "shell/shell_texts.h"
 #include "shell/snapshot_assembly.h"
 #include "shell/text_checks.h"

@@ -6,7 +6,6 @@
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
 #include "shell/list_editor.h"
-#include "shell/lobby_rows.h"
 #include "shell/shell_texts.h"
 #include "shell/snapshot_assembly.h"
 #include "shell/swiftplay_section.h"
@@ -53,7 +52,7 @@ view::List pickListOf(const model::TovlinModel& model, const QString& lane, std:
     list.editor = listEditor(model, lane, list.rows);
     if (!isChosen) list.lanePicker = index == 1;
     if (list.rows.empty()) {
-        const std::vector<model::ChampionRow> usual = pickListRows(model, lane);
+        const std::vector<model::ChampionRow> usual = model.pickListRows(lane);
         if (!usual.empty()) {
             view::Usual block;
             block.title = wire(Key::pickListSuggest, lang);

@@ -1,0 +1,46 @@
+// The champion browser's list: the champions matching the search, kept to the chosen classes,
+// divided into sections by their meta tier, lane, class or mastery.
+#include "model/tovlin_model.h"
+
+#include "settings/app_settings.h"
+
+#include <algorithm>
+
+namespace tovlin::model {
+
+ChampionBrowse::Divided TovlinModel::championBrowserGroups(const QString& search, const MetaByChampion& meta) const {
+    const ChampionBrowse& browse = championBrowse.get();
+    const gamedata::GameData& data = gameData();
+
+    std::vector<std::int64_t> ids;
+    for (const int id : championIdsMatching(search)) {
+        if (!browse.roles.empty()) {
+            const auto champion = data.champions.find(id);
+            if (champion == data.champions.end()) continue;
+            const QStringList& tags = champion->second.info.tags;
+            if (std::none_of(tags.begin(), tags.end(), [&](const QString& tag) { return browse.roles.contains(tag); }))
+                continue;
+        }
+        ids.push_back(id);
+    }
+
+    ChampionBrowse::SectionInputs in;
+    in.searching = !search.isEmpty();
+    for (const auto& [id, entry] : meta) {
+        in.tiers.emplace(id, std::pair{entry.second.tier, entry.second.rank});
+        in.lanes.emplace(id, entry.first);
+    }
+    for (const auto& [id, champion] : data.champions)
+        in.tags.emplace(id, std::vector<QString>(champion.info.tags.begin(), champion.info.tags.end()));
+    if (const auto& player = profile.get())
+        for (const auto& [id, mastery] : player->mastery) in.mastery.emplace(id, mastery.points);
+    if (browse.position) {
+        const settings::PickLists& lists = m_settings.pickLists();
+        if (const auto list = lists.find(*browse.position); list != lists.end())
+            in.pickList.assign(list->second.begin(), list->second.end());
+    }
+    in.lang = m_settings.lang();
+    return ChampionBrowse::sections(ids, browse, in);
+}
+
+}  // namespace tovlin::model

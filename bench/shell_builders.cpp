@@ -1,5 +1,6 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
-// ten-player game (with the players card of that game), the lobby step and a filled lobby page.
+// ten-player game (with the players card of that game), the lobby step, a filled lobby page with
+// and without the build card of the plan, and the home page with the profile band.
 #include "shell/players_card.h"
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
@@ -192,6 +193,58 @@ void lobbyPageTree(benchmark::State& state, const QString& search) {
         benchmark::DoNotOptimize(bytes.data());
     }
 }
+// The filled lobby page with the build card of the planned champion.
+void BM_LobbyPageTreeWithBuild(benchmark::State& state) {
+    Bench b;
+    b.inLobby({});
+    const client::MyPick pick{1, QStringLiteral("adc"), 4, 7, false};
+    league::Build build;
+    build.champion = QStringLiteral("champ1");
+    build.position = QStringLiteral("adc");
+    build.perkIds = {8005, 9111, 9104, 8014, 8226, 8210, 5005, 5008, 5001};
+    build.primaryStyleId = 8000;
+    build.subStyleId = 8200;
+    build.spellIds = {4, 7};
+    build.starterItemIds = {1055, 2003};
+    build.coreItemIds = {1031, 1036, 1094};
+    build.bootsId = 1001;
+    build.skillOrder = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E"), QStringLiteral("Q")};
+    build.skillMasteries = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")};
+    build.games = 5400;
+    build.winRate = 0.52;
+    build.coreStats = league::Stats{900, 480, 0.2};
+    b.model->current().pick.set(pick);
+    b.model->current().buildPick = pick;
+    b.model->current().build.set(build);
+    const auto tree = viewState(*b.model);
+    if (!tree.lobby || !tree.lobby->build) {
+        state.SkipWithError("no build card");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_LobbyPageTreeWithBuild);
+
+// The home page with the profile band and the last five games.
+void BM_HomePageTree(benchmark::State& state) {
+    Bench b;
+    b.inLobby({});
+    b.model->phase.set(model::phases::none);
+    const auto tree = viewState(*b.model);
+    if (!tree.home || !tree.home->band) {
+        state.SkipWithError("no home band");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_HomePageTree);
+
 void BM_LobbyPageTree(benchmark::State& state) { lobbyPageTree(state, {}); }
 BENCHMARK(BM_LobbyPageTree);
 void BM_LobbyPageTreeSearchingAll(benchmark::State& state) { lobbyPageTree(state, QStringLiteral("champ")); }

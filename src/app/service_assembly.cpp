@@ -9,7 +9,20 @@
 #include "records/match_store.h"
 #include "settings/settings_factory.h"
 
+#include <QtGlobal>
+
 namespace tovlin::app {
+
+namespace {
+
+// The game's Live Client Data port; TOVLIN_LIVE_PORT points it at a stand-in.
+int livePort() {
+    bool ok = false;
+    const int port = qEnvironmentVariableIntValue("TOVLIN_LIVE_PORT", &ok);
+    return ok && port > 0 && port <= 65535 ? port : records::LiveClient::gamePort;
+}
+
+}  // namespace
 
 Services assembleServices(AssemblyMode mode) {
     Services services;
@@ -21,7 +34,7 @@ Services assembleServices(AssemblyMode mode) {
         std::make_unique<opgg::OPGGClient>(opgg::McpSession::defaultEndpoint(), DiskCache::named(QStringLiteral("opgg")));
     services.model = std::make_unique<model::TovlinModel>(
         *services.settings, *services.opgg, gamedata::DataDragon::standard(), [] { return client::LCUClient::discover(); },
-        records::LiveClient::atPort(), std::move(store));
+        records::LiveClient::atPort(livePort()), std::move(store));
     return services;
 }
 

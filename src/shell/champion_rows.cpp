@@ -11,8 +11,6 @@ namespace tovlin::shell {
 
 using L10n::Key;
 
-namespace {
-
 std::string toneWord(opgg::Sample::Tone tone) {
     switch (tone) {
     case opgg::Sample::Tone::muted: return "muted";
@@ -22,6 +20,17 @@ std::string toneWord(opgg::Sample::Tone tone) {
     }
     return {};
 }
+
+view::Champ champOf(const model::TovlinModel& model, std::int64_t championId) {
+    view::Champ champ;
+    champ.id = championId;
+    champ.name = wire(model.championName(championId));
+    if (championId >= std::numeric_limits<int>::min() && championId <= std::numeric_limits<int>::max())
+        champ.icon = urlText(model.gameData().championIconURL(static_cast<int>(championId)));
+    return champ;
+}
+
+namespace {
 
 // Outside numbers reach the texts only when finite.
 double finiteOr0(double value) { return std::isfinite(value) ? value : 0; }

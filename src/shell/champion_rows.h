@@ -3,11 +3,14 @@
 #pragma once
 
 #include "model/champion_row.h"
+#include "opgg/build_ops.h"
 #include "view/view_state_lists.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <string>
 
 namespace tovlin::model {
 class TovlinModel;
@@ -32,6 +35,12 @@ namespace tovlin::shell {
 // mark, and "not owned" when the owned set is known and lacks the champion.
 [[nodiscard]] view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow& row,
                                     const QString& lane, int place);
+
+// The champion with its name ("#" and the id when unknown) and square icon (none when unknown).
+[[nodiscard]] view::Champ champOf(const model::TovlinModel& model, std::int64_t championId);
+
+// The wire word of a win-rate tone: "muted", "negative", "neutral" or "positive".
+[[nodiscard]] std::string toneWord(opgg::Sample::Tone tone);
 
 // "▲n" (signal) for a positive change, "▼n" (alert) otherwise.
 [[nodiscard]] view::Moved rankMoved(std::int64_t change, const QString& help);

@@ -6,6 +6,8 @@
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
 #include "shell/lobby_page.h"
+#include "shell/match_row.h"
+#include "shell/player_band.h"
 #include "shell/shell_texts.h"
 
 #include <array>
@@ -116,15 +118,15 @@ view::Home homePage(const model::TovlinModel& model) {
     page.title = wire(Key::idleTitle, lang);
     page.hint = wire(Key::idleHint, lang);
     page.meta = homeMetaList(model, model.metaLane.get());
-    if (!model.profile.get()) return page;
-    // The band and the match rows carry their fields once the profile pages land.
-    page.band = view::Band{};
+    const auto& profile = model.profile.get();
+    if (!profile) return page;
+    page.band = band(model, *profile, false);
     page.focus = focusOf(model);
     page.picks = picksOf(model);
     view::Recent recent;
     recent.title = wire(Key::recentTitle, lang);
-    const std::size_t games = std::min(recentRows, model.recentGames().size());
-    recent.rows.resize(games);
+    const std::vector<client::RecentGame> games = model.recentGames();
+    for (std::size_t i = 0; i < games.size() && i < recentRows; ++i) recent.rows.push_back(matchRow(model, games[i], false));
     page.recent = std::move(recent);
     return page;
 }

@@ -4,6 +4,7 @@
 #include "foundation/formatters.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "shell/build_card.h"
 #include "shell/champion_rows.h"
 #include "shell/list_editor.h"
 #include "shell/shell_texts.h"
@@ -20,15 +21,6 @@ using Area = records::Rating::Area;
 namespace {
 
 constexpr std::size_t metaRows = 8;
-
-view::Champ champOf(const model::TovlinModel& model, std::int64_t championId) {
-    view::Champ champ;
-    champ.id = championId;
-    champ.name = wire(model.championName(championId));
-    if (championId >= std::numeric_limits<int>::min() && championId <= std::numeric_limits<int>::max())
-        champ.icon = urlText(model.gameData().championIconURL(static_cast<int>(championId)));
-    return champ;
-}
 
 view::List pickListOf(const model::TovlinModel& model, const QString& lane, std::size_t index) {
     const Lang lang = langOf(model);
@@ -143,7 +135,7 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
         }
         if (chosen == 0 && planShown) page.meta.clear();
     }
-    // The build card and the pending line of the pick come with the build cards.
+    if (planShown && !aram) page.build = buildCard(model);
     page.title = wire(Key::lobbyTitle, lang);
     page.subtitle = wire(lobbyPositionsLine(model));
     if (!aram && planShown) page.hint = wire(model.lobbyHasSlots() ? Key::pickListSwiftplay : Key::pickListHint, lang);
@@ -153,6 +145,7 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
     if (aram) page.note = wire(Key::aramLobbyNote, lang);
     page.listsTitle = wire(Key::pickListTitle, lang);
     if (lobbyOffered(model)) page.swiftplay = swiftplaySection(model);
+    if (planShown && !aram && model.current().pick.get() && !page.build) page.pending = pendingLine(model);
     if (breakHintOffered(model)) page.hideBreaks = wire(Key::breakHide, lang);
     if (model.profile.get()) page.challenge = wire(challengeLine(model));
     if (!aram)

@@ -4,6 +4,7 @@
 #include "league/lane_names.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
+#include "opgg/build_ops.h"
 #include "settings/app_settings.h"
 #include "shell/shell_texts.h"
 #include "shell/snapshot_assembly.h"
@@ -31,21 +32,6 @@ std::string stateWord(const model::ApplyState& state) {
 
 }  // namespace
 
-std::vector<std::string> buildCardArt(const model::TovlinModel& model, std::int64_t championId) {
-    if (championId < std::numeric_limits<int>::min() || championId > std::numeric_limits<int>::max()) return {};
-    const gamedata::GameData::Champion* champion = model.gameData().champion(static_cast<int>(championId));
-    if (!champion) return {};
-    const std::int64_t shown = model.shownSkin(championId, model.current().marks->myCell, true);
-    std::vector<std::int64_t> skins{shown};
-    if (shown != 0) skins.push_back(0);
-    std::vector<std::string> art;
-    for (const std::int64_t skin : skins) {
-        if (skin < 0 || skin > std::numeric_limits<int>::max()) continue;
-        if (auto text = urlText(model.splashURL(champion->alias, static_cast<int>(skin)))) art.push_back(std::move(*text));
-    }
-    return art;
-}
-
 bool swiftplayApplyOffered(const model::TovlinModel& model) {
     if (!lobbyOffered(model)) return false;
     if (model.phase.get() != model::phases::lobby) return false;
@@ -60,8 +46,12 @@ view::Swiftplay::Slot swiftplaySlot(const model::TovlinModel& model, int index, 
     const QString champion = slot.championId <= 0 ? QStringLiteral("\u2013") : model.championName(slot.championId);
     out.title = wire(Key::slotLabel, lang,
                      {index + 1, L10n::laneName(league::normalizedPosition(slot.positionPreference), lang), champion});
-    // The slot's build card comes with the build cards; until then the slot shows its status.
-    out.missing = wire(model.slotStatusKey(slot), lang);
+    const std::map<QString, league::Build>& builds = model.current().slotBuilds.get();
+    const auto build = builds.find(model::pickKey(slot.championId, slot.positionPreference));
+    if (build != builds.end())
+        if (const std::optional<model::BuildDisplay> display = model.slotBuildDisplay(slot))
+            out.build = displayCard(model, *display, opgg::fullSkillOrder(build->second), {display->position});
+    if (!out.build) out.missing = wire(model.slotStatusKey(slot), lang);
     return out;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/lobby.h"
+#include "shell/build_card.h"
 #include "view/view_state_lobby.h"
 
 #include <QString>
@@ -16,9 +17,6 @@ class TovlinModel;
 }
 
 namespace tovlin::shell {
-
-// The splash art of a build card: the shown skin, then the base skin; empty for an unknown champion.
-[[nodiscard]] std::vector<std::string> buildCardArt(const model::TovlinModel& model, std::int64_t championId);
 
 [[nodiscard]] bool swiftplayApplyOffered(const model::TovlinModel& model);
 [[nodiscard]] view::Swiftplay::Slot swiftplaySlot(const model::TovlinModel& model, int index,

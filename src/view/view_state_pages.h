@@ -3,6 +3,8 @@
 #pragma once
 
 #include "foundation/json_record.h"
+#include "view/view_state_band.h"
+#include "view/view_state_match_row.h"
 
 namespace tovlin::view {
 
@@ -17,8 +19,6 @@ TOVLIN_VIEW_EMPTY_RECORD_(ProfilePage);
 TOVLIN_VIEW_EMPTY_RECORD_(Champions);
 TOVLIN_VIEW_EMPTY_RECORD_(Summary);
 TOVLIN_VIEW_EMPTY_RECORD_(CoachPage);
-TOVLIN_VIEW_EMPTY_RECORD_(Band);
-TOVLIN_VIEW_EMPTY_RECORD_(MatchRow);
 
 #undef TOVLIN_VIEW_EMPTY_RECORD_
 

@@ -180,5 +180,30 @@ TEST_F(LobbyPage, ChallengeNeedsAProfileAndAnOpenChallenge) {
     EXPECT_FALSE(page().challenge);  // decided
 }
 
+TEST_F(LobbyPage, BuildCardElsePendingLineOfThePlan) {
+    positions({QStringLiteral("mid")});
+    const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, false};
+    EXPECT_FALSE(page().pending);  // no pick yet
+    m.match().pick.set(pick);
+    m.match().loading.set(true);
+    view::Lobby p = page();
+    EXPECT_FALSE(p.build);
+    ASSERT_TRUE(p.pending);
+    EXPECT_EQ(p.pending->text, en(Key::fetching));
+
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    m.match().buildPick = pick;
+    m.match().build.set(build);
+    p = page();
+    ASSERT_TRUE(p.build);
+    EXPECT_EQ(p.build->champion, "Ahri");
+    EXPECT_FALSE(p.pending);  // the card replaces the line
+
+    m.match().queueMode.set(QStringLiteral("aram"));
+    p = page();
+    EXPECT_FALSE(p.build || p.pending);
+}
+
 }  // namespace
 }  // namespace tovlin::shell

@@ -113,5 +113,23 @@ TEST_F(Swiftplay, AppliedAndFailedStates) {
     EXPECT_FALSE(failed.applied || failed.pagesFull || failed.help);
 }
 
+TEST_F(Swiftplay, ALoadedSlotShowsItsCard) {
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    for (const char* skill : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E"})
+        build.skillOrder.push_back(QString::fromLatin1(skill));
+    m.match().slotBuilds.set({{model::pickKey(103, QStringLiteral("MIDDLE")), build}});
+    const view::Swiftplay s = section();
+    ASSERT_TRUE(s.slots[0].build);
+    EXPECT_FALSE(s.slots[0].missing);
+    EXPECT_EQ(s.slots[0].build->champion, "Ahri");
+    EXPECT_EQ(s.slots[0].build->caption, std::vector<std::string>{"Mid"});  // the build's lane alone
+    EXPECT_EQ(s.slots[0].build->levels.size(), 18u);
+    EXPECT_FALSE(s.slots[0].build->standIn);
+    EXPECT_TRUE(s.slots[0].build->art.empty());  // the section carries the art
+    EXPECT_FALSE(s.slots[1].build);  // no champion: no card
+    EXPECT_EQ(s.slots[1].missing, en(Key::slotNoChampion));
+}
+
 }  // namespace
 }  // namespace tovlin::shell

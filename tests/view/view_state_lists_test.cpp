@@ -122,13 +122,16 @@ TEST(ViewStateHome, Full) {
                     "Open in the Coach ›"};
     h.picks = Picks{"Your pick list", "Join a lobby.", {}, {{"mid", "Mid", {Champ{103, "Ahri", "https://x.test/a.png"}}}}};
     h.recent = Recent{"Recent games", {MatchRow{}, MatchRow{}}};
+    // An empty row still writes every field that is always there.
+    const std::string row = R"j({"champion":{"id":0,"name":""},"cs":"","csRate":"","duration":"","game":0,"items":[],)j"
+                            R"j("open":false,"result":"","win":false})j";
     EXPECT_EQ(wire(h),
-              R"j({"band":{},"focus":{"area":"Vision","empty":"After the first overview.",)j"
+              R"j({"band":{"masteries":[],"masteryTitle":"","name":"","ranks":[],"recent":[],"subtitle":""},"focus":{"area":"Vision","empty":"After the first overview.",)j"
               R"j("line":"pattern: few wards · 3 of 5 games","link":"Open in the Coach ›","title":"Coach · Focus"},)j"
               R"j("hint":"Join a lobby.","meta":{"note":"Loading from OP.GG…","rows":[],"title":"Strong right now"},)j"
               R"j("picks":{"hint":"Join a lobby.","lanes":[{"champions":[{"icon":"https://x.test/a.png","id":103,)j"
               R"j("name":"Ahri"}],"lane":"mid","title":"Mid"}],"title":"Your pick list"},)j"
-              R"j("recent":{"rows":[{},{}],"title":"Recent games"},"title":"Connected to the League client."})j");
+              R"j("recent":{"rows":[)j" + row + "," + row + R"j(],"title":"Recent games"},"title":"Connected to the League client."})j");
 
     // No pick list in any lane.
     EXPECT_EQ(wire(Picks{"Your pick list", {}, "No pick list yet.", {}}),

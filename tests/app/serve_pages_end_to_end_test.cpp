@@ -1,0 +1,281 @@
+// "--serve" against the League client and Live Client stand-ins through a player's evening:
+// the lobby with its lists, the ready check accepted from the shell, the game while the Live
+// Client runs one, the honor card after it, and the home and settings pages between games.
+#include "serve_process.h"
+
+#include "foundation/json_record.h"
+#include "shell/settings_page.h"
+#include "support/coro_test.h"
+#include "support/fake_league_client.h"
+#include "support/fake_live_client.h"
+#include "support/fake_mcp_server.h"
+#include "support/fake_static_data.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+using json::Json;
+using tovlin::test::FakeLeagueClient;
+using tovlin::test::FakeLiveClient;
+using tovlin::test::FakeMcpServer;
+using tovlin::test::FakeStaticData;
+using tovlin::test::HttpAnswer;
+using tovlin::test::ServeProcess;
+using namespace std::chrono_literals;
+
+const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
+const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
+
+QByteArray shared(const char* relative) {
+    QFile file(tovlin::test::sharedDataPath(QString::fromLatin1(relative)));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
+    return file.readAll();
+}
+
+QByteArray clientFixture(const char* name) { return tovlin::test::fixture(QStringLiteral("client/") + QString::fromLatin1(name)); }
+
+// The League client with a summoner, a profile, a lobby and a game session; the Live Client
+// with the practice-tool capture's player on its clock.
+struct Peers {
+    FakeLeagueClient client;
+    FakeLiveClient live;
+    FakeStaticData staticData;
+    FakeMcpServer mcp;
+
+    Peers() {
+        staticData.serveFixtures();
+        EXPECT_TRUE(client.start());
+        EXPECT_TRUE(live.start());
+        for (const auto& [path, file] : std::vector<std::pair<const char*, const char*>>{
+                 {"/lol-summoner/v1/current-summoner", "current-summoner.json"},
+                 {"/lol-ranked/v1/current-ranked-stats", "ranked-stats.json"},
+                 {"/lol-champion-mastery/v1/local-player/champion-mastery", "champion-mastery.json"},
+                 {"/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
+                  "match-history-15.json"},
+                 {"/lol-champions/v1/owned-champions-minimal", "owned-champions-minimal.json"},
+                 {"/riotclient/region-locale", "region-locale.json"}})
+            client.route("GET", path, HttpAnswer::json(clientFixture(file)));
+        client.route("GET", "/lol-lobby/v2/lobby",
+                     HttpAnswer::json(shared("captures/lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
+        client.route("GET", "/lol-gameflow/v1/session",
+                     HttpAnswer::json(shared("captures/lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json")));
+        const Json game = Json::parse(shared("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json").toStdString());
+        live.setActive(QByteArray::fromStdString(game["activePlayer"].dump()));
+        live.setPlayers(QByteArray::fromStdString(game["allPlayers"].dump()));
+        live.setGameTime(600);
+        setPhase("None");
+    }
+    void setPhase(const char* phase, bool push = false) {
+        const QByteArray text = QByteArray("\"") + phase + '"';
+        client.route("GET", phasePath.toUtf8(), HttpAnswer::json(text));
+        if (push) client.sendEvent(phasePath, QStringLiteral("Update"), text);
+    }
+    [[nodiscard]] QProcessEnvironment environment() const {
+        QProcessEnvironment env;
+        env.insert(QStringLiteral("TOVLIN_LOCKFILE"), client.lockfilePath());
+        env.insert(QStringLiteral("TOVLIN_CLIENT_CA"), FakeLeagueClient::testRootPath());
+        env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
+        env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
+        env.insert(QStringLiteral("TOVLIN_OPGG_URL"), mcp.url().toString());
+        env.insert(QStringLiteral("TOVLIN_LIVE_PORT"), QString::number(live.port()));
+        return env;
+    }
+};
+
+// The served snapshots: the last one kept, since an unchanged tree is not sent again.
+class Snapshots {
+public:
+    explicit Snapshots(ServeProcess& serve) : m_serve(serve) {}
+
+    // The first snapshot, the kept one included, for which `ok` holds; nothing within `within`.
+    std::optional<Json> until(const std::function<bool(const Json&)>& ok, std::chrono::milliseconds within = 30s) {
+        if (m_last && ok(*m_last)) return m_last;
+        const auto deadline = std::chrono::steady_clock::now() + within;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const auto line = m_serve.nextLine(1s);
+            if (!line) continue;
+            const auto value = json::parse(line->toStdString());
+            if (!value || !value->is_object() || value->value("t", "") != "snapshot") continue;
+            m_last = value->at("snapshot");
+            if (ok(*m_last)) return m_last;
+        }
+        return std::nullopt;
+    }
+    // The last snapshot's frame and the start of its pages, for failure messages.
+    [[nodiscard]] std::string last() const {
+        if (!m_last) return "none";
+        Json frame = m_last->at("shell");
+        frame.erase("labels");
+        Json pages = *m_last;
+        pages.erase("shell");
+        return frame.dump().substr(0, 1500) + " / " + pages.dump().substr(0, 1000);
+    }
+
+private:
+    ServeProcess& m_serve;
+    std::optional<Json> m_last;
+};
+
+std::set<std::string> partsOf(const Json& snapshot) {
+    std::set<std::string> parts;
+    for (const auto& [key, value] : snapshot.items()) parts.insert(key);
+    return parts;
+}
+
+std::string phaseOf(const Json& snapshot) { return snapshot.at("shell").value("phase", ""); }
+
+void command(ServeProcess& serve, Json fields) {
+    fields["t"] = "command";
+    serve.writeLine(QByteArray::fromStdString(fields.dump()));
+}
+
+TEST(ServePages, LobbyThenTheReadyCheckAcceptedFromTheShell) {
+    Peers peers;
+    peers.setPhase("Lobby");
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    Snapshots snapshots(serve);
+
+    const auto lobby = snapshots.until([](const Json& s) { return phaseOf(s) == "Lobby" && s.contains("lobby"); });
+    ASSERT_TRUE(lobby) << snapshots.last() << serve.errors().toStdString();
+    EXPECT_EQ(partsOf(*lobby), (std::set<std::string>{"shell", "lobby"}));
+    const Json& page = lobby->at("lobby");
+    EXPECT_EQ(page.value("title", ""), "Get ready");
+    ASSERT_FALSE(page.at("lists").empty());  // a normal lobby has no positions: one list for the meta lane
+    EXPECT_TRUE(page.at("lists")[0].contains("editor"));
+    ASSERT_TRUE(page.contains("banList"));
+    EXPECT_TRUE(page.contains("form"));
+    EXPECT_FALSE(page.contains("swiftplay"));
+
+    // The match is found: the frame shows the ready check, the lobby page stays.
+    // The ready check as a matchmaking search reports it, read and pushed.
+    const Json search = Json::parse(
+        shared("captures/lcu-other/lcu_matchmaking_v1_search_found_readycheck_inprogress_pyliteral.json").toStdString());
+    const QByteArray readyCheck = QByteArray::fromStdString(search.at("readyCheck").dump());
+    peers.client.route("GET", readyCheckPath, HttpAnswer::json(readyCheck));
+    peers.client.route("POST", readyCheckPath + "/accept", HttpAnswer::noContent());
+    peers.setPhase("ReadyCheck", true);
+    peers.client.sendEvent(QString::fromLatin1(readyCheckPath), QStringLiteral("Update"), readyCheck);
+    const auto check =
+        snapshots.until([](const Json& s) { return phaseOf(s) == "ReadyCheck" && s.at("shell").contains("readyCheck"); });
+    ASSERT_TRUE(check) << snapshots.last();
+    EXPECT_EQ(partsOf(*check), (std::set<std::string>{"shell", "lobby"}));
+
+    command(serve, {{"do", "accept"}});
+    const bool accepted = tovlin::test::spinUntil(
+        [&] { return !peers.client.requestsTo(readyCheckPath + "/accept").empty(); }, 15s);
+    EXPECT_TRUE(accepted) << snapshots.last();
+    if (accepted) {
+        EXPECT_EQ(peers.client.requestsTo(readyCheckPath + "/accept").front().method, "POST");
+    }
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServePages, TheGameWhileTheLiveClientRunsOneThenTheHonorCard) {
+    Peers peers;
+    peers.setPhase("InProgress");
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    Snapshots snapshots(serve);
+
+    // The game clock of the Live Client puts the objective timers on the page.
+    const auto game = snapshots.until([](const Json& s) {
+        return phaseOf(s) == "InProgress" && s.contains("game") && !s.at("game").value("objectives", Json::array()).empty();
+    });
+    ASSERT_TRUE(game) << snapshots.last() << serve.errors().toStdString();
+    EXPECT_EQ(partsOf(*game), (std::set<std::string>{"shell", "game"}));
+    EXPECT_FALSE(game->at("game").at("objectives").empty());
+    EXPECT_FALSE(game->at("game").contains("honor"));
+    EXPECT_FALSE(peers.live.requests().empty());
+
+    // After the game the ballot shows on the game page until the game's end is recorded.
+    peers.client.route("GET", "/lol-honor-v2/v1/ballot", HttpAnswer::json(R"({
+        "eligibleAllies":[{"puuid":"p-1","championId":103,"championName":"Ahri","botPlayer":false},
+                          {"puuid":"p-2","championId":64,"championName":"Lee Sin","botPlayer":false}],
+        "votePool":{"votes":1}})"));
+    peers.setPhase("PreEndOfGame", true);
+    const auto after = snapshots.until([](const Json& s) {
+        return phaseOf(s) == "PreEndOfGame" && s.contains("game") && s.at("game").contains("honor");
+    });
+    ASSERT_TRUE(after) << snapshots.last();
+    EXPECT_EQ(partsOf(*after), (std::set<std::string>{"shell", "game"}));
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    Snapshots snapshots(serve);
+
+    const auto home = snapshots.until([](const Json& s) { return s.contains("home") && s.at("home").contains("band"); });
+    ASSERT_TRUE(home) << snapshots.last() << serve.errors().toStdString();
+    EXPECT_EQ(partsOf(*home), (std::set<std::string>{"shell", "home"}));
+    const Json& band = home->at("home").at("band");
+    EXPECT_EQ(band.value("name", ""), "Tovlo#EUW");
+    ASSERT_EQ(band.at("ranks").size(), 2u);
+    EXPECT_EQ(band.at("ranks")[0].value("title", ""), "Solo/Duo");
+    EXPECT_EQ(band.at("ranks")[0].value("lpText", ""), "45 LP");
+    const Json& rows = home->at("home").at("recent").at("rows");
+    ASSERT_EQ(rows.size(), 5u);
+    for (const Json& row : rows) {
+        EXPECT_TRUE(row.contains("champion") && row.contains("queue") && row.contains("duration")) << row.dump();
+        EXPECT_FALSE(row.value("open", true));
+    }
+
+    // The settings page comes beside the home page: home follows the phase, not the page.
+    command(serve, {{"do", "navigate"}, {"page", "settings"}});
+    const auto settings = snapshots.until([](const Json& s) { return s.contains("settings"); });
+    ASSERT_TRUE(settings) << snapshots.last();
+    EXPECT_EQ(partsOf(*settings), (std::set<std::string>{"shell", "settings", "home"}));
+    const auto toggles = [](const Json& s) {
+        std::map<std::string, bool> on;
+        for (const Json& section : s.at("settings").at("sections"))
+            for (const Json& row : section.at("rows"))
+                if (row.contains("on")) on[row.value("key", "")] = row.value("on", false);
+        return on;
+    };
+    const std::map<std::string, bool> shown = toggles(*settings);
+    const std::vector<std::string>& known = shell::toggleSettingKeys();
+    for (const auto& [key, on] : shown)
+        EXPECT_NE(std::find(known.begin(), known.end(), key), known.end()) << key << " is no toggle setting";
+    for (const char* key : {"breakHint", "autoApply", "optRunes", "optSpells", "optItems", "raiseOnReadyCheck",
+                            "raiseOnStart", "raiseOnLockIn", "raiseOnGameEnd"})
+        EXPECT_TRUE(shown.contains(key)) << key;
+
+    // A toggle sent by the shell comes back on the page; the others stay.
+    ASSERT_TRUE(shown.contains("optItems"));
+    const bool items = shown.at("optItems");
+    command(serve, {{"do", "setting"}, {"key", "optItems"}, {"on", !items}});
+    const auto flipped = snapshots.until([&](const Json& s) {
+        const auto on = toggles(s);
+        return on.contains("optItems") && on.at("optItems") != items;
+    });
+    ASSERT_TRUE(flipped) << snapshots.last();
+    std::map<std::string, bool> expected = shown;
+    expected["optItems"] = !items;
+    EXPECT_EQ(toggles(*flipped), expected);
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -5,6 +5,11 @@
 #include "foundation/lang.h"
 #include "gamedata/champion_detail.h"
 #include "gamedata/patch_changes.h"
+#include "records/damage_profile.h"
+#include "records/match_detail.h"
+#include "records/match_records.h"
+#include "records/rating.h"
+#include "records/rune_outcomes.h"
 #include "recording/playing.h"
 #include "recording/saved_recordings.h"
 
@@ -80,6 +85,16 @@ struct MatchupTableSort {
     bool operator==(const MatchupTableSort&) const = default;
 };
 
+// The rating and damage tab data of the open game, for the game and language they were made for.
+struct OpenExtras {
+    std::int64_t game = 0;
+    Lang lang = Lang::en;
+    std::optional<records::Rating::Card> card;
+    std::optional<records::DamageProfile::Profile> damage;
+    std::optional<std::vector<records::RuneOutcomes::Row>> runes;
+    bool operator==(const OpenExtras&) const = default;
+};
+
 // State of the match list: its filters and how many games it shows. The match list, its
 // detail and its recordings add their fields here as they land.
 struct MatchesView {
@@ -99,6 +114,15 @@ struct MatchesView {
     std::optional<recording::Playing> playing;
     std::set<QString> acting;              // media ids of recordings with a delete or move under way
     std::map<QString, QString> actFailed;  // media id to the failure of its last delete or move
+    // The open game: its stored detail, the client's replay state and the chosen tab; all of
+    // them belong to `open` and are cleared together when another game opens.
+    enum class DetailTab { overview, rating, damage };
+    std::optional<records::MatchDetail> detail;           // once loaded
+    bool failed = false;                                  // loading the detail gave nothing
+    std::optional<records::history::ReplayState> replay;  // none: no client or the read failed
+    DetailTab detailTab = DetailTab::overview;
+    std::optional<OpenExtras> extras;
+    bool lpWeek = true;  // the LP chart shows a week, else a day
     bool operator==(const MatchesView&) const = default;
 };
 

@@ -28,6 +28,9 @@ struct ModelTiming {
     Duration coachBackoff{2000};        // between the coach's downloads
     Duration idleAfter{10000};          // no input for this long counts as idle
     Duration gameOverFor{600000};       // "game over" presence after the game's end
+    // The open game's replay state.
+    Duration replayRefresh{1000};       // while the client downloads or checks the replay
+    Duration replayAfterAsk{500};       // after asking the client to download or play it
 };
 
 }  // namespace tovlin::model

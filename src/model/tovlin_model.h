@@ -379,6 +379,37 @@ public:
     // At most 4 champions of the lane's pool that could still join its pick list.
     [[nodiscard]] std::vector<ChampionRow> pickListRows(const QString& lane) const;
 
+    // ---- Match list and open game (tovlin_model_match_list.cpp, tovlin_model_open_game.cpp,
+    //      tovlin_model_game_review.cpp) ----
+    // The game passes the view's queue, losses, position and champion filters and the coach's.
+    [[nodiscard]] bool passesMatchFilters(const client::RecentGame& game, const MatchesView& view) const;
+    // The recent games that pass the current filters, in order.
+    [[nodiscard]] std::vector<client::RecentGame> filteredGames() const;
+    // Shows the game on the profile page's match list once the list holds it (none: nothing to open).
+    void openGame(std::optional<std::int64_t> gameId);
+    void applyPendingOpenGame();
+    void openEndedGame();
+    // Clears the filters so the game is listed, and opens it unless it is open.
+    void showMatch(std::int64_t gameId);
+    // Opens the game, or closes it when it is the open one.
+    void openMatch(std::int64_t gameId);
+    QCoro::Task<> loadOpenDetail(client::RecentGame row, std::int64_t gameId);
+    // Follows the client's replay state of the open game in `replayRefresh` (one loop at a time).
+    void followReplay(std::int64_t gameId);
+    QCoro::Task<> pollReplay(std::int64_t gameId, TaskContext context);
+    [[nodiscard]] bool replayOffered(bool watch) const;
+    void startReplay(bool watch);
+    QCoro::Task<> replayActionTask(std::int64_t gameId, bool watch, TaskContext context);
+    // The settings' note key of the open game's note field ("champion" or "matchup"); none
+    // without a loaded detail with the player's line, or without a lane opponent for "matchup".
+    [[nodiscard]] std::optional<QString> openGameNoteKey(const QString& field) const;
+    // Starts the coach's review of the open game once its detail is loaded.
+    void analyseOpenGame(std::optional<recording::Saved> recording);
+    // The review run of one game with the engine and language of now.
+    [[nodiscard]] std::function<QCoro::Task<coach::Analysis>()> reviewDispatch(QString facts,
+                                                                              std::optional<recording::Saved> recording) const;
+    TaskSlot replayRefresh;
+
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
     void setLiveFollowing(bool on);

@@ -22,6 +22,18 @@ Refusal handle(const commands::CoachPattern& c, model::TovlinModel& m) {
     return std::nullopt;
 }
 
+Refusal handle(const commands::CoachGame& c, model::TovlinModel& m) {
+    if (!coachShown(m)) return notOffered(c);
+    const std::optional<coach::Pattern> pattern = m.openCoachPattern();
+    if (!pattern || std::find(pattern->hits.begin(), pattern->hits.end(), c.game) == pattern->hits.end())
+        return notOffered(c);
+    const std::vector<client::RecentGame> games = m.recentGames();
+    if (std::none_of(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == c.game; }))
+        return notOffered(c);
+    m.openGame(c.game);
+    return std::nullopt;
+}
+
 Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
     const std::optional<coach::Pattern> pattern = m.openCoachPattern();

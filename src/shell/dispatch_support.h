@@ -5,6 +5,7 @@
 #include "foundation/task.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
+#include "shell/snapshot_assembly.h"
 
 #include <QString>
 
@@ -21,6 +22,19 @@ namespace tovlin::shell::dispatch {
 
 [[nodiscard]] inline bool inChampSelect(const model::TovlinModel& m) {
     return m.phase.get() == model::phases::champSelect;
+}
+
+// The after-game summary on the live page: the client runs, the match is supported, the
+// shown step is the summary and the game end is recorded.
+[[nodiscard]] inline bool summaryShown(const model::TovlinModel& m) {
+    return m.page.get() == view::Page::live && m.clientRunning.get() && supported(m) &&
+           currentStep(m) == view::Step::summary && m.gameEnd->has_value();
+}
+
+// The profile page's commands: the page is profile, the match is not unsupported and the
+// profile is loaded.
+[[nodiscard]] inline bool profileCommandsOffered(const model::TovlinModel& m) {
+    return m.page.get() == view::Page::profile && notUnsupported(m) && m.profile->has_value();
 }
 
 // Starts one model operation as a task nobody keeps; the operation reports its own outcome.

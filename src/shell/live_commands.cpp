@@ -16,13 +16,6 @@ bool applyStateIs(const model::TovlinModel& m, model::ApplyState::Kind kind) {
     return m.current().applyState->is(kind);
 }
 
-// The after-game summary on the live page: the client runs, the match is supported, the
-// shown step is the summary and the game end is recorded.
-bool summaryShown(const model::TovlinModel& m) {
-    return m.page.get() == view::Page::live && m.clientRunning.get() && supported(m) &&
-           currentStep(m) == view::Step::summary && m.gameEnd->has_value();
-}
-
 // The honor block the shell sees: the game page's, else the summary's.
 std::optional<view::Honor> shownHonor(const model::TovlinModel& m) {
     if (m.page.get() != view::Page::live) return std::nullopt;

@@ -37,23 +37,14 @@ inline constexpr std::string_view waiting{};
 
 // Live page: champion-select automation, builds and panel data, snapshot-built checks.
 
-TOVLIN_WAITING(SummaryDetails, "summaryDetails: not offered now")
-TOVLIN_WAITING(HomeMatch, "homeMatch: not offered now")
 // Settings page: the settings snapshot's folder rows and the erase of the stored data.
 
 // Settings page: the erase of the stored data.
 // Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
-TOVLIN_WAITING(LpWindow, "lpWindow: not offered now")
-TOVLIN_WAITING(DetailTabChoice, "detailTab: not offered now")
-TOVLIN_WAITING(Note, "note: not offered now")
+
 // Coach page.
-TOVLIN_WAITING(CoachGame, "coachGame: not offered now")
 // Profile page: the filtered match list, the open game, replays, analysis and recordings.
-TOVLIN_WAITING(MatchChampion, "matchChampion: not offered now")
-TOVLIN_WAITING(OpenMatch, "openMatch: not offered now")
-TOVLIN_WAITING(MoreMatches, "moreMatches: not offered now")
-TOVLIN_WAITING(Replay, "replay: not offered now")
-TOVLIN_WAITING(Analyse, "analyse: not offered now")
+
 
 #undef TOVLIN_WAITING
 
@@ -157,6 +148,7 @@ Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m);
 
 // Coach page: patterns, downloads, written words and questions (coach_page_commands.cpp).
 Refusal handle(const commands::CoachPattern& c, model::TovlinModel& m);
+Refusal handle(const commands::CoachGame& c, model::TovlinModel& m);
 Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m);
 Refusal handle(const commands::Ask& c, model::TovlinModel& m);
 Refusal handle(const commands::AskChip& c, model::TovlinModel& m);
@@ -180,5 +172,19 @@ Refusal handle(const commands::OpenRecordings& c, model::TovlinModel& m);
 
 // The combo video link of a build (combo_video_commands.cpp).
 Refusal handle(const commands::ComboVideo& c, model::TovlinModel& m);
+
+// The match list, its open game and the LP chart (match_commands.cpp).
+Refusal handle(const commands::MatchChampion& c, model::TovlinModel& m);
+Refusal handle(const commands::OpenMatch& c, model::TovlinModel& m);
+Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m);
+Refusal handle(const commands::Replay& c, model::TovlinModel& m);
+Refusal handle(const commands::Analyse& c, model::TovlinModel& m);
+Refusal handle(const commands::DetailTabChoice& c, model::TovlinModel& m);
+Refusal handle(const commands::Note& c, model::TovlinModel& m);
+Refusal handle(const commands::LpWindow& c, model::TovlinModel& m);
+// Opening a stored game from the summary, the home page and the profile overview
+// (game_opening_commands.cpp).
+Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m);
+Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m);
 
 }  // namespace tovlin::shell::dispatch

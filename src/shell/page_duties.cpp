@@ -3,6 +3,8 @@
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "shell/dispatch_support.h"
+#include "shell/open_game_view.h"
 #include "shell/snapshot_assembly.h"
 
 #include <algorithm>
@@ -44,6 +46,8 @@ void PageDuties::beforeBuild() {
         }
     }
     m_model.takeRaise();
+    // A game asked to open from elsewhere opens once the match list holds it.
+    m_model.applyPendingOpenGame();
 }
 
 void PageDuties::afterBuild(const view::ViewState&) {
@@ -51,6 +55,8 @@ void PageDuties::afterBuild(const view::ViewState&) {
     if (m_model.page.get() != view::Page::profile || m_model.profileTab.get() != model::ProfileTab::matches) {
         m_model.autoGameId.set(std::nullopt);
     }
+    // The summary shows the ended game opened as soon as the history holds it.
+    if (dispatch::summaryShown(m_model) && !shownOpenGame(m_model)) m_model.openEndedGame();
 }
 
 void PageDuties::afterSnapshot(const view::ViewState&) {

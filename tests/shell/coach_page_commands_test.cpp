@@ -171,6 +171,28 @@ TEST(CoachPageCommands, APatternRowWithGamesOpensAndClosesOnItsKey) {
     EXPECT_EQ(m.coachOpen.get(), std::nullopt);
 }
 
+client::RecentGame recent(std::int64_t id) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.championId = 103;
+    return g;
+}
+
+TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
+    model::test::ModelRig rig;
+    TovlinModel& m = coachPage(rig);
+    m.storedMatches.set({recent(1001), recent(1004), recent(1002)});
+    EXPECT_EQ(Dispatch::execute(c::CoachGame{1001}, m), notOffered("coachGame"));  // no pattern open
+    m.coachOpen.set(zedMatchup);
+    EXPECT_EQ(Dispatch::execute(c::CoachGame{1002}, m), notOffered("coachGame"));  // not among its hits
+    EXPECT_EQ(Dispatch::execute(c::CoachGame{1006}, m), notOffered("coachGame"));  // a hit, but not recent
+    EXPECT_EQ(m.page.get(), view::Page::coach);
+    EXPECT_EQ(Dispatch::execute(c::CoachGame{1004}, m), std::nullopt);
+    EXPECT_EQ(m.openGameId.get(), 1004);
+    EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
+    EXPECT_EQ(m.page.get(), view::Page::profile);
+}
+
 TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     model::test::ModelRig rig;
     TovlinModel& m = coachPage(rig);

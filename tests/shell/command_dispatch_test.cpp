@@ -355,8 +355,8 @@ std::vector<Case> cases() {
     add("profileTab", c::ProfileTab{q("season")}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.profileTab.get(), model::ProfileTab::season); });
     add("profileTab off the profile page", c::ProfileTab{q("season")}, nothing, q("profileTab: not offered now"));
-    add("matchChampion", c::MatchChampion{103}, [](auto&, TovlinModel& m) { withProfile(m); },
-        q("matchChampion: not offered now"));
+    add("matchChampion without games", c::MatchChampion{103}, [](auto&, TovlinModel& m) { withProfile(m); },
+        q("matchFilter: not among the champions"));
     add("openMatch", c::OpenMatch{1}, nothing, q("openMatch: not offered now"));
     add("moreMatches", c::MoreMatches{}, nothing, q("moreMatches: not offered now"));
     add("replay", c::Replay{true}, nothing, q("replay: not offered now"));

@@ -1,0 +1,14 @@
+// The text key naming a game's queue.
+#pragma once
+
+#include "foundation/l10n.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace tovlin::model {
+
+// The key of the queue's name; "other mode" for an unknown id; none without an id.
+[[nodiscard]] std::optional<L10n::Key> queueNameKey(std::optional<std::int64_t> queueId);
+
+}  // namespace tovlin::model

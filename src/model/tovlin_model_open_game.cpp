@@ -1,0 +1,136 @@
+// The game opened in the match list: its stored detail, loaded once per opening, and the
+// client's replay state of it, followed while the client downloads or checks the replay.
+#include "model/tovlin_model.h"
+
+#include <algorithm>
+
+namespace tovlin::model {
+
+namespace {
+
+const QString replayPath = QStringLiteral("/lol-replays/v1/metadata/");
+
+// The states in which the client is still working on the replay.
+bool replayBusy(const std::optional<records::history::ReplayState>& state) {
+    return state && state->state &&
+           (*state->state == QLatin1String("downloading") || *state->state == QLatin1String("checking"));
+}
+
+}  // namespace
+
+void TovlinModel::openMatch(std::int64_t gameId) {
+    if (matchesView->open == gameId) {
+        matchesView.mutate([](MatchesView& v) { v.open.reset(); });
+        return;
+    }
+    matchesView.mutate([&](MatchesView& v) {
+        v.open = gameId;
+        v.detail.reset();
+        v.failed = false;
+        v.replay.reset();
+    });
+    matchesView.mutate([](MatchesView& v) {
+        v.detailTab = MatchesView::DetailTab::overview;
+        v.extras.reset();
+    });
+    const std::vector<client::RecentGame> games = recentGames();
+    const auto row = std::find_if(games.begin(), games.end(),
+                                  [&](const client::RecentGame& g) { return g.gameId == gameId; });
+    if (row == games.end()) return;
+    TaskHandle::start(QStringLiteral("open-detail"), this, [this, row = *row, gameId](TaskContext) {
+        return loadOpenDetail(row, gameId);
+    });
+}
+
+QCoro::Task<> TovlinModel::loadOpenDetail(client::RecentGame row, std::int64_t gameId) {
+    const ModelGuard alive(this);
+    std::optional<records::MatchDetail> detail;
+    try {
+        auto load = loadGameDetail(std::move(row));  // pitfall: co_await temporary
+        detail = co_await std::move(load);
+    } catch (const std::exception&) {
+        detail.reset();  // a read that failed counts as no stored detail
+    }
+    if (!alive || matchesView->open != gameId) co_return;
+    matchesView.mutate([&](MatchesView& v) {
+        v.failed = !detail;
+        v.detail = std::move(detail);
+    });
+    followReplay(gameId);
+}
+
+void TovlinModel::followReplay(std::int64_t gameId) {
+    if (matchesView->open != gameId) return;
+    // One loop at a time: a client that stays busy is asked once a second, however often
+    // the replay was asked for.
+    replayRefresh.replace(TaskHandle::start(QStringLiteral("replay-refresh"), this, [this, gameId](TaskContext context) {
+        return pollReplay(gameId, context);
+    }));
+}
+
+QCoro::Task<> TovlinModel::pollReplay(std::int64_t gameId, TaskContext context) {
+    const ModelGuard alive(this);
+    while (matchesView->open == gameId) {
+        std::optional<records::history::ReplayState> state;
+        if (lcu) {
+            const client::LCUClient client = *lcu;
+            try {
+                auto read = client.get<records::history::ReplayState>(replayPath + QString::number(gameId));
+                state = co_await std::move(read);
+            } catch (const std::exception&) {
+                state.reset();  // no state: no offer, and the loop ends
+            }
+            if (!alive || !context.alive()) co_return;
+        }
+        if (matchesView->open != gameId) co_return;
+        if (matchesView->replay != state) matchesView.mutate([&](MatchesView& v) { v.replay = state; });
+        if (!replayBusy(state)) co_return;
+        const bool waited = co_await sleepFor(timing.replayRefresh, context.token(), *clock);
+        if (!alive || !waited || !context.alive()) co_return;
+    }
+}
+
+bool TovlinModel::replayOffered(bool watch) const {
+    const std::optional<records::history::ReplayState>& replay = matchesView->replay;
+    if (!replay || !replay->state) return false;
+    const QString& state = *replay->state;
+    if (watch) return state == QLatin1String("watch");
+    return state == QLatin1String("download") || state == QLatin1String("retryDownload");
+}
+
+void TovlinModel::startReplay(bool watch) {
+    const std::optional<std::int64_t> gameId = matchesView->open;
+    if (!gameId) return;
+    TaskHandle::start(QStringLiteral("replay-action"), this, [this, id = *gameId, watch](TaskContext context) {
+        return replayActionTask(id, watch, context);
+    });
+}
+
+QCoro::Task<> TovlinModel::replayActionTask(std::int64_t gameId, bool watch, TaskContext context) {
+    const ModelGuard alive(this);
+    auto ask = playReplay(gameId, watch);  // pitfall: co_await temporary
+    co_await std::move(ask);
+    if (!alive) co_return;
+    // A pause cut short still reads the state: it is what the next snapshot shows.
+    const bool paused = co_await sleepFor(timing.replayAfterAsk, context.token(), *clock);
+    static_cast<void>(paused);
+    if (!alive) co_return;
+    followReplay(gameId);
+}
+
+std::optional<QString> TovlinModel::openGameNoteKey(const QString& field) const {
+    const std::optional<records::MatchDetail>& detail = matchesView->detail;
+    if (!detail) return std::nullopt;
+    const auto own = std::find_if(detail->lines.begin(), detail->lines.end(),
+                                  [](const records::MatchDetail::Line& l) { return l.me; });
+    if (own == detail->lines.end()) return std::nullopt;
+    const QString champion = QString::number(own->championId);
+    if (field == QLatin1String("champion")) return champion;
+    if (field != QLatin1String("matchup") || !detail->opponent) return std::nullopt;
+    const auto opponent = std::find_if(detail->lines.begin(), detail->lines.end(),
+                                       [&](const records::MatchDetail::Line& l) { return l.id == *detail->opponent; });
+    if (opponent == detail->lines.end()) return std::nullopt;
+    return champion + QLatin1Char('-') + QString::number(opponent->championId);
+}
+
+}  // namespace tovlin::model

@@ -1,0 +1,39 @@
+// The live page's commands that open a stored game on the profile page: the summary's match
+// details and a recent game of the home page or of the profile overview.
+#include "model/tovlin_model.h"
+#include "shell/dispatch_support.h"
+#include "shell/page_commands.h"
+
+#include <algorithm>
+
+namespace tovlin::shell::dispatch {
+
+namespace {
+
+constexpr std::size_t homeGames = 5;
+
+}  // namespace
+
+Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
+    if (!summaryShown(m)) return notOffered(c);
+    std::optional<std::int64_t> gameId;
+    if (m.gameEnd->has_value()) gameId = m.gameEnd->value().gameId;
+    m.openGame(gameId);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
+    const bool home = m.page.get() == view::Page::live && m.clientRunning.get() && !shownStep(m).has_value();
+    const bool overview = m.page.get() == view::Page::profile && !m.lookup->has_value() &&
+                          m.profileTab.get() == model::ProfileTab::overview;
+    if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);
+    if (m.profile->has_value() && m.profile.get() == client::Profile{}) return notOffered(c);
+    const std::vector<client::RecentGame> games = m.recentGames();
+    const auto end = games.begin() + static_cast<std::ptrdiff_t>(std::min(games.size(), homeGames));
+    if (std::none_of(games.begin(), end, [&](const client::RecentGame& g) { return g.gameId == c.game; }))
+        return notOffered(c);
+    m.openGame(c.game);
+    return std::nullopt;
+}
+
+}  // namespace tovlin::shell::dispatch

@@ -1,0 +1,151 @@
+// The profile page's match list and open game commands: the champion filter, opening a game,
+// more games, the replay, the review, the detail tab, the notes and the LP chart's window.
+// Each is offered only where the page shows what it acts on.
+#include "model/tovlin_model.h"
+#include "records/match_stats.h"
+#include "settings/app_settings.h"
+#include "shell/dispatch_support.h"
+#include "shell/open_game_view.h"
+#include "shell/page_commands.h"
+
+#include <algorithm>
+
+namespace tovlin::shell::dispatch {
+
+namespace {
+
+template <class C>
+Refusal profileGate(const C& c, const model::TovlinModel& m) {
+    if (!profileCommandsOffered(m)) return notOffered(c);
+    return std::nullopt;
+}
+
+// The phases in which the client downloads or plays a replay (the empty one: no client).
+bool replayPhase(const QString& phase) {
+    return phase.isEmpty() || phase == model::phases::none || phase == model::phases::lobby ||
+           phase == model::phases::endOfGame;
+}
+
+bool hasGame(const std::vector<client::RecentGame>& games, std::int64_t gameId) {
+    return std::any_of(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == gameId; });
+}
+
+// The LP chart offers its windows once it has a point: a stored LP record of the charted queue
+// (Solo/Duo, or Flex when only Flex was kept) with the rank after the game, whose game is in
+// the history with its date.
+bool lpChartHasPoints(const model::TovlinModel& m) {
+    const std::vector<records::store::LP> records = m.storedLPPoints();
+    const bool solo = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 420; });
+    const bool flex = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 440; });
+    const std::int64_t queue = flex && !solo ? 440 : 420;
+    const std::vector<client::RecentGame> games = m.recentGames();
+    return std::any_of(records.begin(), records.end(), [&](const records::store::LP& r) {
+        if (r.queueId != queue || !r.after) return false;
+        const auto game = std::find_if(games.begin(), games.end(),
+                                       [&](const client::RecentGame& g) { return g.gameId == r.gameId; });
+        return game != games.end() && game->played.has_value();
+    });
+}
+
+model::MatchesView::DetailTab detailTab(DetailTab tab) {
+    switch (tab) {
+    case DetailTab::rating: return model::MatchesView::DetailTab::rating;
+    case DetailTab::damage: return model::MatchesView::DetailTab::damage;
+    case DetailTab::overview: break;
+    }
+    return model::MatchesView::DetailTab::overview;
+}
+
+}  // namespace
+
+Refusal handle(const commands::MatchChampion& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    if (c.champion) {
+        const std::vector<records::MatchStats::Champion> stats = records::MatchStats::championStats(m.filteredGames());
+        const auto shown = stats.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(stats.size(), 5));
+        const bool listed = std::any_of(stats.begin(), shown,
+                                        [&](const records::MatchStats::Champion& s) { return s.id == *c.champion; });
+        if (!listed) return QStringLiteral("matchFilter: not among the champions");
+    }
+    m.matchesView.mutate([&](model::MatchesView& v) { v.champion = c.champion; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::OpenMatch& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    std::vector<client::RecentGame> games = m.filteredGames();
+    if (games.size() > static_cast<std::size_t>(std::max(m.matchesView->limit, 0)))
+        games.resize(static_cast<std::size_t>(std::max(m.matchesView->limit, 0)));
+    if (!hasGame(games, c.game)) return QStringLiteral("openMatch: not in the list");
+    m.openMatch(c.game);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    if (m.filteredGames().size() <= static_cast<std::size_t>(std::max(m.matchesView->limit, 0)))
+        return QStringLiteral("moreMatches: no more");
+    m.matchesView.mutate([](model::MatchesView& v) { v.limit += 20; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::Replay& c, model::TovlinModel& m) {
+    if (auto refusal = profileGate(c, m)) return refusal;
+    if (!replayPhase(m.phase.get())) return QStringLiteral("replay: not in champion select or a game");
+    const std::optional<std::int64_t> open = m.matchesView->open;
+    if (!open || m.matchesView->detailTab != model::MatchesView::DetailTab::overview) return notOffered(c);
+    const std::optional<ShownOpenGame> shown = shownOpenGame(m);
+    if (!shown || shown->row.gameId.value_or(0) != *open || !m.replayOffered(c.watch)) return notOffered(c);
+    m.startReplay(c.watch);
+    return std::nullopt;
+}
+
+Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
+    const std::optional<std::int64_t> open = m.matchesView->open;
+    const std::optional<ShownOpenGame> shown = shownOpenGame(m);
+    if (!open || !shown || shown->row.gameId.value_or(0) != *open || !shownGameHasCoach(m)) return notOffered(c);
+    if (const auto it = m.coaching->find(*open); it != m.coaching->end() && it->second.working) return notOffered(c);
+    if (m.preview) return QStringLiteral("analyse: not in a preview");
+    if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
+    std::optional<recording::Saved> recording;
+    if (m.page.get() == view::Page::profile && shownGamePlayable(m, *shown)) {
+        const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
+        if (const auto it = recordings.find(*open); it != recordings.end()) recording = it->second;
+    }
+    m.analyseOpenGame(std::move(recording));
+    return std::nullopt;
+}
+
+Refusal handle(const commands::DetailTabChoice& c, model::TovlinModel& m) {
+    if (!shownOpenGame(m) || !shownGameHasTabs(m)) return notOffered(c);
+    const model::MatchesView::DetailTab tab = detailTab(c.tab);
+    if (m.matchesView->detailTab != tab) m.matchesView.mutate([&](model::MatchesView& v) { v.detailTab = tab; });
+    return std::nullopt;
+}
+
+Refusal handle(const commands::Note& c, model::TovlinModel& m) {
+    const std::optional<ShownOpenGame> shown = shownOpenGame(m);
+    if (!shown || !shownGameNoteFields(m, *shown).contains(c.key)) return notOffered(c);
+    const std::optional<QString> key = m.openGameNoteKey(c.key);
+    if (!key) return notOffered(c);
+    settings::Notes notes = m.settings().notes();
+    if (c.text.isEmpty()) {
+        notes.erase(*key);
+    } else {
+        notes[*key] = c.text;
+    }
+    m.settings().setNotes(std::move(notes));
+    return std::nullopt;
+}
+
+Refusal handle(const commands::LpWindow& c, model::TovlinModel& m) {
+    // The chart is on the overview tab and on the progress tab of a known player's page.
+    const bool chartShown = m.page.get() == view::Page::profile && m.profile->has_value() && !m.lookup->has_value() &&
+                            (m.profileTab.get() == model::ProfileTab::overview ||
+                             m.profileTab.get() == model::ProfileTab::progress);
+    if (!chartShown || !lpChartHasPoints(m)) return notOffered(c);
+    if (m.matchesView->lpWeek != c.week) m.matchesView.mutate([&](model::MatchesView& v) { v.lpWeek = c.week; });
+    return std::nullopt;
+}
+
+}  // namespace tovlin::shell::dispatch

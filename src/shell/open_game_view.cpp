@@ -1,0 +1,78 @@
+#include "shell/open_game_view.h"
+
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "shell/dispatch_support.h"
+
+#include <algorithm>
+
+namespace tovlin::shell {
+
+namespace {
+
+std::optional<client::RecentGame> gameWithId(const std::vector<client::RecentGame>& games, std::int64_t gameId) {
+    const auto it = std::find_if(games.begin(), games.end(),
+                                 [&](const client::RecentGame& g) { return g.gameId == gameId; });
+    if (it == games.end()) return std::nullopt;
+    return *it;
+}
+
+}  // namespace
+
+std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
+    const model::MatchesView& view = m.matchesView.get();
+    if (m.page.get() == view::Page::profile) {
+        if (!m.profile->has_value() || m.lookup->has_value() || m.profileTab.get() != model::ProfileTab::matches ||
+            !view.open) {
+            return std::nullopt;
+        }
+        const std::optional<client::RecentGame> row = gameWithId(m.filteredGames(), *view.open);
+        if (!row) return std::nullopt;
+        return ShownOpenGame{*row, false};
+    }
+    if (m.page.get() == view::Page::live) {
+        if (!dispatch::summaryShown(m)) return std::nullopt;
+        const std::int64_t ended = m.gameEnd->value().gameId;
+        const std::optional<client::RecentGame> row = gameWithId(m.recentGames(), ended);
+        if (!row || view.open != ended || !view.detail) return std::nullopt;
+        return ShownOpenGame{*row, true};
+    }
+    return std::nullopt;
+}
+
+const records::MatchDetail::Line* ownLine(const records::MatchDetail& detail) {
+    const auto it = std::find_if(detail.lines.begin(), detail.lines.end(),
+                                 [](const records::MatchDetail::Line& l) { return l.me; });
+    return it == detail.lines.end() ? nullptr : &*it;
+}
+
+bool shownGameHasTabs(const model::TovlinModel& m) {
+    const std::optional<records::MatchDetail>& detail = m.matchesView->detail;
+    return detail && ownLine(*detail);
+}
+
+bool shownGameHasCoach(const model::TovlinModel& m) {
+    return shownGameHasTabs(m) && m.matchesView->detailTab == model::MatchesView::DetailTab::overview;
+}
+
+bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) {
+    if (shown.summary || !m.matchesView->detail || !shown.row.gameId) return false;
+    const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
+    const auto it = recordings.find(*shown.row.gameId);
+    return it != recordings.end() && it->second.hasVideo;
+}
+
+std::set<QString> shownGameNoteFields(const model::TovlinModel& m, const ShownOpenGame& shown) {
+    const model::MatchesView& view = m.matchesView.get();
+    if (!shownGameHasTabs(m) || view.detailTab != model::MatchesView::DetailTab::rating) return {};
+    const std::optional<model::OpenExtras>& extras = view.extras;
+    if (!extras || extras->game != shown.row.gameId.value_or(0) || extras->lang != m.settings().lang() ||
+        !extras->card) {
+        return {};
+    }
+    std::set<QString> fields{QStringLiteral("champion")};
+    if (m.openGameNoteKey(QStringLiteral("matchup"))) fields.insert(QStringLiteral("matchup"));
+    return fields;
+}
+
+}  // namespace tovlin::shell

@@ -1,0 +1,393 @@
+// The match list's filters and the open game against the real store and the client stand-in:
+// opening and closing a game, its stored detail, the replay state the client reports, the
+// replay request, opening a game from elsewhere, and the review of the open game.
+#include "model_rig.h"
+
+#include "coach/coach_failure.h"
+#include "model/match_filters.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+#include "support/fake_client_state.h"
+#include "support/fixtures.h"
+#include "support/log_capture.h"
+
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::model::test {
+namespace {
+
+using tovlin::test::HttpAnswer;
+using tovlin::test::spinUntil;
+
+constexpr std::int64_t storedId = 7100000001;  // the fixture game
+constexpr std::int64_t missingId = 7100000002;  // in the list, nothing stored
+const QByteArray metadata = "/lol-replays/v1/metadata/7100000001";
+
+client::RecentGame game(std::optional<std::int64_t> id, std::optional<std::int64_t> queue = 420,
+                        std::int64_t champion = 86, bool win = true, const char* position = "top") {
+    client::RecentGame g;
+    g.gameId = id;
+    g.queueId = queue;
+    g.championId = champion;
+    g.win = win;
+    g.position = QString::fromLatin1(position);
+    g.played = Date::fromUnix(1'765'000'000);
+    return g;
+}
+
+struct OpenGame : testing::Test {
+    ModelRig rig;
+    TovlinModel& model() {
+        TovlinModel& m = rig.model();
+        m.storedAccount.set(QStringLiteral("puuid-1"));
+        m.storedMatches.set({game(storedId), game(missingId)});
+        m.lcu = rig.lcuClient();
+        return m;
+    }
+    void storeFixture() {
+        ASSERT_TRUE(rig.store->saveDetails(storedId, tovlin::test::fixture(QStringLiteral("records/game.json")),
+                                           tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
+    }
+    // Answers the replay metadata with the states in turn, the last one from then on.
+    void replayStates(std::vector<QByteArray> states) {
+        rig.client->route("GET", metadata, [states, n = std::make_shared<std::size_t>(0)](const auto&) {
+            const QByteArray& state = states[std::min(*n, states.size() - 1)];
+            ++*n;
+            return HttpAnswer::json(R"({"state":")" + state + R"(","downloadProgress":12.5,"gameId":1})");
+        });
+    }
+    static bool settled(const TovlinModel& m) { return m.matchesView->detail.has_value() || m.matchesView->failed; }
+};
+
+TEST(MatchFilters, QueuesPositionsLossesChampionAndTheCoachFilter) {
+    using Q = MatchesView::QueueFilter;
+    struct Case {
+        Q filter;
+        std::optional<std::int64_t> queue;
+        bool admitted;
+    };
+    const std::vector<Case> cases{
+        {Q::all, std::nullopt, true}, {Q::solo, std::nullopt, false}, {Q::aram, std::nullopt, false},
+        {Q::normal, 420, false},      {Q::normal, 430, true},         {Q::normal, 480, true},
+        {Q::flex, 440, true},         {Q::solo, 440, false},          {Q::aram, 450, true},
+        {Q::normal, 450, false},      {Q::all, 450, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(queueAdmits(c.filter, c.queue), c.admitted)
+            << static_cast<int>(c.filter) << " " << c.queue.value_or(-1);
+    }
+
+    ModelRig rig{ModelRigOptions{.withStore = false, .withClient = false}};
+    TovlinModel& m = rig.model();
+    MatchesView fresh = m.matchesView.get();
+    EXPECT_EQ(fresh.limit, 20);
+    EXPECT_EQ(fresh.detailTab, MatchesView::DetailTab::overview);
+    EXPECT_TRUE(fresh.lpWeek);
+
+    MatchesView view;
+    view.position = QStringLiteral("mid");
+    EXPECT_FALSE(m.passesMatchFilters(game(1, 420, 86, true, "MID"), view));
+    EXPECT_TRUE(m.passesMatchFilters(game(1, 420, 86, true, "mid"), view));
+    view.position.reset();
+    view.lossesOnly = true;
+    EXPECT_FALSE(m.passesMatchFilters(game(1), view));
+    EXPECT_TRUE(m.passesMatchFilters(game(1, 420, 86, false), view));
+    view = MatchesView{};
+    view.champion = 103;
+    EXPECT_FALSE(m.passesMatchFilters(game(1), view));
+    view = MatchesView{};
+    m.matchesOnly.set(std::set<std::int64_t>{5});
+    EXPECT_FALSE(m.passesMatchFilters(game(std::nullopt), view));
+    EXPECT_FALSE(m.passesMatchFilters(game(4), view));
+    EXPECT_TRUE(m.passesMatchFilters(game(5), view));
+
+    const std::vector<client::RecentGame> mixed{game(1, 450), game(2, std::nullopt), game(3, 420)};
+    const std::vector<client::RecentGame> kept = recentGamesWithoutAram(mixed, false);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].gameId, 2);
+    EXPECT_EQ(kept[1].gameId, 3);
+    EXPECT_EQ(recentGamesWithoutAram(mixed, true).size(), 3u);
+}
+
+TEST_F(OpenGame, OpeningLoadsTheStoredDetailAndTheReplayStateAndOpeningAgainCloses) {
+    storeFixture();
+    replayStates({"watch"});
+    TovlinModel& m = model();
+    m.openMatch(storedId);
+    EXPECT_EQ(m.matchesView->open, storedId);
+    EXPECT_FALSE(settled(m));  // loading
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
+    ASSERT_TRUE(m.matchesView->detail);
+    EXPECT_FALSE(m.matchesView->failed);
+    EXPECT_EQ(m.matchesView->replay->state, QStringLiteral("watch"));
+    EXPECT_EQ(m.matchesView->replay->downloadProgress, 12.5);
+    EXPECT_TRUE(m.replayOffered(true));
+    EXPECT_FALSE(m.replayOffered(false));
+
+    // A tab chosen for this game goes when the game is closed and opened again.
+    m.matchesView.mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
+    m.openMatch(storedId);
+    EXPECT_EQ(m.matchesView->open, std::nullopt);
+    m.openMatch(storedId);
+    EXPECT_EQ(m.matchesView->detailTab, MatchesView::DetailTab::overview);
+    EXPECT_FALSE(m.matchesView->detail);
+    EXPECT_FALSE(m.matchesView->replay);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
+    EXPECT_TRUE(m.matchesView->detail);
+    EXPECT_EQ(rig.requestsTo(metadata), 2);
+}
+
+TEST_F(OpenGame, AGameWithoutStoredDetailFailsAndOneOutsideTheListStaysLoading) {
+    rig.client->route("GET", "/lol-replays/v1/metadata/7100000002", HttpAnswer::json("{}", 404));
+    TovlinModel& m = model();
+    m.openMatch(missingId);
+    ASSERT_TRUE(spinUntil([&] { return settled(m); }));
+    EXPECT_TRUE(m.matchesView->failed);
+    EXPECT_FALSE(m.matchesView->detail);
+    // The refresh still asks the client; its refusal leaves no state.
+    ASSERT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-replays/v1/metadata/7100000002") == 1; }));
+    tovlin::test::drainEvents();
+    EXPECT_FALSE(m.matchesView->replay);
+
+    m.openMatch(99);  // not among the recent games: nothing loads
+    tovlin::test::drainEvents();
+    EXPECT_EQ(m.matchesView->open, 99);
+    EXPECT_FALSE(settled(m));
+}
+
+TEST_F(OpenGame, ADetailArrivingAfterAnotherGameOpenedIsDropped) {
+    storeFixture();
+    ASSERT_TRUE(rig.store->saveDetails(missingId, tovlin::test::fixture(QStringLiteral("records/game.json")),
+                                       QByteArray()));
+    TovlinModel& m = model();
+    m.openMatch(storedId);
+    m.openMatch(missingId);  // before the first game's detail is read
+    ASSERT_TRUE(spinUntil([&] { return settled(m); }));
+    QThreadPool::globalInstance()->waitForDone();
+    for (int i = 0; i < 3; ++i) tovlin::test::drainEvents();
+    EXPECT_EQ(m.matchesView->open, missingId);
+    ASSERT_TRUE(m.matchesView->detail);
+    EXPECT_TRUE(m.matchesView->detail->gold.empty());  // the second game's, stored without a timeline
+    EXPECT_EQ(rig.requestsTo(metadata), 0);             // no refresh for the first game
+}
+
+TEST_F(OpenGame, ReplayStateIsAskedAgainEachSecondWhileTheClientWorksOnIt) {
+    storeFixture();
+    replayStates({"checking", "downloading", "download"});
+    TovlinModel& m = model();
+    m.openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
+    EXPECT_EQ(m.matchesView->replay->state, QStringLiteral("checking"));
+    EXPECT_EQ(rig.requestsTo(metadata), 1);
+    rig.advance(std::chrono::milliseconds(999));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(metadata), 1);
+    rig.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("downloading"); }));
+    EXPECT_FALSE(m.replayOffered(false));
+    rig.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("download"); }));
+    EXPECT_TRUE(m.replayOffered(false));
+    rig.advance(std::chrono::seconds(5));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(metadata), 3);  // a settled state ends the loop
+
+    // Closing the game ends a loop that is still waiting.
+    replayStates({"checking"});
+    m.openMatch(storedId);
+    m.openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
+    const int asked = rig.requestsTo(metadata);
+    m.openMatch(storedId);  // closes
+    rig.advance(std::chrono::seconds(3));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(metadata), asked);
+}
+
+TEST(ReplayOffer, WatchAndDownloadStates) {
+    struct Case {
+        std::optional<QString> state;
+        bool watch, download;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, false, false},
+        {QStringLiteral("watch"), true, false},
+        {QStringLiteral("download"), false, true},
+        {QStringLiteral("retryDownload"), false, true},
+        {QStringLiteral("downloading"), false, false},
+        {QStringLiteral("lost"), false, false},
+    };
+    ModelRig rig{ModelRigOptions{.withStore = false, .withClient = false}};
+    TovlinModel& m = rig.model();
+    EXPECT_FALSE(m.replayOffered(true));  // no replay state at all
+    for (const Case& c : cases) {
+        m.matchesView.mutate([&](MatchesView& v) { v.replay = records::history::ReplayState{c.state, std::nullopt}; });
+        EXPECT_EQ(m.replayOffered(true), c.watch) << c.state.value_or(QStringLiteral("none")).toStdString();
+        EXPECT_EQ(m.replayOffered(false), c.download) << c.state.value_or(QStringLiteral("none")).toStdString();
+    }
+}
+
+TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
+    storeFixture();
+    rig.setPhase(QStringLiteral("Lobby"));
+    tovlin::test::FakeClientState state{*rig.client};
+    state.allowReplay(storedId);
+    replayStates({"download", "downloading", "watch"});
+    TovlinModel& m = model();
+    m.phase.set(QStringLiteral("Lobby"));
+    m.startReplay(false);  // no open game: nothing
+    m.openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
+    m.startReplay(false);
+    ASSERT_TRUE(spinUntil([&] { return !state.replaysAsked.empty(); }));
+    EXPECT_EQ(state.replaysAsked, std::vector<QString>{QStringLiteral("7100000001/download")});
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.requestsTo(metadata), 1);
+    rig.advance(std::chrono::milliseconds(500));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("downloading"); }));
+    rig.advance(std::chrono::seconds(1));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("watch"); }));
+    EXPECT_EQ(rig.requestsTo(metadata), 3);
+}
+
+TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
+    storeFixture();
+    TovlinModel& m = model();
+    m.page.set(view::Page::coach);
+    m.profileTab.set(ProfileTab::overview);
+    m.storeLookup(Lookup{});
+    const int writes = m.lookupWrites;
+    m.storedMatches.set({game(missingId)});  // the game is not in the history yet
+
+    m.openGame(storedId);
+    EXPECT_EQ(m.page.get(), view::Page::profile);
+    EXPECT_EQ(m.profileTab.get(), ProfileTab::matches);
+    EXPECT_FALSE(m.lookup->has_value());
+    EXPECT_EQ(m.lookupWrites, writes + 1);
+    m.applyPendingOpenGame();
+    EXPECT_EQ(m.openGameId.get(), storedId);  // not found: tried again on the next pass
+    EXPECT_EQ(m.matchesView->open, std::nullopt);
+
+    m.storedMatches.set({game(missingId), game(storedId, 450)});
+    m.matchesView.mutate([](MatchesView& v) {
+        v.queue = MatchesView::QueueFilter::solo;
+        v.lossesOnly = true;
+        v.champion = 103;
+        v.position = QStringLiteral("mid");
+    });
+    m.matchesOnly.set(std::set<std::int64_t>{missingId});
+    m.applyPendingOpenGame();
+    EXPECT_EQ(m.openGameId.get(), std::nullopt);
+    EXPECT_EQ(m.autoGameId.get(), storedId);
+    EXPECT_EQ(m.matchesView->open, storedId);
+    EXPECT_EQ(m.matchesView->queue, MatchesView::QueueFilter::all);
+    EXPECT_FALSE(m.matchesView->lossesOnly);
+    EXPECT_FALSE(m.matchesView->champion);
+    EXPECT_FALSE(m.matchesView->position);
+    EXPECT_FALSE(m.matchesOnly->has_value());
+    ASSERT_EQ(m.filteredGames().size(), 2u);
+
+    // The ended game opens once; a pass while it is open leaves it open.
+    m.gameEnd.set(GameEnd{missingId, 420, std::nullopt});
+    m.openEndedGame();
+    EXPECT_EQ(m.matchesView->open, missingId);
+    m.openEndedGame();
+    EXPECT_EQ(m.matchesView->open, missingId);
+}
+
+// The review run with the engines replaced: its answer or failure lands in the game's entry.
+struct Review : OpenGame {
+    TovlinModel& opened() {
+        storeFixture();
+        TovlinModel& m = model();
+        m.openMatch(storedId);
+        EXPECT_TRUE(spinUntil([&] { return settled(m); }));
+        return m;
+    }
+    static bool reviewed(const TovlinModel& m) {
+        const auto it = m.coaching->find(storedId);
+        return it != m.coaching->end() && !it->second.working;
+    }
+};
+
+TEST_F(Review, TheOnDeviceEngineGetsTheEnglishFactSheet) {
+    TovlinModel& m = opened();
+    rig.settings->setCoach(coach::Engine::apple);
+    rig.settings->setLang(Lang::hu);
+    QString sheet;
+    std::optional<Lang> asked;
+    m.functions.appleAnalysis = [&](QString facts, Lang lang) -> QCoro::Task<coach::Review> {
+        sheet = facts;
+        asked = lang;
+        coach::Review r;
+        r.verdict = QStringLiteral("fine");
+        co_return r;
+    };
+    m.analyseOpenGame(std::nullopt);
+    ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
+    const Coaching& entry = m.coaching->at(storedId);
+    ASSERT_TRUE(entry.analysis);
+    EXPECT_EQ(entry.analysis->review.verdict, QStringLiteral("fine"));
+    EXPECT_FALSE(entry.analysis->usage);
+    EXPECT_TRUE(sheet.contains(QStringLiteral("Solo/Duo"))) << sheet.toStdString();
+    EXPECT_EQ(asked, Lang::hu);
+}
+
+TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
+    TovlinModel& m = opened();
+    rig.settings->setCoach(coach::Engine::claude);
+    m.functions.deathFrames = [](recording::Saved) -> QCoro::Task<std::vector<coach::Frame>> {
+        std::vector<coach::Frame> frames;
+        for (int i = 0; i < 6; ++i) frames.push_back({60.0 * (i + 1), {"a", "b", "c"}});
+        frames[1].jpegs.clear();
+        co_return frames;
+    };
+    std::vector<coach::Frame> sent;
+    m.functions.analysisRunner = [&](QString, std::vector<coach::Frame> frames,
+                                     Lang) -> QCoro::Task<std::pair<coach::Review, coach::Usage>> {
+        sent = frames;
+        co_return std::pair{coach::Review{}, coach::Usage{41250, 900}};
+    };
+    recording::Saved saved;
+    saved.hasVideo = true;
+    tovlin::test::LogCapture logs;
+    m.analyseOpenGame(saved);
+    ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
+    ASSERT_EQ(sent.size(), 4u);
+    for (const coach::Frame& f : sent) EXPECT_LE(f.jpegs.size(), 2u);
+    EXPECT_TRUE(logs.contains("coach: 4 deaths' frames, 41250 + 900 tokens"));
+    const coach::Analysis& a = *m.coaching->at(storedId).analysis;
+    EXPECT_EQ(a.frameTimes, (std::vector<double>{60, 180, 240}));
+    EXPECT_EQ(a.framed, true);
+
+    // A recording without its video sends no frames.
+    sent.assign(1, coach::Frame{});
+    saved.hasVideo = false;
+    m.analyseOpenGame(saved);
+    ASSERT_TRUE(spinUntil([&] { return sent.empty(); }));
+    ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
+    EXPECT_EQ(m.coaching->at(storedId).analysis->framed, false);
+}
+
+TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
+    TovlinModel& m = opened();
+    rig.settings->setCoach(coach::Engine::apple);  // no on-device review installed
+    m.analyseOpenGame(std::nullopt);
+    ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
+    EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
+
+    rig.settings->setCoach(coach::Engine::off);
+    m.analyseOpenGame(std::nullopt);
+    ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
+    EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachOff, Lang::en));
+
+    m.openMatch(missingId);
+    ASSERT_TRUE(spinUntil([&] { return settled(m); }));
+    m.analyseOpenGame(std::nullopt);
+    EXPECT_FALSE(m.coaching->contains(missingId));
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

@@ -1,0 +1,360 @@
+// The match list and open game commands and the commands that open a stored game, dispatched
+// against a fresh model each: what each one checks on the state the page is built from, its
+// refusal texts, and what it changes.
+#include "shell/command_dispatch.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::shell {
+namespace {
+
+namespace c = commands;
+using model::MatchesView;
+using model::TovlinModel;
+using Tab = MatchesView::DetailTab;
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+client::RecentGame game(std::int64_t id, std::int64_t champion = 103, bool win = true) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.championId = champion;
+    g.win = win;
+    g.queueId = 420;
+    g.position = q("mid");
+    g.played = Date::fromUnix(1'765'000'000 + id);
+    return g;
+}
+
+std::vector<client::RecentGame> games(int count) {
+    std::vector<client::RecentGame> list;
+    for (int i = 1; i <= count; ++i) list.push_back(game(i));
+    return list;
+}
+
+// A detail with the player's line (champion 103) and, when `opponent`, a lane opponent (238).
+records::MatchDetail detail(bool own = true, bool opponent = true) {
+    records::MatchDetail d;
+    records::MatchDetail::Line me;
+    me.id = 1;
+    me.team = 100;
+    me.championId = 103;
+    me.me = own;
+    records::MatchDetail::Line foe;
+    foe.id = 6;
+    foe.team = 200;
+    foe.championId = 238;
+    d.lines = {me, foe};
+    if (opponent) d.opponent = 6;
+    return d;
+}
+
+struct Rig {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withClient = false}};
+    TovlinModel& m = rig.model();
+
+    // The profile page's match list of a known player, with `count` games.
+    Rig& matches(int count = 3) {
+        client::Profile profile;
+        profile.name = q("Me#EUW");
+        profile.puuid = q("puuid-1");
+        m.profile.set(profile);
+        m.storedMatches.set(games(count));
+        m.page.set(view::Page::profile);
+        m.profileTab.set(model::ProfileTab::matches);
+        return *this;
+    }
+    // Game `id` open with its detail and replay state.
+    Rig& open(std::int64_t id, std::optional<records::MatchDetail> d = detail(), const char* replay = nullptr) {
+        m.matchesView.mutate([&](MatchesView& v) {
+            v.open = id;
+            v.detail = std::move(d);
+            if (replay) v.replay = records::history::ReplayState{q(replay), std::nullopt};
+        });
+        return *this;
+    }
+    std::optional<QString> run(const Command& command) { return Dispatch::execute(command, m); }
+};
+
+TEST(MatchCommands, TheProfileGateNamesTheCommandItRefuses) {
+    struct Case {
+        const char* what;
+        Command command;
+        const char* refusal;
+    };
+    const std::vector<Case> cases{
+        {"matchChampion", c::MatchChampion{103}, "matchChampion: not offered now"},
+        {"openMatch", c::OpenMatch{1}, "openMatch: not offered now"},
+        {"moreMatches", c::MoreMatches{}, "moreMatches: not offered now"},
+        {"replay", c::Replay{true}, "replay: not offered now"},
+    };
+    for (const Case& k : cases) {
+        Rig champions;
+        champions.matches();
+        champions.m.page.set(view::Page::champions);
+        EXPECT_EQ(champions.run(k.command), q(k.refusal)) << k.what << " on the champions page";
+        Rig noProfile;
+        noProfile.matches();
+        noProfile.m.profile.set(std::nullopt);
+        EXPECT_EQ(noProfile.run(k.command), q(k.refusal)) << k.what << " without a profile";
+        Rig unsupported;
+        unsupported.matches();
+        unsupported.m.current().unsupported.set(true);
+        EXPECT_EQ(unsupported.run(k.command), q(k.refusal)) << k.what << " on an unsupported match";
+    }
+}
+
+TEST(MatchCommands, TheChampionFilterOffersTheFiveMostPlayedOfTheFilteredGames) {
+    Rig r;
+    r.matches();
+    // Champions 1 to 6 with 3, 2, 2, 2, 2 and 1 games; 2 to 5 tie on games and wins.
+    std::vector<client::RecentGame> list;
+    std::int64_t id = 1;
+    for (const auto& [champion, count] : std::vector<std::pair<int, int>>{{6, 1}, {5, 2}, {4, 2}, {1, 3}, {3, 2}, {2, 2}})
+        for (int i = 0; i < count; ++i) list.push_back(game(id++, champion));
+    r.m.storedMatches.set(list);
+    EXPECT_EQ(r.run(c::MatchChampion{6}), q("matchFilter: not among the champions"));
+    EXPECT_EQ(r.run(c::MatchChampion{5}), std::nullopt);
+    EXPECT_EQ(r.m.matchesView->champion, 5);
+    // The list is filtered to champion 5 now: only it can be chosen again.
+    EXPECT_EQ(r.run(c::MatchChampion{1}), q("matchFilter: not among the champions"));
+    EXPECT_EQ(r.run(c::MatchChampion{std::nullopt}), std::nullopt);
+    EXPECT_EQ(r.m.matchesView->champion, std::nullopt);
+    EXPECT_EQ(r.run(c::MatchChampion{1}), std::nullopt);
+}
+
+TEST(MatchCommands, OpenMatchTakesAShownGameAndMoreMatchesShowsTwentyMore) {
+    Rig r;
+    r.matches(40);
+    EXPECT_EQ(r.run(c::OpenMatch{21}), q("openMatch: not in the list"));
+    EXPECT_EQ(r.run(c::OpenMatch{99}), q("openMatch: not in the list"));
+    EXPECT_EQ(r.run(c::MoreMatches{}), std::nullopt);
+    EXPECT_EQ(r.m.matchesView->limit, 40);
+    EXPECT_EQ(r.run(c::MoreMatches{}), q("moreMatches: no more"));  // exactly the limit
+    EXPECT_EQ(r.run(c::OpenMatch{21}), std::nullopt);
+    EXPECT_EQ(r.m.matchesView->open, 21);
+    EXPECT_EQ(r.run(c::OpenMatch{21}), std::nullopt);
+    EXPECT_EQ(r.m.matchesView->open, std::nullopt);  // the open game closes
+    EXPECT_EQ(r.m.matchesView->limit, 40);
+
+    Rig filtered;
+    filtered.matches(3);
+    filtered.m.matchesOnly.set(std::set<std::int64_t>{2});
+    EXPECT_EQ(filtered.run(c::OpenMatch{1}), q("openMatch: not in the list"));
+}
+
+TEST(MatchCommands, ReplayNeedsAQuietPhaseTheOverviewTabAndTheClientsOffer) {
+    using Setup = std::function<void(Rig&)>;
+    struct Case {
+        const char* what;
+        bool watch;
+        Setup given;
+        std::optional<const char*> refusal;
+    };
+    const std::vector<Case> cases{
+        {"champion select", true, [](Rig& r) { r.m.phase.set(model::phases::champSelect); },
+         "replay: not in champion select or a game"},
+        {"in game", false, [](Rig& r) { r.m.phase.set(model::phases::inProgress); },
+         "replay: not in champion select or a game"},
+        {"rating tab", true, [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::rating; }); },
+         "replay: not offered now"},
+        {"open game hidden by a filter", true,
+         [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.champion = 238; }); }, "replay: not offered now"},
+        {"download while watch is offered", false, [](Rig&) {}, "replay: not offered now"},
+        {"no replay state", true, [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.replay.reset(); }); },
+         "replay: not offered now"},
+        {"watch from the lobby", true, [](Rig& r) { r.m.phase.set(model::phases::lobby); }, std::nullopt},
+        {"watch without a client", true, [](Rig&) {}, std::nullopt},
+        {"download to retry", false,
+         [](Rig& r) {
+             r.m.phase.set(model::phases::endOfGame);
+             r.open(2, detail(), "retryDownload");
+         },
+         std::nullopt},
+    };
+    for (const Case& k : cases) {
+        Rig r;
+        r.matches().open(2, detail(), "watch");
+        k.given(r);
+        const auto refusal = r.run(c::Replay{k.watch});
+        if (k.refusal) {
+            EXPECT_EQ(refusal, q(*k.refusal)) << k.what;
+        } else {
+            EXPECT_EQ(refusal, std::nullopt) << k.what;
+        }
+    }
+}
+
+TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
+    using Setup = std::function<void(Rig&)>;
+    struct Case {
+        const char* what;
+        Setup given;
+        std::optional<const char*> refusal;
+    };
+    const std::vector<Case> cases{
+        {"no open game", [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.open.reset(); }); },
+         "analyse: not offered now"},
+        {"detail loading", [](Rig& r) { r.open(2, std::nullopt); }, "analyse: not offered now"},
+        {"no line of the player", [](Rig& r) { r.open(2, detail(false)); }, "analyse: not offered now"},
+        {"damage tab", [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::damage; }); },
+         "analyse: not offered now"},
+        {"review working",
+         [](Rig& r) { r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{true, std::nullopt, std::nullopt}; }); },
+         "analyse: not offered now"},
+        {"preview even with the coach off",
+         [](Rig& r) {
+             r.m.preview = true;
+             r.rig.settings->setCoach(coach::Engine::off);
+         },
+         "analyse: not in a preview"},
+        {"coach off", [](Rig& r) { r.rig.settings->setCoach(coach::Engine::off); }, "analyse: the coach is off"},
+        {"coach page", [](Rig& r) { r.m.page.set(view::Page::coach); }, "analyse: not offered now"},
+        {"a finished review again", [](Rig& r) {
+             r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{false, coach::Analysis{}, std::nullopt}; });
+         },
+         std::nullopt},
+    };
+    for (const Case& k : cases) {
+        Rig r;
+        r.matches().open(2);
+        r.rig.settings->setCoach(coach::Engine::apple);
+        k.given(r);
+        const auto before = r.m.coaching.get();
+        const auto refusal = r.run(c::Analyse{});
+        if (k.refusal) {
+            EXPECT_EQ(refusal, q(*k.refusal)) << k.what;
+            EXPECT_EQ(r.m.coaching.get(), before) << k.what << ": a refusal starts nothing";
+        } else {
+            EXPECT_EQ(refusal, std::nullopt) << k.what;
+            ASSERT_TRUE(r.m.coaching->contains(2)) << k.what;
+            EXPECT_TRUE(tovlin::test::spinUntil([&] { return !r.m.coaching->at(2).working; }));
+        }
+    }
+}
+
+TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
+    Rig r;
+    r.matches();
+    r.m.page.set(view::Page::live);
+    r.m.clientRunning.set(true);
+    r.m.current().unsupported.set(false);
+    r.m.phase.set(model::phases::endOfGame);
+    r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
+    r.rig.settings->setCoach(coach::Engine::apple);
+    r.open(2);
+    EXPECT_EQ(r.run(c::Analyse{}), q("analyse: not offered now")) << "the open game is not the ended one";
+    r.open(3);
+    EXPECT_EQ(r.run(c::Analyse{}), std::nullopt);
+    EXPECT_TRUE(r.m.coaching->contains(3));
+}
+
+TEST(MatchCommands, DetailTabNeedsTheTabsOfTheShownGame) {
+    Rig r;
+    r.matches();
+    EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::rating}), q("detailTab: not offered now")) << "nothing open";
+    r.open(2, std::nullopt);
+    EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::rating}), q("detailTab: not offered now")) << "loading";
+    r.open(2, detail(false));
+    EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::rating}), q("detailTab: not offered now")) << "no own line";
+    r.open(2);
+    EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::damage}), std::nullopt);
+    EXPECT_EQ(r.m.matchesView->detailTab, Tab::damage);
+    r.m.profileTab.set(model::ProfileTab::overview);
+    EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::overview}), q("detailTab: not offered now")) << "tab hidden";
+}
+
+TEST(MatchCommands, NotesAreStoredUnderTheChampionAndTheMatchupKeys) {
+    Rig r;
+    r.matches().open(2);
+    r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::rating; });
+    EXPECT_EQ(r.run(c::Note{q("champion"), q("ward more")}), q("note: not offered now")) << "no rating data yet";
+    r.m.matchesView.mutate([](MatchesView& v) { v.extras = model::OpenExtras{2, Lang::en, records::Rating::Card{}, {}, {}}; });
+
+    EXPECT_EQ(r.run(c::Note{q("champion"), q("ward more")}), std::nullopt);
+    EXPECT_EQ(r.run(c::Note{q("matchup"), q("respect level 6\nback off")}), std::nullopt);
+    const settings::Notes expected{{q("103"), q("ward more")}, {q("103-238"), q("respect level 6\nback off")}};
+    EXPECT_EQ(r.rig.settings->notes(), expected);
+    EXPECT_EQ(r.run(c::Note{q("champion"), QString()}), std::nullopt);
+    EXPECT_EQ(r.rig.settings->notes(), (settings::Notes{{q("103-238"), q("respect level 6\nback off")}}));
+
+    r.rig.settings->setLang(Lang::hu);  // the rating data were made in English
+    EXPECT_EQ(r.run(c::Note{q("champion"), q("x")}), q("note: not offered now"));
+    r.rig.settings->setLang(Lang::en);
+    r.open(2, detail(true, false));
+    r.m.matchesView.mutate([](MatchesView& v) { v.extras = model::OpenExtras{2, Lang::en, records::Rating::Card{}, {}, {}}; });
+    EXPECT_EQ(r.run(c::Note{q("matchup"), q("x")}), q("note: not offered now")) << "no lane opponent";
+    r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::overview; });
+    EXPECT_EQ(r.run(c::Note{q("champion"), q("x")}), q("note: not offered now")) << "overview tab";
+}
+
+TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
+    Rig r;
+    r.matches();
+    r.m.storedAccount.set(q("puuid-1"));
+    r.m.profileTab.set(model::ProfileTab::overview);
+    EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no LP history";
+    const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
+    ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{9, 420, std::nullopt, gold}, q("puuid-1")));
+    EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "its game is not in the history";
+    ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{2, 420, std::nullopt, gold}, q("puuid-1")));
+    EXPECT_EQ(r.run(c::LpWindow{false}), std::nullopt);
+    EXPECT_FALSE(r.m.matchesView->lpWeek);
+    r.m.profileTab.set(model::ProfileTab::progress);
+    EXPECT_EQ(r.run(c::LpWindow{true}), std::nullopt);
+    EXPECT_TRUE(r.m.matchesView->lpWeek);
+    r.m.profileTab.set(model::ProfileTab::season);
+    EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no chart on the season tab";
+}
+
+TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
+    Rig r;
+    r.matches();
+    r.m.page.set(view::Page::live);
+    EXPECT_EQ(r.run(c::SummaryDetails{}), q("summaryDetails: not offered now"));
+    r.m.clientRunning.set(true);
+    r.m.current().unsupported.set(false);
+    r.m.phase.set(model::phases::endOfGame);
+    r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
+    EXPECT_EQ(r.run(c::SummaryDetails{}), std::nullopt);
+    EXPECT_EQ(r.m.page.get(), view::Page::profile);
+    EXPECT_EQ(r.m.profileTab.get(), model::ProfileTab::matches);
+    EXPECT_EQ(r.m.openGameId.get(), 3);
+}
+
+TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
+    Rig home;
+    home.matches(6);
+    home.m.page.set(view::Page::live);
+    EXPECT_EQ(home.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "no client: no home page";
+    home.m.clientRunning.set(true);
+    EXPECT_EQ(home.run(c::HomeMatch{6}), q("homeMatch: not offered now")) << "the sixth game";
+    home.m.manualStep.set(view::Step::lobby);
+    EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "a step is shown";
+    home.m.manualStep.set(std::nullopt);
+    home.m.profile.set(client::Profile{});
+    EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "an empty profile";
+    home.m.profile.set(std::nullopt);
+    EXPECT_EQ(home.run(c::HomeMatch{5}), std::nullopt);
+    EXPECT_EQ(home.m.page.get(), view::Page::profile);
+    EXPECT_EQ(home.m.openGameId.get(), 5);
+
+    Rig overview;
+    overview.matches(3);
+    overview.m.profileTab.set(model::ProfileTab::overview);
+    overview.m.storeLookup(model::Lookup{});
+    EXPECT_EQ(overview.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "a lookup is shown";
+    overview.m.storeLookup(std::nullopt);
+    EXPECT_EQ(overview.run(c::HomeMatch{1}), std::nullopt);
+    EXPECT_EQ(overview.m.profileTab.get(), model::ProfileTab::matches);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

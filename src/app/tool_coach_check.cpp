@@ -12,6 +12,7 @@
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "gamedata/static_data_error.h"
+#include "model/queue_names.h"
 #include "records/match_detail.h"
 #include "records/match_store.h"
 #include "settings/defaults_store.h"
@@ -115,22 +116,9 @@ void checkGame(const records::MatchStore& store, const records::MatchStore::Row&
 }  // namespace
 
 std::optional<QString> queueNameText(std::optional<std::int64_t> queueId) {
-    if (!queueId) return std::nullopt;
-    L10n::Key key = L10n::Key::queueOther;
-    switch (*queueId) {
-    case 420: key = L10n::Key::queueSolo; break;
-    case 440: key = L10n::Key::queueFlex; break;
-    case 400: key = L10n::Key::queueDraft; break;
-    case 430: key = L10n::Key::queueBlind; break;
-    case 490: key = L10n::Key::queueQuick; break;
-    case 480: key = L10n::Key::queueSwift; break;
-    case 450: key = L10n::Key::queueAram; break;
-    case 830: case 840: case 850: case 870: case 880: case 890: key = L10n::Key::queueCoop; break;
-    case 900: case 1010: case 1900: key = L10n::Key::queueUrf; break;
-    case 0: key = L10n::Key::queueCustom; break;
-    default: break;
-    }
-    return L10n::text(key, Lang::en);
+    const std::optional<L10n::Key> key = model::queueNameKey(queueId);
+    if (!key) return std::nullopt;
+    return L10n::text(*key, Lang::en);
 }
 
 CoachCheckSources CoachCheckSources::standard() {

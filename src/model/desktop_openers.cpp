@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace tovlin::model::desktop {
 namespace {
 
@@ -56,6 +58,21 @@ std::optional<QString> fileInside(const QString& file, const std::vector<QString
         if (path.startsWith(prefix)) return path;
     }
     return std::nullopt;
+}
+
+void openLocalFolder(const QString& folder, const std::vector<QString>& folders) {
+    const QFileInfo info(folder);
+    const QString path = info.isAbsolute() && info.isDir() ? info.canonicalFilePath() : QString();
+    const auto holds = [&](const QString& root) {
+        const QString canonical = root.isEmpty() ? QString() : QFileInfo(root).canonicalFilePath();
+        if (canonical.isEmpty()) return false;
+        return path == canonical || path.startsWith(canonical.endsWith(QLatin1Char('/')) ? canonical : canonical + QLatin1Char('/'));
+    };
+    if (path.isEmpty() || std::none_of(folders.begin(), folders.end(), holds)) {
+        log("recording: not a recording folder, not opened");
+        return;
+    }
+    openFolder(path);
 }
 
 void revealInFileManager(const QString& file) {

@@ -1,4 +1,4 @@
-// The desktop's openers: a web link in the browser, a file shown in the file manager. Both
+// The desktop's openers: a web link in the browser, a folder or a file shown in the file manager. Both
 // start their program detached (never waited for, never through a shell) and log one line
 // when it cannot be started.
 #pragma once
@@ -18,6 +18,10 @@ bool startDetached(const QString& program, const QStringList& arguments);
 
 // Opens an http or https link with xdg-open; any other link is refused with a log line.
 void openWebLink(const QUrl& url);
+
+// Opens an existing folder that is one of `folders` or inside one in the file manager with
+// xdg-open; anything else (a file, a missing path, a folder elsewhere) is refused with a log line.
+void openLocalFolder(const QString& folder, const std::vector<QString>& folders);
 
 // The file's canonical path when it is an existing file inside one of `folders` (compared
 // after resolving links, so a link out of a folder does not count).

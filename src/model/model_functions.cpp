@@ -54,7 +54,13 @@ ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QStrin
     f.eventSocket = [](const client::LCUClient& c) -> std::unique_ptr<client::EventSocket> {
         return client::LCUSocket::open(c.port, c.password);
     };
-    f.openLink = [](const QUrl& url) { desktop::openWebLink(url); };
+    // A local link opens a recording folder in the file manager; any other, the browser.
+    f.openLink = [allowedFolders](const QUrl& url) {
+        if (url.isLocalFile())
+            desktop::openLocalFolder(url.toLocalFile(), allowedFolders());
+        else
+            desktop::openWebLink(url);
+    };
     f.revealFile = [allowedFolders](const QString& file) {
         const std::optional<QString> inside = desktop::fileInside(file, allowedFolders());
         if (!inside) {

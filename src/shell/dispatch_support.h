@@ -5,6 +5,7 @@
 #include "foundation/task.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
+#include "shell/page_commands.h"
 #include "shell/snapshot_assembly.h"
 
 #include <QString>
@@ -35,6 +36,13 @@ namespace tovlin::shell::dispatch {
 // profile is loaded.
 [[nodiscard]] inline bool profileCommandsOffered(const model::TovlinModel& m) {
     return m.page.get() == view::Page::profile && notUnsupported(m) && m.profile->has_value();
+}
+
+// The check every profile-page command passes first.
+template <class C>
+[[nodiscard]] Refusal profileGate(const C& c, const model::TovlinModel& m) {
+    if (!profileCommandsOffered(m)) return notOffered(c);
+    return std::nullopt;
 }
 
 // Starts one model operation as a task nobody keeps; the operation reports its own outcome.

@@ -14,12 +14,6 @@ namespace tovlin::shell::dispatch {
 
 namespace {
 
-template <class C>
-Refusal profileGate(const C& c, const model::TovlinModel& m) {
-    if (!profileCommandsOffered(m)) return notOffered(c);
-    return std::nullopt;
-}
-
 // The phases in which the client downloads or plays a replay (the empty one: no client).
 bool replayPhase(const QString& phase) {
     return phase.isEmpty() || phase == model::phases::none || phase == model::phases::lobby ||

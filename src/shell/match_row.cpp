@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/queue_names.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
 #include "shell/profile_texts.h"
@@ -70,7 +71,7 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     row.win = game.win;
     if (game.queueId != aramQueue && game.position != league::lane::all)
         row.position = wire(L10n::laneName(game.position, lang));
-    row.queue = wire(queueNameKey(game.queueId).value_or(Key::queueOther), lang);
+    row.queue = wire(model::queueNameKey(game.queueId).value_or(Key::queueOther), lang);
     if (const std::optional<records::MatchStats::KDA> kda = records::MatchStats::kdaParts(game.kda)) {
         row.kda = std::vector<std::int64_t>{kda->kills, kda->deaths, kda->assists};
         const double ratio = static_cast<double>(kda->kills + kda->assists) /

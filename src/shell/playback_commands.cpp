@@ -5,8 +5,8 @@
 #include "recording/markers.h"
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
+#include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
-#include "shell/profile_gate.h"
 #include "shell/recording_records.h"
 #include "shell/shown_recordings.h"
 

@@ -1,25 +1,13 @@
 // The profile page's commands that the model's present state carries: the lookup field, the
 // match list's filters and the profile tab.
 #include "model/tovlin_model.h"
+#include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
 
 #include <array>
 #include <utility>
 
 namespace tovlin::shell::dispatch {
-
-namespace {
-
-// The page is profile, the match is not unsupported and the profile is loaded.
-template <class C>
-Refusal profileGate(const C& c, const model::TovlinModel& m) {
-    if (m.page.get() != view::Page::profile || m.current().unsupported.get() == true || !m.profile.get()) {
-        return notOffered(c);
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 Refusal handle(const commands::LookupTyped& c, model::TovlinModel& m) {
     // Never refused: outside the lookup field's page it changes nothing.

@@ -1,19 +1,15 @@
-// Small texts of the profile pages: the name of a queue, a per-minute value and a number with
-// one fraction digit, in the interface language.
+// Small texts of the profile pages: a per-minute value and a number with one fraction digit, in
+// the interface language.
 #pragma once
 
-#include "foundation/l10n.h"
 #include "foundation/lang.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <optional>
 
 namespace tovlin::shell {
 
-// The key of a queue's name; "other mode" for an id it does not name, none without an id.
-[[nodiscard]] std::optional<L10n::Key> queueNameKey(std::optional<std::int64_t> queueId);
 // The value per minute of `seconds`, a game shorter than a minute counting as one, with one fraction digit.
 [[nodiscard]] QString perMinuteText(std::int64_t value, std::int64_t seconds, Lang lang);
 // Exactly one fraction digit in the language's locale (4 → "4.0", 2.5 → "2,5" in Hungarian).

@@ -77,15 +77,29 @@ TEST_F(Openers, WebLinkGoesToTheOpenerAsOneArgument) {
     EXPECT_EQ(openerArguments(), (QStringList{QStringLiteral("1"), QStringLiteral("https://example.com/patch%20notes?a=1&b=2")}));
 }
 
-TEST_F(Openers, OnlyWebLinksAreOpened) {
+TEST_F(Openers, OnlyWebLinksAndRecordingFoldersAreOpened) {
     installOpener();
     tovlin::test::LogCapture log;
-    for (const char* link : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com/x", "/usr/bin/xterm",
-                             "tovlin.desktop", "http://"})
+    for (const char* link : {"javascript:alert(1)", "ftp://example.com/x", "/usr/bin/xterm", "tovlin.desktop", "http://"})
         functions.openLink(QUrl(QString::fromLatin1(link)));
-    EXPECT_EQ(log.count("combo video: not a web link, not opened"), 6);
+    EXPECT_EQ(log.count("combo video: not a web link, not opened"), 5);
+    // Local links: only an existing folder that is a recording folder or inside one.
+    const QString video = dir.write(QStringLiteral("My Recordings/game.mp4"), "video");
+    for (const QString& path : {QStringLiteral("/etc/passwd"), QStringLiteral("/etc"), video, dir.path(),
+                                recordings + QStringLiteral("/missing")})
+        functions.openLink(QUrl::fromLocalFile(path));
+    EXPECT_EQ(log.count("recording: not a recording folder, not opened"), 5);
+    EXPECT_FALSE(QFileInfo::exists(argvFile()));
     functions.openLink(QUrl(QStringLiteral("HTTP://example.com/")));
     EXPECT_EQ(openerArguments().value(1), QStringLiteral("http://example.com/"));
+}
+
+TEST_F(Openers, ARecordingFolderOpensInTheFileManager) {
+    installOpener();
+    const QString inner = backup + QStringLiteral("/2026");
+    ASSERT_TRUE(QDir().mkpath(inner));
+    functions.openLink(QUrl::fromLocalFile(inner));
+    EXPECT_EQ(openerArguments(), (QStringList{QStringLiteral("1"), QFileInfo(inner).canonicalFilePath()}));
 }
 
 TEST_F(Openers, RevealShowsTheFolderOfARecordingWhosePathHasBlanks) {

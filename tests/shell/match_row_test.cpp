@@ -129,10 +129,6 @@ TEST_F(MatchRow, LineupTexts) {
 }
 
 TEST_F(MatchRow, ProfileTexts) {
-    EXPECT_EQ(queueNameKey(std::nullopt), std::nullopt);
-    EXPECT_EQ(queueNameKey(860), Key::queueOther);
-    EXPECT_EQ(queueNameKey(1010), Key::queueUrf);
-    EXPECT_EQ(queueNameKey(0), Key::queueCustom);
     EXPECT_EQ(perMinuteText(200, 1800, Lang::en), QStringLiteral("6.7"));
     EXPECT_EQ(perMinuteText(200, 1800, Lang::hu), QStringLiteral("6,7"));
     EXPECT_EQ(perMinuteText(5, 30, Lang::en), QStringLiteral("5.0"));  // under a minute divides by one

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <cstdio>
+
 namespace tovlin::app {
 
 std::int64_t eventSeconds(const QString& text) {
@@ -45,6 +47,12 @@ QString usageText() {
     return QStringLiteral(
         "usage: tovlin [--test CHAMPION [POSITION [MODE [hu [pro]]]] | --probe | --events [seconds] | "
         "--player NAME#TAG REGION | --otp CHAMPION POSITION [REGION] | --preview <scene>]");
+}
+
+void printError(const QString& text) {
+    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
+    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
 }
 
 }  // namespace tovlin::app

@@ -43,6 +43,9 @@ using Mode = std::variant<TestMode, ProbeMode, EventsMode, PlayerMode, OtpMode, 
 // One line for standard error with a usage error.
 [[nodiscard]] QString usageText();
 
+// Writes the text and a line feed to standard error.
+void printError(const QString& text);
+
 inline constexpr int usageStatus = 64;
 
 }  // namespace tovlin::app

@@ -20,16 +20,6 @@
 
 namespace tovlin::app {
 
-namespace {
-
-void printError(const QString& text) {
-    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
-    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
-}
-
-}  // namespace
-
 shell::ServeLoop::Parts serveParts() {
     shell::ServeLoop::Parts parts;
     parts.build = [](model::TovlinModel& model) { return shell::viewState(model); };

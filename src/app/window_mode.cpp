@@ -27,12 +27,6 @@ namespace tovlin::app {
 
 namespace {
 
-void printError(const QString& text) {
-    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
-    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
-}
-
 QCoro::Task<> stageThenStart(model::TovlinModel* model, preview::Scene scene, CancelToken stop) {
     preview::StageWaits waits;
     waits.stop = std::move(stop);

@@ -32,4 +32,11 @@ std::vector<client::RecentGame> recentGamesWithoutAram(const std::vector<client:
     return kept;
 }
 
+std::optional<client::RecentGame> gameWithId(const std::vector<client::RecentGame>& games, std::int64_t gameId) {
+    const auto it = std::find_if(games.begin(), games.end(),
+                                 [&](const client::RecentGame& g) { return g.gameId == gameId; });
+    if (it == games.end()) return std::nullopt;
+    return *it;
+}
+
 }  // namespace tovlin::model

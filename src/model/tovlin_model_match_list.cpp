@@ -8,17 +8,6 @@
 
 namespace tovlin::model {
 
-namespace {
-
-std::optional<client::RecentGame> gameWithId(const std::vector<client::RecentGame>& games, std::int64_t gameId) {
-    const auto it = std::find_if(games.begin(), games.end(),
-                                 [&](const client::RecentGame& g) { return g.gameId == gameId; });
-    if (it == games.end()) return std::nullopt;
-    return *it;
-}
-
-}  // namespace
-
 bool TovlinModel::passesMatchFilters(const client::RecentGame& game, const MatchesView& view) const {
     if (!queueAdmits(view.queue, game.queueId)) return false;
     if (view.lossesOnly && game.win) return false;

@@ -1,5 +1,6 @@
 #include "shell/open_game_view.h"
 
+#include "model/match_filters.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -8,17 +9,6 @@
 
 namespace tovlin::shell {
 
-namespace {
-
-std::optional<client::RecentGame> gameWithId(const std::vector<client::RecentGame>& games, std::int64_t gameId) {
-    const auto it = std::find_if(games.begin(), games.end(),
-                                 [&](const client::RecentGame& g) { return g.gameId == gameId; });
-    if (it == games.end()) return std::nullopt;
-    return *it;
-}
-
-}  // namespace
-
 std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
     const model::MatchesView& view = m.matchesView.get();
     if (m.page.get() == view::Page::profile) {
@@ -26,14 +16,14 @@ std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
             !view.open) {
             return std::nullopt;
         }
-        const std::optional<client::RecentGame> row = gameWithId(m.filteredGames(), *view.open);
+        const std::optional<client::RecentGame> row = model::gameWithId(m.filteredGames(), *view.open);
         if (!row) return std::nullopt;
         return ShownOpenGame{*row, false};
     }
     if (m.page.get() == view::Page::live) {
         if (!dispatch::summaryShown(m)) return std::nullopt;
         const std::int64_t ended = m.gameEnd->value().gameId;
-        const std::optional<client::RecentGame> row = gameWithId(m.recentGames(), ended);
+        const std::optional<client::RecentGame> row = model::gameWithId(m.recentGames(), ended);
         if (!row || view.open != ended || !view.detail) return std::nullopt;
         return ShownOpenGame{*row, true};
     }

@@ -26,12 +26,6 @@
 namespace tovlin::app {
 namespace {
 
-void printError(const QString& text) {
-    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
-    (void)std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
-    std::fflush(stderr);
-}
-
 // Runs the mode the command line asked for; its value is the process exit status.
 int run(const QStringList& arguments) {
     return std::visit(

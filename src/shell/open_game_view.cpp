@@ -52,6 +52,21 @@ bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) 
     return it != recordings.end() && it->second.hasVideo;
 }
 
+std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {
+    if (m.preview) return std::nullopt;
+    const std::optional<ShownOpenGame> shown = shownOpenGame(m);
+    if (!shown || !shown->row.gameId) return std::nullopt;
+    const std::int64_t id = *shown->row.gameId;
+    if (!shown->summary && m.autoGameId.get() != id) return std::nullopt;
+    if (m.matchesView->open != id || !shownGameHasCoach(m)) return std::nullopt;
+    const std::map<std::int64_t, model::Coaching>& coaching = m.coaching.get();
+    if (const auto it = coaching.find(id); it != coaching.end() && (it->second.analysis || it->second.working))
+        return std::nullopt;
+    if (!m.matchesView->detail || m.matchesView->detail->gold.empty()) return std::nullopt;
+    if (!m.settings().coachAuto() || m.settings().coach() != coach::Engine::apple) return std::nullopt;
+    return id;
+}
+
 std::set<QString> shownGameNoteFields(const model::TovlinModel& m, const ShownOpenGame& shown) {
     const model::MatchesView& view = m.matchesView.get();
     if (!shownGameHasTabs(m) || view.detailTab != model::MatchesView::DetailTab::rating) return {};

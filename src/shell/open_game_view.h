@@ -36,6 +36,11 @@ struct ShownOpenGame {
 [[nodiscard]] bool shownGameHasTabs(const model::TovlinModel& m);
 [[nodiscard]] bool shownGameHasCoach(const model::TovlinModel& m);
 [[nodiscard]] bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown);
+// The open game due for automatic analysis: the summary's game, or the matches tab's when it
+// was opened from elsewhere; it shows its coach block, has no review and none working, its
+// detail has a gold timeline, and the on-device coach reviews automatically. None otherwise,
+// and always in a preview.
+[[nodiscard]] std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m);
 [[nodiscard]] std::set<QString> shownGameNoteFields(const model::TovlinModel& m, const ShownOpenGame& shown);
 
 }  // namespace tovlin::shell

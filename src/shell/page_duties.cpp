@@ -82,6 +82,10 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
         });
     });
     if (hadKey && !coachKey) m.coachOpen.set(std::nullopt);
+
+    // A game due for analysis is analysed automatically at most once per run.
+    if (const std::optional<std::int64_t> due = autoAnalysisTarget(m); due && m_analysed.insert(*due).second)
+        m.analyseOpenGame(std::nullopt);
 }
 
 SnapshotSender::Duties PageDuties::duties(Clock::Duration longest) {

@@ -11,7 +11,9 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
+#include <set>
 
 namespace tovlin::model {
 class TovlinModel;
@@ -48,6 +50,7 @@ private:
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
     KeyedLoad<QString> m_coach;
+    std::set<std::int64_t> m_analysed;  // games analysed automatically in this run
 };
 
 }  // namespace tovlin::shell

@@ -1,9 +1,13 @@
 // The round's open-game duties: a game asked to open from elsewhere opens on the first round
-// that finds it in the match list, and the summary opens the ended game once the history has it.
+// that finds it in the match list, the summary opens the ended game once the history has it,
+// and a game due for analysis is analysed automatically once per run.
 #include "shell/page_duties.h"
 
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "shell/open_game_view.h"
+#include "support/coro_test.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,83 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     EXPECT_EQ(m.matchesView->open, 5);
     duties.afterBuild(view::ViewState{});  // still loading: it is not opened again, which would close it
     EXPECT_EQ(m.matchesView->open, 5);
+}
+
+// The summary showing game 5 with its detail loaded (the player's line, a gold timeline), the
+// on-device coach reviewing automatically; the reviews asked are counted.
+struct AutoAnalysis : OpenGameDuties {
+    AutoAnalysis() {
+        m.clientRunning.set(true);
+        m.current().unsupported.set(false);
+        m.phase.set(model::phases::endOfGame);
+        m.page.set(view::Page::live);
+        m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
+        m.storedMatches.set({game(5)});
+        m.settings().setCoach(coach::Engine::apple);
+        m.settings().setCoachAuto(true);
+        m.functions.appleAnalysis = [this](QString, Lang) -> QCoro::Task<coach::Review> {
+            ++asked;
+            co_return coach::Review{};
+        };
+        duties.afterBuild(view::ViewState{});  // opens the ended game
+        records::MatchDetail detail;
+        records::MatchDetail::Line own;
+        own.id = 1;
+        own.championId = 103;
+        own.me = true;
+        detail.lines = {own};
+        detail.gold = {{1, 100}, {2, 250}};
+        m.matchesView.mutate([&](model::MatchesView& v) { v.detail = detail; });
+    }
+    int asked = 0;
+};
+
+TEST_F(AutoAnalysis, ADueGameIsAnalysedOnceAndNeverAgainOnceItHasAReview) {
+    ASSERT_EQ(m.matchesView->open, 5);
+    EXPECT_EQ(autoAnalysisTarget(m), 5);
+    duties.afterSnapshot(view::ViewState{});
+    duties.afterSnapshot(view::ViewState{});
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coaching->count(5) && m.coaching->at(5).analysis; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(autoAnalysisTarget(m), std::nullopt) << "a stored review is never asked again";
+}
+
+TEST_F(AutoAnalysis, AFailedAutomaticReviewIsNotAskedAgainInTheSameRun) {
+    m.functions.appleAnalysis = [this](QString, Lang) -> QCoro::Task<coach::Review> {
+        ++asked;
+        throw std::runtime_error("no model");
+        co_return coach::Review{};
+    };
+    for (int round = 0; round < 3; ++round) {
+        duties.afterSnapshot(view::ViewState{});
+        tovlin::test::spinUntil([&] { return m.coaching->count(5) && !m.coaching->at(5).working; });
+    }
+    EXPECT_EQ(autoAnalysisTarget(m), 5) << "still due: only the run's memory holds it back";
+    EXPECT_EQ(asked, 1);
+}
+
+TEST_F(AutoAnalysis, NotDueWithoutTheOnDeviceCoachAGoldTimelineOrInAPreview) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"the coach is claude", [&] { m.settings().setCoach(coach::Engine::claude); }},
+        {"automatic review off", [&] { m.settings().setCoachAuto(false); }},
+        {"no gold timeline", [&] { m.matchesView.mutate([](model::MatchesView& v) { v.detail->gold.clear(); }); }},
+        {"another tab", [&] { m.matchesView.mutate([](model::MatchesView& v) { v.detailTab = model::MatchesView::DetailTab::damage; }); }},
+        {"a preview", [&] { m.preview = true; }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const model::MatchesView before = m.matchesView.get();
+        const bool wasPreview = m.preview;
+        change();
+        EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
+        duties.afterSnapshot(view::ViewState{});
+        m.matchesView.set(before);
+        m.preview = wasPreview;
+        m.settings().setCoach(coach::Engine::apple);
+        m.settings().setCoachAuto(true);
+    }
+    tovlin::test::spinUntil([] { return false; }, std::chrono::milliseconds(50));
+    EXPECT_EQ(asked, 0);
 }
 
 }  // namespace

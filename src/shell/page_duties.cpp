@@ -5,6 +5,7 @@
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
 #include "shell/open_game_view.h"
+#include "shell/shown_recordings.h"
 #include "shell/snapshot_assembly.h"
 
 #include <algorithm>
@@ -57,6 +58,9 @@ void PageDuties::afterBuild(const view::ViewState&) {
     }
     // The summary shows the ended game opened as soon as the history holds it.
     if (dispatch::summaryShown(m_model) && !shownOpenGame(m_model)) m_model.openEndedGame();
+    // The recordings list is read again whenever what it lists may have changed, while the
+    // matches tab shows; leaving the tab stops the playback.
+    m_model.followRecordingsKey(matchesShown(m_model) ? std::optional(m_model.recordingsKey()) : std::nullopt);
 }
 
 void PageDuties::afterSnapshot(const view::ViewState&) {

@@ -62,6 +62,27 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     EXPECT_EQ(m.matchesView->open, 5);
 }
 
+TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    m.profile.set(profile);
+    m.storedMatches.set({game(1)});
+    m.page.set(view::Page::profile);
+    m.profileTab.set(model::ProfileTab::matches);
+    duties.afterBuild(view::ViewState{});
+    ASSERT_TRUE(m.matchesView->recordingsAt);
+    EXPECT_EQ(m.matchesView->recordingsAt, m.recordingsKey());
+    const QString first = *m.matchesView->recordingsAt;
+
+    m.storedMatches.set({game(2), game(1)});  // a newer game: the list is read again
+    duties.afterBuild(view::ViewState{});
+    EXPECT_NE(m.matchesView->recordingsAt, first);
+
+    m.profileTab.set(model::ProfileTab::progress);
+    duties.afterBuild(view::ViewState{});
+    EXPECT_EQ(m.matchesView->recordingsAt, std::nullopt);
+}
+
 // The summary showing game 5 with its detail loaded (the player's line, a gold timeline), the
 // on-device coach reviewing automatically; the reviews asked are counted.
 struct AutoAnalysis : OpenGameDuties {

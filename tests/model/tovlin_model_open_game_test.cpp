@@ -245,10 +245,23 @@ TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
     EXPECT_EQ(state.replaysAsked, std::vector<QString>{QStringLiteral("7100000001/download")});
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(metadata), 1);
-    rig.advance(std::chrono::milliseconds(500));
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("downloading"); }));
-    rig.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("watch"); }));
+    // The client's answer to the ask may come after the ask was seen: the pause counts from it,
+    // so the clock moves on in steps until the state is read.
+    const auto readAfter = [&](const char* wanted) {
+        const Clock::TimePoint from = rig.clock.now();
+        const bool read = spinUntil([&] {
+            if (m.matchesView->replay->state == QString::fromLatin1(wanted)) return true;
+            rig.advance(std::chrono::milliseconds(50));
+            return false;
+        });
+        return read ? std::optional(rig.clock.now() - from) : std::nullopt;
+    };
+    const auto pause = readAfter("downloading");
+    ASSERT_TRUE(pause);
+    EXPECT_GE(*pause, std::chrono::milliseconds(500));
+    const auto refresh = readAfter("watch");
+    ASSERT_TRUE(refresh);
+    EXPECT_GE(*refresh, std::chrono::seconds(1));
     EXPECT_EQ(rig.requestsTo(metadata), 3);
 }
 

@@ -1,0 +1,27 @@
+#include "support/test_run.h"
+
+#include "foundation/paths.h"
+#include "foundation/process.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::test {
+
+int runAllTestsInPrivateFolders() {
+    ignoreSigpipe();
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tovlin-home-XXXXXX"));
+    paths::setRootOverride(home.path());
+    qputenv("HOME", home.path().toUtf8());
+    const int status = RUN_ALL_TESTS();
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return status;
+}
+
+}  // namespace tovlin::test

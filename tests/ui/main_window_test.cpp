@@ -1,3 +1,4 @@
+#include "ui/native_pieces.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
 
@@ -6,10 +7,21 @@
 #include "shell/snapshot_assembly.h"
 #include "support/log_capture.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -31,7 +43,21 @@ protected:
         model = &rig.model();
         host = std::make_unique<SnapshotHost>(model);
         update();
-        loaded = loadMainWindow(*host);
+        // The art's peer answers every address with one small picture and notes what it was asked for.
+        gamedata::Fetch fetch = [this](QUrl url) -> QCoro::Task<http::Reply> {
+            artAsked.push_back(url);
+            QImage picture(32, 32, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            co_return http::Reply{200, {}, png};
+        };
+        pieces = std::make_unique<NativePieces>(
+            *model, std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+            nullptr);
+        loaded = loadMainWindow(*host, *pieces);
         ASSERT_TRUE(loaded.window);
         loaded.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
@@ -43,8 +69,10 @@ protected:
     }
 
     // A round of the feed: the model's state into the host, then a frame.
-    void update() {
-        host->apply(shell::viewState(*model));
+    void update() { show(shell::viewState(*model)); }
+    void show(const view::ViewState& state) {
+        QCoreApplication::processEvents();  // the clocks follow the model's changes
+        host->apply(state);
         if (loaded.window) (void)loaded.window->grabWindow();
     }
     QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
@@ -68,6 +96,8 @@ protected:
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
     model::TovlinModel* model = nullptr;
     std::unique_ptr<SnapshotHost> host;
+    std::vector<QUrl> artAsked;
+    std::unique_ptr<NativePieces> pieces;
     LoadedWindow loaded;
 };
 

@@ -1,10 +1,12 @@
 // One host update of a whole champion-select tree (the builders' own output for the full
 // draft preview scene): convert the changed parts and apply them to the keyed lists; and the
 // same with the main window over the host, rendered offscreen after each update.
+#include "ui/native_pieces.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
 
 #include "foundation/json_record.h"
+#include "model/model_rig.h"
 #include "support/fixtures.h"
 #include "view/view_state.h"
 
@@ -63,7 +65,13 @@ void BM_HostUpdateWithWindow(benchmark::State& bench) {
     view::ViewState state = championSelect();
     SnapshotHost host;
     host.apply(state);
-    LoadedWindow loaded = loadMainWindow(host);
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    // The art's peer answers nothing: the portraits stay empty, as before their pictures come.
+    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
+    NativePieces pieces(rig.model(),
+                        std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+                        nullptr);
+    LoadedWindow loaded = loadMainWindow(host, pieces);
     if (!loaded.window) {
         bench.SkipWithError("the main window did not load");
         return;

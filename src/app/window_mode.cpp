@@ -11,9 +11,14 @@
 #include "foundation/log.h"
 #include "foundation/task.h"
 #include "model/tovlin_model.h"
+#include "ui/champion_art.h"
+#include "ui/desktop_notifier.h"
 #include "ui/host_feed.h"
+#include "ui/native_pieces.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
+#include "ui/system_alerts.h"
+#include "ui/tray_menu.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -21,6 +26,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <variant>
 
 namespace tovlin::app {
@@ -34,25 +40,56 @@ QCoro::Task<> stageThenStart(model::TovlinModel* model, preview::Scene scene, Ca
     if (!waits.stop.isCancelled()) model->start();
 }
 
-// Shows `model` in the main window until the window closes; the model is started by `start`.
-int showModel(model::TovlinModel& model, const std::function<void()>& start) {
+// Brings the main window to the front.
+void bringForward(QQuickWindow* window) {
+    if (!window) return;
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+// Shows `model` in the main window until the program quits; the model is started by `start`.
+// Outside a preview the desktop notices are on. The alerts send the notices of the raise
+// moments, so the shell's raise notices do not run here.
+int showModel(model::TovlinModel& model, bool preview, const std::function<void()>& start) {
     model.settings().setChangeHub(&model.changeHub());
+    if (!preview) model.shellNotices = true;
+    // Declared before the engine, so the engine goes first.
+    ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<ui::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);
     ui::HostFeed feed(model, host);
-    ui::LoadedWindow loaded = ui::loadMainWindow(host);
+    ui::LoadedWindow loaded = ui::loadMainWindow(host, pieces);
     if (!loaded.window) {
         printError(QStringLiteral("tovlin: the main window did not load"));
         return 1;
     }
-    QApplication::setQuitOnLastWindowClosed(true);
-    loaded.window->show();
-    QTimer::singleShot(0, &host, [&feed, start] {
+    QQuickWindow* const shown = loaded.window;
+    const QPointer<QQuickWindow> window = shown;
+    pieces.alerts().setWindowInFront([window] { return window && window->isVisible() && window->isActive(); });
+    QObject::connect(&pieces.alerts(), &ui::SystemAlerts::raiseRequested, shown, [window] { bringForward(window); });
+    QObject::connect(&pieces.alerts(), &ui::SystemAlerts::openWindowRequested, shown, [window] { bringForward(window); });
+    // The clocks stand still while the window is hidden.
+    QObject::connect(shown, &QWindow::visibleChanged, &pieces.clock(), &ui::CountdownClock::setShown);
+
+    // With a menu-bar item, closing the window only hides it; without one, closing quits.
+    std::unique_ptr<ui::TrayMenu> tray;
+    if (ui::TrayMenu::available()) {
+        tray = std::make_unique<ui::TrayMenu>(model);
+        QObject::connect(tray.get(), &ui::TrayMenu::openWindowRequested, shown, [window] { bringForward(window); });
+        QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        tray->show();
+    }
+    QApplication::setQuitOnLastWindowClosed(!tray);
+    shown->show();
+    QTimer::singleShot(0, &host, [&feed, &pieces, start] {
         start();
         feed.start();
+        pieces.alerts().start();
     });
     const int status = QApplication::exec();
     feed.stop();
     coach::terminateAllProcesses();
+    tray.reset();
     loaded.engine.reset();
     return status;
 }
@@ -74,7 +111,7 @@ int runWindowed(const QStringList& arguments) {
         model::TovlinModel& model = *run.services.model;
         model.nativeParts.set(false);  // no overlay, recorder, Discord or login item here
         const preview::Scene shown = *scene;
-        const int status = showModel(model, [&model, shown] {
+        const int status = showModel(model, true, [&model, shown] {
             (void)TaskHandle::start(QStringLiteral("preview-stage"), &model, [&model, shown](TaskContext context) {
                 return stageThenStart(&model, shown, context.token());
             });
@@ -91,7 +128,7 @@ int runWindowed(const QStringList& arguments) {
     Services services = assembleServices(AssemblyMode::shellChild);
     services.model->nativeParts.set(false);  // the overlay, recorder and Discord are not started here
     model::TovlinModel& model = *services.model;
-    return showModel(model, [&model] { model.start(); });
+    return showModel(model, false, [&model] { model.start(); });
 }
 
 }  // namespace tovlin::app

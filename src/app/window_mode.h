@@ -1,6 +1,7 @@
 // The windowed program: "tovlin" without arguments (the real client, settings and games
-// stored) and "tovlin --preview <scene>" (the scene's model), each in the main window. Closing
-// the window quits: there is no menu-bar item left behind to bring it back.
+// stored) and "tovlin --preview <scene>" (the scene's model), each in the main window with the
+// menu-bar item when the desktop shows one. Closing the window then hides it; without a
+// menu-bar item closing quits, so no invisible program is left behind.
 #pragma once
 
 #include <QStringList>

@@ -3,6 +3,20 @@
 // expands the list too, so the Q_PROPERTY lines it yields are seen).
 #pragma once
 
+#include <QtGlobal>
+
+namespace tovlin::settings {
+
+// Raising the window at the raise moments is off by default on Linux, where a raise can fail
+// silently or take the focus from the game.
+#ifdef Q_OS_LINUX
+inline constexpr bool raiseByDefault = false;
+#else
+inline constexpr bool raiseByDefault = true;
+#endif
+
+}  // namespace tovlin::settings
+
 #define TOVLIN_SETTINGS(X) \
     X(Lang, lang, Lang, "language", Lang::en) \
     X(bool, autoApply, AutoApply, "autoApply", false) \
@@ -17,9 +31,9 @@
     X(FavouriteSkins, favouriteSkins, FavouriteSkins, "favouriteSkins", FavouriteSkins{}) \
     X(Notes, notes, Notes, "notes", Notes{}) \
     X(bool, proBuild, ProBuild, "proBuild", false) \
-    X(bool, raiseOnStart, RaiseOnStart, "raiseOnStart", true) \
-    X(bool, raiseOnLockIn, RaiseOnLockIn, "raiseOnLockIn", true) \
-    X(bool, raiseOnReadyCheck, RaiseOnReadyCheck, "raiseOnReadyCheck", true) \
+    X(bool, raiseOnStart, RaiseOnStart, "raiseOnStart", raiseByDefault) \
+    X(bool, raiseOnLockIn, RaiseOnLockIn, "raiseOnLockIn", raiseByDefault) \
+    X(bool, raiseOnReadyCheck, RaiseOnReadyCheck, "raiseOnReadyCheck", raiseByDefault) \
     X(InGameMode, inGameMode, InGameMode, "inGameMode", InGameMode::always) \
     X(CardPlaces, cardPlaces, CardPlaces, "cardPlaces", defaultCardPlaces()) \
     X(double, cardScale, CardScale, "cardScale", 1.0) \
@@ -41,7 +55,7 @@
     X(int, recordLimitGB, RecordLimitGB, "recordLimitGB", 50) \
     X(bool, recordLimitNotified, RecordLimitNotified, "recordLimitNotified", false) \
     X(coach::Engine, coach, Coach, "coach", coach::Engine::apple) \
-    X(bool, raiseOnGameEnd, RaiseOnGameEnd, "raiseOnGameEnd", true) \
+    X(bool, raiseOnGameEnd, RaiseOnGameEnd, "raiseOnGameEnd", raiseByDefault) \
     X(bool, coachAuto, CoachAuto, "coachAuto", true) \
     X(bool, breakHint, BreakHint, "breakHint", true) \
     X(double, breakHidden, BreakHidden, "breakHidden", 0.0) \

@@ -30,7 +30,8 @@ public:
                  QObject* parent = nullptr);
     ~NativePieces() override;
 
-    // Registers the singletons and adds the image provider; once per engine.
+    // Gives the engine the singletons and the image provider; once per engine, which must go
+    // before these pieces do.
     void install(QQmlEngine& engine);
 
     [[nodiscard]] IconTable& icons() { return m_icons; }

@@ -1,6 +1,7 @@
 #include "ui/qml_setup.h"
 
 #include "ui/keyed_list_model.h"
+#include "ui/native_pieces.h"
 #include "ui/snapshot_host.h"
 
 #include "foundation/log.h"
@@ -22,7 +23,7 @@ void registerQmlTypes() {
     (void)done;
 }
 
-LoadedWindow loadMainWindow(SnapshotHost& host) {
+LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces) {
     registerQmlTypes();
     LoadedWindow loaded;
     loaded.engine = std::make_unique<QQmlApplicationEngine>();
@@ -30,6 +31,7 @@ LoadedWindow loadMainWindow(SnapshotHost& host) {
                      [](const QList<QQmlError>& warnings) {
                          for (const QQmlError& w : warnings) tovlin::log(QStringLiteral("qml: ") + w.toString());
                      });
+    pieces.install(*loaded.engine);
     loaded.engine->setInitialProperties({{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(&host))}});
     loaded.engine->load(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/MainWindow.qml")));
     const auto roots = loaded.engine->rootObjects();

@@ -8,17 +8,19 @@
 
 namespace tovlin::ui {
 
+class NativePieces;
 class SnapshotHost;
 
 // Registers the theme singleton and the host's types under "Tovlin" (once per process).
 void registerQmlTypes();
 
 // The main window over `host`, loaded from the resources; the engine owns it. Registers the
-// types first. Nothing when the window did not load (its warnings are logged).
+// types and installs `pieces` first (they must outlive the engine). Nothing when the window did
+// not load (its warnings are logged).
 struct LoadedWindow {
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow* window = nullptr;
 };
-[[nodiscard]] LoadedWindow loadMainWindow(SnapshotHost& host);
+[[nodiscard]] LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces);
 
 }  // namespace tovlin::ui

@@ -17,6 +17,11 @@ protected:
         ahri.alias = ahri.name = ahri.english = QStringLiteral("Ahri");
         data->champions[103] = ahri;
         model->game.set(data);
+        // Raising is off by default on some platforms; these tests follow the moments.
+        rig.settings->setRaiseOnReadyCheck(true);
+        rig.settings->setRaiseOnStart(true);
+        rig.settings->setRaiseOnLockIn(true);
+        rig.settings->setRaiseOnGameEnd(true);
     }
     Match& match() { return model->current(); }
     void lockIn() {

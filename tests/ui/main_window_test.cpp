@@ -1,3 +1,5 @@
+#include "ui/icon_table.h"
+#include "ui/native_pieces.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
 
@@ -6,10 +8,21 @@
 #include "shell/snapshot_assembly.h"
 #include "support/log_capture.h"
 
+#include <QBuffer>
+#include <QColor>
+#include <QCoreApplication>
+#include <QFont>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -31,7 +44,21 @@ protected:
         model = &rig.model();
         host = std::make_unique<SnapshotHost>(model);
         update();
-        loaded = loadMainWindow(*host);
+        // The art's peer answers every address with one small picture and notes what it was asked for.
+        gamedata::Fetch fetch = [this](QUrl url) -> QCoro::Task<http::Reply> {
+            artAsked.push_back(url);
+            QImage picture(32, 32, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            co_return http::Reply{200, {}, png};
+        };
+        pieces = std::make_unique<NativePieces>(
+            *model, std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+            nullptr);
+        loaded = loadMainWindow(*host, *pieces);
         ASSERT_TRUE(loaded.window);
         loaded.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
@@ -43,8 +70,10 @@ protected:
     }
 
     // A round of the feed: the model's state into the host, then a frame.
-    void update() {
-        host->apply(shell::viewState(*model));
+    void update() { show(shell::viewState(*model)); }
+    void show(const view::ViewState& state) {
+        QCoreApplication::processEvents();  // the clocks follow the model's changes
+        host->apply(state);
         if (loaded.window) (void)loaded.window->grabWindow();
     }
     QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
@@ -68,6 +97,8 @@ protected:
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
     model::TovlinModel* model = nullptr;
     std::unique_ptr<SnapshotHost> host;
+    std::vector<QUrl> artAsked;
+    std::unique_ptr<NativePieces> pieces;
     LoadedWindow loaded;
 };
 
@@ -147,6 +178,129 @@ TEST_F(MainWindow, APreviewSaysSoInTheTitleAndTheMark) {
     update();
     EXPECT_EQ(loaded.window->title(), QStringLiteral("Tovlin · Preview"));
     EXPECT_TRUE(shown(item("previewMark")));
+}
+
+TEST_F(MainWindow, TheRailDrawsThePageSymbolsAndTheLogo) {
+    struct Case {
+        const char* page;
+        const char* symbol;  // empty: the helmet glyph
+    };
+    for (const Case& c : std::vector<Case>{{"live", "dot.radiowaves.left.and.right"},
+                                           {"champions", ""},
+                                           {"profile", "person.crop.circle"},
+                                           {"coach", "sparkles"},
+                                           {"settings", "gearshape"}}) {
+        SCOPED_TRACE(c.page);
+        QQuickItem* railItem = item((std::string("rail.") + c.page).c_str());
+        ASSERT_TRUE(railItem);
+        QQuickItem* symbol = findItem(railItem, QStringLiteral("railSymbol"));
+        QQuickItem* glyph = findItem(railItem, QStringLiteral("railGlyph"));
+        ASSERT_TRUE(symbol && glyph);
+        const QString name = QString::fromLatin1(c.symbol);
+        EXPECT_EQ(shown(symbol), !name.isEmpty());
+        EXPECT_EQ(shown(glyph), name.isEmpty());
+        if (name.isEmpty()) continue;
+        EXPECT_FALSE(IconTable::glyph(name).isEmpty());
+        EXPECT_EQ(symbol->property("text").toString(), IconTable::glyph(name));
+        EXPECT_EQ(symbol->property("font").value<QFont>().family(), IconTable::family());
+    }
+    QQuickItem* logo = item("railLogo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->width(), 24);
+    EXPECT_TRUE(findItem(logo, QStringLiteral("logoShape")));
+}
+
+TEST_F(MainWindow, TheStepRowLightsTheCurrentStepAndDotsTheDoneOnes) {
+    rig.setNow(Date::fromUnix(1'766'000'000));
+    model->phase.set(model::phases::champSelect);
+    update();
+    QQuickItem* lobby = findItem(item("step.lobby"), QStringLiteral("stepDot"));
+    QQuickItem* draft = findItem(item("step.draft"), QStringLiteral("stepDot"));
+    ASSERT_TRUE(lobby && draft);
+    EXPECT_TRUE(draft->property("lit").toBool());
+    EXPECT_FALSE(draft->property("done").toBool());
+    EXPECT_TRUE(lobby->property("done").toBool());
+    EXPECT_FALSE(lobby->property("lit").toBool());
+    EXPECT_EQ(draft->width(), 20);  // laid out at its own size, not squeezed by the row
+}
+
+// The step clock on Live, the phase chip's clock on another page: the queue time while
+// matchmaking, the countdown in champion select, both read from the clock piece.
+TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
+    rig.setNow(Date::fromUnix(1'766'000'000));
+    model->phase.set(model::phases::matchmaking);
+    model->phaseSince.set(Date{rig.now().sinceReference - 65.7});
+    update();
+    QQuickItem* stepClock = item("stepClock");
+    ASSERT_TRUE(stepClock);
+    EXPECT_TRUE(shown(stepClock));
+    EXPECT_EQ(stepClock->property("text").toString(), QStringLiteral("In queue · 1:05"));
+
+    model->page.set(view::Page::profile);
+    update();
+    QQuickItem* chipClock = item("phaseChipClock");
+    ASSERT_TRUE(chipClock);
+    EXPECT_TRUE(shown(chipClock));
+    EXPECT_EQ(chipClock->property("text").toString(), QStringLiteral("In queue · 1:05"));
+
+    model->phase.set(model::phases::champSelect);
+    model->current().deadline.set(Date{rig.now().sinceReference + 75.4});
+    update();
+    EXPECT_TRUE(shown(chipClock));
+    EXPECT_EQ(chipClock->property("text").toString(), QStringLiteral("1:15"));
+    EXPECT_EQ(chipClock->property("font").value<QFont>().family(), QStringLiteral("JetBrains Mono"));
+}
+
+TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
+    model->phase.set(model::phases::champSelect);
+    model->page.set(view::Page::profile);
+    update();
+    QQuickItem* pin = item("phaseChipPin");
+    ASSERT_TRUE(shown(pin));
+    EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin")));
+    const QColor off = pin->property("color").value<QColor>();
+    click(item("phaseChipStay"));
+    EXPECT_TRUE(model->stayHere.get());
+    update();
+    EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin.fill")));
+    EXPECT_NE(pin->property("color").value<QColor>(), off);
+}
+
+TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {
+    model->phase.set(model::phases::champSelect);
+    view::ViewState state = shell::viewState(*model);
+    view::Strip strip;
+    strip.ours = {view::Strip::Slot{.label = "Ahri", .mine = true, .locked = true,
+                                    .icon = "https://static.test/img/champion/Ahri.png"},
+                  view::Strip::Slot{.label = "Not picked yet", .icon = std::nullopt}};
+    strip.theirs = {view::Strip::Slot{.label = "Zed", .opponent = true, .icon = "https://static.test/img/champion/Zed.png"}};
+    strip.versus = "VS";
+    state.shell.strip = strip;
+    show(state);
+    QQuickItem* ours = item("ourTeam");
+    ASSERT_TRUE(shown(ours));
+    std::vector<QQuickItem*> portraits;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* under) {
+        for (QQuickItem* child : under->childItems()) {
+            if (child->objectName() == QStringLiteral("portrait")) portraits.push_back(child);
+            collect(child);
+        }
+    };
+    collect(ours);
+    ASSERT_EQ(portraits.size(), 2u);
+    EXPECT_TRUE(shown(portraits[0]));
+    EXPECT_EQ(portraits[0]->property("opacity").toDouble(), 1.0);
+    EXPECT_FALSE(shown(portraits[1]));  // no champion: the ring alone keeps the place
+    // The picture inside goes through the provider, not a direct download.
+    QQuickItem* frame = findItem(portraits[0], QStringLiteral("frame"));
+    ASSERT_TRUE(frame && !frame->childItems().isEmpty());
+    const QString source = frame->childItems().first()->property("source").toUrl().toString();
+    EXPECT_TRUE(source.startsWith(QStringLiteral("image://champion/icon/"))) << source.toStdString();
+    EXPECT_TRUE(source.contains(QStringLiteral("Ahri.png"))) << source.toStdString();
+    const QUrl ahri(QStringLiteral("https://static.test/img/champion/Ahri.png"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::find(artAsked.begin(), artAsked.end(), ahri) != artAsked.end(); }));
+    QObject* picture = frame->childItems().first();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }));  // Image.Ready
 }
 
 }  // namespace

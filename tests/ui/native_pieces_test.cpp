@@ -47,5 +47,34 @@ TEST(NativePieces, TheViewsReachTheSingletonsAndTheProvider) {
     EXPECT_EQ(probe->property("glow").value<QColor>().alpha(), 0);
 }
 
+// Windows made one after another, each with its own pieces, reach their own instances (the
+// first pieces are gone by the time the second engine asks).
+TEST(NativePieces, EachEngineReachesThePiecesInstalledOnIt) {
+    model::test::ModelRig rig;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        NativePieces pieces(rig.model(), std::make_shared<ChampionArt>(gamedata::Fetch{}, DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+                            nullptr);
+        QQmlEngine engine;
+        pieces.install(engine);
+        QQmlComponent component(&engine);
+        component.setData(QByteArrayLiteral("import QtQml\n"
+                                            "import Tovlin 1.0\n"
+                                            "QtObject {\n"
+                                            "    property var icons: Icons\n"
+                                            "    property var clocks: Clocks\n"
+                                            "    property var alerts: Alerts\n"
+                                            "    property var glow: ArtGlow\n"
+                                            "}\n"),
+                          QUrl(QStringLiteral("qrc:/test/Instances.qml")));
+        std::unique_ptr<QObject> probe(component.create());
+        ASSERT_NE(probe, nullptr) << component.errorString().toStdString();
+        EXPECT_EQ(probe->property("icons").value<QObject*>(), &pieces.icons());
+        EXPECT_EQ(probe->property("clocks").value<QObject*>(), &pieces.clock());
+        EXPECT_EQ(probe->property("alerts").value<QObject*>(), &pieces.alerts());
+        EXPECT_EQ(probe->property("glow").value<QObject*>(), &pieces.artGlow());
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -9,6 +9,7 @@ Rectangle {
     id: chip
     property var phase: null   // the tree's phase chip
     property bool turn: false
+    property string clientPhase: ""  // the client's phase word
     signal openLive()
     signal stayToggled(bool on)
 
@@ -37,11 +38,14 @@ Rectangle {
             font: Theme.captionFont
             color: Theme.textSecondary
         }
-        // The deadline and queue clocks are shared pieces; this keeps their place.
-        Item {
+        // The countdown in champion select, the time in the queue while matchmaking.
+        Text {
             objectName: "phaseChipClock"
-            implicitWidth: 0
-            implicitHeight: 16
+            readonly property bool counting: chip.clientPhase === "ChampSelect" && Clocks.hasDeadline
+            visible: counting || Clocks.queueing
+            text: counting ? Clocks.deadlineText : Clocks.queueText
+            font: Theme.clockFont
+            color: Theme.textSecondary
         }
         Text {
             visible: text.length > 0
@@ -61,6 +65,7 @@ Rectangle {
             }
         }
         AbstractButton {
+            id: stay
             objectName: "phaseChipStay"
             readonly property bool on: chip.phase !== null && chip.phase.stay
             ToolTip.visible: hovered
@@ -68,14 +73,12 @@ Rectangle {
             hoverEnabled: true
             Accessible.name: chip.phase ? chip.phase.stayLabel : ""
             onClicked: chip.stayToggled(!(chip.phase && chip.phase.stay))
-            // The pin symbol comes from the shared icon table; this is its plain stand-in.
-            contentItem: Rectangle {
-                implicitWidth: 10
-                implicitHeight: 10
-                radius: 5
-                color: parent.on ? Theme.lavender : "transparent"
-                border.width: 1
-                border.color: Theme.lavender
+            contentItem: Text {
+                objectName: "phaseChipPin"
+                text: Icons.glyph(stay.on ? "pin.fill" : "pin")
+                font.family: Icons.family
+                font.pixelSize: 13
+                color: stay.on ? Theme.text : Theme.textSecondary
             }
         }
     }

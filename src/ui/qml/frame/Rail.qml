@@ -29,25 +29,26 @@ Rectangle {
         anchors.topMargin: 14
         anchors.bottomMargin: 14
         spacing: 6
-        // The logo is a shared piece; this keeps its place.
-        Item {
+        TovlinLogo {
             objectName: "railLogo"
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 10
-            implicitWidth: 24
-            implicitHeight: 24
+            size: 24
         }
         Repeater {
-            model: ["live", "champions", "profile", "coach"]
+            // The champions page draws the helmet glyph instead of a symbol.
+            model: [{ page: "live", symbol: "dot.radiowaves.left.and.right" }, { page: "champions", symbol: "" },
+                    { page: "profile", symbol: "person.crop.circle" }, { page: "coach", symbol: "sparkles" }]
             RailItem {
-                required property string modelData
-                objectName: "rail." + modelData
+                required property var modelData
+                objectName: "rail." + modelData.page
                 Layout.alignment: Qt.AlignHCenter
-                page: modelData
-                title: rail.pageTitle(modelData)
-                current: rail.shell.page === modelData
-                dot: rail.dotOf(modelData)
-                onClicked: rail.pageChosen(modelData)
+                page: modelData.page
+                symbol: modelData.symbol
+                title: rail.pageTitle(modelData.page)
+                current: rail.shell.page === modelData.page
+                dot: rail.dotOf(modelData.page)
+                onClicked: rail.pageChosen(modelData.page)
             }
         }
         Item { Layout.fillHeight: true }
@@ -55,6 +56,7 @@ Rectangle {
             objectName: "rail.settings"
             Layout.alignment: Qt.AlignHCenter
             page: "settings"
+            symbol: "gearshape"
             title: rail.pageTitle("settings")
             current: rail.shell.page === "settings"
             onClicked: rail.pageChosen("settings")

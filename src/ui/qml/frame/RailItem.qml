@@ -1,11 +1,13 @@
 import QtQuick
 import QtQuick.Controls
 import Tovlin
+import "../pieces"
 
 // One page button of the rail: 40 x 40, the selection backdrop on the current page.
 AbstractButton {
     id: item
     property string page
+    property string symbol  // a symbol name, or empty for the helmet glyph
     property string title
     property bool current: false
     property string dot: ""  // a tint word, or empty for no dot
@@ -26,11 +28,22 @@ AbstractButton {
         border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.3)
     }
     contentItem: Item {
-        // The page's symbol comes from the shared icon table; until then its initial.
         Text {
+            objectName: "railSymbol"
+            visible: item.symbol.length > 0
             anchors.centerIn: parent
-            text: item.title.length > 0 ? item.title.charAt(0) : ""
-            font: Theme.headingFont
+            text: Icons.glyph(item.symbol)
+            font.family: Icons.family
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            color: item.current ? Theme.text : Theme.textSecondary
+        }
+        BarbuteGlyph {
+            objectName: "railGlyph"
+            visible: item.symbol.length === 0
+            anchors.centerIn: parent
+            width: 22
+            height: 22
             color: item.current ? Theme.text : Theme.textSecondary
         }
     }

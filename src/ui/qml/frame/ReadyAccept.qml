@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // The accept control of a ready check: the button (off while accepting and when no check is
 // open), then the failure, the hint or nothing; once accepted only the accepted line.
@@ -28,33 +29,36 @@ RowLayout {
         color: Theme.green
     }
 
-    // The primary button look is a shared piece; this is its plain stand-in.
-    AbstractButton {
-        id: button
-        objectName: "readyAcceptButton"
+    // The glow sits behind the button while the pulse runs.
+    Item {
         visible: control.state_ !== "accepted"
-        enabled: control.open && control.check.enabled
-        text: control.check && control.check.button ? control.check.button : ""
-        leftPadding: 18
-        rightPadding: 18
-        topPadding: 7
-        bottomPadding: 7
-        onClicked: control.accept()
+        implicitWidth: button.implicitWidth
+        implicitHeight: button.implicitHeight
         property real glow: 0
-        contentItem: Text {
-            text: button.text
-            font.family: Theme.family
-            font.pixelSize: 13
-            font.weight: Font.DemiBold
-            color: Theme.surface
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-        background: Rectangle {
+
+        Rectangle {
+            objectName: "readyGlow"
+            visible: control.hint
+            anchors.centerIn: parent
+            width: parent.width + 2 * parent.glow
+            height: parent.height + 2 * parent.glow
             radius: 8
-            color: button.enabled ? Theme.accent : Theme.track
-            border.width: control.hint ? Math.round(2 * button.glow) : 0
-            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * button.glow)
+            color: Theme.raised
+            border.width: Math.round(2 * parent.glow)
+            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * parent.glow)
+        }
+        PrimaryButton {
+            id: button
+            objectName: "readyAcceptButton"
+            anchors.fill: parent
+            reduced: control.reduced
+            enabled: control.open && control.check.enabled
+            opacity: enabled ? 1 : 0.5
+            text: control.check && control.check.button ? control.check.button : ""
+            leftPadding: 18
+            rightPadding: 18
+            implicitWidth: implicitContentWidth + leftPadding + rightPadding
+            onClicked: control.accept()
         }
         SequentialAnimation on glow {
             running: control.hint && !control.reduced && button.visible

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // The five panel steps: connector, dot and title each; the phase step carries its clock.
 RowLayout {
@@ -45,20 +46,13 @@ RowLayout {
                 contentItem: RowLayout {
                     spacing: 8
                     opacity: stepItem.current || stepItem.available ? 1 : 0.6
-                    // The step dot is a shared piece; this is its plain stand-in.
-                    Rectangle {
-                        implicitWidth: 18
-                        implicitHeight: 18
-                        radius: 9
-                        color: stepItem.current ? Theme.lavender : (stepItem.done ? Theme.lavenderDeep : Theme.well)
-                        border.width: 1
-                        border.color: stepItem.current ? Theme.lavender : Theme.line
-                        Text {
-                            anchors.centerIn: parent
-                            text: stepItem.index + 1
-                            font: Theme.badgeFont
-                            color: stepItem.current ? Theme.surface : Theme.textSecondary
-                        }
+                    StepDot {
+                        objectName: "stepDot"
+                        Layout.preferredWidth: 20
+                        Layout.preferredHeight: 20
+                        number: stepItem.index + 1
+                        lit: stepItem.current
+                        done: stepItem.done
                     }
                     Text {
                         visible: !row.compact || stepItem.current
@@ -71,13 +65,14 @@ RowLayout {
                     }
                 }
             }
-            // The clocks are shared pieces; this keeps the phase step's clock place.
-            Item {
+            // The countdown to the phase's deadline, else the time in the queue.
+            Text {
                 objectName: "stepClock"
-                visible: stepItem.isPhaseStep && (row.shell.deadline !== null && row.shell.deadline !== undefined && !row.shell.ring
-                                                  || row.shell.queued !== null && row.shell.queued !== undefined)
-                implicitWidth: visible ? 36 : 0
-                implicitHeight: 16
+                readonly property bool counting: row.shell.deadline !== null && row.shell.deadline !== undefined && !row.shell.ring
+                visible: stepItem.isPhaseStep && (counting || row.shell.queued !== null && row.shell.queued !== undefined)
+                text: counting ? Clocks.deadlineText : Clocks.queueText
+                font: Theme.clockFont
+                color: Theme.textSecondary
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // Both teams as round portraits with "VS" between them.
 RowLayout {
@@ -31,12 +32,12 @@ RowLayout {
                 ToolTip.text: label
                 Accessible.name: label
                 HoverHandler { id: hover }
-                // The portrait comes from the shared icon piece; until then a filled disc.
-                Rectangle {
-                    anchors.fill: parent
-                    radius: 12
-                    visible: cell.icon !== null && cell.icon !== undefined
-                    color: Theme.wellRaised
+                Icon {
+                    objectName: "portrait"
+                    visible: !!cell.icon
+                    size: 24
+                    round: true
+                    source: cell.icon || ""
                     opacity: cell.locked ? 1 : 0.45
                 }
                 Rectangle {

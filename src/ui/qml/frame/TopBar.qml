@@ -133,6 +133,7 @@ Item {
             objectName: "phaseChip"
             visible: !bar.session && !!bar.shell.phaseChip
             phase: bar.shell.phaseChip || null
+            clientPhase: bar.shell.phase || ""
             onOpenLive: bar.pageChosen("live")
             onStayToggled: (on) => bar.stayToggled(on)
         }

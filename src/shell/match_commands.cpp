@@ -7,6 +7,7 @@
 #include "shell/dispatch_support.h"
 #include "shell/open_game_view.h"
 #include "shell/page_commands.h"
+#include "shell/shown_recordings.h"
 
 #include <algorithm>
 
@@ -67,10 +68,7 @@ Refusal handle(const commands::MatchChampion& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::OpenMatch& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    std::vector<client::RecentGame> games = m.filteredGames();
-    if (games.size() > static_cast<std::size_t>(std::max(m.matchesView->limit, 0)))
-        games.resize(static_cast<std::size_t>(std::max(m.matchesView->limit, 0)));
-    if (!hasGame(games, c.game)) return QStringLiteral("openMatch: not in the list");
+    if (!hasGame(shownMatches(m), c.game)) return QStringLiteral("openMatch: not in the list");
     m.openMatch(c.game);
     return std::nullopt;
 }

@@ -6,6 +6,7 @@
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
+#include "shell/open_game_view.h"
 #include "shell/page_commands.h"
 #include "shell/recording_records.h"
 #include "shell/shown_recordings.h"
@@ -35,12 +36,10 @@ std::optional<view::Player> shownPlayer(const model::TovlinModel& m, const QStri
     return player;
 }
 
-// The open game's record is playable: its recording has a video.
+// The open game is the shown one and plays: its detail loaded and its recording has a video.
 bool openGamePlayable(const model::TovlinModel& m, std::int64_t gameId) {
-    if (m.matchesView->open != gameId) return false;
-    const auto byGame = m.recordingsByGame();
-    const auto it = byGame.find(gameId);
-    return it != byGame.end() && it->second.hasVideo;
+    const std::optional<ShownOpenGame> shown = shownOpenGame(m);
+    return shown && shown->row.gameId == gameId && shownGamePlayable(m, *shown);
 }
 
 // "<name>: clips only where it asks".

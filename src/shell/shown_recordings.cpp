@@ -12,9 +12,16 @@ bool matchesShown(const model::TovlinModel& m) {
            m.profile->has_value() && !m.lookup->has_value();
 }
 
+std::vector<client::RecentGame> shownMatches(const model::TovlinModel& m) {
+    std::vector<client::RecentGame> games = m.filteredGames();
+    const auto limit = static_cast<std::size_t>(std::max(m.matchesView->limit, 0));
+    if (games.size() > limit) games.resize(limit);
+    return games;
+}
+
 std::optional<view::RowRecording> gameRowRecording(const model::TovlinModel& m, std::int64_t gameId) {
-    const auto listed = m.listedGames();
-    if (std::none_of(listed.begin(), listed.end(), [&](const auto& game) { return game.gameId == gameId; }))
+    const std::vector<client::RecentGame> shown = shownMatches(m);
+    if (std::none_of(shown.begin(), shown.end(), [&](const auto& game) { return game.gameId == gameId; }))
         return std::nullopt;
     const auto byGame = m.recordingsByGame();
     const auto it = byGame.find(gameId);
@@ -25,7 +32,7 @@ std::optional<view::RowRecording> gameRowRecording(const model::TovlinModel& m, 
 std::vector<view::RowRecording> shownRecordings(const model::TovlinModel& m) {
     std::vector<view::RowRecording> shown;
     const auto byGame = m.recordingsByGame();
-    for (const auto& game : m.listedGames()) {
+    for (const client::RecentGame& game : shownMatches(m)) {
         if (!game.gameId) continue;
         const auto it = byGame.find(*game.gameId);
         if (it == byGame.end()) continue;

@@ -106,7 +106,7 @@ TEST(PreviewModel, CoachQuestionsGetTheSampleAnswerAndAStopEndsTheWait) {
     ASSERT_TRUE(model.askTask.isRunning());
     model.stopCoachAsk();
     // The stop ends the wait at once: the task is over before the clock moves.
-    ASSERT_TRUE(test::spinUntil([&] { return !model.askTask.task().isRunning(); }, 2s));
+    ASSERT_TRUE(test::spinUntil([&] { return !model.askTask.task().isRunning(); }));
     EXPECT_EQ(model.coachAsks->size(), 1u);
 }
 

@@ -115,8 +115,8 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
     EXPECT_TRUE(video.startsWith(r.folder + QLatin1Char('/')));
     EXPECT_TRUE(video.endsWith(QStringLiteral("_42.mp4")));
     // The file being written reaches the model.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordingFile.get() == video; }, 2s));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.recorder->starter().starting; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordingFile.get() == video; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.recorder->starter().starting; }));
     EXPECT_FALSE(r.model->settings().recordFellBack());
 
     // The live game: the game clock gives the offset, the player's kill its marker.
@@ -164,7 +164,7 @@ TEST(RecorderFeed, SwitchingRecordingOffInTheGameStopsAndOnAgainStartsANewFile) 
     r.gameStarts();
     ASSERT_TRUE(r.recording());
     r.model->settings().setRecordGames(false);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.recorder->isRecording(); }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.recorder->isRecording(); }));
     EXPECT_TRUE(logs.contains("recording stopped (game over or switched off): 0 s"));
     r.model->settings().setRecordGames(true);
     ASSERT_TRUE(r.recording());
@@ -177,7 +177,7 @@ TEST(RecorderFeed, ARefusedPermissionIsAskedOncePerPhaseAndNothingStarts) {
     r.allowed = false;
     const int before = r.asked;  // the phase before the game asked already
     r.gameStarts();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordPermitted.get() == false; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordPermitted.get() == false; }));
     r.poll();  // more changes in the same phase
     tovlin::test::drainEvents();
     EXPECT_EQ(r.asked, before + 1);
@@ -187,7 +187,7 @@ TEST(RecorderFeed, ARefusedPermissionIsAskedOncePerPhaseAndNothingStarts) {
     // Allowed now: the next phase asks again, and the game after it is recorded.
     r.allowed = true;
     r.model->phase.set(QStringLiteral("EndOfGame"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.asked == before + 2; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.asked == before + 2; }));
     r.model->phase.set(QStringLiteral("InProgress"));
     ASSERT_TRUE(r.recording());
     EXPECT_EQ(r.asked, before + 3);

@@ -51,8 +51,11 @@ struct OpenGame : testing::Test {
                                            tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
     }
     // Answers the replay metadata with the states in turn, the last one from then on.
+    // The fake time of each metadata read, as the client saw it.
+    std::vector<Clock::TimePoint> metadataReads;
     void replayStates(std::vector<QByteArray> states) {
-        rig.client->route("GET", metadata, [states, n = std::make_shared<std::size_t>(0)](const auto&) {
+        rig.client->route("GET", metadata, [this, states, n = std::make_shared<std::size_t>(0)](const auto&) {
+            metadataReads.push_back(rig.clock.now());
             const QByteArray& state = states[std::min(*n, states.size() - 1)];
             ++*n;
             return HttpAnswer::json(R"({"state":")" + state + R"(","downloadProgress":12.5,"gameId":1})");
@@ -243,25 +246,19 @@ TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
     m.startReplay(false);
     ASSERT_TRUE(spinUntil([&] { return !state.replaysAsked.empty(); }));
     EXPECT_EQ(state.replaysAsked, std::vector<QString>{QStringLiteral("7100000001/download")});
+    const Clock::TimePoint asked = rig.clock.now();  // the clock has not moved since the ask
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(metadata), 1);
-    // The client's answer to the ask may come after the ask was seen: the pause counts from it,
-    // so the clock moves on in steps until the state is read.
-    const auto readAfter = [&](const char* wanted) {
-        const Clock::TimePoint from = rig.clock.now();
-        const bool read = spinUntil([&] {
-            if (m.matchesView->replay->state == QString::fromLatin1(wanted)) return true;
-            rig.advance(std::chrono::milliseconds(50));
-            return false;
-        });
-        return read ? std::optional(rig.clock.now() - from) : std::nullopt;
-    };
-    const auto pause = readAfter("downloading");
-    ASSERT_TRUE(pause);
-    EXPECT_GE(*pause, std::chrono::milliseconds(500));
-    const auto refresh = readAfter("watch");
-    ASSERT_TRUE(refresh);
-    EXPECT_GE(*refresh, std::chrono::seconds(1));
+    // The pauses count from the client's answers, which come at or after its reads, so the
+    // reads are at least that far apart. The clock moves on in steps until the last one.
+    ASSERT_TRUE(spinUntil([&] {
+        if (m.matchesView->replay->state == QLatin1String("watch")) return true;
+        rig.advance(std::chrono::milliseconds(50));
+        return false;
+    }));
+    ASSERT_EQ(metadataReads.size(), 3u);
+    EXPECT_GE(metadataReads[1] - asked, std::chrono::milliseconds(500));
+    EXPECT_GE(metadataReads[2] - metadataReads[1], std::chrono::seconds(1));
     EXPECT_EQ(rig.requestsTo(metadata), 3);
 }
 

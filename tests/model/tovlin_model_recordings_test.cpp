@@ -251,7 +251,7 @@ TEST_F(ModelRecordings, ClipsOfThePlayingVideoAndWhatTheyLeaveBehind) {
     ASSERT_TRUE(view().playing->clips.count(120));
     EXPECT_TRUE(view().playing->clips.at(120).isSaving());
     exports[0]->set();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !view().playing->clips.at(120).isSaving(); }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !view().playing->clips.at(120).isSaving(); }));
     const QString clip = *view().playing->clips.at(120).file;
     EXPECT_EQ(std::get<1>(asked[0]), 120);
     EXPECT_EQ(std::get<3>(asked[0]), 120) << "named by the first marker's game clock";
@@ -266,7 +266,7 @@ TEST_F(ModelRecordings, ClipsOfThePlayingVideoAndWhatTheyLeaveBehind) {
     EXPECT_TRUE(view().playing->here && view().playing->here->isSaving());
     fail = true;
     exports[1]->set();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !view().playing->here; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !view().playing->here; }));
     EXPECT_EQ(std::get<1>(asked[1]), 185);
     EXPECT_EQ(std::get<3>(asked[1]), 190) << "the playhead on the game clock";
     EXPECT_EQ(view().playing->failure, QStringLiteral("The clip failed: No space left on device"));
@@ -278,7 +278,7 @@ TEST_F(ModelRecordings, ClipsOfThePlayingVideoAndWhatTheyLeaveBehind) {
     EXPECT_FALSE(view().playing->failure) << "a new clip clears the last failure";
     model().matchesView.mutate([](MatchesView& v) { v.playing.reset(); });
     exports[2]->set();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().recordingsChanged == 2; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().recordingsChanged == 2; }));
     EXPECT_FALSE(view().playing);
     EXPECT_FALSE(idOf(r1.video.chopped(4) + QStringLiteral("-3.mp4")).isEmpty());
 }
@@ -315,7 +315,7 @@ TEST_F(ModelRecordings, DeletingOrMovingARecordingAndThePlayerOnIt) {
     ASSERT_TRUE(model().playClip(idOf(r1.clips[0])));
     model().startRecordingAction(id, true, false);
     EXPECT_FALSE(view().actFailed.count(id)) << "a new action clears the last failure";
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty(); }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty(); }));
     EXPECT_TRUE(QFile::exists(backup + QLatin1Char('/') + QFileInfo(r1.video).fileName()));
     EXPECT_TRUE(view().playing);
     EXPECT_EQ(view().recordingsChanged, 1);
@@ -324,7 +324,7 @@ TEST_F(ModelRecordings, DeletingOrMovingARecordingAndThePlayerOnIt) {
     ASSERT_TRUE(model().playClip(idOf(r2.clips[1])));
     trashFails = false;
     model().startRecordingAction(idOf(r2.video), false, true);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty(); }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty(); }));
     EXPECT_FALSE(view().playing);
     EXPECT_FALSE(QFile::exists(r2.clips[0]));
     EXPECT_TRUE(QFile::exists(trash + QLatin1Char('/') + QFileInfo(r2.clips[1]).fileName()));

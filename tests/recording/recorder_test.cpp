@@ -89,7 +89,7 @@ protected:
     }
     std::optional<Sidecar> sidecarOnDisk() {
         std::optional<Sidecar> read;
-        test::spinUntil([&] { return (read = readSidecar(sidecarPathOf(capture.starts.back().output))).has_value(); }, 2s);
+        test::spinUntil([&] { return (read = readSidecar(sidecarPathOf(capture.starts.back().output))).has_value(); });
         return read;
     }
     // Quits, moving the clock along the quit path's waits; true when it returned.
@@ -388,10 +388,10 @@ TEST_F(RecorderTest, SwitchingOffStopsAndOnAgainStartsANewFile) {
     recorder->setSettings({false, dir.path(), 0});
     EXPECT_FALSE(recorder->isRecording());
     EXPECT_TRUE(logs.contains("recording stopped (game over or switched off): 12 s"));
-    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }, 2s));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }));
     EXPECT_TRUE(logs.contains("recording file finished"));
     EXPECT_EQ(files, (std::vector<std::optional<QString>>{first, std::nullopt}));
-    ASSERT_TRUE(test::spinUntil([&] { return readSidecar(sidecarPathOf(first)).value_or(Sidecar{}).duration.has_value(); }, 2s));
+    ASSERT_TRUE(test::spinUntil([&] { return readSidecar(sidecarPathOf(first)).value_or(Sidecar{}).duration.has_value(); }));
     EXPECT_DOUBLE_EQ(*readSidecar(sidecarPathOf(first))->duration, 12.7);
     EXPECT_FALSE(recorder->starter().failed);
 
@@ -413,7 +413,7 @@ TEST_F(RecorderTest, LowSpaceWhileRecordingStopsForTheRestOfTheGame) {
     free = 1'999'999'999;
     clock.advance(60s);
     recorder->setLive({});
-    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }, 2s));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
     EXPECT_TRUE(logs.contains("recording stopped (error less than 2 GB free): 0 s"));
     EXPECT_TRUE(recorder->starter().failed);
     recorder->setLive({});
@@ -442,7 +442,7 @@ TEST_F(RecorderTest, ReportsOfTheSessions) {
     // A failing output: its file is done, then the recording stops for this game.
     current->finishOnStop = false;
     current->events.failed(QStringLiteral("posix 28"));
-    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }, 2s));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
     const auto lines = logs.startingWith("recording ");
     const auto failedAt = std::find(lines.begin(), lines.end(), "recording file failed: posix 28");
     ASSERT_NE(failedAt, lines.end());
@@ -455,7 +455,7 @@ TEST_F(RecorderTest, AStreamErrorStopsTheRecordingForThisGame) {
     gameOn();
     ASSERT_TRUE(recording());
     capture.last().events.streamStopped(QStringLiteral("ffmpeg -5"));
-    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }, 2s));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
     EXPECT_TRUE(logs.contains("recording stopped (error ffmpeg -5): 0 s"));
     EXPECT_TRUE(recorder->starter().failed);
 }
@@ -485,7 +485,7 @@ TEST_F(RecorderTest, AFileWithoutAnEndIsReleasedOnlyWhenItPlays) {
                 5s));
             EXPECT_EQ(recorder->recordingFile(), video);
             capture.last().events.finished();  // a late end still ends it
-            ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }, 2s));
+            ASSERT_TRUE(test::spinUntil([&] { return !recorder->isBusy(); }));
         }
     }
 }

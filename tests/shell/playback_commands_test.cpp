@@ -47,7 +47,7 @@ public:
                                    recent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
         model().followRecordingsKey(model().recordingsKey());
-        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }, 2s));
+        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));
         EXPECT_EQ(model().matchesView->recordings.size(), 2u);
         model().preview = false;
         model().functions.clipExport = [this](QString file, double start, double end,
@@ -91,6 +91,14 @@ public:
             recording::giveMediaIds(v.recordings, v.mediaIds);
         });
         return view().recordings.back();
+    }
+
+    // Opens the game with its detail loaded, as the match list shows it.
+    void openLoaded(std::int64_t game) {
+        model().matchesView.mutate([&](model::MatchesView& v) {
+            v.open = game;
+            v.detail = records::MatchDetail{};
+        });
     }
 
     void playing(const Saved& saved) {
@@ -166,26 +174,43 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
     EXPECT_FALSE(view().playing->start);
     EXPECT_EQ(run(c::Play{43, play::Start{}}), QStringLiteral("play: not offered now"));
 
-    // From a moment: only for the open game.
+    // From a moment: only for the open game, once its detail is loaded.
     EXPECT_EQ(run(c::Play{42, play::At{30}}), QStringLiteral("play: not offered now"));
     model().matchesView.mutate([](model::MatchesView& v) { v.open = 42; });
+    EXPECT_EQ(run(c::Play{42, play::At{30}}), QStringLiteral("play: not offered now")) << "detail still loading";
+    openLoaded(42);
     EXPECT_EQ(run(c::Play{42, play::At{30}}), std::nullopt);
     EXPECT_EQ(view().playing->start, 30.0);
     // The first marker is at 300 s of video and 310 s of game: minute 10 starts 5 s early.
     EXPECT_EQ(run(c::Play{42, play::Minute{10}}), std::nullopt);
     EXPECT_EQ(view().playing->start, 585.0);
     EXPECT_EQ(run(c::Play{43, play::At{30}}), QStringLiteral("play: not offered now")) << "not open";
-    model().matchesView.mutate([](model::MatchesView& v) { v.open = 43; });
+    openLoaded(43);
     EXPECT_EQ(run(c::Play{43, play::At{30}}), QStringLiteral("play: not offered now")) << "no video";
 
-    // A game the list does not show, opened and playable: from a moment yes, from the start no.
-    addLoose(true, false);
-    model().matchesView.mutate([](model::MatchesView& v) { v.open = 99; });
-    EXPECT_EQ(run(c::Play{99, play::Start{}}), QStringLiteral("play: not offered now"));
-    EXPECT_EQ(run(c::Play{99, play::At{12}}), std::nullopt);
+    // Beyond the shown rows the row's button is gone, but the open game still plays from a moment.
+    openLoaded(42);
+    model().matchesView.mutate([](model::MatchesView& v) { v.limit = 0; });
+    EXPECT_EQ(run(c::Play{42, play::Start{}}), QStringLiteral("play: not offered now"));
+    EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
     EXPECT_EQ(view().playing->start, 12.0);
-    // Without markers no minute can be placed.
-    EXPECT_EQ(run(c::Play{99, play::Minute{12}}), QStringLiteral("play: not offered now"));
+    // A game the filters hide is not shown open.
+    model().matchesView.mutate([](model::MatchesView& v) { v.champion = 555; });
+    EXPECT_EQ(run(c::Play{42, play::At{20}}), QStringLiteral("play: not offered now"));
+    EXPECT_EQ(view().playing->start, 12.0) << "the refused play changed nothing";
+    // A game outside the history, with a loose recording, is never the open game.
+    model().matchesView.mutate([](model::MatchesView& v) { v.champion.reset(); });
+    addLoose(true, false);
+    openLoaded(99);
+    EXPECT_EQ(run(c::Play{99, play::At{12}}), QStringLiteral("play: not offered now"));
+}
+
+TEST_F(PlaybackCommands, AMinuteNeedsTheMarkers) {
+    // Game 42's video without its markers: no minute can be placed.
+    model().matchesView.mutate([](model::MatchesView& v) { v.recordings[0].sidecar.markers.clear(); });
+    openLoaded(42);
+    EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
+    EXPECT_EQ(run(c::Play{42, play::Minute{12}}), QStringLiteral("play: not offered now"));
     EXPECT_EQ(view().playing->start, 12.0) << "the refused play changed nothing";
 }
 
@@ -229,7 +254,7 @@ TEST_F(PlaybackCommands, ClipSaveTakesTheHighlightAtExactlyThatSecond) {
     EXPECT_TRUE(exports.empty());
 
     EXPECT_EQ(run(c::ClipSave{video, starts[1]}), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !exports.empty(); }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !exports.empty(); }));
     EXPECT_EQ(exports[0].file, game42().video);
     EXPECT_EQ(exports[0].start, windows[1].start);
     EXPECT_EQ(exports[0].end, windows[1].end);
@@ -262,7 +287,7 @@ TEST_F(PlaybackCommands, ClipHereIsRefusedOnlyWhileTheLastOneIsSaving) {
     EXPECT_TRUE(exports.empty());
     saved();
     EXPECT_EQ(run(c::ClipHere{video, 400}), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return exports.size() == 1; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return exports.size() == 1; }));
     const auto range = recording::clipRange(400, game42().sidecar.duration, game42().sidecar.markers);
     EXPECT_EQ(exports[0].start, range.start);
     EXPECT_EQ(exports[0].end, range.end);
@@ -330,7 +355,7 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
 
     // The answer given decides the files: the video alone here.
     EXPECT_EQ(run(c::RecordTrash{both, false}), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty() && view().recordingsChanged > 0; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty() && view().recordingsChanged > 0; }));
     {
         const std::lock_guard lock(trashedLock);
         EXPECT_EQ(trashed, (QStringList{game42().video}));
@@ -339,7 +364,7 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     // No question about the clips: they go along.
     const Saved kept = game43();
     EXPECT_EQ(run(c::RecordTrash{clipsOnly, std::nullopt}), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty() && view().recordingsChanged > 1; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty() && view().recordingsChanged > 1; }));
     const std::lock_guard lock(trashedLock);
     for (const QString& clip : kept.clips) EXPECT_TRUE(trashed.contains(clip)) << clip.toStdString();
 }
@@ -351,7 +376,7 @@ TEST_F(PlaybackCommands, MoveOnlyWithABackupFolder) {
     model().settings().setRecordBackupFolder(backup.path());
     EXPECT_EQ(run(c::RecordMove{both, true}), std::nullopt);
     // The files are not there to move: the run ends with the failure on the row.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().actFailed.count(both) > 0; }, 2s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().actFailed.count(both) > 0; }));
     EXPECT_TRUE(view().acting.empty());
     EXPECT_EQ(view().recordings.size(), 2u);
 }

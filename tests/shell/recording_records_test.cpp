@@ -32,7 +32,7 @@ protected:
                                    recent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
         model().followRecordingsKey(model().recordingsKey());
-        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }, 2s));
+        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));
         EXPECT_EQ(model().matchesView->recordings.size(), 2u);
         model().preview = false;
         model().functions.clipExport = [](QString, double, double, double) -> QCoro::Task<QString> { co_return {}; };

@@ -1,5 +1,6 @@
 // "--serve" run as a process against the League client, OP.GG and static-data stand-ins,
 // talked to as a shell would.
+#include "peer_environment.h"
 #include "serve_process.h"
 
 #include "foundation/json_record.h"
@@ -39,11 +40,9 @@ struct Peers {
     }
     [[nodiscard]] QProcessEnvironment environment() const {
         QProcessEnvironment env;
-        env.insert(QStringLiteral("TOVLIN_LOCKFILE"), client.lockfilePath());
-        env.insert(QStringLiteral("TOVLIN_CLIENT_CA"), FakeLeagueClient::testRootPath());
-        env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
-        env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
-        env.insert(QStringLiteral("TOVLIN_OPGG_URL"), mcp.url().toString());
+        tovlin::test::pointAtClient(env, client);
+        tovlin::test::pointAtStaticData(env, staticData);
+        tovlin::test::pointAtOpgg(env, mcp.url());
         return env;
     }
 };
@@ -190,8 +189,7 @@ TEST(ServeMode, EachPreviewSceneOpensOnItsPhaseAndPage) {
     FakeStaticData staticData;
     staticData.serveFixtures();
     QProcessEnvironment env;
-    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
-    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
+    tovlin::test::pointAtStaticData(env, staticData);
     struct Scene {
         const char* name;
         const char* phase;

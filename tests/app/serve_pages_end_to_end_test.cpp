@@ -1,6 +1,7 @@
 // "--serve" against the League client and Live Client stand-ins through a player's evening:
 // the lobby with its lists, the ready check accepted from the shell, the game while the Live
 // Client runs one, the honor card after it, and the home and settings pages between games.
+#include "peer_environment.h"
 #include "serve_process.h"
 
 #include "foundation/json_record.h"
@@ -85,11 +86,9 @@ struct Peers {
     }
     [[nodiscard]] QProcessEnvironment environment() const {
         QProcessEnvironment env;
-        env.insert(QStringLiteral("TOVLIN_LOCKFILE"), client.lockfilePath());
-        env.insert(QStringLiteral("TOVLIN_CLIENT_CA"), FakeLeagueClient::testRootPath());
-        env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
-        env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
-        env.insert(QStringLiteral("TOVLIN_OPGG_URL"), mcp.url().toString());
+        tovlin::test::pointAtClient(env, client);
+        tovlin::test::pointAtStaticData(env, staticData);
+        tovlin::test::pointAtOpgg(env, mcp.url());
         env.insert(QStringLiteral("TOVLIN_LIVE_PORT"), QString::number(live.port()));
         return env;
     }

@@ -1,5 +1,6 @@
 // The build, player and one-trick tools run as a process against the static-data and OP.GG
 // stand-ins, on private cache folders.
+#include "peer_environment.h"
 #include "program_run.h"
 #include "tool_rig.h"
 
@@ -23,9 +24,8 @@ struct ToolRun {
 // Runs the program with the stand-ins' addresses and the cache folder inside the rig's folder.
 ToolRun runTool(ToolRig& rig, const QStringList& arguments) {
     QProcessEnvironment env;
-    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), rig.staticData.root().toString());
-    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), rig.staticData.root().toString() + QStringLiteral("cdragon/"));
-    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), rig.mcp.url().toString());
+    tovlin::test::pointAtStaticData(env, rig.staticData);
+    tovlin::test::pointAtOpgg(env, rig.mcp.url());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), rig.dir.file(QStringLiteral("cache")));
     ToolRun r{tovlin::test::runProgram(arguments, env), {}};
     QString out = QString::fromUtf8(r.run.out);

@@ -10,6 +10,7 @@
 #include "records/match_records.h"
 #include "records/rating.h"
 #include "records/rune_outcomes.h"
+#include "records/store_records.h"
 #include "recording/playing.h"
 #include "recording/saved_recordings.h"
 
@@ -123,6 +124,8 @@ struct MatchesView {
     DetailTab detailTab = DetailTab::overview;
     std::optional<OpenExtras> extras;
     bool lpWeek = true;  // the LP chart shows a week, else a day
+    std::vector<records::store::LP> lp;  // the account's stored LP records, read for `lpAt`
+    std::optional<QString> lpAt;         // the LP key `lp` was read for
     bool operator==(const MatchesView&) const = default;
 };
 

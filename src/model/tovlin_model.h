@@ -410,6 +410,18 @@ public:
                                                                               std::optional<recording::Saved> recording) const;
     TaskSlot replayRefresh;
 
+    // ---- Open-game extras (tovlin_model_open_extras.cpp) ----
+    // The open game's rating card against the player's earlier games and its damage profile,
+    // then its rune rows once the rune texts are in, into `matchesView.extras`; nothing is
+    // written when `context` ends or the open game or its detail changed meanwhile.
+    QCoro::Task<> loadOpenExtras(TaskContext context = {});
+
+    // ---- LP history (tovlin_model_lp_history.cpp) ----
+    // `lpKept`, "|", and the profile's puuid (else its name, else nothing).
+    [[nodiscard]] QString lpKey() const;
+    // Reads the stored LP records into `matchesView.lp` when `lpAt` is not the LP key.
+    void followLPKey();
+
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
     void setLiveFollowing(bool on);

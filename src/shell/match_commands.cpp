@@ -27,9 +27,9 @@ bool hasGame(const std::vector<client::RecentGame>& games, std::int64_t gameId) 
 
 // The LP chart offers its windows once it has a point: a stored LP record of the charted queue
 // (Solo/Duo, or Flex when only Flex was kept) with the rank after the game, whose game is in
-// the history with its date.
+// the history with its date. The records are those the chart was built from.
 bool lpChartHasPoints(const model::TovlinModel& m) {
-    const std::vector<records::store::LP> records = m.storedLPPoints();
+    const std::vector<records::store::LP>& records = m.matchesView->lp;
     const bool solo = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 420; });
     const bool flex = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 440; });
     const std::int64_t queue = flex && !solo ? 440 : 420;

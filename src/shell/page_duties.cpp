@@ -1,5 +1,7 @@
 #include "shell/page_duties.h"
 
+#include "coach/challenge.h"
+#include "foundation/json_record.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -21,6 +23,26 @@ QString coachPageKey(const model::TovlinModel& model) {
     return QStringList{model.coachPositionOrDefault(), QString::number(model.coachKept.get()), QString::number(newest),
                        word(model.matchStore().has_value()), word(busy)}
         .join(QLatin1Char('/'));
+}
+
+std::optional<QString> openExtrasKey(const model::TovlinModel& model) {
+    const model::MatchesView& view = model.matchesView.get();
+    if (!view.open || view.detailTab == model::MatchesView::DetailTab::overview) return std::nullopt;
+    return QString::number(*view.open) + QLatin1Char('@') + QString::fromUtf8(json::enumWord(model.settings().lang()));
+}
+
+std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
+    if (model::phases::isGamePhase(model.phase.get())) return std::nullopt;
+    if (model.page.get() != view::Page::live || !shown.lobby || !model.profile->has_value()) return std::nullopt;
+    // A challenge has no id of its own: all it holds names it.
+    const std::optional<coach::Challenge> challenge = model.challenge();
+    const QString id = challenge ? QStringList{QString::fromUtf8(json::enumWord(challenge->area)),
+                                               QString::number(challenge->target), QString::number(challenge->start)}
+                                       .join(QLatin1Char(':'))
+                                 : QStringLiteral("-1");
+    const std::vector<client::RecentGame> games = model.recentGames();
+    const std::int64_t newest = games.empty() ? 0 : games.front().gameId.value_or(0);
+    return id + QLatin1Char('/') + QString::number(newest);
 }
 
 PageDuties::PageDuties(model::TovlinModel& model) : m_model(model), m_lastAccessCheck(model.clock->now()) {}
@@ -49,6 +71,8 @@ void PageDuties::beforeBuild() {
     m_model.takeRaise();
     // A game asked to open from elsewhere opens once the match list holds it.
     m_model.applyPendingOpenGame();
+    // The LP chart's records, read again once a new one was kept or the account changed.
+    if (m_model.page.get() == view::Page::profile) m_model.followLPKey();
 }
 
 void PageDuties::afterBuild(const view::ViewState&) {
@@ -75,6 +99,24 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
     }
 
     model::TovlinModel& m = m_model;
+    m_challenge.update(challengeKey(m, shown), false, [&m](const QString&) {
+        return TaskHandle::start(QStringLiteral("challenge-results"), &m, [&m](TaskContext context) -> QCoro::Task<> {
+            const model::ModelGuard alive(&m);
+            if (!alive) co_return;
+            QCoro::Task<> load = m.refreshChallengeResults(context);  // pitfall: co_await temporary
+            co_await std::move(load);
+        });
+    });
+
+    m_extras.update(openExtrasKey(m), false, [&m](const QString&) {
+        return TaskHandle::start(QStringLiteral("open-extras"), &m, [&m](TaskContext context) -> QCoro::Task<> {
+            const model::ModelGuard alive(&m);
+            if (!alive) co_return;
+            QCoro::Task<> load = m.loadOpenExtras(context);  // pitfall: co_await temporary
+            co_await std::move(load);
+        });
+    });
+
     const std::optional<QString> coachKey = shown.coach ? std::optional(coachPageKey(m)) : std::nullopt;
     const bool hadKey = m_coach.key().has_value();
     m_coach.update(coachKey, false, [&m](const QString&) {

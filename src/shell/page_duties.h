@@ -8,6 +8,7 @@
 #include "shell/keyed_load.h"
 #include "shell/snapshot_sender.h"
 #include "view/view_state.h"
+#include "view/view_state_presence.h"
 
 #include <QString>
 
@@ -24,6 +25,11 @@ namespace tovlin::shell {
 // The coach page's reload key: the position, the overviews kept, the newest recent game, whether
 // the store is open and whether champion select or a game runs, joined with "/".
 [[nodiscard]] QString coachPageKey(const model::TovlinModel& model);
+// The open game's extras key, "<game id>@<en|hu>": none on the overview tab or without an open game.
+[[nodiscard]] std::optional<QString> openExtrasKey(const model::TovlinModel& model);
+// The challenge results' key, the challenge and the newest recent game joined with "/": none in
+// a game, and outside the lobby of the live page or without a profile.
+[[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
 
 class PageDuties {
 public:
@@ -43,6 +49,8 @@ public:
     [[nodiscard]] SnapshotSender::Duties duties(Clock::Duration longest = Clock::Duration{5000});
 
     [[nodiscard]] const KeyedLoad<QString>& coachLoad() const { return m_coach; }
+    [[nodiscard]] const KeyedLoad<QString>& extrasLoad() const { return m_extras; }
+    [[nodiscard]] const KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
 
 private:
     [[nodiscard]] bool accessRefused() const;
@@ -50,6 +58,8 @@ private:
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
     KeyedLoad<QString> m_coach;
+    KeyedLoad<QString> m_extras;
+    KeyedLoad<QString> m_challenge;
     std::set<std::int64_t> m_analysed;  // games analysed automatically in this run
 };
 

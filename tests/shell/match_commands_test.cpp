@@ -302,9 +302,17 @@ TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
     r.m.profileTab.set(model::ProfileTab::overview);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no LP history";
     const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
-    ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{9, 420, std::nullopt, gold}, q("puuid-1")));
+    // A kept record reaches the chart when the round reads the records again.
+    const auto keep = [&](std::int64_t gameId) {
+        ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{gameId, 420, std::nullopt, gold}, q("puuid-1")));
+        r.m.lpKept.set(r.m.lpKept.get() + 1);
+    };
+    keep(9);
+    r.m.followLPKey();
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "its game is not in the history";
-    ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{2, 420, std::nullopt, gold}, q("puuid-1")));
+    keep(2);
+    EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "not read yet: the chart lacks it";
+    r.m.followLPKey();
     EXPECT_EQ(r.run(c::LpWindow{false}), std::nullopt);
     EXPECT_FALSE(r.m.matchesView->lpWeek);
     r.m.profileTab.set(model::ProfileTab::progress);

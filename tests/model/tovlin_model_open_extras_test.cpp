@@ -1,0 +1,176 @@
+// The open game's extras against the real store and the static-data stand-in: the card and
+// damage profile first, the rune rows once the rune texts arrive, and nothing written for a
+// game, detail or task that is no longer current.
+#include "model_rig.h"
+
+#include "settings/app_settings.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::model::test {
+namespace {
+
+using tovlin::test::spinUntil;
+
+constexpr std::int64_t openId = 7100000001;
+constexpr std::int64_t earlierIds[] = {7100000003, 7100000004};  // older games of the same lane
+const QString perksPath = QStringLiteral("cdragon/15.24/plugins/rcp-be-lol-game-data/global/default/v1/perks.json");
+
+client::RecentGame game(std::int64_t id) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.queueId = 420;
+    g.championId = 86;
+    g.win = true;
+    g.position = QStringLiteral("top");
+    g.played = Date::fromUnix(1'765'000'000);
+    return g;
+}
+
+struct OpenExtrasLoad : testing::Test {
+    ModelRig rig;
+    TovlinModel* model = nullptr;
+
+    void SetUp() override {
+        for (const std::int64_t id : {openId, earlierIds[0], earlierIds[1]}) {
+            ASSERT_TRUE(rig.store->saveDetails(id, tovlin::test::fixture(QStringLiteral("records/game.json")),
+                                               tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
+        }
+        model = &rig.model();
+        model->storedAccount.set(QStringLiteral("puuid-1"));
+        model->storedMatches.set({game(openId), game(earlierIds[0]), game(earlierIds[1])});
+        ASSERT_TRUE(tovlin::test::runTask(model->loadGameData()));
+        model->openMatch(openId);
+        ASSERT_TRUE(spinUntil([&] { return model->matchesView->detail.has_value(); }));
+        model->matchesView.mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
+    }
+    // The rune texts answer only after `ms`, so the first stage can be seen alone.
+    void holdRuneTexts(int ms) {
+        tovlin::test::HttpAnswer answer = tovlin::test::HttpAnswer::json(
+            tovlin::test::fixture(QStringLiteral("gamedata/") + perksPath));
+        answer.delayMs = ms;
+        rig.staticData.server.setAnswer(perksPath, answer);
+    }
+    TaskHandle start() {
+        return TaskHandle::start(QStringLiteral("extras"), model,
+                                 [this](TaskContext context) { return model->loadOpenExtras(context); });
+    }
+    static void settle(const TaskHandle& task) {
+        ASSERT_TRUE(spinUntil([&] { return task.isFinished(); }));
+        QThreadPool::globalInstance()->waitForDone();
+        tovlin::test::drainEvents();
+    }
+};
+
+TEST_F(OpenExtrasLoad, TheCardAndDamageComeFirstAndTheRuneRowsOnceTheTextsArrive) {
+    holdRuneTexts(1500);
+    const TaskHandle task = start();
+    ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
+    const OpenExtras first = *model->matchesView->extras;
+    EXPECT_EQ(first.game, openId);
+    EXPECT_EQ(first.lang, Lang::en);
+    ASSERT_TRUE(first.card);
+    EXPECT_EQ(first.card->games, 2) << "measured against the two earlier games";
+    EXPECT_FALSE(first.card->rows.empty());
+    EXPECT_TRUE(first.damage);
+    EXPECT_FALSE(first.runes) << "the rune texts are still on their way";
+
+    settle(task);
+    const OpenExtras& done = *model->matchesView->extras;
+    ASSERT_TRUE(done.runes);
+    EXPECT_FALSE(done.runes->empty());
+    EXPECT_EQ(done.card, first.card);
+}
+
+TEST_F(OpenExtrasLoad, ALoadForAGameOrDetailNoLongerOpenWritesNothing) {
+    const std::vector<std::pair<const char*, std::function<void(TaskHandle&)>>> cases{
+        {"another game opened", [&](TaskHandle&) { model->matchesView.mutate([](MatchesView& v) { v.open = earlierIds[0]; }); }},
+        {"the game closed", [&](TaskHandle&) { model->matchesView.mutate([](MatchesView& v) { v.open.reset(); }); }},
+        {"the detail changed", [&](TaskHandle&) { model->matchesView.mutate([](MatchesView& v) { v.detail->opponent = 99; }); }},
+        {"the task cancelled", [&](TaskHandle& task) { task.cancel(); }},
+    };
+    const MatchesView before = model->matchesView.get();
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        model->matchesView.set(before);
+        TaskHandle task = start();  // waits for the store read of the earlier games
+        change(task);
+        settle(task);
+        EXPECT_FALSE(model->matchesView->extras);
+    }
+}
+
+// Each case in a fresh model, so the rune texts are not already kept.
+TEST_F(OpenExtrasLoad, RuneRowsForADetailChangedMeanwhileAreDropped) {
+    holdRuneTexts(300);
+    const TaskHandle task = start();
+    ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
+    model->matchesView.mutate([](MatchesView& v) { v.detail->opponent = 99; });
+    settle(task);
+    ASSERT_TRUE(model->matchesView->extras);
+    EXPECT_FALSE(model->matchesView->extras->runes);
+}
+
+TEST_F(OpenExtrasLoad, RuneRowsOfACancelledLoadAreDropped) {
+    holdRuneTexts(300);
+    TaskHandle task = start();
+    ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
+    task.cancel();
+    settle(task);
+    ASSERT_TRUE(model->matchesView->extras);
+    EXPECT_FALSE(model->matchesView->extras->runes);
+}
+
+TEST_F(OpenExtrasLoad, NothingLoadsWithoutAGameItsDetailOrItsRowAndCompleteExtrasStay) {
+    // A complete value for the game in English, recognisable by its empty card.
+    const OpenExtras complete{openId, Lang::en, records::Rating::Card{}, std::nullopt,
+                              std::vector<records::RuneOutcomes::Row>{}};
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"no open game", [&] { model->matchesView.mutate([](MatchesView& v) { v.open.reset(); }); }},
+        {"no detail", [&] { model->matchesView.mutate([](MatchesView& v) { v.detail.reset(); }); }},
+        {"not among the recent games", [&] { model->storedMatches.set({game(earlierIds[0])}); }},
+        {"complete already", [&] { model->matchesView.mutate([&](MatchesView& v) { v.extras = complete; }); }},
+    };
+    const MatchesView before = model->matchesView.get();
+    const std::vector<client::RecentGame> games = model->storedMatches.get();
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        model->matchesView.set(before);
+        model->storedMatches.set(games);
+        change();
+        const std::optional<OpenExtras> kept = model->matchesView->extras;
+        settle(start());
+        EXPECT_EQ(model->matchesView->extras, kept);
+    }
+
+    // The same game in another language is loaded again.
+    model->matchesView.set(before);
+    model->storedMatches.set(games);
+    model->matchesView.mutate([&](MatchesView& v) { v.extras = complete; });
+    model->settings().setLang(Lang::hu);
+    settle(start());
+    ASSERT_TRUE(model->matchesView->extras);
+    EXPECT_EQ(model->matchesView->extras->lang, Lang::hu);
+    EXPECT_EQ(model->matchesView->extras->card->games, 2);
+    EXPECT_TRUE(model->matchesView->extras->runes);
+}
+
+TEST_F(OpenExtrasLoad, AGameWithoutThePlayersLineGetsNoCard) {
+    model->matchesView.mutate([](MatchesView& v) {
+        for (records::MatchDetail::Line& line : v.detail->lines) line.me = false;
+    });
+    settle(start());
+    ASSERT_TRUE(model->matchesView->extras);
+    EXPECT_EQ(model->matchesView->extras->game, openId);
+    EXPECT_FALSE(model->matchesView->extras->card);
+    EXPECT_FALSE(model->matchesView->extras->damage);
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

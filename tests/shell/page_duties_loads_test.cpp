@@ -1,0 +1,247 @@
+// The round's keyed loads of the profile and live pages against the real store: the open
+// game's extras (and the note they make offered), the LP records the chart reads, and the
+// challenge results while the lobby shows.
+#include "shell/page_duties.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "settings/app_settings.h"
+#include "shell/command_dispatch.h"
+#include "shell/snapshot_assembly.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::shell {
+namespace {
+
+namespace c = commands;
+using model::MatchesView;
+using Tab = MatchesView::DetailTab;
+using tovlin::test::spinUntil;
+
+QString q(const char* text) { return QString::fromUtf8(text); }
+
+constexpr std::int64_t openId = 7100000001;  // the stored fixture game
+
+client::RecentGame game(std::int64_t id) {
+    client::RecentGame g;
+    g.gameId = id;
+    g.championId = 86;
+    g.queueId = 420;
+    g.win = true;
+    g.position = q("top");
+    g.played = Date::fromUnix(1'765'000'000 + id);
+    return g;
+}
+
+struct PageLoads : testing::Test {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withClient = false}};
+    model::TovlinModel& m = rig.model();
+    PageDuties duties{m};
+
+    // The profile page's match list of the fixture's player.
+    void matches() {
+        client::Profile profile;
+        profile.name = q("Me#EUW");
+        profile.puuid = q("puuid-1");
+        m.profile.set(profile);
+        m.storedAccount.set(q("puuid-1"));
+        m.storedMatches.set({game(openId)});
+        m.page.set(view::Page::profile);
+        m.profileTab.set(model::ProfileTab::matches);
+    }
+    void round() {
+        duties.beforeBuild();
+        duties.afterBuild(view::ViewState{});
+        duties.afterSnapshot(view::ViewState{});
+    }
+    std::optional<QString> run(const Command& command) { return Dispatch::execute(command, m); }
+};
+
+TEST_F(PageLoads, TheExtrasKeyIsTheOpenGameAndLanguageOnTheRatingAndDamageTabs) {
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> open;
+        Tab tab;
+        Lang lang;
+        std::optional<QString> key;
+    };
+    const std::vector<Case> cases{
+        {"overview tab", 42, Tab::overview, Lang::en, std::nullopt},
+        {"rating tab", 42, Tab::rating, Lang::en, q("42@en")},
+        {"damage tab in Hungarian", 42, Tab::damage, Lang::hu, q("42@hu")},
+        {"no open game", std::nullopt, Tab::rating, Lang::en, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.matchesView.mutate([&](MatchesView& v) {
+            v.open = k.open;
+            v.detailTab = k.tab;
+        });
+        m.settings().setLang(k.lang);
+        EXPECT_EQ(openExtrasKey(m), k.key);
+    }
+}
+
+TEST_F(PageLoads, TheRatingTabLoadsTheExtrasOnceAndTheirNoteIsOffered) {
+    ASSERT_TRUE(rig.store->saveDetails(openId, tovlin::test::fixture(q("records/game.json")),
+                                       tovlin::test::fixture(q("records/timeline.json"))));
+    matches();
+    m.openMatch(openId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->detail.has_value(); }));
+    round();
+    EXPECT_FALSE(duties.extrasLoad().key()) << "the overview tab loads nothing";
+    EXPECT_EQ(run(c::Note{q("champion"), q("ward more")}), q("note: not offered now"));
+
+    ASSERT_EQ(run(c::DetailTabChoice{DetailTab::rating}), std::nullopt);
+    round();
+    EXPECT_EQ(duties.extrasLoad().key(), q("7100000001@en"));
+    const TaskHandle first = duties.extrasLoad().task();
+    ASSERT_FALSE(first.isEmpty());
+    round();
+    EXPECT_EQ(duties.extrasLoad().task(), first) << "the same key starts nothing";
+    ASSERT_TRUE(spinUntil([&] { return first.isFinished(); }));
+    ASSERT_TRUE(m.matchesView->extras);
+    ASSERT_TRUE(m.matchesView->extras->card);
+
+    EXPECT_EQ(run(c::Note{q("champion"), q("ward more")}), std::nullopt);
+    EXPECT_EQ(m.settings().notes(), (settings::Notes{{q("86"), q("ward more")}}));
+
+    // Back to the overview the key goes; the damage tab loads again for its key.
+    ASSERT_EQ(run(c::DetailTabChoice{DetailTab::overview}), std::nullopt);
+    round();
+    EXPECT_FALSE(duties.extrasLoad().key());
+    ASSERT_EQ(run(c::DetailTabChoice{DetailTab::damage}), std::nullopt);
+    m.settings().setLang(Lang::hu);
+    round();
+    EXPECT_EQ(duties.extrasLoad().key(), q("7100000001@hu"));
+    EXPECT_NE(duties.extrasLoad().task(), first);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->extras && m.matchesView->extras->lang == Lang::hu; }));
+}
+
+TEST_F(PageLoads, TheLPKeyIsTheKeptCountAndThePlayer) {
+    struct Case {
+        const char* name;
+        std::optional<const char*> puuid;
+        std::optional<const char*> name_;
+        const char* key;
+    };
+    m.lpKept.set(3);
+    const std::vector<Case> cases{
+        {"puuid", "p-1", "Me#EUW", "3|p-1"},
+        {"name without a puuid", std::nullopt, "Me#EUW", "3|Me#EUW"},
+        {"no profile", std::nullopt, std::nullopt, "3|"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        if (k.name_) {
+            client::Profile profile;
+            profile.name = q(*k.name_);
+            if (k.puuid) profile.puuid = q(*k.puuid);
+            m.profile.set(profile);
+        } else {
+            m.profile.set(std::nullopt);
+        }
+        EXPECT_EQ(m.lpKey(), q(k.key));
+    }
+}
+
+TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
+    const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
+    ASSERT_TRUE(rig.store->saveLP(records::store::LP{openId, 420, std::nullopt, gold}, q("puuid-1")));
+    matches();
+    m.page.set(view::Page::live);
+    round();
+    EXPECT_FALSE(m.matchesView->lpAt) << "read on the profile page only";
+
+    m.page.set(view::Page::profile);
+    m.profileTab.set(model::ProfileTab::overview);
+    round();
+    EXPECT_EQ(m.matchesView->lpAt, m.lpKey());
+    ASSERT_EQ(m.matchesView->lp.size(), 1u);
+    EXPECT_EQ(run(c::LpWindow{false}), std::nullopt) << "the chart has its point";
+
+    // A record kept meanwhile is read once the kept count moves.
+    ASSERT_TRUE(rig.store->saveLP(records::store::LP{openId + 1, 420, gold, gold}, q("puuid-1")));
+    round();
+    EXPECT_EQ(m.matchesView->lp.size(), 1u);
+    m.lpKept.set(m.lpKept.get() + 1);
+    round();
+    EXPECT_EQ(m.matchesView->lp.size(), 2u);
+
+    // Another player: that account's records (none).
+    client::Profile other = *m.profile.get();
+    other.puuid = q("puuid-2");
+    m.profile.set(other);
+    m.storedAccount.set(q("puuid-2"));
+    round();
+    EXPECT_TRUE(m.matchesView->lp.empty());
+    EXPECT_EQ(run(c::LpWindow{true}), q("lpWindow: not offered now"));
+}
+
+// The live page's lobby of a known player, with the client running.
+struct ChallengeLoads : PageLoads {
+    ChallengeLoads() {
+        client::Profile profile;
+        profile.name = q("Me#EUW");
+        m.profile.set(profile);
+        m.clientRunning.set(true);
+        m.current().unsupported.set(false);
+        m.phase.set(model::phases::lobby);
+        m.page.set(view::Page::live);
+    }
+};
+
+TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
+    const view::ShownParts shown = view::shownParts(presenceInput(m));
+    EXPECT_EQ(challengeKey(m, shown), q("-1/0"));
+    m.storedMatches.set({game(7), game(5)});
+    EXPECT_EQ(challengeKey(m, shown), q("-1/7"));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"in game", [&] { m.phase.set(model::phases::inProgress); }},
+        {"the profile page", [&] { m.page.set(view::Page::profile); }},
+        {"no profile", [&] { m.profile.set(std::nullopt); }},
+        {"champion select", [&] { m.phase.set(model::phases::champSelect); }},
+    };
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        const std::optional<client::Profile> profile = m.profile.get();
+        change();
+        EXPECT_EQ(challengeKey(m, view::shownParts(presenceInput(m))), std::nullopt);
+        m.phase.set(model::phases::lobby);
+        m.page.set(view::Page::live);
+        m.profile.set(profile);
+    }
+}
+
+TEST_F(ChallengeLoads, ANewKeyRefreshesTheResultsAndAStartedChallengeChangesIt) {
+    m.challengeResults.set({true, false});
+    round();
+    EXPECT_EQ(duties.challengeLoad().key(), q("-1/0"));
+    ASSERT_TRUE(spinUntil([&] { return m.challengeResults->empty(); })) << "no challenge: no results";
+    const TaskHandle first = duties.challengeLoad().task();
+    round();
+    EXPECT_EQ(duties.challengeLoad().task(), first);
+
+    m.startChallenge(records::Rating::Area::vision, 40);
+    round();
+    ASSERT_TRUE(duties.challengeLoad().key());
+    EXPECT_NE(duties.challengeLoad().key(), q("-1/0"));
+    const std::optional<QString> vision = duties.challengeLoad().key();
+    m.stopChallenge();
+    m.startChallenge(records::Rating::Area::farming, 40);
+    round();
+    EXPECT_NE(duties.challengeLoad().key(), vision) << "another challenge from the same game";
+
+    m.phase.set(model::phases::inProgress);
+    round();
+    EXPECT_FALSE(duties.challengeLoad().key());
+}
+
+}  // namespace
+}  // namespace tovlin::shell

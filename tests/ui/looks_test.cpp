@@ -2,6 +2,7 @@
 #include "ui/qml_setup.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -85,12 +86,16 @@ TEST_F(Looks, AChangedValueFlashesAndFades) {
     QQuickItem* flash = named("flash");
     ASSERT_TRUE(flash);
     EXPECT_EQ(flash->property("strength").toDouble(), 0.0);  // the first value does not flash
+    QElapsedTimer since;
     window->setProperty("value", 1);
+    since.start();
     EXPECT_GT(flash->property("strength").toDouble(), 0.9);
     QTest::qWait(300);
     const double later = flash->property("strength").toDouble();
-    EXPECT_GT(later, 0.0);
     EXPECT_LT(later, 0.9);
+    if (since.elapsed() < 1100) {  // a slow run may have seen it end
+        EXPECT_GT(later, 0.0);
+    }
     window->setProperty("value", 2);  // a new change starts again at full strength
     EXPECT_GT(flash->property("strength").toDouble(), 0.9);
     EXPECT_TRUE(QTest::qWaitFor([&] { return flash->property("strength").toDouble() == 0.0; }, 3000));
@@ -120,18 +125,26 @@ TEST_F(Looks, AHoverCardWaitsForThePointerToRest) {
     const auto isShown = [&] { return hover->property("shown").toBool(); };
     QTest::mouseMove(window.get(), QPoint(50, 35));
     ASSERT_TRUE(QTest::qWaitFor([&] { return hover->property("hovering").toBool(); }, 1000));
+    QElapsedTimer rested;
+    rested.start();
     QTest::qWait(250);
-    EXPECT_FALSE(isShown());
+    if (rested.elapsed() < 340) {  // a slow run may have waited past it
+        EXPECT_FALSE(isShown());
+    }
     EXPECT_TRUE(QTest::qWaitFor(isShown, 1000));
     QTest::mouseMove(window.get(), QPoint(250, 250));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !isShown(); }, 200));
 
     // Resting a moment and leaving before the wait is over shows nothing.
     QTest::mouseMove(window.get(), QPoint(50, 35));
+    rested.restart();
     QTest::qWait(150);
     QTest::mouseMove(window.get(), QPoint(250, 250));
+    const bool leftInTime = rested.elapsed() < 340;
     QTest::qWait(400);
-    EXPECT_FALSE(isShown());
+    if (leftInTime) {
+        EXPECT_FALSE(isShown());
+    }
 
     window->setProperty("reduced", true);
     QTest::mouseMove(window.get(), QPoint(50, 35));

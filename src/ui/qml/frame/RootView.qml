@@ -62,6 +62,7 @@ Item {
                     anchors.fill: parent
                     shell: root.shell
                     railless: root.railless
+                    reduced: root.reduced
                     groups: root.host && root.host.settings ? root.host.settings.groups || null : null
                     group: root.settingsGroup
                     onGroupChosen: (group) => root.settingsGroup = group

@@ -13,6 +13,8 @@ RowLayout {
     property bool compact: false
     property real gap: 8
     property bool measuring: false  // a copy that only measures: no names, never shown
+    property bool animate: false    // the steps glide to their new places
+    property int duration: 320
     signal stepChosen(string step)
 
     readonly property var order: ["lobby", "draft", "build", "game", "summary"]
@@ -32,6 +34,10 @@ RowLayout {
             readonly property bool available: (row.shell.open || []).indexOf(key) >= 0
             readonly property bool isPhaseStep: index === row.phaseIndex
             spacing: row.gap
+            Behavior on x {
+                enabled: row.animate
+                NumberAnimation { duration: row.duration; easing.type: Easing.OutCubic }
+            }
 
             Rectangle {
                 objectName: row.measuring ? "" : "stepConnector"

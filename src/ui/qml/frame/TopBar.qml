@@ -13,6 +13,7 @@ Item {
     property bool railless: false
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
+    property bool reduced: false
     signal pageChosen(string page)
     signal stepChosen(string step)
     signal stayToggled(bool on)
@@ -68,6 +69,13 @@ Item {
         return layouts.length - 1
     }
     readonly property var layout: page === "live" ? layouts[layoutIndex] : null
+    // A change of the current step moves the bar's pieces to their new places.
+    readonly property string currentStep: shell.step || ""
+    readonly property int motion: Theme.motion("page", reduced)
+    readonly property bool stepMoving: stepMotion.running
+    onCurrentStepChanged: stepMotion.restart()
+    Timer { id: stepMotion; interval: bar.motion }
+
     readonly property bool statusShown: !!layout && layout.status && statusWanted
     readonly property real spacing: layout ? layout.spacing : (railless ? 10 : 14)
     readonly property real padding: layout ? layout.padding : (railless ? 12 : 20)
@@ -274,6 +282,8 @@ Item {
                     shell: bar.shell
                     gap: bar.spacing
                     compact: !!bar.layout && bar.layout.compact
+                    animate: bar.stepMoving
+                    duration: bar.motion
                     onStepChosen: (step) => bar.stepChosen(step)
                 }
                 Item {
@@ -283,6 +293,10 @@ Item {
                 }
                 TeamStrip {
                     id: teams
+                    Behavior on x {
+                        enabled: bar.stepMoving
+                        NumberAnimation { duration: bar.motion; easing.type: Easing.OutCubic }
+                    }
                     objectName: "teamStrip"
                     visible: bar.teamsShown && !!bar.layout && bar.layout.teams
                     strip: bar.shell.strip || null
@@ -294,6 +308,10 @@ Item {
                 }
                 RowLayout {
                     id: statusGroup
+                    Behavior on x {
+                        enabled: bar.stepMoving
+                        NumberAnimation { duration: bar.motion; easing.type: Easing.OutCubic }
+                    }
                     objectName: "statusGroup"
                     visible: !!bar.shell.live || bar.statusShown
                     spacing: 8

@@ -2,7 +2,8 @@ import QtQuick
 import Tovlin
 
 // The card look: skin "a" is a solid card (its ground as a top-to-bottom gradient when it is
-// the card colour) with a thin edge; skin "b" is the glass look with a rounder corner.
+// the card colour) casting a soft shadow, with a thin edge that fades from a faint white to
+// the edge colour; skin "b" is the glass look with a rounder corner. Place it behind the content.
 Item {
     id: panel
     property color ground: Theme.card
@@ -10,18 +11,37 @@ Item {
     property string skin: "a"
     readonly property bool cardGround: Qt.colorEqual(ground, Theme.card)
 
+    Shadow {
+        objectName: "cardShadow"
+        anchors.fill: parent
+        visible: panel.skin !== "b"
+        color: Qt.rgba(0, 0, 0, 0.35)
+        blur: 18
+        offsetY: 12
+        cornerRadius: panel.cornerRadius
+    }
+    // The edge: the gradient shows as a one-point ring around the fill.
     Rectangle {
+        objectName: "cardEdge"
         anchors.fill: parent
         visible: panel.skin !== "b"
         radius: panel.cornerRadius
-        color: panel.ground
-        gradient: panel.cardGround ? cardGradient : null
-        border.width: 1
-        border.color: Theme.cardEdge
-        Gradient {
-            id: cardGradient
-            GradientStop { position: 0; color: Theme.cardTop }
-            GradientStop { position: 1; color: Theme.cardBottom }
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(1, 1, 1, 0.08) }
+            GradientStop { position: 1; color: Theme.cardEdge }
+        }
+        Rectangle {
+            objectName: "cardFill"
+            anchors.fill: parent
+            anchors.margins: 1
+            radius: panel.cornerRadius - 1
+            color: panel.ground
+            gradient: panel.cardGround ? cardGradient : null
+            Gradient {
+                id: cardGradient
+                GradientStop { position: 0; color: Theme.cardTop }
+                GradientStop { position: 1; color: Theme.cardBottom }
+            }
         }
     }
     Glass {

@@ -13,22 +13,22 @@ Rectangle {
     signal openLive()
     signal stayToggled(bool on)
 
-    implicitHeight: 28
-    implicitWidth: row.implicitWidth + 20
-    radius: 14
-    color: Theme.card
-    border.width: 1
-    border.color: Theme.line
+    implicitHeight: row.implicitHeight + 8
+    implicitWidth: row.implicitWidth + 24
+    radius: height / 2
+    color: Theme.raised
 
     RowLayout {
         id: row
         anchors.centerIn: parent
-        spacing: 6
+        spacing: 8
         Rectangle {
+            objectName: "phaseChipTurnDot"
             visible: chip.phase !== null && !!chip.phase.turn
-            implicitWidth: 7
-            implicitHeight: 7
-            radius: 3.5
+            Accessible.ignored: true
+            implicitWidth: 8
+            implicitHeight: 8
+            radius: 4
             color: Theme.accent
         }
         Text {
@@ -36,7 +36,7 @@ Rectangle {
             visible: text.length > 0
             text: chip.phase && chip.phase.text ? chip.phase.text : ""
             font: Theme.captionFont
-            color: Theme.textSecondary
+            color: Theme.text
         }
         // The countdown in champion select, the time in the queue while matchmaking.
         Text {
@@ -51,7 +51,7 @@ Rectangle {
             visible: text.length > 0
             text: chip.phase && chip.phase.turn ? "· " + chip.phase.turn : ""
             font: Theme.captionFont
-            color: Theme.accent
+            color: Theme.text
         }
         AbstractButton {
             objectName: "phaseChipOpen"

@@ -21,11 +21,23 @@ AbstractButton {
     Accessible.role: Accessible.PageTab
     Accessible.selected: current
 
-    background: Rectangle {
-        radius: 8
-        color: item.current ? Theme.selected : "transparent"
-        border.width: item.current ? 1 : 0
-        border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.3)
+    // The selection backdrop: a glowing rounded square under the current page's button.
+    background: Item {
+        Shadow {
+            anchors.fill: parent
+            visible: item.current
+            color: Theme.glow
+            blur: 9
+            cornerRadius: 8
+        }
+        Rectangle {
+            objectName: "railBackdrop"
+            anchors.fill: parent
+            radius: 8
+            color: item.current ? Theme.selected : (item.hovered ? Theme.raised : "transparent")
+            border.width: item.current ? 1 : 0
+            border.color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.3)
+        }
     }
     contentItem: Item {
         Text {

@@ -36,16 +36,19 @@ RowLayout {
         implicitHeight: button.implicitHeight
         property real glow: 0
 
-        Rectangle {
+        Shadow {
             objectName: "readyGlow"
+            visible: control.hint && color.a > 0
+            anchors.fill: parent
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * parent.glow)
+            blur: 10 * parent.glow + 4
+            cornerRadius: 8
+        }
+        Rectangle {
             visible: control.hint
-            anchors.centerIn: parent
-            width: parent.width + 2 * parent.glow
-            height: parent.height + 2 * parent.glow
+            anchors.fill: parent
             radius: 8
             color: Theme.raised
-            border.width: Math.round(2 * parent.glow)
-            border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * parent.glow)
         }
         PrimaryButton {
             id: button

@@ -18,11 +18,9 @@ Rectangle {
         anchors.leftMargin: 24
         anchors.rightMargin: 24
         spacing: 14
-        // The logo is a shared piece; this keeps its place.
-        Item {
+        TovlinLogo {
             objectName: "readyLogo"
-            implicitWidth: 22
-            implicitHeight: 22
+            size: 22
         }
         Text {
             objectName: "readyTitle"

@@ -12,6 +12,8 @@ Item {
     readonly property var shell: host && host.shell ? host.shell : ({})
     readonly property bool railless: width < 1100
     readonly property string skin: shell.skin || "a"
+    // The settings group on show; the settings page's own view state.
+    property string settingsGroup: "general"
 
     function label(key) {
         const labels = root.shell.labels
@@ -60,6 +62,10 @@ Item {
                     anchors.fill: parent
                     shell: root.shell
                     railless: root.railless
+                    reduced: root.reduced
+                    groups: root.host && root.host.settings ? root.host.settings.groups || null : null
+                    group: root.settingsGroup
+                    onGroupChosen: (group) => root.settingsGroup = group
                     onPageChosen: (page) => root.run("navigate", { page: page })
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })

@@ -4,17 +4,23 @@ import QtQuick.Layouts
 import Tovlin
 import "../pieces"
 
-// The five panel steps: connector, dot and title each; the phase step carries its clock.
+// The five panel steps: connector, dot and title each; the phase step carries its clock. The
+// full row shows every title and the connectors, the compact row only the current title.
+// `gap` is the bar's spacing: the connectors and the steps are laid out as the bar's own items.
 RowLayout {
     id: row
     property var shell: ({})
     property bool compact: false
+    property real gap: 8
+    property bool measuring: false  // a copy that only measures: no names, never shown
+    property bool animate: false    // the steps glide to their new places
+    property int duration: 320
     signal stepChosen(string step)
 
     readonly property var order: ["lobby", "draft", "build", "game", "summary"]
     readonly property int phaseIndex: shell.clientStep ? order.indexOf(shell.clientStep) : -1
 
-    spacing: 0
+    spacing: gap
 
     Repeater {
         model: row.shell.steps || null
@@ -27,52 +33,62 @@ RowLayout {
             readonly property bool done: row.phaseIndex >= 0 && index < row.phaseIndex
             readonly property bool available: (row.shell.open || []).indexOf(key) >= 0
             readonly property bool isPhaseStep: index === row.phaseIndex
-            spacing: 8
+            spacing: row.gap
+            Behavior on x {
+                enabled: row.animate
+                NumberAnimation { duration: row.duration; easing.type: Easing.OutCubic }
+            }
 
             Rectangle {
+                objectName: row.measuring ? "" : "stepConnector"
                 visible: !row.compact && stepItem.index > 0
-                Layout.leftMargin: 8
                 implicitWidth: 16
                 implicitHeight: 1
+                Accessible.ignored: true
                 color: row.phaseIndex >= 0 && stepItem.index <= row.phaseIndex
                        ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5) : Theme.line
             }
-            AbstractButton {
-                objectName: "step." + stepItem.key
-                enabled: stepItem.available
-                Accessible.name: stepItem.title
-                Accessible.selected: stepItem.current
-                onClicked: row.stepChosen(stepItem.key)
-                contentItem: RowLayout {
-                    spacing: 8
-                    opacity: stepItem.current || stepItem.available ? 1 : 0.6
-                    StepDot {
-                        objectName: "stepDot"
-                        Layout.preferredWidth: 20
-                        Layout.preferredHeight: 20
-                        number: stepItem.index + 1
-                        lit: stepItem.current
-                        done: stepItem.done
-                    }
-                    Text {
-                        visible: !row.compact || stepItem.current
-                        text: stepItem.title
-                        font.family: Theme.family
-                        font.pixelSize: 13
-                        font.weight: stepItem.current ? Font.DemiBold : Font.Normal
-                        color: stepItem.current || stepItem.isPhaseStep ? Theme.text
-                               : (stepItem.available ? Theme.textSecondary : Theme.textFaint)
+            RowLayout {
+                spacing: 8
+                AbstractButton {
+                    objectName: row.measuring ? "" : "step." + stepItem.key
+                    enabled: stepItem.available
+                    Accessible.name: stepItem.title
+                    Accessible.selected: stepItem.current
+                    onClicked: row.stepChosen(stepItem.key)
+                    contentItem: RowLayout {
+                        spacing: 8
+                        opacity: stepItem.current || stepItem.available ? 1 : 0.6
+                        StepDot {
+                            objectName: row.measuring ? "" : "stepDot"
+                            Layout.preferredWidth: 20
+                            Layout.preferredHeight: 20
+                            number: stepItem.index + 1
+                            lit: stepItem.current
+                            done: stepItem.done
+                        }
+                        Text {
+                            objectName: row.measuring ? "" : "stepTitle"
+                            visible: !row.compact || stepItem.current
+                            text: stepItem.title
+                            font.family: Theme.family
+                            font.pixelSize: 13
+                            font.weight: stepItem.current ? Font.DemiBold : Font.Normal
+                            maximumLineCount: 1
+                            color: stepItem.current || stepItem.isPhaseStep ? Theme.text
+                                   : (stepItem.available ? Theme.textSecondary : Theme.textFaint)
+                        }
                     }
                 }
-            }
-            // The countdown to the phase's deadline, else the time in the queue.
-            Text {
-                objectName: "stepClock"
-                readonly property bool counting: row.shell.deadline !== null && row.shell.deadline !== undefined && !row.shell.ring
-                visible: stepItem.isPhaseStep && (counting || row.shell.queued !== null && row.shell.queued !== undefined)
-                text: counting ? Clocks.deadlineText : Clocks.queueText
-                font: Theme.clockFont
-                color: Theme.textSecondary
+                // The countdown to the phase's deadline, else the time in the queue.
+                Text {
+                    objectName: row.measuring ? "" : "stepClock"
+                    readonly property bool counting: row.shell.deadline !== null && row.shell.deadline !== undefined && !row.shell.ring
+                    visible: stepItem.isPhaseStep && (counting || row.shell.queued !== null && row.shell.queued !== undefined)
+                    text: counting ? Clocks.deadlineText : Clocks.queueText
+                    font: Theme.clockFont
+                    color: Theme.textSecondary
+                }
             }
         }
     }

@@ -3,47 +3,102 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
-// The bar over every page: on Live during a session the steps, the teams and the status; on
-// the other pages the page title and the phase chip. Without the rail it leads with the page
-// menu. The first arrangement that fits the width is used.
+// The bar over every page. On Live during a session: the steps, the teams and the status, in
+// the first of four arrangements whose ideal width fits; otherwise the header: the page title,
+// the page's own control and the phase chip. Optional pieces vanish instead of squeezing.
+// Without the rail it leads with the page menu.
 Item {
     id: bar
     property var shell: ({})
     property bool railless: false
+    property var groups: null        // the settings groups (key, title), for the group picker
+    property string group: "general" // the shown settings group
+    property bool reduced: false
     signal pageChosen(string page)
     signal stepChosen(string step)
     signal stayToggled(bool on)
+    signal groupChosen(string group)
 
     implicitHeight: 48
 
-    readonly property bool session: shell.page === "live" && !!shell.clientStep
+    readonly property string page: shell.page || ""
+    readonly property bool endPhase: ["PreEndOfGame", "WaitingForStats", "EndOfGame"].indexOf(shell.phase) >= 0
+    readonly property bool gameEndPending: (shell.open || []).indexOf("summary") >= 0
+    // The session form: on Live while a step is current, in an end phase or with a game end pending.
+    readonly property bool session: page === "live" && (!!shell.step || endPhase || gameEndPending)
+    readonly property string statusLine: shell.queue || ""
+    readonly property bool statusWanted: (!!shell.clientStep || endPhase) && statusLine.length > 0
+    readonly property bool teamsShown: !!shell.strip && ((shell.strip.ours && shell.strip.ours.count > 0)
+                                                        || (shell.strip.theirs && shell.strip.theirs.count > 0))
+
+    // The four Live arrangements: steps full or compact, teams, status text, spacing, padding.
+    readonly property var layouts: [
+        { compact: false, teams: true, status: true, spacing: 16, padding: 20 },
+        { compact: false, teams: true, status: false, spacing: 12, padding: 16 },
+        { compact: false, teams: false, status: false, spacing: 8, padding: 12 },
+        { compact: true, teams: false, status: false, spacing: 8, padding: 8 }
+    ]
+
     function pageTitle(key) {
         const pages = bar.shell.pages
         if (!pages) return ""
         const i = pages.indexOf(key)
         return i < 0 ? "" : pages.get(i).title
     }
-    readonly property string statusText: {
-        const parts = []
-        if (shell.queue) parts.push(shell.queue)
-        return parts.join(" · ")
+
+    // The ideal width of a Live arrangement in the session form.
+    function sessionWidth(l) {
+        const steps = l.compact ? measureCompact.implicitWidth + 4 * l.spacing
+                                : measureFull.implicitWidth + 8 * l.spacing
+        let width = 2 * l.padding + steps
+        if (l.teams && teamsShown) width += 2 * l.spacing + 16 + teams.implicitWidth
+        const text = l.status && statusWanted
+        if (text || !!shell.live) {
+            width += 2 * l.spacing + 16
+            width += (shell.live ? liveIndicator.implicitWidth : 0)
+            if (text) width += (shell.live ? 8 : 0) + statusMetrics.advanceWidth
+        }
+        return width
     }
+    function idealWidth(index) { return sessionWidth(layouts[index]) }
+    // The first arrangement that fits the bar's width (its index from 0); the last when none does.
+    readonly property real available: barArea.width
+    readonly property int layoutIndex: {
+        for (let i = 0; i < layouts.length - 1; ++i)
+            if (idealWidth(i) <= available) return i
+        return layouts.length - 1
+    }
+    readonly property var layout: page === "live" ? layouts[layoutIndex] : null
+    // A change of the current step moves the bar's pieces to their new places.
+    readonly property string currentStep: shell.step || ""
+    readonly property int motion: Theme.motion("page", reduced)
+    readonly property bool stepMoving: stepMotion.running
+    onCurrentStepChanged: stepMotion.restart()
+    Timer { id: stepMotion; interval: bar.motion }
+
+    readonly property bool statusShown: !!layout && layout.status && statusWanted
+    readonly property real spacing: layout ? layout.spacing : (railless ? 10 : 14)
+    readonly property real padding: layout ? layout.padding : (railless ? 12 : 20)
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        spacing: 12
+        spacing: 0
 
-        // Without the rail: the page menu (the logo is a shared piece; the menu lists the pages).
+        // Without the rail: the page menu under the logo.
         AbstractButton {
             id: pageMenuButton
             objectName: "pageMenu"
             visible: bar.railless
+            Layout.leftMargin: 12
             implicitWidth: 28
             implicitHeight: 28
+            hoverEnabled: true
+            Accessible.name: bar.pageTitle(bar.page)
             onClicked: pageMenu.open()
             background: Rectangle { radius: 8; color: pageMenuButton.hovered ? Theme.raised : "transparent" }
+            contentItem: Item {
+                TovlinLogo { anchors.centerIn: parent; size: 20 }
+            }
             Menu {
                 id: pageMenu
                 y: pageMenuButton.height
@@ -53,89 +108,264 @@ Item {
                         required property string key
                         required property string title
                         text: title
+                        checkable: true
+                        checked: key === bar.page
                         onTriggered: bar.pageChosen(key)
                     }
                 }
             }
         }
 
-        // The header form: the page's title.
-        Text {
-            objectName: "pageTitle"
-            visible: !bar.session
-            text: bar.pageTitle(bar.shell.page)
-            font.family: Theme.family
-            font.pixelSize: 16
-            font.weight: Font.DemiBold
-            color: Theme.text
-        }
-
-        // The session form: steps (full, else compact), teams when they fit, status.
         Item {
-            id: sessionArea
-            visible: bar.session
+            id: barArea
             Layout.fillWidth: true
             Layout.fillHeight: true
-            readonly property bool fullFits: fullSteps.implicitWidth + teamStrip.implicitWidth + status.implicitWidth + 24 <= width
-            readonly property bool teamsFit: compactSteps.implicitWidth + teamStrip.implicitWidth + 12 <= width
-            StepRow {
-                id: fullSteps
-                objectName: "stepRow"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: sessionArea.fullFits
-                shell: bar.shell
-                onStepChosen: (step) => bar.stepChosen(step)
-            }
-            StepRow {
-                id: compactSteps
-                objectName: "stepRowCompact"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: !sessionArea.fullFits
-                compact: true
-                shell: bar.shell
-                onStepChosen: (step) => bar.stepChosen(step)
-            }
-            TeamStrip {
-                id: teamStrip
-                objectName: "teamStrip"
-                anchors.centerIn: parent
-                visible: !!bar.shell.strip && (sessionArea.fullFits || sessionArea.teamsFit)
-                strip: bar.shell.strip || null
-            }
+
+            // The header form.
             RowLayout {
-                id: status
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
-                visible: sessionArea.fullFits
-                spacing: 8
-                Rectangle {
-                    visible: !!bar.shell.live
-                    implicitWidth: 7
-                    implicitHeight: 7
-                    radius: 3.5
-                    color: bar.shell.live ? Theme.tint(bar.shell.live.tint) : "transparent"
-                    ToolTip.visible: liveHover.hovered
-                    ToolTip.text: bar.shell.live ? bar.shell.live.help : ""
-                    HoverHandler { id: liveHover }
-                }
+                id: header
+                objectName: "headerForm"
+                visible: !bar.session
+                anchors.fill: parent
+                anchors.leftMargin: bar.padding
+                anchors.rightMargin: bar.padding
+                spacing: bar.spacing
+
+                // Everything but the optional pieces, for the fit tests below.
+                readonly property real fixedWidth: title.implicitWidth
+                    + (picker.visible ? bar.spacing + picker.implicitWidth : 0)
+                    + (crumb.visible ? bar.spacing + crumb.fixedWidth : 0)
+                readonly property real room: barArea.width - 2 * bar.padding
+
                 Text {
-                    objectName: "statusText"
-                    text: bar.statusText
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
+                    id: title
+                    objectName: "pageTitle"
+                    text: bar.pageTitle(bar.page)
+                    font.family: Theme.family
+                    font.pixelSize: 16
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                }
+
+                // Settings: the group picker, segmented when it fits, else a menu.
+                Item {
+                    id: picker
+                    objectName: "groupPicker"
+                    visible: bar.page === "settings" && !!bar.groups
+                    readonly property bool segmentedFits: title.implicitWidth + bar.spacing + segmented.implicitWidth <= header.room
+                    implicitWidth: segmentedFits ? segmented.implicitWidth : menuPicker.implicitWidth
+                    implicitHeight: 28
+                    Row {
+                        id: segmented
+                        objectName: "groupSegmented"
+                        visible: picker.segmentedFits
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+                        Repeater {
+                            model: bar.groups
+                            delegate: AbstractButton {
+                                id: segment
+                                required property string key
+                                required property string title
+                                readonly property bool chosen: key === bar.group
+                                implicitWidth: segmentText.implicitWidth + 20
+                                implicitHeight: 26
+                                hoverEnabled: true
+                                Accessible.name: title
+                                Accessible.selected: chosen
+                                onClicked: bar.groupChosen(key)
+                                background: Rectangle {
+                                    radius: 7
+                                    color: segment.chosen ? Theme.selected : (segment.hovered ? Theme.raised : "transparent")
+                                    border.width: segment.chosen ? 1 : 0
+                                    border.color: Theme.line
+                                }
+                                contentItem: Text {
+                                    id: segmentText
+                                    text: segment.title
+                                    font: Theme.captionFont
+                                    color: segment.chosen ? Theme.text : Theme.textSecondary
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignVCenter
+                                }
+                            }
+                        }
+                    }
+                    ComboBox {
+                        id: menuPicker
+                        objectName: "groupMenu"
+                        visible: !picker.segmentedFits
+                        anchors.verticalCenter: parent.verticalCenter
+                        model: bar.groups
+                        textRole: "title"
+                        valueRole: "key"
+                        font: Theme.captionFont
+                        currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
+                        onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
+                    }
+                }
+
+                // Champions with a champion open: the breadcrumb and its data sources.
+                RowLayout {
+                    id: crumb
+                    objectName: "crumb"
+                    visible: !!bar.shell.crumb
+                    Layout.fillWidth: true
+                    spacing: bar.spacing
+                    readonly property real fixedWidth: crumbMark.implicitWidth + bar.spacing + crumbName.implicitWidth
+                    readonly property bool sourcesFit: header.fixedWidth + bar.spacing + 16 + bar.spacing
+                                                       + sources.implicitWidth <= header.room
+                    Text {
+                        id: crumbMark
+                        text: "›"
+                        font: Theme.bodyFont
+                        color: Theme.textTertiary
+                        Accessible.ignored: true
+                    }
+                    Text {
+                        id: crumbName
+                        objectName: "crumbName"
+                        text: bar.shell.crumb || ""
+                        font.family: Theme.family
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                    Item { Layout.fillWidth: true; Layout.minimumWidth: 16 }
+                    Text {
+                        id: sources
+                        objectName: "sources"
+                        visible: crumb.sourcesFit && text.length > 0
+                        text: bar.shell.sources || ""
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                    }
+                }
+
+                // The phase chip, after a spacer unless the breadcrumb brings its own; it is
+                // left out when it does not fit.
+                Item {
+                    visible: !crumb.visible
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: chip.visible ? 16 : 0
+                }
+                PhaseChip {
+                    id: chip
+                    objectName: "phaseChip"
+                    readonly property bool wanted: !!bar.shell.phaseChip && !(bar.railless && bar.page === "profile")
+                                                   && (!!bar.shell.clientStep || bar.endPhase)
+                    readonly property real before: header.fixedWidth
+                        + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
+                                         : bar.spacing + 16)
+                    readonly property bool fits: before + bar.spacing + implicitWidth <= header.room
+                                                 && implicitHeight <= barArea.height
+                    visible: wanted && fits
+                    phase: bar.shell.phaseChip || null
+                    clientPhase: bar.shell.phase || ""
+                    onOpenLive: bar.pageChosen("live")
+                    onStayToggled: (on) => bar.stayToggled(on)
                 }
             }
-        }
 
-        Item { visible: !bar.session; Layout.fillWidth: true }
+            // The session form.
+            RowLayout {
+                id: sessionRow
+                objectName: "sessionForm"
+                visible: bar.session
+                anchors.fill: parent
+                anchors.leftMargin: bar.padding
+                anchors.rightMargin: bar.padding
+                spacing: bar.spacing
 
-        PhaseChip {
-            objectName: "phaseChip"
-            visible: !bar.session && !!bar.shell.phaseChip
-            phase: bar.shell.phaseChip || null
-            clientPhase: bar.shell.phase || ""
-            onOpenLive: bar.pageChosen("live")
-            onStayToggled: (on) => bar.stayToggled(on)
+                StepRow {
+                    objectName: "stepRow"
+                    shell: bar.shell
+                    gap: bar.spacing
+                    compact: !!bar.layout && bar.layout.compact
+                    animate: bar.stepMoving
+                    duration: bar.motion
+                    onStepChosen: (step) => bar.stepChosen(step)
+                }
+                Item {
+                    visible: teams.visible
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 16
+                }
+                TeamStrip {
+                    id: teams
+                    Behavior on x {
+                        enabled: bar.stepMoving
+                        NumberAnimation { duration: bar.motion; easing.type: Easing.OutCubic }
+                    }
+                    objectName: "teamStrip"
+                    visible: bar.teamsShown && !!bar.layout && bar.layout.teams
+                    strip: bar.shell.strip || null
+                }
+                Item {
+                    visible: statusGroup.visible
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 16
+                }
+                RowLayout {
+                    id: statusGroup
+                    Behavior on x {
+                        enabled: bar.stepMoving
+                        NumberAnimation { duration: bar.motion; easing.type: Easing.OutCubic }
+                    }
+                    objectName: "statusGroup"
+                    visible: !!bar.shell.live || bar.statusShown
+                    spacing: 8
+                    RowLayout {
+                        id: liveIndicator
+                        objectName: "liveIndicator"
+                        visible: !!bar.shell.live
+                        spacing: 8
+                        ToolTip.visible: liveHover.hovered
+                        ToolTip.text: bar.shell.live ? bar.shell.live.help : ""
+                        Accessible.name: bar.shell.live ? bar.shell.live.text : ""
+                        Accessible.description: bar.shell.live ? bar.shell.live.help : ""
+                        HoverHandler { id: liveHover }
+                        Rectangle {
+                            objectName: "liveDot"
+                            readonly property color tone: bar.shell.live ? Theme.tint(bar.shell.live.tint) : Theme.textSecondary
+                            implicitWidth: 8
+                            implicitHeight: 8
+                            radius: 4
+                            color: bar.shell.live && !bar.shell.live.ring ? tone : "transparent"
+                            border.width: bar.shell.live && bar.shell.live.ring ? 1.5 : 0
+                            border.color: tone
+                        }
+                        Text {
+                            text: bar.shell.live ? bar.shell.live.text : ""
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            maximumLineCount: 1
+                        }
+                    }
+                    Text {
+                        id: statusLabel
+                        objectName: "statusText"
+                        visible: bar.statusShown
+                        text: bar.statusLine
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                        maximumLineCount: 1
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+
+            // Copies that only measure the two forms of the step row at no spacing.
+            Item {
+                visible: false
+                StepRow { id: measureFull; measuring: true; shell: bar.shell; gap: 0 }
+                StepRow { id: measureCompact; measuring: true; shell: bar.shell; gap: 0; compact: true }
+            }
+            TextMetrics {
+                id: statusMetrics
+                text: bar.statusLine
+                font: Theme.captionFont
+            }
         }
     }
 }

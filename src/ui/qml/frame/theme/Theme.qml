@@ -55,6 +55,7 @@ QtObject {
         case "signal": return green
         case "alert": return red
         case "ember": return accent
+        case "dim": return textFaint
         default: return text
         }
     }

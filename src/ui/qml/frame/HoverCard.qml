@@ -1,0 +1,81 @@
+import QtQuick
+import QtQuick.Controls
+import Tovlin
+
+// A card that pops up beside its anchor after the pointer has rested on it for 0.35 s (at once
+// under reduced motion), or when the anchor takes keyboard focus; it goes when the pointer
+// leaves and no focus wants it. Lay it over the anchor (anchors.fill: parent).
+Item {
+    id: hover
+    property bool reduced: false
+    property bool focusable: false
+    property Component card: null
+
+    readonly property bool hovering: pointer.hovered
+    property bool focusWish: false
+    property bool shown: false
+    readonly property bool wanted: hovering || focusWish
+
+    activeFocusOnTab: focusable
+    Keys.onSpacePressed: if (focusable) shown = true
+
+    onActiveFocusChanged: focusWish = activeFocus ? true : (focusWish && shown)
+    onShownChanged: if (!shown && !activeFocus) focusWish = false
+    onWantedChanged: {
+        if (wanted) {
+            delay.interval = reduced ? 0 : 350
+            delay.restart()
+        } else {
+            delay.stop()
+            shown = false
+        }
+    }
+
+    HoverHandler { id: pointer }
+    Timer {
+        id: delay
+        onTriggered: hover.shown = true
+    }
+
+    Popup {
+        id: popup
+        objectName: "hoverCardPopup"
+        visible: hover.shown && hover.card !== null
+        x: hover.width + 10
+        y: (hover.height - height) / 2
+        width: 280
+        padding: 14
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onClosed: hover.shown = false
+        contentItem: Loader {
+            sourceComponent: hover.card
+        }
+        background: Item {
+            // The arrow on the edge toward the anchor.
+            Rectangle {
+                width: 10
+                height: 10
+                rotation: 45
+                x: -5
+                y: parent.height / 2 - 5
+                color: Theme.popover
+                border.width: 1
+                border.color: Theme.line
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 10
+                color: Theme.popover
+                border.width: 1
+                border.color: Theme.line
+            }
+            Rectangle {  // covers the arrow's inner half of the border
+                width: 2
+                height: 12
+                x: 0
+                y: parent.height / 2 - 6
+                color: Theme.popover
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+import QtQuick
+
+// A soft shadow of a rounded rectangle, drawn as layered rounded rectangles that grow by
+// `blur` in steps, so it renders the same on every scene-graph backend. Place it behind its
+// shape with the shape's size; `color`'s alpha is the shadow's strength under the shape.
+Item {
+    id: shadow
+    property color color: "black"
+    property real blur: 8
+    property real cornerRadius: 0
+    property real offsetX: 0
+    property real offsetY: 0
+    readonly property int layers: 6
+    // Each layer's alpha, so that all layers over one point add up to the colour's alpha.
+    readonly property real layerAlpha: 1 - Math.pow(1 - Math.max(0, Math.min(1, color.a)), 1 / layers)
+
+    visible: color.a > 0
+    Repeater {
+        model: shadow.layers
+        delegate: Rectangle {
+            required property int index
+            readonly property real grow: shadow.blur * (index + 1) / shadow.layers
+            x: shadow.offsetX - grow
+            y: shadow.offsetY - grow
+            width: shadow.width + 2 * grow
+            height: shadow.height + 2 * grow
+            radius: shadow.cornerRadius + grow
+            color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, shadow.layerAlpha)
+        }
+    }
+}

@@ -1,0 +1,50 @@
+// Main of the screenshot tests. Run plainly, it starts a private Xvfb on a free display number
+// and runs itself again on that display; the second run is a widget application on the X
+// display, drawn by the software renderer. Without Xvfb the tests run offscreen and skip.
+#include "support/test_run.h"
+#include "support/virtual_display.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+const char* const onDisplay = "TOVLIN_SCREENS_ON_DISPLAY";
+
+// Runs this program again on `display` with the same arguments; its exit status.
+int runOn(const QString& display) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    environment.insert(QString::fromLatin1(onDisplay), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
+    if (!child.waitForStarted(10000) || !child.waitForFinished(-1)) return 1;
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty(onDisplay) && tovlin::test::VirtualDisplay::installed()) {
+        QCoreApplication app(argc, argv);
+        tovlin::test::VirtualDisplay display(QStringLiteral("1280x800x24"));
+        if (!display.running()) {
+            fprintf(stderr, "Xvfb did not start: %s\n", qPrintable(display.problem()));
+            return 1;
+        }
+        return runOn(display.name());
+    }
+    testing::InitGoogleTest(&argc, argv);
+    qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty(onDisplay) ? "offscreen" : "xcb");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QApplication app(argc, argv);
+    return tovlin::test::runAllTestsInPrivateFolders();
+}

@@ -1,0 +1,105 @@
+// The main window over a rig's model, loaded offscreen: the feed's rounds by hand, items found
+// by name, clicks and widths.
+#pragma once
+
+#include "ui/native_pieces.h"
+#include "ui/qml_setup.h"
+#include "ui/snapshot_host.h"
+
+#include "model/model_rig.h"
+#include "model/phase_groups.h"
+#include "shell/snapshot_assembly.h"
+#include "support/log_capture.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovlin::ui {
+
+inline QQuickItem* findItem(QQuickItem* under, const QString& name) {
+    if (!under) return nullptr;
+    if (under->objectName() == name) return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+// True when the item and all its ancestors are visible.
+inline bool shown(QQuickItem* item) { return item && item->isVisible(); }
+
+class FrameFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = &rig.model();
+        host = std::make_unique<SnapshotHost>(model);
+        update();
+        // The art's peer answers every address with one small picture and notes what it was asked for.
+        gamedata::Fetch fetch = [this](QUrl url) -> QCoro::Task<http::Reply> {
+            artAsked.push_back(url);
+            QImage picture(32, 32, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            co_return http::Reply{200, {}, png};
+        };
+        pieces = std::make_unique<NativePieces>(
+            *model, std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+            nullptr);
+        loaded = loadMainWindow(*host, *pieces);
+        ASSERT_TRUE(loaded.window);
+        loaded.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
+    }
+    void TearDown() override {
+        loaded.engine.reset();
+        // Every binding of the frame resolves: the engine reported no warning.
+        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
+    }
+
+    // A round of the feed: the model's state into the host, then a frame.
+    void update() { show(shell::viewState(*model)); }
+    void show(const view::ViewState& state) {
+        QCoreApplication::processEvents();  // the clocks follow the model's changes
+        host->apply(state);
+        if (loaded.window) (void)loaded.window->grabWindow();
+    }
+    QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    void click(QQuickItem* target) {
+        ASSERT_TRUE(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(loaded.window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    void resize(int width) {
+        loaded.window->setWidth(width);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.window->contentItem()->width() == width; }));
+        update();
+    }
+    void openReadyCheck(std::optional<model::ReadyCheckState> state) {
+        model->phase.set(model::phases::readyCheck);
+        model->readyCheck.set(state);
+        update();
+    }
+
+    tovlin::test::LogCapture logs;
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    model::TovlinModel* model = nullptr;
+    std::unique_ptr<SnapshotHost> host;
+    std::vector<QUrl> artAsked;
+    std::unique_ptr<NativePieces> pieces;
+    LoadedWindow loaded;
+};
+
+}  // namespace tovlin::ui

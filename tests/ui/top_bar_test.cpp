@@ -1,0 +1,267 @@
+#include "ui/frame_fixture.h"
+
+#include <QColor>
+#include <QVariant>
+
+#include <cmath>
+#include <set>
+
+namespace tovlin::ui {
+namespace {
+
+class TopBar : public FrameFixture {
+protected:
+    QQuickItem* bar() { return item("topBar"); }
+    int layoutIndex() { return bar()->property("layoutIndex").toInt(); }
+    double available() { return bar()->property("available").toDouble(); }
+    double idealWidth(int index) {
+        QVariant width;
+        EXPECT_TRUE(QMetaObject::invokeMethod(bar(), "idealWidth", Q_RETURN_ARG(QVariant, width), Q_ARG(QVariant, index)));
+        return width.toDouble();
+    }
+    // Sets the window so wide that the bar offers exactly `room` to its content.
+    void offer(double room) {
+        const int width = loaded.window->width() + static_cast<int>(std::lround(room - available()));
+        resize(width);
+        showState();
+        if (std::lround(available()) != std::lround(room)) {  // the rail came or went on the way
+            resize(loaded.window->width() + static_cast<int>(std::lround(room - available())));
+            showState();
+        }
+        ASSERT_EQ(std::lround(available()), std::lround(room));
+    }
+    int visibleNamed(const char* name) {
+        int n = 0;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* under) {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->objectName() == QLatin1String(name) && child->isVisible()) ++n;
+                walk(child);
+            }
+        };
+        walk(loaded.window->contentItem());
+        return n;
+    }
+
+    // Champion select on Live with a queue name and both teams.
+    void champSelect() {
+        rig.setNow(Date::fromUnix(1'766'000'000));
+        model->phase.set(model::phases::champSelect);
+        model->current().unsupported.set(false);
+        model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
+        model->current().deadline.set(Date{rig.now().sinceReference + 75.4});
+        view::Strip strip;
+        for (int i = 0; i < 5; ++i) {
+            strip.ours.push_back(view::Strip::Slot{.label = "Ally " + std::to_string(i), .mine = i == 2, .icon = std::nullopt});
+            strip.theirs.push_back(view::Strip::Slot{.label = "Enemy " + std::to_string(i), .opponent = i == 2, .icon = std::nullopt});
+        }
+        strip.versus = "VS";
+        teams = strip;
+        showState();
+    }
+    void showState() {
+        view::ViewState state = shell::viewState(*model);
+        if (teams) state.shell.strip = teams;
+        if (edit) edit(state);
+        show(state);
+    }
+
+    std::optional<view::Strip> teams;
+    std::function<void(view::ViewState&)> edit;
+};
+
+// From wide to narrow, the bar gives up the status text, then the teams, then the step titles
+// and connectors; the five dots always stay. Each choice is the first arrangement that fits,
+// and what is laid out is as wide as the arrangement was measured.
+TEST_F(TopBar, OnLiveTheFirstArrangementThatFitsIsShown) {
+    champSelect();
+    std::set<int> seen;
+    int previous = 0;
+    for (int width : {1280, 1200, 1100, 1000, 900, 800, 700, 600, 500, 416}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        showState();
+        const int chosen = layoutIndex();
+        seen.insert(chosen);
+        EXPECT_GE(chosen, previous);
+        previous = chosen;
+        if (chosen > 0) {
+            EXPECT_GT(idealWidth(chosen - 1), available());
+        }
+        if (chosen < 3) {
+            EXPECT_LE(idealWidth(chosen), available());
+        }
+        QQuickItem* row = item("sessionForm");
+        ASSERT_TRUE(shown(row));
+        const double padding = bar()->property("padding").toDouble();
+        // The trailing filler adds a spacing of its own to the row's ideal width.
+        const double laidOut = row->implicitWidth() - bar()->property("spacing").toDouble() + 2 * padding;
+        EXPECT_NEAR(laidOut, idealWidth(chosen), 1.0);
+
+        EXPECT_EQ(shown(item("statusText")), chosen == 0);
+        EXPECT_EQ(shown(item("teamStrip")), chosen <= 1);
+        EXPECT_EQ(visibleNamed("stepDot"), 5);
+        EXPECT_EQ(visibleNamed("stepTitle"), chosen == 3 ? 1 : 5);
+        EXPECT_EQ(visibleNamed("stepConnector"), chosen == 3 ? 0 : 4);
+    }
+    EXPECT_EQ(seen, (std::set<int>{0, 1, 2, 3}));
+}
+
+TEST_F(TopBar, AnArrangementIsChosenAtExactlyItsIdealWidth) {
+    champSelect();
+    for (int chosen : {0, 1, 2}) {
+        SCOPED_TRACE(chosen);
+        const double ideal = std::ceil(idealWidth(chosen));
+        offer(ideal);
+        EXPECT_EQ(layoutIndex(), chosen);
+        offer(ideal - 1);
+        EXPECT_EQ(layoutIndex(), chosen + 1);
+    }
+}
+
+TEST_F(TopBar, TheStatusTextIsTheQueueNameOnlyWhenTheModeIsSupported) {
+    champSelect();
+    resize(1280);
+    showState();
+    ASSERT_TRUE(shown(item("statusText")));
+    EXPECT_EQ(item("statusText")->property("text").toString(), QStringLiteral("Ranked Solo/Duo"));
+    model->current().unsupported.set(std::nullopt);  // undecided is not supported
+    showState();
+    EXPECT_FALSE(shown(item("statusText")));
+    EXPECT_FALSE(shown(item("statusGroup")));
+}
+
+// The header form unless Live shows a session; the phase chip on the other pages during one.
+TEST_F(TopBar, HeaderOrSessionFormAndThePhaseChip) {
+    struct Case {
+        const char* what;
+        view::Page page;
+        QString phase;
+        int width;
+        bool gameEndPending;
+        bool session, chip;
+    };
+    const std::vector<Case> cases{
+        {"live, idle", view::Page::live, QStringLiteral("None"), 1200, false, false, false},
+        {"live, idle, no rail", view::Page::live, QStringLiteral("None"), 900, false, false, false},
+        {"live, champion select", view::Page::live, model::phases::champSelect, 1200, false, true, false},
+        {"live, end of game", view::Page::live, QStringLiteral("EndOfGame"), 1200, false, true, false},
+        {"live, a game end pending after the client left", view::Page::live, QStringLiteral("None"), 1200, true, true, false},
+        {"profile, champion select", view::Page::profile, model::phases::champSelect, 1200, false, false, true},
+        {"profile without the rail", view::Page::profile, model::phases::champSelect, 1000, false, false, false},
+        {"coach without the rail", view::Page::coach, model::phases::champSelect, 1000, false, false, true},
+        {"coach, idle", view::Page::coach, QStringLiteral("None"), 1200, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->page.set(c.page);
+        model->phase.set(c.phase);
+        edit = [&c](view::ViewState& state) {
+            if (c.gameEndPending) state.shell.open = {"summary"};
+        };
+        resize(c.width);
+        showState();
+        EXPECT_EQ(shown(item("sessionForm")), c.session);
+        EXPECT_EQ(shown(item("headerForm")), !c.session);
+        EXPECT_EQ(shown(item("phaseChip")), c.chip);
+        EXPECT_EQ(shown(item("pageMenu")), c.width < 1100);
+        if (!c.session) {
+            QQuickItem* title = item("pageTitle");
+            EXPECT_TRUE(shown(title));
+            EXPECT_GE(title->width(), title->implicitWidth() - 0.5);
+        }
+        if (c.gameEndPending) {
+            ASSERT_TRUE(item("step.summary") && item("step.lobby"));
+            EXPECT_TRUE(item("step.summary")->isEnabled());
+            EXPECT_FALSE(item("step.lobby")->isEnabled());
+        }
+    }
+}
+
+// A chip that does not fit vanishes and leaves the title as it was; one that fits keeps its
+// own width.
+TEST_F(TopBar, APhaseChipThatDoesNotFitTakesNoRoom) {
+    model->page.set(view::Page::coach);
+    model->phase.set(model::phases::champSelect);
+    resize(416);
+    showState();
+    QQuickItem* chip = item("phaseChip");
+    QQuickItem* title = item("pageTitle");
+    ASSERT_TRUE(chip && title);
+    ASSERT_TRUE(shown(chip));
+    EXPECT_NEAR(chip->width(), chip->implicitWidth(), 0.5);
+    const double titleX = title->x();
+    const double titleWidth = title->width();
+
+    edit = [](view::ViewState& state) {
+        state.shell.phaseChip->text = "A phase label far too long for a bar of this narrow window";
+    };
+    showState();
+    EXPECT_FALSE(shown(chip));
+    EXPECT_EQ(title->x(), titleX);
+    EXPECT_EQ(title->width(), titleWidth);
+
+    resize(1200);
+    showState();
+    EXPECT_TRUE(shown(chip));
+    EXPECT_NEAR(chip->width(), chip->implicitWidth(), 0.5);
+}
+
+TEST_F(TopBar, TheChampionBreadcrumbDropsItsSourcesBeforeItsName) {
+    model->page.set(view::Page::champions);
+    edit = [](view::ViewState& state) {
+        state.shell.crumb = "Nunu & Willump · a long table label";
+        state.shell.sources = "OP.GG · Data Dragon";
+    };
+    resize(1200);
+    showState();
+    ASSERT_TRUE(shown(item("crumb")));
+    EXPECT_TRUE(shown(item("sources")));
+    EXPECT_EQ(item("sources")->property("text").toString(), QStringLiteral("OP.GG · Data Dragon"));
+    resize(416);
+    showState();
+    EXPECT_TRUE(shown(item("crumbName")));
+    EXPECT_FALSE(shown(item("sources")));
+    EXPECT_GE(item("crumbName")->width(), item("crumbName")->implicitWidth() - 0.5);
+}
+
+TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
+    model->page.set(view::Page::settings);
+    resize(1200);
+    showState();
+    ASSERT_TRUE(shown(item("groupPicker")));
+    EXPECT_TRUE(shown(item("groupSegmented")));
+    EXPECT_FALSE(shown(item("groupMenu")));
+    resize(416);
+    showState();
+    EXPECT_FALSE(shown(item("groupSegmented")));
+    EXPECT_TRUE(shown(item("groupMenu")));
+    EXPECT_EQ(item("groupMenu")->property("currentText").toString(), QStringLiteral("General"));
+}
+
+TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
+    struct Case {
+        int fails;
+        bool ring;
+        const char* tint;
+    };
+    model->phase.set(QStringLiteral("InProgress"));
+    resize(1200);
+    for (const Case& c : std::vector<Case>{{0, false, "signal"}, {4, true, "haze"}, {5, true, "dim"}}) {
+        SCOPED_TRACE(c.fails);
+        model->liveFails.set(c.fails);
+        showState();
+        QQuickItem* dot = item("liveDot");
+        ASSERT_TRUE(shown(dot));
+        const QColor tone = dot->property("tone").value<QColor>();
+        const QColor expected = c.ring ? (std::string(c.tint) == "haze" ? QColor(179, 173, 196) : QColor(111, 106, 128))
+                                       : QColor(91, 208, 138);
+        EXPECT_EQ(tone.rgb(), expected.rgb());
+        EXPECT_EQ(dot->property("color").value<QColor>().alpha() == 0, c.ring);
+    }
+    model->liveFails.set(std::nullopt);
+    showState();
+    EXPECT_FALSE(shown(item("liveIndicator")));
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -241,7 +241,8 @@ public:
         std::optional<std::int64_t> lpChange;
     };
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
-    [[nodiscard]] HistoryRow historyRows(const client::RecentGame& row);
+    // Memoised per game; the memo is dropped when the LP records, erasures or account change.
+    [[nodiscard]] HistoryRow historyRows(const client::RecentGame& row) const;
     [[nodiscard]] std::vector<records::store::LP> storedLPPoints() const;
     // `storedAccount`, else the profile's puuid.
     [[nodiscard]] std::optional<QString> currentAccount() const;
@@ -991,7 +992,7 @@ public:
         std::map<std::int64_t, std::int64_t> lp;
         int details = 0;
     };
-    RowCache rowCache;
+    mutable RowCache rowCache;  // historyRows' memo
 
     // Coach.
     Observed<std::map<std::int64_t, Coaching>> coaching{&m_hub};

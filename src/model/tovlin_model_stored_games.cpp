@@ -47,7 +47,7 @@ QCoro::Task<std::optional<records::MatchDetail>> TovlinModel::loadGameDetail(cli
     co_return detail;
 }
 
-TovlinModel::HistoryRow TovlinModel::historyRows(const client::RecentGame& row) {
+TovlinModel::HistoryRow TovlinModel::historyRows(const client::RecentGame& row) const {
     if (!row.gameId) return {};
     const std::int64_t gameId = *row.gameId;
     const std::optional<QString> account = currentAccount();

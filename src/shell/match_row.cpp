@@ -86,8 +86,7 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     if (game.played && model.functions.now)
         row.when = wire(records::MatchStats::dayLabel(*game.played, model.functions.now(), lang, model.dayZone));
     row.open = open.value_or(game.gameId.has_value() && model.matchesView->open == game.gameId);
-    // historyRows changes nothing the snapshot shows: it only fills its per-game memo.
-    const model::TovlinModel::HistoryRow history = const_cast<model::TovlinModel&>(model).historyRows(game);
+    const model::TovlinModel::HistoryRow history = model.historyRows(game);
     if (history.lineup) {
         if (history.lineup->kp) {
             row.kp = wire(Key::matchKP, lang, {L10n::percent(*history.lineup->kp, 0, lang)});

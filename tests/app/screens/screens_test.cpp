@@ -1,5 +1,5 @@
 // The main window of the preview scenes, grabbed on an X display and compared with the stored
-// pictures in tests/ui/screens/ within a tolerance. TOVLIN_WRITE_SCREENS=1 writes them anew.
+// pictures in tests/app/screens/pictures/ within a tolerance. TOVLIN_WRITE_SCREENS=1 writes them anew.
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"

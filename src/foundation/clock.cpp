@@ -19,7 +19,8 @@ public:
         timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(timer.get(), &QTimer::timeout, [this, id, cb = std::move(callback)] {
             auto node = m_timers.extract(id);
-            if (!node.empty()) node.mapped().release()->deleteLater();  // not inside its own signal
+            if (node.empty()) return;  // cancelled
+            node.mapped().release()->deleteLater();  // not inside its own signal
             cb();
         });
         timer->start(static_cast<int>(std::max<Duration::rep>(0, delay.count())));
@@ -29,7 +30,11 @@ public:
 
     void cancel(TimerId id) override {
         auto node = m_timers.extract(id);
-        if (!node.empty()) node.mapped().release()->deleteLater();
+        if (node.empty()) return;
+        // Stopped now: a timer only deleted later may still fire before it goes.
+        QTimer* timer = node.mapped().release();
+        timer->stop();
+        timer->deleteLater();
     }
 
 private:

@@ -70,6 +70,21 @@ private:
     Clock& m_clock;
 };
 
+// A timer cancelled after it fell due, before the loop turned, never runs: what it would
+// touch may be gone by then.
+TEST(SystemClock, ATimerCancelledWhenDueNeverRuns) {
+    Clock& clock = Clock::system();
+    int ran = 0;
+    const Clock::TimerId cancelled = clock.schedule(0ms, [&] { ++ran; });
+    const Clock::TimerId kept = clock.schedule(0ms, [&] { ran += 10; });
+    QThread::msleep(5);  // both due, neither run yet
+    clock.cancel(cancelled);
+    ASSERT_TRUE(test::spinUntil([&] { return ran != 0; }));
+    test::drainEvents();
+    EXPECT_EQ(ran, 10);
+    clock.cancel(kept);  // already run: nothing
+}
+
 TEST(TaskHandle, CancelledTaskEndsAndNeverResumesIntoADestroyedOwner) {
     test::FakeClock clock;
     auto retrier = std::make_unique<Retrier>(clock);

@@ -13,7 +13,8 @@ NativePieces::NativePieces(model::TovlinModel& model, std::shared_ptr<ChampionAr
       m_art(std::move(art)),
       m_glow(m_art),
       m_clock(model, *model.clock),
-      m_alerts(model, std::move(notifier)) {}
+      m_alerts(model, std::move(notifier)),
+      m_settingsGroup(model) {}
 
 NativePieces::~NativePieces() = default;
 
@@ -44,6 +45,7 @@ void NativePieces::install(QQmlEngine& engine) {
         registerPiece("ArtGlow", &NativePieces::artGlow);
         registerPiece("Clocks", &NativePieces::clock);
         registerPiece("Alerts", &NativePieces::alerts);
+        registerPiece("SettingsGroup", &NativePieces::settingsGroup);
         return true;
     }();
     (void)registered;

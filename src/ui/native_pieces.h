@@ -1,6 +1,6 @@
 // The native pieces beside the views, made once for the window and handed to its QML engine:
-// the "champion" image provider, and the singletons "Icons", "ArtGlow", "Clocks" and "Alerts"
-// of the module "Tovlin" 1.0.
+// the "champion" image provider, and the singletons "Icons", "ArtGlow", "Clocks", "Alerts" and
+// "SettingsGroup" of the module "Tovlin" 1.0.
 #pragma once
 
 #include "ui/champion_art.h"
@@ -8,6 +8,7 @@
 #include "ui/countdown_clock.h"
 #include "ui/desktop_notifier.h"
 #include "ui/icon_table.h"
+#include "ui/settings_group_choice.h"
 #include "ui/system_alerts.h"
 
 #include <QObject>
@@ -38,6 +39,7 @@ public:
     [[nodiscard]] ArtGlow& artGlow() { return m_glow; }
     [[nodiscard]] CountdownClock& clock() { return m_clock; }
     [[nodiscard]] SystemAlerts& alerts() { return m_alerts; }
+    [[nodiscard]] SettingsGroupChoice& settingsGroup() { return m_settingsGroup; }
 
 private:
     std::shared_ptr<ChampionArt> m_art;
@@ -45,6 +47,7 @@ private:
     ArtGlow m_glow;
     CountdownClock m_clock;
     SystemAlerts m_alerts;
+    SettingsGroupChoice m_settingsGroup;
 };
 
 }  // namespace tovlin::ui

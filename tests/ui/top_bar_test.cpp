@@ -238,6 +238,23 @@ TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
     EXPECT_EQ(item("groupMenu")->property("currentText").toString(), QStringLiteral("General"));
 }
 
+TEST_F(TopBar, TheGroupPickerChoosesTheModelsGroup) {
+    model->page.set(view::Page::settings);
+    resize(1200);
+    showState();
+    click(item("group_game"));
+    EXPECT_EQ(model->settingsGroup.get(), model::SettingsGroup::game);
+    EXPECT_TRUE(item("group_game")->property("chosen").toBool());
+    // A change made elsewhere shows in both forms.
+    model->settingsGroup.set(model::SettingsGroup::data);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(item("group_data")->property("chosen").toBool());
+    EXPECT_FALSE(item("group_game")->property("chosen").toBool());
+    resize(416);
+    showState();
+    EXPECT_EQ(item("groupMenu")->property("currentIndex").toInt(), 4);
+}
+
 TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
     struct Case {
         int fails;

@@ -12,8 +12,6 @@ Item {
     readonly property var shell: host && host.shell ? host.shell : ({})
     readonly property bool railless: width < 1100
     readonly property string skin: shell.skin || "a"
-    // The settings group on show; the settings page's own view state.
-    property string settingsGroup: "general"
 
     function label(key) {
         const labels = root.shell.labels
@@ -64,8 +62,8 @@ Item {
                     railless: root.railless
                     reduced: root.reduced
                     groups: root.host && root.host.settings ? root.host.settings.groups || null : null
-                    group: root.settingsGroup
-                    onGroupChosen: (group) => root.settingsGroup = group
+                    group: SettingsGroup.group
+                    onGroupChosen: (group) => SettingsGroup.group = group
                     onPageChosen: (page) => root.run("navigate", { page: page })
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })

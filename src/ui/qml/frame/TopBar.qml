@@ -165,6 +165,7 @@ Item {
                             model: bar.groups
                             delegate: AbstractButton {
                                 id: segment
+                                objectName: "group_" + key
                                 required property string key
                                 required property string title
                                 readonly property bool chosen: key === bar.group

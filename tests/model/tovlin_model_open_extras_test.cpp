@@ -7,6 +7,7 @@
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -99,8 +100,15 @@ TEST_F(OpenExtrasLoad, ALoadForAGameOrDetailNoLongerOpenWritesNothing) {
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
         model->matchesView.set(before);
-        TaskHandle task = start();  // waits for the store read of the earlier games
+        // Every pool thread held: the load waits for its store read of the earlier games (a
+        // read already done when awaited would go on at once).
+        QThreadPool& pool = *QThreadPool::globalInstance();
+        QSemaphore gate;
+        const int threads = pool.maxThreadCount();
+        for (int i = 0; i < threads; ++i) pool.start([&gate] { gate.acquire(); });
+        TaskHandle task = start();
         change(task);
+        gate.release(threads);
         settle(task);
         EXPECT_FALSE(model->matchesView->extras);
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/phase_groups.h"
+#include "model/shown_patch.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/chips.h"
@@ -72,11 +73,15 @@ constexpr std::array<std::string_view, 5> laneWords{"top", "jungle", "mid", "adc
 
 view::Labeled labeled(std::string key, const QString& title) { return view::Labeled{std::move(key), wire(title)}; }
 
+// "patch 25.24".
+QString patchText(const QString& patch, Lang lang) { return L10n::text(Key::patchLabel, lang, {patch}); }
+
 view::Menu menu(const model::TovlinModel& model, Lang lang) {
     view::Menu m;
     m.head = wire(model.menuStatusText());
     for (const QString& line : model.statusLines()) m.lines.push_back(wire(line));
-    // The patch and the recordings-full line are feature state the model does not keep yet.
+    if (const std::optional<QString> patch = model::shownPatch(model)) m.patch = wire(patchText(*patch, lang));
+    if (model.recordingsOverLimit()) m.full = wire(model.recordLimitText());
     for (view::MenuEntry entry : menuEntries(model.settings().inGameMode())) {
         QString title;
         switch (entry) {
@@ -201,8 +206,9 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     if (const auto& profile = model.profile.get(); profile && !flagged) s.profile = profileChip(model, *profile);
     if (const auto& moment = model.raised.get()) s.raise = view::Raise{model.raises.get(), raiseReason(*moment)};
     if (phaseStep && supported(model)) {
-        // The patch part joins the queue name once the shown patch is kept.
-        const QString queue = dotJoined({model.queueName->value_or(QString())});
+        const std::optional<QString> patch = model::shownPatch(model);
+        const QString queue =
+            dotJoined({model.queueName->value_or(QString()), patch ? patchText(*patch, lang) : QString()});
         if (!queue.isEmpty()) s.queue = wire(queue);
     }
     s.clientStep = stepKey(phaseStep);
@@ -237,8 +243,9 @@ view::Shell shellFrame(const model::TovlinModel& model) {
                                       L10n::laneName(browse.position.value_or(model.metaLane.get()), lang)}));
         else
             s.crumb = wire(model.championName(**model.champion));
-        // The patch part leads once the shown patch is kept.
-        s.sources = "OP.GG · Data Dragon";
+        const std::optional<QString> patch = model::shownPatch(model);
+        s.sources = wire(dotJoined({patch ? patchText(*patch, lang) : QString(), QStringLiteral("OP.GG"),
+                                    QStringLiteral("Data Dragon")}));
     }
     if (!model.readyCheck->has_value() && model.coachSaid->has_value())
         s.announce = wire(*model.coachSaid.get());

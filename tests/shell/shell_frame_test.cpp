@@ -153,7 +153,7 @@ TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
     profile.name = QStringLiteral("Player#EUW");
     model().profile.set(profile);
     view::Shell s = shellFrame(model());
-    EXPECT_EQ(s.queue, "Ranked Solo/Duo");
+    EXPECT_EQ(s.queue, "Ranked Solo/Duo · patch 24.1");
     ASSERT_TRUE(s.profile);
     EXPECT_EQ(s.profile->name, "Player#EUW");
     EXPECT_FALSE(s.noData);
@@ -236,13 +236,30 @@ TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
     model().championBrowse.set(browse);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.crumb, "Table · Jungle");
-    EXPECT_EQ(s.sources, "OP.GG · Data Dragon");
+    EXPECT_EQ(s.sources, "patch 24.1 · OP.GG · Data Dragon");
     browse.position.reset();
     model().championBrowse.set(browse);
     EXPECT_EQ(shellFrame(model()).crumb, "Table · Mid");  // the meta lane
     browse.table = false;
     model().championBrowse.set(browse);
     EXPECT_EQ(shellFrame(model()).crumb, model().championName(103).toStdString());
+}
+
+// The patch of the loaded static data leads the sources, follows the queue and heads the menu;
+// without static data none is named anywhere.
+TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
+    model().phase.set(model::phases::lobby);
+    model().page.set(view::Page::champions);
+    model().champion.set(103);
+    view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.sources, "patch 24.1 · OP.GG · Data Dragon");
+    EXPECT_EQ(s.queue, "patch 24.1");
+    EXPECT_EQ(s.menu->patch, "patch 24.1");
+    model().game.set(std::make_shared<const gamedata::GameData>());
+    s = shellFrame(model());
+    EXPECT_EQ(s.sources, "OP.GG · Data Dragon");
+    EXPECT_FALSE(s.queue);
+    EXPECT_FALSE(s.menu->patch);
 }
 
 TEST_F(FrameTest, LanguageSkinAndMenu) {

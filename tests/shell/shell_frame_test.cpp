@@ -2,6 +2,7 @@
 
 #include "foundation/l10n.h"
 #include "model/phase_groups.h"
+#include "model/record_limit.h"
 #include "shell/shell_texts.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
@@ -260,6 +261,15 @@ TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
     EXPECT_EQ(s.sources, "OP.GG · Data Dragon");
     EXPECT_FALSE(s.queue);
     EXPECT_FALSE(s.menu->patch);
+}
+
+TEST_F(FrameTest, TheMenuWarnsOnceTheRecordingsReachTheirLimit) {
+    const std::optional<std::int64_t> limit = model::recordLimitBytes(m.settings().recordLimitGB());
+    ASSERT_TRUE(limit);
+    model().recordingsBytes.set(*limit - 1);
+    EXPECT_FALSE(shellFrame(model()).menu->full);
+    model().recordingsBytes.set(*limit);
+    EXPECT_EQ(shellFrame(model()).menu->full, model().recordLimitText().toStdString());
 }
 
 TEST_F(FrameTest, LanguageSkinAndMenu) {

@@ -19,8 +19,13 @@ PushedResult resultOf(client::LCUEvents::Event::Value value) {
                 return PushedResult{client::LCUError::http(404, QString())};
             else if constexpr (std::is_same_v<V, json::DecodeError>)
                 return PushedResult{std::forward<decltype(v)>(v)};
-            else
-                return PushedResult{client::LCUEvents::Payload(std::forward<decltype(v)>(v))};
+            else {
+                // Made in place: a payload temporary trips a false uninitialised-use warning at -O2.
+                PushedResult result;
+                result.value.template emplace<client::LCUEvents::Payload>(std::in_place_type<V>,
+                                                                          std::forward<decltype(v)>(v));
+                return result;
+            }
         },
         std::move(value));
 }

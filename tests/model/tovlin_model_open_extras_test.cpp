@@ -6,8 +6,8 @@
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/pool_hold.h"
 
-#include <QSemaphore>
 #include <QThreadPool>
 
 #include <gtest/gtest.h>
@@ -100,15 +100,10 @@ TEST_F(OpenExtrasLoad, ALoadForAGameOrDetailNoLongerOpenWritesNothing) {
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
         model->matchesView.set(before);
-        // Every pool thread held: the load waits for its store read of the earlier games (a
-        // read already done when awaited would go on at once).
-        QThreadPool& pool = *QThreadPool::globalInstance();
-        QSemaphore gate;
-        const int threads = pool.maxThreadCount();
-        for (int i = 0; i < threads; ++i) pool.start([&gate] { gate.acquire(); });
+        tovlin::test::PoolHold hold;  // the load waits for its store read of the earlier games
         TaskHandle task = start();
         change(task);
-        gate.release(threads);
+        hold.release();
         settle(task);
         EXPECT_FALSE(model->matchesView->extras);
     }

@@ -10,6 +10,7 @@
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
+#include "support/pool_hold.h"
 
 #include <QThreadPool>
 
@@ -118,9 +119,11 @@ TEST_F(OpenGame, OpeningLoadsTheStoredDetailAndTheReplayStateAndOpeningAgainClos
     storeFixture();
     replayStates({"watch"});
     TovlinModel& m = model();
+    std::optional<tovlin::test::PoolHold> hold(std::in_place);  // the stored detail is read on the pool
     m.openMatch(storedId);
     EXPECT_EQ(m.matchesView->open, storedId);
     EXPECT_FALSE(settled(m));  // loading
+    hold.reset();
     ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
     ASSERT_TRUE(m.matchesView->detail);
     EXPECT_FALSE(m.matchesView->failed);
@@ -133,10 +136,12 @@ TEST_F(OpenGame, OpeningLoadsTheStoredDetailAndTheReplayStateAndOpeningAgainClos
     m.matchesView.mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
     m.openMatch(storedId);
     EXPECT_EQ(m.matchesView->open, std::nullopt);
+    hold.emplace();
     m.openMatch(storedId);
     EXPECT_EQ(m.matchesView->detailTab, MatchesView::DetailTab::overview);
     EXPECT_FALSE(m.matchesView->detail);
     EXPECT_FALSE(m.matchesView->replay);
+    hold.reset();
     ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
     EXPECT_TRUE(m.matchesView->detail);
     EXPECT_EQ(rig.requestsTo(metadata), 2);

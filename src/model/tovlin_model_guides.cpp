@@ -98,8 +98,9 @@ std::optional<std::pair<std::int64_t, std::optional<TovlinModel::GameLengths>>> 
     const std::pair<std::int64_t, QString>& entry, const GuideResult& result) {
     const auto found = result.find(guideKey(entry.first, entry.second));
     if (found == result.end()) return std::nullopt;
-    std::optional<GameLengths> curve;
-    if (found->second) curve = found->second->gameLengths;
+    // One initialisation (an assignment after a default trips a false uninitialised-use warning at -O2).
+    std::optional<GameLengths> curve =
+        found->second ? std::optional<GameLengths>(found->second->gameLengths) : std::nullopt;
     return std::pair{entry.first, std::move(curve)};
 }
 

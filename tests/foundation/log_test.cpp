@@ -9,12 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <map>
-#include <regex>
 #include <thread>
 
 namespace tovlin {
@@ -95,9 +95,9 @@ TEST(LogLine, LineBreaksAreEscaped) {
 }
 
 TEST(LogLine, TimeStampIsUtcWithMilliseconds) {
-    const std::regex format(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)");
+    const QRegularExpression format(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z$)"));
     const std::string stamp = logging::timeStamp();
-    EXPECT_TRUE(std::regex_match(stamp, format)) << stamp;
+    EXPECT_TRUE(format.match(QString::fromStdString(stamp)).hasMatch()) << stamp;
     const QDateTime when = QDateTime::fromString(QString::fromStdString(stamp), Qt::ISODateWithMs);
     ASSERT_TRUE(when.isValid());
     EXPECT_LE(std::abs(when.msecsTo(QDateTime::currentDateTimeUtc())), 5000);
@@ -134,15 +134,16 @@ TEST_F(FileLog, EveryThreadsLinesArriveWholeAndInOrder) {
     for (auto& w : workers) w.join();
     logging::flush();
 
-    const std::regex format(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z worker (\d+) line (\d+)\\nnext$)");
+    const QRegularExpression format(
+        QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z worker (\d+) line (\d+)\\nnext$)"));
     std::map<int, int> next;
     const auto all = lines();
     EXPECT_EQ(all.size(), threads * perThread);
     for (const QByteArray& line : all) {
-        std::cmatch match;
-        ASSERT_TRUE(std::regex_match(line.constData(), match, format)) << line.toStdString();
-        const int t = std::stoi(match[1]);
-        EXPECT_EQ(std::stoi(match[2]), next[t]++) << line.toStdString();
+        const QRegularExpressionMatch match = format.match(QString::fromUtf8(line));
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        const int t = match.captured(1).toInt();
+        EXPECT_EQ(match.captured(2).toInt(), next[t]++) << line.toStdString();
     }
     for (int t = 0; t < threads; ++t) EXPECT_EQ(next[t], perThread);
 }

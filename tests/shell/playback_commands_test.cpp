@@ -110,7 +110,10 @@ public:
 
     std::vector<double> highlightStarts() {
         std::vector<double> starts;
-        for (const auto& h : playerState(model())->highlights) starts.push_back(h.at);
+        const std::optional<view::Player> player = playerState(model());
+        EXPECT_TRUE(player);
+        if (!player) return starts;
+        for (const auto& h : player->highlights) starts.push_back(h.at);
         return starts;
     }
 

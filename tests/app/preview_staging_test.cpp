@@ -3,6 +3,7 @@
 #include "app/preview_model.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "stand_in_preview.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 #include "support/fake_static_data.h"
@@ -19,17 +20,11 @@ using preview::Scene;
 
 struct Staged {
     explicit Staged(Scene scene, const QString& profile = QString::fromLatin1(preview::profileFixture)) {
-        staticData.serveFixtures();
-        gamedata::ServiceRoots roots;
-        roots.ddragon = staticData.root();
-        roots.cdragon = QUrl(staticData.root().toString() + QStringLiteral("cdragon/"));
         preview::ModelOptions options;
         options.clock = &clock;
         options.profile = profile;
         options.settingsFolder = dir.file(QStringLiteral("settings"));
-        run = preview::makeModel(
-            scene, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots),
-            options);
+        run = test::standInPreview(scene, staticData, dir, options);
         waits.clock = &clock;
     }
     // The model's going stops the follow-ups' waits; they end in the drain.

@@ -11,6 +11,7 @@
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
 
+#include "../stand_in_preview.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 #include "support/fake_static_data.h"
@@ -90,17 +91,11 @@ protected:
     }
 
     QImage shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready) {
-        staticData.serveFixtures();
-        gamedata::ServiceRoots roots;
-        roots.ddragon = staticData.root();
-        roots.cdragon = QUrl(staticData.root().toString() + QStringLiteral("cdragon/"));
         preview::ModelOptions options;
         options.clock = &clock;
         options.opened = opened;
         options.settingsFolder = dir.file(QStringLiteral("settings"));
-        run = preview::makeModel(
-            scene, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots),
-            options);
+        run = test::standInPreview(scene, staticData, dir, options);
         model::TovlinModel& model = *run.services.model;
         model.nativeParts.set(false);
         model.preview = true;

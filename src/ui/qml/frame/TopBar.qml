@@ -203,6 +203,16 @@ Item {
                         font: Theme.captionFont
                         currentIndex: bar.groups ? bar.groups.indexOf(bar.group) : -1
                         onActivated: (index) => bar.groupChosen(bar.groups.get(index).key)
+                        // The chevron from the icon font: the style's own indicator image is kept
+                        // in Qt's pixmap cache past the window's end.
+                        indicator: Text {
+                            x: menuPicker.width - width - 6
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph("chevron.down")
+                            font.family: Icons.family
+                            font.pixelSize: 16
+                            color: Theme.textSecondary
+                        }
                     }
                 }
 

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,9 @@ int runAllTestsInPrivateFolders() {
     QElapsedTimer settle;
     settle.start();
     while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // No pool job may still run while the application object and the statics go.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     return status;
 }
 

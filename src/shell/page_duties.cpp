@@ -14,9 +14,23 @@
 
 namespace tovlin::shell {
 
-QString coachPageKey(const model::TovlinModel& model) {
+namespace {
+
+// The id of the newest recent game, 0 when there is none.
+std::int64_t newestGameId(const model::TovlinModel& model) {
     const std::vector<client::RecentGame> games = model.recentGames();
-    const std::int64_t newest = games.empty() ? 0 : games.front().gameId.value_or(0);
+    return games.empty() ? 0 : games.front().gameId.value_or(0);
+}
+
+// A keyed load's task: one model operation awaited under the task's context.
+TaskHandle startLoad(const QString& name, model::TovlinModel& m, QCoro::Task<> (model::TovlinModel::*load)(TaskContext)) {
+    return TaskHandle::start(name, &m, [&m, load](TaskContext context) { return (m.*load)(context); });
+}
+
+}  // namespace
+
+QString coachPageKey(const model::TovlinModel& model) {
+    const std::int64_t newest = newestGameId(model);
     const QString& phase = model.phase.get();
     const bool busy = phase == model::phases::champSelect || model::phases::isGamePhase(phase);
     const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
@@ -40,9 +54,7 @@ std::optional<QString> challengeKey(const model::TovlinModel& model, const view:
                                                QString::number(challenge->target), QString::number(challenge->start)}
                                        .join(QLatin1Char(':'))
                                  : QStringLiteral("-1");
-    const std::vector<client::RecentGame> games = model.recentGames();
-    const std::int64_t newest = games.empty() ? 0 : games.front().gameId.value_or(0);
-    return id + QLatin1Char('/') + QString::number(newest);
+    return id + QLatin1Char('/') + QString::number(newestGameId(model));
 }
 
 PageDuties::PageDuties(model::TovlinModel& model) : m_model(model), m_lastAccessCheck(model.clock->now()) {}
@@ -100,21 +112,10 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
 
     model::TovlinModel& m = m_model;
     m_challenge.update(challengeKey(m, shown), false, [&m](const QString&) {
-        return TaskHandle::start(QStringLiteral("challenge-results"), &m, [&m](TaskContext context) -> QCoro::Task<> {
-            const model::ModelGuard alive(&m);
-            if (!alive) co_return;
-            QCoro::Task<> load = m.refreshChallengeResults(context);  // pitfall: co_await temporary
-            co_await std::move(load);
-        });
+        return startLoad(QStringLiteral("challenge-results"), m, &model::TovlinModel::refreshChallengeResults);
     });
-
     m_extras.update(openExtrasKey(m), false, [&m](const QString&) {
-        return TaskHandle::start(QStringLiteral("open-extras"), &m, [&m](TaskContext context) -> QCoro::Task<> {
-            const model::ModelGuard alive(&m);
-            if (!alive) co_return;
-            QCoro::Task<> load = m.loadOpenExtras(context);  // pitfall: co_await temporary
-            co_await std::move(load);
-        });
+        return startLoad(QStringLiteral("open-extras"), m, &model::TovlinModel::loadOpenExtras);
     });
 
     const std::optional<QString> coachKey = shown.coach ? std::optional(coachPageKey(m)) : std::nullopt;

@@ -73,14 +73,17 @@ constexpr std::array<std::string_view, 5> laneWords{"top", "jungle", "mid", "adc
 
 view::Labeled labeled(std::string key, const QString& title) { return view::Labeled{std::move(key), wire(title)}; }
 
-// "patch 25.24".
-QString patchText(const QString& patch, Lang lang) { return L10n::text(Key::patchLabel, lang, {patch}); }
+// "patch 25.24"; empty while the static data names no patch.
+QString patchText(const model::TovlinModel& model, Lang lang) {
+    const std::optional<QString> patch = model::shownPatch(model);
+    return patch ? L10n::text(Key::patchLabel, lang, {*patch}) : QString();
+}
 
 view::Menu menu(const model::TovlinModel& model, Lang lang) {
     view::Menu m;
     m.head = wire(model.menuStatusText());
     for (const QString& line : model.statusLines()) m.lines.push_back(wire(line));
-    if (const std::optional<QString> patch = model::shownPatch(model)) m.patch = wire(patchText(*patch, lang));
+    if (const QString patch = patchText(model, lang); !patch.isEmpty()) m.patch = wire(patch);
     if (model.recordingsOverLimit()) m.full = wire(model.recordLimitText());
     for (view::MenuEntry entry : menuEntries(model.settings().inGameMode())) {
         QString title;
@@ -206,9 +209,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     if (const auto& profile = model.profile.get(); profile && !flagged) s.profile = profileChip(model, *profile);
     if (const auto& moment = model.raised.get()) s.raise = view::Raise{model.raises.get(), raiseReason(*moment)};
     if (phaseStep && supported(model)) {
-        const std::optional<QString> patch = model::shownPatch(model);
-        const QString queue =
-            dotJoined({model.queueName->value_or(QString()), patch ? patchText(*patch, lang) : QString()});
+        const QString queue = dotJoined({model.queueName->value_or(QString()), patchText(model, lang)});
         if (!queue.isEmpty()) s.queue = wire(queue);
     }
     s.clientStep = stepKey(phaseStep);
@@ -243,9 +244,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
                                       L10n::laneName(browse.position.value_or(model.metaLane.get()), lang)}));
         else
             s.crumb = wire(model.championName(**model.champion));
-        const std::optional<QString> patch = model::shownPatch(model);
-        s.sources = wire(dotJoined({patch ? patchText(*patch, lang) : QString(), QStringLiteral("OP.GG"),
-                                    QStringLiteral("Data Dragon")}));
+        s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }
     if (!model.readyCheck->has_value() && model.coachSaid->has_value())
         s.announce = wire(*model.coachSaid.get());

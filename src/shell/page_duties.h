@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -28,8 +29,24 @@ namespace tovlin::shell {
 // The open game's extras key, "<game id>@<en|hu>": none on the overview tab or without an open game.
 [[nodiscard]] std::optional<QString> openExtrasKey(const model::TovlinModel& model);
 // The challenge results' key, the challenge and the newest recent game joined with "/": none in
-// a game, and outside the lobby of the live page or without a profile.
+// a game; else only while the progress tab shows, or the live page's lobby with a profile.
 [[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
+
+// "<id>@<en|hu>": a champion and the settings' language.
+[[nodiscard]] QString pageKey(const model::TovlinModel& model, std::int64_t championId);
+
+// The round's request for the champion page data: made for a key, done once its load returned.
+struct PageAsk {
+    QString key;
+    Clock::TimePoint at;
+    bool done = false;
+};
+
+// The ask's load returned without the page it asked for (none, another one, or no detail).
+[[nodiscard]] bool askNeedsRetry(const model::TovlinModel& model, const PageAsk& ask);
+
+// The progress tab's key ("<lane>/<newest game>/<LP key>") while the profile page shows it.
+[[nodiscard]] std::optional<QString> progressKey(const model::TovlinModel& model);
 
 class PageDuties {
 public:
@@ -51,15 +68,42 @@ public:
     [[nodiscard]] const KeyedLoad<QString>& coachLoad() const { return m_coach; }
     [[nodiscard]] const KeyedLoad<QString>& extrasLoad() const { return m_extras; }
     [[nodiscard]] const KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
+    [[nodiscard]] const KeyedLoad<QString>& buildDetailLoad() const { return m_buildDetail; }
+    [[nodiscard]] const KeyedLoad<QString>& buildKeptLoad() const { return m_buildKept; }
+    [[nodiscard]] const KeyedLoad<QString>& builtLoad() const { return m_built; }
+    [[nodiscard]] const KeyedLoad<QString>& guideLoad() const { return m_guide; }
+    [[nodiscard]] const KeyedLoad<QString>& partnersLoad() const { return m_partners; }
+    [[nodiscard]] const KeyedLoad<QString>& augmentsLoad() const { return m_augments; }
+    [[nodiscard]] const KeyedLoad<std::int64_t>& recordsLoad() const { return m_records; }
+    [[nodiscard]] const KeyedLoad<std::int64_t>& skinsLoad() const { return m_skins; }
+    [[nodiscard]] const std::shared_ptr<PageAsk>& pageAsk() const { return m_ask; }
+    [[nodiscard]] const TaskHandle& pageTask() const { return m_pageTask; }
+    [[nodiscard]] const TaskHandle& progressTask() const { return m_progressTask; }
 
 private:
     [[nodiscard]] bool accessRefused() const;
+    void followBuildPage();
+    void followProgress(const view::ShownParts& shown);
+    void followChampionPage(const view::ShownParts& shown);
+    void followChampionTabs(const view::ShownParts& shown);
 
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
     KeyedLoad<QString> m_coach;
     KeyedLoad<QString> m_extras;
     KeyedLoad<QString> m_challenge;
+    KeyedLoad<QString> m_buildDetail;
+    KeyedLoad<QString> m_buildKept;
+    KeyedLoad<QString> m_built;
+    KeyedLoad<QString> m_guide;
+    KeyedLoad<QString> m_partners;
+    KeyedLoad<QString> m_augments;
+    KeyedLoad<std::int64_t> m_records;
+    KeyedLoad<std::int64_t> m_skins;
+    std::shared_ptr<PageAsk> m_ask;  // shared with the load that sets it done
+    TaskHandle m_pageTask;
+    TaskHandle m_progressTask;
+    bool m_searchShown = false;  // the profile page's player search showed last round
     std::set<std::int64_t> m_analysed;  // games analysed automatically in this run
 };
 

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
 #include <functional>
 
 namespace tovlin::shell {
@@ -181,6 +183,64 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     round();
     EXPECT_TRUE(m.matchesView->lp.empty());
     EXPECT_EQ(run(c::LpWindow{true}), q("lpWindow: not offered now"));
+}
+
+TEST_F(PageLoads, TheProgressTabComputesItsDataWhenItsKeyMoves) {
+    matches();
+    round();
+    EXPECT_FALSE(m.matchesView->progressAt) << "the matches tab";
+    EXPECT_TRUE(duties.progressTask().isEmpty());
+
+    m.profileTab.set(model::ProfileTab::progress);
+    round();
+    EXPECT_EQ(m.matchesView->progressAt, m.matchesPageKey());
+    EXPECT_EQ(duties.challengeLoad().key(), q("-1/7100000001")) << "the tab also shows the challenge";
+    const TaskHandle first = duties.progressTask();
+    ASSERT_FALSE(first.isEmpty());
+    round();
+    EXPECT_EQ(duties.progressTask(), first) << "the same key computes nothing again";
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->progress.has_value(); }));
+    EXPECT_EQ(m.matchesView->progress->lane, m.shownProgressLane());
+
+    m.matchesView.mutate([](MatchesView& v) { v.progressLane = q("mid"); });
+    round();
+    EXPECT_NE(duties.progressTask(), first);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesView->progress && m.matchesView->progress->lane == q("mid"); }));
+
+    // In a game the progress still follows its key; the challenge waits.
+    m.phase.set(model::phases::inProgress);
+    round();
+    EXPECT_TRUE(m.matchesView->progressAt);
+    EXPECT_FALSE(duties.challengeLoad().key());
+
+    const TaskHandle last = duties.progressTask();
+    m.profileTab.set(model::ProfileTab::overview);
+    round();
+    EXPECT_FALSE(m.matchesView->progressAt);
+    EXPECT_FALSE(last.isCancelled());
+}
+
+TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
+    ASSERT_TRUE(rig.store->saveDetails(7, tovlin::test::fixture(q("client/game-detail.json")), QByteArray()));
+    m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
+    round();
+    tovlin::test::drainEvents();
+    EXPECT_TRUE(m.lookupKept->empty()) << "no profile page";
+
+    m.page.set(view::Page::profile);
+    round();
+    ASSERT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
+    m.lookupKept.set({});
+    round();
+    QThreadPool::globalInstance()->waitForDone();
+    tovlin::test::drainEvents();
+    EXPECT_TRUE(m.lookupKept->empty()) << "read once while the search stays";
+
+    m.page.set(view::Page::coach);
+    round();
+    m.page.set(view::Page::profile);
+    round();
+    EXPECT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
 }
 
 // The live page's lobby of a known player, with the client running.

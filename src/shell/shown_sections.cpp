@@ -1,0 +1,26 @@
+#include "shell/shown_sections.h"
+
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "shell/snapshot_assembly.h"
+
+namespace tovlin::shell {
+
+bool buildShown(const model::TovlinModel& m) {
+    return buildPageShown(m) && m.current().build->has_value() && m.pickBuildDisplay().has_value();
+}
+
+bool buildHeaderShown(const model::TovlinModel& m) {
+    const model::Match& match = m.current();
+    return buildShown(m) && (match.buildPick || match.pick->has_value());
+}
+
+bool championPageShown(const model::TovlinModel& m) {
+    if (!view::shownParts(presenceInput(m)).champions) return false;
+    const std::optional<model::ChampionPageData>& page = m.championPage.get();
+    return page && page->lang == m.settings().lang() && page->detail.has_value();
+}
+
+bool profileSearchShown(const model::TovlinModel& m) { return view::shownParts(presenceInput(m)).profile; }
+
+}  // namespace tovlin::shell

@@ -270,7 +270,7 @@ void PageDuties::followChampionTabs(const view::ShownParts& shown) {
         const auto build = m.championPageBuild();
         const std::optional<league::Counter> opponent = m.chosenMatchup();
         if (!build || !opponent || !champion) return TaskHandle();
-        const QString builtKey = m.championBuilt->key;
+        const QString builtKey = m.championBuilt.get()->key;
         const bool byHand = m.championOpponent->has_value();
         return TaskHandle::start(
             QStringLiteral("matchup-guide"), &m,

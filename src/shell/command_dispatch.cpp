@@ -90,16 +90,7 @@ Refusal handle(const commands::Accept&, model::TovlinModel& m) {
 std::optional<QString> Dispatch::execute(const Command& command, model::TovlinModel& model) {
     try {
         return std::visit(
-            [&model](const auto& c) -> dispatch::Refusal {
-                using C = std::decay_t<decltype(c)>;
-                if constexpr (!dispatch::waiting<C>.empty()) {
-                    return QString::fromUtf8(dispatch::waiting<C>.data(),
-                                             static_cast<qsizetype>(dispatch::waiting<C>.size()));
-                } else {
-                    return dispatch::handle(c, model);
-                }
-            },
-            command);
+            [&model](const auto& c) -> dispatch::Refusal { return dispatch::handle(c, model); }, command);
     } catch (const std::exception& e) {
         return commandName(command) + QStringLiteral(": ") + QString::fromUtf8(e.what());
     }

@@ -26,28 +26,6 @@ template <class C>
     return notOffered(C::caseName);
 }
 
-// Commands whose model operation has not landed yet: each answers its refusal text until then.
-// Empty: the command has a handler.
-template <class C>
-inline constexpr std::string_view waiting{};
-
-#define TOVLIN_WAITING(Type, text) \
-    template <>                    \
-    inline constexpr std::string_view waiting<commands::Type> = text;
-
-// Live page: champion-select automation, builds and panel data, snapshot-built checks.
-
-// Settings page: the settings snapshot's folder rows and the erase of the stored data.
-
-// Settings page: the erase of the stored data.
-// Profile and champion pages: the progress tab, the open game, lookup, challenges, links.
-
-// Coach page.
-// Profile page: the filtered match list, the open game, replays, analysis and recordings.
-
-
-#undef TOVLIN_WAITING
-
 // Live page (command_dispatch.cpp).
 Refusal handle(const commands::Navigate& c, model::TovlinModel& m);
 Refusal handle(const commands::Step& c, model::TovlinModel& m);

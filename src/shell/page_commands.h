@@ -1,5 +1,4 @@
-// The handlers of the dispatch, one overload per command whose model feature exists, and the
-// list of the commands still waiting for theirs.
+// The handlers of the dispatch, one overload per command.
 #pragma once
 
 #include "shell/command.h"

@@ -1,6 +1,5 @@
 // Every command of the vocabulary, sent as a shell line to a freshly started model (live page,
-// no client found, default settings): decoded, dispatched and answered. A command whose
-// feature has not landed answers its waiting text.
+// no client found, default settings): decoded, dispatched and answered.
 #include "shell/command_dispatch.h"
 
 #include "model/model_rig.h"
@@ -16,12 +15,10 @@
 namespace tovlin::shell {
 namespace {
 
-// The row's answer when the command is still waiting for its feature.
-constexpr const char* waits = "(waiting)";
 
 struct Row {
     const char* fields;  // the line's fields after "t" and "do"
-    const char* answer;  // nullptr: carried out; else the refusal text, or `waits`
+    const char* answer;  // nullptr: carried out; else the refusal text
 };
 
 const std::string id(32, 'a');
@@ -137,11 +134,6 @@ std::vector<Row> rows() {
     };
 }
 
-// The waiting text of the command's case; empty when it has a handler.
-std::string_view waitingText(const Command& command) {
-    return std::visit([](const auto& c) { return dispatch::waiting<std::decay_t<decltype(c)>>; }, command);
-}
-
 TEST(VocabularyDispatch, EveryCommandIsAnsweredOnAFreshModel) {
     std::set<std::size_t> seen;
     for (const Row& row : rows()) {
@@ -156,15 +148,7 @@ TEST(VocabularyDispatch, EveryCommandIsAnsweredOnAFreshModel) {
         model::TovlinModel& m = rig.model();
         const DispatchOutcome outcome = Dispatch::run(command, m);
 
-        const std::string_view waiting = waitingText(command);
-        if (row.answer == waits) {
-            ASSERT_FALSE(waiting.empty()) << "the command has a handler now: give its answer";
-            const QString text = QString::fromUtf8(waiting.data(), static_cast<qsizetype>(waiting.size()));
-            EXPECT_EQ(outcome.refusal, text);
-            EXPECT_TRUE(text.startsWith(commandName(command) + QLatin1Char(':')))
-                << "a waiting text names its command";
-        } else if (row.answer) {
-            EXPECT_TRUE(waiting.empty()) << "no handler yet: the row waits";
+        if (row.answer) {
             EXPECT_EQ(outcome.refusal, QString::fromUtf8(row.answer));
         } else {
             EXPECT_EQ(outcome.refusal, std::nullopt);

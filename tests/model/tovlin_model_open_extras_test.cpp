@@ -2,6 +2,7 @@
 // damage profile first, the rune rows once the rune texts arrive, and nothing written for a
 // game, detail or task that is no longer current.
 #include "model_rig.h"
+#include "recent_game.h"
 
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -23,17 +24,6 @@ constexpr std::int64_t openId = 7100000001;
 constexpr std::int64_t earlierIds[] = {7100000003, 7100000004};  // older games of the same lane
 const QString perksPath = QStringLiteral("cdragon/15.24/plugins/rcp-be-lol-game-data/global/default/v1/perks.json");
 
-client::RecentGame game(std::int64_t id) {
-    client::RecentGame g;
-    g.gameId = id;
-    g.queueId = 420;
-    g.championId = 86;
-    g.win = true;
-    g.position = QStringLiteral("top");
-    g.played = Date::fromUnix(1'765'000'000);
-    return g;
-}
-
 struct OpenExtrasLoad : testing::Test {
     ModelRig rig;
     TovlinModel* model = nullptr;
@@ -45,7 +35,7 @@ struct OpenExtrasLoad : testing::Test {
         }
         model = &rig.model();
         model->storedAccount.set(QStringLiteral("puuid-1"));
-        model->storedMatches.set({game(openId), game(earlierIds[0]), game(earlierIds[1])});
+        model->storedMatches.set({recentGame(openId), recentGame(earlierIds[0]), recentGame(earlierIds[1])});
         ASSERT_TRUE(tovlin::test::runTask(model->loadGameData()));
         model->openMatch(openId);
         ASSERT_TRUE(spinUntil([&] { return model->matchesView->detail.has_value(); }));
@@ -137,7 +127,7 @@ TEST_F(OpenExtrasLoad, NothingLoadsWithoutAGameItsDetailOrItsRowAndCompleteExtra
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"no open game", [&] { model->matchesView.mutate([](MatchesView& v) { v.open.reset(); }); }},
         {"no detail", [&] { model->matchesView.mutate([](MatchesView& v) { v.detail.reset(); }); }},
-        {"not among the recent games", [&] { model->storedMatches.set({game(earlierIds[0])}); }},
+        {"not among the recent games", [&] { model->storedMatches.set({recentGame(earlierIds[0])}); }},
         {"complete already", [&] { model->matchesView.mutate([&](MatchesView& v) { v.extras = complete; }); }},
     };
     const MatchesView before = model->matchesView.get();

@@ -2,6 +2,7 @@
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model_rig.h"
+#include "recent_game.h"
 
 #include "coach/coach_failure.h"
 #include "model/match_filters.h"
@@ -26,24 +27,12 @@ constexpr std::int64_t storedId = 7100000001;  // the fixture game
 constexpr std::int64_t missingId = 7100000002;  // in the list, nothing stored
 const QByteArray metadata = "/lol-replays/v1/metadata/7100000001";
 
-client::RecentGame game(std::optional<std::int64_t> id, std::optional<std::int64_t> queue = 420,
-                        std::int64_t champion = 86, bool win = true, const char* position = "top") {
-    client::RecentGame g;
-    g.gameId = id;
-    g.queueId = queue;
-    g.championId = champion;
-    g.win = win;
-    g.position = QString::fromLatin1(position);
-    g.played = Date::fromUnix(1'765'000'000);
-    return g;
-}
-
 struct OpenGame : testing::Test {
     ModelRig rig;
     TovlinModel& model() {
         TovlinModel& m = rig.model();
         m.storedAccount.set(QStringLiteral("puuid-1"));
-        m.storedMatches.set({game(storedId), game(missingId)});
+        m.storedMatches.set({recentGame(storedId), recentGame(missingId)});
         m.lcu = rig.lcuClient();
         return m;
     }
@@ -92,22 +81,22 @@ TEST(MatchFilters, QueuesPositionsLossesChampionAndTheCoachFilter) {
 
     MatchesView view;
     view.position = QStringLiteral("mid");
-    EXPECT_FALSE(m.passesMatchFilters(game(1, 420, 86, true, "MID"), view));
-    EXPECT_TRUE(m.passesMatchFilters(game(1, 420, 86, true, "mid"), view));
+    EXPECT_FALSE(m.passesMatchFilters(recentGame(1, 420, 86, true, "MID"), view));
+    EXPECT_TRUE(m.passesMatchFilters(recentGame(1, 420, 86, true, "mid"), view));
     view.position.reset();
     view.lossesOnly = true;
-    EXPECT_FALSE(m.passesMatchFilters(game(1), view));
-    EXPECT_TRUE(m.passesMatchFilters(game(1, 420, 86, false), view));
+    EXPECT_FALSE(m.passesMatchFilters(recentGame(1), view));
+    EXPECT_TRUE(m.passesMatchFilters(recentGame(1, 420, 86, false), view));
     view = MatchesView{};
     view.champion = 103;
-    EXPECT_FALSE(m.passesMatchFilters(game(1), view));
+    EXPECT_FALSE(m.passesMatchFilters(recentGame(1), view));
     view = MatchesView{};
     m.matchesOnly.set(std::set<std::int64_t>{5});
-    EXPECT_FALSE(m.passesMatchFilters(game(std::nullopt), view));
-    EXPECT_FALSE(m.passesMatchFilters(game(4), view));
-    EXPECT_TRUE(m.passesMatchFilters(game(5), view));
+    EXPECT_FALSE(m.passesMatchFilters(recentGame(std::nullopt), view));
+    EXPECT_FALSE(m.passesMatchFilters(recentGame(4), view));
+    EXPECT_TRUE(m.passesMatchFilters(recentGame(5), view));
 
-    const std::vector<client::RecentGame> mixed{game(1, 450), game(2, std::nullopt), game(3, 420)};
+    const std::vector<client::RecentGame> mixed{recentGame(1, 450), recentGame(2, std::nullopt), recentGame(3, 420)};
     const std::vector<client::RecentGame> kept = recentGamesWithoutAram(mixed, false);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].gameId, 2);
@@ -274,7 +263,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     m.profileTab.set(ProfileTab::overview);
     m.storeLookup(Lookup{});
     const int writes = m.lookupWrites;
-    m.storedMatches.set({game(missingId)});  // the game is not in the history yet
+    m.storedMatches.set({recentGame(missingId)});  // the game is not in the history yet
 
     m.openGame(storedId);
     EXPECT_EQ(m.page.get(), view::Page::profile);
@@ -285,7 +274,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     EXPECT_EQ(m.openGameId.get(), storedId);  // not found: tried again on the next pass
     EXPECT_EQ(m.matchesView->open, std::nullopt);
 
-    m.storedMatches.set({game(missingId), game(storedId, 450)});
+    m.storedMatches.set({recentGame(missingId), recentGame(storedId, 450)});
     m.matchesView.mutate([](MatchesView& v) {
         v.queue = MatchesView::QueueFilter::solo;
         v.lossesOnly = true;

@@ -4,6 +4,7 @@
 #include "shell/page_duties.h"
 
 #include "model/model_rig.h"
+#include "model/recent_game.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "shell/command_dispatch.h"
@@ -23,22 +24,12 @@ namespace {
 namespace c = commands;
 using model::MatchesView;
 using Tab = MatchesView::DetailTab;
+using model::test::recentGame;
 using tovlin::test::spinUntil;
 
 QString q(const char* text) { return QString::fromUtf8(text); }
 
 constexpr std::int64_t openId = 7100000001;  // the stored fixture game
-
-client::RecentGame game(std::int64_t id) {
-    client::RecentGame g;
-    g.gameId = id;
-    g.championId = 86;
-    g.queueId = 420;
-    g.win = true;
-    g.position = q("top");
-    g.played = Date::fromUnix(1'765'000'000 + id);
-    return g;
-}
 
 struct PageLoads : testing::Test {
     model::test::ModelRig rig{model::test::ModelRigOptions{.withClient = false}};
@@ -52,7 +43,7 @@ struct PageLoads : testing::Test {
         profile.puuid = q("puuid-1");
         m.profile.set(profile);
         m.storedAccount.set(q("puuid-1"));
-        m.storedMatches.set({game(openId)});
+        m.storedMatches.set({recentGame(openId)});
         m.page.set(view::Page::profile);
         m.profileTab.set(model::ProfileTab::matches);
     }
@@ -259,7 +250,7 @@ struct ChallengeLoads : PageLoads {
 TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
     const view::ShownParts shown = view::shownParts(presenceInput(m));
     EXPECT_EQ(challengeKey(m, shown), q("-1/0"));
-    m.storedMatches.set({game(7), game(5)});
+    m.storedMatches.set({recentGame(7), recentGame(5)});
     EXPECT_EQ(challengeKey(m, shown), q("-1/7"));
 
     const std::vector<std::pair<const char*, std::function<void()>>> cases{

@@ -315,9 +315,9 @@ TEST_F(PageKeys, ABuildIsStoredUnderItsKeyAndShownOnlyWhileTheKeyHolds) {
     EXPECT_FALSE(m.championPageBuild());
 
     answerTools(rig.mcp, true);
-    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("103@mid@en"), ahri, q("mid"))));
+    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("99@mid@en"), lux, q("mid"))));
     ASSERT_TRUE(m.championBuilt.get());
-    EXPECT_EQ(m.championBuilt.get()->key, q("103@mid@en"));
+    EXPECT_EQ(m.championBuilt.get()->key, q("99@mid@en"));
     EXPECT_FALSE(m.championBuilt.get()->value);  // a failed load keeps its key
 }
 
@@ -406,7 +406,7 @@ TEST_F(PageLoads, AResultFromStaticDataOfAnotherLanguageIsDropped) {
     EXPECT_FALSE(m.championPage.get());
 }
 
-TEST_F(PageLoads, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage) {
+TEST(PageLoadsStale, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage) {
     const ChampionPageData aatroxPage{aatrox, Lang::en, std::nullopt, {}, QString()};
     struct Case {
         const char* name;
@@ -424,13 +424,17 @@ TEST_F(PageLoads, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m.championPage.set(std::nullopt);
+        ModelRig rig;  // an empty static-data cache, so the held file is asked for
+        TovlinModel& m = rig.model();
         holdFile(rig, anniePrevious, 300);
-        const TaskHandle task = startPage(annie);
+        const TaskHandle task = TaskHandle::start(
+            q("page"), &m, [&m](TaskContext context) { return m.loadChampionPage(annie, context); });
         ASSERT_TRUE(spinUntil([&] { return m.championPage.get().has_value(); }));
+        ASSERT_TRUE(m.championPage.get()->changes.empty());
         const std::optional<ChampionPageData> put = c.meanwhile(*m.championPage.get());
         m.championPage.set(put);
         settle(task);
+        EXPECT_EQ(rig.staticData.server.requestCount(anniePrevious), 1);
         EXPECT_EQ(m.championPage.get(), put);
     }
 }
@@ -520,9 +524,9 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
     // Failed loads are held as failed until forgotten.
     m.championItemChanges.set(std::nullopt);
     answerTools(rig.mcp, true);
-    ASSERT_TRUE(runTask(m.loadChampionAugments(ahri, true)));
+    ASSERT_TRUE(runTask(m.loadChampionAugments(mundo, true)));
     ASSERT_TRUE(m.championAugmentRanks.get());
-    EXPECT_EQ(m.championAugmentRanks.get()->id, ahri);
+    EXPECT_EQ(m.championAugmentRanks.get()->id, mundo);
     EXPECT_FALSE(m.championAugmentRanks.get()->value);
     ASSERT_TRUE(m.championItemChanges.get());
     EXPECT_FALSE(*m.championItemChanges.get());

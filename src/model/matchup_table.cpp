@@ -36,4 +36,24 @@ std::vector<league::Counter> matchupRows(const league::Build& build, const std::
     return rows;
 }
 
+std::optional<league::Counter> chosenRow(const league::Build& build, std::optional<std::int64_t> opponent,
+                                         const std::vector<league::Counter>& fetched) {
+    if (!opponent) {
+        const league::Counter* most = nullptr;
+        for (const auto* list : {&build.counters, &build.easyMatchups}) {
+            for (const league::Counter& row : *list) {
+                if (!most || row.games > most->games) most = &row;
+            }
+        }
+        if (!most) return std::nullopt;
+        opponent = most->championId;
+    }
+    for (const auto* list : {&fetched, &build.counters, &build.easyMatchups}) {
+        const auto found = std::find_if(list->begin(), list->end(),
+                                        [&](const league::Counter& row) { return row.championId == *opponent; });
+        if (found != list->end()) return *found;
+    }
+    return std::nullopt;
+}
+
 }  // namespace tovlin::model

@@ -345,6 +345,36 @@ public:
     [[nodiscard]] std::optional<std::vector<league::Counter>> championMatchupRows() const;
     [[nodiscard]] std::optional<QUrl> championPatchNotesURL(bool items) const;
 
+    // ---- Champion page data loads (tovlin_model_champion_page_loads.cpp) ----
+    // The keys and the chosen rows are defined with the state queries.
+    // "aram" in ARAM, else the lane of the champion's lane entry; none without one.
+    [[nodiscard]] std::optional<QString> championBuildLane(std::int64_t championId) const;
+    // The build key, "@" and the chosen opponent's id; none without either.
+    [[nodiscard]] std::optional<QString> championGuideKey() const;
+    // "<id>@<lane>@<partner lane>@<lang>" on the ranked synergies tab with the page loaded.
+    [[nodiscard]] std::optional<QString> championPartnersKey() const;
+    // The chosen partner when the lane offers it, else the lane's first partner.
+    [[nodiscard]] QString championPartnerLane(const QString& lane) const;
+    // The matchups tab's opponent row: the chosen one, else the one with the most games.
+    [[nodiscard]] std::optional<league::Counter> chosenMatchup() const;
+    // The pick's lane in champion select ("all" becomes the loaded build's lane).
+    [[nodiscard]] std::optional<QString> championSelectPosition() const;
+    // Each load stores its result with what it was loaded for, and nothing once `context` ends.
+    QCoro::Task<> loadChampionPage(std::int64_t championId, TaskContext context = {});
+    QCoro::Task<> loadBuildDetail(std::int64_t championId, TaskContext context = {});
+    QCoro::Task<> loadBuildKept(QString lane, TaskContext context = {});
+    QCoro::Task<> loadChampionPageBuild(QString key, std::int64_t championId, QString lane, TaskContext context = {});
+    // The patch's item changes (while not loaded) and, with `augments`, the ARAM augments, together.
+    QCoro::Task<> loadChampionAugments(std::int64_t championId, bool augments, TaskContext context = {});
+    // The item changes of the patch while none are loaded; none when loaded or when the load fails.
+    struct ItemChanges;  // with the champion page's caches below
+    QCoro::Task<std::optional<ItemChanges>> itemChangesIfMissing();
+    QCoro::Task<> loadChampionRecords(std::int64_t championId, TaskContext context = {});
+    // The client's skins of the champion; empty without a client.
+    QCoro::Task<> loadChampionInventory(std::int64_t championId, TaskContext context = {});
+    // Clears the failed build, guide, synergy, augment and item-change loads so they are asked again.
+    void forgetFailedChampionLoads();
+
     // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
     // One game of the profile band's strip: its place in the profile's list from 0.
     struct RecentGameRow {

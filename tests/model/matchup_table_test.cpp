@@ -40,5 +40,42 @@ TEST(MatchupTable, SourcesThresholdAndOrder) {
     }
 }
 
+TEST(MatchupTable, ChosenRow) {
+    league::Build build;
+    build.counters = {row(1, 100, 40), row(2, 300, 150)};
+    build.easyMatchups = {row(3, 300, 200), row(1, 500, 300)};
+    const std::vector<league::Counter> fetched{row(3, 40, 10), row(4, 900, 400)};
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> opponent;
+        std::vector<league::Counter> fetched;
+        std::optional<std::int64_t> id;
+        std::int64_t games = 0;
+    };
+    const std::vector<Case> cases{
+        // Counters come before easy matchups; the first row of an id wins.
+        {"most games of the build's lists", std::nullopt, {}, 1, 100},
+        {"a fetched row comes first", 3, fetched, 3, 40},
+        {"the build's counters before its easy matchups", 1, fetched, 1, 100},
+        {"only in the easy matchups", 3, {}, 3, 300},
+        {"fetched rows do not pick the default", std::nullopt, fetched, 1, 100},
+        {"an opponent no row has", 9, fetched, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<league::Counter> chosen = chosenRow(build, c.opponent, c.fetched);
+        EXPECT_EQ(chosen ? std::optional(chosen->championId) : std::nullopt, c.id);
+        if (chosen) {
+            EXPECT_EQ(chosen->games, c.games);
+        }
+    }
+
+    league::Build tie;
+    tie.counters = {row(5, 50, 0)};
+    tie.easyMatchups = {row(6, 50, 0)};
+    EXPECT_EQ(chosenRow(tie, std::nullopt, {})->championId, 5);  // the first on a tie
+    EXPECT_FALSE(chosenRow(league::Build{}, std::nullopt, fetched));
+}
+
 }  // namespace
 }  // namespace tovlin::model

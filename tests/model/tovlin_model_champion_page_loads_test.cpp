@@ -1,0 +1,587 @@
+// The champion page's keys and data loads against the static-data, OP.GG and League client
+// stand-ins: what each key names, what each load stores, and what a stale or cancelled load
+// leaves alone.
+#include "model_rig.h"
+
+#include "foundation/formatters.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+#include "support/qt_print.h"
+
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::model::test {
+namespace {
+
+using tovlin::test::FakeMcpServer;
+using tovlin::test::HttpAnswer;
+using tovlin::test::runTask;
+using tovlin::test::spinUntil;
+
+constexpr std::int64_t annie = 1, mundo = 36, lux = 99, ahri = 103, zed = 238, aatrox = 266;
+
+QString q(const char* text) { return QString::fromLatin1(text); }
+
+const QString annieNow = q("cdn/15.24.1/data/en_US/champion/Annie.json");
+const QString anniePrevious = q("cdn/15.23.1/data/en_US/champion/Annie.json");
+const QString previousItems = q("cdn/15.23.1/data/en_US/item.json");
+
+opgg::MetaChampion meta(const char* name, double pickRate) {
+    opgg::MetaChampion row;
+    row.name = q(name);
+    row.pickRate = pickRate;
+    return row;
+}
+
+league::Counter row(std::int64_t id, std::int64_t games) {
+    return league::Counter{id, QString::number(id), games, games / 2, 0.5};
+}
+
+// Answers the champion analysis with Ahri's mid build and the ARAM augments with their fixture;
+// `fail` makes every tool call fail, `delayMs` holds every answer.
+void answerTools(FakeMcpServer& mcp, bool fail = false, int delayMs = 0) {
+    mcp.onTool([fail, delayMs](const json::Json& message) {
+        const std::string tool = message["params"]["name"].get<std::string>();
+        const std::string text = tool == "lol_list_aram_augments"
+                                     ? tovlin::test::fixture(q("opgg/augments.txt")).toStdString()
+                                     : tovlin::test::fixture(q("opgg/analysis_ahri_mid.txt")).toStdString();
+        HttpAnswer answer = FakeMcpServer::toolText(message["id"].get<std::int64_t>(), fail ? "failed" : text, fail);
+        answer.delayMs = delayMs;
+        return answer;
+    });
+}
+
+// Holds the static-data file for `ms` before answering it as the fixtures do (404 when absent).
+void holdFile(ModelRig& rig, const QString& path, int ms) {
+    const QByteArray body = rig.staticData.server.file(path);
+    HttpAnswer answer = HttpAnswer::json(body, body.isEmpty() ? 404 : 200);
+    answer.delayMs = ms;
+    rig.staticData.server.setAnswer(path, answer);
+}
+
+void settle(const TaskHandle& task) {
+    ASSERT_TRUE(spinUntil([&] { return task.isFinished(); }));
+    QThreadPool::globalInstance()->waitForDone();
+    tovlin::test::drainEvents();
+}
+
+// Ahri, Zed, Dr. Mundo and Lux; Ahri is listed on mid (picked most) and top.
+struct PageKeys : testing::Test {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+
+    void SetUp() override {
+        auto data = std::make_shared<gamedata::GameData>(rig.staticData.dragon);
+        data->version = q("15.24.1");
+        for (const auto& [id, name] : {std::pair{ahri, "Ahri"}, std::pair{zed, "Zed"}, std::pair{mundo, "DrMundo"},
+                                       std::pair{lux, "Lux"}}) {
+            gamedata::GameData::Champion c;
+            c.alias = c.name = c.english = q(name);
+            data->champions[static_cast<int>(id)] = c;
+        }
+        data->online = true;
+        m.gameTried = m.clock->now();
+        m.game.set(data);
+        m.lanes.set({{q("mid"), {meta("Ahri", 5.0)}}, {q("top"), {meta("Ahri", 1.0)}}});
+        m.page.set(view::Page::champions);
+        showPage(ahri, Lang::en);
+    }
+    void showPage(std::int64_t id, Lang lang, bool detail = true) {
+        m.champion.set(id);
+        m.championPage.set(ChampionPageData{id, lang, detail ? std::optional(gamedata::ChampionDetail{}) : std::nullopt,
+                                            {}, QString()});
+    }
+};
+
+TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
+    struct Case {
+        const char* name;
+        std::function<void(PageKeys&)> setup;
+        std::optional<QString> build;
+        std::optional<QString> lane;
+        std::optional<QString> partners;
+    };
+    using F = PageKeys;
+    const std::optional<QString> none;
+    const std::vector<Case> cases{
+        {"ranked build tab", [](F& f) { f.m.championTab.set(1); }, q("103@mid@en"), q("mid"), none},
+        {"ranked matchups tab on the chosen role",
+         [](F& f) {
+             f.m.championTab.set(3);
+             f.m.championRole.set(q("top"));
+         },
+         q("103@top@en"), q("top"), none},
+        {"a role without an entry falls back to the first",
+         [](F& f) {
+             f.m.championTab.set(1);
+             f.m.championRole.set(q("support"));
+         },
+         q("103@mid@en"), q("mid"), none},
+        {"ranked abilities tab", [](F& f) { f.m.championTab.set(0); }, none, q("mid"), none},
+        {"ARAM on any tab, synergies too",
+         [](F& f) {
+             f.m.championAram.set(true);
+             f.m.championTab.set(4);
+         },
+         q("103@aram@en"), q("aram"), none},
+        {"ranked synergies tab", [](F& f) { f.m.championTab.set(4); }, none, q("mid"), q("103@mid@top@en")},
+        {"synergies with a chosen partner",
+         [](F& f) {
+             f.m.championTab.set(4);
+             f.m.championPartner.set(q("adc"));
+         },
+         none, q("mid"), q("103@mid@adc@en")},
+        {"synergies with a partner the lane does not offer",
+         [](F& f) {
+             f.m.championTab.set(4);
+             f.m.championPartner.set(q("mid"));
+         },
+         none, q("mid"), q("103@mid@top@en")},
+        {"Hungarian page and settings",
+         [](F& f) {
+             f.rig.settings->setLang(Lang::hu);
+             f.showPage(ahri, Lang::hu);
+             f.m.championTab.set(1);
+         },
+         q("103@mid@hu"), q("mid"), none},
+        {"the page in the other language",
+         [](F& f) {
+             f.showPage(ahri, Lang::hu);
+             f.m.championTab.set(1);
+         },
+         none, q("mid"), none},
+        {"the page without a detail, build tab",
+         [](F& f) {
+             f.showPage(ahri, Lang::en, false);
+             f.m.championTab.set(1);
+         },
+         none, q("mid"), none},
+        {"the page without a detail, synergies tab",
+         [](F& f) {
+             f.showPage(ahri, Lang::en, false);
+             f.m.championTab.set(4);
+         },
+         none, q("mid"), none},
+        {"another champion's page",
+         [](F& f) {
+             f.m.championPage.set(ChampionPageData{zed, Lang::en, gamedata::ChampionDetail{}, {}, QString()});
+             f.m.championTab.set(1);
+         },
+         none, q("mid"), none},
+        {"off the champions page",
+         [](F& f) {
+             f.m.page.set(view::Page::live);
+             f.m.championTab.set(1);
+         },
+         none, q("mid"), none},
+        {"no lane entry in ranked",
+         [](F& f) {
+             f.showPage(zed, Lang::en);
+             f.m.championTab.set(1);
+         },
+         none, none, none},
+        {"no lane entry in ARAM",
+         [](F& f) {
+             f.showPage(zed, Lang::en);
+             f.m.championAram.set(true);
+         },
+         q("238@aram@en"), q("aram"), none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rig.settings->setLang(Lang::en);
+        m.championAram.set(false);
+        m.championPartner.set(std::nullopt);
+        m.page.set(view::Page::champions);
+        showPage(ahri, Lang::en);
+        c.setup(*this);
+        EXPECT_EQ(m.championBuildKey(), c.build);
+        EXPECT_EQ(m.championBuildLane(*m.shownChampion()), c.lane);
+        EXPECT_EQ(m.championPartnersKey(), c.partners);
+    }
+}
+
+TEST_F(PageKeys, ChosenMatchupAndGuideKeyComeFromTheLoadedBuildAndItsTable) {
+    league::Build build;
+    build.position = q("mid");
+    build.counters = {row(zed, 200), row(mundo, 300)};
+    build.easyMatchups = {row(lux, 300)};
+    const QString key = q("103@mid@en");
+    struct Case {
+        const char* name;
+        std::function<void(TovlinModel&)> setup;
+        std::optional<std::int64_t> opponent;  // the chosen row's champion
+        std::int64_t games = 0;                 // and its games
+        std::optional<QString> guide;
+    };
+    const std::vector<Case> cases{
+        {"the most games, the first of a tie", [](TovlinModel&) {}, mundo, 300, q("103@mid@en@36")},
+        {"the chosen opponent", [](TovlinModel& m) { m.championOpponent.set(zed); }, zed, 200, q("103@mid@en@238")},
+        {"the fetched table of this build comes first",
+         [&](TovlinModel& m) {
+             m.championOpponent.set(zed);
+             m.championGuideTable.set(TovlinModel::KeyedCounters{key, {row(zed, 999)}});
+         },
+         zed, 999, q("103@mid@en@238")},
+        {"a table of another build is left out",
+         [](TovlinModel& m) {
+             m.championOpponent.set(zed);
+             m.championGuideTable.set(TovlinModel::KeyedCounters{q("103@top@en"), {row(zed, 999)}});
+         },
+         zed, 200, q("103@mid@en@238")},
+        {"an opponent no row has", [](TovlinModel& m) { m.championOpponent.set(5); }, std::nullopt, 0, std::nullopt},
+        {"the build tab", [](TovlinModel& m) { m.championTab.set(1); }, std::nullopt, 0, std::nullopt},
+        {"a build loaded for another key",
+         [&](TovlinModel& m) {
+             m.championBuilt.set(TovlinModel::KeyedBuild{q("103@top@en"), std::pair{build, BuildDisplay{}}});
+         },
+         std::nullopt, 0, std::nullopt},
+        {"a failed build load",
+         [&](TovlinModel& m) { m.championBuilt.set(TovlinModel::KeyedBuild{key, std::nullopt}); }, std::nullopt, 0,
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.championTab.set(3);
+        m.championOpponent.set(std::nullopt);
+        m.championGuideTable.set(std::nullopt);
+        m.championBuilt.set(TovlinModel::KeyedBuild{key, std::pair{build, BuildDisplay{}}});
+        c.setup(m);
+        const std::optional<league::Counter> chosen = m.chosenMatchup();
+        EXPECT_EQ(chosen ? std::optional(chosen->championId) : std::nullopt, c.opponent);
+        if (chosen) {
+            EXPECT_EQ(chosen->games, c.games);
+        }
+        EXPECT_EQ(m.championGuideKey(), c.guide);
+    }
+}
+
+TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
+    const auto pick = [](const char* position) { return client::MyPick{ahri, q(position)}; };
+    struct Case {
+        const char* name;
+        const char* phase;
+        std::optional<client::MyPick> buildPick;
+        std::optional<client::MyPick> pick;
+        std::optional<QString> buildLane;  // the loaded build's position
+        std::optional<QString> expected;
+    };
+    const std::vector<Case> cases{
+        {"the build pick's lane first", "ChampSelect", pick("top"), pick("mid"), std::nullopt, q("top")},
+        {"else the pick's", "ChampSelect", std::nullopt, pick("mid"), std::nullopt, q("mid")},
+        {"no pick", "ChampSelect", std::nullopt, std::nullopt, q("mid"), std::nullopt},
+        {"\"all\" before the build is loaded", "ChampSelect", pick("all"), std::nullopt, std::nullopt, std::nullopt},
+        {"\"all\" takes the loaded build's lane", "ChampSelect", pick("all"), std::nullopt, q("jungle"), q("jungle")},
+        {"outside champion select", "InProgress", pick("top"), pick("top"), std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.phase.set(q(c.phase));
+        Match& match = m.current();
+        match.buildPick = c.buildPick;
+        match.pick.set(c.pick);
+        std::optional<league::Build> build;
+        if (c.buildLane) {
+            build.emplace();
+            build->position = *c.buildLane;
+        }
+        match.build.set(build);
+        EXPECT_EQ(m.championSelectPosition(), c.expected);
+    }
+}
+
+TEST_F(PageKeys, ABuildIsStoredUnderItsKeyAndShownOnlyWhileTheKeyHolds) {
+    m.championTab.set(1);
+    answerTools(rig.mcp);
+    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("103@mid@en"), ahri, q("mid"))));
+    ASSERT_TRUE(m.championBuilt.get());
+    EXPECT_EQ(m.championBuilt.get()->key, q("103@mid@en"));
+    ASSERT_TRUE(m.championBuilt.get()->value);
+    EXPECT_TRUE(m.championPageBuild());
+
+    // The abilities tab has no key; the build stays for a return to it.
+    m.championTab.set(0);
+    EXPECT_FALSE(m.championPageBuild());
+    m.championTab.set(1);
+    EXPECT_TRUE(m.championPageBuild());
+
+    // A late load for a key the page has left is held, not shown.
+    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("103@top@en"), ahri, q("top"))));
+    EXPECT_EQ(m.championBuilt.get()->key, q("103@top@en"));
+    EXPECT_FALSE(m.championPageBuild());
+
+    answerTools(rig.mcp, true);
+    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("99@mid@en"), lux, q("mid"))));
+    ASSERT_TRUE(m.championBuilt.get());
+    EXPECT_EQ(m.championBuilt.get()->key, q("99@mid@en"));
+    EXPECT_FALSE(m.championBuilt.get()->value);  // a failed load keeps its key
+}
+
+TEST_F(PageKeys, ForgettingClearsOnlyTheFailedLoads) {
+    const TovlinModel::KeyedGuide guide{q("g"), std::pair{opgg::Matchup{}, std::nullopt}};
+    const TovlinModel::KeyedSynergies partners{q("p"), std::vector<league::Synergy>{}};
+    const TovlinModel::AugmentRanks augments{ahri, Lang::en, std::vector<opgg::AramAugment>{}};
+    const std::optional<TovlinModel::ItemChanges> items = TovlinModel::ItemChanges{q("25.24"), {}};
+
+    m.championBuilt.set(TovlinModel::KeyedBuild{q("b"), std::nullopt});
+    m.championGuide.set(TovlinModel::KeyedGuide{q("g"), std::nullopt});
+    m.championPartners.set(TovlinModel::KeyedSynergies{q("p"), std::nullopt});
+    m.championAugmentRanks.set(TovlinModel::AugmentRanks{ahri, Lang::en, std::nullopt});
+    m.championItemChanges.set(std::optional<TovlinModel::ItemChanges>());
+    m.forgetFailedChampionLoads();
+    EXPECT_FALSE(m.championBuilt.get());
+    EXPECT_FALSE(m.championGuide.get());
+    EXPECT_FALSE(m.championPartners.get());
+    EXPECT_FALSE(m.championAugmentRanks.get());
+    EXPECT_FALSE(m.championItemChanges.get());
+
+    const TovlinModel::KeyedBuild built{q("b"), std::pair{league::Build{}, BuildDisplay{}}};
+    m.championBuilt.set(built);
+    m.championGuide.set(guide);
+    m.championPartners.set(partners);
+    m.championAugmentRanks.set(augments);
+    m.championItemChanges.set(items);
+    m.forgetFailedChampionLoads();
+    EXPECT_EQ(m.championBuilt.get(), built);
+    EXPECT_EQ(m.championGuide.get(), guide);
+    EXPECT_EQ(m.championPartners.get(), partners);
+    EXPECT_EQ(m.championAugmentRanks.get(), augments);
+    EXPECT_EQ(m.championItemChanges.get(), items);
+}
+
+// The fixtures' static data: Annie has her own file in 15.24.1 and 15.23.1, Aatrox has none.
+struct PageLoads : testing::Test {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+
+    TaskHandle startPage(std::int64_t id) {
+        return TaskHandle::start(q("page"), &m, [this, id](TaskContext context) { return m.loadChampionPage(id, context); });
+    }
+};
+
+TEST_F(PageLoads, ThePageIsStoredFirstAndThenWithItsPatchChanges) {
+    std::vector<ChampionPageData> stored;
+    const Connection seen = m.championPage.onChange([&] { stored.push_back(*m.championPage.get()); });
+    ASSERT_TRUE(runTask(m.loadChampionPage(annie)));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0].id, annie);
+    EXPECT_EQ(stored[0].lang, Lang::en);
+    ASSERT_TRUE(stored[0].detail);
+    EXPECT_TRUE(stored[0].changes.empty());
+    EXPECT_TRUE(stored[0].patch.isEmpty());
+    EXPECT_EQ(stored[1].detail, stored[0].detail);
+    EXPECT_FALSE(stored[1].changes.empty());
+    EXPECT_EQ(stored[1].patch, q("25.24"));
+
+    // Without a detail the page holds the champion with none, and no changes are asked.
+    ASSERT_TRUE(runTask(m.loadChampionPage(aatrox)));
+    ASSERT_TRUE(m.championPage.get());
+    EXPECT_EQ(m.championPage.get()->id, aatrox);
+    EXPECT_FALSE(m.championPage.get()->detail);
+    ASSERT_TRUE(runTask(m.loadChampionPage(std::int64_t{1} << 40)));  // beyond any champion id
+    EXPECT_EQ(m.championPage.get()->id, std::int64_t{1} << 40);
+    EXPECT_FALSE(m.championPage.get()->detail);
+
+    rig.settings->setLang(Lang::hu);
+    ASSERT_TRUE(runTask(m.loadChampionPage(annie)));
+    ASSERT_TRUE(m.championPage.get());
+    EXPECT_EQ(m.championPage.get()->lang, Lang::hu);
+    EXPECT_EQ(m.gameData().locale, q("hu_HU"));
+    ASSERT_TRUE(m.championPage.get()->detail);
+    EXPECT_NE(m.championPage.get()->detail, stored[0].detail);  // the Hungarian file
+}
+
+TEST_F(PageLoads, AResultFromStaticDataOfAnotherLanguageIsDropped) {
+    holdFile(rig, annieNow, 300);
+    const TaskHandle task = startPage(annie);
+    ASSERT_TRUE(spinUntil([&] { return rig.staticData.server.requestCount(annieNow) == 1; }));
+    auto other = std::make_shared<gamedata::GameData>(m.gameData());
+    other->locale = q("hu_HU");
+    m.game.set(other);
+    settle(task);
+    EXPECT_FALSE(m.championPage.get());
+}
+
+TEST(PageLoadsStale, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage) {
+    const ChampionPageData aatroxPage{aatrox, Lang::en, std::nullopt, {}, QString()};
+    struct Case {
+        const char* name;
+        std::function<std::optional<ChampionPageData>(const ChampionPageData& first)> meanwhile;
+    };
+    const std::vector<Case> cases{
+        {"another champion's page was stored", [&](const ChampionPageData&) { return std::optional(aatroxPage); }},
+        {"the page was stored in the other language",
+         [](const ChampionPageData& first) {
+             ChampionPageData hu = first;
+             hu.lang = Lang::hu;
+             return std::optional(hu);
+         }},
+        {"the page was cleared", [](const ChampionPageData&) { return std::optional<ChampionPageData>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelRig rig;  // an empty static-data cache, so the held file is asked for
+        TovlinModel& m = rig.model();
+        holdFile(rig, anniePrevious, 300);
+        const TaskHandle task = TaskHandle::start(
+            q("page"), &m, [&m](TaskContext context) { return m.loadChampionPage(annie, context); });
+        ASSERT_TRUE(spinUntil([&] { return m.championPage.get().has_value(); }));
+        ASSERT_TRUE(m.championPage.get()->changes.empty());
+        const std::optional<ChampionPageData> put = c.meanwhile(*m.championPage.get());
+        m.championPage.set(put);
+        settle(task);
+        EXPECT_EQ(rig.staticData.server.requestCount(anniePrevious), 1);
+        EXPECT_EQ(m.championPage.get(), put);
+    }
+}
+
+TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
+    holdFile(rig, q("cdn/15.24.1/data/en_US/champion/Aatrox.json"), 300);
+    std::vector<std::int64_t> stored;
+    const Connection seen = m.championPage.onChange([&] {
+        if (m.championPage.get()) stored.push_back(m.championPage.get()->id);
+    });
+    TaskSlot slot;
+    slot.replace(startPage(aatrox));
+    const TaskHandle first = slot.task();
+    ASSERT_TRUE(spinUntil([&] { return rig.staticData.server.requestCount(q("cdn/15.24.1/data/en_US/champion/Aatrox.json")) == 1; }));
+    slot.replace(startPage(annie));
+    settle(slot.task());
+    settle(first);
+    EXPECT_EQ(stored, (std::vector<std::int64_t>{annie, annie}));
+    ASSERT_TRUE(m.championPage.get());
+    EXPECT_FALSE(m.championPage.get()->changes.empty());
+}
+
+TEST_F(PageLoads, CancelledLoadsStoreNothing) {
+    answerTools(rig.mcp);
+    m.lcu = rig.lcuClient();
+    rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
+    rig.answer("/lol-champions/v1/inventories/42/champions/1/skins", R"([{"id": 1000}])");
+    const std::map<std::int64_t, client::LCUClient::InventorySkin> held{{7, client::LCUClient::InventorySkin{}}};
+    m.championInventory.set(held);
+    using Load = std::function<QCoro::Task<>(TovlinModel&, TaskContext)>;
+    const std::vector<std::pair<const char*, Load>> loads{
+        {"page", [](TovlinModel& t, TaskContext c) { return t.loadChampionPage(annie, c); }},
+        {"build detail", [](TovlinModel& t, TaskContext c) { return t.loadBuildDetail(annie, c); }},
+        {"lane summary", [](TovlinModel& t, TaskContext c) { return t.loadBuildKept(q("mid"), c); }},
+        {"build", [](TovlinModel& t, TaskContext c) { return t.loadChampionPageBuild(q("1@mid@en"), annie, q("mid"), c); }},
+        {"augments", [](TovlinModel& t, TaskContext c) { return t.loadChampionAugments(annie, true, c); }},
+        {"records", [](TovlinModel& t, TaskContext c) { return t.loadChampionRecords(annie, c); }},
+        {"inventory", [](TovlinModel& t, TaskContext c) { return t.loadChampionInventory(annie, c); }},
+    };
+    for (const auto& [name, load] : loads) {
+        SCOPED_TRACE(name);
+        CancelToken token;
+        token.cancel();
+        ASSERT_TRUE(runTask(load(m, TaskContext(token, &m))));
+        QThreadPool::globalInstance()->waitForDone();
+        tovlin::test::drainEvents();
+        EXPECT_FALSE(m.championPage.get());
+        EXPECT_FALSE(m.buildDetail.get());
+        EXPECT_FALSE(m.buildKept.get());
+        EXPECT_FALSE(m.championBuilt.get());
+        EXPECT_FALSE(m.championAugmentRanks.get());
+        EXPECT_FALSE(m.championItemChanges.get());
+        EXPECT_FALSE(m.championRecords.get());
+        EXPECT_EQ(m.championInventory.get(), held);
+    }
+}
+
+TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce) {
+    answerTools(rig.mcp);
+    ASSERT_TRUE(runTask(m.loadGameData()));
+    const std::shared_ptr<const gamedata::GameData> loaded = m.game.get();
+    ASSERT_EQ(loaded->previous, q("15.23.1"));
+
+    // Without the augments flag only the item changes load.
+    ASSERT_TRUE(runTask(m.loadChampionAugments(annie, false)));
+    EXPECT_FALSE(m.championAugmentRanks.get());
+    ASSERT_TRUE(m.championItemChanges.get() && *m.championItemChanges.get());
+    EXPECT_EQ((*m.championItemChanges.get())->patch, q("25.24"));
+    const auto items = m.championItemChanges.get();
+
+    ASSERT_TRUE(runTask(m.loadChampionAugments(ahri, true)));
+    ASSERT_TRUE(m.championAugmentRanks.get());
+    EXPECT_EQ(m.championAugmentRanks.get()->id, ahri);
+    EXPECT_EQ(m.championAugmentRanks.get()->lang, Lang::en);
+    ASSERT_TRUE(m.championAugmentRanks.get()->value);
+    EXPECT_EQ(m.championAugmentRanks.get()->value->size(), 3u);
+
+    // Loaded once: without a previous version a new load would fail, but none is made.
+    auto latest = std::make_shared<gamedata::GameData>(*loaded);
+    latest->previous.reset();
+    m.game.set(latest);
+    EXPECT_FALSE(runTask(m.itemChangesIfMissing()).value_or(std::nullopt));
+    ASSERT_TRUE(runTask(m.loadChampionAugments(aatrox, true)));
+    EXPECT_EQ(m.championItemChanges.get(), items);
+    EXPECT_EQ(m.championAugmentRanks.get()->id, aatrox);
+
+    // Failed loads are held as failed until forgotten.
+    m.championItemChanges.set(std::nullopt);
+    answerTools(rig.mcp, true);
+    ASSERT_TRUE(runTask(m.loadChampionAugments(mundo, true)));
+    ASSERT_TRUE(m.championAugmentRanks.get());
+    EXPECT_EQ(m.championAugmentRanks.get()->id, mundo);
+    EXPECT_FALSE(m.championAugmentRanks.get()->value);
+    ASSERT_TRUE(m.championItemChanges.get());
+    EXPECT_FALSE(*m.championItemChanges.get());
+    m.forgetFailedChampionLoads();
+    EXPECT_FALSE(m.championAugmentRanks.get());
+    EXPECT_FALSE(m.championItemChanges.get());
+
+    m.game.set(loaded);
+    answerTools(rig.mcp);
+    ASSERT_TRUE(runTask(m.loadChampionAugments(ahri, true)));
+    EXPECT_EQ(m.championItemChanges.get(), items);
+    ASSERT_TRUE(m.championAugmentRanks.get() && m.championAugmentRanks.get()->value);
+}
+
+TEST_F(PageLoads, ItemChangesNotAskedForAreNotMarkedFailed) {
+    answerTools(rig.mcp, false, 300);
+    ASSERT_TRUE(runTask(m.loadGameData()));
+    m.championItemChanges.set(std::optional(TovlinModel::ItemChanges{q("25.24"), {}}));
+    const TaskHandle task = TaskHandle::start(
+        q("augments"), &m, [this](TaskContext context) { return m.loadChampionAugments(ahri, true, context); });
+    m.championItemChanges.set(std::nullopt);  // left the page while the augments load
+    settle(task);
+    EXPECT_FALSE(m.championItemChanges.get());
+    ASSERT_TRUE(m.championAugmentRanks.get());
+    EXPECT_TRUE(m.championAugmentRanks.get()->value);
+}
+
+TEST_F(PageLoads, BuildDetailRecordsLaneSummaryAndInventory) {
+    ASSERT_TRUE(runTask(m.loadBuildDetail(annie)));
+    ASSERT_TRUE(m.buildDetail.get());
+    EXPECT_EQ(m.buildDetail.get()->id, annie);
+    EXPECT_EQ(m.buildDetail.get()->lang, Lang::en);
+    EXPECT_TRUE(m.buildDetail.get()->detail);
+    ASSERT_TRUE(runTask(m.loadBuildDetail(aatrox)));
+    EXPECT_EQ(m.buildDetail.get(), (TovlinModel::BuildDetail{aatrox, Lang::en, std::nullopt}));
+
+    ASSERT_TRUE(runTask(m.loadBuildKept(q("mid"))));
+    EXPECT_EQ(m.buildKept.get(), (TovlinModel::BuildKept{q("mid"), std::nullopt, {}}));  // no stored games
+    ASSERT_TRUE(runTask(m.loadChampionRecords(annie)));
+    EXPECT_EQ(m.championRecords.get(), (TovlinModel::ChampionRecords{annie, {}}));
+
+    // No client connection: no skins.
+    m.championInventory.set({{7, client::LCUClient::InventorySkin{}}});
+    ASSERT_TRUE(runTask(m.loadChampionInventory(aatrox)));
+    EXPECT_TRUE(m.championInventory->empty());
+
+    m.lcu = rig.lcuClient();
+    rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
+    rig.answer("/lol-champions/v1/inventories/42/champions/266/skins", R"([{"id": 266000}, {"id": 266001}])");
+    ASSERT_TRUE(runTask(m.loadChampionInventory(aatrox)));
+    EXPECT_EQ(m.championInventory->size(), 2u);
+    rig.answer("/lol-champions/v1/inventories/42/champions/1/skins", "{}", 500);
+    ASSERT_TRUE(runTask(m.loadChampionInventory(annie)));
+    EXPECT_TRUE(m.championInventory->empty());
+}
+
+}  // namespace
+}  // namespace tovlin::model::test

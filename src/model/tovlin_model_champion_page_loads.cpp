@@ -25,7 +25,8 @@ QCoro::Task<std::optional<ReadDetail>> readDetail(TovlinModel& m, std::int64_t c
     const ModelGuard alive(&m);
     const Lang lang = m.settings().lang();
     const QString locale = dataLocale(lang);
-    co_await m.loadGameData();
+    auto loading = m.loadGameData();  // pitfall: co_await temporary
+    co_await std::move(loading);
     if (!alive || !context.alive()) co_return std::nullopt;
     const std::shared_ptr<const gamedata::GameData> data = m.game.get();
     if (data->locale != locale) co_return std::nullopt;

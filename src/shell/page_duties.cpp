@@ -47,7 +47,8 @@ std::optional<QString> openExtrasKey(const model::TovlinModel& model) {
 
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
     if (model::phases::isGamePhase(model.phase.get())) return std::nullopt;
-    if (model.page.get() != view::Page::live || !shown.lobby || !model.profile->has_value()) return std::nullopt;
+    const bool lobby = model.page.get() == view::Page::live && shown.lobby && model.profile->has_value();
+    if (!lobby && !model.progressShown()) return std::nullopt;
     // A challenge has no id of its own: all it holds names it.
     const std::optional<coach::Challenge> challenge = model.challenge();
     const QString id = challenge ? QStringList{QString::fromUtf8(json::enumWord(challenge->area)),
@@ -114,6 +115,7 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
     m_challenge.update(challengeKey(m, shown), false, [&m](const QString&) {
         return startLoad(QStringLiteral("challenge-results"), m, &model::TovlinModel::refreshChallengeResults);
     });
+    followProgressKey();
     m_extras.update(openExtrasKey(m), false, [&m](const QString&) {
         return startLoad(QStringLiteral("open-extras"), m, &model::TovlinModel::loadOpenExtras);
     });
@@ -133,6 +135,22 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
     // A game due for analysis is analysed automatically at most once per run.
     if (const std::optional<std::int64_t> due = autoAnalysisTarget(m); due && m_analysed.insert(*due).second)
         m.analyseOpenGame(std::nullopt);
+}
+
+void PageDuties::followProgressKey() {
+    model::TovlinModel& m = m_model;
+    // The key is kept in the matches view; leaving the tab forgets it and lets the task run on.
+    if (!m.progressShown()) {
+        if (m.matchesView->progressAt) m.matchesView.mutate([](model::MatchesView& v) { v.progressAt.reset(); });
+        return;
+    }
+    const QString key = m.matchesPageKey();
+    if (m.matchesView->progressAt == key) return;
+    m.matchesView.mutate([&](model::MatchesView& v) { v.progressAt = key; });
+    m_progress.cancel();
+    m_progress = TaskHandle::start(QStringLiteral("progress"), &m, [&m, lane = m.shownProgressLane()](TaskContext context) {
+        return m.computeProgress(lane, context);
+    });
 }
 
 SnapshotSender::Duties PageDuties::duties(Clock::Duration longest) {

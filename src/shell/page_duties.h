@@ -28,7 +28,7 @@ namespace tovlin::shell {
 // The open game's extras key, "<game id>@<en|hu>": none on the overview tab or without an open game.
 [[nodiscard]] std::optional<QString> openExtrasKey(const model::TovlinModel& model);
 // The challenge results' key, the challenge and the newest recent game joined with "/": none in
-// a game, and outside the lobby of the live page or without a profile.
+// a game, and unless the progress tab shows or the live page's lobby shows with a profile.
 [[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
 
 class PageDuties {
@@ -51,15 +51,19 @@ public:
     [[nodiscard]] const KeyedLoad<QString>& coachLoad() const { return m_coach; }
     [[nodiscard]] const KeyedLoad<QString>& extrasLoad() const { return m_extras; }
     [[nodiscard]] const KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
+    // The last progress computation started for a new matches page key.
+    [[nodiscard]] const TaskHandle& progressTask() const { return m_progress; }
 
 private:
     [[nodiscard]] bool accessRefused() const;
+    void followProgressKey();
 
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
     KeyedLoad<QString> m_coach;
     KeyedLoad<QString> m_extras;
     KeyedLoad<QString> m_challenge;
+    TaskHandle m_progress;
     std::set<std::int64_t> m_analysed;  // games analysed automatically in this run
 };
 

@@ -8,6 +8,7 @@
 #include "records/damage_profile.h"
 #include "records/match_detail.h"
 #include "records/match_records.h"
+#include "records/match_stats.h"
 #include "records/rating.h"
 #include "records/rune_outcomes.h"
 #include "records/store_records.h"
@@ -96,6 +97,17 @@ struct OpenExtras {
     bool operator==(const OpenExtras&) const = default;
 };
 
+// The progress of one position as last computed: `lane` is the position or "aram", `count`
+// the games it covers; `matchups` are the player's records against those games' lane
+// opponents (always empty for "aram").
+struct ProgressKept {
+    QString lane;
+    std::int64_t count = 0;
+    records::Rating::Progress progress;
+    std::vector<records::MatchStats::Champion> matchups;
+    bool operator==(const ProgressKept&) const = default;
+};
+
 // State of the match list: its filters and how many games it shows. The match list, its
 // detail and its recordings add their fields here as they land.
 struct MatchesView {
@@ -107,6 +119,8 @@ struct MatchesView {
     int limit = 20;
     std::optional<std::int64_t> open;  // the open game's id
     std::optional<QString> progressLane;  // the progress tab's lane; none: the main position
+    std::optional<ProgressKept> progress;  // the last computed progress
+    std::optional<QString> progressAt;     // the matches page key `progress` was computed for
     // Recordings.
     std::vector<recording::Saved> recordings;  // as last read, newest first
     std::map<QString, QString> mediaIds;       // file path to media id; an id once given stays

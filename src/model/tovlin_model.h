@@ -453,6 +453,23 @@ public:
     // Reads the stored LP records into `matchesView.lp` when `lpAt` is not the LP key.
     void followLPKey();
 
+    // ---- Progress tab (tovlin_model_progress.cpp) ----
+    // The chosen progress lane, else the player's first main position, else "adc".
+    [[nodiscard]] QString shownProgressLane() const;
+    // The progress lane, the newest recent game's id (0: none) and the LP key, joined with "/".
+    [[nodiscard]] QString matchesPageKey() const;
+    // The progress lane or the kept progress is ARAM's.
+    [[nodiscard]] bool progressIsAram() const;
+    // The profile page shows its progress tab for a loaded profile, no lookup shown.
+    [[nodiscard]] bool progressShown() const;
+    // A current challenge that is not decided yet.
+    [[nodiscard]] bool challengeRunning() const;
+    // The challenge the progress tab suggests: the kept progress's weakest area and its median;
+    // none while a challenge runs, for ARAM or without kept progress.
+    [[nodiscard]] std::optional<std::pair<records::Rating::Area, std::int64_t>> challengeOffer() const;
+    // The position's last games into `matchesView.progress`; nothing is stored once `context` ends.
+    QCoro::Task<> computeProgress(QString position, TaskContext context = {});
+
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
     void setLiveFollowing(bool on);

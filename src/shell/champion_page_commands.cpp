@@ -23,19 +23,6 @@ Refusal championsGate(const C& c, const model::TovlinModel& m) {
     return std::nullopt;
 }
 
-// The profile page shows the progress tab: no looked-up player, a profile that is not empty
-// (none passes).
-bool progressTabShown(const model::TovlinModel& m) {
-    if (m.page.get() != view::Page::profile || m.current().unsupported.get() == true || m.lookup.get()) return false;
-    if (m.profile.get() && *m.profile.get() == client::Profile{}) return false;
-    return m.profileTab.get() == model::ProfileTab::progress;
-}
-
-// A current challenge with fewer than three successes and fewer than three failures.
-bool progressChallengeRunning(const model::TovlinModel& m) {
-    return m.challenge().has_value() && !coach::isDecided(m.challengeResults.get());
-}
-
 // The coach page is live outside a game: it may offer its challenge card.
 bool coachCardPage(const model::TovlinModel& m) {
     return m.page.get() == view::Page::coach && m.current().unsupported.get() != true &&
@@ -79,7 +66,7 @@ std::optional<std::int64_t> skinChampion(const C& c, const model::TovlinModel& m
 }  // namespace
 
 Refusal handle(const commands::ProgressLane& c, model::TovlinModel& m) {
-    if (!progressTabShown(m)) return notOffered(c);
+    if (!m.progressShown()) return notOffered(c);
     m.matchesView.mutate([&](model::MatchesView& v) { v.progressLane = c.lane; });
     return std::nullopt;
 }
@@ -90,9 +77,12 @@ Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m) {
         m.startGoalChallenge();
         return std::nullopt;
     }
-    // The progress tab proposes a challenge from its kept progress data, which it does not
-    // keep yet: nothing to start there.
-    return notOffered(c);
+    // The progress tab suggests the weakest area of its kept progress.
+    if (!m.progressShown()) return notOffered(c);
+    const auto offer = m.challengeOffer();
+    if (!offer) return notOffered(c);
+    m.startChallenge(offer->first, offer->second);
+    return std::nullopt;
 }
 
 Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
@@ -100,7 +90,7 @@ Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
         m.stopChallenge();
         return std::nullopt;
     }
-    if (progressTabShown(m) && progressChallengeRunning(m)) {
+    if (m.progressShown() && m.challengeRunning()) {
         m.stopChallenge();
         return std::nullopt;
     }

@@ -75,6 +75,19 @@ void progressTab(TovlinModel& m) {
 
 const coach::Challenge running{records::Rating::Area::vision, 40, 100, std::nullopt};
 
+// Kept progress of `lane` whose weakest area is damage (median 22 over six games).
+void keepProgress(TovlinModel& m, const char* lane) {
+    model::ProgressKept kept;
+    kept.lane = q(lane);
+    kept.count = 6;
+    kept.progress.scores = {{records::Rating::Area::damage, {20, 21, 22, 23, 24, 25}},
+                            {records::Rating::Area::vision, {60, 61, 62, 63, 64, 65}}};
+    m.matchesView.mutate([&](model::MatchesView& v) {
+        v.progress = kept;
+        v.progressLane = kept.lane;
+    });
+}
+
 // The coach page whose newest overview has a focus and a goal, and (when `taken`) the
 // running challenge taken from it.
 void coachPage(TovlinModel& m, bool taken) {
@@ -276,10 +289,10 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
              m.profileTab.set(model::ProfileTab::matches);
          },
          q("progressLane: not offered now")},
-        {"progress lane of an empty profile", c::ProgressLane{q("top")},
+        {"progress lane without a profile", c::ProgressLane{q("top")},
          [](TovlinModel& m) {
              progressTab(m);
-             m.profile.set(client::Profile{});
+             m.profile.set(std::nullopt);
          },
          q("progressLane: not offered now")},
         {"stop a running challenge on the progress tab", c::ChallengeStop{},
@@ -297,6 +310,48 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
          },
          q("challengeStop: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.challenge(), running); }},
         {"nothing to start on the progress tab", c::ChallengeStart{}, progressTab, q("challengeStart: not offered now")},
+        {"start the kept progress's weakest area", c::ChallengeStart{},
+         [](TovlinModel& m) {
+             progressTab(m);
+             keepProgress(m, "mid");
+             m.challengeResults.set({false, false, false});
+         },
+         std::nullopt,
+         [](TovlinModel& m) {
+             ASSERT_TRUE(m.challenge());
+             EXPECT_EQ(m.challenge()->area, records::Rating::Area::damage);
+             EXPECT_EQ(m.challenge()->target, 22);
+             EXPECT_TRUE(m.challengeResults->empty());
+         }},
+        {"a decided challenge gives way to the offer", c::ChallengeStart{},
+         [](TovlinModel& m) {
+             progressTab(m);
+             keepProgress(m, "mid");
+             m.settings().setChallenge(running);
+             m.challengeResults.set({true, true, true});
+         },
+         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.challenge()->area, records::Rating::Area::damage); }},
+        {"no start while the progress tab's challenge runs", c::ChallengeStart{},
+         [](TovlinModel& m) {
+             progressTab(m);
+             keepProgress(m, "mid");
+             m.settings().setChallenge(running);
+             m.challengeResults.set({true});
+         },
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.challenge(), running); }},
+        {"no start from ARAM's progress", c::ChallengeStart{},
+         [](TovlinModel& m) {
+             progressTab(m);
+             keepProgress(m, "aram");
+         },
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
+        {"no start off the progress tab", c::ChallengeStart{},
+         [](TovlinModel& m) {
+             progressTab(m);
+             keepProgress(m, "mid");
+             m.profileTab.set(model::ProfileTab::overview);
+         },
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
         {"start the overview's goal", c::ChallengeStart{}, [](TovlinModel& m) { coachPage(m, false); }, std::nullopt,
          [](TovlinModel& m) {
              ASSERT_TRUE(m.challenge());

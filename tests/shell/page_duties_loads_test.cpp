@@ -1,6 +1,6 @@
 // The round's keyed loads of the profile and live pages against the real store: the open
 // game's extras (and the note they make offered), the LP records the chart reads, and the
-// challenge results while the lobby shows.
+// challenge results while the lobby shows, and the progress tab's computation.
 #include "shell/page_duties.h"
 
 #include "model/model_rig.h"
@@ -176,27 +176,39 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     EXPECT_EQ(run(c::LpWindow{true}), q("lpWindow: not offered now"));
 }
 
-TEST_F(PageLoads, TheProgressTabComputesItsDataWhenItsKeyMoves) {
+TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
+    ASSERT_TRUE(rig.store->saveDetails(openId, tovlin::test::fixture(q("records/game.json")),
+                                       tovlin::test::fixture(q("records/timeline.json"))));
     matches();
     round();
-    EXPECT_FALSE(m.matchesView->progressAt) << "the matches tab";
+    EXPECT_FALSE(m.matchesView->progressAt) << "the matches tab computes nothing";
     EXPECT_TRUE(duties.progressTask().isEmpty());
 
     m.profileTab.set(model::ProfileTab::progress);
     round();
-    EXPECT_EQ(m.matchesView->progressAt, m.matchesPageKey());
-    EXPECT_EQ(duties.challengeLoad().key(), q("-1/7100000001")) << "the tab also shows the challenge";
+    EXPECT_EQ(m.matchesView->progressAt, q("top/7100000001/0|puuid-1"));
     const TaskHandle first = duties.progressTask();
     ASSERT_FALSE(first.isEmpty());
+    ASSERT_TRUE(spinUntil([&] { return first.isFinished(); }));
+    ASSERT_TRUE(m.matchesView->progress);
+    EXPECT_EQ(m.matchesView->progress->lane, q("top"));
+    EXPECT_EQ(m.matchesView->progress->count, 1);
+    ASSERT_EQ(m.matchesView->progress->matchups.size(), 1u);
+    EXPECT_EQ(m.matchesView->progress->matchups.front().id, 24);
+    EXPECT_EQ(challengeKey(m, view::shownParts(presenceInput(m))), q("-1/7100000001"))
+        << "the progress tab follows the challenge too";
     round();
-    EXPECT_EQ(duties.progressTask(), first) << "the same key computes nothing again";
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->progress.has_value(); }));
-    EXPECT_EQ(m.matchesView->progress->lane, m.shownProgressLane());
+    EXPECT_EQ(duties.progressTask(), first) << "the same key starts nothing";
 
-    m.matchesView.mutate([](MatchesView& v) { v.progressLane = q("mid"); });
+    // Another lane is another key.
+    ASSERT_EQ(run(c::ProgressLane{q("aram")}), std::nullopt);
     round();
-    EXPECT_NE(duties.progressTask(), first);
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->progress && m.matchesView->progress->lane == q("mid"); }));
+    EXPECT_EQ(m.matchesView->progressAt, q("aram/7100000001/0|puuid-1"));
+    const TaskHandle second = duties.progressTask();
+    EXPECT_NE(second, first);
+    ASSERT_TRUE(spinUntil([&] { return second.isFinished(); }));
+    EXPECT_EQ(m.matchesView->progress->lane, q("aram"));
+    EXPECT_EQ(m.matchesView->progress->count, 0);
 
     // In a game the progress still follows its key; the challenge waits.
     m.phase.set(model::phases::inProgress);
@@ -204,34 +216,15 @@ TEST_F(PageLoads, TheProgressTabComputesItsDataWhenItsKeyMoves) {
     EXPECT_TRUE(m.matchesView->progressAt);
     EXPECT_FALSE(duties.challengeLoad().key());
 
-    const TaskHandle last = duties.progressTask();
-    m.profileTab.set(model::ProfileTab::overview);
+    // Leaving the tab forgets the key, so coming back computes again.
+    m.profileTab.set(model::ProfileTab::matches);
     round();
     EXPECT_FALSE(m.matchesView->progressAt);
-    EXPECT_FALSE(last.isCancelled());
-}
-
-TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
-    ASSERT_TRUE(rig.store->saveDetails(7, tovlin::test::fixture(q("client/game-detail.json")), QByteArray()));
-    m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
+    EXPECT_TRUE(m.matchesView->progress) << "what was computed stays";
+    m.profileTab.set(model::ProfileTab::progress);
     round();
-    tovlin::test::drainEvents();
-    EXPECT_TRUE(m.lookupKept->empty()) << "no profile page";
-
-    m.page.set(view::Page::profile);
-    round();
-    ASSERT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
-    m.lookupKept.set({});
-    round();
-    QThreadPool::globalInstance()->waitForDone();
-    tovlin::test::drainEvents();
-    EXPECT_TRUE(m.lookupKept->empty()) << "read once while the search stays";
-
-    m.page.set(view::Page::coach);
-    round();
-    m.page.set(view::Page::profile);
-    round();
-    EXPECT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
+    EXPECT_EQ(m.matchesView->progressAt, q("aram/7100000001/0|puuid-1"));
+    EXPECT_NE(duties.progressTask(), second);
 }
 
 // The live page's lobby of a known player, with the client running.

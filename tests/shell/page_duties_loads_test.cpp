@@ -1,6 +1,7 @@
 // The round's keyed loads of the profile and live pages against the real store: the open
 // game's extras (and the note they make offered), the LP records the chart reads, and the
-// challenge results while the lobby shows, and the progress tab's computation.
+// challenge results while the lobby shows, the progress tab's computation, and the search's
+// players kept from earlier games.
 #include "shell/page_duties.h"
 
 #include "model/model_rig.h"
@@ -225,6 +226,29 @@ TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
     round();
     EXPECT_EQ(m.matchesView->progressAt, q("aram/7100000001/0|puuid-1"));
     EXPECT_NE(duties.progressTask(), second);
+}
+
+TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
+    ASSERT_TRUE(rig.store->saveDetails(7, tovlin::test::fixture(q("client/game-detail.json")), QByteArray()));
+    m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
+    round();
+    tovlin::test::drainEvents();
+    EXPECT_TRUE(m.lookupKept->empty()) << "no profile page";
+
+    m.page.set(view::Page::profile);
+    round();
+    ASSERT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
+    m.lookupKept.set({});
+    round();
+    QThreadPool::globalInstance()->waitForDone();
+    tovlin::test::drainEvents();
+    EXPECT_TRUE(m.lookupKept->empty()) << "read once while the search stays";
+
+    m.page.set(view::Page::coach);
+    round();
+    m.page.set(view::Page::profile);
+    round();
+    EXPECT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
 }
 
 // The live page's lobby of a known player, with the client running.

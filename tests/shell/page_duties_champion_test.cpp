@@ -22,7 +22,8 @@ using tovlin::test::spinUntil;
 QString q(const char* text) { return QString::fromUtf8(text); }
 
 constexpr std::int64_t annie = 1;  // the static data hold her detail in both languages
-constexpr std::int64_t ahri = 103;  // listed, but her detail is missing
+constexpr std::int64_t aatrox = 266;  // listed, but his detail is missing
+constexpr std::int64_t ahri = 103;
 constexpr std::int64_t zed = 238;
 
 // How often the static data were asked for a champion's detail file.
@@ -62,10 +63,10 @@ struct ChampionPageLoads : testing::Test {
 };
 
 TEST_F(ChampionPageLoads, OneAskPerChampionAndLanguageAndAMissingPageIsAskedAgainEveryTenSeconds) {
-    m.champion.set(ahri);
+    m.champion.set(aatrox);
     round();
     ASSERT_TRUE(duties.pageAsk());
-    EXPECT_EQ(duties.pageAsk()->key, q("103@en"));
+    EXPECT_EQ(duties.pageAsk()->key, q("266@en"));
     const TaskHandle first = duties.pageTask();
     ASSERT_FALSE(first.isEmpty());
     round();
@@ -73,9 +74,9 @@ TEST_F(ChampionPageLoads, OneAskPerChampionAndLanguageAndAMissingPageIsAskedAgai
 
     ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
     ASSERT_TRUE(m.championPage.get());
-    EXPECT_FALSE(m.championPage->detail) << "the static data have no detail of hers";
+    EXPECT_FALSE(m.championPage.get()->detail) << "the static data have no detail of his";
     EXPECT_TRUE(askNeedsRetry(m, *duties.pageAsk()));
-    EXPECT_EQ(detailReads(rig.staticData.server, "Ahri.json"), 1);
+    EXPECT_EQ(detailReads(rig.staticData.server, "Aatrox.json"), 1);
 
     const milliseconds longest{5000};
     EXPECT_EQ(duties.nextDue(longest), longest);
@@ -88,18 +89,18 @@ TEST_F(ChampionPageLoads, OneAskPerChampionAndLanguageAndAMissingPageIsAskedAgai
     rig.advance(milliseconds(3000));
     round();
     ASSERT_NE(duties.pageAsk(), asked);
-    EXPECT_EQ(duties.pageAsk()->key, q("103@en"));
+    EXPECT_EQ(duties.pageAsk()->key, q("266@en"));
     EXPECT_NE(duties.pageTask(), first);
     ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
-    EXPECT_EQ(detailReads(rig.staticData.server, "Ahri.json"), 2);
+    EXPECT_EQ(detailReads(rig.staticData.server, "Aatrox.json"), 2);
 
     // A page that came with its detail is not asked again.
     m.champion.set(annie);
     round();
     ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
     ASSERT_TRUE(m.championPage.get());
-    EXPECT_EQ(m.championPage->id, annie);
-    EXPECT_TRUE(m.championPage->detail);
+    EXPECT_EQ(m.championPage.get()->id, annie);
+    EXPECT_TRUE(m.championPage.get()->detail);
     EXPECT_FALSE(askNeedsRetry(m, *duties.pageAsk()));
     const std::shared_ptr<PageAsk> answered = duties.pageAsk();
     rig.advance(milliseconds(20000));
@@ -122,8 +123,8 @@ TEST_F(ChampionPageLoads, ANewLanguageAsksAtOnceAndCancelsTheOldLoad) {
     EXPECT_TRUE(english.isCancelled());
     ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
     ASSERT_TRUE(m.championPage.get());
-    EXPECT_EQ(m.championPage->lang, Lang::hu);
-    EXPECT_TRUE(m.championPage->detail);
+    EXPECT_EQ(m.championPage.get()->lang, Lang::hu);
+    EXPECT_TRUE(m.championPage.get()->detail);
 }
 
 TEST_F(ChampionPageLoads, OffThePageTheAskStaysAndNothingIsAsked) {
@@ -180,6 +181,7 @@ TEST_F(ChampionPageLoads, TheRecordsSkinsAndAugmentsTabsLoadForTheShownChampion)
 }
 
 TEST_F(ChampionPageLoads, LeavingThePageForgetsTheFailedLoadsAndKeepsTheOthers) {
+    m.champion.set(annie);
     m.championBuilt.set(TovlinModel::KeyedBuild{q("1@mid@en"), std::nullopt});
     m.championPartners.set(TovlinModel::KeyedSynergies{q("1@mid@top@en"), std::vector<league::Synergy>{}});
     m.championAugmentRanks.set(TovlinModel::AugmentRanks{annie, Lang::en, std::nullopt});
@@ -224,9 +226,9 @@ struct MatchupGuideLoads : ChampionPageLoads {
             build.counters.push_back(c);
         }
         m.championBuilt.set(TovlinModel::KeyedBuild{q("1@mid@en"), std::pair{build, model::BuildDisplay{}}});
-        const QString guide = tovlin::test::fixture(q("opgg/matchup_ahri_zed.json"));
+        const std::string guide = tovlin::test::fixture(q("opgg/matchup_ahri_zed.json")).toStdString();
         rig.mcp.onTool([guide](const json::Json& message) {
-            return FakeMcpServer::toolText(message["id"].get<std::int64_t>(), guide.toStdString());
+            return FakeMcpServer::toolText(message["id"].get<std::int64_t>(), guide);
         });
     }
 };
@@ -235,14 +237,15 @@ TEST_F(MatchupGuideLoads, TheDefaultOpponentLoadsAtOnceAndItsCountersBecomeTheTa
     round();
     EXPECT_EQ(duties.guideLoad().key(), q("1@mid@en@103")) << "the opponent with the most games";
     ASSERT_TRUE(spinUntil([&] { return m.championGuide.get().has_value(); }));
-    EXPECT_EQ(m.championGuide->key, q("1@mid@en@103"));
+    EXPECT_EQ(m.championGuide.get()->key, q("1@mid@en@103"));
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 1);
     round();
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 1) << "held for its key";
-    if (m.championGuide->value && !m.championGuide->value->first.counters.empty()) {
-        ASSERT_TRUE(m.championGuideTable.get());
-        EXPECT_EQ(m.championGuideTable->key, q("1@mid@en")) << "kept under the build's key";
-    }
+    ASSERT_TRUE(m.championGuide.get()->value);
+    ASSERT_FALSE(m.championGuide.get()->value->first.counters.empty());
+    ASSERT_TRUE(m.championGuideTable.get());
+    EXPECT_EQ(m.championGuideTable.get()->key, q("1@mid@en")) << "kept under the build's key";
+    EXPECT_EQ(m.championGuideTable.get()->rows, m.championGuide.get()->value->first.counters);
 }
 
 TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
@@ -265,7 +268,7 @@ TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
     ASSERT_TRUE(spinUntil([&] { return duties.guideLoad().task().isFinished(); }));
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 1);
     ASSERT_TRUE(m.championGuide.get());
-    EXPECT_EQ(m.championGuide->key, q("1@mid@en@84"));
+    EXPECT_EQ(m.championGuide.get()->key, q("1@mid@en@84"));
 }
 
 TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
@@ -289,9 +292,9 @@ TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     EXPECT_EQ(duties.buildDetailLoad().key(), q("1@en"));
     EXPECT_EQ(duties.buildKeptLoad().key(), q("mid"));
     ASSERT_TRUE(spinUntil([&] { return m.buildDetail.get() && m.buildKept.get(); }));
-    EXPECT_EQ(m.buildDetail->id, annie);
-    EXPECT_TRUE(m.buildDetail->detail);
-    EXPECT_EQ(m.buildKept->lane, q("mid"));
+    EXPECT_EQ(m.buildDetail.get()->id, annie);
+    EXPECT_TRUE(m.buildDetail.get()->detail);
+    EXPECT_EQ(m.buildKept.get()->lane, q("mid"));
 
     // Off the build page the detail's key stays as it was; the lane summary's goes.
     m.manualStep.set(view::Step::lobby);

@@ -115,8 +115,8 @@ struct AutoAnalysis : OpenGameDuties {
 TEST_F(AutoAnalysis, ADueGameIsAnalysedOnceAndNeverAgainOnceItHasAReview) {
     ASSERT_EQ(m.matchesView->open, 5);
     EXPECT_EQ(autoAnalysisTarget(m), 5);
-    duties.afterSnapshot(view::ViewState{});
-    duties.afterSnapshot(view::ViewState{});
+    duties.afterBuild(view::ViewState{});
+    duties.afterBuild(view::ViewState{});
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coaching->count(5) && m.coaching->at(5).analysis; }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(autoAnalysisTarget(m), std::nullopt) << "a stored review is never asked again";
@@ -129,7 +129,7 @@ TEST_F(AutoAnalysis, AFailedAutomaticReviewIsNotAskedAgainInTheSameRun) {
         co_return coach::Review{};
     };
     for (int round = 0; round < 3; ++round) {
-        duties.afterSnapshot(view::ViewState{});
+        duties.afterBuild(view::ViewState{});
         tovlin::test::spinUntil([&] { return m.coaching->count(5) && !m.coaching->at(5).working; });
     }
     EXPECT_EQ(autoAnalysisTarget(m), 5) << "still due: only the run's memory holds it back";
@@ -150,7 +150,7 @@ TEST_F(AutoAnalysis, NotDueWithoutTheOnDeviceCoachAGoldTimelineOrInAPreview) {
         const bool wasPreview = m.preview;
         change();
         EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
-        duties.afterSnapshot(view::ViewState{});
+        duties.afterBuild(view::ViewState{});
         m.matchesView.set(before);
         m.preview = wasPreview;
         m.settings().setCoach(coach::Engine::apple);

@@ -11,7 +11,10 @@ if [ "${1:-}" = "--sanitizers" ]; then
   folder=build-asan
   # Optimised like the normal build: the coroutine miscompilations this code works around
   # show at -O2, so that is the code worth checking.
+  # GCC's uninitialised-use analysis misreads the instrumented code of optional members
+  # assigned in place, so that one warning is left to the normal build, which keeps it.
   sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
+  sanitize+=" -Wno-maybe-uninitialized"
   options+=(-DTOVLIN_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=$sanitize"
             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 fi

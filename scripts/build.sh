@@ -23,4 +23,12 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$folder/CMakeCache.txt" ]; then
   cmake -S . -B "$folder" "${generator[@]}" "${options[@]}" "$@"
 fi
-cmake --build "$folder" --parallel "${TOVLIN_JOBS:-$(nproc)}"
+jobs="${TOVLIN_JOBS:-$(nproc)}"
+if [ -z "${TOVLIN_JOBS:-}" ] && [ "$folder" = build-asan ] && [ -r /proc/meminfo ]; then
+  # An instrumented test file takes up to 2.5 GB to compile: no more at once than memory holds.
+  available_kb=$(awk '/^MemAvailable:/ {print $2}' /proc/meminfo)
+  fit=$(( available_kb / 2500000 ))
+  [ "$fit" -lt 1 ] && fit=1
+  [ "$fit" -lt "$jobs" ] && jobs=$fit
+fi
+cmake --build "$folder" --parallel "$jobs"

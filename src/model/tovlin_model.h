@@ -249,6 +249,8 @@ public:
     // Champion lookups (tovlin_model_champion_lookups.cpp).
     using MetaByChampion = std::map<std::int64_t, std::pair<QString, opgg::MetaChampion>>;
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
+    // The id of the newest recent game, 0 when there is none.
+    [[nodiscard]] std::int64_t newestGameId() const;
     [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
     [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
     [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;

@@ -17,6 +17,11 @@ std::vector<client::RecentGame> TovlinModel::recentGames() const {
     return {};
 }
 
+std::int64_t TovlinModel::newestGameId() const {
+    const std::vector<client::RecentGame> games = recentGames();
+    return games.empty() ? 0 : games.front().gameId.value_or(0);
+}
+
 std::vector<QString> TovlinModel::championTags(std::int64_t championId) const {
     const auto& champions = gameData().champions;
     const auto found = champions.find(static_cast<int>(championId));

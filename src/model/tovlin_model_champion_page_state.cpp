@@ -21,10 +21,6 @@ constexpr int matchupsTab = 3;
 constexpr int synergiesTab = 4;
 constexpr int augmentsTab = 5;
 
-QString langWord(Lang lang) {
-    return lang == Lang::hu ? QStringLiteral("hu") : QStringLiteral("en");
-}
-
 // The loaded page is the champion's, in the settings' language, with a detail.
 bool pageLoaded(const TovlinModel& m, std::int64_t championId) {
     const std::optional<ChampionPageData>& loaded = m.championPage.get();

@@ -24,9 +24,7 @@ QString TovlinModel::shownProgressLane() const {
 }
 
 QString TovlinModel::matchesPageKey() const {
-    const std::vector<client::RecentGame> games = recentGames();
-    const std::int64_t newest = games.empty() ? 0 : games.front().gameId.value_or(0);
-    return shownProgressLane() + QLatin1Char('/') + QString::number(newest) + QLatin1Char('/') + lpKey();
+    return shownProgressLane() + QLatin1Char('/') + QString::number(newestGameId()) + QLatin1Char('/') + lpKey();
 }
 
 bool TovlinModel::progressIsAram() const {

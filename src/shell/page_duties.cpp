@@ -17,12 +17,6 @@ namespace tovlin::shell {
 
 namespace {
 
-// The id of the newest recent game, 0 when there is none.
-std::int64_t newestGameId(const model::TovlinModel& model) {
-    const std::vector<client::RecentGame> games = model.recentGames();
-    return games.empty() ? 0 : games.front().gameId.value_or(0);
-}
-
 // A keyed load's task: one model operation awaited under the task's context.
 TaskHandle startLoad(const QString& name, model::TovlinModel& m, QCoro::Task<> (model::TovlinModel::*load)(TaskContext)) {
     return TaskHandle::start(name, &m, [&m, load](TaskContext context) { return (m.*load)(context); });
@@ -33,18 +27,27 @@ constexpr int matchupsTab = 3;
 constexpr int augmentsTab = 5;
 constexpr Clock::Duration guidePause{300};  // an opponent picked by hand waits this long
 
-QString langWord(Lang lang) { return QString::fromUtf8(json::enumWord(lang)); }
-
 // The champion shown on a champion page open on that tab.
 std::optional<std::int64_t> championOnTab(const model::TovlinModel& m, int tab) {
     if (!championPageShown(m) || m.championTab.get() != tab) return std::nullopt;
     return m.shownChampion();
 }
 
+// "<id>@<en|hu>": a champion and the settings' language.
+QString pageKey(const model::TovlinModel& model, std::int64_t championId) {
+    return QString::number(championId) + QLatin1Char('@') + langWord(model.settings().lang());
+}
+
+// The progress tab's key ("<lane>/<newest game>/<LP key>") while the profile page shows it.
+std::optional<QString> progressKey(const model::TovlinModel& model) {
+    if (!model.progressShown()) return std::nullopt;
+    return model.matchesPageKey();
+}
+
 }  // namespace
 
 QString coachPageKey(const model::TovlinModel& model) {
-    const std::int64_t newest = newestGameId(model);
+    const std::int64_t newest = model.newestGameId();
     const QString& phase = model.phase.get();
     const bool busy = phase == model::phases::champSelect || model::phases::isGamePhase(phase);
     const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
@@ -56,11 +59,7 @@ QString coachPageKey(const model::TovlinModel& model) {
 std::optional<QString> openExtrasKey(const model::TovlinModel& model) {
     const model::MatchesView& view = model.matchesView.get();
     if (!view.open || view.detailTab == model::MatchesView::DetailTab::overview) return std::nullopt;
-    return QString::number(*view.open) + QLatin1Char('@') + QString::fromUtf8(json::enumWord(model.settings().lang()));
-}
-
-QString pageKey(const model::TovlinModel& model, std::int64_t championId) {
-    return QString::number(championId) + QLatin1Char('@') + langWord(model.settings().lang());
+    return QString::number(*view.open) + QLatin1Char('@') + langWord(model.settings().lang());
 }
 
 bool askNeedsRetry(const model::TovlinModel& model, const PageAsk& ask) {
@@ -68,11 +67,6 @@ bool askNeedsRetry(const model::TovlinModel& model, const PageAsk& ask) {
     const std::optional<model::ChampionPageData>& page = model.championPage.get();
     return !page || QString::number(page->id) + QLatin1Char('@') + langWord(page->lang) != ask.key ||
            !page->detail.has_value();
-}
-
-std::optional<QString> progressKey(const model::TovlinModel& model) {
-    if (!model.progressShown()) return std::nullopt;
-    return model.matchesPageKey();
 }
 
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
@@ -85,7 +79,7 @@ std::optional<QString> challengeKey(const model::TovlinModel& model, const view:
                                                QString::number(challenge->target), QString::number(challenge->start)}
                                        .join(QLatin1Char(':'))
                                  : QStringLiteral("-1");
-    return id + QLatin1Char('/') + QString::number(newestGameId(model));
+    return id + QLatin1Char('/') + QString::number(model.newestGameId());
 }
 
 PageDuties::PageDuties(model::TovlinModel& model) : m_model(model), m_lastAccessCheck(model.clock->now()) {}

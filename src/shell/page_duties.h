@@ -32,9 +32,6 @@ namespace tovlin::shell {
 // a game; else only while the progress tab shows, or the live page's lobby with a profile.
 [[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
 
-// "<id>@<en|hu>": a champion and the settings' language.
-[[nodiscard]] QString pageKey(const model::TovlinModel& model, std::int64_t championId);
-
 // The round's request for the champion page data: made for a key, done once its load returned.
 struct PageAsk {
     QString key;
@@ -44,9 +41,6 @@ struct PageAsk {
 
 // The ask's load returned without the page it asked for (none, another one, or no detail).
 [[nodiscard]] bool askNeedsRetry(const model::TovlinModel& model, const PageAsk& ask);
-
-// The progress tab's key ("<lane>/<newest game>/<LP key>") while the profile page shows it.
-[[nodiscard]] std::optional<QString> progressKey(const model::TovlinModel& model);
 
 class PageDuties {
 public:

@@ -2,10 +2,10 @@
 
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "foundation/task_wind_down.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -19,9 +19,8 @@ int runAllTestsInPrivateFolders() {
     paths::setRootOverride(home.path());
     qputenv("HOME", home.path().toUtf8());
     const int status = RUN_ALL_TESTS();
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // The cancelled tasks end on the loop; no fixed wait when none is left.
+    letTasksEnd(std::chrono::milliseconds(2000));
     // No pool job may still run while the application object and the statics go.
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

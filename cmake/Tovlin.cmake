@@ -17,6 +17,38 @@ function(tovlin_warnings target)
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
 endfunction()
 
+# Precompiled headers: what nearly every file of an area parses (the standard library, Qt's
+# core, QCoro, the JSON kit; from the model up the model's header; in tests the test kit), so
+# a file pays only for what is its own. A header named here must be one that changes rarely
+# and that the area's files would include anyway.
+set(TOVLIN_PCH_COMMON
+  <algorithm> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string>
+  <utility> <variant> <vector>
+  <QByteArray> <QList> <QObject> <QPointer> <QString> <QStringList> <QUrl>
+  <QCoroTask> <nlohmann/json.hpp>
+  <foundation/json_record.h> <foundation/task.h>)
+set(TOVLIN_PCH_MODEL <model/tovlin_model.h> <settings/app_settings.h>)
+set(TOVLIN_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h> <support/coro_test.h> <support/fixtures.h>)
+
+function(tovlin_precompile target area)
+  cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
+  set(headers ${TOVLIN_PCH_COMMON})
+  list(FIND TOVLIN_ALL_AREAS ${area} position)
+  list(FIND TOVLIN_ALL_AREAS model model_position)
+  if(position GREATER_EQUAL model_position)
+    list(APPEND headers ${TOVLIN_PCH_MODEL})
+  endif()
+  if(ARG_TESTS)
+    list(APPEND headers ${TOVLIN_PCH_TESTS})
+    if(position GREATER_EQUAL model_position)
+      list(APPEND headers <support/fake_clock.h> <support/fake_league_client.h>
+        <support/fake_mcp_server.h> <support/log_capture.h> <support/static_data_env.h>
+        <support/temp_dir.h>)
+    endif()
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
 # tovlin_add_library(NAME <area> DEPS ...): every .cpp and .h of the area's folder.
 function(tovlin_add_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
@@ -25,16 +57,63 @@ function(tovlin_add_library)
   target_include_directories(tovlin_${ARG_NAME} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tovlin_${ARG_NAME} PUBLIC ${ARG_DEPS})
   tovlin_warnings(tovlin_${ARG_NAME})
+  tovlin_precompile(tovlin_${ARG_NAME} ${ARG_NAME})
 endfunction()
 
-# tovlin_add_tests(NAME <area> DEPS ...): every .cpp of the area's test folder, one executable.
+# tovlin_test_shards(<target> LABEL <label> [SHARDS n] [ALONE filter] [ENVIRONMENT ...]):
+# the target's cases run in `n` processes (gtest's own sharding), each a CTest test
+# `<label>.shard<i>`; a failing case is named in its shard's output. The cases of the gtest
+# filter ALONE need a process of their own (they keep the process-wide state they set) and
+# are each a CTest test of their own. Without SHARDS, one shard per eight test files.
+function(tovlin_test_shards target)
+  cmake_parse_arguments(ARG "" "LABEL;SHARDS;ALONE" "ENVIRONMENT" ${ARGN})
+  if(NOT ARG_SHARDS)
+    get_target_property(files ${target} SOURCES)
+    list(FILTER files INCLUDE REGEX "_test\\.cpp$")
+    list(LENGTH files count)
+    math(EXPR ARG_SHARDS "(${count} + 7) / 8")
+    if(ARG_SHARDS LESS 1)
+      set(ARG_SHARDS 1)
+    endif()
+  endif()
+  set(environment "")
+  if(ARG_ENVIRONMENT)
+    set(environment ENVIRONMENT "${ARG_ENVIRONMENT}")
+  endif()
+  set(filter "")
+  if(ARG_ALONE)
+    set(filter "--gtest_filter=-${ARG_ALONE}")
+    gtest_discover_tests(${target}
+      TEST_FILTER "${ARG_ALONE}"
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES TIMEOUT 120 LABELS ${ARG_LABEL} ${environment})
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    set(name ${ARG_LABEL}.shard${index})
+    add_test(NAME ${name} COMMAND ${target} ${filter})
+    set(shard_environment GTEST_TOTAL_SHARDS=${ARG_SHARDS} GTEST_SHARD_INDEX=${index} ${ARG_ENVIRONMENT})
+    set_tests_properties(${name} PROPERTIES LABELS ${ARG_LABEL} TIMEOUT 600
+      ENVIRONMENT "${shard_environment}")
+  endforeach()
+endfunction()
+
+# tovlin_add_tests(NAME <area> [SHARDS n] [ALONE filter] DEPS ...): every .cpp of the area's
+# test folder, one executable, its cases run in shards (above).
 function(tovlin_add_tests)
-  cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "NAME;SHARDS;ALONE" "SOURCES;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_executable(tovlin_${ARG_NAME}_tests ${sources} ${ARG_SOURCES})
   target_link_libraries(tovlin_${ARG_NAME}_tests PRIVATE tovlin_test_support ${ARG_DEPS})
   tovlin_warnings(tovlin_${ARG_NAME}_tests)
-  gtest_discover_tests(tovlin_${ARG_NAME}_tests
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES TIMEOUT 120 LABELS ${ARG_NAME})
+  tovlin_precompile(tovlin_${ARG_NAME}_tests ${ARG_NAME} TESTS)
+  set(shards "")
+  if(ARG_SHARDS)
+    set(shards SHARDS ${ARG_SHARDS})
+  endif()
+  set(alone "")
+  if(ARG_ALONE)
+    set(alone ALONE ${ARG_ALONE})
+  endif()
+  tovlin_test_shards(tovlin_${ARG_NAME}_tests LABEL ${ARG_NAME} ${shards} ${alone})
 endfunction()

@@ -2,13 +2,21 @@
 # Installs what is missing, builds, and runs the whole test suite; then builds it again
 # under AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/) and runs it there too,
 # so a memory error or undefined behaviour fails the run. TOVLIN_SANITIZERS=0 skips the
-# second pass (a quick local run).
+# second pass (a quick local run). Each phase prints how long it took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${TOVLIN_JOBS:-$(nproc)}"
+phase_start=$SECONDS
+phase() {
+  echo "== $1: $((SECONDS - phase_start)) s"
+  phase_start=$SECONDS
+}
 scripts/setup.sh
+phase setup
 scripts/build.sh
-(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 300)
+phase "normal build"
+(cd build && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+phase "normal suite"
 
 if [ "${TOVLIN_SANITIZERS:-1}" != "0" ]; then
   # UBSan reports are fatal by the build flags; the stack trace says where. LeakSanitizer
@@ -18,5 +26,7 @@ if [ "${TOVLIN_SANITIZERS:-1}" != "0" ]; then
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0}"
   scripts/build.sh --sanitizers
-  (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 600)
+  phase "sanitizer build"
+  (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 900)
+  phase "sanitizer suite"
 fi

@@ -12,12 +12,26 @@
 #include <gtest/gtest.h>
 
 namespace tovlin::test {
+namespace {
+
+// gtest has chosen this process's shard of the cases by the time the program starts; a test
+// that starts this executable again must not pass its shard on to that child.
+class ShardNotInherited : public testing::EmptyTestEventListener {
+    void OnTestProgramStart(const testing::UnitTest&) override {
+        qunsetenv("GTEST_TOTAL_SHARDS");
+        qunsetenv("GTEST_SHARD_INDEX");
+        qunsetenv("GTEST_SHARD_STATUS_FILE");
+    }
+};
+
+}  // namespace
 
 int runAllTestsInPrivateFolders() {
     ignoreSigpipe();
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/tovlin-home-XXXXXX"));
     paths::setRootOverride(home.path());
     qputenv("HOME", home.path().toUtf8());
+    testing::UnitTest::GetInstance()->listeners().Append(new ShardNotInherited);
     const int status = RUN_ALL_TESTS();
     // The cancelled tasks end on the loop; no fixed wait when none is left.
     letTasksEnd(std::chrono::milliseconds(2000));

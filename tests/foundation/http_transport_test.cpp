@@ -107,6 +107,49 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
     EXPECT_EQ(reply->body.size(), cap);
 }
 
+// Sends `count` requests at once and gives how many failed with `kind`.
+QCoro::Task<int> failuresOf(int count, http::Request request, TransportError::Kind kind) {
+    std::vector<QCoro::Task<http::Reply>> running;
+    for (int i = 0; i < count; ++i) running.push_back(http::send(request));
+    int failed = 0;
+    for (auto& task : running) {
+        try {
+            co_await std::move(task);
+        } catch (const TransportError& e) {
+            failed += e.kind() == kind;
+        }
+    }
+    co_return failed;
+}
+
+TEST(HttpTransport, AnEndedExchangeFreesItsConnection) {
+    // More stalled exchanges than the manager keeps connections to one host.
+    constexpr int stalled = 8;
+    bool healthy = false;
+    HttpServer server([&healthy](const HttpRequestSeen& r) {
+        if (r.path() == "/drip") return HttpAnswer::drip(QByteArray(1000, 'a'), 20ms);
+        return healthy ? HttpAnswer::json("back") : HttpAnswer::silence();
+    });
+    http::Request silent = getOf(server.url(QStringLiteral("/x")));
+    silent.timeout = 200ms;
+    EXPECT_EQ(test::runTask(failuresOf(stalled, silent, TransportError::Kind::timeout)), stalled);
+    // Each timed-out exchange closed its connection; the peer was not left to end them.
+    EXPECT_TRUE(test::spinUntil([&] { return server.openConnections() == 0; })) << server.openConnections();
+
+    http::Request trickle = getOf(server.url(QStringLiteral("/drip")));
+    trickle.deadline = 300ms;
+    EXPECT_EQ(test::runTask(failuresOf(stalled, trickle, TransportError::Kind::deadline)), stalled);
+    EXPECT_TRUE(test::spinUntil([&] { return server.openConnections() == 0; })) << server.openConnections();
+
+    // Once the peer answers again, the next request reaches it on a new connection.
+    healthy = true;
+    server.clearJournal();
+    const auto reply = test::runTask(http::send(getOf(server.url(QStringLiteral("/x")))));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "back");
+    EXPECT_EQ(server.journal().size(), 1u);
+}
+
 TEST(HttpTransport, RedirectPolicies) {
     HttpServer other([](const HttpRequestSeen&) { return HttpAnswer::json("elsewhere"); });
     const QByteArray otherUrl = other.url(QStringLiteral("/file")).toEncoded();

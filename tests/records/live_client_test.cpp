@@ -135,6 +135,28 @@ TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     EXPECT_LT(took, std::chrono::milliseconds(1900));  // both delays overlap: one after the other is 2 s
 }
 
+TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
+    test::FakeLiveClient game;
+    ASSERT_TRUE(game.start());
+    const std::vector<QByteArray> endpoints = {"activeplayer", "playerlist", "eventdata", "gamestats"};
+    for (const QByteArray& endpoint : endpoints) game.override(endpoint, test::HttpAnswer::silence());
+    LiveClient live = LiveClient::atPort(game.port());
+    live.client.timeout = std::chrono::milliseconds(200);
+    // Two stalled rounds: more exchanges than connections to one host.
+    for (int round = 0; round < 2; ++round) {
+        const auto reading = test::runTask(live.fetch()).value();
+        EXPECT_FALSE(reading.active || reading.players || reading.events || reading.stats);
+    }
+    EXPECT_TRUE(test::spinUntil([&] { return game.openConnections() == 0; })) << game.openConnections();
+
+    for (const QByteArray& endpoint : endpoints) game.override(endpoint, std::nullopt);
+    game.setGameTime(30);
+    const auto size = game.requests().size();
+    const auto reading = test::runTask(live.fetch()).value();
+    EXPECT_TRUE(reading.active && reading.players && reading.events && reading.stats);
+    EXPECT_EQ(game.requests().size(), size + 4);
+}
+
 TEST(LiveClientFetch, NoGameGivesAnEmptyReading) {
     int port = 0;
     {

@@ -226,7 +226,9 @@ QUrl HttpServer::url(const QString& path) const {
 
 void HttpServer::serve(QTcpSocket* socket) {
     auto buffer = std::make_shared<QByteArray>();
+    ++m_open;
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+    QObject::connect(socket, &QObject::destroyed, &m_server, [this] { --m_open; });
     QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
         *buffer += socket->readAll();
         auto request = parseHttpRequest(*buffer);

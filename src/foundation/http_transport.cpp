@@ -82,6 +82,17 @@ void stop(QNetworkReply* reply, Verdict& verdict, TransportError::Kind kind, QSt
     reply->abort();
 }
 
+// Reads what the reply holds straight onto the end of `body`, without a buffer of its own.
+void takeAvailable(QNetworkReply* reply, QByteArray& body) {
+    for (qint64 available = reply->bytesAvailable(); available > 0; available = reply->bytesAvailable()) {
+        const qsizetype at = body.size();
+        body.resize(at + available);
+        const qint64 got = reply->read(body.data() + at, available);
+        body.resize(at + std::max<qint64>(got, 0));
+        if (got <= 0) return;
+    }
+}
+
 QString bytesText(qint64 bytes) { return QString::number(bytes) + QStringLiteral(" bytes"); }
 
 QString msText(std::chrono::milliseconds ms) { return QString::number(ms.count()) + QStringLiteral(" ms"); }
@@ -95,12 +106,16 @@ void guard(QNetworkReply* reply, const Request& request, std::chrono::millisecon
             stop(reply, *verdict, TransportError::Kind::tooLarge,
                  QStringLiteral("reply larger than ") + bytesText(cap));
     };
-    owner.handle(QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overCap] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid()) overCap(length.toLongLong());
+    owner.handle(QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, verdict, overCap] {
+        const QVariant header = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!header.isValid()) return;
+        const qint64 length = header.toLongLong();
+        overCap(length);
+        // An announced body within the cap goes into one buffer of its size, never regrown.
+        if (!verdict->kind && length > 0 && verdict->body.isEmpty()) verdict->body.reserve(length);
     }));
     owner.handle(QObject::connect(reply, &QIODevice::readyRead, reply, [reply, verdict, overCap] {
-        verdict->body += reply->readAll();
+        takeAvailable(reply, verdict->body);
         overCap(verdict->body.size());
     }));
 
@@ -218,7 +233,7 @@ QCoro::Task<Reply> once(Request request, std::chrono::milliseconds left) {
     Reply out;
     out.status = status.toInt();
     for (const auto& [name, value] : reply->rawHeaderPairs()) out.headers[name.toLower()] = value;
-    verdict->body += reply->readAll();
+    takeAvailable(reply.data(), verdict->body);
     if (verdict->body.size() > request.maxBytes)
         throw TransportError(TransportError::Kind::tooLarge, QNetworkReply::UnknownContentError,
                              where + QStringLiteral("reply larger than ") + bytesText(request.maxBytes));

@@ -157,6 +157,37 @@ TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
     EXPECT_EQ(game.requests().size(), size + 4);
 }
 
+// A valid event log of about `bytes`.
+QByteArray eventLogOf(qint64 bytes) {
+    const QByteArray event =
+        R"({"EventName":"ChampionKill","EventTime":61.5,"KillerName":"Killer#EUW","VictimName":"Victim#EUW",)"
+        R"("Assisters":["One#EUW","Two#EUW"]})";
+    QByteArray log = R"({"Events":[)";
+    log.reserve(bytes + event.size() + 2);
+    while (log.size() < bytes) log += event + ',';
+    log += event + "]}";
+    return log;
+}
+
+TEST(LiveClientFetch, RepliesPastTheCapAreAbsent) {
+    test::FakeLiveClient game;
+    ASSERT_TRUE(game.start());
+    const LiveClient live = LiveClient::atPort(game.port());
+    EXPECT_EQ(live.client.maxBytes, client::LCUClient::liveMaxBytes);
+    struct Case {
+        qint64 bytes;
+        bool kept;
+    };
+    // Ten times the longest real game's log still reads; past the cap nothing does.
+    for (const Case c : {Case{1 << 20, true}, Case{client::LCUClient::liveMaxBytes + 1, false}}) {
+        SCOPED_TRACE(c.bytes);
+        game.override("eventdata", test::HttpAnswer::json(eventLogOf(c.bytes)));
+        const auto reading = test::runTask(live.fetch()).value();
+        EXPECT_EQ(reading.events.has_value(), c.kept);
+        EXPECT_TRUE(reading.active && reading.players && reading.stats);
+    }
+}
+
 TEST(LiveClientFetch, NoGameGivesAnEmptyReading) {
     int port = 0;
     {

@@ -28,9 +28,9 @@ struct LCUClient {
     static constexpr std::chrono::milliseconds leagueTimeout{5000};  // a discovered League client
     static constexpr std::chrono::milliseconds liveTimeout{2000};    // the Live Client Data client
     static constexpr std::chrono::milliseconds leagueDeadline{5000};  // a whole exchange, either client
-    // Largest reply bodies, far above the real ones: a champion-select session is about 9 KB,
-    // a game's timeline or twenty games of history some hundred KB; a Live Client Data answer
-    // of a full game about 100 KB.
+    // Largest reply bodies, far above the real ones: a champion-select session is 7 to 20 KB
+    // (timelines and match history run larger); all four Live Client Data answers of a whole
+    // game together about 70 KB.
     static constexpr qint64 leagueMaxBytes = 16 * 1024 * 1024;
     static constexpr qint64 liveMaxBytes = 4 * 1024 * 1024;
     static constexpr int livePort = 2999;  // the game's Live Client Data interface

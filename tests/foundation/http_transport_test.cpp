@@ -97,6 +97,8 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
         EXPECT_NE(failure->message().indexOf(QStringLiteral("larger than 1048576 bytes")), -1) << failure->what();
         // The server stopped soon after: the cap and the sockets' buffers, not the gigabyte.
         EXPECT_LT(server.bodyBytesSent(), cap + test::bytesInFlightAfterAbort());
+        // The abandoned connection was closed by this side, in the middle of the gigabyte.
+        EXPECT_TRUE(test::spinUntil([&] { return server.openConnections() == 0; })) << server.openConnections();
     }
     // A body exactly at the cap passes.
     HttpServer exact([](const HttpRequestSeen&) { return HttpAnswer::huge(cap); });

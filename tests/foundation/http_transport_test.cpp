@@ -98,7 +98,7 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
         // The server stopped soon after: the cap and the sockets' buffers, not the gigabyte.
         EXPECT_LT(server.bodyBytesSent(), cap + test::bytesInFlightAfterAbort());
         // The abandoned connection was closed by this side, in the middle of the gigabyte.
-        EXPECT_TRUE(test::spinUntil([&] { return server.openConnections() == 0; })) << server.openConnections();
+        EXPECT_TRUE(test::spinUntil([&] { return server.heldConnections() == 0; })) << server.heldConnections();
     }
     // A body exactly at the cap passes.
     HttpServer exact([](const HttpRequestSeen&) { return HttpAnswer::huge(cap); });
@@ -136,12 +136,12 @@ TEST(HttpTransport, AnEndedExchangeFreesItsConnection) {
     silent.timeout = 200ms;
     EXPECT_EQ(test::runTask(failuresOf(stalled, silent, TransportError::Kind::timeout)), stalled);
     // Each timed-out exchange closed its connection; the peer was not left to end them.
-    EXPECT_TRUE(test::spinUntil([&] { return server.openConnections() == 0; })) << server.openConnections();
+    EXPECT_TRUE(test::spinUntil([&] { return server.heldConnections() == 0; })) << server.heldConnections();
 
     http::Request trickle = getOf(server.url(QStringLiteral("/drip")));
     trickle.deadline = 300ms;
     EXPECT_EQ(test::runTask(failuresOf(stalled, trickle, TransportError::Kind::deadline)), stalled);
-    EXPECT_TRUE(test::spinUntil([&] { return server.openConnections() == 0; })) << server.openConnections();
+    EXPECT_TRUE(test::spinUntil([&] { return server.heldConnections() == 0; })) << server.heldConnections();
 
     // Once the peer answers again, the next request reaches it on a new connection.
     healthy = true;

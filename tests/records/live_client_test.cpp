@@ -147,7 +147,7 @@ TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
         const auto reading = test::runTask(live.fetch()).value();
         EXPECT_FALSE(reading.active || reading.players || reading.events || reading.stats);
     }
-    EXPECT_TRUE(test::spinUntil([&] { return game.openConnections() == 0; })) << game.openConnections();
+    EXPECT_TRUE(test::spinUntil([&] { return game.heldConnections() == 0; })) << game.heldConnections();
 
     for (const QByteArray& endpoint : endpoints) game.override(endpoint, std::nullopt);
     game.setGameTime(30);

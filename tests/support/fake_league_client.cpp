@@ -258,10 +258,10 @@ void FakeLeagueClient::onMessage(Connection& c, int opcode, const QByteArray& pa
     }
 }
 
-int FakeLeagueClient::restConnections() const {
+int FakeLeagueClient::heldConnections() const {
     int n = 0;
     for (const auto& [socket, c] : m_connections)
-        n += !c->websocket && c->socket && c->socket->state() == QAbstractSocket::ConnectedState;
+        n += c->busy && c->socket && c->socket->state() == QAbstractSocket::ConnectedState;
     return n;
 }
 

@@ -28,7 +28,11 @@ struct LCUClient {
     static constexpr std::chrono::milliseconds leagueTimeout{5000};  // a discovered League client
     static constexpr std::chrono::milliseconds liveTimeout{2000};    // the Live Client Data client
     static constexpr std::chrono::milliseconds leagueDeadline{5000};  // a whole exchange, either client
-    static constexpr qint64 maxReplyBytes = 64 * 1024 * 1024;
+    // Largest reply bodies, far above the real ones: a champion-select session is 7 to 20 KB
+    // (timelines and match history run larger); all four Live Client Data answers of a whole
+    // game together about 70 KB.
+    static constexpr qint64 leagueMaxBytes = 16 * 1024 * 1024;
+    static constexpr qint64 liveMaxBytes = 4 * 1024 * 1024;
     static constexpr int livePort = 2999;  // the game's Live Client Data interface
 
     int port = 0;
@@ -38,7 +42,7 @@ struct LCUClient {
     // kit's TransportError to LCUTransportError.
     http::Transport transport = defaultTransport;
     std::chrono::milliseconds deadline = leagueDeadline;  // the whole exchange, however it trickles
-    qint64 maxBytes = maxReplyBytes;                      // largest reply body
+    qint64 maxBytes = leagueMaxBytes;                     // largest reply body
 
     // The running League client found through its lockfile, or nothing. Synchronous: one small
     // file read (and on macOS one process probe).

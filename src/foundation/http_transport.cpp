@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace tovlin::http {
 
@@ -42,21 +43,29 @@ public:
 };
 
 // Owns a reply for the coroutine: aborted when still running, deleted later either way. The
-// manager may already have deleted it (application shut down).
+// manager may already have deleted it (application shut down). Only the coroutine's own
+// handlers are cut: the reply's connections to the network thread must stay, or an abort never
+// reaches it and the stalled connection stays open, holding one of the host's few channels,
+// until the peer ends the exchange.
 class ReplyOwner {
 public:
     explicit ReplyOwner(QNetworkReply* reply) : m_reply(reply) {}
     ReplyOwner(const ReplyOwner&) = delete;
     ReplyOwner& operator=(const ReplyOwner&) = delete;
     ~ReplyOwner() {
+        for (const QMetaObject::Connection& c : m_handlers) QObject::disconnect(c);
         if (!m_reply) return;
-        m_reply->disconnect();
+        // Whoever awaited the reply is done or gone: nothing may resume it.
+        QObject::disconnect(m_reply, &QNetworkReply::finished, nullptr, nullptr);
         if (m_reply->isRunning()) m_reply->abort();
         m_reply->deleteLater();
     }
 
+    void handle(QMetaObject::Connection c) { m_handlers.push_back(std::move(c)); }
+
 private:
     QPointer<QNetworkReply> m_reply;
+    std::vector<QMetaObject::Connection> m_handlers;
 };
 
 // Why the transport itself ended a reply, when it did.
@@ -73,40 +82,55 @@ void stop(QNetworkReply* reply, Verdict& verdict, TransportError::Kind kind, QSt
     reply->abort();
 }
 
+// Reads what the reply holds straight onto the end of `body`, without a buffer of its own.
+void takeAvailable(QNetworkReply* reply, QByteArray& body) {
+    for (qint64 available = reply->bytesAvailable(); available > 0; available = reply->bytesAvailable()) {
+        const qsizetype at = body.size();
+        body.resize(at + available);
+        const qint64 got = reply->read(body.data() + at, available);
+        body.resize(at + std::max<qint64>(got, 0));
+        if (got <= 0) return;
+    }
+}
+
 QString bytesText(qint64 bytes) { return QString::number(bytes) + QStringLiteral(" bytes"); }
 
 QString msText(std::chrono::milliseconds ms) { return QString::number(ms.count()) + QStringLiteral(" ms"); }
 
 // Watches a running reply against the request's limits.
 void guard(QNetworkReply* reply, const Request& request, std::chrono::milliseconds left,
-           const std::shared_ptr<Verdict>& verdict) {
+           const std::shared_ptr<Verdict>& verdict, ReplyOwner& owner) {
     const qint64 cap = request.maxBytes;
     const auto overCap = [reply, cap, verdict](qint64 bytes) {
         if (bytes > cap)
             stop(reply, *verdict, TransportError::Kind::tooLarge,
                  QStringLiteral("reply larger than ") + bytesText(cap));
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, overCap] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid()) overCap(length.toLongLong());
-    });
-    QObject::connect(reply, &QIODevice::readyRead, reply, [reply, verdict, overCap] {
-        verdict->body += reply->readAll();
+    owner.handle(QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, verdict, overCap] {
+        const QVariant header = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (!header.isValid()) return;
+        const qint64 length = header.toLongLong();
+        overCap(length);
+        // An announced body within the cap goes into one buffer of its size, never regrown.
+        if (!verdict->kind && length > 0 && verdict->body.isEmpty()) verdict->body.reserve(length);
+    }));
+    owner.handle(QObject::connect(reply, &QIODevice::readyRead, reply, [reply, verdict, overCap] {
+        takeAvailable(reply, verdict->body);
         overCap(verdict->body.size());
-    });
+    }));
 
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
-    QObject::connect(deadline, &QTimer::timeout, reply, [reply, verdict, limit = request.deadline] {
+    owner.handle(QObject::connect(deadline, &QTimer::timeout, reply, [reply, verdict, limit = request.deadline] {
         stop(reply, *verdict, TransportError::Kind::deadline, QStringLiteral("no whole reply within ") + msText(limit));
-    });
+    }));
     deadline->start(std::max(left, std::chrono::milliseconds(1)));
 
     if (request.tls && request.tls->accept) {
-        QObject::connect(reply, &QNetworkReply::sslErrors, reply,
-                         [reply, accept = request.tls->accept](const QList<QSslError>& errors) {
-                             if (accept(reply->url().host(), errors)) reply->ignoreSslErrors(errors);
-                         });
+        owner.handle(QObject::connect(reply, &QNetworkReply::sslErrors, reply,
+                                      [reply, accept = request.tls->accept](const QList<QSslError>& errors) {
+                                          if (accept(reply->url().host(), errors)) reply->ignoreSslErrors(errors);
+                                      }));
     }
 }
 
@@ -181,11 +205,11 @@ QCoro::Task<Reply> once(Request request, std::chrono::milliseconds left) {
     QNetworkAccessManager& manager = networkManager();
     QNetworkReply* raw = request.body ? manager.sendCustomRequest(r, request.method, *request.body)
                                       : manager.sendCustomRequest(r, request.method);
-    const ReplyOwner owner(raw);
+    ReplyOwner owner(raw);
     raw->setReadBufferSize(readBuffer);
     const QPointer<QNetworkReply> reply(raw);
     auto verdict = std::make_shared<Verdict>();
-    guard(raw, request, left, verdict);
+    guard(raw, request, left, verdict, owner);
     co_await raw;
 
     const QString where = shownUrl(request.url) + QStringLiteral(": ");
@@ -209,7 +233,7 @@ QCoro::Task<Reply> once(Request request, std::chrono::milliseconds left) {
     Reply out;
     out.status = status.toInt();
     for (const auto& [name, value] : reply->rawHeaderPairs()) out.headers[name.toLower()] = value;
-    verdict->body += reply->readAll();
+    takeAvailable(reply.data(), verdict->body);
     if (verdict->body.size() > request.maxBytes)
         throw TransportError(TransportError::Kind::tooLarge, QNetworkReply::UnknownContentError,
                              where + QStringLiteral("reply larger than ") + bytesText(request.maxBytes));

@@ -42,6 +42,7 @@ LiveClient LiveClient::atPort(int port) {
     live.client.port = port;
     live.client.password.reset();
     live.client.timeout = client::LCUClient::liveTimeout;
+    live.client.maxBytes = client::LCUClient::liveMaxBytes;
     return live;
 }
 

@@ -104,7 +104,8 @@ struct LiveClient {
 
     client::LCUClient client;
 
-    // The game's interface at `port` (the game's own 2999 outside tests), 2-second time-out.
+    // The game's interface at `port` (the game's own 2999 outside tests), 2-second time-out,
+    // replies up to LCUClient::liveMaxBytes.
     [[nodiscard]] static LiveClient atPort(int port = gamePort);
 
     // The four endpoints at once; never throws and logs nothing.

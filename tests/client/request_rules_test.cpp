@@ -43,7 +43,7 @@ TEST(RequestRules, HeadersAndUrl) {
     EXPECT_FALSE(get.body);
     EXPECT_EQ(get.timeout, std::chrono::milliseconds(5000));
     EXPECT_EQ(get.deadline, std::chrono::milliseconds(5000));
-    EXPECT_EQ(get.maxBytes, 64 * 1024 * 1024);
+    EXPECT_EQ(get.maxBytes, 16 * 1024 * 1024);
     EXPECT_EQ(get.redirects, http::Redirects::none);
     const auto& put = recorder->requests[1];
     EXPECT_EQ(put.method, "PUT");

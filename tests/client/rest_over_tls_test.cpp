@@ -118,8 +118,8 @@ TEST(RestOverTls, TrickleHugeAndRedirect) {
     transport = failure->as<LCUTransportError>();
     ASSERT_TRUE(transport);
     EXPECT_EQ(transport->code(), QNetworkReply::UnknownContentError);
-    EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("larger than 67108864 bytes")), -1);
-    EXPECT_LT(fake.bodyBytesSent(), LCUClient::maxReplyBytes + test::bytesInFlightAfterAbort());
+    EXPECT_NE(QString::fromUtf8(transport->what()).indexOf(QStringLiteral("larger than 16777216 bytes")), -1);
+    EXPECT_LT(fake.bodyBytesSent(), LCUClient::leagueMaxBytes + test::bytesInFlightAfterAbort());
 
     // No redirect is followed, even on the same origin.
     failure = test::runTask(test::caught(clientOf(fake).request("GET", QStringLiteral("/moved"))));

@@ -97,6 +97,8 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
         EXPECT_NE(failure->message().indexOf(QStringLiteral("larger than 1048576 bytes")), -1) << failure->what();
         // The server stopped soon after: the cap and the sockets' buffers, not the gigabyte.
         EXPECT_LT(server.bodyBytesSent(), cap + test::bytesInFlightAfterAbort());
+        // The abandoned connection was closed by this side, in the middle of the gigabyte.
+        EXPECT_TRUE(test::spinUntil([&] { return server.heldConnections() == 0; })) << server.heldConnections();
     }
     // A body exactly at the cap passes.
     HttpServer exact([](const HttpRequestSeen&) { return HttpAnswer::huge(cap); });
@@ -105,6 +107,49 @@ TEST(HttpTransport, AHugeReplyIsAbandonedAtTheCap) {
     const auto reply = test::runTask(http::send(std::move(request)));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->body.size(), cap);
+}
+
+// Sends `count` requests at once and gives how many failed with `kind`.
+QCoro::Task<int> failuresOf(int count, http::Request request, TransportError::Kind kind) {
+    std::vector<QCoro::Task<http::Reply>> running;
+    for (int i = 0; i < count; ++i) running.push_back(http::send(request));
+    int failed = 0;
+    for (auto& task : running) {
+        try {
+            co_await std::move(task);
+        } catch (const TransportError& e) {
+            failed += e.kind() == kind;
+        }
+    }
+    co_return failed;
+}
+
+TEST(HttpTransport, AnEndedExchangeFreesItsConnection) {
+    // More stalled exchanges than the manager keeps connections to one host.
+    constexpr int stalled = 8;
+    bool healthy = false;
+    HttpServer server([&healthy](const HttpRequestSeen& r) {
+        if (r.path() == "/drip") return HttpAnswer::drip(QByteArray(1000, 'a'), 20ms);
+        return healthy ? HttpAnswer::json("back") : HttpAnswer::silence();
+    });
+    http::Request silent = getOf(server.url(QStringLiteral("/x")));
+    silent.timeout = 200ms;
+    EXPECT_EQ(test::runTask(failuresOf(stalled, silent, TransportError::Kind::timeout)), stalled);
+    // Each timed-out exchange closed its connection; the peer was not left to end them.
+    EXPECT_TRUE(test::spinUntil([&] { return server.heldConnections() == 0; })) << server.heldConnections();
+
+    http::Request trickle = getOf(server.url(QStringLiteral("/drip")));
+    trickle.deadline = 300ms;
+    EXPECT_EQ(test::runTask(failuresOf(stalled, trickle, TransportError::Kind::deadline)), stalled);
+    EXPECT_TRUE(test::spinUntil([&] { return server.heldConnections() == 0; })) << server.heldConnections();
+
+    // Once the peer answers again, the next request reaches it on a new connection.
+    healthy = true;
+    server.clearJournal();
+    const auto reply = test::runTask(http::send(getOf(server.url(QStringLiteral("/x")))));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "back");
+    EXPECT_EQ(server.journal().size(), 1u);
 }
 
 TEST(HttpTransport, RedirectPolicies) {

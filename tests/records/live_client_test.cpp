@@ -135,6 +135,59 @@ TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     EXPECT_LT(took, std::chrono::milliseconds(1900));  // both delays overlap: one after the other is 2 s
 }
 
+TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
+    test::FakeLiveClient game;
+    ASSERT_TRUE(game.start());
+    const std::vector<QByteArray> endpoints = {"activeplayer", "playerlist", "eventdata", "gamestats"};
+    for (const QByteArray& endpoint : endpoints) game.override(endpoint, test::HttpAnswer::silence());
+    LiveClient live = LiveClient::atPort(game.port());
+    live.client.timeout = std::chrono::milliseconds(200);
+    // Two stalled rounds: more exchanges than connections to one host.
+    for (int round = 0; round < 2; ++round) {
+        const auto reading = test::runTask(live.fetch()).value();
+        EXPECT_FALSE(reading.active || reading.players || reading.events || reading.stats);
+    }
+    EXPECT_TRUE(test::spinUntil([&] { return game.heldConnections() == 0; })) << game.heldConnections();
+
+    for (const QByteArray& endpoint : endpoints) game.override(endpoint, std::nullopt);
+    game.setGameTime(30);
+    const auto size = game.requests().size();
+    const auto reading = test::runTask(live.fetch()).value();
+    EXPECT_TRUE(reading.active && reading.players && reading.events && reading.stats);
+    EXPECT_EQ(game.requests().size(), size + 4);
+}
+
+// A valid event log of about `bytes`.
+QByteArray eventLogOf(qint64 bytes) {
+    const QByteArray event =
+        R"({"EventName":"ChampionKill","EventTime":61.5,"KillerName":"Killer#EUW","VictimName":"Victim#EUW",)"
+        R"("Assisters":["One#EUW","Two#EUW"]})";
+    QByteArray log = R"({"Events":[)";
+    log.reserve(bytes + event.size() + 2);
+    while (log.size() < bytes) log += event + ',';
+    log += event + "]}";
+    return log;
+}
+
+TEST(LiveClientFetch, RepliesPastTheCapAreAbsent) {
+    test::FakeLiveClient game;
+    ASSERT_TRUE(game.start());
+    const LiveClient live = LiveClient::atPort(game.port());
+    EXPECT_EQ(live.client.maxBytes, client::LCUClient::liveMaxBytes);
+    struct Case {
+        qint64 bytes;
+        bool kept;
+    };
+    // Ten times the longest real game's log still reads; past the cap nothing does.
+    for (const Case c : {Case{1 << 20, true}, Case{client::LCUClient::liveMaxBytes + 1, false}}) {
+        SCOPED_TRACE(c.bytes);
+        game.override("eventdata", test::HttpAnswer::json(eventLogOf(c.bytes)));
+        const auto reading = test::runTask(live.fetch()).value();
+        EXPECT_EQ(reading.events.has_value(), c.kept);
+        EXPECT_TRUE(reading.active && reading.players && reading.stats);
+    }
+}
+
 TEST(LiveClientFetch, NoGameGivesAnEmptyReading) {
     int port = 0;
     {

@@ -258,6 +258,13 @@ void FakeLeagueClient::onMessage(Connection& c, int opcode, const QByteArray& pa
     }
 }
 
+int FakeLeagueClient::heldConnections() const {
+    int n = 0;
+    for (const auto& [socket, c] : m_connections)
+        n += c->busy && c->socket && c->socket->state() == QAbstractSocket::ConnectedState;
+    return n;
+}
+
 int FakeLeagueClient::sessionCount() const {
     int n = 0;
     for (const auto& [socket, c] : m_connections) n += c->websocket && !c->closeSent && c->socket;

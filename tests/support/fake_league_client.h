@@ -72,6 +72,8 @@ public:
     [[nodiscard]] const std::vector<HttpRequestSeen>& requests() const { return m_requests; }
     [[nodiscard]] std::vector<HttpRequestSeen> requestsTo(const QByteArray& path) const;
     void clearRequests() { m_requests.clear(); }
+    // Open REST connections whose answer is still pending (silent, delayed or in pieces).
+    [[nodiscard]] int heldConnections() const;
     // Body bytes written in REST answers.
     [[nodiscard]] qint64 bodyBytesSent() const { return m_sent->body; }
 

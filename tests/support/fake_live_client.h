@@ -29,6 +29,7 @@ public:
     [[nodiscard]] int port() const { return m_server.port(); }
     // Requests received, to check for example that none carried an authorization.
     [[nodiscard]] const std::vector<HttpRequestSeen>& requests() const { return m_server.requests(); }
+    [[nodiscard]] int heldConnections() const { return m_server.heldConnections(); }
 
     void setActive(QByteArray json) { m_active = std::move(json); }
     void setPlayers(QByteArray json) { m_players = std::move(json); }

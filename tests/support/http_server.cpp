@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <utility>
 
 namespace tovlin::test {
 
@@ -226,11 +227,14 @@ QUrl HttpServer::url(const QString& path) const {
 
 void HttpServer::serve(QTcpSocket* socket) {
     auto buffer = std::make_shared<QByteArray>();
+    auto asked = std::make_shared<bool>(false);
     QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
-    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer] {
+    QObject::connect(socket, &QObject::destroyed, &m_server, [this, asked] { m_held -= *asked; });
+    QObject::connect(socket, &QTcpSocket::readyRead, this, [this, socket, buffer, asked] {
         *buffer += socket->readAll();
         auto request = parseHttpRequest(*buffer);
         if (!request) return;
+        if (!std::exchange(*asked, true)) ++m_held;
         m_journal.push_back(*request);
         const HttpAnswer answer = m_route ? m_route(*request) : HttpAnswer::json({}, 404);
         writeHttpAnswer(socket, answer, true, m_sent);

@@ -87,6 +87,10 @@ public:
     [[nodiscard]] const std::vector<HttpRequestSeen>& journal() const { return m_journal; }
     void clearJournal() { m_journal.clear(); }
     [[nodiscard]] qint64 bodyBytesSent() const { return m_sent->body; }
+    // Connections that carried a request and are still open: exchanges the server has not
+    // ended (a silent answer) and the client has not closed. A client's idle spare connection
+    // is not among them.
+    [[nodiscard]] int heldConnections() const { return m_held; }
     // Stops listening: every further request fails in the transport.
     void stop() { m_server.close(); }
 
@@ -98,6 +102,7 @@ private:
     Route m_route;
     std::vector<HttpRequestSeen> m_journal;
     std::shared_ptr<SentBytes> m_sent = std::make_shared<SentBytes>();
+    int m_held = 0;
 };
 
 // Parses one complete request from the front of `buffer`; nothing while incomplete.

@@ -96,7 +96,7 @@ TEST(LineWriter, AnswersOverTheBoundWaitForRoomAndNoneIsLost) {
     }
     EXPECT_GE(writer.queuedBytes(), 1000u);
     EXPECT_LT(writer.queuedBytes(), 1020u);
-    EXPECT_LT(answers, 100);
+    EXPECT_GT(answers, 50) << "the waiting snapshot of 5000 bytes counts for nothing";
 
     std::atomic<int> called{0};
     writer.whenRoom([&] { ++called; });

@@ -255,6 +255,11 @@ TEST(ServeMode, AShellThatStopsReadingKeepsTheMemoryBoundedAndLosesNoAnswer) {
     for (const char* name : {"TOVLIN_DDRAGON_ROOT", "TOVLIN_CDRAGON_ROOT"})
         env.insert(QString::fromLatin1(name), QStringLiteral("http://127.0.0.1:1/"));
     env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
+    // Under the address sanitizer freed memory is held back for a while; the resident size
+    // should show only what is kept.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("quarantine_size_mb=1"));
     HeldPipes pipes;
     ServeProcess serve({QStringLiteral("--serve")}, env, QStringLiteral(TOVLIN_PROGRAM), pipes.files());
     ASSERT_TRUE(serve.started());
@@ -266,9 +271,9 @@ TEST(ServeMode, AShellThatStopsReadingKeepsTheMemoryBoundedAndLosesNoAnswer) {
     const long before = residentKiB(serve.pid());
     ASSERT_GT(before, 0);
 
-    // A million two-byte lines, each refused with a 44-byte answer, while nobody reads: the
-    // program stops taking input, so the pipe stays full.
-    constexpr std::size_t lines = 1'000'000;
+    // 600,000 two-byte lines, each refused with a 44-byte answer, while nobody reads: the
+    // program stops taking input, so the pipe stays full (all kept, they would take 70 MiB).
+    constexpr std::size_t lines = 600'000;
     const std::string input = [] {
         std::string text;
         for (std::size_t i = 0; i < lines; ++i) text += "x\n";

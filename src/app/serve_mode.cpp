@@ -50,6 +50,9 @@ int runServe(const QStringList& arguments) {
         status = QCoreApplication::exec();
     }
     services.model.reset();
+    // A coach tool that ignores the terminate request must not outlive the program, nor leave
+    // its run suspended.
+    coach::endAllProcesses();
     letTasksEnd(exitWindDown);
     return status;
 }

@@ -7,11 +7,16 @@
 #include "foundation/paths.h"
 #include "foundation/task.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -205,6 +210,76 @@ void terminateProcesses(const QString& tag) {
 void terminateAllProcesses() {
     const std::lock_guard guard(registryLock());
     for (const Entry& e : registry()) e.control->stop(e.control);
+}
+
+namespace {
+
+// Whether a process other than a zombie is in the group (Linux: the fifth field of its stat).
+bool groupHasLiveProcess(pid_t group) {
+    QDir proc(QStringLiteral("/proc"));
+    for (const QString& name : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        (void)name.toLong(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/") + name + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        if (close < 0) continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        // state, parent, group
+        if (fields.size() < 3 || fields[0] == "Z" || fields[0] == "X") continue;
+        if (fields[2].toLong() == group) return true;
+    }
+    return false;
+}
+
+// Turns the event loop until `done` holds or the deadline passes.
+template <typename Done>
+bool turnUntil(Done done, const QDeadlineTimer& deadline) {
+    for (;;) {
+        if (done()) return true;
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::sendPostedEvents();
+        QThread::msleep(5);
+    }
+}
+
+}  // namespace
+
+void endAllProcesses(std::chrono::milliseconds grace) {
+    std::vector<std::shared_ptr<Control>> running;
+    {
+        const std::lock_guard guard(registryLock());
+        for (const Entry& e : registry()) running.push_back(e.control);
+    }
+    if (running.empty()) return;
+    for (const auto& control : running) {
+        // A run that ends from now on kills what is left of its group.
+        control->stopping = true;
+        control->signalGroup(SIGTERM);
+    }
+    const auto registered = [](const std::shared_ptr<Control>& control) {
+        const std::lock_guard guard(registryLock());
+        return std::any_of(registry().begin(), registry().end(), [&](const Entry& e) { return e.control == control; });
+    };
+    const auto allGone = [&] {
+        return std::none_of(running.begin(), running.end(), [&](const auto& control) {
+            return registered(control) || groupHasLiveProcess(static_cast<pid_t>(control->pid));
+        });
+    };
+    if (turnUntil(allGone, QDeadlineTimer(grace))) return;
+    int left = 0;
+    for (const auto& control : running) {
+        if (!registered(control) && !groupHasLiveProcess(static_cast<pid_t>(control->pid))) continue;
+        ++left;
+        control->killed = false;  // the group's own end may have tried already; this is the last word
+        control->kill();
+    }
+    log(QStringLiteral("quit: %1 Claude Code runs did not end on SIGTERM; killed").arg(left));
+    if (!turnUntil(allGone, QDeadlineTimer(std::chrono::seconds(2))))
+        log(QStringLiteral("quit: Claude Code runs still not gone after SIGKILL"));
 }
 
 int runningProcesses(const QString& tag) {

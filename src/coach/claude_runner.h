@@ -61,6 +61,12 @@ QCoro::Task<QByteArray> runClaude(QString executable, QStringList arguments, QBy
 // after the grace period.
 void terminateProcesses(const QString& tag);
 void terminateAllProcesses();
+// The end of every run at quit, before the process exits: SIGTERM to each child's group, up to
+// `grace` for the groups to end, then SIGKILL to what is left. Turns the event loop meanwhile,
+// so each run ends (its output discarded by its caller) and no run stays suspended. Returns
+// once every run and every process of the groups is gone, or after `grace` and 2 s more.
+// Main thread only.
+void endAllProcesses(std::chrono::milliseconds grace = std::chrono::seconds(1));
 // How many runs are registered under the tag (for the stop tests and diagnostics).
 [[nodiscard]] int runningProcesses(const QString& tag);
 

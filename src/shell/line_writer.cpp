@@ -1,6 +1,7 @@
 #include "shell/line_writer.h"
 
 #include <cerrno>
+#include <utility>
 #include <unistd.h>
 
 namespace tovlin::shell {
@@ -18,7 +19,8 @@ bool writeWhole(int fd, const char* data, std::size_t size) {
     return true;
 }
 
-LineWriter::LineWriter(int fd) : m_fd(fd), m_thread([this] { run(); }) {}
+LineWriter::LineWriter(int fd, std::size_t maxQueuedBytes)
+    : m_fd(fd), m_maxQueuedBytes(maxQueuedBytes < 1 ? 1 : maxQueuedBytes), m_thread([this] { run(); }) {}
 
 LineWriter::~LineWriter() {
     {
@@ -51,9 +53,32 @@ void LineWriter::enqueue(std::string line, bool snapshot) {
             }
         }
         line.push_back('\n');
+        if (!snapshot) m_queuedBytes += line.size();
         m_queue.push_back(Entry{++m_lastQueued, std::move(line), snapshot});
     }
     m_changed.notify_all();
+}
+
+bool LineWriter::hasRoom() const {
+    std::lock_guard lock(m_mutex);
+    return m_queuedBytes < m_maxQueuedBytes;
+}
+
+std::size_t LineWriter::queuedBytes() const {
+    std::lock_guard lock(m_mutex);
+    return m_queuedBytes;
+}
+
+void LineWriter::whenRoom(std::function<void()> ready) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_ready = {};
+        if (!ready || m_queuedBytes > m_maxQueuedBytes / 2) {
+            m_ready = std::move(ready);
+            return;
+        }
+    }
+    ready();
 }
 
 void LineWriter::drain() {
@@ -75,8 +100,12 @@ void LineWriter::run() {
         if (m_queue.empty()) return;
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();
+        if (!entry.snapshot) m_queuedBytes -= entry.text.size();
         m_writing = entry.number;
+        std::function<void()> ready;
+        if (m_ready && m_queuedBytes <= m_maxQueuedBytes / 2) ready = std::exchange(m_ready, {});
         lock.unlock();
+        if (ready) ready();
         (void)writeWhole(m_fd, entry.text.data(), entry.text.size());
         lock.lock();
         m_writing = 0;

@@ -91,6 +91,7 @@ ServeLoop::ServeLoop(model::TovlinModel& model, std::shared_ptr<LineQueue> lines
 ServeLoop::~ServeLoop() {
     *m_self = nullptr;
     m_lines->setReadyCallback({});
+    if (m_waitingForRoom) m_writer.whenRoom({});
 }
 
 void ServeLoop::start() {
@@ -120,6 +121,12 @@ void ServeLoop::start() {
 void ServeLoop::takeLines() {
     if (m_done) return;
     for (int i = 0; i < linesPerTurn; ++i) {
+        if (!m_writer.hasRoom()) {
+            // The shell does not read its answers: take no more input (the reader's queue then
+            // fills and holds the shell back) until the writer has room again.
+            waitForRoom();
+            return;
+        }
         auto line = m_lines->tryPop();
         if (!line) {
             if (m_lines->ended()) finish();
@@ -136,6 +143,26 @@ void ServeLoop::takeLines() {
             if (loop && *loop) (*loop)->takeLines();
         },
         Qt::QueuedConnection);
+}
+
+void ServeLoop::waitForRoom() {
+    if (m_waitingForRoom) return;
+    m_waitingForRoom = true;
+    // Called on the writer's thread; the lines are taken again on the main thread.
+    std::weak_ptr<ServeLoop*> self = m_self;
+    m_writer.whenRoom([self] {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QMetaObject::invokeMethod(
+            app,
+            [self] {
+                const auto loop = self.lock();
+                if (!loop || !*loop) return;
+                (*loop)->m_waitingForRoom = false;
+                (*loop)->takeLines();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void ServeLoop::handle(std::string_view line) {

@@ -1,6 +1,7 @@
 // The shell loop of both headless modes: lines from the reader, one at a time on the main
 // thread, each decoded, checked and acted on; the snapshot sender running meanwhile; at the
-// end of input the sender stops and every queued line is written before `finished`.
+// end of input the sender stops and every queued line is written before `finished`. While the
+// writer is full (the shell reads no answers) no line is taken.
 #pragma once
 
 #include "shell/command.h"
@@ -77,6 +78,7 @@ Q_SIGNALS:
 
 private:
     void takeLines();
+    void waitForRoom();
     void act(const Inbound& inbound);
     void refuse(const QString& reason);
     void finish();
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<ServeLoop*> m_self;
     bool m_started = false;
     bool m_done = false;
+    bool m_waitingForRoom = false;
 };
 
 // Reads `fd` on a detached thread into a new queue (the thread keeps it alive).

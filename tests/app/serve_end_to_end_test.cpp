@@ -7,8 +7,16 @@
 #include "support/fake_league_client.h"
 #include "support/fake_mcp_server.h"
 #include "support/fake_static_data.h"
+#include "support/temp_dir.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 #include <string>
@@ -176,6 +184,123 @@ TEST(ServeMode, APartialLastLineIsHandledBeforeTheEnd) {
     serve.closeInput();
     EXPECT_EQ(errorsUntil(serve, "http: unknown id 3"), std::vector<std::string>{"http: unknown id 3"});
     EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+// The resident memory of a process in KiB (VmRSS in /proc/PID/status); 0 when unknown.
+long residentKiB(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
+    return 0;
+}
+
+// Both ends of the program's standard input and output as named pipes the test holds, so it
+// decides when the output is read.
+class HeldPipes {
+public:
+    HeldPipes() {
+        EXPECT_EQ(::mkfifo(m_dir.file(QStringLiteral("in")).toUtf8().constData(), 0600), 0);
+        EXPECT_EQ(::mkfifo(m_dir.file(QStringLiteral("out")).toUtf8().constData(), 0600), 0);
+        // Held for reading and writing, so the program's opening of either end never waits.
+        m_out = ::open(m_dir.file(QStringLiteral("out")).toUtf8().constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_in = ::open(m_dir.file(QStringLiteral("in")).toUtf8().constData(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+        EXPECT_GE(m_out, 0);
+        EXPECT_GE(m_in, 0);
+    }
+    ~HeldPipes() {
+        closeInput();
+        if (m_out >= 0) ::close(m_out);
+    }
+    [[nodiscard]] ServeProcess::Files files() const {
+        return {m_dir.file(QStringLiteral("in")), m_dir.file(QStringLiteral("out"))};
+    }
+    void closeInput() {
+        if (m_in >= 0) ::close(m_in);
+        m_in = -1;
+    }
+    // Writes what the pipe takes now; the bytes written.
+    std::size_t writeSome(const char* data, std::size_t size) {
+        const ssize_t n = ::write(m_in, data, size);
+        return n > 0 ? static_cast<std::size_t>(n) : 0;
+    }
+    // Waits up to `within` for room in the input pipe.
+    bool waitForRoom(std::chrono::milliseconds within) {
+        pollfd fd{m_in, POLLOUT, 0};
+        return ::poll(&fd, 1, static_cast<int>(within.count())) == 1;
+    }
+    // The whole lines read now (waiting up to `within` for the first bytes).
+    std::vector<std::string> readLines(std::chrono::milliseconds within) {
+        pollfd fd{m_out, POLLIN, 0};
+        (void)::poll(&fd, 1, static_cast<int>(within.count()));
+        char chunk[65536];
+        ssize_t n;
+        while ((n = ::read(m_out, chunk, sizeof chunk)) > 0) m_buffer.append(chunk, static_cast<std::size_t>(n));
+        std::vector<std::string> lines;
+        for (std::size_t end; (end = m_buffer.find('\n')) != std::string::npos; m_buffer.erase(0, end + 1))
+            lines.push_back(m_buffer.substr(0, end));
+        return lines;
+    }
+
+private:
+    tovlin::test::TempDir m_dir;
+    int m_in = -1;
+    int m_out = -1;
+    std::string m_buffer;
+};
+
+TEST(ServeMode, AShellThatStopsReadingKeepsTheMemoryBoundedAndLosesNoAnswer) {
+    // No peer answers: this test turns no event loop while it writes and reads.
+    QProcessEnvironment env;
+    for (const char* name : {"TOVLIN_DDRAGON_ROOT", "TOVLIN_CDRAGON_ROOT"})
+        env.insert(QString::fromLatin1(name), QStringLiteral("http://127.0.0.1:1/"));
+    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
+    // Under the address sanitizer freed memory is held back for a while; the resident size
+    // should show only what is kept.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("quarantine_size_mb=1"));
+    HeldPipes pipes;
+    ServeProcess serve({QStringLiteral("--serve")}, env, QStringLiteral(TOVLIN_PROGRAM), pipes.files());
+    ASSERT_TRUE(serve.started());
+    bool snapshot = false;
+    for (int i = 0; i < 300 && !snapshot; ++i)
+        for (const std::string& line : pipes.readLines(std::chrono::milliseconds(100)))
+            snapshot = snapshot || line.starts_with(R"({"snapshot":)");
+    ASSERT_TRUE(snapshot);
+    const long before = residentKiB(serve.pid());
+    ASSERT_GT(before, 0);
+
+    // 600,000 two-byte lines, each refused with a 44-byte answer, while nobody reads: the
+    // program stops taking input, so the pipe stays full (all kept, they would take 70 MiB).
+    constexpr std::size_t lines = 600'000;
+    const std::string input = [] {
+        std::string text;
+        for (std::size_t i = 0; i < lines; ++i) text += "x\n";
+        return text;
+    }();
+    std::size_t written = 0;
+    while (written < input.size()) {
+        written += pipes.writeSome(input.data() + written, input.size() - written);
+        if (written < input.size() && !pipes.waitForRoom(std::chrono::seconds(3))) break;
+    }
+    const long held = residentKiB(serve.pid());
+    EXPECT_LT(written, input.size()) << "the whole input was taken while no answer was read";
+    EXPECT_LT(held - before, 48 * 1024) << "resident " << before << " KiB, then " << held << " KiB";
+
+    // Read again: every line is answered, none dropped, and the end of input ends the program.
+    std::size_t answers = 0;
+    for (int idle = 0; answers < lines && idle < 100;) {
+        if (written < input.size()) written += pipes.writeSome(input.data() + written, input.size() - written);
+        if (written == input.size()) pipes.closeInput();
+        const std::vector<std::string> got = pipes.readLines(std::chrono::milliseconds(100));
+        idle = got.empty() ? idle + 1 : 0;
+        for (const std::string& line : got)
+            if (line == R"({"message":"not a JSON object","t":"error"})") ++answers;
+    }
+    EXPECT_EQ(answers, lines);
+    pipes.closeInput();
+    EXPECT_EQ(serve.waitForExit(std::chrono::seconds(30)), 0);
 }
 
 TEST(ServeMode, APreviewWithoutASceneIsAUsageError) {

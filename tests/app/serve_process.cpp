@@ -4,7 +4,8 @@
 
 namespace tovlin::test {
 
-ServeProcess::ServeProcess(const QStringList& arguments, const QProcessEnvironment& environment, const QString& program)
+ServeProcess::ServeProcess(const QStringList& arguments, const QProcessEnvironment& environment, const QString& program,
+                           const std::optional<Files>& files)
     : m_homePath(m_home.path()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), m_homePath);
@@ -13,6 +14,11 @@ ServeProcess::ServeProcess(const QStringList& arguments, const QProcessEnvironme
     env.remove(QStringLiteral("TOVLIN_LOCKFILE"));
     for (const auto& key : environment.keys()) env.insert(key, environment.value(key));
     m_process.setProcessEnvironment(env);
+    if (files) {
+        m_process.setStandardInputFile(files->input);
+        m_process.setStandardOutputFile(files->output);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+    }
     m_process.start(program, arguments);
     m_started = m_process.waitForStarted(5000);
 }

@@ -17,9 +17,17 @@ namespace tovlin::test {
 
 class ServeProcess {
 public:
+    // In place of the pipes: standard input and output opened from these paths (named pipes the
+    // test holds), standard error discarded.
+    struct Files {
+        QString input;
+        QString output;
+    };
+
     // HOME and the XDG folders point into a private folder, as for runProgram.
     explicit ServeProcess(const QStringList& arguments, const QProcessEnvironment& environment = {},
-                          const QString& program = QStringLiteral(TOVLIN_PROGRAM));
+                          const QString& program = QStringLiteral(TOVLIN_PROGRAM),
+                          const std::optional<Files>& files = std::nullopt);
     ~ServeProcess();
 
     [[nodiscard]] bool started() const { return m_started; }

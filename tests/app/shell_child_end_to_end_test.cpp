@@ -3,6 +3,7 @@
 // of its input, and a second one is refused. "--serve" runs beside it regardless.
 #include "program_run.h"
 #include "serve_process.h"
+#include "shell_layout.h"
 
 #include "app/single_instance_lock.h"
 #include "support/coro_test.h"
@@ -24,53 +25,8 @@ namespace {
 using tovlin::test::FakeLeagueClient;
 using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
-
-// <root>/Shell/Contents/{shell-executable, MacOS/shell, Helpers/Tovlin/tovlin}: the program
-// and a command interpreter as the shell that starts it.
-class ShellLayout {
-public:
-    ShellLayout() : m_root(QFileInfo(QStringLiteral(TOVLIN_PROGRAM)).absolutePath() + QStringLiteral("/shell-XXXXXX")) {
-        const QString contents = m_root.path() + QStringLiteral("/Shell/Contents");
-        QDir().mkpath(contents + QStringLiteral("/MacOS"));
-        QDir().mkpath(contents + QStringLiteral("/Helpers/Tovlin"));
-        m_shell = contents + QStringLiteral("/MacOS/shell");
-        m_program = contents + QStringLiteral("/Helpers/Tovlin/tovlin");
-        // A hard link keeps the test fast; a copy where the folders are apart.
-        m_ready = (::link(TOVLIN_PROGRAM, m_program.toUtf8().constData()) == 0 ||
-                   QFile::copy(QStringLiteral(TOVLIN_PROGRAM), m_program)) &&
-                  QFile::copy(QStringLiteral("/bin/bash"), m_shell) &&
-                  QFile::setPermissions(m_shell, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
-        QFile manifest(contents + QStringLiteral("/shell-executable"));
-        m_ready = m_ready && manifest.open(QIODevice::WriteOnly) && manifest.write("MacOS/shell\n") > 0;
-    }
-    [[nodiscard]] bool ready() const { return m_ready; }
-    [[nodiscard]] const QString& shell() const { return m_shell; }
-    // The interpreter's arguments that run the program as its child (not in its place).
-    [[nodiscard]] QStringList childArguments(const QString& extra = {}) const {
-        return {QStringLiteral("-c"), QStringLiteral("'%1' --shell-child %2; exit $?").arg(m_program, extra)};
-    }
-
-private:
-    QTemporaryDir m_root;
-    QString m_shell, m_program;
-    bool m_ready = false;
-};
-
-// The program's process id: the only child of the interpreter.
-std::optional<pid_t> childOf(qint64 parent) {
-    std::optional<pid_t> found;
-    (void)tovlin::test::spinUntil(
-        [&] {
-            QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(parent));
-            if (!children.open(QIODevice::ReadOnly)) return false;
-            const QByteArray text = children.readAll().trimmed();
-            if (text.isEmpty()) return false;
-            found = static_cast<pid_t>(text.split(' ').front().toLong());
-            return true;
-        },
-        std::chrono::seconds(5));
-    return found;
-}
+using tovlin::test::ShellLayout;
+using tovlin::test::childOf;
 
 QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake, const QString& caches) {
     QProcessEnvironment env;

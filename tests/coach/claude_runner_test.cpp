@@ -241,6 +241,38 @@ TEST(ClaudeRunner, StopByTagEndsTheWholeGroupAndLeavesOtherTags) {
     EXPECT_EQ(runningProcesses(QStringLiteral("game")), 0);
 }
 
+TEST(ClaudeRunner, EndingAllAtQuitLeavesNoProcessOfAnyGroupAndNoRunSuspended) {
+    test::LogCapture logs;
+    // One ignores SIGTERM and leaves a helper that ignores it too; the other ends on it.
+    test::FakeClaude stubborn(QStringLiteral(
+        "trap '' TERM\n"
+        "sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n"
+        "while :; do sleep 0.05; done"));
+    test::FakeClaude obedient(QStringLiteral("sleep 30"));
+    RunLimits limits = fast();
+    limits.limit = 60s;
+    limits.grace = 60s;  // only the quit's own kill may end the stubborn one
+    Background review(stubborn.path(), QStringLiteral("game"), limits);
+    Background ask(obedient.path(), QStringLiteral("ask"), limits);
+    ASSERT_TRUE(test::spinUntil([&] {
+        return pidIn(stubborn.file(QStringLiteral("gpid"))) > 0 && pidIn(obedient.file(QStringLiteral("pid"))) > 0;
+    }));
+    const std::vector<qint64> pids{pidIn(stubborn.file(QStringLiteral("pid"))),
+                                   pidIn(stubborn.file(QStringLiteral("gpid"))),
+                                   pidIn(obedient.file(QStringLiteral("pid")))};
+
+    endAllProcesses(300ms);
+    // Nothing more is turned: on return every run has ended and every process is gone.
+    for (const qint64 pid : pids) EXPECT_TRUE(test::processGone(pid)) << pid;
+    EXPECT_TRUE(review.result->has_value());
+    EXPECT_TRUE(ask.result->has_value());
+    EXPECT_EQ(runningProcesses(QStringLiteral("game")) + runningProcesses(QStringLiteral("ask")), 0);
+    EXPECT_EQ(logs.startingWith("quit: 1 Claude Code runs did not end on SIGTERM; killed").size(), 1u);
+
+    endAllProcesses(300ms);  // nothing left: returns at once, logs nothing
+    EXPECT_EQ(logs.startingWith("quit:").size(), 1u);
+}
+
 TEST(ClaudeRunner, HelperHoldingThePipeDoesNotHangTheRun) {
     test::FakeClaude fake(QStringLiteral("sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n") +
                           test::FakeClaude::printLines({resultLine(QStringLiteral("ok"))}));

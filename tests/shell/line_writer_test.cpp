@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fcntl.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -75,6 +77,41 @@ TEST(LineWriter, AnUnsentSnapshotIsReplacedByTheNewer) {
     pipe.write = -1;
     reader.join();
     EXPECT_EQ(out, blocker + "\nerror\nlogin\nsnapshot 3\n");
+}
+
+TEST(LineWriter, AnswersOverTheBoundWaitForRoomAndNoneIsLost) {
+    Pipe pipe;
+    (void)::fcntl(pipe.write, F_SETPIPE_SZ, 4096);
+    LineWriter writer(pipe.write, 1000);
+    // Nobody reads: the first line fills the pipe and blocks the writer.
+    writer.emit(std::string(20'000, 'b'));
+    std::string expected = std::string(20'000, 'b') + "\n";
+    while (writer.queuedBytes() > 0) std::this_thread::yield();  // taken by the writer, which now waits
+    int answers = 0;
+    while (writer.hasRoom()) {
+        const std::string line = "answer " + std::to_string(answers++);
+        writer.emit(line);
+        expected += line + "\n";
+        writer.emitSnapshot(std::string(5000, 's'));  // a waiting snapshot is no answer
+    }
+    EXPECT_GE(writer.queuedBytes(), 1000u);
+    EXPECT_LT(writer.queuedBytes(), 1020u);
+    EXPECT_GT(answers, 50) << "the waiting snapshot of 5000 bytes counts for nothing";
+
+    std::atomic<int> called{0};
+    writer.whenRoom([&] { ++called; });
+    EXPECT_EQ(called, 0);
+    std::string out;
+    std::thread reader([&] { out = pipe.readAll(); });
+    writer.drain();
+    EXPECT_EQ(called, 1) << "called once the queue is down to half";
+    EXPECT_TRUE(writer.hasRoom());
+    writer.whenRoom([&] { ++called; });
+    EXPECT_EQ(called, 2) << "with room now it is called at once";
+    ::close(pipe.write);
+    pipe.write = -1;
+    reader.join();
+    EXPECT_EQ(out, expected + std::string(5000, 's') + "\n");
 }
 
 TEST(LineWriter, WritingAfterTheReaderLeftIsQuiet) {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace tovlin::shell {
@@ -39,10 +40,12 @@ struct LoopRig {
     std::unique_ptr<ServeLoop> loop;
     std::vector<const char*> dispatched;
 
-    explicit LoopRig(ServeLoop::Parts parts = {}) {
+    explicit LoopRig(ServeLoop::Parts parts = {}, std::size_t writerBound = LineWriter::standardQueuedBytes,
+                     std::size_t queuedLines = LineQueue::standardLines) {
         EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
         ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
-        writer = std::make_unique<LineWriter>(pipeFds[1]);
+        lines = std::make_shared<LineQueue>(queuedLines);
+        writer = std::make_unique<LineWriter>(pipeFds[1], writerBound);
         model = std::make_unique<model::TovlinModel>(
             *settings, opgg, gamedata::DataDragon(DiskCache(dir.file(QStringLiteral("ddragon")))),
             [] { return std::optional<client::LCUClient>(); }, records::LiveClient::atPort(1), std::nullopt);
@@ -202,6 +205,47 @@ TEST(ServeLoop, TheEndOfInputStopsTheSenderAfterTheLastLineIsAnswered) {
     ASSERT_EQ(out.size(), 101u) << "one snapshot and every answer, in order";
     EXPECT_TRUE(out.front().starts_with(R"({"snapshot":)"));
     EXPECT_EQ(out.back(), R"({"message":"client: no shell transport here","t":"error"})");
+}
+
+TEST(ServeLoop, AShellThatReadsNoAnswersIsReadNoFurtherUntilItDoes) {
+    constexpr int total = 2000;
+    LoopRig rig({}, 2000, total);
+    (void)::fcntl(rig.pipeFds[1], F_SETPIPE_SZ, 4096);
+    bool finished = false;
+    QObject::connect(rig.loop.get(), &ServeLoop::finished, [&] { finished = true; });
+    for (int i = 0; i < total; ++i) ASSERT_TRUE(rig.lines->push("x"));
+    rig.lines->finish();
+    rig.loop->start();
+
+    // Nobody reads the pipe: the loop stops taking lines once the writer is full.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !rig.writer->hasRoom(); }));
+    tovlin::test::drainEvents();
+    const std::size_t waiting = rig.lines->size();
+    EXPECT_GT(waiting, std::size_t{total / 2});
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.lines->size(), waiting);
+    EXPECT_LT(rig.writer->queuedBytes(), 2000u + 64u) << "at most one line's answer past the bound";
+    EXPECT_FALSE(finished);
+
+    // Once the shell reads again every line is answered, in order, and the loop ends.
+    ::fcntl(rig.pipeFds[0], F_SETFL, 0);
+    int answers = 0;
+    std::thread reader([&] {
+        std::string bytes;
+        char buffer[4096];
+        while (answers < total) {
+            const ssize_t n = ::read(rig.pipeFds[0], buffer, sizeof buffer);
+            if (n <= 0) return;
+            bytes.append(buffer, static_cast<std::size_t>(n));
+            for (std::size_t end; (end = bytes.find('\n')) != std::string::npos; bytes.erase(0, end + 1))
+                if (bytes.compare(0, end, R"({"message":"not a JSON object","t":"error"})") == 0) ++answers;
+        }
+    });
+    const bool ended = tovlin::test::spinUntil([&] { return finished; });
+    if (!ended) ::close(rig.pipeFds[1]);  // let the reader go before failing
+    reader.join();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(answers, total);
 }
 
 // The loop as the headless modes run it: the real builders, dispatch and round duties.

@@ -11,6 +11,7 @@
 #include "app/preview_fixtures.h"
 #include "app/tool_player_lookup.h"
 #include "app/window_mode.h"
+#include "coach/claude_runner.h"
 #include "foundation/log.h"
 #include "foundation/process.h"
 
@@ -91,5 +92,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     tovlin::logging::setFileLogging(
         tovlin::logging::fileLoggingWanted(arguments, tovlin::app::preview::scene(arguments).has_value()));
-    return tovlin::app::run(arguments);
+    const int status = tovlin::app::run(arguments);
+    // Whatever the mode, no child process outlives the program.
+    tovlin::coach::endAllProcesses();
+    return status;
 }

@@ -1,0 +1,214 @@
+// A Claude Code tool that ignores SIGTERM and never ends, started for a game review through
+// the shell's commands: quitting the program ("--serve" at the end of its input,
+// "--shell-child" on SIGTERM) leaves no process of the tool's group behind.
+#include "peer_environment.h"
+#include "serve_process.h"
+#include "shell_layout.h"
+
+#include "foundation/json_record.h"
+#include "support/coro_test.h"
+#include "support/fake_claude.h"
+#include "support/fake_league_client.h"
+#include "support/fake_mcp_server.h"
+#include "support/fake_static_data.h"
+#include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+using json::Json;
+using tovlin::test::FakeClaude;
+using tovlin::test::FakeLeagueClient;
+using tovlin::test::FakeMcpServer;
+using tovlin::test::FakeStaticData;
+using tovlin::test::HttpAnswer;
+using tovlin::test::ServeProcess;
+using namespace std::chrono_literals;
+
+constexpr std::int64_t gameId = 7400000000;  // the newest game of the fixture's history
+
+QByteArray clientFixture(const char* name) {
+    return tovlin::test::fixture(QStringLiteral("client/") + QString::fromLatin1(name));
+}
+
+// The fixture's detail as the newest game of the history, the first line the player's own.
+QByteArray ownGameDetail() {
+    Json detail = Json::parse(clientFixture("game-detail.json").toStdString());
+    const Json me = Json::parse(clientFixture("current-summoner.json").toStdString());
+    detail["gameId"] = gameId;
+    Json& player = detail["participantIdentities"][0]["player"];
+    player["puuid"] = me.at("puuid");
+    player["gameName"] = me.at("gameName");
+    player["tagLine"] = me.at("tagLine");
+    return QByteArray::fromStdString(detail.dump());
+}
+
+// The League client with a summoner, a history and the newest game's detail and timeline.
+struct Peers {
+    FakeLeagueClient client;
+    FakeStaticData staticData;
+    FakeMcpServer mcp;
+
+    Peers() {
+        staticData.serveFixtures();
+        EXPECT_TRUE(client.start());
+        for (const auto& [path, file] : std::vector<std::pair<const char*, const char*>>{
+                 {"/lol-summoner/v1/current-summoner", "current-summoner.json"},
+                 {"/lol-ranked/v1/current-ranked-stats", "ranked-stats.json"},
+                 {"/lol-champion-mastery/v1/local-player/champion-mastery", "champion-mastery.json"},
+                 {"/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
+                  "match-history-15.json"},
+                 {"/lol-champions/v1/owned-champions-minimal", "owned-champions-minimal.json"},
+                 {"/riotclient/region-locale", "region-locale.json"}})
+            client.route("GET", path, HttpAnswer::json(clientFixture(file)));
+        const QByteArray id = QByteArray::number(static_cast<qlonglong>(gameId));
+        client.route("GET", "/lol-match-history/v1/games/" + id, HttpAnswer::json(ownGameDetail()));
+        client.route("GET", "/lol-match-history/v1/game-timelines/" + id,
+                     HttpAnswer::json(tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
+        client.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"None\""));
+    }
+    [[nodiscard]] QProcessEnvironment environment() const {
+        QProcessEnvironment env;
+        tovlin::test::pointAtClient(env, client);
+        tovlin::test::pointAtStaticData(env, staticData);
+        tovlin::test::pointAtOpgg(env, mcp.url());
+        return env;
+    }
+};
+
+// The tool: it ignores SIGTERM, leaves a helper in its group that ignores it too, and never
+// writes an answer.
+FakeClaude stubbornClaude() {
+    return FakeClaude(QStringLiteral(
+        "trap '' TERM\n"
+        "sh -c 'echo $$ > \"$0/gpid\"; exec sleep 300' \"$d\" &\n"
+        "while :; do sleep 0.05; done"));
+}
+
+// Puts the tool where the program looks for it in its private home.
+bool install(const FakeClaude& fake, const QString& home) {
+    const QString bin = home + QStringLiteral("/.local/bin");
+    return QDir().mkpath(bin) && QFile::copy(fake.path(), bin + QStringLiteral("/claude")) &&
+           QFile::setPermissions(bin + QStringLiteral("/claude"), QFile::ReadOwner | QFile::ExeOwner);
+}
+
+qint64 pidIn(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    return f.readAll().trimmed().toLongLong();
+}
+
+// The processes, zombies aside, whose process group is `group`.
+std::vector<qint64> groupMembers(qint64 group) {
+    std::vector<qint64> members;
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/") + name + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray text = stat.readAll();
+        const qsizetype close = text.lastIndexOf(')');
+        if (close < 0) continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() >= 3 && fields[0] != "Z" && fields[2].toLongLong() == group) members.push_back(name.toLongLong());
+    }
+    return members;
+}
+
+// The refusal of one command, or nothing when it was taken: a marker line after it tells.
+std::optional<std::string> refusal(ServeProcess& serve, Json fields, int marker) {
+    fields["t"] = "command";
+    serve.writeLine(QByteArray::fromStdString(fields.dump()));
+    serve.writeLine(QByteArray::fromStdString(R"({"t":"http","id":)" + std::to_string(marker) + "}"));
+    const std::string end = "http: unknown id " + std::to_string(marker);
+    std::optional<std::string> refused;
+    while (const auto line = serve.nextLine(30s)) {
+        const auto value = json::parse(line->toStdString());
+        if (!value || !value->is_object() || value->value("t", "") != "error") continue;
+        const std::string message = value->value("message", "");
+        if (message == end) return refused;
+        refused = message;
+    }
+    return std::string("no answer");
+}
+
+// Sends the command until it is taken (the page it needs may still be loading).
+bool taken(ServeProcess& serve, const Json& fields, int& marker) {
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const auto refused = refusal(serve, fields, ++marker);
+        if (!refused) return true;
+        if (*refused == "no answer") return false;
+        (void)serve.nextLine(500ms);  // a round later
+    }
+    return false;
+}
+
+// Starts the review of the newest game through the shell's commands; the tool's group.
+std::optional<qint64> startReview(ServeProcess& serve, const FakeClaude& fake) {
+    int marker = 0;
+    if (!install(fake, serve.home())) return std::nullopt;
+    for (const Json& command : {Json{{"do", "setting"}, {"key", "coach"}, {"value", "claude"}},
+                                Json{{"do", "navigate"}, {"page", "profile"}},
+                                Json{{"do", "profileTab"}, {"value", "matches"}},
+                                Json{{"do", "openMatch"}, {"game", gameId}}, Json{{"do", "analyse"}}}) {
+        if (!taken(serve, command, marker)) {
+            ADD_FAILURE() << "not taken: " << command.dump() << serve.errors().toStdString();
+            return std::nullopt;
+        }
+    }
+    if (!tovlin::test::spinUntil([&] { return pidIn(fake.file(QStringLiteral("gpid"))) > 0; }, 30s)) return std::nullopt;
+    return pidIn(fake.file(QStringLiteral("pid")));
+}
+
+// Kills what a failed test left of the group.
+struct GroupReaper {
+    qint64 group = 0;
+    ~GroupReaper() {
+        if (group > 0) ::kill(static_cast<pid_t>(-group), SIGKILL);
+    }
+};
+
+TEST(CoachQuit, TheEndOfInputOfTheServerEndsAToolThatIgnoresSigterm) {
+    Peers peers;
+    const FakeClaude fake = stubbornClaude();
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    const auto group = startReview(serve, fake);
+    ASSERT_TRUE(group);
+    GroupReaper reaper{*group};
+    EXPECT_FALSE(groupMembers(*group).empty());
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(30s), 0);
+    EXPECT_EQ(groupMembers(*group), std::vector<qint64>{}) << "left after the program ended";
+}
+
+TEST(CoachQuit, SigtermToTheShellChildEndsAToolThatIgnoresIt) {
+    tovlin::test::ShellLayout layout;
+    ASSERT_TRUE(layout.ready());
+    Peers peers;
+    const FakeClaude fake = stubbornClaude();
+    ServeProcess child(layout.childArguments(), peers.environment(), layout.shell());
+    ASSERT_TRUE(child.started());
+    const auto group = startReview(child, fake);
+    ASSERT_TRUE(group);
+    GroupReaper reaper{*group};
+    const auto pid = tovlin::test::childOf(child.pid());
+    ASSERT_TRUE(pid);
+
+    ASSERT_EQ(::kill(*pid, SIGTERM), 0);
+    EXPECT_EQ(child.waitForExit(30s), 0);
+    EXPECT_EQ(groupMembers(*group), std::vector<qint64>{}) << "left after the program ended";
+}
+
+}  // namespace
+}  // namespace tovlin::app

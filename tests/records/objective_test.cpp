@@ -112,6 +112,12 @@ TEST(ObjectiveTimers, StructureNames) {
     const Case cases[] = {
         {"Turret_TChaos_L1_P4_1234", S{chaos, QStringLiteral("mid"), true}},
         {"Turret_TOrder_L2_P3_99", S{order, QStringLiteral("top"), false}},
+        // The 2025 logs name the sides by team id.
+        {"Turret_T200_L2_P3_2521511112", S{chaos, QStringLiteral("top"), false}},
+        {"Turret_T100_L1_P3_1242677625", S{order, QStringLiteral("mid"), false}},
+        {"Turret_T100_L0_P2_528623213", S{order, QStringLiteral("bot"), false}},
+        {"Turret_T200_L1_P4_77", S{chaos, QStringLiteral("mid"), true}},
+        {"Turret_T300_L1_P4_77", S{std::nullopt, QString(), false}},
         // Three pieces: the old form, so no team and the "L" of "L0" reads as top.
         {"Barracks_TOrder_L0", S{std::nullopt, QStringLiteral("top"), false}},
         {"Turret_T2_C_01_A", S{chaos, QString(), true}},

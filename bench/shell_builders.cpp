@@ -1,6 +1,7 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
 // ten-player game (with the players card of that game), the lobby step, a filled lobby page with
 // and without the build card of the plan, and the home page with the profile band.
+#include "shell/game_page.h"
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
@@ -192,6 +193,18 @@ void BM_GameStepTreeWithTheBuildInPlay(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameStepTreeWithTheBuildInPlay);
+
+// The game page alone, without the frame and the encoding.
+void BM_GamePageWithTheBuildInPlay(benchmark::State& state) {
+    Bench b;
+    b.inGame();
+    b.buildInPlay();
+    for (auto _ : state) {
+        const view::Game page = gamePage(*b.model);
+        benchmark::DoNotOptimize(&page);
+    }
+}
+BENCHMARK(BM_GamePageWithTheBuildInPlay);
 
 void BM_LobbyStepTree(benchmark::State& state) {
     Bench b;

@@ -1,8 +1,12 @@
 // Objective timers over scripted event logs, structure names and captions.
 #include "records/objective.h"
 
+#include "foundation/json_record.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
+#include "support/fixtures.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,24 @@ TEST(ObjectiveTimers, StructureNames) {
         {"", S{std::nullopt, QString(), false}},
     };
     for (const Case& c : cases) EXPECT_EQ(Objective::structure(QString::fromLatin1(c.name)), c.expected) << c.name;
+}
+
+// Every turret of a recorded 2025 game names its side and lane.
+TEST(ObjectiveTimers, TheTurretsOfARecordedGameHaveSideAndLane) {
+    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/liveclient/liveclient_allgamedata_spectator_cn_2025-03.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto all = json::parse(file.readAll().toStdString());
+    ASSERT_TRUE(all);
+    const auto events = json::decode<LiveClient::Events>(all->at("events"));
+    int turrets = 0;
+    for (const Event& e : events.events) {
+        if (e.name != QLatin1String("TurretKilled") || !e.turret) continue;
+        ++turrets;
+        const Objective::Structure s = Objective::structure(*e.turret);
+        EXPECT_TRUE(s.team) << e.turret->toStdString();
+        EXPECT_FALSE(s.lane.isEmpty()) << e.turret->toStdString();
+    }
+    EXPECT_GE(turrets, 5);
 }
 
 TEST(ObjectiveTimers, TextsAndLabels) {

@@ -1,7 +1,7 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
 // ten-player game (with the players card of that game), the lobby step, a filled lobby page with
 // and without the build card of the plan, and the home page with the profile band.
-#include "shell/players_card.h"
+#include "shell/game_page.h"
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
@@ -94,6 +94,33 @@ struct Bench {
         model->liveFails.set(0);
     }
 
+    // The OP.GG build of the local player's pick, his skill points, his gold, the lane matchup.
+    void buildInPlay() {
+        const client::MyPick pick{3, QStringLiteral("mid"), 4, 14, true};
+        model->current().pick.set(pick);
+        model->current().buildPick = pick;
+        league::Build build;
+        build.champion = QStringLiteral("Champ3");
+        build.position = QStringLiteral("mid");
+        for (const char* key : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E"})
+            build.skillOrder.push_back(QString::fromLatin1(key));
+        build.starterItemIds = {1001, 1002};
+        build.coreItemIds = {1100, 1101, 1102};
+        build.bootsId = 1105;
+        for (int id = 5; id <= 9; ++id) build.counters.push_back(league::Counter{id, QStringLiteral("Champion %1").arg(id), 1500, 700, 0.47});
+        model->current().build.set(build);
+        records::ActivePlayer active;
+        active.level = 11;
+        active.skills = {{QStringLiteral("Q"), 5}, {QStringLiteral("W"), 2}, {QStringLiteral("E"), 1}, {QStringLiteral("R"), 2}};
+        model->live.set(active);
+        model->gold.set(850);
+        model->current().counterTarget.set(QStringLiteral("Champion 8"));
+        model->current().laneOpponent.set(8);
+        model->current().enemyTips.set({QStringLiteral("Stay behind minions."), QStringLiteral("Ward the river.")});
+        model->current().theirProfile.set(
+            model::Match::TeamProfile{client::ChampSelect::DamageProfile::mixed, {QStringLiteral("Champion 6")}, 5});
+    }
+
     // A ranked lobby with two positions: full pick lists, a ban list with spares, forty meta
     // champions per lane, a profile with twenty games and mastery; `search` typed in one editor.
     void inLobby(const QString& search) {
@@ -154,19 +181,30 @@ void BM_GameStepTree(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStepTree);
 
-// The tree of the game step with the ten players' card added, as it is sent once the build
-// of the pick is in play.
-void BM_GameStepTreeWithPlayers(benchmark::State& state) {
+// The tree of the game step once the build of the pick is in play: build card, skills, items,
+// matchup, enemy facts, gold card and the ten players' card.
+void BM_GameStepTreeWithTheBuildInPlay(benchmark::State& state) {
     Bench b;
     b.inGame();
+    b.buildInPlay();
     for (auto _ : state) {
-        view::ViewState tree = viewState(*b.model);
-        tree.game->players = playersCard(*b.model);
-        const std::string bytes = view::encodeViewState(tree);
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_GameStepTreeWithPlayers);
+BENCHMARK(BM_GameStepTreeWithTheBuildInPlay);
+
+// The game page alone, without the frame and the encoding.
+void BM_GamePageWithTheBuildInPlay(benchmark::State& state) {
+    Bench b;
+    b.inGame();
+    b.buildInPlay();
+    for (auto _ : state) {
+        const view::Game page = gamePage(*b.model);
+        benchmark::DoNotOptimize(&page);
+    }
+}
+BENCHMARK(BM_GamePageWithTheBuildInPlay);
 
 void BM_LobbyStepTree(benchmark::State& state) {
     Bench b;

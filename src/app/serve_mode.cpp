@@ -27,6 +27,7 @@ shell::ServeLoop::Parts serveParts() {
         return shell::Dispatch::execute(command, model);
     };
     parts.roundDuties.page = true;
+    parts.roundDuties.media = true;
     return parts;
 }
 

@@ -129,8 +129,15 @@ std::vector<Objective> Objective::timers(const std::vector<LiveClient::Event>& e
 Objective::Structure Objective::structure(const QString& name) {
     const QStringList pieces = name.split(QLatin1Char('_'), Qt::SkipEmptyParts);
     Structure s;
-    if (pieces.size() >= 4 && (pieces[1] == QLatin1String("TOrder") || pieces[1] == QLatin1String("TChaos"))) {
-        s.team = pieces[1] == QLatin1String("TOrder") ? order : chaos;
+    // The team piece of the newer names: "TOrder" or "TChaos", and in later logs "T100" or "T200".
+    const auto newTeam = [&pieces]() -> std::optional<QString> {
+        if (pieces.size() < 4) return std::nullopt;
+        if (pieces[1] == QLatin1String("TOrder") || pieces[1] == QLatin1String("T100")) return order;
+        if (pieces[1] == QLatin1String("TChaos") || pieces[1] == QLatin1String("T200")) return chaos;
+        return std::nullopt;
+    }();
+    if (newTeam) {
+        s.team = newTeam;
         static const std::map<QString, QString> lanes = {{QStringLiteral("L0"), QStringLiteral("bot")},
                                                          {QStringLiteral("L1"), QStringLiteral("mid")},
                                                          {QStringLiteral("L2"), QStringLiteral("top")}};

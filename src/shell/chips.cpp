@@ -27,6 +27,18 @@ QString hoursMinutesText(std::int64_t seconds, Lang lang) {
     return L10n::text(Key::hoursMinutes, lang, {seconds / 3600, (seconds % 3600) / 60});
 }
 
+QString breakStreakText(const records::BreakHint::Line& line, Lang lang) {
+    using Kind = records::BreakHint::Line::Kind;
+    switch (line.kind) {
+    case Kind::playTime: return L10n::text(Key::breakPlayTime, lang, {hoursMinutesText(line.seconds, lang)});
+    case Kind::longDay: return L10n::text(Key::breakLongDay, lang, {hoursMinutesText(line.seconds, lang)});
+    case Kind::streak:
+        return L10n::text(Key::breakStreakRate, lang,
+                          {L10n::percent(line.after, 0, lang), line.games, L10n::percent(line.otherwise, 0, lang)});
+    }
+    return {};
+}
+
 view::ReadyCheck readyCheckChip(model::ReadyCheckState state, Lang lang) {
     using model::ReadyCheckState;
     view::ReadyCheck chip;
@@ -62,8 +74,9 @@ view::ProfileChip profileChip(const model::TovlinModel& model, const client::Pro
     view::ProfileChip chip;
     chip.name = wire(profile.name);
     chip.rank = wire(L10n::rankText(profile.rank, lang));
-    // Today's record and the break lines come with the feature state; until it is kept the
-    // chip carries neither.
+    if (const std::optional<client::QueueRecord> today = model.todayRecord())
+        chip.today = wire(todayRecordText(today->wins, today->losses, today->streak, lang));
+    for (const records::BreakHint::Line& line : model.breakHint()) chip.breaks.push_back(wire(breakStreakText(line, lang)));
     return chip;
 }
 
@@ -110,9 +123,9 @@ std::optional<view::ReadyNotice> readyNotice(const model::TovlinModel& model) {
 }
 
 std::optional<view::FullNotice> fullNotice(const model::TovlinModel& model) {
-    // The limit's text comes with the feature state; the notice waits for it.
-    (void)model;
-    return std::nullopt;
+    if (!model.shellNotices || model.fullNotices.get() <= 0) return std::nullopt;
+    return view::FullNotice{model.fullNotices.get(), wire(model.recordLimitText()),
+                            wire(Key::recFullBody, langOf(model))};
 }
 
 std::optional<view::FullNotice> folderNotice(const model::TovlinModel& model) {
@@ -149,6 +162,14 @@ std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model) {
     chip.stayLabel = wire(Key::stayHere, lang);
     chip.stayHelp = wire(Key::stayHereHelp, lang);
     return chip;
+}
+
+std::optional<QString> coachNewNotice(const model::TovlinModel& model) {
+    const auto& overview = model.coachNew.get();
+    if (!overview || model.current().unsupported->value_or(false) || model.coachInGamePhase()) return std::nullopt;
+    const Lang lang = langOf(model);
+    return L10n::text(Key::coachNewOverview, lang,
+                      {L10n::laneName(overview->position, lang), static_cast<qint64>(overview->games.size())});
 }
 
 std::optional<QString> announcement(const model::TovlinModel& model) {

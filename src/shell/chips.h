@@ -5,6 +5,7 @@
 
 #include "foundation/lang.h"
 #include "model/model_types.h"
+#include "records/match_stats.h"
 #include "view/view_state_shell.h"
 
 #include <QString>
@@ -21,6 +22,8 @@ namespace tovlin::shell {
 [[nodiscard]] QString todayRecordText(int won, int lost, int streak, Lang lang);
 // Hours and minutes of a play time; the seconds are dropped.
 [[nodiscard]] QString hoursMinutesText(std::int64_t seconds, Lang lang);
+// One line of the break hint.
+[[nodiscard]] QString breakStreakText(const records::BreakHint::Line& line, Lang lang);
 
 [[nodiscard]] view::ReadyCheck readyCheckChip(model::ReadyCheckState state, Lang lang);
 [[nodiscard]] view::ProfileChip profileChip(const model::TovlinModel& model, const client::Profile& profile);
@@ -35,5 +38,7 @@ namespace tovlin::shell {
 [[nodiscard]] std::optional<view::LiveChip> liveChip(const model::TovlinModel& model);
 [[nodiscard]] std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model);
 [[nodiscard]] std::optional<QString> announcement(const model::TovlinModel& model);
+// That a new coach overview is ready; none without one, during a game or when unsupported.
+[[nodiscard]] std::optional<QString> coachNewNotice(const model::TovlinModel& model);
 
 }  // namespace tovlin::shell

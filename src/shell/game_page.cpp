@@ -5,8 +5,16 @@
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "shell/build_card.h"
+#include "shell/build_choice_keys.h"
+#include "shell/frontline_note.h"
+#include "shell/game_gold.h"
+#include "shell/game_items.h"
+#include "shell/game_skills.h"
 #include "shell/honor_card.h"
+#include "shell/matchup_section.h"
 #include "shell/objective_timers.h"
+#include "shell/players_card.h"
 #include "shell/shell_texts.h"
 
 #include <limits>
@@ -45,10 +53,23 @@ view::Game gamePage(const model::TovlinModel& model) {
     page.objectivesTitle = wire(Key::objectives, lang);
     if (const auto& time = model.gameTime.get())
         page.objectives = objectiveTimerRows(model.objectives.get(), lang, std::isfinite(*time) ? *time : 0);
-    // The pending line, the build card and the blocks of the build in play (skills, items,
-    // matchup, enemy facts, gold, players) come with the panel data; the page leaves them out.
-    if (const auto& me = model.me.get())
-        if (const auto seconds = me->respawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
+    page.notice = wire(dotJoined({model.gameStartedInGame() ? L10n::text(Key::midGameStart, lang) : QString(),
+                                  buildFreshnessNote(model).value_or(QString())}));
+    if (page.notice && page.notice->empty()) page.notice.reset();
+    if (!match.build->has_value()) page.pending = pendingLine(model);
+    page.build = buildCard(model);
+    // The blocks of the build in play.
+    const std::optional<league::Build>& build = match.build.get();
+    const std::optional<model::BuildDisplay> display = build ? model.pickBuildDisplay() : std::nullopt;
+    if (build && display) {
+        page.skills = skillsBlock(model, *display);
+        page.items = itemsBlock(model, *build, *display);
+        page.matchup = matchupSection(model);
+        page.enemy = enemyFacts(model);
+        page.gold = goldCard(model);
+    }
+    if (const auto seconds = model.myRespawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
+    if (build && display) page.players = playersCard(model);
     if (model.nativeParts.get())
         page.cards = wire(dotJoined({L10n::text(Key::inGamePanel, lang),
                                      L10n::text(settings::labelKey(model.settings().inGameMode()), lang)}));

@@ -4,6 +4,7 @@
 #include "league/lane_names.h"
 #include "model/tovlin_model.h"
 #include "records/item_gold.h"
+#include "shell/scout_texts.h"
 #include "shell/shell_texts.h"
 
 #include <limits>
@@ -82,11 +83,25 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
         role = L10n::text(Key::yourChampion, lang);
     else if (opponent)
         role = L10n::text(Key::likelyLaneOpponent, lang);
-    // The scout card's name and tier join the line once champion select keeps the cards.
-    if (!role.isEmpty()) side.line = wire(role);
+    const std::optional<scouting::PlayerCard> card = model.playerCard(player);
+    const std::optional<QString> gameName = card ? card->gameName() : std::nullopt;
+    const QString line = dotJoined({gameName.value_or(QString()),
+                                    card ? playerMatchesTierText(lang, true, false, *card).value_or(QString()) : QString(),
+                                    role});
+    if (!line.isEmpty()) side.line = wire(line);
     side.tint = mine ? view::Tint::lumen : opponent ? view::Tint::alert : view::Tint::haze;
     side.mine = mine;
     side.opponent = opponent;
+    std::vector<scouting::players::Tag> tags;
+    std::optional<QString> jungler;
+    if (card) {
+        if (card->premade)
+            side.premade = view::Premade{*card->premade, wire(Key::premadeChip, lang, {*card->premade})};
+        tags = model.playerTags(*card, true);
+        if (!tags.empty()) side.tag = tagView(tags.front(), lang);
+        jungler = junglerLine(lang, *card);
+        side.jungler = wire(jungler);
+    }
 
     const records::LiveClient::Player::Scores scores = player.scores.value_or(records::LiveClient::Player::Scores{});
     const QString kda = QStringLiteral("%1 / %2 / %3")
@@ -97,7 +112,16 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
     side.cs = wire(Key::kdaCaption, lang, {scores.creepScore.value_or(0)});
     side.items = itemSlots(model, player);
 
-    QStringList spoken{QString::fromStdString(side.champion.name), role, kda};
+    QStringList spoken{QString::fromStdString(side.champion.name)};
+    if (card) {
+        spoken.append(gameName.value_or(QString()));
+        spoken.append(playerMatchesTierText(lang, false, false, *card).value_or(QString()));
+    }
+    spoken.append(role);
+    if (side.premade) spoken.append(QString::fromStdString(side.premade->label));
+    for (const scouting::players::Tag& tag : tags) spoken.append(scouting::PlayerCard::spokenTag(tag, lang));
+    spoken.append(jungler.value_or(QString()));
+    spoken.append(kda);
     if (player.items)
         for (const auto& item : *player.items) {
             const auto itemId = asInt(item.itemID);

@@ -3,6 +3,7 @@
 #include "foundation/log.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
+#include "recording/recordings_list.h"
 #include "settings/app_settings.h"
 #include "shell/bad_message.h"
 #include "shell/command_dispatch.h"
@@ -82,6 +83,13 @@ ServeLoop::ServeLoop(model::TovlinModel& model, std::shared_ptr<LineQueue> lines
         m_parts.duties.beforeBuild = std::move(own.beforeBuild);
         m_parts.duties.afterBuild = std::move(own.afterBuild);
         m_parts.duties.afterSnapshot = std::move(own.afterSnapshot);
+    }
+    if (m_parts.roundDuties.media) {
+        m_parts.duties.media = [&model] {
+            recording::MediaLine line = model.mediaLine();
+            return MediaLine{std::move(line.folders), std::move(line.files)};
+        };
+        m_parts.duties.sendMedia = [&writer](std::string line) { writer.emit(std::move(line)); };
     }
     m_sender = std::make_unique<SnapshotSender>(
         *model.clock, model.changeHub(), [build, &model] { return build(model); },

@@ -34,9 +34,11 @@ namespace tovlin::shell {
 [[nodiscard]] QString notOffered(const Command& command);
 
 // With `page`, the rounds run the page duties (recording access, raise, page loads), which
-// take the duties' nextDue and hooks.
+// take the duties' nextDue and hooks; with `media`, each round sends the model's media line
+// when it changed.
 struct RoundDuties {
     bool page = false;
+    bool media = false;
 };
 
 class ServeLoop : public QObject {

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
 
 #include <array>
 
@@ -76,8 +77,8 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
         !s.discordPresence()) {
         return QStringLiteral("setting: the Discord status is off");
     }
-    // The Swiftplay lobby check waits for the lobby snapshot's offer rule.
-    if (toggle->kind == Kind::swiftplay) return prefix + c.key + QStringLiteral(" only in a Swiftplay lobby");
+    if (toggle->kind == Kind::swiftplay && !lobbyOffered(m))
+        return prefix + c.key + QStringLiteral(" only in a Swiftplay lobby");
     const model::Match& match = m.current();
     if (c.key == QLatin1StringView("optItems") && match.build.get() && match.build.get()->fromRiot &&
         m.page.get() != view::Page::settings) {

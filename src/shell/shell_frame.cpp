@@ -237,6 +237,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.live = liveChip(model);
     s.phaseChip = phaseChip(model);
     if (running && phaseStep) s.liveDot = liveDot(model);
+    s.coachDot = wire(coachNewNotice(model));
     if (page == view::Page::champions && model.champion->has_value()) {
         const model::ChampionBrowse& browse = model.championBrowse.get();
         if (browse.table)

@@ -56,7 +56,9 @@ bool breakHintOffered(const model::TovlinModel& model) {
 }
 
 bool buildOffered(const model::TovlinModel& model) {
-    return liveOnStep(model, view::Step::build) && model.current().build->has_value();
+    if (!liveOnStep(model, view::Step::build)) return false;
+    const std::optional<model::BuildDisplay> display = model.pickBuildDisplay();
+    return display && !display->primaryTree.empty();
 }
 
 bool stayHereOffered(const model::TovlinModel& model) {

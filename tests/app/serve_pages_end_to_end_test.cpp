@@ -13,6 +13,7 @@
 #include "support/fake_static_data.h"
 #include "support/fixtures.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -271,6 +272,40 @@ TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
     std::map<std::string, bool> expected = shown;
     expected["optItems"] = !items;
     EXPECT_EQ(toggles(*flipped), expected);
+
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+// A recording in the recordings folder is offered to the shell as the media line once the
+// matches page lists the recordings.
+TEST(ServePages, TheMatchesPageSendsTheMediaLineOfTheRecordings) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    Snapshots snapshots(serve);
+    ASSERT_TRUE(snapshots.until([](const Json& s) { return s.contains("home") && s.at("home").contains("band"); }))
+        << snapshots.last() << serve.errors().toStdString();
+
+    // The default folder under the private home, with one video whose sidecar is missing.
+    const QString folder = serve.home() + QStringLiteral("/Videos/Tovlin");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString video = folder + QStringLiteral("/2024-05-01 20-00-00 Ahri.mp4");
+    QFile file(video);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not really a video");
+    file.close();
+
+    command(serve, {{"do", "navigate"}, {"page", "profile"}});
+    command(serve, {{"do", "profileTab"}, {"value", "matches"}});
+    const auto line = serve.nextLineStarting(R"({"t":"media")", 30s);
+    ASSERT_TRUE(line) << snapshots.last() << serve.errors().toStdString();
+    const auto media = json::parse(line->toStdString());
+    ASSERT_TRUE(media && media->is_object()) << line->toStdString();
+    EXPECT_EQ(media->at("folders"), Json::array({folder.toStdString()}));
+    ASSERT_EQ(media->at("files").size(), 1u) << line->toStdString();
+    EXPECT_EQ(media->at("files").begin().value(), video.toStdString());
+    EXPECT_EQ(media->at("files").begin().key().size(), 32u);
 
     serve.closeInput();
     EXPECT_EQ(serve.waitForExit(), 0);

@@ -1,8 +1,12 @@
 // Objective timers over scripted event logs, structure names and captions.
 #include "records/objective.h"
 
+#include "foundation/json_record.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
+#include "support/fixtures.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -112,6 +116,12 @@ TEST(ObjectiveTimers, StructureNames) {
     const Case cases[] = {
         {"Turret_TChaos_L1_P4_1234", S{chaos, QStringLiteral("mid"), true}},
         {"Turret_TOrder_L2_P3_99", S{order, QStringLiteral("top"), false}},
+        // The 2025 logs name the sides by team id.
+        {"Turret_T200_L2_P3_2521511112", S{chaos, QStringLiteral("top"), false}},
+        {"Turret_T100_L1_P3_1242677625", S{order, QStringLiteral("mid"), false}},
+        {"Turret_T100_L0_P2_528623213", S{order, QStringLiteral("bot"), false}},
+        {"Turret_T200_L1_P4_77", S{chaos, QStringLiteral("mid"), true}},
+        {"Turret_T300_L1_P4_77", S{std::nullopt, QString(), false}},
         // Three pieces: the old form, so no team and the "L" of "L0" reads as top.
         {"Barracks_TOrder_L0", S{std::nullopt, QStringLiteral("top"), false}},
         {"Turret_T2_C_01_A", S{chaos, QString(), true}},
@@ -123,6 +133,24 @@ TEST(ObjectiveTimers, StructureNames) {
         {"", S{std::nullopt, QString(), false}},
     };
     for (const Case& c : cases) EXPECT_EQ(Objective::structure(QString::fromLatin1(c.name)), c.expected) << c.name;
+}
+
+// Every turret of a recorded 2025 game names its side and lane.
+TEST(ObjectiveTimers, TheTurretsOfARecordedGameHaveSideAndLane) {
+    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/liveclient/liveclient_allgamedata_spectator_cn_2025-03.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const auto all = json::parse(file.readAll().toStdString());
+    ASSERT_TRUE(all);
+    const auto events = json::decode<LiveClient::Events>(all->at("events"));
+    int turrets = 0;
+    for (const Event& e : events.events) {
+        if (e.name != QLatin1String("TurretKilled") || !e.turret) continue;
+        ++turrets;
+        const Objective::Structure s = Objective::structure(*e.turret);
+        EXPECT_TRUE(s.team) << e.turret->toStdString();
+        EXPECT_FALSE(s.lane.isEmpty()) << e.turret->toStdString();
+    }
+    EXPECT_GE(turrets, 5);
 }
 
 TEST(ObjectiveTimers, TextsAndLabels) {

@@ -1,5 +1,6 @@
 #include "shell/chips.h"
 
+#include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
@@ -165,6 +166,91 @@ TEST(FolderNotice, CountsNotices) {
     EXPECT_EQ(notice->title, "The recording folder isn't reachable");
     model.folderNotices.set(0);
     EXPECT_FALSE(folderNotice(model));
+}
+
+TEST(BreakStreakText, EachLine) {
+    using Line = records::BreakHint::Line;
+    const Line playTime{Line::Kind::playTime, 10800, 0, 0, 0};
+    EXPECT_EQ(breakStreakText(playTime, Lang::en), QStringLiteral("3 h 0 min played today."));
+    const Line longDay{Line::Kind::longDay, 14399, 0, 0, 0};
+    EXPECT_EQ(breakStreakText(longDay, Lang::en), QStringLiteral("3 h 59 min played today. A good moment for a break."));
+    const Line streak{Line::Kind::streak, 0, 0.375, 8, 0.52};
+    EXPECT_EQ(breakStreakText(streak, Lang::en),
+              L10n::text(Key::breakStreakRate, Lang::en, {QStringLiteral("38%"), 8, QStringLiteral("52%")}));
+    EXPECT_EQ(breakStreakText(streak, Lang::hu),
+              L10n::text(Key::breakStreakRate, Lang::hu, {L10n::percent(0.375, 0, Lang::hu), 8, L10n::percent(0.52, 0, Lang::hu)}));
+}
+
+// Today's record in the profile's queue and one text per break line.
+TEST(ProfileChip, TodayAndBreaks) {
+    test::ShellModel m;
+    auto& model = m.model();
+    client::Profile profile;
+    profile.name = QStringLiteral("Player#EUW");
+    const Date now = model.functions.now();
+    for (int i = 0; i < 4; ++i) {  // 4 × 50 minutes today, the newest two lost
+        client::RecentGame game;
+        game.championId = 103;
+        game.duration = 3000;
+        game.played = Date{now.sinceReference - 60 - 3000.0 * i};
+        game.queueId = 420;
+        game.win = i >= 2;
+        game.gameId = 10 + i;
+        profile.games.push_back(game);
+    }
+    model.profile.set(profile);
+    view::ProfileChip chip = profileChip(model, profile);
+    EXPECT_FALSE(chip.today) << "no queue known";
+    ASSERT_FALSE(model.breakHint().empty());
+    std::vector<std::string> breaks;
+    for (const auto& line : model.breakHint()) breaks.push_back(breakStreakText(line, Lang::en).toStdString());
+    EXPECT_EQ(chip.breaks, breaks);
+
+    model.queueNameId.set(420);
+    chip = profileChip(model, profile);
+    EXPECT_EQ(chip.today, "Today: 2 won · 2 lost · 2 losses in a row");
+    model.queueNameId.set(440);
+    EXPECT_EQ(profileChip(model, profile).today, L10n::text(Key::todayNone, Lang::en).toStdString());
+
+    m.settings().setBreakHint(false);
+    EXPECT_TRUE(profileChip(model, profile).breaks.empty());
+}
+
+TEST(FullNotice, CountsNoticesWithTheLimitText) {
+    test::ShellModel m;
+    auto& model = m.model();
+    model.fullNotices.set(3);
+    EXPECT_FALSE(fullNotice(model));  // notices off
+    model.shellNotices = true;
+    const auto notice = fullNotice(model);
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->n, 3);
+    EXPECT_EQ(notice->title, model.recordLimitText().toStdString());
+    EXPECT_EQ(notice->body, L10n::text(Key::recFullBody, Lang::en).toStdString());
+    model.fullNotices.set(0);
+    EXPECT_FALSE(fullNotice(model));
+}
+
+TEST(CoachNewNotice, OutsideGamesWhileSupported) {
+    test::ShellModel m;
+    auto& model = m.model();
+    EXPECT_FALSE(coachNewNotice(model));
+    coach::Overview overview;
+    overview.position = QStringLiteral("mid");
+    overview.games = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    model.coachNew.set(overview);
+    EXPECT_EQ(coachNewNotice(model), QStringLiteral("Your new overview is ready (Mid, 12 games)"));
+    m.settings().setLang(Lang::hu);
+    EXPECT_EQ(coachNewNotice(model), L10n::text(Key::coachNewOverview, Lang::hu, {QStringLiteral("Mid"), 12}));
+    m.settings().setLang(Lang::en);
+    for (const QString& phase : {model::phases::gameStart, model::phases::inProgress, model::phases::reconnect}) {
+        model.phase.set(phase);
+        EXPECT_FALSE(coachNewNotice(model)) << phase.toStdString();
+    }
+    model.phase.set(model::phases::endOfGame);
+    EXPECT_TRUE(coachNewNotice(model));
+    m.match().unsupported.set(true);
+    EXPECT_FALSE(coachNewNotice(model));
 }
 
 TEST(PhaseChip, TextByPhase) {

@@ -45,6 +45,20 @@ void inDraft(TovlinModel& m) {
     m.phase.set(phases::champSelect);
     m.current().unsupported.set(false);
 }
+// The client in the lobby of a supported queue; with `slots`, a Swiftplay lobby with two slots.
+void inSwiftplayLobby(TovlinModel& m, bool slots) {
+    m.clientRunning.set(true);
+    m.phase.set(phases::lobby);
+    m.current().unsupported.set(false);
+    m.current().queueMode.set(q("swiftplay"));
+    if (!slots) return;
+    client::Lobby::Slot mid;
+    mid.championId = 103;
+    mid.positionPreference = q("MIDDLE");
+    client::Lobby::Slot support;
+    support.positionPreference = q("UTILITY");
+    m.current().slots.set({mid, support});
+}
 // Ahri (103) in the game data.
 void withAhri(TovlinModel& m) {
     auto data = std::make_shared<gamedata::GameData>(m.gameData());
@@ -213,8 +227,16 @@ std::vector<Case> cases() {
     add("setting discordRank with the Discord status on", c::Setting{q("discordRank"), false},
         [](auto&, TovlinModel& m) { m.settings().setDiscordPresence(true); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().discordRank()); });
-    add("setting a Swiftplay key", c::Setting{q("swiftRunes"), false}, nothing,
+    add("setting a Swiftplay key outside a Swiftplay lobby", c::Setting{q("swiftRunes"), false}, nothing,
         q("setting: swiftRunes only in a Swiftplay lobby"));
+    add("setting a Swiftplay key in a lobby without slots", c::Setting{q("swiftSpells"), false},
+        [](auto&, TovlinModel& m) { inSwiftplayLobby(m, false); }, q("setting: swiftSpells only in a Swiftplay lobby"));
+    add("setting swiftRunes in a Swiftplay lobby", c::Setting{q("swiftRunes"), false},
+        [](auto&, TovlinModel& m) { inSwiftplayLobby(m, true); }, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().swiftRunes()); });
+    add("setting swiftSpells in a Swiftplay lobby", c::Setting{q("swiftSpells"), false},
+        [](auto&, TovlinModel& m) { inSwiftplayLobby(m, true); }, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().swiftSpells()); });
     add("setting optItems with the client's own runes on the live page", c::Setting{q("optItems"), false},
         [](auto&, TovlinModel& m) { m.current().build.set(riotBuild()); },
         q("setting: optItems is off with the client's own runes"));

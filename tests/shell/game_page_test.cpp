@@ -1,6 +1,9 @@
 #include "shell/game_page.h"
 
 #include "model/phase_groups.h"
+#include "shell/game_gold.h"
+#include "shell/game_items.h"
+#include "shell/game_skills.h"
 #include "shell/honor_card.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
@@ -145,6 +148,241 @@ TEST(GamePage, CardsReconnectAndCaption) {
     ASSERT_TRUE(page.champion);
     EXPECT_EQ(page.champion->id, 103);
     EXPECT_EQ(page.champion->icon, "https://ddragon.test/cdn/14.1.1/img/champion/Ahri.png");
+}
+
+using Player = records::LiveClient::Player;
+
+Player livePlayer(const char* champion, const char* position, const char* team, std::vector<std::int64_t> items) {
+    Player p;
+    p.championName = QString::fromUtf8(champion);
+    p.riotIdGameName = QString::fromUtf8(champion) + QStringLiteral("Main");
+    p.riotIdTagLine = QStringLiteral("EUW");
+    p.position = QString::fromUtf8(position);
+    p.team = QString::fromUtf8(team);
+    p.level = 4;
+    std::vector<Player::Item> held;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        held.push_back(Player::Item{items[i], {}, static_cast<std::int64_t>(i)});
+    if (!held.empty()) p.items = std::move(held);
+    return p;
+}
+
+// Ahri mid in a running game against Zed, with the OP.GG build of the pick: three points spent
+// at level 4, 1000 gold in hand, a Doran's-like starter bought.
+class GameInPlay : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto& model = m.model();
+        model.clientRunning.set(true);
+        model.phase.set(model::phases::inProgress);
+        m.match().unsupported.set(false);
+        const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};
+        m.match().pick.set(pick);
+        m.match().buildPick = pick;
+        league::Build build;
+        build.champion = QStringLiteral("Ahri");
+        build.position = QStringLiteral("mid");
+        for (const char* key : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E"})
+            build.skillOrder.push_back(QString::fromLatin1(key));
+        build.starterItemIds = {1055};
+        build.coreItemIds = {6655, 1001};
+        build.bootsId = 3006;
+        m.match().build.set(build);
+        live(4, 1, 1, 1);
+        model.gold.set(1000.4);
+        const Player me = livePlayer("Ahri", "MIDDLE", "ORDER", {1055});  // 450
+        model.me.set(me);
+        model.players.set({me, livePlayer("Zed", "MIDDLE", "CHAOS", {6655}),  // 2900
+                           livePlayer("Lux", "UTILITY", "ORDER", {1001}),      // 300
+                           livePlayer("Jinx", "BOTTOM", "CHAOS", {3006})});    // 1100
+    }
+    void live(std::int64_t level, std::int64_t q, std::int64_t w, std::int64_t e) {
+        records::ActivePlayer active;
+        active.level = level;
+        active.skills = {{QStringLiteral("Q"), q}, {QStringLiteral("W"), w}, {QStringLiteral("E"), e}, {QStringLiteral("R"), 0}};
+        m.model().live.set(active);
+    }
+    static std::vector<std::string> states(const std::vector<view::Key>& keys) {
+        std::vector<std::string> out;
+        for (const auto& k : keys) out.push_back(k.state);
+        return out;
+    }
+    view::Game page() { return gamePage(m.model()); }
+    test::ShellModel m;
+};
+
+TEST_F(GameInPlay, SkillsAtALevelUp) {
+    const view::Game p = page();
+    ASSERT_TRUE(p.skills);
+    const view::Skills& skills = *p.skills;
+    EXPECT_EQ(skills.lead, "levelUp");
+    EXPECT_EQ(skills.points, "Skill points to spend: 1");
+    EXPECT_EQ(skills.levelUp, "Q");
+    EXPECT_EQ(skills.levelUpText, "Level up: Q");
+    EXPECT_TRUE(skills.then);
+    EXPECT_FALSE(skills.next);
+    ASSERT_TRUE(skills.order);
+    const view::Order& order = *skills.order;
+    EXPECT_EQ(order.max, (std::vector<std::string>{"Q", "W", "E"}));
+    EXPECT_FALSE(order.loading);
+    EXPECT_EQ(states(order.start), (std::vector<std::string>{"done", "done", "done"}));
+    ASSERT_GE(order.grid.size(), 5u);
+    EXPECT_EQ(states({order.grid.begin(), order.grid.begin() + 5}),
+              (std::vector<std::string>{"done", "done", "done", "now", "later"}));
+    EXPECT_EQ(order.grid[3].key, "Q");
+    ASSERT_EQ(order.legend.size(), 3u);
+    EXPECT_EQ(order.legend[1].key, "now");
+    EXPECT_EQ(order.legend[1].title, "now");
+}
+
+TEST_F(GameInPlay, SkillsWithoutAPointOrLiveData) {
+    live(3, 1, 1, 1);  // every point spent: the next level's skill
+    view::Game p = page();
+    ASSERT_TRUE(p.skills && p.skills->order);
+    EXPECT_EQ(p.skills->lead, "next");
+    EXPECT_FALSE(p.skills->points);
+    EXPECT_FALSE(p.skills->levelUp);
+    EXPECT_FALSE(p.skills->levelUpText);
+    EXPECT_TRUE(p.skills->next);
+    EXPECT_EQ(p.skills->order->grid[3].state, "later");
+    ASSERT_EQ(p.skills->order->legend.size(), 2u);
+    EXPECT_EQ(p.skills->order->legend[1].key, "later");
+
+    m.model().live.set(std::nullopt);
+    p = page();
+    ASSERT_TRUE(p.skills && p.skills->order);
+    EXPECT_EQ(p.skills->lead, "loading");
+    EXPECT_EQ(p.skills->order->loading, "Loading · your first points");
+    EXPECT_FALSE(p.skills->points || p.skills->then || p.skills->next || p.skills->levelUp);
+    EXPECT_TRUE(p.skills->order->legend.empty());
+    // Planned cells: the start row the build's first keys, the grid its full order.
+    EXPECT_EQ(states(p.skills->order->start), (std::vector<std::string>{"plan", "plan", "plan"}));
+    EXPECT_EQ(p.skills->order->start[2].key, "E");
+    EXPECT_EQ(p.skills->order->grid.size(), 18u);
+    for (const auto& cell : p.skills->order->grid) EXPECT_EQ(cell.state, "plan");
+
+    // A build without a max order keeps the block and drops the order.
+    league::Build build = *m.match().build.get();
+    build.skillOrder.clear();
+    m.match().build.set(build);
+    p = page();
+    ASSERT_TRUE(p.skills);
+    EXPECT_FALSE(p.skills->order);
+}
+
+TEST_F(GameInPlay, ItemsCoreBootsAndTheNextItem) {
+    view::Game p = page();
+    ASSERT_TRUE(p.items);
+    EXPECT_EQ(p.items->starterTitle, "Starting items");
+    EXPECT_TRUE(p.items->starter.empty()) << "a level-up hides the starting items";
+    ASSERT_EQ(p.items->core.size(), 3u);
+    EXPECT_EQ(p.items->core[0].item.name, "Item 6655");
+    EXPECT_EQ(p.items->core[0].item.detail, "2,900 gold");
+    EXPECT_TRUE(p.items->core[0].next);
+    EXPECT_FALSE(p.items->core[0].owned);
+    EXPECT_FALSE(p.items->core[1].next);
+    EXPECT_EQ(p.items->core[2].item.name, "Item 3006");  // the boots last
+    EXPECT_FALSE(p.items->core[2].next);
+    EXPECT_EQ(p.items->next, "Next item: Item 6655 · 1,900 gold to go");
+
+    m.model().live.set(std::nullopt);  // loading: the starter shows with its price
+    Player me = *m.model().me.get();
+    me.items = std::vector<Player::Item>{{1055, {}, 0}, {3006, {}, 1}};
+    m.model().me.set(me);
+    p = page();
+    ASSERT_EQ(p.items->starter.size(), 1u);
+    EXPECT_EQ(p.items->starter[0].detail, "450 gold");
+    EXPECT_TRUE(p.items->core[2].owned);
+}
+
+TEST(NextItemLine, GoldMissingOnlyFromOne) {
+    EXPECT_EQ(nextItemLine(QStringLiteral("Luden"), 0, Lang::en), QStringLiteral("Next item: Luden"));
+    EXPECT_EQ(nextItemLine(QStringLiteral("Luden"), 1, Lang::en), QStringLiteral("Next item: Luden · 1 gold to go"));
+    EXPECT_EQ(nextItemLine(QStringLiteral("Luden"), 12345, Lang::hu),
+              L10n::text(L10n::Key::nextItem, Lang::hu, {QStringLiteral("Luden")}) + QStringLiteral(" · ") +
+                  L10n::text(L10n::Key::goldMissing, Lang::hu, {QStringLiteral("12\u00A0345")}));
+}
+
+TEST_F(GameInPlay, GoldRowsByLane) {
+    using Row = GoldRow;
+    EXPECT_EQ(laneGoldRows(m.model()),
+              (std::vector<Row>{{QStringLiteral("Mid"), -2450, 3350}, {QStringLiteral("Team"), 750 - 4000, 4750}}));
+    const view::Game p = page();
+    ASSERT_TRUE(p.gold);
+    EXPECT_EQ(p.gold->title, "Gold difference");
+    EXPECT_EQ(p.gold->rows[0].text, "\u22122,450");
+    EXPECT_EQ(p.gold->foot, "← your team's lead · theirs →");
+
+    // A support: no own-lane row without an enemy support, a bottom-lane row with both sides.
+    Player me = livePlayer("Ahri", "UTILITY", "ORDER", {1055});
+    m.model().me.set(me);
+    m.model().players.set({me, livePlayer("Zed", "MIDDLE", "CHAOS", {6655}), livePlayer("Jinx", "BOTTOM", "CHAOS", {3006}),
+                           livePlayer("Lux", "BOTTOM", "ORDER", {1001})});
+    const auto rows = laneGoldRows(m.model());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Row{QStringLiteral("Bot lane · 2v2"), 750 - 1100, 1850}));
+    EXPECT_EQ(rows[1].label, QStringLiteral("Team"));
+
+    m.match().unsupported.set(true);
+    EXPECT_TRUE(laneGoldRows(m.model()).empty());
+}
+
+TEST_F(GameInPlay, EnemyFactsMatchupAndPlayers) {
+    m.match().theirProfile.set(model::Match::TeamProfile{client::ChampSelect::DamageProfile::magic, {QStringLiteral("Zed")}, 3});
+    m.match().counterTarget.set(QStringLiteral("Zed"));
+    m.match().laneOpponent.set(238);
+    view::Game p = page();
+    ASSERT_TRUE(p.enemy);
+    EXPECT_EQ(p.enemy->title, "Enemy team");
+    ASSERT_EQ(p.enemy->lines.size(), 2u);
+    EXPECT_EQ(p.enemy->lines[0].text, "Mostly magic damage  based on 3/5 champions");
+    EXPECT_EQ(p.enemy->lines[0].tint, view::Tint::mist);
+    EXPECT_EQ(p.enemy->lines[1].text, "Frontline: Zed");
+    EXPECT_EQ(p.enemy->lines[1].tint, view::Tint::haze);
+    ASSERT_TRUE(p.matchup);
+    EXPECT_EQ(p.matchup->title, "Matchup vs Zed");
+    ASSERT_TRUE(p.players);
+    ASSERT_EQ(p.players->rows.size(), 3u);  // mid, and each bottom laner without an opponent
+    EXPECT_EQ(p.players->rows[0].lane, "Mid");
+    EXPECT_TRUE(p.players->rows[0].ours->mine);
+    EXPECT_TRUE(p.players->rows[0].theirs->opponent);
+
+    m.match().theirProfile.set(model::Match::TeamProfile{std::nullopt, {}, 5});
+    p = page();
+    ASSERT_EQ(p.enemy->lines.size(), 1u);
+    EXPECT_EQ(p.enemy->lines[0].text, "No frontline");
+}
+
+// Without the OP.GG build the page keeps what needs no build and shows the loading line.
+TEST_F(GameInPlay, WithoutABuildThePendingLineAndNoBuildBlocks) {
+    m.match().build.set(std::nullopt);
+    m.match().loading.set(true);
+    m.model().gameTime.set(100);
+    m.model().objectives.set({timer(records::Objective::Kind::dragon, records::Objective::State::up, 0)});
+    Player me = *m.model().me.get();
+    me.isDead = true;
+    me.respawnTimer = 12.2;
+    m.model().me.set(me);
+    const view::Game p = page();
+    ASSERT_TRUE(p.pending);
+    EXPECT_EQ(p.pending->text, "Loading from OP.GG…");
+    EXPECT_FALSE(p.build);
+    EXPECT_FALSE(p.skills || p.items || p.matchup || p.enemy || p.gold || p.players);
+    EXPECT_TRUE(p.champion);
+    EXPECT_FALSE(p.objectives.empty());
+    EXPECT_EQ(p.respawn, "Respawn in 13 s");
+    EXPECT_FALSE(p.cards.empty());
+
+    m.match().build.set(league::Build{});
+    EXPECT_FALSE(page().pending) << "no pending line beside a build";
+}
+
+TEST_F(GameInPlay, NoticeOfAGameStartedWithoutChampionSelect) {
+    EXPECT_FALSE(page().notice);
+    m.match().startedInGame.set(true);
+    EXPECT_EQ(page().notice, L10n::text(L10n::Key::midGameStart, Lang::en).toStdString());
+    m.model().phase.set(model::phases::endOfGame);  // no longer the game step
+    EXPECT_FALSE(page().notice);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/players_card.h"
 
+#include "shell/scout_texts.h"
 #include "shell_test_model.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,80 @@ TEST(PlayerSide, ScoresDefaultToZero) {
     side = playerSide(m.model(), p, false, true);
     EXPECT_EQ(side.tint, view::Tint::alert);
     EXPECT_EQ(side.line, "your likely lane opponent");
+}
+
+// The scout card kept from champion select: name, short rank, premade group, first tag,
+// and for an enemy jungler his jungle habits.
+TEST(PlayerSide, TheScoutCardOfThePlayer) {
+    test::ShellModel m;
+    Player lee = player("LeeSin", "JUNGLE", "CHAOS");
+    lee.riotIdGameName = QStringLiteral("Blind Monk");
+    lee.riotIdTagLine = QStringLiteral("EUW");
+    scouting::PlayerCard card;
+    card.riotId = QStringLiteral("Blind Monk#EUW");
+    card.championId = 64;
+    card.lane = QStringLiteral("jungle");
+    card.state = scouting::PlayerCard::State::data;
+    card.rank = opgg::LeagueEntry{QStringLiteral("RANKED_SOLO_5x5"), QStringLiteral("GOLD"), QStringLiteral("II"), 40, 66, 54, {}};
+    card.premade = 2;
+    opgg::OPGGProfile profile;
+    profile.champions = {opgg::OPGGProfile::Champion{64, 20, 12, 0, 0, 0, 0, 0, 0, 0, 0}};
+    profile.jungle[64] = opgg::OPGGProfile::Jungle{10, 125, 480, 3, 6};
+    card.profile = profile;
+    m.match().players.set({card});
+
+    view::Side side = playerSide(m.model(), lee, false, true);
+    EXPECT_EQ(side.line, "Blind Monk · Gold II · your likely lane opponent");
+    ASSERT_TRUE(side.premade);
+    EXPECT_EQ(side.premade->group, 2);
+    EXPECT_EQ(side.premade->label, "Premade group 2");
+    ASSERT_TRUE(side.tag);  // 12 won of 20 on the champion
+    EXPECT_EQ(side.tag->text, "Great with");
+    EXPECT_TRUE(side.tag->good);
+    EXPECT_EQ(side.tag->spoken, "Great with");
+    EXPECT_EQ(side.jungler, "10 games · Monsters in the enemy jungle 12.5/game · Jungle CS at 10 min 48 · "
+                            "First Scuttle Crab 0.6/game · Early invades 30%");
+    EXPECT_NE(side.spoken.find("Gold II · 55% (120)"), std::string::npos) << side.spoken;
+    EXPECT_NE(side.spoken.find("Premade group 2"), std::string::npos) << side.spoken;
+    EXPECT_NE(side.spoken.find(*side.jungler), std::string::npos) << side.spoken;
+
+    // Too few jungle games, then a card the scout hid: no card facts at all.
+    profile.jungle[64].games = 4;
+    card.profile = profile;
+    m.match().players.set({card});
+    EXPECT_EQ(playerSide(m.model(), lee, false, false).jungler, "Jungle: not enough data on this champion");
+    card.state = scouting::PlayerCard::State::hidden;
+    m.match().players.set({card});
+    side = playerSide(m.model(), lee, false, false);
+    EXPECT_FALSE(side.line);
+    EXPECT_FALSE(side.premade || side.tag || side.jungler);
+}
+
+TEST(PlayerMatchesTierText, ShortAndFullForms) {
+    scouting::PlayerCard card;
+    EXPECT_FALSE(playerMatchesTierText(Lang::en, true, true, card)) << "no rank and no games";
+    card.rank = opgg::LeagueEntry{{}, QStringLiteral("GOLD"), QStringLiteral("II"), {}, 0, 0, {}};
+    EXPECT_EQ(playerMatchesTierText(Lang::en, true, false, card), QStringLiteral("Gold II"));
+    EXPECT_EQ(playerMatchesTierText(Lang::en, false, false, card), QStringLiteral("Gold II")) << "no games: no rate";
+    card.rank->wins = 66;
+    card.rank->losses = 54;
+    card.championId = 64;
+    opgg::OPGGProfile profile;
+    profile.champions = {opgg::OPGGProfile::Champion{64, 42, 24, 0, 0, 0, 0, 0, 0, 0, 0}};
+    profile.matchesTier = opgg::LeagueEntry{{}, QStringLiteral("PLATINUM"), QStringLiteral("IV"), {}, {}, {}, {}};
+    card.profile = profile;
+    EXPECT_EQ(playerMatchesTierText(Lang::en, true, true, card), QStringLiteral("Gold II · 42 games 57%"));
+    EXPECT_EQ(playerMatchesTierText(Lang::en, false, false, card),
+              QStringLiteral("Gold II · 55% (120) · games avg Platinum IV"));
+    profile.champions[0].games = 0;
+    card.profile = profile;
+    EXPECT_FALSE(gamesCountShort(Lang::en, card));
+}
+
+TEST(DecimalText, LocaleDigits) {
+    EXPECT_EQ(decimalText(1, Lang::en, 12.24), QStringLiteral("12.2"));
+    EXPECT_EQ(decimalText(1, Lang::hu, 12.5), QStringLiteral("12,5"));
+    EXPECT_EQ(decimalText(0, Lang::en, 47.6), QStringLiteral("48"));
 }
 
 TEST(PlayersCard, LanePairsWithGoldAndTheLaneOpponent) {

@@ -266,5 +266,37 @@ TEST(ServeLoop, ASettingsCommandShowsInTheNextRound) {
     EXPECT_TRUE(out.front().starts_with(R"({"snapshot":)"));
 }
 
+// The media line of the model's recordings goes out before the snapshot, and again only when
+// it changes.
+TEST(ServeLoop, TheMediaStepSendsTheModelsMediaLine) {
+    ServeLoop::Parts parts;
+    parts.roundDuties.media = true;
+    LoopRig rig(std::move(parts));
+    const QString video = rig.dir.file(QStringLiteral("a.mp4"));
+    const QString id = QStringLiteral("0123456789abcdef0123456789abcdef");
+    rig.loop->start();
+    rig.clock.advance(std::chrono::milliseconds(250));
+    ASSERT_EQ(rig.output().size(), 1u) << "no recordings: the empty media line is not sent";
+
+    recording::Saved saved;
+    saved.video = video;
+    saved.hasVideo = true;
+    rig.model->matchesView.mutate([&](model::MatchesView& v) {
+        v.recordings = {saved};
+        v.mediaIds = {{video, id}};
+    });
+    rig.clock.advance(std::chrono::milliseconds(250));
+    const recording::MediaLine media = rig.model->mediaLine();
+    ASSERT_EQ(media.files.size(), 1u);
+    const std::vector<std::string> out = rig.output();
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0], mediaLineText(MediaLine{media.folders, media.files}));
+    EXPECT_NE(out[0].find(id.toStdString()), std::string::npos);
+
+    rig.model->phase.set(QStringLiteral("Lobby"));  // another round, the same media
+    rig.clock.advance(std::chrono::milliseconds(250));
+    for (const std::string& line : rig.output()) EXPECT_FALSE(line.starts_with(R"({"t":"media")")) << line;
+}
+
 }  // namespace
 }  // namespace tovlin::shell

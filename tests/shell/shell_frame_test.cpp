@@ -147,6 +147,21 @@ TEST_F(FrameTest, ManualStepAndPhaseStep) {
     EXPECT_FALSE(s.liveDot);
 }
 
+TEST_F(FrameTest, CoachDotAndFullNoticeComeFromTheirPresenters) {
+    EXPECT_FALSE(shellFrame(model()).coachDot);
+    EXPECT_FALSE(shellFrame(model()).fullNotice);
+    coach::Overview overview;
+    overview.position = QStringLiteral("adc");
+    overview.games = {1, 2};
+    model().coachNew.set(overview);
+    model().shellNotices = true;
+    model().fullNotices.set(1);
+    const view::Shell s = shellFrame(model());
+    EXPECT_EQ(s.coachDot, "Your new overview is ready (ADC, 2 games)");
+    ASSERT_TRUE(s.fullNotice);
+    EXPECT_EQ(s.fullNotice->n, 1);
+}
+
 TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
     model().phase.set(model::phases::lobby);
     model().queueName.set(QStringLiteral("Ranked Solo/Duo"));

@@ -106,5 +106,30 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     EXPECT_EQ(lobbyOffered(model), model.lobbyHasSlots());
 }
 
+// The rune page commands need a shown build with its primary tree, not merely a build.
+TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
+    test::ShellModel m;
+    auto& model = m.model();
+    model.clientRunning.set(true);
+    model.phase.set(model::phases::champSelect);
+    model.manualStep.set(view::Step::build);
+    m.match().unsupported.set(false);
+    league::Build build;
+    build.primaryStyleId = 8100;
+    build.perkIds = {8112};
+    m.match().build.set(build);
+    EXPECT_FALSE(buildOffered(model)) << "a build without a pick shows nothing";
+
+    m.match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, true};
+    EXPECT_FALSE(buildOffered(model)) << "the static data know no tree 8100";
+
+    auto data = std::make_shared<gamedata::GameData>(model.gameData());
+    data->trees[8100] = {{8112, 8124}};
+    model.game.set(data);
+    EXPECT_TRUE(buildOffered(model));
+    model.page.set(view::Page::settings);
+    EXPECT_FALSE(buildOffered(model));
+}
+
 }  // namespace
 }  // namespace tovlin::shell

@@ -480,15 +480,15 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     QByteArray burst;
     for (int i = 0; i < pairs; ++i) {
         const QString phase = i % 2 ? phases::champSelect : phases::readyCheck;
-        burst += test::websocket::frame(
-            test::websocket::text, R"([8,"OnJsonApiEvent",{"data":)" + phaseText(phase) + R"(,"eventType":"Update","uri":")" +
+        burst += tovlin::test::websocket::frame(
+            tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":)" + phaseText(phase) + R"(,"eventType":"Update","uri":")" +
                                        phasePath + R"("}])");
-        burst += test::websocket::frame(test::websocket::text,
+        burst += tovlin::test::websocket::frame(tovlin::test::websocket::text,
                                         R"([8,"OnJsonApiEvent",{"data":{"state":"InProgress","timer":)" +
                                             QByteArray::number(i) + R"(},"eventType":"Update","uri":")" + readyCheckPath +
                                             R"("}])");
     }
-    burst += test::websocket::frame(test::websocket::text, R"([8,"OnJsonApiEvent",{"data":"ReadyCheck","eventType":"Update","uri":")" +
+    burst += tovlin::test::websocket::frame(tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":"ReadyCheck","eventType":"Update","uri":")" +
                                                                phasePath + R"("}])");
     rig.client->sendRaw(burst);
     const auto settled = [&] {

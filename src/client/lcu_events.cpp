@@ -33,9 +33,11 @@ std::optional<Event> fromFrame(const json::Json& frame) {
     return event;
 }
 
-std::optional<Event> parse(const QString& message) {
-    const QByteArray utf8 = message.toUtf8();
-    const auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+std::optional<Event> parse(QString message) {
+    QByteArray utf8 = message.toUtf8();
+    message = QString();
+    std::optional<json::Json> parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    utf8 = QByteArray();
     if (!parsed) return std::nullopt;
     return fromFrame(*parsed);
 }

@@ -60,19 +60,16 @@ void LCUSocket::start(int port, const std::optional<QString>& password) {
     m_socket.reset(new QWebSocket());
     QWebSocket* ws = m_socket.get();
     ws->setProxy(QNetworkProxy::NoProxy);
+    ws->setMaxAllowedIncomingFrameSize(maxMessageSize);
     ws->setMaxAllowedIncomingMessageSize(maxMessageSize);
 
     QObject::connect(ws, &QWebSocket::connected, ws, [this] {
         m_open = true;
         wake();
     });
-    QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [this](const QString& message) {
-        m_inbox.push_back(message);
-        wake();
-    });
+    QObject::connect(ws, &QWebSocket::textMessageReceived, ws, [this](const QString& message) { keep(message); });
     QObject::connect(ws, &QWebSocket::binaryMessageReceived, ws, [this](const QByteArray& message) {
-        m_inbox.push_back(QString::fromUtf8(message));
-        wake();
+        keep(QString::fromUtf8(message));
     });
     QObject::connect(ws, &QWebSocket::pong, ws, [this](quint64, const QByteArray&) {
         if (!m_ping) return;
@@ -119,6 +116,21 @@ QCoro::Task<> LCUSocket::handshake(QNetworkRequest request, TaskContext context)
     m_socket->abort();
 }
 
+void LCUSocket::keep(QString message) {
+    if (m_failure) return;
+    const qsizetype bytes = message.size() * static_cast<qsizetype>(sizeof(QChar));
+    if (m_inboxBytes + bytes > m_options.inboxBytes) {
+        m_inbox.clear();
+        m_inboxBytes = 0;
+        fail(QWebSocketProtocol::CloseCodeTooMuchData, "League client event socket: too many messages unread");
+        m_socket->close(QWebSocketProtocol::CloseCodeTooMuchData);
+        return;
+    }
+    m_inboxBytes += bytes;
+    m_inbox.push_back(std::move(message));
+    wake();
+}
+
 void LCUSocket::fail(int code, const std::string& what) {
     if (!m_failure) m_failure.emplace(code, what);
     if (m_ping) std::exchange(m_ping, nullptr)->wake.cancel();
@@ -151,6 +163,7 @@ QCoro::Task<QString> LCUSocket::receive(CancelToken token) {
     if (!m_inbox.empty()) {
         QString message = std::move(m_inbox.front());
         m_inbox.pop_front();
+        m_inboxBytes -= message.size() * static_cast<qsizetype>(sizeof(QChar));
         co_return message;
     }
     if (m_failure) throw *m_failure;

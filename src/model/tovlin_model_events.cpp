@@ -157,10 +157,12 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             if (!alive) co_return;
             startRegionRead(client);
         };
-        client::LCUSocket::OnEvent onEvent = [this, made = alive](client::LCUEvents::Event event) -> QCoro::Task<> {
+        // Events that came together are kept in their order and answered by one tick.
+        client::LCUSocket::OnEvents onEvents = [this, made = alive](std::vector<client::LCUEvents::Event> events)
+            -> QCoro::Task<> {
             const ModelGuard alive = made;
             if (!alive || !pushed) co_return;
-            storePushed(event.path, resultOf(std::move(event.value)));
+            for (client::LCUEvents::Event& event : events) storePushed(event.path, resultOf(std::move(event.value)));
             co_await requestTick();
             if (!alive) co_return;
             if (lcu) startRegionRead(*lcu);
@@ -171,7 +173,7 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             co_await requestTick();
         };
         // pitfall: co_await temporary
-        auto session = client::LCUSocket::subscribe(*socket, timing.eventPing, std::move(onOpen), std::move(onEvent),
+        auto session = client::LCUSocket::subscribe(*socket, timing.eventPing, std::move(onOpen), std::move(onEvents),
                                                     context.token(), *clock, std::move(onPing));
         const client::LCUSocket::Result result = co_await std::move(session);
         if (!alive) co_return;

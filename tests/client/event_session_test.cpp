@@ -6,6 +6,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_league_client.h"
 #include "support/log_capture.h"
+#include "support/websocket_frames.h"
 
 #include <QNetworkReply>
 #include <QTcpServer>
@@ -21,6 +22,8 @@ using test::FakeLeagueClient;
 // Runs one session in the background; the test drives the fake meanwhile.
 struct Background {
     std::vector<LCUEvents::Event> events;
+    int calls = 0;                       // handler calls
+    std::shared_ptr<Completion> hold;   // while unset, the handler waits on it
     std::optional<LCUSocket::Result> result;
     bool opened = false;
     CancelToken token;
@@ -41,9 +44,10 @@ struct Background {
                 self.opened = true;
                 co_return;
             },
-            [&self](LCUEvents::Event e) -> QCoro::Task<> {
-                self.events.push_back(std::move(e));
-                co_return;
+            [&self](std::vector<LCUEvents::Event> batch) -> QCoro::Task<> {
+                ++self.calls;
+                for (auto& e : batch) self.events.push_back(std::move(e));
+                if (const auto hold = self.hold) co_await *hold;
             },
             self.token, *options.clock);
     }
@@ -66,6 +70,8 @@ TEST(EventSession, EventsArriveInOrder) {
     EXPECT_EQ(upgrade.header("Sec-WebSocket-Protocol"), "wamp");
 
     fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"ChampSelect\"");
+    // Handed over before the next phase comes, so neither phase replaces the other.
+    ASSERT_TRUE(test::spinUntil([&] { return session.events.size() == 1; }));
     fake.sendText("[5,\"OnJsonApiEvent\"]");
     fake.sendText("not json at all");
     fake.sendEvent(QStringLiteral("/lol-lobby/v2/lobby/members"), QStringLiteral("Update"), "[]");
@@ -113,6 +119,123 @@ TEST(EventSession, LargeEventsPassWhole) {
     session.token.cancel();
     ASSERT_TRUE(session.finished());
     EXPECT_EQ(session.result->code, 0);
+}
+
+// A socket that counts the messages taken from it.
+class Counted final : public EventSocket {
+public:
+    explicit Counted(std::unique_ptr<EventSocket> inner) : m_inner(std::move(inner)) {}
+    int taken = 0;
+
+    QCoro::Task<> send(QString text) override { co_await m_inner->send(std::move(text)); }
+    QCoro::Task<QString> receive(CancelToken token) override {
+        QString message = co_await m_inner->receive(token);
+        ++taken;
+        co_return message;
+    }
+    QCoro::Task<> ping(CancelToken token) override { co_await m_inner->ping(token); }
+    void cancel() override { m_inner->cancel(); }
+
+private:
+    std::unique_ptr<EventSocket> m_inner;
+};
+
+QCoro::Task<> serve(EventSocket& socket, Background& self) {
+    self.result = co_await LCUSocket::subscribe(
+        socket, 30s, [&self]() -> QCoro::Task<> {
+            self.opened = true;
+            co_return;
+        },
+        [&self](std::vector<LCUEvents::Event> batch) -> QCoro::Task<> {
+            ++self.calls;
+            for (auto& e : batch) self.events.push_back(std::move(e));
+            if (const auto hold = self.hold) co_await *hold;
+        },
+        self.token);
+}
+
+TEST(EventSession, ABurstWhileTheHandlerIsBusyIsHandedOverAsTheNewestEventOfEachPath) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Counted socket(LCUSocket::open(fake.port(), fake.password()));
+    Background session;
+    session.hold = std::make_shared<Completion>();
+    auto task = serve(socket, session);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1 && session.opened; }));
+
+    fake.sendEvent(LCUEvents::lobbyPath, QStringLiteral("Delete"), std::nullopt);
+    ASSERT_TRUE(test::spinUntil([&] { return session.calls == 1; }));  // and held there
+    constexpr int pairs = 3000;
+    for (int i = 0; i < pairs; ++i) {
+        fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"),
+                       i % 2 ? QByteArray("\"ChampSelect\"") : QByteArray("\"ReadyCheck\""));
+        fake.sendEvent(LCUEvents::readyCheckPath, QStringLiteral("Update"),
+                       R"({"state":"InProgress","timer":)" + QByteArray::number(i) + '}');
+        fake.sendText("not an event");
+    }
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"InProgress\"");
+    ASSERT_TRUE(test::spinUntil([&] { return socket.taken == 1 + 3 * pairs + 1; }, 30s));
+    EXPECT_EQ(session.calls, 1);
+
+    session.hold->set();
+    session.hold.reset();
+    ASSERT_TRUE(test::spinUntil([&] { return session.calls == 2; }));
+    test::drainEvents();
+    EXPECT_EQ(session.calls, 2);
+    ASSERT_EQ(session.events.size(), 3u);
+    // The phase came again after the last ready check, so it comes last.
+    EXPECT_EQ(session.events[1].path, LCUEvents::readyCheckPath);
+    ASSERT_TRUE(session.events[1].as<ReadyCheck>());
+    EXPECT_EQ(session.events[1].as<ReadyCheck>()->timer, std::optional<double>(pairs - 1));
+    EXPECT_EQ(session.events[2].path, LCUEvents::phasePath);
+    EXPECT_EQ(*session.events[2].as<QString>(), QStringLiteral("InProgress"));
+
+    session.token.cancel();
+    ASSERT_TRUE(session.finished());
+    EXPECT_EQ(session.result->code, 0);
+}
+
+TEST(EventSession, AFrameOverTheCapEndsTheSessionBeforeItsPayloadAndTheNextSessionWorks) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    Background session;
+    session.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1 && session.opened; }));
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"Lobby\"");
+    ASSERT_TRUE(test::spinUntil([&] { return session.events.size() == 1; }));
+
+    // Only the head and a little of the payload are ever sent: the socket must not wait for the rest.
+    constexpr quint64 overCap = 16 * 1024 * 1024 + 1;
+    fake.sendRaw(test::websocket::frameHeader(test::websocket::text, overCap) + QByteArray(1024, ' '));
+    ASSERT_TRUE(session.finished());
+    EXPECT_TRUE(session.result->subscribed);
+    EXPECT_EQ(session.result->code, 1009);
+    EXPECT_EQ(session.events.size(), 1u);
+
+    Background next;
+    next.start(fake.port(), fake.password(), 30s);
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1 && next.opened; }));
+    fake.sendEvent(LCUEvents::phasePath, QStringLiteral("Update"), "\"ChampSelect\"");
+    ASSERT_TRUE(test::spinUntil([&] { return next.events.size() == 1; }));
+    EXPECT_EQ(*next.events[0].as<QString>(), QStringLiteral("ChampSelect"));
+    next.token.cancel();
+    ASSERT_TRUE(next.finished());
+}
+
+TEST(EventSession, UnreadMessagesPastTheInboxBoundFailTheSocket) {
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    auto socket = LCUSocket::open(fake.port(), fake.password(), LCUSocket::Options{.inboxBytes = 64 * 1024});
+    ASSERT_TRUE(test::runTask(socket->send(QStringLiteral(R"([5,"OnJsonApiEvent"])"))));
+    ASSERT_TRUE(test::spinUntil([&] { return fake.subscriptionCount() == 1; }));
+    // Nobody reads: about 100 KiB of text waits before the socket gives up.
+    for (int i = 0; i < 50; ++i)
+        fake.sendEvent(LCUEvents::lobbyPath, QStringLiteral("Update"), '"' + QByteArray(1000, 'x') + '"');
+    ASSERT_TRUE(test::spinUntil([&] { return !fake.closeCodesReceived().empty(); }));
+    EXPECT_EQ(fake.closeCodesReceived().front(), 1009);
+    const auto failure = test::thrownBy<EventSocketError>(socket->receive({}));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->code(), 1009);
 }
 
 TEST(EventSession, PingsKeepItOpenAndAMissingPongEndsIt) {
@@ -227,7 +350,7 @@ TEST(EventSession, AThrowingHandlerEndsTheSession) {
     auto socket = LCUSocket::open(fake.port(), fake.password());
     std::optional<LCUSocket::Result> result;
     auto task = [](LCUSocket& s, std::optional<LCUSocket::Result>& out) -> QCoro::Task<> {
-        out = co_await LCUSocket::subscribe(s, 30s, nullptr, [](LCUEvents::Event) -> QCoro::Task<> {
+        out = co_await LCUSocket::subscribe(s, 30s, nullptr, [](std::vector<LCUEvents::Event>) -> QCoro::Task<> {
             throw std::runtime_error("boom");
             co_return;
         });

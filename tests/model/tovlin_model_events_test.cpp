@@ -8,6 +8,7 @@
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
+#include "support/websocket_frames.h"
 
 #include <QFile>
 
@@ -450,6 +451,60 @@ TEST(EventStream, TheModelGoingAwayEndsItsTasks) {
     rig.advance(30s);
     tovlin::test::spinUntil([] { return false; }, 100ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.client->sessionCount() == 0; }));
+}
+
+
+// Requests to the REST routes, the socket's upgrades left out.
+int restReads(const ModelRig& rig) { return static_cast<int>(rig.client->requests().size()) - upgrades(rig); }
+
+QByteArray phaseText(const QString& phase) { return '"' + phase.toUtf8() + '"'; }
+
+TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    TovlinModel& m = rig.model();
+    openSession(m);
+
+    // What one tick reads when the phase moves to the ready check and back.
+    rig.client->clearRequests();
+    int oneTick = 0;
+    for (const QString& phase : {phases::readyCheck, phases::champSelect}) {
+        markTicks(m);
+        rig.client->sendEvent(QString::fromUtf8(phasePath), QStringLiteral("Update"), phaseText(phase));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking && m.phase.get() == phase; }));
+        oneTick = std::max(oneTick, restReads(rig));
+        rig.client->clearRequests();
+    }
+
+    constexpr int pairs = 3000;
+    QByteArray burst;
+    for (int i = 0; i < pairs; ++i) {
+        const QString phase = i % 2 ? phases::champSelect : phases::readyCheck;
+        burst += tovlin::test::websocket::frame(
+            tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":)" + phaseText(phase) + R"(,"eventType":"Update","uri":")" +
+                                       phasePath + R"("}])");
+        burst += tovlin::test::websocket::frame(tovlin::test::websocket::text,
+                                        R"([8,"OnJsonApiEvent",{"data":{"state":"InProgress","timer":)" +
+                                            QByteArray::number(i) + R"(},"eventType":"Update","uri":")" + readyCheckPath +
+                                            R"("}])");
+    }
+    burst += tovlin::test::websocket::frame(tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":"ReadyCheck","eventType":"Update","uri":")" +
+                                                               phasePath + R"("}])");
+    rig.client->sendRaw(burst);
+    const auto settled = [&] {
+        if (m.ticking || !m.pushed) return false;
+        const auto kept = m.pushed->find(QString::fromUtf8(phasePath));
+        if (kept == m.pushed->end()) return false;
+        const auto* payload = std::get_if<client::LCUEvents::Payload>(&kept->second.value);
+        const auto* phase = payload ? std::get_if<QString>(payload) : nullptr;
+        return phase && *phase == phases::readyCheck && m.phase.get() == phases::readyCheck;
+    };
+    ASSERT_TRUE(tovlin::test::spinUntil(settled, 30s));
+    tovlin::test::drainEvents();
+    EXPECT_LE(restReads(rig), oneTick);
+    const auto check = read<client::ReadyCheck>(m, readyCheckPath);
+    ASSERT_TRUE(check.has_value());
+    EXPECT_EQ(check->timer, std::optional<double>(pairs - 1));
 }
 
 }  // namespace

@@ -293,6 +293,11 @@ void FakeLeagueClient::sendText(const QByteArray& text) { sendToSessions(websock
 
 void FakeLeagueClient::sendBinary(const QByteArray& bytes) { sendToSessions(websocket::binary, bytes); }
 
+void FakeLeagueClient::sendRaw(const QByteArray& bytes) {
+    for (auto& [socket, c] : m_connections)
+        if (c->websocket && !c->closeSent && c->socket) c->socket->write(bytes);
+}
+
 void FakeLeagueClient::closeSessions(int code, const QByteArray& reason) {
     for (auto& [socket, c] : m_connections) {
         if (!c->websocket || c->closeSent || !c->socket) continue;

@@ -92,6 +92,8 @@ public:
     void sendEvent(const QString& uri, const QString& eventType, const std::optional<QByteArray>& data);
     void sendText(const QByteArray& text);
     void sendBinary(const QByteArray& bytes);
+    // Bytes as they are, framed or not (a frame's head alone, a payload in pieces).
+    void sendRaw(const QByteArray& bytes);
     // Ends every session with a close frame, or cuts the connections without one.
     void closeSessions(int code, const QByteArray& reason = {});
     void dropSessions();

@@ -9,9 +9,12 @@ QByteArray acceptKey(const QByteArray& key) {
 }
 
 QByteArray frame(int opcode, const QByteArray& payload, bool fin) {
+    return frameHeader(opcode, static_cast<quint64>(payload.size()), fin) + payload;
+}
+
+QByteArray frameHeader(int opcode, quint64 size, bool fin) {
     QByteArray out;
     out.append(static_cast<char>((fin ? 0x80 : 0x00) | (opcode & 0x0F)));
-    const auto size = static_cast<quint64>(payload.size());
     if (size < 126) {
         out.append(static_cast<char>(size));
     } else if (size <= 0xFFFF) {
@@ -22,7 +25,7 @@ QByteArray frame(int opcode, const QByteArray& payload, bool fin) {
         out.append(static_cast<char>(127));
         for (int shift = 56; shift >= 0; shift -= 8) out.append(static_cast<char>((size >> shift) & 0xFF));
     }
-    return out + payload;
+    return out;
 }
 
 QByteArray closeFrame(int code, const QByteArray& reason) {

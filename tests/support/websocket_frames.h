@@ -15,6 +15,8 @@ enum Opcode { continuation = 0x0, text = 0x1, binary = 0x2, close = 0x8, ping = 
 
 // One whole frame from the server (never masked).
 [[nodiscard]] QByteArray frame(int opcode, const QByteArray& payload, bool fin = true);
+// The head of a frame whose payload of `size` bytes is to follow.
+[[nodiscard]] QByteArray frameHeader(int opcode, quint64 size, bool fin = true);
 [[nodiscard]] QByteArray closeFrame(int code, const QByteArray& reason = {});
 
 struct Frame {

@@ -61,6 +61,8 @@ Item {
                     shell: root.shell
                     railless: root.railless
                     reduced: root.reduced
+                    ringShown: pageArea.ringShown
+                    trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host && root.host.settings ? root.host.settings.groups || null : null
                     group: SettingsGroup.group
                     onGroupChosen: (group) => SettingsGroup.group = group
@@ -70,6 +72,7 @@ Item {
                 }
                 // The preview mark.
                 Rectangle {
+                    id: previewMark
                     objectName: "previewMark"
                     visible: !!root.shell.preview
                     anchors.right: parent.right
@@ -111,6 +114,7 @@ Item {
             }
 
             PageArea {
+                id: pageArea
                 objectName: "pageArea"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

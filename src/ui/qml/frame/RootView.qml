@@ -8,7 +8,8 @@ Item {
     id: root
     objectName: "rootView"
     property var host: null
-    property bool reduced: false
+    // Follows the desktop's reduced-motion setting unless set.
+    property bool reduced: Motion.reduced
     readonly property var shell: host && host.shell ? host.shell : ({})
     readonly property bool railless: width < 1100
     readonly property string skin: shell.skin || "a"

@@ -263,5 +263,20 @@ TEST_F(MainWindow, TheClientOffHintWrapsAtTheNarrowestWindow) {
     EXPECT_LE(hint->property("contentWidth").toDouble(), hint->width() + 0.5);
 }
 
+// A check that opens while the window is up lays out the button with its label and the hint
+// after it.
+TEST_F(MainWindow, AReadyCheckOpeningLaterLaysOutItsButtonAndHint) {
+    openReadyCheck(model::ReadyCheckState::open);
+    QQuickItem* button = item("readyAcceptButton");
+    QQuickItem* line = item("readyLine");
+    ASSERT_TRUE(shown(button) && shown(line));
+    EXPECT_FALSE(button->property("text").toString().isEmpty());
+    EXPECT_GE(button->width(), button->implicitWidth() - 0.5);
+    EXPECT_GT(button->width(), 40);
+    const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRectF l = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+    EXPECT_GE(l.left(), b.right()) << l.left() << " " << b.right();
+}
+
 }  // namespace
 }  // namespace tovlin::ui

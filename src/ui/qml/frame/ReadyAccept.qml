@@ -74,7 +74,6 @@ RowLayout {
     }
 
     Text {
-        id: readyLine
         objectName: "readyLine"
         visible: control.state_ !== "accepted" && text.length > 0
         text: control.check && control.check.line && (control.state_ === "failed" || control.hint) ? control.check.line.text : ""
@@ -83,11 +82,6 @@ RowLayout {
         maximumLineCount: 2
         wrapMode: Text.Wrap
         elide: Text.ElideRight
-        Layout.fillWidth: true
-    }
-    // Takes the rest of the row when no line does, so the pieces before it keep their places.
-    Item {
-        visible: !readyLine.visible
         Layout.fillWidth: true
     }
 }

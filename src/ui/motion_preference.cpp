@@ -42,6 +42,7 @@ MotionPreference::MotionPreference(std::optional<QString> forced, QDBusConnectio
         return;
     }
     if (!m_bus.isConnected()) return;
+    qRegisterMetaType<QDBusVariant>();  // the slot below is matched by its type names
     m_bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
                   SLOT(settingChanged(QString, QString, QDBusVariant)));
     ask(gnomeGroup, gnomeKey);

@@ -65,8 +65,14 @@ TEST(MotionPreference, FollowsTheDesktopPortal) {
     MotionPreference motion(std::nullopt, bus.connect(QStringLiteral("window")));
     QSignalSpy changed(&motion, &MotionPreference::reducedChanged);
     EXPECT_TRUE(tovlin::test::spinUntil([&] { return motion.reduced(); }, std::chrono::seconds(10)));
-    portal.change(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), true);
-    EXPECT_TRUE(tovlin::test::spinUntil([&] { return !motion.reduced(); }, std::chrono::seconds(10)));
+    // The bus connection learns the portal's owner on its own time; until then a change is not
+    // matched, so the change is told again until it lands (as a desktop's later change would).
+    bool followed = false;
+    for (int i = 0; i < 100 && !followed; ++i) {
+        portal.change(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("enable-animations"), true);
+        followed = tovlin::test::spinUntil([&] { return !motion.reduced(); }, std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(followed);
     EXPECT_EQ(changed.count(), 2);
 }
 

@@ -18,11 +18,10 @@ RoundedPicture::RoundedPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setOpaquePainting(false);
 }
 
+// A provider may still hold an answer it was asked for, so an answer is only cancelled here; it
+// deletes itself once it has finished.
 RoundedPicture::~RoundedPicture() {
-    if (m_pending) {
-        m_pending->cancel();
-        m_pending->deleteLater();
-    }
+    if (m_pending) m_pending->cancel();
 }
 
 void RoundedPicture::setSource(const QUrl& source) {
@@ -61,7 +60,6 @@ void RoundedPicture::load() {
     const quint64 generation = ++m_generation;
     if (m_pending) {
         m_pending->cancel();
-        m_pending->deleteLater();
         m_pending = nullptr;
     }
     if (m_source.isEmpty()) {
@@ -91,18 +89,27 @@ void RoundedPicture::load() {
         auto* provider = static_cast<QQuickAsyncImageProvider*>(base);
         QQuickImageResponse* response = provider->requestImageResponse(id, wanted);
         m_pending = response;
-        QObject::connect(response, &QQuickImageResponse::finished, this, [this, generation, response] {
-            QImage image;
-            if (response->errorString().isEmpty()) {
-                if (QQuickTextureFactory* factory = response->textureFactory()) {
-                    image = factory->image();
-                    delete factory;
+        // Read where the answer finishes, while it is alive; the picture then lands here.
+        const QPointer<RoundedPicture> self = this;
+        QObject::connect(
+            response, &QQuickImageResponse::finished, response,
+            [self, generation, response] {
+                QImage image;
+                if (response->errorString().isEmpty()) {
+                    if (QQuickTextureFactory* factory = response->textureFactory()) {
+                        image = factory->image();
+                        delete factory;
+                    }
                 }
-            }
-            response->deleteLater();
-            if (m_pending == response) m_pending = nullptr;
-            landed(generation, std::move(image));
-        }, Qt::QueuedConnection);
+                response->deleteLater();
+                if (!self) return;
+                QMetaObject::invokeMethod(
+                    self.data(), [self, generation, image] {
+                        if (self) self->landed(generation, image);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
         break;
     }
     case QQmlImageProviderBase::Image: {

@@ -8,7 +8,11 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQuickAsyncImageProvider>
 #include <QQuickImageProvider>
+#include <QQuickTextureFactory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -16,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace tovlin::ui {
 namespace {
@@ -32,6 +37,31 @@ public:
             for (int x = 0; x < 40; ++x) image.setPixelColor(x, y, Qt::blue);
         if (size) *size = image.size();
         return image;
+    }
+};
+
+// Answers that finish only when the test says so, with a picture of the colour in their id.
+class HeldAnswer : public QQuickImageResponse {
+public:
+    explicit HeldAnswer(QColor colour) : m_colour(colour) {}
+    QQuickTextureFactory* textureFactory() const override {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(m_colour);
+        return QQuickTextureFactory::textureFactoryForImage(image);
+    }
+    void finish() { Q_EMIT finished(); }
+
+private:
+    QColor m_colour;
+};
+
+class HeldPictures : public QQuickAsyncImageProvider {
+public:
+    std::vector<QPointer<HeldAnswer>> asked;
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize&) override {
+        auto* answer = new HeldAnswer(QColor(id.section(QLatin1Char('/'), -1)));
+        asked.emplace_back(answer);
+        return answer;
     }
 };
 
@@ -114,6 +144,31 @@ TEST_F(RoundedPictures, CardArtCoversAndKeepsTheCardCorners) {
     named("art")->setProperty("url", QStringLiteral("https://static.test/missing.jpg"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return art->property("status").toInt() == RoundedPicture::Error; }));
     EXPECT_TRUE(near(at(100, 50), Qt::white));
+}
+
+// A late answer for an address no longer shown does not land over the new one, and an answer
+// that finishes after its picture is gone is dropped.
+TEST_F(RoundedPictures, OnlyTheLatestAddressLands) {
+    auto* held = new HeldPictures;
+    engine.addImageProvider(QStringLiteral("held"), held);
+    load(R"(RoundedPicture { objectName: "picture"; width: 20; height: 20; source: "image://held/red" })");
+    QQuickItem* picture = named("picture");
+    ASSERT_EQ(held->asked.size(), 1u);
+    picture->setProperty("source", QStringLiteral("image://held/blue"));
+    ASSERT_EQ(held->asked.size(), 2u);
+    held->asked[1]->finish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+    held->asked[0]->finish();  // the superseded red one, late
+    QCoreApplication::processEvents();
+    EXPECT_EQ(static_cast<RoundedPicture*>(picture)->image().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !held->asked[0]; })) << "a finished answer is deleted";
+
+    picture->setProperty("source", QStringLiteral("image://held/green"));
+    ASSERT_EQ(held->asked.size(), 3u);
+    delete picture;
+    held->asked[2]->finish();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !held->asked[2]; }));
 }
 
 TEST(CoverSource, KeepsTheAspectAndCentres) {

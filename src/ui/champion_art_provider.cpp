@@ -62,7 +62,8 @@ QQuickImageResponse* ChampionArtProvider::requestImageResponse(const QString& id
     auto* response = new ChampionArtResponse;
     const std::optional<Request> request = parseId(id);
     if (!request) {
-        response->finish({});
+        // Finished after the caller has connected to it, as every answer is.
+        QMetaObject::invokeMethod(m_home, [response] { response->finish({}); }, Qt::QueuedConnection);
         return response;
     }
     // The response lives until it has finished, so the load may hold it.

@@ -46,6 +46,7 @@ void NativePieces::install(QQmlEngine& engine) {
         registerPiece("Clocks", &NativePieces::clock);
         registerPiece("Alerts", &NativePieces::alerts);
         registerPiece("SettingsGroup", &NativePieces::settingsGroup);
+        registerPiece("Motion", &NativePieces::motion);
         return true;
     }();
     (void)registered;

@@ -2,6 +2,7 @@
 
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
+#include "ui/rounded_picture.h"
 #include "ui/snapshot_host.h"
 
 #include "foundation/log.h"
@@ -16,6 +17,7 @@ void registerQmlTypes() {
     static const bool done = [] {
         const char* uri = "Tovlin";
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/theme/Theme.qml")), uri, 1, 0, "Theme");
+        qmlRegisterType<RoundedPicture>(uri, 1, 0, "RoundedPicture");
         qmlRegisterUncreatableType<KeyedListModel>(uri, 1, 0, "KeyedListModel", QStringLiteral("made by the host"));
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         return true;

@@ -30,12 +30,26 @@ void forEachPart(S& state, F&& f) {
 
 }  // namespace
 
+namespace {
+
+// The model's property naming the host that serves it.
+const char* const hostProperty = "tovlinSnapshotHost";
+
+}  // namespace
+
 SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
     : QObject(parent), m_model(model), m_pool(this) {
     for (QVariant& part : m_parts) part = QVariant::fromValue(nullptr);
+    if (model) model->setProperty(hostProperty, QVariant::fromValue(static_cast<QObject*>(this)));
 }
 
-SnapshotHost::~SnapshotHost() = default;
+SnapshotHost::~SnapshotHost() {
+    if (m_model && m_model->property(hostProperty).value<QObject*>() == this) m_model->setProperty(hostProperty, QVariant());
+}
+
+SnapshotHost* SnapshotHost::of(const model::TovlinModel& model) {
+    return qobject_cast<SnapshotHost*>(model.property(hostProperty).value<QObject*>());
+}
 
 void SnapshotHost::apply(const view::ViewState& state) {
     std::array<bool, partCount> changed{};

@@ -59,6 +59,12 @@ public:
     [[nodiscard]] QVariant summary() const { return m_parts[9]; }
     [[nodiscard]] QVariant coach() const { return m_parts[10]; }
 
+    // The shell part last applied, as its record; none before the first state.
+    [[nodiscard]] const view::Shell* shellRecord() const { return m_last ? &m_last->shell : nullptr; }
+    // The host applying states for `model`, for the pieces that follow the same rounds (the
+    // menu-bar item); none when no host serves it.
+    [[nodiscard]] static SnapshotHost* of(const model::TovlinModel& model);
+
     // The keyed lists alive now (for checks that none is left behind).
     [[nodiscard]] qsizetype listCount() const { return m_pool.size(); }
 

@@ -5,6 +5,7 @@
 #include "settings/app_settings.h"
 #include "shell/command_dispatch.h"
 #include "shell/shell_frame.h"
+#include "ui/snapshot_host.h"
 
 #include <QColor>
 #include <QIcon>
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <map>
@@ -105,6 +107,16 @@ std::vector<TrayItem> trayItems(const view::Shell& shell) {
 }
 
 TrayMenu::TrayMenu(model::TovlinModel& model, QObject* parent) : QObject(parent), m_model(model) {
+    if (SnapshotHost* host = SnapshotHost::of(m_model)) {
+        // The feed has built the frame already; the menu takes it from there.
+        const QPointer<SnapshotHost> from = host;
+        m_hub = QObject::connect(host, &SnapshotHost::shellChanged, this, [this, from] {
+            if (from && from->shellRecord()) follow(*from->shellRecord());
+        });
+        if (host->shellRecord()) follow(*host->shellRecord());
+        else follow();
+        return;
+    }
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
     follow();
 }
@@ -126,8 +138,9 @@ void TrayMenu::show() {
     m_icon->show();
 }
 
-void TrayMenu::follow() {
-    const view::Shell shell = shell::shellFrame(m_model);
+void TrayMenu::follow() { follow(shell::shellFrame(m_model)); }
+
+void TrayMenu::follow(const view::Shell& shell) {
     std::vector<TrayItem> items = trayItems(shell);
     if (items == m_items && shell.badge == m_badge && shell.presence == m_presence) return;
     m_items = std::move(items);

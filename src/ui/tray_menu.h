@@ -41,9 +41,13 @@ struct TrayItem {
 // The rows for a shell part, in menu order.
 [[nodiscard]] std::vector<TrayItem> trayItems(const view::Shell& shell);
 
+class SnapshotHost;
+
 class TrayMenu : public QObject {
     Q_OBJECT
 public:
+    // The rows follow the shell part of the host serving `model` (the paced rounds of the
+    // window's feed); without a host, the model's own changes.
     explicit TrayMenu(model::TovlinModel& model, QObject* parent = nullptr);
     ~TrayMenu() override;
 
@@ -59,6 +63,8 @@ public:
     [[nodiscard]] const std::vector<TrayItem>& items() const { return m_items; }
     // Rebuilds the rows from the model's present shell part.
     void follow();
+    // Rebuilds the rows from this shell part when they changed.
+    void follow(const view::Shell& shell);
 
 Q_SIGNALS:
     // Open Tovlin, a click on the icon, and the entries that show a page.

@@ -228,15 +228,16 @@ TEST_F(ChampionArtTest, TheProviderAnswersRequestsFromAnotherThread) {
     loader.join();
     std::atomic<int> finished{0};
     // The loads run on the main thread, so nothing has finished before the loop turns.
-    for (QQuickImageResponse* r : {page, backdrop, icon})
+    // An unknown kind too: it finishes with nothing, after the caller could connect to it.
+    for (QQuickImageResponse* r : {page, backdrop, icon, bad})
         QObject::connect(r, &QQuickImageResponse::finished, [&] { ++finished; });
-    ASSERT_TRUE(spinUntil([&] { return finished == 3; }));
+    ASSERT_TRUE(spinUntil([&] { return finished == 4; }));
     const auto answer = [](QQuickImageResponse* r) { return static_cast<ChampionArtResponse*>(r)->image(); };
     EXPECT_EQ(answer(icon).size(), QSize(64, 48)) << "an icon comes whole";
     EXPECT_EQ(art->keptEntries().size(), 1u) << "icons are not kept with the art";
     EXPECT_EQ(answer(page).size(), QSize(800, 400));
     EXPECT_EQ(answer(backdrop).size(), QSize(320, 160));
-    EXPECT_FALSE(bad->errorString().isEmpty()) << "an unknown kind finishes at once with nothing";
+    EXPECT_FALSE(bad->errorString().isEmpty());
 
     ArtGlow glows(art);
     const QColor glow = glows.glow(url(QStringLiteral("splash/Ahri_0.jpg")).toString());

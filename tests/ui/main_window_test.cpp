@@ -224,5 +224,59 @@ TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == 1; }));  // Image.Ready
 }
 
+// The title keeps its place when the button gives way to the accepted line.
+TEST_F(MainWindow, TheReadyTitleStaysPutAfterAccept) {
+    openReadyCheck(model::ReadyCheckState::open);
+    QQuickItem* title = item("readyTitle");
+    ASSERT_TRUE(shown(title));
+    const QPointF before = title->mapToScene(QPointF(0, 0));
+    for (const auto state : {model::ReadyCheckState::accepting, model::ReadyCheckState::accepted,
+                             model::ReadyCheckState::failed}) {
+        openReadyCheck(state);
+        EXPECT_EQ(title->mapToScene(QPointF(0, 0)), before) << static_cast<int>(state);
+    }
+}
+
+// The clocks stop while the window is minimised or hidden, and run again when it is back.
+TEST_F(MainWindow, TheClocksStandStillWhileTheWindowIsMinimised) {
+    EXPECT_TRUE(pieces->clock().shown());
+    loaded.window->showMinimized();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pieces->clock().shown(); }));
+    loaded.window->showNormal();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pieces->clock().shown(); }));
+    loaded.window->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !pieces->clock().shown(); }));
+    loaded.window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pieces->clock().shown(); }));
+}
+
+// At the narrowest window the client-off hint wraps inside the page instead of running off it.
+TEST_F(MainWindow, TheClientOffHintWrapsAtTheNarrowestWindow) {
+    resize(416);
+    QQuickItem* hint = item("clientOffHint");
+    ASSERT_TRUE(shown(hint));
+    const QRectF page = item("pageArea")->mapRectToScene(QRectF(0, 0, item("pageArea")->width(), item("pageArea")->height()));
+    const QRectF text = hint->mapRectToScene(QRectF(0, 0, hint->width(), hint->height()));
+    EXPECT_LE(text.right(), page.right()) << text.right() << " " << page.right();
+    EXPECT_GE(text.left(), page.left());
+    EXPECT_GT(hint->property("lineCount").toInt(), 1);
+    EXPECT_LE(hint->property("contentWidth").toDouble(), hint->width() + 0.5);
+}
+
+// A check that opens while the window is up lays out the button with its label and the hint
+// after it.
+TEST_F(MainWindow, AReadyCheckOpeningLaterLaysOutItsButtonAndHint) {
+    openReadyCheck(model::ReadyCheckState::open);
+    QQuickItem* button = item("readyAcceptButton");
+    QQuickItem* line = item("readyLine");
+    ASSERT_TRUE(shown(button) && shown(line));
+    EXPECT_FALSE(button->property("text").toString().isEmpty());
+    EXPECT_GE(button->width(), button->implicitWidth() - 0.5);
+    EXPECT_GT(button->width(), 40);
+    const QRectF b = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    const QRectF l = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+    EXPECT_GE(l.left(), b.right()) << l.left() << " " << b.right();
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -1,9 +1,12 @@
 #include "ui/frame_fixture.h"
 
 #include <QColor>
+#include <QImage>
+#include <QTest>
 #include <QVariant>
 
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace tovlin::ui {
@@ -278,6 +281,83 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
     model->liveFails.set(std::nullopt);
     showState();
     EXPECT_FALSE(shown(item("liveIndicator")));
+}
+
+// With no countdown ring drawn on the page yet, the draft step keeps its clock even where the
+// page would show the ring (the player has a pick, or an ARAM game in the full row).
+TEST_F(TopBar, TheDraftClockStaysWhileNoRingIsDrawn) {
+    champSelect();
+    model->current().marks.mutate([](model::Match::Marks& marks) { marks.hasPick = true; });
+    showState();
+    ASSERT_TRUE(shell::viewState(*model).shell.ring);
+    ASSERT_TRUE(item("step.draft"));
+    QQuickItem* clock = findItem(item("step.draft")->parentItem(), QStringLiteral("stepClock"));
+    ASSERT_TRUE(clock);
+    EXPECT_TRUE(shown(clock));
+    EXPECT_EQ(clock->property("text").toString(), QStringLiteral("1:15"));
+    // Once the page draws the ring, the bar leaves the count to it.
+    QQuickItem* page = item("pageArea");
+    ASSERT_TRUE(page);
+    page->setProperty("ringShown", true);
+    EXPECT_FALSE(shown(clock));
+}
+
+// The preview mark stands clear of the phase chip at every width the chip is shown at.
+TEST_F(TopBar, ThePreviewMarkLeavesThePhaseChipClear) {
+    model->preview = true;
+    model->phase.set(model::phases::champSelect);
+    model->page.set(view::Page::coach);
+    for (const int width : {1200, 1000, 700}) {
+        SCOPED_TRACE(width);
+        resize(width);
+        showState();
+        QQuickItem* mark = item("previewMark");
+        QQuickItem* chip = item("phaseChip");
+        ASSERT_TRUE(shown(mark) && chip);
+        if (!shown(chip)) continue;
+        const QRectF markRect = mark->mapRectToScene(QRectF(0, 0, mark->width(), mark->height()));
+        const QRectF chipRect = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+        EXPECT_FALSE(markRect.intersects(chipRect)) << markRect.right() << " " << chipRect.right();
+    }
+}
+
+// The popups of the bar (the page menu, a tooltip) are drawn on the dark theme, not the style's
+// light default.
+TEST_F(TopBar, ThePageMenuAndTooltipsAreDark) {
+    const auto popupGround = [this]() -> std::optional<QColor> {
+        QQuickItem* overlay = nullptr;
+        for (QQuickItem* child : loaded.window->contentItem()->childItems())
+            if (QString::fromLatin1(child->metaObject()->className()).contains(QLatin1String("Overlay"))) overlay = child;
+        if (!overlay) return std::nullopt;
+        const QImage picture = loaded.window->grabWindow();
+        for (QQuickItem* popup : overlay->childItems()) {
+            if (!popup->isVisible() || popup->width() < 8 || popup->height() < 8) continue;
+            const QPointF inside = popup->mapToScene(QPointF(3, 3));
+            return picture.pixelColor(inside.toPoint());
+        }
+        return std::nullopt;
+    };
+    const auto dark = [](const QColor& c) { return c.lightnessF() < 0.35; };
+
+    model->phase.set(model::phases::champSelect);
+    model->page.set(view::Page::coach);
+    resize(900);
+    showState();
+    click(item("pageMenu"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupGround().has_value(); }));
+    const QColor menu = *popupGround();
+    EXPECT_TRUE(dark(menu)) << menu.name().toStdString();
+    QTest::keyClick(loaded.window, Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popupGround().has_value(); }));
+
+    QQuickItem* pin = item("phaseChipStay");
+    ASSERT_TRUE(shown(pin));
+    const QPoint centre = pin->mapToScene(QPointF(pin->width() / 2, pin->height() / 2)).toPoint();
+    QTest::mouseMove(loaded.window, centre - QPoint(30, 0));
+    QTest::mouseMove(loaded.window, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupGround().has_value(); }));
+    const QColor tip = *popupGround();
+    EXPECT_TRUE(dark(tip)) << tip.name().toStdString();
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The menu-bar item's rows from the rig model's shell part, and what each row does.
 #include "ui/tray_menu.h"
 
+#include "shell/snapshot_assembly.h"
+#include "ui/snapshot_host.h"
+
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -122,6 +125,31 @@ TEST(TrayImage, TheDotFollowsThePresence) {
     EXPECT_EQ(qAlpha(lobby.pixel(dotCentre)), 0) << "a ring: the centre stays clear";
     EXPECT_GT(qAlpha(lobby.pixel(dotCentre + QPoint(0, 5))), 0);
     EXPECT_EQ(trayImage(std::string("lobby")).cacheKey(), lobby.cacheKey()) << "made once";
+}
+
+// In the window the menu takes the shell part of the feed's rounds: a model change shows in the
+// menu with the next round, and no frame is built for it in between.
+TEST(TrayMenuInWindow, FollowsTheFeedsRoundsNotEachModelChange) {
+    model::test::ModelRig rig;
+    model::TovlinModel& m = rig.model();
+    rig.settings->setChangeHub(&m.changeHub());
+    SnapshotHost host(&m);
+    host.apply(shell::viewState(m));
+    TrayMenu menu(m);
+    const auto accept = [&] { return find(menu.items(), QStringLiteral("accept")) != nullptr; };
+    EXPECT_FALSE(accept());
+
+    m.phase.set(model::phases::readyCheck);
+    m.readyCheck.set(model::ReadyCheckState::open);
+    tovlin::test::drainEvents();
+    EXPECT_FALSE(accept()) << "nothing until the round";
+    host.apply(shell::viewState(m));
+    EXPECT_TRUE(accept());
+    m.readyCheck.set(std::nullopt);
+    tovlin::test::drainEvents();
+    EXPECT_TRUE(accept());
+    host.apply(shell::viewState(m));
+    EXPECT_FALSE(accept());
 }
 
 }  // namespace

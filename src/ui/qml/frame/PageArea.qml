@@ -8,6 +8,8 @@ Item {
     id: area
     property var shell: ({})
     property bool reduced: false
+    // Whether the page draws the champion-select countdown ring itself (no page does yet).
+    property bool ringShown: false
     readonly property string page: shell.page || ""
 
     function pageTitle(key) {
@@ -27,6 +29,7 @@ Item {
 
         ColumnLayout {
             anchors.left: parent.left
+            anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 24
             spacing: 8
@@ -42,12 +45,17 @@ Item {
                 text: area.shell.clientOff ? area.shell.clientOff.title : ""
                 font: Theme.headingFont
                 color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
             }
             Text {
+                objectName: "clientOffHint"
                 visible: area.page === "live" && !!area.shell.clientOff
                 text: area.shell.clientOff ? area.shell.clientOff.hint : ""
                 font: Theme.bodyFont
                 color: Theme.textTertiary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
             }
             Text {
                 objectName: "noData"
@@ -55,6 +63,8 @@ Item {
                 text: area.shell.noData || ""
                 font: Theme.bodyFont
                 color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
             }
         }
     }

@@ -32,10 +32,13 @@ Rectangle {
         }
         ReadyAccept {
             Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             check: strip.check
             hint: true
             reduced: strip.reduced
             onAccept: strip.accept()
         }
+        // The rest of the strip, so the pieces keep their places when the accept part changes.
+        Item { Layout.fillWidth: true }
     }
 }

@@ -8,7 +8,8 @@ Item {
     id: root
     objectName: "rootView"
     property var host: null
-    property bool reduced: false
+    // Follows the desktop's reduced-motion setting unless set.
+    property bool reduced: Motion.reduced
     readonly property var shell: host && host.shell ? host.shell : ({})
     readonly property bool railless: width < 1100
     readonly property string skin: shell.skin || "a"
@@ -61,6 +62,8 @@ Item {
                     shell: root.shell
                     railless: root.railless
                     reduced: root.reduced
+                    ringShown: pageArea.ringShown
+                    trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host && root.host.settings ? root.host.settings.groups || null : null
                     group: SettingsGroup.group
                     onGroupChosen: (group) => SettingsGroup.group = group
@@ -70,6 +73,7 @@ Item {
                 }
                 // The preview mark.
                 Rectangle {
+                    id: previewMark
                     objectName: "previewMark"
                     visible: !!root.shell.preview
                     anchors.right: parent.right
@@ -111,6 +115,7 @@ Item {
             }
 
             PageArea {
+                id: pageArea
                 objectName: "pageArea"
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -13,6 +13,7 @@ RowLayout {
     property bool compact: false
     property real gap: 8
     property bool measuring: false  // a copy that only measures: no names, never shown
+    property bool ringShown: false  // the page draws the countdown ring in the clock's place
     property bool animate: false    // the steps glide to their new places
     property int duration: 320
     signal stepChosen(string step)
@@ -80,10 +81,12 @@ RowLayout {
                         }
                     }
                 }
-                // The countdown to the phase's deadline, else the time in the queue.
+                // The countdown to the phase's deadline, else the time in the queue; the page's
+                // ring takes the countdown's place only once it is drawn.
                 Text {
                     objectName: row.measuring ? "" : "stepClock"
-                    readonly property bool counting: row.shell.deadline !== null && row.shell.deadline !== undefined && !row.shell.ring
+                    readonly property bool counting: row.shell.deadline !== null && row.shell.deadline !== undefined
+                                                     && !(row.shell.ring && row.ringShown)
                     visible: stepItem.isPhaseStep && (counting || row.shell.queued !== null && row.shell.queued !== undefined)
                     text: counting ? Clocks.deadlineText : Clocks.queueText
                     font: Theme.clockFont

@@ -14,6 +14,8 @@ Item {
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
     property bool reduced: false
+    property bool ringShown: false   // the page draws the countdown ring itself
+    property real trailingInset: 0   // room kept free at the trailing edge (the preview mark)
     signal pageChosen(string page)
     signal stepChosen(string step)
     signal stayToggled(bool on)
@@ -120,6 +122,7 @@ Item {
             id: barArea
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.rightMargin: bar.trailingInset
 
             // The header form.
             RowLayout {
@@ -293,6 +296,7 @@ Item {
                     shell: bar.shell
                     gap: bar.spacing
                     compact: !!bar.layout && bar.layout.compact
+                    ringShown: bar.ringShown
                     animate: bar.stepMoving
                     duration: bar.motion
                     onStepChosen: (step) => bar.stepChosen(step)
@@ -369,8 +373,8 @@ Item {
             // Copies that only measure the two forms of the step row at no spacing.
             Item {
                 visible: false
-                StepRow { id: measureFull; measuring: true; shell: bar.shell; gap: 0 }
-                StepRow { id: measureCompact; measuring: true; shell: bar.shell; gap: 0; compact: true }
+                StepRow { id: measureFull; measuring: true; shell: bar.shell; gap: 0; ringShown: bar.ringShown }
+                StepRow { id: measureCompact; measuring: true; shell: bar.shell; gap: 0; compact: true; ringShown: bar.ringShown }
             }
             TextMetrics {
                 id: statusMetrics

@@ -22,11 +22,12 @@ Rectangle {
     implicitHeight: Math.max(148, content.implicitHeight + 24)
     radius: 8
     color: Theme.selected
-    clip: true
 
-    SlotArt { anchors.fill: parent; url: root.art; size: "row"; artOpacity: 0.7; visible: root.art.toString() !== "" }
+    SlotArt { objectName: "benchArt"; anchors.fill: parent; url: root.art; size: "row"; artOpacity: 0.7; radius: root.radius; visible: root.art.toString() !== "" }
     Rectangle {
         anchors.fill: parent
+        radius: root.radius
+        antialiasing: true
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.1) }
             GradientStop { position: 1; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.9) }

@@ -1,6 +1,6 @@
-// A square remote icon stretched to fill, clipped to a circle or a rounded square; the line
-// colour stands in while loading, after a failure and without an address. Loaded off the main
-// thread through the "champion" provider, which keeps a disk copy of every icon.
+// A square remote icon stretched to fill, painted through a circle or a rounded square; the
+// line colour stands in while loading, after a failure and without an address. Loaded off the
+// main thread through the "champion" provider, which keeps a disk copy of every icon.
 import QtQuick
 import Tovlin 1.0
 
@@ -18,21 +18,15 @@ Item {
         objectName: "frame"
         anchors.fill: parent
         radius: root.round ? root.size / 2 : root.size / 5
-        color: Theme.line
-        clip: true
-        layer.enabled: picture.status === Image.Ready && radius > 0
-        layer.smooth: true
+        color: picture.status === RoundedPicture.Ready ? "transparent" : Theme.line
+        antialiasing: true
 
-        Image {
+        RoundedPicture {
             id: picture
+            objectName: "picture"
             anchors.fill: parent
+            radius: frame.radius
             source: root.source.toString() === "" ? "" : "image://champion/icon/" + encodeURIComponent(root.source.toString())
-            visible: status === Image.Ready
-            fillMode: Image.Stretch
-            smooth: true
-            mipmap: true
-            asynchronous: true
-            sourceSize: Qt.size(root.size * Screen.devicePixelRatio, root.size * Screen.devicePixelRatio)
         }
     }
 }

@@ -25,16 +25,19 @@ Item {
         anchors.fill: parent
         radius: 16
         color: Qt.rgba(Theme.selected.r, Theme.selected.g, Theme.selected.b, 0.55)
-        clip: true
 
         SlotArt {
+            objectName: "laneArt"
             anchors.fill: parent
             url: root.present && root.side.art ? root.side.art : ""
             size: "slot"
             artOpacity: 0.45
+            radius: card.radius
         }
         Rectangle {
             anchors.fill: parent
+            radius: card.radius
+            antialiasing: true
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, root.mirrored ? 0.2 : 0.85) }

@@ -1,7 +1,8 @@
 // Champion art filling its frame (cropped to cover), loaded off the main thread through the
-// "champion" provider. The old art stays until the new address loads; a failed load clears it.
-// Never takes a click.
+// "champion" provider and painted through the frame's corners (`radius`, square by default).
+// The old art stays until the new address loads; a failed load clears it. Never takes a click.
 import QtQuick
+import Tovlin 1.0
 
 Item {
     id: root
@@ -9,37 +10,25 @@ Item {
     // "row", "slot" or "page"
     property string size: "slot"
     property real artOpacity: 1
+    property real radius: 0
 
-    clip: true
     enabled: false
 
     function artSource(address, kind) {
         return address.toString() === "" ? "" : "image://champion/" + kind + "/" + encodeURIComponent(address.toString())
     }
 
-    Image {
+    // Paints nothing until a picture has landed; keeps the last one while the next loads.
+    RoundedPicture {
         id: shown
+        objectName: "art"
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
+        crop: true
+        radius: root.radius
         opacity: root.artOpacity
-        asynchronous: true
-        cache: false
-        visible: status === Image.Ready
     }
 
-    // Loads beside the shown art and takes its place once ready; keyed by the address alone.
-    Image {
-        id: next
-        visible: false
-        asynchronous: true
-        cache: false
-        onStatusChanged: {
-            if (status === Image.Ready) shown.source = source
-            else if (status === Image.Error) shown.source = ""
-        }
-    }
-
-    // A new size alone does not load again.
-    onUrlChanged: next.source = artSource(url, size)
-    Component.onCompleted: next.source = artSource(url, size)
+    // Keyed by the address alone: a new size does not load again.
+    onUrlChanged: shown.source = artSource(url, size)
+    Component.onCompleted: shown.source = artSource(url, size)
 }

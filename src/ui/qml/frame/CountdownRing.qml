@@ -1,0 +1,44 @@
+import QtQuick
+import Tovlin
+
+// The time left before the champion-select deadline as an emptying ring with the seconds in
+// its middle, redrawn each whole second by the clock piece; without a phase length of more than
+// a second, the plain countdown instead. Neither changes colour as time runs out.
+Item {
+    id: countdown
+    property real size: 44
+
+    readonly property bool ringed: Clocks.hasRing
+    implicitWidth: ringed ? size : clock.implicitWidth
+    implicitHeight: ringed ? size : clock.implicitHeight
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: Clocks.deadlineText
+
+    Ring {
+        objectName: "countdownRing"
+        visible: countdown.ringed
+        anchors.centerIn: parent
+        size: countdown.size
+        fill: Clocks.ringFill
+        color: Theme.lavender
+        Text {
+            objectName: "countdownNumber"
+            anchors.centerIn: parent
+            text: String(Clocks.secondsLeft)
+            font.family: Theme.monoFamily
+            font.weight: Font.Bold
+            font.pixelSize: Clocks.ringNumberSize(countdown.size)
+            color: Theme.text
+        }
+    }
+    Text {
+        id: clock
+        objectName: "countdownClock"
+        visible: !countdown.ringed
+        anchors.centerIn: parent
+        text: Clocks.deadlineText
+        font: Theme.clockFont
+        color: Theme.textSecondary
+    }
+}

@@ -1,0 +1,65 @@
+import QtQuick
+import Tovlin
+
+// The turn frame around a card while `active` (the player's ban or pick turn): an accent
+// outline, a faint outer ring and an accent glow behind; switching it on, and each change of
+// `trigger` while on, swells them twice (four steps of 0.8 s), then they rest. Under reduced
+// motion the resting frame shows without a pulse. Place it behind the card at the card's size:
+// the glow shows around the card and the frame lies just outside its edge.
+Item {
+    id: pulse
+    property bool active: false
+    property int trigger: 0
+    property bool reduced: false
+    property real radius: 16
+    property real phase: 0
+
+    visible: active
+
+    Shadow {
+        objectName: "pulseGlow"
+        anchors.fill: parent
+        cornerRadius: pulse.radius
+        color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16 + 0.24 * pulse.phase)
+        blur: 12 + 8 * pulse.phase
+    }
+    Rectangle {
+        objectName: "pulseRing"
+        anchors.fill: parent
+        anchors.margins: -2.75 - 2
+        radius: pulse.radius + 2.75 + 2
+        color: "transparent"
+        border.width: 4
+        border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.10 + 0.15 * pulse.phase)
+        antialiasing: true
+    }
+    Rectangle {
+        objectName: "pulseOutline"
+        anchors.fill: parent
+        anchors.margins: -1.5
+        radius: pulse.radius + 1.5
+        color: "transparent"
+        border.width: 1.5
+        border.color: Theme.accent
+        antialiasing: true
+    }
+
+    function play() {
+        swell.stop()
+        phase = 0
+        if (active && !reduced) swell.start()
+    }
+    onActiveChanged: play()
+    onTriggerChanged: if (active) play()
+    onReducedChanged: if (reduced) { swell.stop(); phase = 0 }
+    Component.onCompleted: play()
+
+    SequentialAnimation {
+        id: swell
+        objectName: "pulseSwell"
+        NumberAnimation { target: pulse; property: "phase"; to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+        NumberAnimation { target: pulse; property: "phase"; to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+        NumberAnimation { target: pulse; property: "phase"; to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+        NumberAnimation { target: pulse; property: "phase"; to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+    }
+}

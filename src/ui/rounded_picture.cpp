@@ -1,0 +1,165 @@
+#include "ui/rounded_picture.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QTransform>
+#include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageProvider>
+#include <QQuickTextureFactory>
+#include <QQuickWindow>
+
+#include <algorithm>
+
+namespace tovlin::ui {
+
+RoundedPicture::RoundedPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+    setOpaquePainting(false);
+}
+
+// A provider may still hold an answer it was asked for, so an answer is only cancelled here; it
+// deletes itself once it has finished.
+RoundedPicture::~RoundedPicture() {
+    if (m_pending) m_pending->cancel();
+}
+
+void RoundedPicture::setSource(const QUrl& source) {
+    if (source == m_source) return;
+    m_source = source;
+    Q_EMIT sourceChanged();
+    if (isComponentComplete()) load();
+}
+
+void RoundedPicture::setRadius(qreal radius) {
+    if (qFuzzyCompare(radius, m_radius)) return;
+    m_radius = radius;
+    Q_EMIT radiusChanged();
+    update();
+}
+
+void RoundedPicture::setCrop(bool crop) {
+    if (crop == m_crop) return;
+    m_crop = crop;
+    Q_EMIT cropChanged();
+    update();
+}
+
+void RoundedPicture::componentComplete() {
+    QQuickPaintedItem::componentComplete();
+    load();
+}
+
+void RoundedPicture::setStatus(Status status) {
+    if (status == m_status) return;
+    m_status = status;
+    Q_EMIT statusChanged();
+}
+
+void RoundedPicture::load() {
+    const quint64 generation = ++m_generation;
+    if (m_pending) {
+        m_pending->cancel();
+        m_pending = nullptr;
+    }
+    if (m_source.isEmpty()) {
+        landed(generation, {});
+        setStatus(Null);
+        return;
+    }
+    setStatus(Loading);
+    const QString scheme = m_source.scheme();
+    if (scheme == QLatin1String("file") || scheme == QLatin1String("qrc")) {
+        const QString path = scheme == QLatin1String("qrc") ? QLatin1Char(':') + m_source.path() : m_source.toLocalFile();
+        landed(generation, QImage(path));
+        return;
+    }
+    QQmlEngine* engine = qmlEngine(this);
+    QQmlImageProviderBase* base =
+        scheme == QLatin1String("image") && engine ? engine->imageProvider(m_source.host()) : nullptr;
+    if (!base) {
+        landed(generation, {});
+        return;
+    }
+    // The id is what follows "image://<provider>/", still percent-encoded as the provider expects.
+    const QString id = m_source.toString(QUrl::FullyEncoded).mid(QStringLiteral("image://").size() + m_source.host().size() + 1);
+    const QSize wanted = (QSizeF(width(), height()) * (window() ? window()->effectiveDevicePixelRatio() : 1.0)).toSize();
+    switch (base->imageType()) {
+    case QQmlImageProviderBase::ImageResponse: {
+        auto* provider = static_cast<QQuickAsyncImageProvider*>(base);
+        QQuickImageResponse* response = provider->requestImageResponse(id, wanted);
+        m_pending = response;
+        // Read where the answer finishes, while it is alive; the picture then lands here.
+        const QPointer<RoundedPicture> self = this;
+        QObject::connect(
+            response, &QQuickImageResponse::finished, response,
+            [self, generation, response] {
+                QImage image;
+                if (response->errorString().isEmpty()) {
+                    if (QQuickTextureFactory* factory = response->textureFactory()) {
+                        image = factory->image();
+                        delete factory;
+                    }
+                }
+                response->deleteLater();
+                if (!self) return;
+                QMetaObject::invokeMethod(
+                    self.data(), [self, generation, image] {
+                        if (self) self->landed(generation, image);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        break;
+    }
+    case QQmlImageProviderBase::Image: {
+        QSize size;
+        landed(generation, static_cast<QQuickImageProvider*>(base)->requestImage(id, &size, wanted));
+        break;
+    }
+    case QQmlImageProviderBase::Pixmap: {
+        QSize size;
+        landed(generation, static_cast<QQuickImageProvider*>(base)->requestPixmap(id, &size, wanted).toImage());
+        break;
+    }
+    default:
+        landed(generation, {});
+        break;
+    }
+}
+
+void RoundedPicture::landed(quint64 generation, QImage image) {
+    if (generation != m_generation) return;  // an older address
+    m_image = std::move(image);
+    if (!m_source.isEmpty()) setStatus(m_image.isNull() ? Error : Ready);
+    update();
+}
+
+QRectF RoundedPicture::coverSource(const QSizeF& picture, const QSizeF& frame) {
+    if (picture.isEmpty() || frame.isEmpty()) return QRectF(QPointF(0, 0), picture);
+    const qreal scale = std::max(frame.width() / picture.width(), frame.height() / picture.height());
+    const QSizeF shown(frame.width() / scale, frame.height() / scale);
+    return QRectF(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
+}
+
+void RoundedPicture::paint(QPainter* painter) {
+    if (m_image.isNull()) return;
+    const QRectF frame(0, 0, width(), height());
+    if (frame.isEmpty()) return;
+    const QRectF source = m_crop ? coverSource(m_image.size(), frame.size()) : QRectF(m_image.rect());
+    if (source.isEmpty()) return;
+    // The picture as the brush of the rounded shape, so the edge is antialiased (a clip path is not).
+    QTransform place;
+    place.scale(frame.width() / source.width(), frame.height() / source.height());
+    place.translate(-source.x(), -source.y());
+    QBrush brush(m_image);
+    brush.setTransform(place);
+    const qreal radius = std::clamp(m_radius, 0.0, std::min(frame.width(), frame.height()) / 2);
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(brush);
+    painter->drawRoundedRect(frame, radius, radius);
+}
+
+}  // namespace tovlin::ui

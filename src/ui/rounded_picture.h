@@ -1,0 +1,68 @@
+// A picture painted through a rounded rectangle, for round portraits and art in rounded cards:
+// the scene graph's `clip` cuts only to an item's bounds, and the software renderer draws no
+// masks. Loads from an image provider ("image://…"), a file or a resource; the old picture stays
+// until a new address has loaded, and a failed load clears it.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QQuickPaintedItem>
+#include <QUrl>
+
+class QQuickImageResponse;
+
+namespace tovlin::ui {
+
+class RoundedPicture : public QQuickPaintedItem {
+    Q_OBJECT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
+    Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)
+    Q_PROPERTY(Status status READ status NOTIFY statusChanged)
+public:
+    // As the values of Qt Quick's Image.
+    enum Status { Null, Ready, Loading, Error };
+    Q_ENUM(Status)
+
+    explicit RoundedPicture(QQuickItem* parent = nullptr);
+    ~RoundedPicture() override;
+
+    [[nodiscard]] QUrl source() const { return m_source; }
+    void setSource(const QUrl& source);
+    [[nodiscard]] qreal radius() const { return m_radius; }
+    void setRadius(qreal radius);
+    // True: the picture covers the frame with its aspect kept and is cut to it; false: stretched.
+    [[nodiscard]] bool crop() const { return m_crop; }
+    void setCrop(bool crop);
+    [[nodiscard]] Status status() const { return m_status; }
+    [[nodiscard]] const QImage& image() const { return m_image; }
+
+    void paint(QPainter* painter) override;
+
+    // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred.
+    [[nodiscard]] static QRectF coverSource(const QSizeF& picture, const QSizeF& frame);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void radiusChanged();
+    void cropChanged();
+    void statusChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void load();
+    void landed(quint64 generation, QImage image);
+    void setStatus(Status status);
+
+    QUrl m_source;
+    qreal m_radius = 0;
+    bool m_crop = false;
+    Status m_status = Null;
+    QImage m_image;
+    quint64 m_generation = 0;
+    QPointer<QQuickImageResponse> m_pending;
+};
+
+}  // namespace tovlin::ui

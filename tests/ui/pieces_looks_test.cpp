@@ -1,0 +1,198 @@
+// The small drawing pieces: the ring, the loading placeholder with its sweep, the row entrance,
+// the turn pulse, and the countdown ring over the clock piece.
+#include "ui/frame_fixture.h"
+#include "ui/qml_setup.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tovlin::ui {
+namespace {
+
+const QColor track(46, 42, 60);
+const QColor lavender(185, 166, 255);
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) < 30 && std::abs(a.green() - b.green()) < 30 && std::abs(a.blue() - b.blue()) < 30;
+}
+
+class Pieces : public ::testing::Test {
+protected:
+    void SetUp() override { registerQmlTypes(); }
+    void load(const QByteArray& body) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import Tovlin
+            import "qrc:/tovlin/qml/frame"
+            Window { width: 300; height: 300; color: "white"; visible: true
+            )") + body + "\n}",
+                          QUrl(QStringLiteral("qrc:/tovlin/qml/pieces_looks_test.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QQuickItem* named(const char* name) { return window->findChild<QQuickItem*>(QLatin1String(name)); }
+    QVariant call(QObject* on, const char* method, const QVariant& a) {
+        QVariant out;
+        EXPECT_TRUE(QMetaObject::invokeMethod(on, method, Q_RETURN_ARG(QVariant, out), Q_ARG(QVariant, a)));
+        return out;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+// A 44-point ring at (0, 0): its stroke's middle runs 2.5 in from the edge. Progress starts at
+// the top and runs clockwise; fills outside 0…1 are clamped.
+TEST_F(Pieces, TheRingDrawsItsShareFromTheTopClockwise) {
+    load("Ring { objectName: \"ring\"; size: 44 }");
+    struct Case {
+        double fill;
+        QColor top, right, bottom, left;
+    };
+    for (const Case& c : std::vector<Case>{
+             {-0.2, track, track, track, track},
+             {0.3, lavender, lavender, track, track},
+             {0.6, lavender, lavender, lavender, track},
+             {1.7, lavender, lavender, lavender, lavender},
+         }) {
+        SCOPED_TRACE(c.fill);
+        named("ring")->setProperty("fill", c.fill);
+        const QImage frame = window->grabWindow();
+        const auto at = [&](int x, int y) { return frame.pixelColor(x, y); };
+        // A little past each quarter, clockwise, so a share ending on a quarter is not ambiguous.
+        EXPECT_TRUE(near(at(24, 2), c.top)) << at(24, 2).name().toStdString();
+        EXPECT_TRUE(near(at(41, 24), c.right)) << at(41, 24).name().toStdString();
+        EXPECT_TRUE(near(at(20, 41), c.bottom)) << at(20, 41).name().toStdString();
+        EXPECT_TRUE(near(at(2, 20), c.left)) << at(2, 20).name().toStdString();
+    }
+}
+
+// The sweep's place is taken from the wall clock; two placeholders made apart sweep in step,
+// and under reduced motion there is no band.
+TEST_F(Pieces, SkeletonsSweepInStepAndRestUnderReducedMotion) {
+    load(R"(Skeleton { objectName: "first"; width: 200; height: 20 }
+            Skeleton { objectName: "calm"; y: 40; width: 200; height: 20; reduced: true })");
+    QQuickItem* first = named("first");
+    EXPECT_DOUBLE_EQ(call(first, "sweepAt", 0).toDouble(), -0.25);
+    EXPECT_DOUBLE_EQ(call(first, "sweepAt", 950).toDouble(), 0.5);
+    EXPECT_DOUBLE_EQ(call(first, "sweepAt", 1900 + 475).toDouble(), 0.125);
+    EXPECT_FALSE(findItem(named("calm"), QStringLiteral("skeletonBand"))->isVisible());
+    EXPECT_TRUE(findItem(first, QStringLiteral("skeletonBand"))->isVisible());
+
+    (void)window->grabWindow();  // the second is made after the first has drawn
+    QQmlComponent later(&engine);
+    later.setData("import QtQuick\nimport \"qrc:/tovlin/qml/frame\"\nSkeleton { width: 200; height: 20; y: 80 }",
+                  QUrl(QStringLiteral("qrc:/tovlin/qml/later.qml")));
+    std::unique_ptr<QObject> made(later.create());
+    auto* second = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_TRUE(second) << later.errorString().toStdString();
+    second->setParentItem(window->contentItem());
+    (void)window->grabWindow();
+    const double a = first->property("sweep").toDouble();
+    const double b = second->property("sweep").toDouble();
+    const double apart = std::min(std::abs(a - b), 1.5 - std::abs(a - b));  // the sweep wraps
+    EXPECT_LT(apart, 0.06) << a << " " << b;
+}
+
+TEST_F(Pieces, RowsEnterOneAfterAnotherUpToTheEighth) {
+    load(R"(Item { objectName: "holder"; property RowTransition entrance: RowTransition {}
+                   property RowTransition calm: RowTransition { reduced: true } })");
+    QObject* entrance = named("holder")->property("entrance").value<QObject*>();
+    QObject* calm = named("holder")->property("calm").value<QObject*>();
+    ASSERT_TRUE(entrance && calm);
+    struct Case {
+        int index, delay;
+    };
+    for (const Case& c : std::vector<Case>{{0, 0}, {3, 90}, {7, 210}, {12, 210}}) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(call(entrance, "delayFor", c.index).toInt(), c.delay);
+        EXPECT_EQ(call(calm, "delayFor", c.index).toInt(), 0);
+    }
+}
+
+// Switching the turn on plays the pulse; a new trigger replays it from the start; switching it
+// off removes frame and glow at once; under reduced motion the resting frame never pulses.
+TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
+    load(R"(PulseCard { objectName: "pulse"; x: 50; y: 50; width: 100; height: 60 }
+            PulseCard { objectName: "calm"; x: 50; y: 150; width: 100; height: 60; active: true; reduced: true })");
+    QQuickItem* pulse = named("pulse");
+    QObject* swell = pulse->findChild<QObject*>(QStringLiteral("pulseSwell"));
+    ASSERT_TRUE(swell);
+    EXPECT_FALSE(pulse->isVisible());
+    EXPECT_FALSE(swell->property("running").toBool());
+    pulse->setProperty("active", true);
+    EXPECT_TRUE(pulse->isVisible());
+    EXPECT_TRUE(swell->property("running").toBool());
+    pulse->setProperty("phase", 0.7);  // as if partway
+    pulse->setProperty("trigger", 1);
+    EXPECT_TRUE(swell->property("running").toBool());
+    EXPECT_LT(pulse->property("phase").toDouble(), 0.1) << "replayed from its start";
+    pulse->setProperty("active", false);
+    EXPECT_FALSE(pulse->isVisible());
+
+    QQuickItem* calm = named("calm");
+    EXPECT_TRUE(calm->isVisible());
+    EXPECT_FALSE(calm->findChild<QObject*>(QStringLiteral("pulseSwell"))->property("running").toBool());
+    EXPECT_EQ(calm->property("phase").toDouble(), 0.0);
+    // The resting outline is drawn in the accent just outside the card's edge.
+    const QColor edge = window->grabWindow().pixelColor(100, 149);
+    EXPECT_TRUE(near(edge, QColor(255, 148, 102))) << edge.name().toStdString();
+}
+
+// The countdown ring reads the clock piece: with a 30-second phase and 20.5 s left it is 20/29
+// full with the number 20; a small ring's number is smaller; without a phase length it is the
+// plain countdown.
+class CountdownRingTest : public FrameFixture {};
+
+TEST_F(CountdownRingTest, ShowsTheSecondsLeftAsARingOrAClock) {
+    rig.setNow(Date::fromUnix(1'766'000'000));
+    model->phase.set(model::phases::champSelect);
+    client::ChampSelectSnapshot session;
+    session.timer = client::ChampSelectSnapshot::Clock{};
+    session.timer->totalTimeInPhase = 30'000;
+    model->current().session.set(session);
+    model->current().deadline.set(Date{rig.now().sinceReference + 20.5});
+    update();
+
+    QQmlComponent component(loaded.engine.get());
+    component.setData("import QtQuick\nimport \"qrc:/tovlin/qml/frame\"\n"
+                      "Row { CountdownRing { objectName: \"big\"; size: 44 } CountdownRing { objectName: \"small\"; size: 28 } }",
+                      QUrl(QStringLiteral("qrc:/tovlin/qml/countdown_test.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    auto* row = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_TRUE(row) << component.errorString().toStdString();
+    row->setParentItem(loaded.window->contentItem());
+    QQuickItem* big = findItem(row, QStringLiteral("big"));
+    QQuickItem* small = findItem(row, QStringLiteral("small"));
+    ASSERT_TRUE(big && small);
+    QQuickItem* ring = findItem(big, QStringLiteral("countdownRing"));
+    ASSERT_TRUE(shown(ring));
+    EXPECT_NEAR(ring->property("fill").toDouble(), 20.0 / 29.0, 1e-9);
+    EXPECT_EQ(findItem(big, QStringLiteral("countdownNumber"))->property("text").toString(), QStringLiteral("20"));
+    EXPECT_EQ(findItem(big, QStringLiteral("countdownNumber"))->property("font").value<QFont>().pixelSize(), 15);
+    EXPECT_EQ(findItem(small, QStringLiteral("countdownNumber"))->property("font").value<QFont>().pixelSize(), 12);
+    EXPECT_FALSE(shown(findItem(big, QStringLiteral("countdownClock"))));
+
+    session.timer->totalTimeInPhase = 1'000;
+    model->current().session.set(session);
+    update();
+    EXPECT_FALSE(shown(ring));
+    QQuickItem* clock = findItem(big, QStringLiteral("countdownClock"));
+    ASSERT_TRUE(shown(clock));
+    EXPECT_EQ(clock->property("text").toString(), QStringLiteral("0:20"));
+    made.reset();
+}
+
+}  // namespace
+}  // namespace tovlin::ui

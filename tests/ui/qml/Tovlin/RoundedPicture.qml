@@ -1,0 +1,10 @@
+// A stand-in of the native rounded picture: it loads nothing.
+import QtQuick
+
+Item {
+    enum Status { Null, Ready, Loading, Error }
+    property url source
+    property real radius: 0
+    property bool crop: false
+    readonly property int status: RoundedPicture.Null
+}

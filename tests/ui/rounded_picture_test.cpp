@@ -1,0 +1,190 @@
+// Pictures painted through rounded corners in the software renderer: round portraits, rounded
+// icons and card art are cut at their corners, not at their bounding squares.
+#include "ui/rounded_picture.h"
+
+#include "ui/qml_setup.h"
+
+#include <QColor>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QCoreApplication>
+#include <QPointer>
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageProvider>
+#include <QQuickTextureFactory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace tovlin::ui {
+namespace {
+
+// Every id but "missing" gives a picture: red on top, blue below.
+class TwoTonePictures : public QQuickImageProvider {
+public:
+    TwoTonePictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
+    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
+        if (id.contains(QLatin1String("missing"))) return {};
+        QImage image(40, 40, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        for (int y = 20; y < 40; ++y)
+            for (int x = 0; x < 40; ++x) image.setPixelColor(x, y, Qt::blue);
+        if (size) *size = image.size();
+        return image;
+    }
+};
+
+// Answers that finish only when the test says so, with a picture of the colour in their id.
+class HeldAnswer : public QQuickImageResponse {
+public:
+    explicit HeldAnswer(QColor colour) : m_colour(colour) {}
+    QQuickTextureFactory* textureFactory() const override {
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(m_colour);
+        return QQuickTextureFactory::textureFactoryForImage(image);
+    }
+    void finish() { Q_EMIT finished(); }
+
+private:
+    QColor m_colour;
+};
+
+class HeldPictures : public QQuickAsyncImageProvider {
+public:
+    std::vector<QPointer<HeldAnswer>> asked;
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize&) override {
+        auto* answer = new HeldAnswer(QColor(id.section(QLatin1Char('/'), -1)));
+        asked.emplace_back(answer);
+        return answer;
+    }
+};
+
+class RoundedPictures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registerQmlTypes();
+        engine.addImageProvider(QStringLiteral("champion"), new TwoTonePictures);
+    }
+    void load(const char* body) {
+        QQmlComponent component(&engine);
+        component.setData(QByteArray(R"(
+            import QtQuick
+            import Tovlin
+            import "qrc:/tovlin/qml/pieces"
+            Window { width: 300; height: 300; color: "white"; visible: true
+            )") + body + "\n}",
+                          QUrl(QStringLiteral("qrc:/tovlin/qml/rounded_picture_test.qml")));
+        window.reset(qobject_cast<QQuickWindow*>(component.create()));
+        ASSERT_TRUE(window) << component.errorString().toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    QQuickItem* named(const char* name) { return window->findChild<QQuickItem*>(QLatin1String(name)); }
+    QColor at(int x, int y) { return window->grabWindow().pixelColor(x, y); }
+    static bool near(const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40 && std::abs(a.blue() - b.blue()) < 40;
+    }
+
+    QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+// A 40-point icon: round cuts at radius 20, square at radius 8; inside the corner the picture
+// shows, outside it the ground does.
+TEST_F(RoundedPictures, IconsAreCutAtTheirCorners) {
+    load(R"(Icon { objectName: "round"; x: 0; y: 0; size: 40; round: true; source: "https://static.test/Ahri.png" }
+            Icon { objectName: "square"; x: 100; y: 0; size: 40; source: "https://static.test/Zed.png" })");
+    for (const char* name : {"round", "square"}) {
+        QObject* picture = named(name)->findChild<QObject*>(QStringLiteral("picture"));
+        ASSERT_TRUE(picture);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; })) << name;
+    }
+    struct Case {
+        const char* what;
+        int x, y;
+        QColor expected;
+    };
+    const QColor white(Qt::white), red(Qt::red), blue(Qt::blue);
+    for (const Case& c : std::vector<Case>{
+             {"round: outside the circle at the corner", 2, 2, white},
+             {"round: outside the circle, 6 in", 5, 5, white},
+             {"round: the top of the circle", 20, 2, red},
+             {"round: the bottom half", 20, 35, blue},
+             {"square: outside the radius-8 corner", 101, 1, white},
+             {"square: inside past the corner", 112, 2, red},
+             {"square: a bottom corner", 138, 38, white},
+             {"square: beside that corner", 130, 37, blue},
+         }) {
+        SCOPED_TRACE(c.what);
+        const QColor seen = at(c.x, c.y);
+        EXPECT_TRUE(near(seen, c.expected)) << seen.name().toStdString();
+    }
+}
+
+// Card art covers its frame (cropped top and bottom when the frame is wider), is cut at the
+// card's corners, and a failed load clears the old art.
+TEST_F(RoundedPictures, CardArtCoversAndKeepsTheCardCorners) {
+    load(R"(SlotArt { objectName: "art"; x: 0; y: 0; width: 200; height: 100; radius: 16; url: "https://static.test/Lux_0.jpg" })");
+    QObject* art = named("art")->findChild<QObject*>(QStringLiteral("art"));
+    ASSERT_TRUE(art);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return art->property("status").toInt() == RoundedPicture::Ready; }));
+    EXPECT_TRUE(near(at(1, 1), Qt::white)) << "the corner is cut";
+    EXPECT_TRUE(near(at(100, 2), Qt::red));
+    EXPECT_TRUE(near(at(100, 97), Qt::blue));
+    // The 40 x 40 picture is scaled by 5 to cover 200 wide: the middle row of the frame is the
+    // picture's middle, so the halves meet at y 50.
+    EXPECT_TRUE(near(at(100, 45), Qt::red));
+    EXPECT_TRUE(near(at(100, 55), Qt::blue));
+
+    named("art")->setProperty("url", QStringLiteral("https://static.test/missing.jpg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return art->property("status").toInt() == RoundedPicture::Error; }));
+    EXPECT_TRUE(near(at(100, 50), Qt::white));
+}
+
+// A late answer for an address no longer shown does not land over the new one, and an answer
+// that finishes after its picture is gone is dropped.
+TEST_F(RoundedPictures, OnlyTheLatestAddressLands) {
+    auto* held = new HeldPictures;
+    engine.addImageProvider(QStringLiteral("held"), held);
+    load(R"(RoundedPicture { objectName: "picture"; width: 20; height: 20; source: "image://held/red" })");
+    QQuickItem* picture = named("picture");
+    ASSERT_EQ(held->asked.size(), 1u);
+    picture->setProperty("source", QStringLiteral("image://held/blue"));
+    ASSERT_EQ(held->asked.size(), 2u);
+    held->asked[1]->finish();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+    held->asked[0]->finish();  // the superseded red one, late
+    QCoreApplication::processEvents();
+    EXPECT_EQ(static_cast<RoundedPicture*>(picture)->image().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !held->asked[0]; })) << "a finished answer is deleted";
+
+    picture->setProperty("source", QStringLiteral("image://held/green"));
+    ASSERT_EQ(held->asked.size(), 3u);
+    delete picture;
+    held->asked[2]->finish();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !held->asked[2]; }));
+}
+
+TEST(CoverSource, KeepsTheAspectAndCentres) {
+    struct Case {
+        QSizeF picture, frame;
+        QRectF expected;
+    };
+    for (const Case& c : std::vector<Case>{
+             {{40, 40}, {200, 100}, {0, 10, 40, 20}},
+             {{40, 40}, {100, 200}, {10, 0, 20, 40}},
+             {{100, 50}, {50, 25}, {0, 0, 100, 50}},
+             {{0, 0}, {10, 10}, {0, 0, 0, 0}},
+         }) {
+        EXPECT_EQ(RoundedPicture::coverSource(c.picture, c.frame), c.expected);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -173,6 +173,10 @@ public:
     // is written again.
     std::optional<records::store::Ongoing> ongoingWritten;
     std::weak_ptr<Match> ongoingWrittenFor;
+    // The row's write runs on the pool, one at a time; after a failed one the next waits
+    // `timing.ongoingRetry`.
+    bool ongoingWriting = false;
+    std::optional<Clock::TimePoint> ongoingFailedAt;
 
     // ---- Lobby read (tovlin_model_lobby.cpp) ----
     QCoro::Task<> readLobby(client::LCUClient client);

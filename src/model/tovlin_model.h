@@ -289,8 +289,6 @@ public:
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
-    // The folder of the store file; erase-all deletes the file there when no store is open.
-    QString storeFolder;
     // ---- Live-game read-outs (tovlin_model_live_state.cpp) ----
     struct SkillStep {
         QString key;

@@ -15,7 +15,10 @@ ChampSelectSnapshot ChampSelectSnapshot::withoutNames() const {
 std::optional<std::int64_t> ChampSelectSnapshot::phaseEndEpochMs() const {
     if (!timer || timer->isInfinite.value_or(false)) return std::nullopt;
     if (!timer->internalNowInEpochMs || !timer->adjustedTimeLeftInPhase) return std::nullopt;
-    return *timer->internalNowInEpochMs + *timer->adjustedTimeLeftInPhase;
+    std::int64_t end = 0;
+    // Both are the client's numbers: a sum past the 64-bit range is no end.
+    if (__builtin_add_overflow(*timer->internalNowInEpochMs, *timer->adjustedTimeLeftInPhase, &end)) return std::nullopt;
+    return end;
 }
 
 namespace {

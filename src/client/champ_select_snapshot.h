@@ -109,7 +109,8 @@ struct ChampSelectSnapshot {
 
     // A copy without the players' game names and tag lines.
     [[nodiscard]] ChampSelectSnapshot withoutNames() const;
-    // The end of the phase in milliseconds since 1970, or none (no clock, infinite, incomplete).
+    // The end of the phase in milliseconds since 1970, or none (no clock, infinite, incomplete,
+    // or a sum out of range).
     [[nodiscard]] std::optional<std::int64_t> phaseEndEpochMs() const;
 
     // Selections, in turn order.

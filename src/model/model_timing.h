@@ -22,6 +22,7 @@ struct ModelTiming {
     Duration profileRetry{10000};       // after a profile read that found nobody
     Duration endReload{10000};          // before a profile reload after a game
     Duration laneMetaRetry{30000};      // while the lane meta is empty
+    Duration ongoingRetry{30000};       // after a failed write of the running game's picks
     Duration gameRetryEmpty{30000};     // static data: nothing loaded yet
     Duration gameRetrySaved{60000};     // static data: only the saved copy loaded
     Duration gameRefresh{21600000};     // static data: refresh of online data (6 hours)

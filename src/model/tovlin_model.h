@@ -173,6 +173,10 @@ public:
     // is written again.
     std::optional<records::store::Ongoing> ongoingWritten;
     std::weak_ptr<Match> ongoingWrittenFor;
+    // The row's write runs on the pool, one at a time; after a failed one the next waits
+    // `timing.ongoingRetry`.
+    bool ongoingWriting = false;
+    std::optional<Clock::TimePoint> ongoingFailedAt;
 
     // ---- Lobby read (tovlin_model_lobby.cpp) ----
     QCoro::Task<> readLobby(client::LCUClient client);
@@ -285,8 +289,6 @@ public:
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
-    // The folder of the store file; erase-all deletes the file there when no store is open.
-    QString storeFolder;
     // ---- Live-game read-outs (tovlin_model_live_state.cpp) ----
     struct SkillStep {
         QString key;

@@ -152,6 +152,7 @@ QCoro::Task<> TovlinModel::overwriteFullPage() {
     } catch (const ModelGone&) {
         co_return;
     } catch (const client::Applier::PageChanged&) {
+        if (!alive) co_return;
         failure = ApplyState::failedWith(L10n::text(L10n::Key::overwriteChanged, settings().lang()));
     } catch (const std::exception& error) {
         if (!alive) co_return;

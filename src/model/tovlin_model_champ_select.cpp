@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/log.h"
+#include "foundation/off_main.h"
 #include "league/lane_names.h"
 #include "model/auto_apply_guard.h"
 #include "model/draft_queries.h"
@@ -292,12 +293,27 @@ void TovlinModel::keepOngoing(const std::shared_ptr<Match>& m, std::int64_t game
     const auto edit = mt.runeEdits->find(pickKey(pick));
     if (edit != mt.runeEdits->end()) row.runes = edit->second;
     // Written once per match, and again whenever the row would differ (a later build choice or
-    // rune edit); a failed write is tried again on the next tick.
+    // rune edit). The write runs off the main thread (a locked file waits there); a failed one
+    // is tried again on a later tick, no sooner than `ongoingRetry`.
     if (mt.ongoingDone && ongoingWrittenFor.lock() == m && ongoingWritten == row) return;
-    if (!matchStore()->saveOngoing(row)) return;
-    mt.ongoingDone = true;
-    ongoingWritten = std::move(row);
-    ongoingWrittenFor = m;
+    if (ongoingWriting) return;
+    if (ongoingFailedAt && clock->now() - *ongoingFailedAt < timing.ongoingRetry) return;
+    ongoingWriting = true;
+    TaskHandle::start(QString(), this, [this, m, row, store = *matchStore()](TaskContext) -> QCoro::Task<> {
+        const ModelGuard alive(this);
+        auto write = [store, row] { return store.saveOngoing(row); };
+        const bool saved = co_await offMain(std::move(write));
+        if (!alive) co_return;
+        ongoingWriting = false;
+        if (!saved) {
+            ongoingFailedAt = clock->now();
+            co_return;
+        }
+        ongoingFailedAt.reset();
+        m->ongoingDone = true;
+        ongoingWritten = row;
+        ongoingWrittenFor = m;
+    });
 }
 
 }  // namespace tovlin::model

@@ -3,30 +3,14 @@
 
 #include "foundation/l10n.h"
 #include "foundation/log.h"
-#include "foundation/paths.h"
 #include "model/record_limit.h"
 #include "settings/app_settings.h"
 
-#include <QFile>
 #include <QLocale>
 
 #include <algorithm>
 
 namespace tovlin::model {
-
-namespace {
-
-// Deletes the store file with its "-wal" and "-shm" companions; true when none is left.
-bool deleteStoreFiles(const QString& folder) {
-    const QString base = folder + QLatin1Char('/') + QLatin1String(records::MatchStore::fileName);
-    bool gone = true;
-    for (const QString& path : {base, base + QStringLiteral("-wal"), base + QStringLiteral("-shm")}) {
-        if (QFile::exists(path) && !QFile::remove(path)) gone = false;
-    }
-    return gone;
-}
-
-}  // namespace
 
 bool TovlinModel::recordingsOverLimit() const {
     const std::optional<std::int64_t> bytes = recordingsBytes.get();
@@ -57,13 +41,13 @@ std::optional<std::pair<std::int64_t, std::int64_t>> TovlinModel::storeFileBytes
 }
 
 bool TovlinModel::eraseAll() {
-    // The store first: a failed erase changes nothing. Without an open store the file is
-    // deleted where it lives, so nothing stays on disk behind a success.
+    // The store first: a failed erase changes nothing. A store whose file does not open keeps
+    // that file, and the erase counts as failed. Without a store no file is touched.
     bool erased = true;
     if (m_matchStore && m_matchStore->hasDatabase()) {
         if (!m_matchStore->eraseAll()) return false;
-    } else {
-        erased = deleteStoreFiles(storeFolder.isEmpty() ? paths::applicationSupport() : storeFolder);
+    } else if (m_matchStore) {
+        erased = false;
     }
     ++erasures;
 
@@ -93,8 +77,9 @@ bool TovlinModel::eraseAll() {
     for (auto& [riotId, known] : m.known) known.met.reset();
     m.updatePlayerCards();
 
-    // The OP.GG answers are about the player and the players looked up or met.
-    m_opgg.cache().eraseAll();
+    // The OP.GG answers are about the player and the players looked up or met; a mode without a
+    // store keeps nothing of the player's, and leaves the shared cache alone.
+    if (m_matchStore) m_opgg.cache().eraseAll();
 
     settings::AppSettings& s = m_settings;
     const bool recordGames = s.recordGames();

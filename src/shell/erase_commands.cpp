@@ -7,6 +7,7 @@ namespace tovlin::shell::dispatch {
 Refusal handle(const commands::EraseAll& c, model::TovlinModel& m) {
     if (m.page.get() != view::Page::settings) return notOffered(c);
     if (m.preview) return QStringLiteral("eraseAll: not in a preview");
+    if (!m.matchStore()) return notOffered(c);  // nothing kept, nothing to erase
     m.eraseFailed.set(!m.eraseAll());
     std::optional<model::TovlinModel::StoredSize> size;
     if (const auto bytes = m.storeFileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};

@@ -265,7 +265,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
                            {"recording", wire(Key::laterReplays, lang)},
                            {"general", wire(Key::loginLaunch, lang)},
                            {"general", wire(Key::closeAction, lang)}};
-    page.erase = eraseBlock(model, lang);
+    if (model.matchStore()) page.erase = eraseBlock(model, lang);
     if (model.notices && model.functions.openLink) page.notices = wire(Key::thirdPartyNotices, lang);
     return page;
 }

@@ -86,7 +86,7 @@ struct SettingsPage {
     std::string about;
     std::string disclaimer;
     Later later;
-    Erase erase;
+    std::optional<Erase> erase;  // none where nothing is kept
     std::optional<std::string> notices;
     TOVLIN_RECORD(title, groups, sections, aboutTitle, about, disclaimer, later, erase, notices)
     bool operator==(const SettingsPage&) const = default;

@@ -3,13 +3,19 @@
 #include "peer_environment.h"
 #include "serve_process.h"
 
+#include "foundation/date.h"
 #include "foundation/json_record.h"
+#include "records/match_store.h"
 #include "support/fake_league_client.h"
 #include "support/fake_mcp_server.h"
 #include "support/fake_static_data.h"
 #include "support/temp_dir.h"
 
 #include <QFile>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -174,6 +180,62 @@ TEST(ServeMode, AChoiceOfFolderOrAnErasureAnswersOnlyWhenAccepted) {
     EXPECT_TRUE(others.empty()) << others.front().toStdString();
     serve.closeInput();
     EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServeMode, TheSettingsPageOffersNoEraseAndNoStoredFileIsTouched) {
+    Peers peers;
+    ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
+    ASSERT_TRUE(serve.started());
+    // What a windowed run left in the same private folders: a store with a game, an OP.GG copy.
+    const QString dataFolder = serve.home() + QStringLiteral("/xdg_data_home/Tovlin");
+    client::RecentGame game;
+    game.championId = 266;
+    game.gameId = 7;
+    game.queueId = 420;
+    game.position = QStringLiteral("top");
+    game.duration = 1800;
+    game.played = Date::fromUnix(1'765'000'000);
+    (void)records::MatchStore::open(dataFolder).mergedRecentGames({game}, QStringLiteral("puuid-a"));
+    const QString opggCopy = serve.home() + QStringLiteral("/xdg_cache_home/Tovlin/opgg/16.1.1/answer.txt");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(opggCopy).path()));
+    {
+        QFile copy(opggCopy);
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write("kept answer");
+    }
+
+    ASSERT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
+    serve.writeLine(R"({"t":"command","do":"navigate","page":"settings"})");
+    std::optional<json::Json> settings;
+    while (auto line = serve.nextLine(std::chrono::seconds(30))) {
+        settings = snapshotOf(*line);
+        if (settings && settings->contains("settings")) break;
+        settings.reset();
+    }
+    ASSERT_TRUE(settings) << "the settings page never showed";
+    EXPECT_FALSE(settings->at("settings").contains("erase")) << settings->at("settings").dump();
+
+    serve.writeLine(R"({"t":"command","do":"eraseAll"})");
+    serve.writeLine(R"({"t":"client","running":false})");
+    std::vector<QByteArray> others;
+    std::vector<std::string> errors;
+    while (auto line = serve.nextLine(std::chrono::seconds(30))) {
+        if (auto message = errorOf(*line)) {
+            errors.push_back(*message);
+            if (*message == "client: no shell transport here") break;
+        } else if (!snapshotOf(*line)) {
+            others.push_back(*line);
+        }
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"eraseAll: not offered now", "client: no shell transport here"}));
+    EXPECT_TRUE(others.empty()) << others.front().toStdString();
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+
+    const auto rows = records::MatchStore::open(dataFolder).allRows();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 1U);
+    EXPECT_TRUE(QFile::exists(opggCopy));
 }
 
 TEST(ServeMode, APartialLastLineIsHandledBeforeTheEnd) {

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <string>
 
 namespace tovlin::client {
 namespace {
@@ -129,6 +131,30 @@ TEST(ChampSelectQueries, NoIdOnMyOpenPickGivesNoSubsetAction) {
     s.timer->phase = QStringLiteral("PLANNING");
     EXPECT_EQ(text(s.subsetPickActionId(45, offered)), "none");
     EXPECT_TRUE(s.isOnBench(45));  // outside BAN_PICK the bench counts
+}
+
+TEST(ChampSelectQueries, APhaseEndPastTheIntegerRangeIsNoEnd) {
+    constexpr std::int64_t top = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t bottom = std::numeric_limits<std::int64_t>::min();
+    struct Case {
+        std::int64_t now;
+        std::int64_t left;
+        std::string end;
+    };
+    const std::vector<Case> cases{
+        {top, 1, "none"},
+        {1, top, "none"},
+        {bottom, -1, "none"},
+        {-1, bottom, "none"},
+        {top - 5, 5, std::to_string(top)},
+        {1'700'000'000'000, -30'000, "1699999970000"},  // a client clock running behind
+    };
+    auto s = session("draft");
+    for (const Case& c : cases) {
+        s.timer->internalNowInEpochMs = c.now;
+        s.timer->adjustedTimeLeftInPhase = c.left;
+        EXPECT_EQ(text(s.phaseEndEpochMs()), c.end) << c.now << " + " << c.left;
+    }
 }
 
 TEST(SwapWords, ConvertBothWaysExactly) {

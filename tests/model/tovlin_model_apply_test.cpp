@@ -236,6 +236,22 @@ TEST_F(BuildApply, OverwriteOfAPageThatChangedIsRefused) {
     EXPECT_TRUE(log.startingWith("overwrite failed").empty());
 }
 
+TEST_F(BuildApply, AModelGoneWhileTheChangedPageIsReadIsLeftAlone) {
+    state.canAddCustomPage = false;
+    state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":false}])"));
+    apply();
+    ASSERT_EQ(match().applyState.get(), ApplyState::of(Kind::pagesFull));
+    const std::shared_ptr<Match> kept = model->match.get();
+    // The model goes while the client answers the page read that finds the page changed.
+    rig.client->route("GET", "/lol-perks/v1/pages", [this](const tovlin::test::HttpRequestSeen&) {
+        rig.dropModel();
+        return tovlin::test::HttpAnswer::json(R"([{"id":20,"name":"My page","isEditable":true,"current":false}])");
+    });
+    ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
+    EXPECT_FALSE(rig.hasModel());
+    EXPECT_EQ(kept->applyState.get(), ApplyState::of(Kind::applying)) << "nothing lands after the model went";
+}
+
 TEST_F(BuildApply, NothingWrittenOnceChampionSelectEnded) {
     tovlin::test::LogCapture log;
     // The first phase read (before the page) finds the draft, every later one the game.

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "foundation/sqlite_handle.h"
 #include "model/auto_apply_guard.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -7,8 +8,11 @@
 #include "support/qt_print.h"
 
 #include <QFile>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace tovlin::model {
 namespace {
@@ -448,6 +452,12 @@ TEST(AutoApplyGuard, OnlyALockedLoadedBuildNotAppliedBefore) {
     }
 }
 
+// Keeps the running game's picks and waits for the write it started, if any.
+void keepAndWait(TovlinModel& model, const std::shared_ptr<Match>& m, std::int64_t gameId) {
+    model.keepOngoing(m, gameId);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.ongoingWriting; }));
+}
+
 class KeepOngoing : public ::testing::Test {
 protected:
     records::store::Ongoing storedRow() const {
@@ -467,14 +477,14 @@ protected:
 TEST_F(KeepOngoing, StoresThePickOnceAndAgainWhenItWouldDiffer) {
     TovlinModel& model = rig.model();
     const std::shared_ptr<Match> m = model.match.get();
-    model.keepOngoing(m, 77);
+    keepAndWait(model, m, 77);
     EXPECT_FALSE(m->ongoingDone) << "no pick yet";
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
 
     m->pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, true});
     m->choice.set(Match::Choice::own(103));
     m->laneOpponent.set(157);
-    model.keepOngoing(m, 77);
+    keepAndWait(model, m, 77);
     EXPECT_TRUE(m->ongoingDone);
     auto row = rig.store->ongoing(77);
     ASSERT_TRUE(row.has_value());
@@ -486,27 +496,67 @@ TEST_F(KeepOngoing, StoresThePickOnceAndAgainWhenItWouldDiffer) {
 
     // The stored copy stays while nothing changes; a later build choice and rune edit replace it.
     rig.store->saveOngoing(std::nullopt);
-    model.keepOngoing(m, 77);
+    keepAndWait(model, m, 77);
     EXPECT_FALSE(rig.store->ongoing(77).has_value()) << "an unchanged row is not written again";
 
     const gamedata::RunePage runes(8000, 8100, {8005, 9111, 9104, 8299, 8139, 8135, 5008, 5008, 5001});
     m->choice.set(Match::Choice::of(Match::Choice::Kind::opgg));
     m->runeEdits.mutate([&](auto& edits) { edits[QStringLiteral("103|mid")] = runes; });
-    model.keepOngoing(m, 77);
+    keepAndWait(model, m, 77);
     row = rig.store->ongoing(77);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->choice, QStringLiteral("opgg"));
     EXPECT_EQ(row->runes, runes);
 }
 
-TEST(KeepOngoingWithoutDatabase, FailedWriteIsTriedAgain) {
+TEST(KeepOngoingWithoutDatabase, FailedWriteIsNotCountedAsDone) {
     test::ModelRig rig;
     rig.store = records::MatchStore();  // a store whose file did not open
     TovlinModel& model = rig.model();
     const std::shared_ptr<Match> m = model.match.get();
     m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
-    model.keepOngoing(m, 77);
+    keepAndWait(model, m, 77);
     EXPECT_FALSE(m->ongoingDone);
+}
+
+TEST(KeepOngoingLockedStore, TheLoopTurnsDuringTheWriteAndTheRetryWaitsThirtySeconds) {
+    test::ModelRig rig;
+    TovlinModel& model = rig.model();
+    const std::shared_ptr<Match> m = model.match.get();
+    m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
+    // Another program holds the write lock of the real store file.
+    sqlite3* raw = nullptr;
+    const QString file = rig.dir.file(QStringLiteral("support/tovlin.sqlite"));
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(sqlite3_open(QFile::encodeName(file).constData(), &raw), SQLITE_OK);
+    const db::ConnectionHandle holder(raw);
+    ASSERT_EQ(sqlite3_exec(raw, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    tovlin::test::LogCapture logs;
+    const std::string locked = "database: database is locked";
+
+    model.keepOngoing(m, 77);
+    // The call came back before the store gave up on the lock, and the loop goes on meanwhile.
+    EXPECT_EQ(logs.count(locked), 0);
+    bool turned = false;
+    QTimer::singleShot(0, [&turned] { turned = true; });
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return turned; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.ongoingWriting; }));
+    EXPECT_EQ(logs.count(locked), 1);
+    EXPECT_FALSE(m->ongoingDone);
+
+    // Every tick asks again; the write is tried again only 30 s after the failure.
+    ASSERT_EQ(sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (int tick = 0; tick < 29; ++tick) {
+        rig.advance(std::chrono::seconds(1));
+        keepAndWait(model, m, 77);
+    }
+    EXPECT_FALSE(rig.store->ongoing(77).has_value()) << "retried before 30 s";
+    EXPECT_FALSE(m->ongoingDone);
+    rig.advance(std::chrono::seconds(1));
+    keepAndWait(model, m, 77);
+    EXPECT_TRUE(m->ongoingDone);
+    ASSERT_TRUE(rig.store->ongoing(77).has_value());
+    EXPECT_EQ(logs.count(locked), 1);
 }
 
 TEST_F(KeepOngoing, RestoresTheStoredPickAfterAStartMidGame) {

@@ -117,7 +117,8 @@ TEST(ModelEraseAll, AFailedStoreEraseChangesNothing) {
     expectUntouched(f, m);
 }
 
-TEST(ModelEraseAll, WithoutAnOpenStoreTheFileIsDeletedWhereItLives) {
+TEST(ModelEraseAll, WithoutAStoreNoStoredFileIsTouched) {
+    // The headless mode keeps no games: a store file in the data folder is another mode's.
     const QString folder = paths::applicationSupport();
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/tovlin.sqlite");
@@ -127,27 +128,43 @@ TEST(ModelEraseAll, WithoutAnOpenStoreTheFileIsDeletedWhereItLives) {
     FilledRig f({.withStore = false});
     tovlin::test::LogCapture logs;
     EXPECT_TRUE(f.rig.model().eraseAll());
-    EXPECT_FALSE(QFile::exists(file));
-    EXPECT_FALSE(QFile::exists(file + QStringLiteral("-wal")));
-    EXPECT_EQ(f.rig.model().erasures, 1);
     EXPECT_TRUE(logs.contains("all data deleted (the player's click)"));
+    EXPECT_EQ(f.rig.model().erasures, 1);
+    EXPECT_EQ(f.rig.settings->lang(), Lang::en) << "the settings held in memory are cleared";
+    EXPECT_TRUE(f.rig.model().lookupKept->empty());
+
+    const auto rows = records::MatchStore::open(folder).allRows();
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(rows->size(), 1U);
+    EXPECT_TRUE(QFile::exists(f.opggCopy));
 }
 
-TEST(ModelEraseAll, AStoreFileThatCannotBeDeletedIsReportedNotErased) {
+TEST(ModelEraseAll, AStoreFileThatDoesNotOpenIsKeptAndTheEraseFails) {
+    const QString folder = paths::applicationSupport();
+    QDir().mkpath(folder);
+    const QString file = folder + QStringLiteral("/tovlin.sqlite");
+    const QByteArray bytes(8192, 'x');  // not a database
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
     FilledRig f({.withStore = false});
+    f.rig.store = records::MatchStore::open(folder);
+    ASSERT_FALSE(f.rig.store->hasDatabase());
+    f.rig.dropModel();
     TovlinModel& m = f.rig.model();
-    m.storeFolder = f.rig.dir.file(QStringLiteral("elsewhere"));
-    // A non-empty folder where the file should be cannot be removed as a file.
-    ASSERT_TRUE(QDir().mkpath(m.storeFolder + QStringLiteral("/tovlin.sqlite/inside")));
     tovlin::test::LogCapture logs;
 
     EXPECT_FALSE(m.eraseAll());
     EXPECT_TRUE(logs.contains("settings deleted; the match store does not open (the player's click)"));
     EXPECT_FALSE(logs.contains("all data deleted (the player's click)"));
-    // Past the store: the rest is reset as with a store that does not open.
+    // Past the store: the rest is reset.
     EXPECT_EQ(m.erasures, 1);
     EXPECT_EQ(f.rig.settings->lang(), Lang::en);
-    EXPECT_TRUE(m.lookupKept->empty());
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), bytes);
 }
 
 TEST(ModelRecordingsSize, LimitTestAndText) {

@@ -354,6 +354,16 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
     EXPECT_FALSE(m->championRecords->has_value());
 }
 
+TEST(EraseCommand, WithoutAStoreTheEraseIsNotOffered) {
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false}};
+    TovlinModel& m = rig.model();
+    m.page.set(view::Page::settings);
+    rig.settings->setLang(Lang::hu);
+    EXPECT_EQ(Dispatch::run(c::EraseAll{}, m).refusal, q("eraseAll: not offered now"));
+    EXPECT_EQ(m.erasures, 0);
+    EXPECT_EQ(rig.settings->lang(), Lang::hu) << "the refusal changes nothing";
+}
+
 TEST_F(LiveCommands, RunesEditTheShownBuild) {
     using gamedata::RunePage;
     const std::vector<Case> cases{

@@ -27,7 +27,7 @@ const Page::Section* sectionOf(const Page& page, const std::string& title) {
 
 TEST(SettingsPage, WithoutNativeParts) {
     ASSERT_TRUE(QCoreApplication::applicationVersion().isEmpty());
-    test::ShellModel m;
+    test::ShellModel m{true};
     m.model().nativeParts.set(false);
     // The stored default coach is the on-device one, which this platform lacks: it reads as off.
     ASSERT_EQ(m.settings().coach(), coach::Engine::apple);
@@ -37,7 +37,7 @@ TEST(SettingsPage, WithoutNativeParts) {
 class NativeSettings : public ::testing::Test {
 protected:
     Page page() { return settingsPage(m.model()); }
-    test::ShellModel m;
+    test::ShellModel m{true};
 };
 
 TEST_F(NativeSettings, EightSectionsAndNothingLater) {
@@ -148,15 +148,21 @@ TEST_F(NativeSettings, EraseBlock) {
     auto& model = m.model();
     model.stored.set(model::TovlinModel::StoredSize{1'234'567, 0});
     m.settings().setLang(Lang::hu);
-    const Page::Erase hu = page().erase;
+    const Page::Erase hu = page().erase.value();
     EXPECT_NE(hu.body.find("1\u00A0234\u00A0567"), std::string::npos) << hu.body;
     EXPECT_NE(hu.storedValue, "\u2013");
     m.settings().setLang(Lang::en);
 
     model.eraseFailed.set(true);
-    EXPECT_EQ(page().erase.failed, "The delete didn't finish; try again.");
+    EXPECT_EQ(page().erase.value().failed, "The delete didn't finish; try again.");
     model.preview = true;
-    EXPECT_FALSE(page().erase.enabled);
+    EXPECT_FALSE(page().erase.value().enabled);
+}
+
+TEST(SettingsPage, WithoutAStoreNothingIsOfferedToErase) {
+    test::ShellModel m;
+    ASSERT_FALSE(m.model().matchStore());
+    EXPECT_FALSE(settingsPage(m.model()).erase);
 }
 
 TEST(SettingsPage, AStoreWithoutItsDatabaseWinsOverAFailedErase) {
@@ -171,7 +177,7 @@ TEST(SettingsPage, AStoreWithoutItsDatabaseWinsOverAFailedErase) {
     m.rig.dropModel();
     model::TovlinModel& model = m.model();
     model.eraseFailed.set(true);
-    EXPECT_EQ(settingsPage(model).erase.failed, L10n::text(L10n::Key::dataStoreMissing, Lang::en).toStdString());
+    EXPECT_EQ(settingsPage(model).erase.value().failed, L10n::text(L10n::Key::dataStoreMissing, Lang::en).toStdString());
 }
 
 TEST(ToggleSettings, TwentyFourKeysEachReadable) {

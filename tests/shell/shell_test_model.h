@@ -1,5 +1,5 @@
-// A model for the builder tests: the rig without a client or store, its static data filled
-// by hand, and the golden files of the shell area.
+// A model for the builder tests: the rig without a client (and without a store unless asked),
+// its static data filled by hand, and the golden files of the shell area.
 #pragma once
 
 #include "foundation/disk_cache.h"
@@ -43,14 +43,16 @@ inline std::shared_ptr<const gamedata::GameData> smallGameData(const QString& ca
 
 class ShellModel {
 public:
-    ShellModel() {
+    // `withStore`: a match store in the rig's folder, as every mode but the headless one has.
+    explicit ShellModel(bool withStore = false)
+        : rig{model::test::ModelRigOptions{.withStore = withStore, .withClient = false}} {
         model().game.set(smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     }
     model::TovlinModel& model() { return rig.model(); }
     settings::AppSettings& settings() { return *rig.settings; }
     model::Match& match() { return rig.model().current(); }
 
-    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    model::test::ModelRig rig;
 };
 
 // The golden file with each "@name" placeholder replaced by the given JSON text; the

@@ -57,7 +57,7 @@ TEST(Snapshot, PageParts) {
     v.settings.emplace();
     v.settings->title = "Settings";
     v.settings->later.title = "Coming later on Windows";
-    v.settings->erase.title = "Your data";
+    v.settings->erase.emplace().title = "Your data";
     EXPECT_EQ(encodeViewState(v),
               std::string(R"j({"settings":{"about":"","aboutTitle":"","disclaimer":"",)j"
                           R"j("erase":{"ask":"","body":"","button":"","cancel":"","confirm":"","enabled":false,)j"

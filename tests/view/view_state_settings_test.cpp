@@ -16,8 +16,6 @@ TEST(ViewStateSettings, MinimalPage) {
     p.title = "Settings";
     EXPECT_EQ(wire(p),
               R"j({"about":"","aboutTitle":"","disclaimer":"",)j"
-              R"j("erase":{"ask":"","body":"","button":"","cancel":"","confirm":"","enabled":false,"hint":"",)j"
-              R"j("stored":"","storedValue":"","title":""},)j"
               R"j("groups":[],"later":{"rows":[],"title":""},"sections":[],"title":"Settings"})j");
 }
 

@@ -499,7 +499,7 @@ TEST_F(KeepOngoing, StoresThePickOnceAndAgainWhenItWouldDiffer) {
     EXPECT_EQ(row->runes, runes);
 }
 
-TEST(KeepOngoingWithoutDatabase, FailedWriteIsTriedAgain) {
+TEST(KeepOngoingWithoutDatabase, NothingIsKeptWithoutAFile) {
     test::ModelRig rig;
     rig.store = records::MatchStore();  // a store whose file did not open
     TovlinModel& model = rig.model();
@@ -507,6 +507,33 @@ TEST(KeepOngoingWithoutDatabase, FailedWriteIsTriedAgain) {
     m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
     model.keepOngoing(m, 77);
     EXPECT_FALSE(m->ongoingDone);
+}
+
+// The write reaches the database and fails there; once the database takes it again the same
+// row is written on the next call.
+TEST(KeepOngoingFailedWrite, IsTriedAgain) {
+    test::ModelRig rig;
+    ASSERT_TRUE(rig.store && rig.store->database());
+    const Database db = *rig.store->database();
+    const auto sql = [&](const char* statement) {
+        return Database::run(db, [statement](Database::Connection c) { Database::execute(statement, c); });
+    };
+    ASSERT_TRUE(sql("CREATE TRIGGER refuse BEFORE INSERT ON ongoing BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    TovlinModel& model = rig.model();
+    const std::shared_ptr<Match> m = model.match.get();
+    m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
+
+    model.keepOngoing(m, 77);
+    EXPECT_FALSE(m->ongoingDone);
+    EXPECT_FALSE(rig.store->ongoing(77).has_value());
+
+    ASSERT_TRUE(sql("DROP TRIGGER refuse"));
+    model.keepOngoing(m, 77);
+    EXPECT_TRUE(m->ongoingDone);
+    const auto row = rig.store->ongoing(77);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->championId, 103);
+    EXPECT_EQ(row->position, QStringLiteral("mid"));
 }
 
 TEST_F(KeepOngoing, RestoresTheStoredPickAfterAStartMidGame) {

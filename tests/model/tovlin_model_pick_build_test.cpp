@@ -71,6 +71,8 @@ protected:
 
 TEST_F(PickBuildLoad, StoresAndShowsTheOpggBuild) {
     tovlin::test::LogCapture logs;
+    // The load is timed on the model's "now", which stands still here (not the machine's pace).
+    model->functions.now = [] { return Date::fromUnix(1'750'000'000.0); };
     model->phase.set(QStringLiteral("ChampSelect"));
     load(ahri, "mid", false);
     EXPECT_TRUE(match().loading.get());

@@ -10,9 +10,7 @@
 namespace tovlin::model {
 
 // The champion ids of the players whose team differs from `me`'s (an absent team differs from a
-// present one), in list order. A player's champion is the alias after the display-name prefix
-// of its raw name, else its champion name, looked up as an alias, an English name or a display
-// name; players matching none are left out.
+// present one), in list order, each found by liveChampionId; players matching none are left out.
 [[nodiscard]] std::vector<std::int64_t> liveEnemyChampionIds(const std::vector<records::LiveClient::Player>& players,
                                                              const records::LiveClient::Player& me,
                                                              const gamedata::GameData& game);

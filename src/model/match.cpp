@@ -59,8 +59,7 @@ void Match::cancelAll() {
     for (TaskSlot* slot : {&sidesTask, &buildTask, &choiceTask, &extrasTask, &banTask, &pickableTask, &kpTask,
                            &profilesTask, &metTask, &benchTask})
         TaskHandle(slot->task()).cancel();  // a copy shares the task
-    // A guide load is shared by its awaiters; dropping the match drops its interest.
-    guides.clear();
+    for (auto& [key, load] : guides) load.token.cancel();
 }
 
 void Match::cancelChoiceLoad() {

@@ -152,6 +152,12 @@ public:
         bool operator==(const Lock&) const = default;
     };
 
+    // A matchup guide load of the draft: one run its awaiters share, cancelled with the match.
+    struct GuideLoad {
+        SharedTask<opgg::Matchup> task;
+        CancelToken token;
+    };
+
     explicit Match(ChangeHub* hub = nullptr);
     Match(const Match&) = delete;
     Match& operator=(const Match&) = delete;
@@ -233,7 +239,7 @@ public:
     Observed<std::optional<opgg::Matchup>> matchup{m_hub};
     Observed<std::vector<QString>> enemyTips{m_hub};
     Observed<std::optional<BotOpponent>> botOpponent{m_hub};
-    std::map<QString, SharedTask<opgg::Matchup>> guides;
+    std::map<QString, GuideLoad> guides;
     std::map<QString, int> guideFails;
     Observed<std::map<std::int64_t, league::Counter>> laneVerdicts{m_hub};
 

@@ -228,6 +228,7 @@ public:
                                          bool withLivePlayer) const;
     [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const;
     [[nodiscard]] QString championName(std::int64_t championId) const;
+    // The champion of a live player (liveChampionId), 0 when none matches.
     [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const;
     [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
 

@@ -30,13 +30,6 @@ bool hasBanAction(const client::ChampSelectSnapshot& session) {
     return false;
 }
 
-// A counter's games, grouped as the language groups; Hungarian with a narrow no-break space.
-QString gamesText(std::int64_t games, Lang lang) {
-    QString text = L10n::number(games, lang);
-    if (lang == Lang::hu) text.replace(QChar(0x00A0), QChar(0x202F));
-    return text;
-}
-
 }  // namespace
 
 void TovlinModel::updateBanRows() {
@@ -98,7 +91,7 @@ void TovlinModel::updateBanRows() {
             const auto counter = std::find_if(counters.begin(), counters.end(),
                                               [&](const league::Counter& c) { return c.championId == id; });
             if (counter == counters.end()) break;
-            row.detail = L10n::percent(counter->winRate, 1, lang) + QStringLiteral(" \u00b7 ") + gamesText(counter->games, lang);
+            row.detail = L10n::percent(counter->winRate, 1, lang) + QStringLiteral(" \u00b7 ") + L10n::number(counter->games, lang);
             row.reason = L10n::text(L10n::Key::banReasonCounter, lang, {counterName});
             break;
         }

@@ -16,8 +16,7 @@ constexpr int buildsAtOnce = 8;
 ChampionRow TovlinModel::counterRow(const league::Counter& counter, const QString& lane) const {
     const Lang lang = settings().lang();
     const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(counter.championId));
-    QString games = L10n::number(counter.games, lang);
-    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    const QString games = L10n::number(counter.games, lang);
     ChampionRow row;
     row.championId = counter.championId;
     row.name = champion ? champion->name : counter.name;

@@ -1,5 +1,5 @@
 // The draft's lane matchup guides per champion and lane, kept in the match: each asked against
-// the lane's best-ranked other champion, given up after three failed loads; and what the side
+// the lane's best-ranked other champion, the empty guide after three failed loads; and what the side
 // comparison takes from them (lane verdicts, game-length curves, a side's scaling).
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
@@ -22,12 +22,12 @@ QString guideKey(std::int64_t championId, const QString& lane) {
     return QString::number(championId) + QLatin1Char('|') + lane;
 }
 
-// A guide that stays missing for the rest of the match, without asking again.
-SharedTask<opgg::Matchup> givenUpGuide() {
-    return SharedTask<opgg::Matchup>::start([]() -> QCoro::Task<opgg::Matchup> {
-        throw GuideAbsent();
-        co_return opgg::Matchup{};
-    });
+// The empty guide, at once: a key given up on is never asked again in the match.
+Match::GuideLoad givenUpGuide() {
+    return Match::GuideLoad{SharedTask<opgg::Matchup>::start([]() -> QCoro::Task<opgg::Matchup> {
+                                co_return opgg::Matchup{};
+                            }),
+                            CancelToken()};
 }
 
 }  // namespace
@@ -40,32 +40,33 @@ QCoro::Task<TovlinModel::GuideResult> TovlinModel::loadMatchupGuides(
     for (const auto& [championId, lane] : entries) {
         const QString key = guideKey(championId, lane);
         if (!ready || m->guides.contains(key)) continue;
-        m->guides.emplace(key, SharedTask<opgg::Matchup>::start(
-                                   [this, id = championId, lane = lane]() -> QCoro::Task<opgg::Matchup> {
-                                       const std::optional<opgg::Matchup> guide = co_await fetchMatchupGuide(id, lane);
-                                       if (!guide) throw GuideAbsent();
-                                       co_return *guide;
-                                   }));
+        CancelToken token;
+        SharedTask<opgg::Matchup> task = SharedTask<opgg::Matchup>::start(
+            [this, token, id = championId, lane = lane]() -> QCoro::Task<opgg::Matchup> {
+                const std::optional<opgg::Matchup> guide = co_await fetchMatchupGuide(id, lane);
+                if (!guide || token.isCancelled()) throw GuideAbsent();
+                co_return *guide;
+            });
+        m->guides.emplace(key, Match::GuideLoad{std::move(task), std::move(token)});
     }
     for (const auto& [championId, lane] : entries) {
         const QString key = guideKey(championId, lane);
         const auto held = m->guides.find(key);
         if (held == m->guides.end()) continue;
-        const SharedTask<opgg::Matchup> task = held->second;
+        const Match::GuideLoad load = held->second;
         std::optional<opgg::Matchup> value;
         try {
-            value = co_await task.result();
+            value = co_await load.task.result();
         } catch (const std::exception&) {
         }
         if (!alive) co_return result;
-        if (!value) {
+        // A cancelled load belongs to a dropped match: it counts as no failure.
+        if (!value && !load.token.isCancelled()) {
             const auto now = m->guides.find(key);
-            if (now != m->guides.end() && now->second == task) {
-                int& fails = m->guideFails[key];
-                if (fails < guideAttempts && ++fails >= guideAttempts)
-                    now->second = givenUpGuide();
-                else if (fails < guideAttempts)
-                    m->guides.erase(now);
+            if (now != m->guides.end() && now->second.task == load.task) {
+                const int fails = ++m->guideFails[key];
+                if (fails >= guideAttempts) now->second = givenUpGuide();
+                else m->guides.erase(now);
             }
         }
         result.insert_or_assign(key, std::move(value));

@@ -4,6 +4,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "league/lane_names.h"
+#include "model/live_champion.h"
 #include "model/live_players.h"
 #include "model/phase_groups.h"
 #include "scouting/champ_select_choices.h"
@@ -16,8 +17,6 @@ namespace tovlin::model {
 
 namespace {
 
-const QString displayPrefix = QStringLiteral("game_character_displayname_");
-
 const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
     if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
     return game.champion(static_cast<int>(id));
@@ -26,14 +25,6 @@ const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, s
 std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
     if (!championOf(game, id)) return std::nullopt;
     return game.championIconURL(static_cast<int>(id));
-}
-
-// The champion key of a live player: the alias after the display-name prefix of the raw
-// name, else the champion name.
-std::optional<QString> championKeyOf(const records::LiveClient::Player& player) {
-    if (player.rawChampionName && player.rawChampionName->startsWith(displayPrefix))
-        return player.rawChampionName->mid(displayPrefix.size());
-    return player.championName;
 }
 
 const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
@@ -276,11 +267,7 @@ QString TovlinModel::championName(std::int64_t championId) const {
 }
 
 std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& player) const {
-    const auto key = championKeyOf(player);
-    if (!key) return 0;
-    for (const auto& [id, champion] : gameData().champions)
-        if (champion.alias.compare(*key, Qt::CaseInsensitive) == 0) return id;
-    return 0;
+    return liveChampionId(player, gameData()).value_or(0);
 }
 
 bool TovlinModel::isLocalPlayer(const records::LiveClient::Player& player) const {

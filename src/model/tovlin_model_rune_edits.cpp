@@ -5,6 +5,7 @@
 #include "foundation/formatters.h"
 #include "settings/app_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,19 @@ gamedata::RunePage recommendedPage(const league::Build& build) {
     return gamedata::RunePage::fromList(runeNumber(build.primaryStyleId), runeNumber(build.subStyleId), perks);
 }
 
+bool inRows(const gamedata::RuneTrees& trees, int tree, std::size_t from, std::size_t to, int rune) {
+    const auto found = trees.find(tree);
+    if (found == trees.end()) return false;
+    for (std::size_t r = from; r <= to && r < found->second.size(); ++r)
+        if (std::find(found->second[r].begin(), found->second[r].end(), rune) != found->second[r].end()) return true;
+    return false;
+}
+
+// A rune the page can take: any row of its primary tree, rows 1-3 of its secondary tree.
+bool takesRune(const gamedata::RunePage& page, int rune, const gamedata::RuneTrees& trees) {
+    return inRows(trees, page.primary(), 0, 3, rune) || inRows(trees, page.secondary(), 1, 3, rune);
+}
+
 }  // namespace
 
 void TovlinModel::editRunePage(const RuneEdit& edit) {
@@ -33,9 +47,8 @@ void TovlinModel::editRunePage(const RuneEdit& edit) {
     const gamedata::RunePage base = recommendedPage(*m.build.get());
     const auto found = m.runeEdits->find(key);
     gamedata::RunePage page = found != m.runeEdits->end() ? found->second : base;
-    const gamedata::RunePage before = page;
     edit(page, gameData().trees);
-    if (page == before) return;  // a rune of neither tree, a refused shard
+    // An edit that leaves the page as it was still counts: what was applied is no longer shown.
     m.runeEdits.mutate([&](std::map<QString, gamedata::RunePage>& edits) {
         if (page == base) edits.erase(key);
         else edits.insert_or_assign(key, page);
@@ -46,16 +59,20 @@ void TovlinModel::editRunePage(const RuneEdit& edit) {
 
 void TovlinModel::pickRune(std::int64_t runeId) {
     if (runeId < std::numeric_limits<int>::min() || runeId > std::numeric_limits<int>::max()) return;
+    const Match& m = current();
+    if (!m.build.get()) return;
+    const gamedata::RunePage page = editedRunePage().value_or(recommendedPage(*m.build.get()));
+    if (!takesRune(page, static_cast<int>(runeId), gameData().trees)) return;
     editRunePage([rune = static_cast<int>(runeId)](gamedata::RunePage& page, const gamedata::RuneTrees& trees) {
         page.choose(rune, trees);
     });
 }
 
 void TovlinModel::pickShard(std::int64_t shardId, int row) {
+    if (row < 0 || row > 2) return;
+    const auto& allowed = gamedata::RunePage::shardRows[static_cast<std::size_t>(row)];
+    if (std::find(allowed.begin(), allowed.end(), shardId) == allowed.end()) return;
     editRunePage([shardId, row](gamedata::RunePage& page, const gamedata::RuneTrees&) {
-        if (row < 0 || row > 2) return;
-        const auto& allowed = gamedata::RunePage::shardRows[static_cast<std::size_t>(row)];
-        if (std::find(allowed.begin(), allowed.end(), shardId) == allowed.end()) return;
         page.setPerk(6 + static_cast<std::size_t>(row), static_cast<int>(shardId));
     });
 }
@@ -121,8 +138,7 @@ std::optional<QString> TovlinModel::runeHoverText(std::int64_t runeId, bool seco
         return std::nullopt;
     const auto total = static_cast<qint64>(estimate);
     const Lang lang = settings().lang();
-    QString games = L10n::number(total, lang);
-    if (lang == Lang::hu) games.replace(QChar(0x00A0), QChar(0x202F));
+    const QString games = L10n::number(total, lang);
     if (total > 99)
         return L10n::text(L10n::Key::hoverRunePick, lang, {*opponent, L10n::percent(found->second.pickRate, 0, lang), games});
     return L10n::text(L10n::Key::hoverRunePickFew, lang, {*opponent, games});

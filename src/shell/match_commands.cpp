@@ -15,12 +15,6 @@ namespace tovlin::shell::dispatch {
 
 namespace {
 
-// The phases in which the client downloads or plays a replay (the empty one: no client).
-bool replayPhase(const QString& phase) {
-    return phase.isEmpty() || phase == model::phases::none || phase == model::phases::lobby ||
-           phase == model::phases::endOfGame;
-}
-
 bool hasGame(const std::vector<client::RecentGame>& games, std::int64_t gameId) {
     return std::any_of(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == gameId; });
 }
@@ -83,7 +77,7 @@ Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::Replay& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!replayPhase(m.phase.get())) return QStringLiteral("replay: not in champion select or a game");
+    if (!model::phases::isReplayPhase(m.phase.get())) return QStringLiteral("replay: not in champion select or a game");
     const std::optional<std::int64_t> open = m.matchesView->open;
     if (!open || m.matchesView->detailTab != model::MatchesView::DetailTab::overview) return notOffered(c);
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);

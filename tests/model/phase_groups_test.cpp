@@ -8,15 +8,22 @@ namespace {
 TEST(PhaseGroups, GroupsAreExactTexts) {
     struct Case {
         const char* phase;
-        bool lobby, end, ballot, game;
+        bool lobby, end, ballot, game, replay;
     };
     const Case cases[] = {
-        {"Lobby", true, false, false, false},          {"Matchmaking", true, false, false, false},
-        {"ReadyCheck", true, false, false, false},     {"ChampSelect", false, false, false, false},
-        {"GameStart", false, false, false, true},      {"InProgress", false, false, false, true},
-        {"Reconnect", false, false, false, true},      {"PreEndOfGame", false, true, true, false},
-        {"WaitingForStats", false, true, false, false}, {"EndOfGame", false, true, true, false},
-        {"lobby", false, false, false, false},         {"", false, false, false, false},
+        {"Lobby", true, false, false, false, true},
+        {"Matchmaking", true, false, false, false, false},
+        {"ReadyCheck", true, false, false, false, false},
+        {"ChampSelect", false, false, false, false, false},
+        {"GameStart", false, false, false, true, false},
+        {"InProgress", false, false, false, true, false},
+        {"Reconnect", false, false, false, true, false},
+        {"PreEndOfGame", false, true, true, false, false},
+        {"WaitingForStats", false, true, false, false, false},
+        {"EndOfGame", false, true, true, false, true},
+        {"None", false, false, false, false, true},
+        {"lobby", false, false, false, false, false},
+        {"", false, false, false, false, true},  // no phase read yet
     };
     for (const Case& c : cases) {
         const QString phase = QString::fromLatin1(c.phase);
@@ -24,6 +31,7 @@ TEST(PhaseGroups, GroupsAreExactTexts) {
         EXPECT_EQ(phases::isEndPhase(phase), c.end) << c.phase;
         EXPECT_EQ(phases::isBallotPhase(phase), c.ballot) << c.phase;
         EXPECT_EQ(phases::isGamePhase(phase), c.game) << c.phase;
+        EXPECT_EQ(phases::isReplayPhase(phase), c.replay) << c.phase;
     }
 }
 

@@ -190,8 +190,8 @@ TEST_F(BanRows, CounterGamesAreGroupedForTheLanguage) {
     rig.settings->setLang(Lang::hu);
     model->updateBanRows();
     const QString detail = match().banRows->front().detail;
-    EXPECT_TRUE(detail.endsWith(QStringLiteral("12\u202f345"))) << detail.toStdString();
-    EXPECT_FALSE(detail.contains(QChar(0x00A0))) << detail.toStdString();
+    EXPECT_TRUE(detail.endsWith(QStringLiteral("12\u00a0345"))) << detail.toStdString();
+    EXPECT_FALSE(detail.contains(QChar(0x202F))) << detail.toStdString();
 }
 
 TEST_F(BanRows, NoSessionEmptiesTheList) {

@@ -439,20 +439,26 @@ TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
     m.slots.set({slot});
     const QString key = QStringLiteral("103|MIDDLE");
 
-    int attempts = 0;
     for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
         const std::size_t before = rig.mcp.toolCalls().size();
+        const int running = TaskHandle::runningCount();
         model.loadSlotBuilds();
         model.loadSlotBuilds();  // a second read while loading starts nothing
-        if (spinUntil([&] { return rig.mcp.toolCalls().size() > before; },
-                      std::chrono::milliseconds(round < 4 ? 5000 : 300)))
-            ++attempts;
-        spinUntil([] { return false; }, std::chrono::milliseconds(100));
-        EXPECT_TRUE(m.slotFailed.get().count(key));
+        if (round >= 4) {
+            // Given up: the key stays loading and failed, and nothing is started or asked.
+            EXPECT_EQ(TaskHandle::runningCount(), running);
+            tovlin::test::drainEvents();
+            EXPECT_EQ(rig.mcp.toolCalls().size(), before);
+            continue;
+        }
+        ASSERT_TRUE(spinUntil([&] { return rig.mcp.toolCalls().size() > before; }));
+        // The failure is in once the load waits for its retry (the last one keeps the key
+        // loading, so nothing follows it).
+        if (round < 3) ASSERT_TRUE(spinUntil([&] { return m.slotFailed.get().count(key) && m.slotRetries[key] == round + 1; }));
         rig.advance(std::chrono::seconds(10));
         tovlin::test::drainEvents();
     }
-    EXPECT_EQ(attempts, 4);
     EXPECT_TRUE(m.slotFailed.get().count(key));
     EXPECT_TRUE(m.slotLoads.count(key));
     EXPECT_EQ(m.slotRetries[key], 3);

@@ -509,7 +509,7 @@ TEST_F(KeepOngoing, StoresThePickOnceAndAgainWhenItWouldDiffer) {
     EXPECT_EQ(row->runes, runes);
 }
 
-TEST(KeepOngoingWithoutDatabase, FailedWriteIsNotCountedAsDone) {
+TEST(KeepOngoingWithoutDatabase, NothingIsKeptWithoutAFile) {
     test::ModelRig rig;
     rig.store = records::MatchStore();  // a store whose file did not open
     TovlinModel& model = rig.model();
@@ -557,6 +557,34 @@ TEST(KeepOngoingLockedStore, TheLoopTurnsDuringTheWriteAndTheRetryWaitsThirtySec
     EXPECT_TRUE(m->ongoingDone);
     ASSERT_TRUE(rig.store->ongoing(77).has_value());
     EXPECT_EQ(logs.count(locked), 1);
+}
+
+// The write reaches the database and fails there; once the database takes it again the same
+// row is written on the next call after the retry wait.
+TEST(KeepOngoingFailedWrite, IsTriedAgain) {
+    test::ModelRig rig;
+    ASSERT_TRUE(rig.store && rig.store->database());
+    const Database db = *rig.store->database();
+    const auto sql = [&](const char* statement) {
+        return Database::run(db, [statement](Database::Connection c) { Database::execute(statement, c); });
+    };
+    ASSERT_TRUE(sql("CREATE TRIGGER refuse BEFORE INSERT ON ongoing BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    TovlinModel& model = rig.model();
+    const std::shared_ptr<Match> m = model.match.get();
+    m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
+
+    keepAndWait(model, m, 77);
+    EXPECT_FALSE(m->ongoingDone);
+    EXPECT_FALSE(rig.store->ongoing(77).has_value());
+
+    ASSERT_TRUE(sql("DROP TRIGGER refuse"));
+    rig.advance(std::chrono::seconds(30));
+    keepAndWait(model, m, 77);
+    EXPECT_TRUE(m->ongoingDone);
+    const auto row = rig.store->ongoing(77);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->championId, 103);
+    EXPECT_EQ(row->position, QStringLiteral("mid"));
 }
 
 TEST_F(KeepOngoing, RestoresTheStoredPickAfterAStartMidGame) {

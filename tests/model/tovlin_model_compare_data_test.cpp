@@ -66,7 +66,7 @@ TEST_F(CompareData, CounterRowInBothLanguages) {
 
     rig.settings->setLang(Lang::hu);
     row = model->counterRow(counter, QStringLiteral("mid"));
-    EXPECT_EQ(row.detail, L10n::percent(0.523, 1, Lang::hu) + QStringLiteral(" · 12") + QChar(0x202F) + QStringLiteral("345"));
+    EXPECT_EQ(row.detail, L10n::percent(0.523, 1, Lang::hu) + QStringLiteral(" · 12") + QChar(0x00A0) + QStringLiteral("345"));
 
     // A champion the data lacks keeps the counter's name; one in no lane list has no meta entry.
     const ChampionRow unknown = model->counterRow(league::Counter{4242, QStringLiteral("Nobody"), 3, 1, 0.66}, QStringLiteral("mid"));

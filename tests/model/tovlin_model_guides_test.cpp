@@ -1,5 +1,5 @@
 // The draft's matchup guides against the OP.GG stand-in: the opponent of the request, the
-// give-up after three failed loads, lane verdicts and a side's scaling steps.
+// empty guide after three failed loads, the cancel with the match, lane verdicts and a side's scaling steps.
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
@@ -82,7 +82,7 @@ TEST_F(Guides, NothingAskedWithoutLaneTablesOrGameData) {
     EXPECT_TRUE(asked.empty());
 }
 
-TEST_F(Guides, GivenUpAfterThreeFailuresAndStillMissing) {
+TEST_F(Guides, GivenUpAfterThreeFailuresAsTheEmptyGuide) {
     guidesUp = false;
     const Entries entries{{ahri, QStringLiteral("mid")}};
     const QString key = QStringLiteral("103|mid");
@@ -90,7 +90,10 @@ TEST_F(Guides, GivenUpAfterThreeFailuresAndStillMissing) {
         SCOPED_TRACE(attempt);
         const TovlinModel::GuideResult result = load(entries);
         ASSERT_TRUE(result.contains(key));
-        EXPECT_TRUE(TovlinModel::guideMissing(result.at(key)));
+        // The first three loads fail; from then on the key settles on the empty guide, so a
+        // comparison waiting for it is complete.
+        EXPECT_EQ(TovlinModel::guideMissing(result.at(key)), attempt <= 3);
+        if (attempt > 3) EXPECT_EQ(result.at(key), opgg::Matchup{});
         EXPECT_EQ(test::callsOf(rig.mcp, test::matchupTool), std::min(attempt, 3));
         EXPECT_EQ(model->current().guideFails.at(key), std::min(attempt, 3));
         EXPECT_EQ(model->current().guides.contains(key), attempt >= 3);
@@ -99,6 +102,25 @@ TEST_F(Guides, GivenUpAfterThreeFailuresAndStillMissing) {
     model->resetMatch();
     guidesUp = true;
     EXPECT_FALSE(TovlinModel::guideMissing(load(entries).at(key)));
+}
+
+TEST_F(Guides, CancellingTheMatchCancelsAGuideInFlight) {
+    // The match is dropped while OP.GG works on the request: the answer that comes back is
+    // not taken, the key stays held (cancelled) and no failure is counted.
+    test::serveTools(rig.mcp, [this](const std::string& tool, const json::Json&) -> std::optional<std::string> {
+        if (tool != test::matchupTool) return std::nullopt;
+        model->current().cancelAll();
+        return test::matchupText({{zed, 40, 10}}, std::nullopt, {{0, 0.5}});
+    });
+    const QString key = QStringLiteral("103|mid");
+    const TovlinModel::GuideResult result = load({{ahri, QStringLiteral("mid")}, {garen, QStringLiteral("top")}});
+    EXPECT_EQ(test::callsOf(rig.mcp, test::matchupTool), 2);
+    ASSERT_TRUE(result.contains(key));
+    EXPECT_TRUE(TovlinModel::guideMissing(result.at(key)));
+    const Match& m = model->current();
+    ASSERT_EQ(m.guides.size(), 2u);
+    for (const auto& [held, guide] : m.guides) EXPECT_TRUE(guide.token.isCancelled()) << held.toStdString();
+    EXPECT_TRUE(m.guideFails.empty());
 }
 
 TEST_F(Guides, LaneVerdicts) {

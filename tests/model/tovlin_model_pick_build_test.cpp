@@ -1,10 +1,17 @@
+#include "draft_stand_ins.h"
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "opgg/cache_key.h"
+#include "opgg/champion_analysis.h"
+#include "opgg/champion_key.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
+
+#include <QDateTime>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -41,9 +48,7 @@ protected:
         match().queueMode.set(QStringLiteral("ranked"));
         const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();
         rig.mcp.onTool([this, text](const json::Json& m) {
-            HttpAnswer a = FakeMcpServer::toolText(m["id"].get<std::int64_t>(), opggDown ? "failed" : text, opggDown);
-            a.delayMs = opggDelayMs;
-            return a;
+            return FakeMcpServer::toolText(m["id"].get<std::int64_t>(), opggDown ? "failed" : text, opggDown);
         });
     }
 
@@ -62,11 +67,12 @@ protected:
     TovlinModel* model = nullptr;
     client::LCUClient client;
     bool opggDown = false;
-    int opggDelayMs = 0;
 };
 
 TEST_F(PickBuildLoad, StoresAndShowsTheOpggBuild) {
     tovlin::test::LogCapture logs;
+    // The load is timed on the model's "now", which stands still here (not the machine's pace).
+    model->functions.now = [] { return Date::fromUnix(1'750'000'000.0); };
     model->phase.set(QStringLiteral("ChampSelect"));
     load(ahri, "mid", false);
     EXPECT_TRUE(match().loading.get());
@@ -170,12 +176,16 @@ TEST_F(PickBuildLoad, WithoutStaticDataOrModeNothingIsAsked) {
 
 TEST_F(PickBuildLoad, ACancelledLoadWritesNothing) {
     tovlin::test::LogCapture logs;
-    opggDelayMs = 200;
+    // Cancelled while OP.GG works on the request: the answer comes back to a cancelled load.
+    const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();
+    TaskHandle task;
+    rig.mcp.onTool([&](const json::Json& m) {
+        task = match().buildTask.task();
+        match().buildTask.cancel();
+        return FakeMcpServer::toolText(m["id"].get<std::int64_t>(), text);
+    });
     load(ahri, "mid", true);
-    ASSERT_TRUE(spinUntil([&] { return !rig.mcp.toolCalls().empty(); }));
-    const TaskHandle task = match().buildTask.task();
-    match().buildTask.cancel();
-    ASSERT_TRUE(spinUntil([&] { return task.isFinished(); }));
+    ASSERT_TRUE(spinUntil([&] { return !task.isEmpty() && task.isFinished(); }));
     EXPECT_TRUE(match().loading.get());  // the load that replaces it owns the mark
     EXPECT_EQ(match().build.get(), std::nullopt);
     EXPECT_EQ(match().meta.get(), std::nullopt);
@@ -245,6 +255,132 @@ TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
     EXPECT_EQ(match().build.get(), shown);
     EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyState::Kind::applied));
     EXPECT_TRUE(match().meta.get());
+}
+
+}  // namespace
+}  // namespace tovlin::model
+
+namespace tovlin::model {
+namespace {
+
+// An analysis answer of Ahri in the middle lane whose rune page rests on `games` games.
+std::string analysisOf(int games) {
+    std::string text = test::analysisText("MID", {});
+    const std::string full = ",1000,510,0.3)";
+    const auto at = text.find(full);
+    if (at != std::string::npos)
+        text.replace(at, full.size(), "," + std::to_string(games) + "," + std::to_string(games / 2) + ",0.3)");
+    return text;
+}
+
+class PickBuildCopies : public PickBuildLoad {
+protected:
+    void SetUp() override {
+        PickBuildLoad::SetUp();
+        rig.opgg->setPatch(model->gameData().version);  // as the data load does
+        ASSERT_TRUE(rig.opgg->cache().patch().has_value());
+        patch = *rig.opgg->cache().patch();
+    }
+
+    // Keeps `text` as the disk copy of Ahri's middle-lane analysis in a patch folder, written
+    // `age` ago.
+    void keepCopy(const QString& folder, const std::string& text, std::chrono::hours age = std::chrono::hours(0)) {
+        const DiskCache& disk = *rig.opgg->cache().disk();
+        const QString name = folder + QLatin1Char('/') +
+                             opgg::cacheKey(opgg::analysisTool, opgg::analysisArguments(opgg::championKey(QStringLiteral("Ahri")).text(),
+                                                                                        QStringLiteral("mid"), QStringLiteral("ranked"),
+                                                                                        std::nullopt)) +
+                             QStringLiteral(".txt");
+        ASSERT_TRUE(disk.write(QByteArray::fromStdString(text), name));
+        QFile file(disk.root() + QLatin1Char('/') + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-std::chrono::seconds(age).count()),
+                                     QFileDevice::FileModificationTime));
+    }
+
+    QString patch;
+    const QString earlier = QStringLiteral("1.1.1");
+};
+
+TEST_F(PickBuildCopies, OnlyAThinOpggBuildAsksForTheEarlierPatch) {
+    keepCopy(earlier, analysisOf(1000));
+    struct Case {
+        int games;
+        bool fromRiot;
+        bool asks;
+    };
+    const Case cases[] = {
+        {0, false, false}, {1, false, true}, {99, false, true}, {100, false, false}, {50, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.games) + (c.fromRiot ? " from the client" : ""));
+        league::Build build;
+        build.champion = QStringLiteral("Ahri");
+        build.position = QStringLiteral("mid");
+        build.games = c.games;
+        build.fromRiot = c.fromRiot;
+        const auto saved = tovlin::test::runTask(model->thinBuildFallback(build, QStringLiteral("ranked")));
+        ASSERT_TRUE(saved.has_value());
+        ASSERT_EQ(saved->has_value(), c.asks);
+        if (c.asks) {
+            EXPECT_EQ((*saved)->games, 1000);
+            EXPECT_EQ((*saved)->patch, earlier);
+        }
+    }
+    // An earlier copy that is thin itself is no alternative.
+    keepCopy(earlier, analysisOf(60));
+    league::Build thin;
+    thin.champion = QStringLiteral("Ahri");
+    thin.position = QStringLiteral("mid");
+    thin.games = 40;
+    const auto none = tovlin::test::runTask(model->thinBuildFallback(thin, QStringLiteral("ranked")));
+    ASSERT_TRUE(none.has_value());
+    EXPECT_FALSE(none->has_value());
+}
+
+TEST_F(PickBuildCopies, AThinBuildIsShownWithTheEarlierPatchOffered) {
+    keepCopy(earlier, analysisOf(1000));
+    test::serveTools(rig.mcp, [](const std::string& tool, const json::Json&) -> std::optional<std::string> {
+        if (tool != test::analysisTool) return std::nullopt;
+        return analysisOf(40);
+    });
+    model->phase.set(QStringLiteral("ChampSelect"));
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return settled(); }));
+    ASSERT_TRUE(match().meta.get());
+    EXPECT_EQ(match().meta.get()->games, 40);
+    EXPECT_EQ(match().build.get(), match().meta.get()) << "the fresh build stays the one shown";
+    ASSERT_TRUE(match().previous.get());
+    EXPECT_EQ(match().previous.get()->games, 1000);
+    EXPECT_EQ(match().previous.get()->patch, earlier);
+}
+
+TEST_F(PickBuildCopies, TheCopySavedForThisPatchStandsInWhenOpggFails) {
+    // A day-old copy whose background refresh already failed: the next ask goes to OP.GG.
+    keepCopy(patch, analysisOf(800), std::chrono::hours(48));
+    opggDown = true;
+    int refreshed = 0;
+    QObject::connect(&rig.opgg->cache(), &opgg::ToolCache::refreshed, [&] { ++refreshed; });
+    const auto first = tovlin::test::runTask(
+        rig.opgg->build(opgg::championKey(QStringLiteral("Ahri")), QStringLiteral("mid"), QStringLiteral("ranked")));
+    ASSERT_TRUE(first.has_value()) << "the stale copy answers at once";
+    ASSERT_TRUE(spinUntil([&] { return refreshed == 1; }));
+
+    tovlin::test::LogCapture logs;
+    model->phase.set(QStringLiteral("ChampSelect"));
+    const int pageReads = rig.requestsTo(pagesPath);
+    load(ahri, "mid", true);
+    ASSERT_TRUE(spinUntil([&] { return match().build.get().has_value(); }));
+    const league::Build shown = *match().build.get();
+    EXPECT_FALSE(shown.fromRiot);
+    ASSERT_TRUE(shown.savedAt.has_value());
+    EXPECT_EQ(shown.games, 800);
+    EXPECT_EQ(match().meta.get(), shown);
+    EXPECT_EQ(match().message.get(), std::nullopt);
+    EXPECT_EQ(rig.requestsTo(pagesPath), pageReads) << "the client's runes are not asked for";
+    EXPECT_EQ(logs.startingWith("build failed for Ahri: ").size(), 1u);
+    EXPECT_EQ(logs.startingWith("build Ahri mid ranked: the copy saved ").size(), 1u)
+        << ::testing::PrintToString(logs.messages());
 }
 
 }  // namespace

@@ -227,7 +227,7 @@ TEST_F(PickLists, RecentRowShowsLaneAndRankedForm) {
     EXPECT_TRUE(neither.detail.isEmpty());
 }
 
-TEST_F(PickLists, LivePlayersNamedByTheAliasInTheRawName) {
+TEST_F(PickLists, LivePlayersNamedAsTheEnemyMakeUpNamesThem) {
     struct Case {
         const char* raw;
         const char* display;
@@ -236,7 +236,9 @@ TEST_F(PickLists, LivePlayersNamedByTheAliasInTheRawName) {
     const std::vector<Case> cases{
         {"game_character_displayname_monkeyking", "Wukong", 62},
         {nullptr, "Ahri", 103},
-        {nullptr, "Dr. Mundo", 0},  // a display name with a space matches no alias
+        {nullptr, "Dr. Mundo", 36},  // no alias: the English name
+        {nullptr, "wukong", 62},     // the display name, any case
+        {nullptr, "Nobody", 0},
         {"game_character_displayname_DrMundo", "Dr. Mundo", 36},
         {nullptr, nullptr, 0},
     };

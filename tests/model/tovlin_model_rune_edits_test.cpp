@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "foundation/formatters.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -44,34 +45,42 @@ TEST_F(RuneEdits, PicksChangeThePage) {
         const char* what;
         std::function<void(TovlinModel&)> edit;
         std::optional<RunePage> after;  // none: back to the recommended page
+        bool edits;                     // an edit ran: what was applied is no longer what is shown
     };
     const std::vector<Case> cases{
         {"a primary keystone", [](TovlinModel& m) { m.pickRune(8128); },
-         RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5001})},
+         RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5001}), true},
         {"a chosen secondary rune is removed", [](TovlinModel& m) { m.pickRune(8347); },
-         RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8304, 0, 5008, 5008, 5001})},
+         RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8304, 0, 5008, 5008, 5001}), true},
         {"a secondary rune of a third row drops the older one", [](TovlinModel& m) { m.pickRune(8410); },
-         RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8347, 8410, 5008, 5008, 5001})},
-        {"a secondary keystone changes nothing", [](TovlinModel& m) { m.pickRune(8351); }, std::nullopt},
-        {"a rune of neither tree changes nothing", [](TovlinModel& m) { m.pickRune(9923); }, std::nullopt},
+         RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8347, 8410, 5008, 5008, 5001}), true},
         {"a shard of its row", [](TovlinModel& m) { m.pickShard(5010, 1); },
-         RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8304, 8347, 5008, 5010, 5001})},
-        {"a shard of row 1 given for row 2", [](TovlinModel& m) { m.pickShard(5010, 2); }, std::nullopt},
-        {"a row out of range", [](TovlinModel& m) { m.pickShard(5008, 3); }, std::nullopt},
+         RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8304, 8347, 5008, 5010, 5001}), true},
         {"edited back to the recommended page",
          [](TovlinModel& m) {
              m.pickRune(8128);
              m.pickRune(8112);
          },
-         std::nullopt},
+         std::nullopt, true},
+        // Edits that leave the page as it was are edits all the same.
+        {"the chosen keystone again", [](TovlinModel& m) { m.pickRune(8112); }, std::nullopt, true},
+        {"the chosen shard again", [](TovlinModel& m) { m.pickShard(5008, 0); }, std::nullopt, true},
+        {"the current primary tree", [](TovlinModel& m) { m.chooseRuneStyle(true, 8100); }, std::nullopt, true},
+        // Refused clicks change nothing at all.
+        {"a secondary keystone", [](TovlinModel& m) { m.pickRune(8351); }, std::nullopt, false},
+        {"a rune of neither tree", [](TovlinModel& m) { m.pickRune(9923); }, std::nullopt, false},
+        {"a shard of row 1 given for row 2", [](TovlinModel& m) { m.pickShard(5010, 2); }, std::nullopt, false},
+        {"a row out of range", [](TovlinModel& m) { m.pickShard(5008, 3); }, std::nullopt, false},
     };
     for (const Case& c : cases) {
         match().runeEdits.set({});
         match().applyState.set(ApplyState::of(Kind::applied));
+        int notices = 0;
+        const Connection listening = match().runeEdits.onChange([&] { ++notices; });
         c.edit(*model);
         EXPECT_EQ(edit(), c.after) << c.what;
-        const bool changed = c.after.has_value() || std::string(c.what).starts_with("edited back");
-        EXPECT_EQ(match().applyState.get(), ApplyState::of(changed ? Kind::idle : Kind::applied)) << c.what;
+        EXPECT_EQ(match().applyState.get(), ApplyState::of(c.edits ? Kind::idle : Kind::applied)) << c.what;
+        EXPECT_EQ(notices > 0, c.edits) << c.what;
     }
 }
 
@@ -149,6 +158,12 @@ TEST_F(RuneEdits, HoverTextEstimatesTheGames) {
               L10n::text(L10n::Key::hoverRunePick, Lang::en, {QStringLiteral("Zed"), QStringLiteral("25%"), QStringLiteral("4,000")}));
     EXPECT_EQ(model->runeHoverText(8138, false), std::nullopt) << "no pick rate";
     EXPECT_EQ(model->runeHoverText(8304, false), std::nullopt) << "not among the primary runes";
+    // Hungarian groups the estimate with a no-break space, as every other number.
+    rig.settings->setLang(Lang::hu);
+    EXPECT_EQ(model->runeHoverText(8304, true),
+              L10n::text(L10n::Key::hoverRunePick, Lang::hu,
+                         {QStringLiteral("Zed"), L10n::percent(0.25, 0, Lang::hu), QStringLiteral("4\u00a0000")}));
+    rig.settings->setLang(Lang::en);
     match().matchupPick.set(64);
     EXPECT_EQ(model->runeHoverText(8112, false), std::nullopt) << "the matchup of another pick";
 }

@@ -17,12 +17,14 @@ using namespace std::chrono_literals;
 
 const std::string laneMetaTool = "lol_list_lane_meta_champions";
 
-// The lane meta answered from the fixture after `failures` failed calls; counts its calls.
+// The lane meta answered from the fixture after `failures` failed calls (tool errors, each
+// logged as it is read); counts its calls.
 void serveLaneMeta(test::ModelRig& rig, int failures, int& calls) {
     rig.mcp.onTool([failures, &calls](const json::Json& message) {
         if (message["params"]["name"].get<std::string>() != laneMetaTool)
             return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(), "ok");
-        if (++calls <= failures) return tovlin::test::HttpAnswer::json("{}", 500);
+        if (++calls <= failures)
+            return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(), "unavailable", true);
         const QByteArray text = tovlin::test::fixture(QStringLiteral("opgg/lane_meta.txt"));
         return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(), text.toStdString());
     });
@@ -78,17 +80,15 @@ TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return calls == 2; }));
     EXPECT_TRUE(m.lanes->empty());
 
-    // The next wait starts when the failed answer is in; step the clock a second at a time.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.clock.pendingTimers() > 0; }));
-    int seconds = 0;
-    while (m.lanes->empty() && seconds < 40) {
-        rig.advance(1s);
-        ++seconds;
-        (void)tovlin::test::spinUntil([&] { return !m.lanes->empty(); }, 20ms);
-    }
-    ASSERT_EQ(m.lanes->size(), 5u);
-    EXPECT_GE(seconds, 30);
-    EXPECT_LE(seconds, 31);
+    // The next wait starts once the failed answer is read (its line is logged; the waiters
+    // resume at the next turn), on the stopped fake clock: due exactly 30 s later.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.startingWith("OP.GG " + laneMetaTool).size() == 2; }));
+    tovlin::test::drainEvents();
+    rig.advance(29999ms);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(calls, 2);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.lanes->size() == 5u; }));
     EXPECT_EQ(calls, 3);
     // Lanes known: the loop has ended and asks no more; the retries wrote no line.
     rig.advance(60s);

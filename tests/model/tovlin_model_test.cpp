@@ -145,13 +145,25 @@ TEST(TovlinModelConstruction, NoStoreMeansNoStoredGames) {
 
 TEST(TovlinModelConstruction, OpggRefreshHookEndsWithTheModel) {
     test::ModelRig rig;
-    rig.model();
-    Q_EMIT rig.opgg->refreshed();  // while the model lives: its reaction runs on the main thread
-    tovlin::test::drainEvents();
-    rig.dropModel();
-    // Afterwards the hook is gone with the model: nothing runs and nothing is touched.
+    TovlinModel& model = rig.model();
+    model.current().lastSides = Match::SidesKey{};
+    const std::size_t asked = rig.mcp.toolCalls().size();
+    const int idle = TaskHandle::runningCount();
+    // While the model lives its reaction runs: the comparison key goes and the lane meta is asked.
     Q_EMIT rig.opgg->refreshed();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.current().lastSides.has_value(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.mcp.toolCalls().size() > asked; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return TaskHandle::runningCount() == idle; }));
+
+    rig.dropModel();
     tovlin::test::drainEvents();
+    // Afterwards the hook is gone with the model: no task starts and OP.GG hears nothing.
+    const std::size_t before = rig.mcp.toolCalls().size();
+    const int left = TaskHandle::runningCount();
+    Q_EMIT rig.opgg->refreshed();
+    EXPECT_EQ(TaskHandle::runningCount(), left);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(rig.mcp.toolCalls().size(), before);
     EXPECT_FALSE(rig.hasModel());
 }
 

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,6 +21,44 @@ namespace tovlin::recording {
 namespace {
 
 using test::TempDir;
+
+// Makes a folder unwritable for this process while it lives: its mode for an ordinary user,
+// the immutable flag for root (who writes through any mode).
+class Unwritable {
+public:
+    explicit Unwritable(const QString& folder) : m_path(QFile::encodeName(folder)) {
+        if (::geteuid() != 0) {
+            m_chmod = ::chmod(m_path.constData(), 0555) == 0;
+            return;
+        }
+        m_fd = ::open(m_path.constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (m_fd >= 0 && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            m_immutable = ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~Unwritable() {
+        if (m_chmod) ::chmod(m_path.constData(), 0755);
+        int flags = 0;
+        if (m_immutable && ::ioctl(m_fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(m_fd, FS_IOC_SETFLAGS, &flags);
+        }
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
+
+    // The folder now refuses writes from this process.
+    [[nodiscard]] bool holds() const { return (m_chmod || m_immutable) && ::access(m_path.constData(), W_OK) != 0; }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_chmod = false;
+    bool m_immutable = false;
+};
 
 class RecordingFolderTest : public ::testing::Test {
 protected:
@@ -51,12 +92,12 @@ TEST_F(RecordingFolderTest, UnusableChosenFoldersFallBackToTheDefault) {
 }
 
 TEST_F(RecordingFolderTest, AReadOnlyFolderFallsBack) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write to a read-only folder";
     const QString locked = dir.file(QStringLiteral("locked"));
     QDir().mkpath(locked);
-    ::chmod(QFile::encodeName(locked).constData(), 0555);
+    EXPECT_EQ(usableFolder(locked), (UsableFolder{locked, false})) << "writable before";
+    const Unwritable unwritable(locked);
+    if (!unwritable.holds()) GTEST_SKIP() << "this file system cannot make a folder unwritable for root";
     EXPECT_EQ(usableFolder(locked), (UsableFolder{defaultFolder(), true}));
-    ::chmod(QFile::encodeName(locked).constData(), 0755);
 }
 
 TEST_F(RecordingFolderTest, StatusCreatesTheUsableFolderNotAMissingChosenOne) {

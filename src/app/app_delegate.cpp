@@ -67,27 +67,56 @@ AppDelegate::~AppDelegate() {
 void AppDelegate::launch() {
     if (m_launched) return;
     m_launched = true;
+    catchSigterm();
     model().functions.clipExport = [](QString video, double start, double end, double labelTime) {
         return recording::saveClip(std::move(video), start, end, labelTime);
     };
+    installScreenCapture();
     model().start();
+    startOverlay();
     startRecorder();
-    discord::DiscordDriver::Config config;
-    config.clientId = discord::DiscordDriver::defaultClientId();
-    m_discord = std::make_unique<discord::DiscordDriver>(discordLink(), model::discordHooks(model()), config,
-                                                         *model().clock);
-    m_discord->start();
+    startDiscord();
     model().refreshRecordingAccess();
+    if (!m_io.serving) return;
     followForNapGuard();
     m_raiseNotices = std::make_unique<RaiseNotices>(model(), m_io.notifier);
     m_raiseNotices->start();
-    watchSigterm();
     m_loop = std::make_unique<shell::ServeLoop>(model(), m_io.lines, *m_io.writer, m_io.parts);
     QObject::connect(m_loop.get(), &shell::ServeLoop::finished, this, [this] {
         // Ask in the next turn, after the loop has returned.
         QTimer::singleShot(0, this, [this] { requestQuit(); });
     });
     m_loop->start();
+}
+
+void AppDelegate::installScreenCapture() {
+    const recording::ScreenCapture capture = m_io.screenCapture ? *m_io.screenCapture : recording::ScreenCapture::live();
+    model::ScreenCapture forModel;
+    // Without an X server (a Wayland-only session) nothing can be recorded; said once.
+    forModel.permitted = [this, permitted = capture.permitted, told = false]() mutable {
+        const bool ok = permitted && permitted();
+        if (!ok && !told && model().settings().recordGames()) {
+            log("recording: needs an X11 or XWayland display, none answers");
+            told = true;
+        }
+        return ok;
+    };
+    forModel.request = capture.request;
+    forModel.display = [display = capture.display]() -> std::optional<std::pair<int, int>> {
+        if (!display) return std::nullopt;
+        const std::optional<recording::PixelSize> size = display();
+        if (!size) return std::nullopt;
+        return std::pair{size->width, size->height};
+    };
+    model().functions.screenCapture = std::move(forModel);
+}
+
+void AppDelegate::startDiscord() {
+    discord::DiscordDriver::Config config;
+    config.clientId = discord::DiscordDriver::defaultClientId();
+    m_discord = std::make_unique<discord::DiscordDriver>(discordLink(), model::discordHooks(model()), config,
+                                                         *model().clock);
+    m_discord->start();
 }
 
 void AppDelegate::startRecorder() {
@@ -113,7 +142,7 @@ void AppDelegate::followForNapGuard() {
     m_napConnection = QObject::connect(&model().changeHub(), &ChangeHub::changed, this, evaluate);
 }
 
-void AppDelegate::watchSigterm() {
+void AppDelegate::catchSigterm() {
     if (m_sigterm || !installSigtermPipe()) return;
     m_sigterm = std::make_unique<QSocketNotifier>(sigtermPipe[0], QSocketNotifier::Read);
     QObject::connect(m_sigterm.get(), &QSocketNotifier::activated, this, [this] {
@@ -124,10 +153,15 @@ void AppDelegate::watchSigterm() {
     });
 }
 
+void AppDelegate::endChildProcesses() {
+    // The one call that ends every child process at quit goes here.
+    coach::terminateAllProcesses();
+}
+
 void AppDelegate::requestQuit() {
     if (m_quitting) return;
     m_quitting = true;
-    coach::terminateAllProcesses();
+    endChildProcesses();
     if (!m_recorder || !m_recorder->isBusy()) {
         finishQuit();
         return;

@@ -1,7 +1,9 @@
-// The delegate of the shell child: owns the model and the long-lived parts around it (the
-// Discord driver, the nap guard, the shell loop), starts them, and ends things in order when
-// the process is asked to quit (the end of the shell's input, or SIGTERM): child processes
-// told to terminate first, then a running recording finished, then the presence cleared.
+// The delegate of the shell child and of the windowed program: owns the model and the
+// long-lived parts around it (the recorder, the Discord driver; serving, also the nap guard,
+// the raise notices and the shell loop), starts them, and ends things in order when the
+// process is asked to quit (the end of the shell's input, the window's quit, or SIGTERM):
+// child processes told to terminate first, then a running recording finished, then the
+// presence cleared.
 #pragma once
 
 #include "ui/desktop_notifier.h"
@@ -12,6 +14,7 @@
 #include "model/recorder_feed.h"
 #include "recording/capture_backend.h"
 #include "recording/recorder.h"
+#include "recording/screen_capture.h"
 #include "shell/line_queue.h"
 #include "shell/line_writer.h"
 #include "shell/serve_loop.h"
@@ -27,6 +30,9 @@ class AppDelegate : public QObject {
     Q_OBJECT
 public:
     struct Io {
+        // Serving the shell on its input and output; else the windowed program, whose window
+        // shows the notices.
+        bool serving = true;
         std::shared_ptr<shell::LineQueue> lines;  // the shell's input
         shell::LineWriter* writer = nullptr;      // the shell's output
         shell::ServeLoop::Parts parts;
@@ -35,16 +41,20 @@ public:
         std::unique_ptr<recording::CaptureBackend> capture;
         // The free bytes of a folder's volume; none: the volume's own figure.
         std::function<std::optional<std::int64_t>(const QString&)> freeSpace;
+        // The recording access and the game's display; none: the X server of $DISPLAY.
+        std::optional<recording::ScreenCapture> screenCapture;
     };
 
-    // The serving delegate: takes the assembled services; the model shows its notices to
-    // the shell.
+    // Takes the assembled services; the model shows its notices (to the shell, or in the
+    // window).
     AppDelegate(Services services, Io io, QObject* parent = nullptr);
     ~AppDelegate() override;
 
-    // Starts the model, the recorder, the Discord driver, the nap guard and the shell loop;
-    // SIGTERM from now on asks to quit.
+    // Starts the model, the recorder and the Discord driver; serving, also the nap guard, the
+    // raise notices and the shell loop. SIGTERM from now on asks to quit.
     void launch();
+    // SIGTERM asks to quit from now on (also before the launch).
+    void catchSigterm();
     // The quit path; a second request while quitting is ignored.
     void requestQuit();
 
@@ -59,9 +69,14 @@ Q_SIGNALS:
     void quitDone();
 
 private:
-    void watchSigterm();
     void followForNapGuard();
     void startRecorder();
+    void startDiscord();
+    void installScreenCapture();
+    // The in-game overlay starts here once it exists, in both modes.
+    void startOverlay() {}
+    // Tells the child processes to end; the first step of every quit.
+    void endChildProcesses();
     void finishQuit();
 
     Services m_services;

@@ -1,15 +1,18 @@
 #include "app/window_mode.h"
 
+#include "app/app_delegate.h"
 #include "app/command_line.h"
 #include "app/preview_fixtures.h"
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"
+#include "app/serve_mode.h"
 #include "app/service_assembly.h"
 #include "app/single_instance_lock.h"
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
 #include "foundation/task.h"
+#include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
 #include "ui/champion_art.h"
 #include "ui/desktop_notifier.h"
@@ -50,8 +53,10 @@ void bringForward(QQuickWindow* window) {
 
 // Shows `model` in the main window until the program quits; the model is started by `start`.
 // Outside a preview the desktop notices are on. The alerts send the notices of the raise
-// moments, so the shell's raise notices do not run here.
-int showModel(model::TovlinModel& model, bool preview, const std::function<void()>& start) {
+// moments, so the shell's raise notices do not run here. `quit` is the quit path of the menu
+// item and of closing the window without one; it ends the event loop when done.
+int showModel(model::TovlinModel& model, bool preview, const std::function<void()>& start,
+              const std::function<void()>& quit) {
     model.settings().setChangeHub(&model.changeHub());
     if (!preview) model.shellNotices = true;
     // Declared before the engine, so the engine goes first.
@@ -76,10 +81,13 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     if (ui::TrayMenu::available()) {
         tray = std::make_unique<ui::TrayMenu>(model);
         QObject::connect(tray.get(), &ui::TrayMenu::openWindowRequested, shown, [window] { bringForward(window); });
-        QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, qApp, quit, Qt::QueuedConnection);
         tray->show();
     }
-    QApplication::setQuitOnLastWindowClosed(!tray);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (!tray)
+        QObject::connect(
+            shown, &QWindow::visibleChanged, qApp, [quit](bool visible) { if (!visible) quit(); }, Qt::QueuedConnection);
     shown->show();
     QTimer::singleShot(0, &host, [&feed, &pieces, start] {
         start();
@@ -111,11 +119,14 @@ int runWindowed(const QStringList& arguments) {
         model::TovlinModel& model = *run.services.model;
         model.nativeParts.set(false);  // no overlay, recorder, Discord or login item here
         const preview::Scene shown = *scene;
-        const int status = showModel(model, true, [&model, shown] {
-            (void)TaskHandle::start(QStringLiteral("preview-stage"), &model, [&model, shown](TaskContext context) {
-                return stageThenStart(&model, shown, context.token());
-            });
-        });
+        const int status = showModel(
+            model, true,
+            [&model, shown] {
+                (void)TaskHandle::start(QStringLiteral("preview-stage"), &model, [&model, shown](TaskContext context) {
+                    return stageThenStart(&model, shown, context.token());
+                });
+            },
+            [] { QCoreApplication::quit(); });
         // The model's going cancels the staging's waits; they end here, before the process does.
         run.services.model.reset();
         QCoreApplication::sendPostedEvents();
@@ -125,10 +136,20 @@ int runWindowed(const QStringList& arguments) {
         printError(QStringLiteral("tovlin: another Tovlin is running"));
         return lockHeldStatus;
     }
-    Services services = assembleServices(AssemblyMode::shellChild);
-    services.model->nativeParts.set(false);  // the overlay, recorder and Discord are not started here
-    model::TovlinModel& model = *services.model;
-    return showModel(model, false, [&model] { model.start(); });
+    // The same delegate as the shell child's, without the shell: the recorder, the Discord
+    // driver and the quit path (the menu item, closing the window without one, SIGTERM).
+    AppDelegate::Io io;
+    io.serving = false;
+    int status = 0;
+    {
+        AppDelegate delegate(assembleServices(AssemblyMode::shellChild), std::move(io));
+        delegate.catchSigterm();
+        QObject::connect(&delegate, &AppDelegate::quitDone, qApp, [] { QCoreApplication::exit(0); });
+        status = showModel(
+            delegate.model(), false, [&delegate] { delegate.launch(); }, [&delegate] { delegate.requestQuit(); });
+    }
+    letTasksEnd(exitWindDown);
+    return status;
 }
 
 }  // namespace tovlin::app

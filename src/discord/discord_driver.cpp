@@ -1,5 +1,6 @@
 #include "discord/discord_driver.h"
 
+#include "discord/application_id.h"
 #include "discord/discord_presence.h"
 #include "discord/presence_input.h"
 #include "foundation/log.h"
@@ -9,10 +10,6 @@
 #include <algorithm>
 
 #include <unistd.h>
-
-#ifndef TOVLIN_DISCORD_CLIENT_ID
-#define TOVLIN_DISCORD_CLIENT_ID ""
-#endif
 
 namespace tovlin::discord {
 namespace {
@@ -25,7 +22,7 @@ double secondsFrom(Clock::TimePoint from, Clock::TimePoint to) { return std::chr
 
 }  // namespace
 
-std::string DiscordDriver::defaultClientId() { return TOVLIN_DISCORD_CLIENT_ID; }
+std::string DiscordDriver::defaultClientId() { return applicationId(); }
 
 DiscordDriver::DiscordDriver(std::unique_ptr<Link> link, Hooks hooks, Config config, Clock& clock)
     : m_link(std::move(link)), m_hooks(std::move(hooks)), m_config(std::move(config)), m_clock(clock),
@@ -35,6 +32,12 @@ DiscordDriver::~DiscordDriver() { QObject::disconnect(m_observation); }
 
 void DiscordDriver::start() {
     if (m_stopped) return;
+    if (m_config.clientId.empty()) {
+        // Discord refuses a handshake without an application id: nothing to try.
+        log("discord: this build has no Discord application id, presence is off");
+        m_stopped = true;
+        return;
+    }
     if (m_hooks.observe) m_observation = m_hooks.observe(&m_life, [this] { update(); });
     update();
 }

@@ -74,7 +74,8 @@ public:
     DiscordDriver(const DiscordDriver&) = delete;
     DiscordDriver& operator=(const DiscordDriver&) = delete;
 
-    // Follows the model from now on (one update at once).
+    // Follows the model from now on (one update at once). Without a client id it logs that
+    // once and does nothing, now or later.
     void start();
     // Ends following; clears a shown activity and closes the link, waiting at most `stopWait`
     // for a link operation in flight.
@@ -94,7 +95,7 @@ public:
     // Link operations handed over and not yet answered.
     [[nodiscard]] int linkCallsInFlight() const { return m_inFlight; }
 
-    // The application's Discord client id, a setting of the build.
+    // The application's Discord client id (`applicationId()`); empty when the build has none.
     [[nodiscard]] static std::string defaultClientId();
 
 private:

@@ -17,20 +17,28 @@ QByteArray readSmall(const QString& path) {
 
 }  // namespace
 
+ProcessNames processNames(qint64 pid) {
+    if (pid <= 0) return {};
+    const QString folder = QStringLiteral("/proc/") + QString::number(pid);
+    const QByteArray arguments = readSmall(folder + QStringLiteral("/cmdline"));
+    const QString first = QString::fromUtf8(arguments.left(arguments.indexOf('\0')));
+    return {first.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1),
+            QString::fromUtf8(readSmall(folder + QStringLiteral("/comm"))).trimmed()};
+}
+
+bool namedAs(const ProcessNames& names, const QString& name) {
+    if (name.isEmpty()) return false;
+    if (names.program.compare(name, Qt::CaseInsensitive) == 0) return true;
+    // The kernel keeps 15 characters of the short name.
+    return name.size() <= 15 && names.shortName.compare(name, Qt::CaseInsensitive) == 0;
+}
+
 bool processRuns(const QString& name) {
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& entry : entries) {
         bool numeric = false;
-        entry.toLongLong(&numeric);
-        if (!numeric) continue;
-        const QString folder = QStringLiteral("/proc/") + entry;
-        const QByteArray arguments = readSmall(folder + QStringLiteral("/cmdline"));
-        const QString program = QString::fromUtf8(arguments.left(arguments.indexOf('\0')));
-        const QString last = program.section(QLatin1Char('/'), -1).section(QLatin1Char('\\'), -1);
-        if (!last.isEmpty() && last.compare(name, Qt::CaseInsensitive) == 0) return true;
-        const QString comm = QString::fromUtf8(readSmall(folder + QStringLiteral("/comm"))).trimmed();
-        // The kernel keeps 15 characters of the short name.
-        if (name.size() <= 15 && !comm.isEmpty() && comm.compare(name, Qt::CaseInsensitive) == 0) return true;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (numeric && namedAs(processNames(pid), name)) return true;
     }
     return false;
 }

@@ -12,8 +12,19 @@ namespace tovlin::recording {
 // The game's executable under Wine.
 inline const QString gameProcessName = QStringLiteral("League of Legends.exe");
 
-// Whether a process runs whose program (the last part of its first argument, "/" or "\"
-// separated, or its short name) is `name`, letter case aside.
+// What a process is called: the last part of its first argument ("/" or "\" separated) and
+// the kernel's short name of it (at most 15 characters). Both empty for a process not there.
+struct ProcessNames {
+    QString program;
+    QString shortName;
+};
+
+[[nodiscard]] ProcessNames processNames(qint64 pid);
+
+// Whether the program, or the short name when `name` fits in it, is `name`, letter case aside.
+[[nodiscard]] bool namedAs(const ProcessNames& names, const QString& name);
+
+// Whether a process runs that is named `name`.
 [[nodiscard]] bool processRuns(const QString& name);
 
 class GameProcessWatch {

@@ -33,6 +33,14 @@ QByteArray property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, x
                       xcb_get_property_value_length(reply.get()));
 }
 
+// A 32-bit number property; nothing when missing.
+std::optional<std::uint32_t> cardinal(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name) {
+    if (name == XCB_ATOM_NONE) return std::nullopt;
+    auto reply = owned(xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) return std::nullopt;
+    return *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+}
+
 std::vector<xcb_window_t> clientList(xcb_connection_t* c, xcb_window_t root) {
     std::vector<xcb_window_t> list;
     const xcb_atom_t name = atom(c, "_NET_CLIENT_LIST");
@@ -53,15 +61,24 @@ std::vector<xcb_window_t> clientList(xcb_connection_t* c, xcb_window_t root) {
 
 }  // namespace
 
-bool namesText(const ScreenWindow& window, const QString& text) {
-    return window.title.contains(text, Qt::CaseSensitive) || window.instance.contains(text, Qt::CaseSensitive) ||
-           window.windowClass.contains(text, Qt::CaseSensitive);
+bool isGameWindow(const ScreenWindow& window, const QString& processName) {
+    static const QString game = QStringLiteral("League of Legends");
+    static const QString client = QStringLiteral("League of Legends (TM) Client");
+    if (namedAs(window.process, processName)) return true;
+    const auto classNames = [&window](const QString& text) {
+        return window.instance.contains(text, Qt::CaseInsensitive) || window.windowClass.contains(text, Qt::CaseInsensitive);
+    };
+    if (classNames(game)) return true;
+    // The League client and the Riot Client title their windows "League of Legends" too.
+    if (classNames(QStringLiteral("leagueclient")) || classNames(QStringLiteral("riotclient"))) return false;
+    const QString title = window.title.trimmed();
+    return title.compare(game, Qt::CaseInsensitive) == 0 || title.compare(client, Qt::CaseInsensitive) == 0;
 }
 
-std::optional<ScreenWindow> largestNaming(const std::vector<ScreenWindow>& windows, const QString& text) {
+std::optional<ScreenWindow> largestGameWindow(const std::vector<ScreenWindow>& windows, const QString& processName) {
     std::optional<ScreenWindow> best;
     for (const ScreenWindow& w : windows)
-        if (namesText(w, text) && (!best || w.frame.area() > best->frame.area())) best = w;
+        if (isGameWindow(w, processName) && (!best || w.frame.area() > best->frame.area())) best = w;
     return best;
 }
 
@@ -96,6 +113,7 @@ std::vector<ScreenWindow> XScreen::windows() const {
     xcb_connection_t* c = m_connection;
     const xcb_atom_t netName = atom(c, "_NET_WM_NAME");
     const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
+    const xcb_atom_t netPid = atom(c, "_NET_WM_PID");
     for (const xcb_window_t id : clientList(c, m_root)) {
         auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
@@ -111,6 +129,7 @@ std::vector<ScreenWindow> XScreen::windows() const {
         const QList<QByteArray> parts = property(c, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
         if (!parts.empty()) w.instance = QString::fromLatin1(parts.value(0));
         if (parts.size() > 1) w.windowClass = QString::fromLatin1(parts.value(1));
+        if (const std::optional<std::uint32_t> pid = cardinal(c, id, netPid)) w.process = processNames(*pid);
         result.push_back(std::move(w));
     }
     return result;
@@ -145,10 +164,10 @@ std::vector<CaptureDisplay> XScreen::displays() const {
     return result;
 }
 
-std::optional<ScreenRect> gameWindowBounds(const QString& text) {
+std::optional<ScreenRect> gameWindowBounds(const QString& processName) {
     const XScreen screen;
     if (!screen.connected() || screen.displays().empty()) return std::nullopt;
-    const std::optional<ScreenWindow> window = largestNaming(screen.windows(), text);
+    const std::optional<ScreenWindow> window = largestGameWindow(screen.windows(), processName);
     if (!window) return std::nullopt;
     return window->frame;
 }

@@ -1,8 +1,9 @@
-// The game's window on the X server: the windows on screen with their titles, classes and
-// frames, the displays, and the largest window whose title or class names the game.
+// The game's window on the X server: the windows on screen with their titles, classes,
+// processes and frames, the displays, and the largest window that is the game's.
 #pragma once
 
 #include "recording/capture_backend.h"
+#include "recording/game_process.h"
 
 #include <QString>
 
@@ -13,22 +14,24 @@ struct xcb_connection_t;
 
 namespace tovlin::recording {
 
-// What the game's window carries in its title or class.
-inline const QString gameWindowText = QStringLiteral("League Of Legends");
-
 struct ScreenWindow {
     std::uint32_t id = 0;
     QString title;  // _NET_WM_NAME, else WM_NAME
     QString instance;  // the two parts of WM_CLASS
     QString windowClass;
     ScreenRect frame;  // in root coordinates
+    ProcessNames process;  // of _NET_WM_PID; empty without one
 };
 
-// Whether the title or a class part contains the text (letter case counts).
-[[nodiscard]] bool namesText(const ScreenWindow& window, const QString& text);
+// Whether the window is the game's, letter case aside: a process named `processName`, a class
+// part that contains "League of Legends" (Wine's is "league of legends.exe"), or the title
+// "League of Legends (TM) Client" or "League of Legends" on a window that is not the League
+// client's or the Riot Client's. A longer title (a browser tab, a video) is not the game's.
+[[nodiscard]] bool isGameWindow(const ScreenWindow& window, const QString& processName = gameProcessName);
 
-// The largest window that names the text; the first of equal ones; nothing when none does.
-[[nodiscard]] std::optional<ScreenWindow> largestNaming(const std::vector<ScreenWindow>& windows, const QString& text);
+// The largest game window; the first of equal ones; nothing when there is none.
+[[nodiscard]] std::optional<ScreenWindow> largestGameWindow(const std::vector<ScreenWindow>& windows,
+                                                            const QString& processName = gameProcessName);
 
 // One connection to an X server. Without a reachable display it is not connected and lists
 // nothing.
@@ -55,7 +58,7 @@ private:
 };
 
 // The bounds of the game's window (top-left origin, as Qt's windows use), or nothing without a
-// display or a window that names the text.
-[[nodiscard]] std::optional<ScreenRect> gameWindowBounds(const QString& text = gameWindowText);
+// display or a game window.
+[[nodiscard]] std::optional<ScreenRect> gameWindowBounds(const QString& processName = gameProcessName);
 
 }  // namespace tovlin::recording

@@ -414,8 +414,9 @@ QCoro::Task<> Recorder::setUpCapture(CaptureContent content, QString folder, Tas
     } else {
         config.source = {display->frame.x, display->frame.y, mode->width, mode->height};
     }
+    // The automatic scale follows what is captured, the window or the whole display.
     const FrameSize size =
-        evenSize(config.source.width, config.source.height, captureScale(mode->width, m_settings.recordScale));
+        evenSize(config.source.width, config.source.height, captureScale(config.source.width, m_settings.recordScale));
     config.width = static_cast<int>(size.width);
     config.height = static_cast<int>(size.height);
     config.fps = captureFps;

@@ -4,16 +4,33 @@
 
 namespace tovlin::recording {
 
-ScreenCapture ScreenCapture::live() {
+namespace {
+
+std::optional<PixelSize> gameDisplaySize(const QString& name, const QString& processName) {
+    const XScreen screen(name);
+    if (!screen.connected()) return std::nullopt;
+    const std::vector<CaptureDisplay> displays = screen.displays();
+    if (displays.empty()) return std::nullopt;
+    const CaptureDisplay* chosen = &displays.front();
+    if (const std::optional<ScreenWindow> game = largestGameWindow(screen.windows(), processName)) {
+        const double cx = game->frame.x + game->frame.width / 2.0;
+        const double cy = game->frame.y + game->frame.height / 2.0;
+        for (const CaptureDisplay& d : displays)
+            if (d.frame.contains(cx, cy)) {
+                chosen = &d;
+                break;
+            }
+    }
+    return PixelSize{chosen->frame.width, chosen->frame.height};
+}
+
+}  // namespace
+
+ScreenCapture ScreenCapture::live(const QString& display, const QString& processName) {
     ScreenCapture capture;
-    capture.permitted = [] { return XScreen().connected(); };
+    capture.permitted = [display] { return XScreen(display).connected(); };
     capture.request = [] {};
-    capture.display = []() -> std::optional<PixelSize> {
-        const XScreen screen;
-        const std::vector<CaptureDisplay> displays = screen.displays();
-        if (displays.empty()) return std::nullopt;
-        return PixelSize{displays.front().frame.width, displays.front().frame.height};
-    };
+    capture.display = [display, processName] { return gameDisplaySize(display, processName); };
     return capture;
 }
 

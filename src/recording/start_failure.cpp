@@ -10,6 +10,7 @@ const char* Failure::what() const noexcept {
     switch (m_kind) {
         case Kind::noGame: return "game not listed after 20 s";
         case Kind::noDisplay: return "no display for the game";
+        case Kind::noX11: return "recording needs an X11 or XWayland display";
     }
     return "";
 }

@@ -9,11 +9,12 @@ namespace tovlin::recording {
 
 class Failure : public std::exception {
 public:
-    enum class Kind { noGame, noDisplay };
+    enum class Kind { noGame, noDisplay, noX11 };
 
     explicit Failure(Kind kind) : m_kind(kind) {}
     [[nodiscard]] Kind kind() const { return m_kind; }
-    // "game not listed after 20 s", "no display for the game"
+    // "game not listed after 20 s", "no display for the game", "recording needs an X11 or
+    // XWayland display"
     [[nodiscard]] const char* what() const noexcept override;
 
 private:

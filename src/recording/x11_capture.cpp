@@ -1,8 +1,8 @@
 #include "recording/x11_capture.h"
 
 #include "foundation/off_main.h"
-#include "recording/file_error.h"
 #include "recording/screen_recording.h"
+#include "recording/start_failure.h"
 
 namespace tovlin::recording {
 
@@ -12,12 +12,12 @@ X11Capture::X11Capture(Options options)
 bool X11Capture::permitted() { return XScreen(m_options.display).connected(); }
 
 QCoro::Task<std::optional<CaptureContent>> X11Capture::gameContent() {
-    auto look = [display = m_options.display, text = m_options.windowText]() -> std::optional<CaptureContent> {
+    auto look = [display = m_options.display, name = m_options.processName]() -> std::optional<CaptureContent> {
         const XScreen screen(display);
-        if (!screen.connected()) throw FileError(QStringLiteral("x11"), 1, QStringLiteral("no X display"));
+        if (!screen.connected()) throw Failure(Failure::Kind::noX11);
         CaptureContent content;
         for (const ScreenWindow& w : screen.windows())
-            if (namesText(w, text)) content.windows.push_back({w.id, w.frame});
+            if (isGameWindow(w, name)) content.windows.push_back({w.id, w.frame});
         if (content.windows.empty()) return std::nullopt;
         content.displays = screen.displays();
         return content;

@@ -13,8 +13,7 @@ class X11Capture final : public CaptureBackend {
 public:
     struct Options {
         QString display;  // empty: $DISPLAY
-        QString processName = gameProcessName;
-        QString windowText = gameWindowText;
+        QString processName = gameProcessName;  // the game's process, also its windows'
         Clock* clock = &Clock::system();
     };
 

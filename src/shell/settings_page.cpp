@@ -1,6 +1,7 @@
 #include "shell/settings_page.h"
 
 #include "coach/engine.h"
+#include "discord/application_id.h"
 #include "foundation/formatters.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -195,7 +196,12 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
             discord.rows.push_back(make.toggle("discordRank", Key::discordRankToggle));
             discord.rows.push_back(make.toggle("discordStats", Key::discordStatsToggle));
         }
-        discord.rows.back().hint = wire(Key::discordHint, lang);
+        if (discord::applicationId().empty()) {
+            discord.rows.back().hint = wire(Key::discordNoAppId, lang);
+            discord.rows.back().alert = true;
+        } else {
+            discord.rows.back().hint = wire(Key::discordHint, lang);
+        }
         page.sections.push_back(std::move(discord));
     }
 

@@ -1,14 +1,17 @@
-// The shell child's delegate in this process: its recorder follows the model on a scripted
-// capture service, and the quit path finishes a running recording first.
+// The delegate in this process: its recorder follows the model on a scripted capture
+// service, the recording access and the display come from the X server, and the quit path
+// finishes a running recording first.
 #include "app/app_delegate.h"
 
 #include "model/tovlin_model.h"
+#include "shell/recording_settings.h"
 #include "settings/settings_factory.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 #include "support/log_capture.h"
 #include "support/scripted_capture.h"
 #include "support/temp_dir.h"
+#include "support/virtual_display.h"
 
 #include <QDir>
 
@@ -35,7 +38,8 @@ struct DelegateRig {
     std::unique_ptr<AppDelegate> delegate;
     bool quitDone = false;
 
-    DelegateRig() {
+    // Serving, with a display that always answers unless `live` asks for the X server's.
+    explicit DelegateRig(bool live = false, bool serving = true) {
         EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC | O_NONBLOCK), 0);
         writer = std::make_unique<shell::LineWriter>(pipeFds[1]);
         Services services;
@@ -47,12 +51,16 @@ struct DelegateRig {
         services.model->clock = &clock;
         services.model->functions.now = [] { return Date{1000}; };
         AppDelegate::Io io;
+        io.serving = serving;
         io.lines = lines;
         io.writer = writer.get();
         auto scripted = std::make_unique<tovlin::test::ScriptedCapture>();
         capture = scripted.get();
         io.capture = std::move(scripted);
         io.freeSpace = [](const QString&) -> std::optional<std::int64_t> { return 50'000'000'000; };
+        if (!live)
+            io.screenCapture = recording::ScreenCapture{[] { return true; }, [] {},
+                                                        [] { return std::optional(recording::PixelSize{1920, 1080}); }};
         delegate = std::make_unique<AppDelegate>(std::move(services), std::move(io));
         QObject::connect(delegate.get(), &AppDelegate::quitDone, [this] { quitDone = true; });
     }
@@ -106,6 +114,23 @@ TEST(AppDelegateRecorder, TheRecorderFollowsTheModelAndQuitFinishesTheRecordingF
     EXPECT_EQ(seen, expected);
 }
 
+TEST(AppDelegateRecorder, TheWindowedDelegateRecordsAndQuitsTheSameWayWithoutTheShell) {
+    DelegateRig r(false, false);
+    tovlin::test::LogCapture logs;
+    r.delegate->launch();
+    ASSERT_TRUE(r.delegate->recorder()) << "the windowed program records too";
+    r.gameStarts();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }, 3s));
+    r.capture->last().duration = 5;
+    ASSERT_TRUE(r.quit());
+    EXPECT_TRUE(r.capture->last().stopped);
+    EXPECT_TRUE(logs.contains("quit: finishing the recording first"));
+    EXPECT_TRUE(logs.contains("recording stopped (quit): 5 s"));
+    EXPECT_TRUE(logs.contains("quit: recording finished, quitting"));
+    char byte = 0;
+    EXPECT_EQ(::read(r.pipeFds[0], &byte, 1), -1) << "no shell loop writes snapshots here";
+}
+
 TEST(AppDelegateRecorder, QuitWithNothingRecordedEndsAtOnce) {
     DelegateRig r;
     tovlin::test::LogCapture logs;
@@ -113,6 +138,78 @@ TEST(AppDelegateRecorder, QuitWithNothingRecordedEndsAtOnce) {
     r.delegate->requestQuit();
     EXPECT_TRUE(r.quitDone);
     EXPECT_FALSE(logs.contains("quit: finishing the recording first"));
+}
+
+// Sets DISPLAY (or removes it, and WAYLAND_DISPLAY with it) while it lives.
+class DisplayVariable {
+public:
+    explicit DisplayVariable(const QString& display, bool wayland = false)
+        : m_display(qgetenv("DISPLAY")), m_wayland(qgetenv("WAYLAND_DISPLAY")) {
+        if (display.isEmpty())
+            qunsetenv("DISPLAY");
+        else
+            qputenv("DISPLAY", display.toLocal8Bit());
+        if (wayland)
+            qputenv("WAYLAND_DISPLAY", "wayland-0");
+        else
+            qunsetenv("WAYLAND_DISPLAY");
+    }
+    ~DisplayVariable() {
+        restore("DISPLAY", m_display);
+        restore("WAYLAND_DISPLAY", m_wayland);
+    }
+
+private:
+    static void restore(const char* name, const QByteArray& value) {
+        if (value.isEmpty())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    QByteArray m_display, m_wayland;
+};
+
+const view::SettingsPage::Row* rowOf(const std::vector<view::SettingsPage::Row>& rows, const std::string& key) {
+    for (const auto& row : rows)
+        if (row.key == key) return &row;
+    return nullptr;
+}
+
+TEST(AppDelegateRecorder, TheResolutionsAreThoseOfTheXServersScreen) {
+    tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    const DisplayVariable variable(display.name());
+    DelegateRig r(true);
+    r.delegate->launch();
+    EXPECT_EQ(r.model().recordPermitted.get(), std::optional<bool>(true));
+    ASSERT_TRUE(r.model().recordDisplay.get());
+    EXPECT_EQ(r.model().recordDisplay.get()->width, 1600);
+    EXPECT_EQ(r.model().recordDisplay.get()->height, 900);
+
+    const auto rows = shell::recordingSettingsRows(r.model());
+    const auto* scale = rowOf(rows, "recordScale");
+    ASSERT_TRUE(scale && scale->options);
+    ASSERT_FALSE(scale->options->empty());
+    EXPECT_NE(scale->options->front().title.find("1600 × 900"), std::string::npos) << scale->options->front().title;
+    EXPECT_FALSE(rowOf(rows, "recordPermission"));
+}
+
+TEST(AppDelegateRecorder, WithoutAnXServerRecordingSaysWhatItNeeds) {
+    const DisplayVariable variable({}, true);  // a Wayland session without XWayland
+    tovlin::test::LogCapture logs;
+    DelegateRig r(true);
+    r.delegate->launch();
+    r.gameStarts();
+    tovlin::test::drainEvents();
+    EXPECT_EQ(r.model().recordPermitted.get(), std::optional<bool>(false));
+    EXPECT_FALSE(r.delegate->recorder()->isRecording());
+    EXPECT_TRUE(r.capture->starts.empty()) << "nothing is tried that must fail";
+    EXPECT_EQ(logs.count("recording: needs an X11 or XWayland display, none answers"), 1);
+
+    const auto rows = shell::recordingSettingsRows(r.model());
+    const auto* permission = rowOf(rows, "recordPermission");
+    ASSERT_TRUE(permission && permission->hint);
+    EXPECT_NE(permission->hint->find("X11 or XWayland display"), std::string::npos) << *permission->hint;
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ struct DriverTest : ::testing::Test {
     std::function<QCoro::Task<std::optional<gamedata::ChampionDetail>>(int)> championDetail;
     std::chrono::milliseconds linkTimeout = 300ms;
     std::chrono::milliseconds stopWait = 1000ms;
+    std::string clientId = "1234567890123456789";
     Link* link = nullptr;
     std::unique_ptr<DiscordDriver> driver;
     std::vector<FakeDiscord*> servers;  // whose requests are journaled, in order
@@ -98,7 +99,7 @@ struct DriverTest : ::testing::Test {
         hooks.championDetail = championDetail;
         hooks.wallClock = [this] { return Date{700000000 + now()}; };
         DiscordDriver::Config config;
-        config.clientId = "1234567890123456789";
+        config.clientId = clientId;
         config.stopWait = stopWait;
         driver = std::make_unique<DiscordDriver>(std::move(owned), std::move(hooks), config, clock);
     }
@@ -223,6 +224,25 @@ TEST_F(DriverTest, AnAbsentDiscordIsTriedWithAGrowingBackOffAndReconnectedWhenBa
     EXPECT_EQ(stateOf(requests[1]), "b");
     EXPECT_EQ(requests[1].at, 267);
     EXPECT_TRUE(driver->connected());
+}
+
+TEST_F(DriverTest, WithoutAClientIdNothingIsTried) {
+    FakeDiscord discord(folder);
+    listenOn(discord);
+    clientId.clear();
+    makeOn();
+    driver->want(act("a"));
+    driver->update();
+    settle();
+    advance(30s);
+    EXPECT_EQ(opens, 0) << "Discord refuses an empty client id, so no socket is opened";
+    EXPECT_TRUE(handshakes.empty());
+    EXPECT_FALSE(driver->pumping());
+    EXPECT_EQ(logs.count("discord: this build has no Discord application id, presence is off"), 1);
+    EXPECT_EQ(logs.count(notReachable), 0);
+    driver->start();
+    driver->stop();
+    EXPECT_EQ(logs.count("discord: this build has no Discord application id, presence is off"), 1);
 }
 
 TEST_F(DriverTest, AClearEndsAThrottleOrRetryPauseAtOnce) {

@@ -45,8 +45,8 @@ const QString& sense(Key key) {
 
 TEST(L10n, KeysAreTheFixtureListInOrder) {
     const auto expected = fixtureKeys();
-    ASSERT_EQ(expected.size(), 1026u);
-    ASSERT_EQ(keyCount, 1026u);
+    ASSERT_EQ(expected.size(), 1027u);
+    ASSERT_EQ(keyCount, 1027u);
     for (std::size_t i = 0; i < keyCount; ++i) {
         const Key key = allKeys()[i];
         EXPECT_EQ(index(key), i);
@@ -238,7 +238,7 @@ TEST(L10n, TableMatchesTheTextList) {
         EXPECT_EQ(sense(*key), cells.size() == 4 ? cells[3] : QString()) << cells[0].toStdString();
         ++rows;
     }
-    EXPECT_EQ(rows, 1026);
+    EXPECT_EQ(rows, 1027);
 }
 
 TEST(L10n, DesktopTextsNameNoMacPlace) {
@@ -246,7 +246,7 @@ TEST(L10n, DesktopTextsNameNoMacPlace) {
     GTEST_SKIP() << "the macOS build keeps the macOS wording";
 #endif
     const auto desktop = desktopTexts();
-    EXPECT_EQ(desktop.size(), 10u);
+    EXPECT_EQ(desktop.size(), 13u);
     const QStringList macWords{QStringLiteral("Finder"),  QStringLiteral("System Settings"),
                                QStringLiteral("Rendszerbeállítás"), QStringLiteral("Dock"),
                                QStringLiteral("Movies"), QStringLiteral("Mac"),
@@ -261,6 +261,31 @@ TEST(L10n, DesktopTextsNameNoMacPlace) {
     EXPECT_TRUE(text(Key::recHint, Lang::en).contains(QStringLiteral("~/Videos/Tovlin")));
     EXPECT_TRUE(text(Key::recHint, Lang::hu).contains(QStringLiteral("~/Videos/Tovlin")));
     EXPECT_EQ(text(Key::recShowInFinder, Lang::en), QStringLiteral("Show in the file manager"));
+}
+
+TEST(L10n, DesktopTextsSayWhatThisBuildDoes) {
+#if defined(Q_OS_MACOS)
+    GTEST_SKIP() << "the macOS build keeps the macOS wording";
+#endif
+    const struct {
+        Key key;
+        Lang lang;
+        const char* part;
+    } cases[] = {
+        {Key::recHint, Lang::en, "your desktop's sound"},
+        {Key::recHint, Lang::hu, "az asztal hangjával"},
+        {Key::recNoPermission, Lang::en, "X11 or XWayland display"},
+        {Key::recNoPermission, Lang::hu, "X11- vagy XWayland-kijelző"},
+        {Key::recNoPermissionShort, Lang::en, "X11 or XWayland display"},
+        {Key::recNoPermissionShort, Lang::hu, "X11- vagy XWayland-kijelző"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(keyName(c.key).toStdString());
+        EXPECT_TRUE(text(c.key, c.lang).contains(QString::fromUtf8(c.part))) << text(c.key, c.lang).toStdString();
+    }
+    for (const Key key : {Key::laterOnWindows, Key::inGameCardLater, Key::recHint, Key::recNoPermission})
+        for (const Lang lang : {Lang::en, Lang::hu})
+            EXPECT_FALSE(text(key, lang).contains(QStringLiteral("Windows"))) << keyName(key).toStdString();
 }
 
 }  // namespace

@@ -168,9 +168,9 @@ TEST(RecordingAccess, RefreshTakesWhatScreenCaptureAnswers) {
     m.refreshRecordingAccess();
     EXPECT_EQ(*m.recordPermitted, std::optional<bool>(false));
     EXPECT_EQ(*m.recordDisplay, std::optional<Display>(Display{2560, 1440}));
-    EXPECT_EQ(m.recordingBlockedText(), std::optional<QString>(QStringLiteral("No permission to record: Settings › Recording")));
+    EXPECT_EQ(m.recordingBlockedText(), std::optional<QString>(QStringLiteral("Recording needs an X11 or XWayland display: Settings › Recording")));
     rig.settings->setLang(Lang::hu);
-    EXPECT_EQ(m.recordingBlockedText(), std::optional<QString>(QStringLiteral("Nincs engedély a felvételhez: Beállítások › Felvétel")));
+    EXPECT_EQ(m.recordingBlockedText(), std::optional<QString>(QStringLiteral("A felvételhez X11- vagy XWayland-kijelző kell: Beállítások › Felvétel")));
     rig.settings->setRecordGames(false);
     EXPECT_FALSE(m.recordingBlockedText().has_value());
 

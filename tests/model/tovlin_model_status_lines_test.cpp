@@ -102,7 +102,7 @@ TEST(StatusLines, ByPhase) {
              m.recordPermitted.set(false);
          },
          {QStringLiteral("Top of your list: Ahri") + dot + mid,
-          QStringLiteral("No permission to record: Settings \u203A Recording")}},
+          QStringLiteral("Recording needs an X11 or XWayland display: Settings \u203A Recording")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

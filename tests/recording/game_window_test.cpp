@@ -2,33 +2,67 @@
 #include "support/virtual_display.h"
 #include "test_window.h"
 
+#include "support/coro_test.h"
+
+#include <QProcess>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
 
 namespace tovlin::recording {
 namespace {
 
-ScreenWindow window(std::uint32_t id, const char* title, const char* cls, ScreenRect frame) {
-    return {id, QString::fromUtf8(title), QString::fromUtf8(cls), QString::fromUtf8(cls), frame};
+ScreenWindow window(std::uint32_t id, const char* title, const char* cls, ScreenRect frame, ProcessNames process = {}) {
+    return {id, QString::fromUtf8(title), QString::fromUtf8(cls), QString::fromUtf8(cls), frame, std::move(process)};
 }
 
-TEST(GameWindow, TheLargestWindowThatNamesTheGame) {
+TEST(GameWindow, WhichWindowsAreTheGames) {
+    const ScreenRect r{0, 0, 100, 100};
+    const ProcessNames game{QStringLiteral("League of Legends.exe"), QStringLiteral("League of Legen")};
+    const struct {
+        const char* what;
+        ScreenWindow window;
+        bool game;
+    } cases[] = {
+        {"Wine: the client title and class", window(1, "League of Legends (TM) Client", "league of legends.exe", r), true},
+        {"Wine: the class alone", window(1, "", "league of legends.exe", r), true},
+        {"Wine: the title alone", window(1, "League of Legends (TM) Client", "", r), true},
+        {"the title in other letter case", window(1, "LEAGUE OF LEGENDS (tm) client", "", r), true},
+        {"the plain title, as the other desktop names it", window(1, "League Of Legends", "", r), true},
+        {"a class naming the game with more around it", window(1, "", "xx League Of Legends yy", r), true},
+        {"the game's process, whatever the title", window(1, "Wine desktop", "explorer.exe", r, game), true},
+        {"the kernel's cut short name alone is not enough", window(1, "", "", r, {QString(), QStringLiteral("League of Legen")}), false},
+        {"a browser tab about the game", window(1, "League of Legends - Wiki — Mozilla Firefox", "Navigator", r), false},
+        {"the launcher", window(1, "Riot Client", "riotclientux.exe", r, {QStringLiteral("RiotClientUx.exe"), {}}), false},
+        {"the League client, titled like the game", window(1, "League of Legends", "leagueclientux.exe", r), false},
+        {"nothing of the game", window(1, "notes", "editor", r, {QStringLiteral("gedit"), QStringLiteral("gedit")}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(isGameWindow(c.window), c.game);
+    }
+    EXPECT_TRUE(isGameWindow(window(1, "", "", r, {QStringLiteral("stand-in"), {}}), QStringLiteral("STAND-IN")));
+}
+
+TEST(GameWindow, TheLargestGameWindow) {
     const struct {
         const char* what;
         std::vector<ScreenWindow> windows;
         std::optional<std::uint32_t> chosen;
     } cases[] = {
-        {"the game over its smaller launcher",
-         {window(1, "League Of Legends", "launcher", {0, 0, 400, 300}), window(2, "League Of Legends", "game", {0, 0, 1920, 1080})},
+        {"the game over its smaller window of the same class",
+         {window(1, "League of Legends", "launcher", {0, 0, 400, 300}),
+          window(2, "League of Legends (TM) Client", "league of legends.exe", {0, 0, 1920, 1080})},
          2},
         {"equal areas: the first listed",
          {window(1, "League Of Legends", "a", {0, 0, 100, 200}), window(2, "League Of Legends", "b", {50, 50, 200, 100})},
          1},
-        {"the text inside a longer title, or in the class",
-         {window(1, "xx League Of Legends (TM) Client", "", {0, 0, 10, 10}), window(2, "other", "League Of Legends", {0, 0, 20, 20})},
+        {"a larger window that is not the game's is passed over",
+         {window(1, "League of Legends patch notes - Chromium", "chromium", {0, 0, 2560, 1440}),
+          window(2, "League of Legends (TM) Client", "league of legends.exe", {0, 0, 1280, 720})},
          2},
-        {"other letter case does not match",
-         {window(1, "league of legends", "LEAGUE OF LEGENDS", {0, 0, 100, 100})},
-         std::nullopt},
         {"a window without width is chosen only alone",
          {window(1, "League Of Legends", "", {0, 0, 0, 500})},
          1},
@@ -39,33 +73,69 @@ TEST(GameWindow, TheLargestWindowThatNamesTheGame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto chosen = largestNaming(c.windows, gameWindowText);
+        const auto chosen = largestGameWindow(c.windows);
         EXPECT_EQ(chosen ? std::optional(chosen->id) : std::nullopt, c.chosen);
     }
 }
 
-TEST(GameWindow, FindsTheGameWindowOnTheXServer) {
+// A process whose first argument is the game's program as Wine starts it.
+class GameStandIn {
+public:
+    GameStandIn() {
+        m_process.setProgram(QStringLiteral("/bin/bash"));
+        m_process.setArguments({QStringLiteral("-c"),
+                                QStringLiteral("exec -a 'C:\\Riot Games\\League of Legends\\Game\\League of Legends.exe' sleep 600")});
+        m_process.start();
+        m_process.waitForStarted();
+    }
+    ~GameStandIn() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    [[nodiscard]] std::uint32_t pid() const { return static_cast<std::uint32_t>(m_process.processId()); }
+
+private:
+    QProcess m_process;
+};
+
+TEST(GameWindow, FindsTheGameWindowOnTheXServerInEachForm) {
     test::VirtualDisplay display;
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    GameStandIn game;
+    ASSERT_GT(game.pid(), 0u);
+    // The exec replaces the shell; wait until the process carries the game's name.
+    ASSERT_TRUE(test::spinUntil([&] { return namedAs(processNames(game.pid()), gameProcessName); }, std::chrono::seconds(10)));
+
+    const test::TestWindow browser(display.name(), QStringLiteral("League of Legends - Wiki"), QStringLiteral("Navigator"), 0, 0, 1200, 700);
     const test::TestWindow launcher(display.name(), QStringLiteral("League Of Legends"), QStringLiteral("launcher"), 5, 5, 200, 100);
-    const test::TestWindow game(display.name(), QStringLiteral("League Of Legends"), QStringLiteral("game"), 100, 50, 640, 360);
-    const test::TestWindow other(display.name(), QStringLiteral("league of legends"), QStringLiteral("editor"), 0, 0, 1000, 700);
-    ASSERT_TRUE(launcher.shown() && game.shown() && other.shown());
+    const test::TestWindow wine(display.name(), QStringLiteral("x"), QStringLiteral("league of legends.exe"), 100, 50, 640, 360);
+    test::TestWindow titled(display.name(), QStringLiteral("x"), QStringLiteral("wine"), 0, 400, 300, 200);
+    titled.setNetTitle(QStringLiteral("League of Legends (TM) Client"));
+    test::TestWindow owned(display.name(), QStringLiteral("Wine"), QStringLiteral("explorer.exe"), 700, 0, 400, 300);
+    owned.setProcess(game.pid());
+    ASSERT_TRUE(browser.shown() && launcher.shown() && wine.shown() && titled.shown() && owned.shown());
 
     const XScreen screen(display.name());
     ASSERT_TRUE(screen.connected());
-    const auto found = largestNaming(screen.windows(), gameWindowText);
+    std::vector<std::uint32_t> games;
+    for (const ScreenWindow& w : screen.windows())
+        if (isGameWindow(w)) games.push_back(w.id);
+    std::sort(games.begin(), games.end());
+    std::vector<std::uint32_t> expected{launcher.id(), wine.id(), titled.id(), owned.id()};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(games, expected) << "the browser is not the game";
+
+    const auto found = largestGameWindow(screen.windows());
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->id, game.id());
+    EXPECT_EQ(found->id, wine.id());
     EXPECT_EQ(found->frame, (ScreenRect{100, 50, 640, 360}));
-    EXPECT_EQ(found->instance, QStringLiteral("game"));
+    EXPECT_EQ(found->instance, QStringLiteral("league of legends.exe"));
     ASSERT_EQ(screen.displays().size(), 1u);
     EXPECT_EQ(screen.displays()[0].frame, (ScreenRect{0, 0, 1280, 720}));
 
     const QByteArray before = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.name().toLocal8Bit());
     EXPECT_EQ(gameWindowBounds(), (ScreenRect{100, 50, 640, 360}));
-    EXPECT_FALSE(gameWindowBounds(QStringLiteral("Some Other Game")));
     if (before.isEmpty())
         qunsetenv("DISPLAY");
     else

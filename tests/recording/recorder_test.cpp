@@ -213,7 +213,7 @@ TEST_F(RecorderTest, AGameNeverListedFailsAfterTwentyWaitsAndIsNotTriedAgainInTh
     EXPECT_TRUE(recording());
 }
 
-TEST_F(RecorderTest, CapturesTheLargestWindowAtTheScaleOfItsDisplay) {
+TEST_F(RecorderTest, CapturesTheLargestWindowAtTheScaleOfWhatIsCaptured) {
     const CaptureDisplay left{QStringLiteral("left"), {0, 0, 2560, 1440}};
     const CaptureDisplay right{QStringLiteral("right"), {2560, 0, 5120, 2880}};
     const struct {
@@ -229,8 +229,12 @@ TEST_F(RecorderTest, CapturesTheLargestWindowAtTheScaleOfItsDisplay) {
          2, {0, 0, 4000, 2000}, 2000, 1000},
         {"no window: the first display",
          {{}, {left, right}}, 0, {0, 0, 2560, 1440}, 2560, 1440},
-        {"a window on no display: the first display's scale",
-         {{{4, {9000, 9000, 3001, 1001}}}, {right, left}}, 4, {0, 0, 3001, 1001}, 1500, 500},
+        {"a window on no display: the window's own scale",
+         {{{4, {9000, 9000, 3001, 1001}}}, {right, left}}, 4, {0, 0, 3001, 1001}, 2250, 750},
+        {"a window narrower than its wide display is not scaled down",
+         {{{5, {2700, 0, 1920, 1080}}}, {left, right}}, 5, {0, 0, 1920, 1080}, 1920, 1080},
+        {"no window on the wide display: the display's scale",
+         {{}, {right, left}}, 0, {2560, 0, 5120, 2880}, 2560, 1440},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

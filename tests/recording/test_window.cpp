@@ -44,6 +44,32 @@ TestWindow::~TestWindow() {
     if (m_connection) xcb_disconnect(m_connection);
 }
 
+namespace {
+
+xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+}  // namespace
+
+void TestWindow::setNetTitle(const QString& title) {
+    if (!m_connection) return;
+    const QByteArray bytes = title.toUtf8();
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atomNamed(m_connection, "_NET_WM_NAME"),
+                        atomNamed(m_connection, "UTF8_STRING"), 8, std::uint32_t(bytes.size()), bytes.constData());
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+void TestWindow::setProcess(std::uint32_t pid) {
+    if (!m_connection) return;
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atomNamed(m_connection, "_NET_WM_PID"),
+                        XCB_ATOM_CARDINAL, 32, 1, &pid);
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
 void TestWindow::paint() {
     if (!m_connection) return;
     xcb_clear_area(m_connection, 0, m_window, 0, 0, 0, 0);

@@ -22,6 +22,10 @@ public:
     [[nodiscard]] std::uint32_t id() const { return m_window; }
     // Paints the next step of the pattern.
     void paint();
+    // Sets _NET_WM_NAME (UTF-8), which names the window over WM_NAME.
+    void setNetTitle(const QString& title);
+    // Sets _NET_WM_PID, the process the window belongs to.
+    void setProcess(std::uint32_t pid);
 
 private:
     ::xcb_connection_t* m_connection = nullptr;

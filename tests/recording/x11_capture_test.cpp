@@ -2,8 +2,10 @@
 #include "recording/recorder.h"
 #include "recording/recording_names.h"
 #include "recording/sidecar.h"
+#include "recording/start_failure.h"
 #include "recording/x11_capture.h"
 #include "recording_test_folders.h"
+#include "support/caught.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/temp_dir.h"
@@ -60,6 +62,10 @@ TEST(X11Capture, ListsTheGameOnceItsWindowIsShown) {
     X11Capture nothing(absent);
     EXPECT_FALSE(nothing.gameRunning());
     EXPECT_FALSE(nothing.permitted());
+    // Without an X server (a Wayland-only session) the failure says what recording needs.
+    const auto failure = test::thrownBy<Failure>(nothing.gameContent());
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failureText(*failure), QStringLiteral("recording needs an X11 or XWayland display"));
 }
 
 TEST(X11Capture, TheRecorderRecordsTheGameWindowUntilTheGameEnds) {

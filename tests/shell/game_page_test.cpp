@@ -133,7 +133,7 @@ TEST(GamePage, CardsReconnectAndCaption) {
     model.nativeParts.set(false);
     model.phase.set(model::phases::inProgress);
     page = gamePage(model);
-    EXPECT_EQ(page.cards, "In-game cards: later on Windows");
+    EXPECT_EQ(page.cards, "In-game cards: coming later");
     EXPECT_FALSE(page.reconnect);
 
     // A pick of any lane without a build: the live level alone.

@@ -1,5 +1,6 @@
 #include "shell/settings_page.h"
 
+#include "discord/application_id.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -88,7 +89,11 @@ TEST_F(NativeSettings, DiscordHintOnTheLastRow) {
     const Page::Section* on = sectionOf(p, "Discord");
     ASSERT_EQ(keysOf(*on), (std::vector<std::string>{"discordPresence", "discordRank", "discordStats"}));
     EXPECT_FALSE(on->rows[0].hint);
-    EXPECT_EQ(on->rows[2].hint, L10n::text(L10n::Key::discordHint, Lang::en).toStdString());
+    // A build without a Discord application id says so instead: presence cannot run.
+    const bool withId = !discord::applicationId().empty();
+    EXPECT_EQ(on->rows[2].hint,
+              L10n::text(withId ? L10n::Key::discordHint : L10n::Key::discordNoAppId, Lang::en).toStdString());
+    EXPECT_EQ(bool(on->rows[2].alert), !withId);
 }
 
 TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {

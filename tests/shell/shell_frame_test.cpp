@@ -306,7 +306,8 @@ TEST_F(FrameTest, MenuLinesAreTheStatusLines) {
     model().recordPermitted.set(false);
     const view::Shell s = shellFrame(model());
     ASSERT_TRUE(s.menu);
-    EXPECT_EQ(s.menu->lines, std::vector<std::string>{"No permission to record: Settings \u203A Recording"});
+    EXPECT_EQ(s.menu->lines,
+              std::vector<std::string>{"Recording needs an X11 or XWayland display: Settings \u203A Recording"});
 }
 
 TEST_F(FrameTest, RaiseCarriesTheCountAndTheMoment) {

@@ -154,8 +154,8 @@ void AppDelegate::catchSigterm() {
 }
 
 void AppDelegate::endChildProcesses() {
-    // The one call that ends every child process at quit goes here.
-    coach::terminateAllProcesses();
+    // Every child process group ends (terminate, a short wait, kill) before the quit goes on.
+    coach::endAllProcesses();
 }
 
 void AppDelegate::requestQuit() {

@@ -455,7 +455,9 @@ TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
         ASSERT_TRUE(spinUntil([&] { return rig.mcp.toolCalls().size() > before; }));
         // The failure is in once the load waits for its retry (the last one keeps the key
         // loading, so nothing follows it).
-        if (round < 3) ASSERT_TRUE(spinUntil([&] { return m.slotFailed.get().count(key) && m.slotRetries[key] == round + 1; }));
+        if (round < 3) {
+            ASSERT_TRUE(spinUntil([&] { return m.slotFailed.get().count(key) && m.slotRetries[key] == round + 1; }));
+        }
         rig.advance(std::chrono::seconds(10));
         tovlin::test::drainEvents();
     }

@@ -93,7 +93,9 @@ TEST_F(Guides, GivenUpAfterThreeFailuresAsTheEmptyGuide) {
         // The first three loads fail; from then on the key settles on the empty guide, so a
         // comparison waiting for it is complete.
         EXPECT_EQ(TovlinModel::guideMissing(result.at(key)), attempt <= 3);
-        if (attempt > 3) EXPECT_EQ(result.at(key), opgg::Matchup{});
+        if (attempt > 3) {
+            EXPECT_EQ(result.at(key), opgg::Matchup{});
+        }
         EXPECT_EQ(test::callsOf(rig.mcp, test::matchupTool), std::min(attempt, 3));
         EXPECT_EQ(model->current().guideFails.at(key), std::min(attempt, 3));
         EXPECT_EQ(model->current().guides.contains(key), attempt >= 3);

@@ -85,7 +85,8 @@ TEST(LineWriter, AnswersOverTheBoundWaitForRoomAndNoneIsLost) {
     LineWriter writer(pipe.write, 1000);
     // Nobody reads: the first line fills the pipe and blocks the writer.
     writer.emit(std::string(20'000, 'b'));
-    std::string expected = std::string(20'000, 'b') + "\n";
+    std::string expected(20'000, 'b');
+    expected += '\n';
     while (writer.queuedBytes() > 0) std::this_thread::yield();  // taken by the writer, which now waits
     int answers = 0;
     while (writer.hasRoom()) {

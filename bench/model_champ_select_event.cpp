@@ -1,6 +1,8 @@
 // One champion-select event through the model: a real-sized session pushed on the League client
 // stand-in's socket, its event handler, the tick and the sync, up to the model's coalesced
 // change signal (or, when the pass changed nothing, up to the end of the handler).
+#include "model_captured_frames.h"
+
 #include "client/lcu_socket.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
@@ -28,20 +30,6 @@
 namespace tovlin::model {
 
 namespace {
-
-QByteArray capture(const QString& name) {
-    QFile file(test::sharedDataPath(QStringLiteral("captures/lcu-champselect/") + name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// The whole WAMP frame of a captured event, compact.
-QByteArray frameOf(const QByteArray& capturedEvent) {
-    const auto parsed =
-        json::parse(std::string_view(capturedEvent.constData(), static_cast<std::size_t>(capturedEvent.size())));
-    if (!parsed) return {};
-    const json::Json frame = json::Json::array({8, "OnJsonApiEvent", *parsed});
-    return QByteArray::fromStdString(frame.dump());
-}
 
 // Counts the receive loop's calls, so the bench sees when an event's handler has returned.
 class CountingSocket final : public client::EventSocket {
@@ -92,9 +80,9 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
     test::TempDir home;
     paths::setRootOverride(home.path());
 
-    const QByteArray banPick = capture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
+    const QByteArray banPick = champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
     const QByteArray finalization =
-        capture(QStringLiteral("lcu_wamp_event_champselect_session_draft_finalization_2026.json"));
+        champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_finalization_2026.json"));
     const QByteArray frames[] = {frameOf(banPick), frameOf(finalization)};
     if (frames[0].isEmpty() || frames[1].isEmpty()) {
         state.SkipWithError("the champion-select session captures are missing");

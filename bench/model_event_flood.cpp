@@ -2,6 +2,8 @@
 // client stand-in's socket at a fixed rate, then the time until the model has settled on the
 // last values, and the REST reads made during and after the flood. Peak memory is read from
 // outside (/usr/bin/time -v).
+#include "model_captured_frames.h"
+
 #include "client/lcu_socket.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
@@ -29,19 +31,6 @@
 namespace tovlin::model {
 
 namespace {
-
-QByteArray capture(const QString& name) {
-    QFile file(test::sharedDataPath(QStringLiteral("captures/lcu-champselect/") + name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray frameOf(const QByteArray& capturedEvent) {
-    const auto parsed =
-        json::parse(std::string_view(capturedEvent.constData(), static_cast<std::size_t>(capturedEvent.size())));
-    if (!parsed) return {};
-    const json::Json frame = json::Json::array({8, "OnJsonApiEvent", *parsed});
-    return QByteArray::fromStdString(frame.dump());
-}
 
 QByteArray phaseFrame(const QString& phase) {
     return R"([8,"OnJsonApiEvent",{"data":")" + phase.toUtf8() +
@@ -86,8 +75,8 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
     paths::setRootOverride(home.path());
 
     const QByteArray sessions[] = {
-        frameOf(capture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"))),
-        frameOf(capture(QStringLiteral("lcu_wamp_event_champselect_session_draft_finalization_2026.json")))};
+        frameOf(champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"))),
+        frameOf(champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_finalization_2026.json")))};
     if (sessions[0].isEmpty() || sessions[1].isEmpty()) {
         state.SkipWithError("the champion-select session captures are missing");
         return;
@@ -106,7 +95,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
     route("/riotclient/region-locale", R"({"region":"EUW"})");
     route("/lol-summoner/v1/current-summoner", R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})");
     route("/lol-matchmaking/v1/ready-check", R"({"state":"InProgress","playerResponse":"None","timer":3})");
-    const QByteArray banPick = capture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
+    const QByteArray banPick = champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
     const auto session = json::parse(std::string_view(banPick.constData(), static_cast<std::size_t>(banPick.size())));
     route("/lol-champ-select/v1/session", QByteArray::fromStdString(session->at("data").dump()));
 

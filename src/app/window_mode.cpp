@@ -76,18 +76,22 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     // The clocks stand still while the window is hidden.
     QObject::connect(shown, &QWindow::visibleChanged, &pieces.clock(), &ui::CountdownClock::setShown);
 
-    // With a menu-bar item, closing the window only hides it; without one, closing quits.
+    // With a menu-bar item, closing the window only hides it; without one, closing quits. The
+    // quit connections end with this function: the window hides again as it goes, and a quit
+    // queued then must not reach a caller that is gone.
+    QObject quitScope;
     std::unique_ptr<ui::TrayMenu> tray;
     if (ui::TrayMenu::available()) {
         tray = std::make_unique<ui::TrayMenu>(model);
         QObject::connect(tray.get(), &ui::TrayMenu::openWindowRequested, shown, [window] { bringForward(window); });
-        QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, qApp, quit, Qt::QueuedConnection);
+        QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, &quitScope, quit, Qt::QueuedConnection);
         tray->show();
     }
     QApplication::setQuitOnLastWindowClosed(false);
     if (!tray)
         QObject::connect(
-            shown, &QWindow::visibleChanged, qApp, [quit](bool visible) { if (!visible) quit(); }, Qt::QueuedConnection);
+            shown, &QWindow::visibleChanged, &quitScope, [quit](bool visible) { if (!visible) quit(); },
+            Qt::QueuedConnection);
     shown->show();
     QTimer::singleShot(0, &host, [&feed, &pieces, start] {
         start();

@@ -81,8 +81,12 @@ TEST(LineQueue, FullQueueHoldsTheReaderBackAndDropsNothing) {
         }
         queue.finish();
     });
-    while (queue.size() < 2) std::this_thread::yield();
+    // Once two pushes have returned the third waits: however long the producer runs, it gets
+    // no further while nothing is taken.
+    while (pushed.load() < 2) std::this_thread::yield();
+    for (int i = 0; i < 1000; ++i) std::this_thread::yield();
     EXPECT_EQ(pushed.load(), 2) << "the third push waits while two lines are queued";
+    EXPECT_EQ(queue.size(), 2u);
     std::vector<std::string> got;
     while (auto line = queue.pop()) {
         EXPECT_LE(queue.size(), 2u);

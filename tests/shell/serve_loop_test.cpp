@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fcntl.h>
 #include <thread>
 #include <unistd.h>
@@ -42,6 +43,7 @@ struct LoopRig {
 
     explicit LoopRig(ServeLoop::Parts parts = {}, std::size_t writerBound = LineWriter::standardQueuedBytes,
                      std::size_t queuedLines = LineQueue::standardLines) {
+        std::signal(SIGPIPE, SIG_IGN);
         EXPECT_EQ(::pipe2(pipeFds, O_CLOEXEC), 0);
         ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
         lines = std::make_shared<LineQueue>(queuedLines);
@@ -55,8 +57,8 @@ struct LoopRig {
     }
     ~LoopRig() {
         loop.reset();
+        ::close(pipeFds[0]);  // a writer blocked on a full pipe fails and ends
         writer.reset();
-        ::close(pipeFds[0]);
         ::close(pipeFds[1]);
     }
     // The lines written so far.
@@ -120,8 +122,7 @@ TEST(ServeLoop, ARefusedCommandIsLoggedAnsweredAndChangesNothing) {
 }
 
 TEST(ServeLoop, LoginReportsOnlyWhereTheNativePartsRun) {
-    LoopRig rig;
-    rig.loop->start();
+    LoopRig rig;  // not started: the model's own start-up work would mark the hub too
     int changes = 0;
     QObject::connect(&rig.model->changeHub(), &ChangeHub::changed, [&] { ++changes; });
     rig.loop->handle(R"({"t":"login","state":"enabled"})");
@@ -209,8 +210,17 @@ TEST(ServeLoop, TheEndOfInputStopsTheSenderAfterTheLastLineIsAnswered) {
 
 TEST(ServeLoop, AShellThatReadsNoAnswersIsReadNoFurtherUntilItDoes) {
     constexpr int total = 2000;
-    LoopRig rig({}, 2000, total);
-    (void)::fcntl(rig.pipeFds[1], F_SETPIPE_SZ, 4096);
+    // The writer's bound is thrice the pipe: once the loop has stopped, all the writer can still
+    // move into the pipe leaves it more than half full, so the loop does not resume on its own.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const int pipeSize = ::fcntl(pipeFds[1], F_SETPIPE_SZ, 4096);
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
+    ASSERT_GT(pipeSize, 0);
+    const auto bound = static_cast<std::size_t>(3 * pipeSize);
+    LoopRig rig({}, bound, total);
+    ASSERT_EQ(::fcntl(rig.pipeFds[1], F_SETPIPE_SZ, pipeSize), pipeSize);
     bool finished = false;
     QObject::connect(rig.loop.get(), &ServeLoop::finished, [&] { finished = true; });
     for (int i = 0; i < total; ++i) ASSERT_TRUE(rig.lines->push("x"));
@@ -224,7 +234,7 @@ TEST(ServeLoop, AShellThatReadsNoAnswersIsReadNoFurtherUntilItDoes) {
     EXPECT_GT(waiting, std::size_t{total / 2});
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.lines->size(), waiting);
-    EXPECT_LT(rig.writer->queuedBytes(), 2000u + 64u) << "at most one line's answer past the bound";
+    EXPECT_LT(rig.writer->queuedBytes(), bound + 64u) << "at most one line's answer past the bound";
     EXPECT_FALSE(finished);
 
     // Once the shell reads again every line is answered, in order, and the loop ends.

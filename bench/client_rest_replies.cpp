@@ -5,6 +5,8 @@
 
 #include "support/fake_league_client.h"
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -26,11 +28,7 @@ QCoro::Task<> readInto(LCUClient client, QString path, int& ended) {
 
 // Argument 0: sent without a length (read to the end of the connection); 1: with one.
 void BM_LeagueRepliesAtTheCap(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "tovlin_client_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
+    (void)bench::application();
     test::FakeLeagueClient fake;
     if (!fake.start()) {
         state.SkipWithError("the stand-in did not start");

@@ -18,6 +18,8 @@
 #include "support/static_data_env.h"
 #include "support/temp_dir.h"
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -71,11 +73,7 @@ bool spin(const std::function<bool()>& done, int limitMs = 10'000) {
 }
 
 void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "tovlin_model_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
+    (void)bench::application();
     ignoreSigpipe();
     test::TempDir home;
     paths::setRootOverride(home.path());

@@ -19,6 +19,8 @@
 #include "support/static_data_env.h"
 #include "support/temp_dir.h"
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -65,11 +67,7 @@ qint64 restReads(const test::FakeLeagueClient& client) {
 
 // Arguments: events a second, seconds of flood.
 void BM_EventFloodThroughTheModel(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "tovlin_model_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
+    (void)bench::application();
     ignoreSigpipe();
     test::TempDir home;
     paths::setRootOverride(home.path());

@@ -5,6 +5,8 @@
 
 #include "support/fake_live_client.h"
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -21,14 +23,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const std::array<QByteArray, 4> endpoints = {"activeplayer", "playerlist", "eventdata", "gamestats"};
-
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "tovlin_records_bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    (void)app;
-}
 
 bool spin(const std::function<bool()>& done, int limitMs) {
     QElapsedTimer timer;
@@ -61,7 +55,7 @@ double peakMiB() {
 // soon as they have timed out. The time is from then to the first whole reading, polling as the
 // live loop does (once a second).
 void BM_LiveReadsAfterAStall(benchmark::State& state) {
-    ensureApplication();
+    (void)bench::application();
     for (auto _ : state) {
         test::FakeLiveClient game;
         if (!game.start()) {
@@ -99,7 +93,7 @@ BENCHMARK(BM_LiveReadsAfterAStall)->UseManualTime()->Unit(benchmark::kMillisecon
 // (read to the end of the connection; argument 0) or with one (1). None is Live Client Data, so
 // every part is absent.
 void BM_LiveRepliesAtTheCap(benchmark::State& state) {
-    ensureApplication();
+    (void)bench::application();
     test::FakeLiveClient game;
     if (!game.start()) {
         state.SkipWithError("the stand-in did not start");

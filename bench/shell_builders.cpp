@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 
 #include <memory>
@@ -27,17 +29,9 @@ namespace {
 
 using Player = records::LiveClient::Player;
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "shell_builders";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 struct Bench {
     Bench() {
-        application();
+        (void)bench::application();
         settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
         opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
                                                   DiskCache(dir.file(QStringLiteral("opgg"))));

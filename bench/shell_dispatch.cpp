@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -22,14 +24,6 @@
 
 namespace tovlin::shell {
 namespace {
-
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
 
 // A model without a client, store or started tasks.
 struct Bench {
@@ -58,7 +52,7 @@ std::size_t runLine(const std::string& line, model::TovlinModel& model) {
 }
 
 void offeredCommandThroughDispatch(benchmark::State& state) {
-    application();
+    (void)bench::application();
     Bench bench;
     const std::array<std::string, 2> lines{
         R"({"t":"command","do":"metaLane","lane":"top"})",
@@ -73,7 +67,7 @@ void offeredCommandThroughDispatch(benchmark::State& state) {
 BENCHMARK(offeredCommandThroughDispatch);
 
 void refusedCommandThroughDispatch(benchmark::State& state) {
-    application();
+    (void)bench::application();
     Bench bench;
     const std::string line = R"({"t":"command","do":"step","step":"summary"})";
     for (auto _ : state) benchmark::DoNotOptimize(runLine(line, bench.model));

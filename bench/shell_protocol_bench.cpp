@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 
 #include <string>
@@ -90,10 +92,7 @@ view::ViewState largeDraft() {
 }
 
 void snapshotRoundOfALargeState(benchmark::State& state) {
-    static int argc = 1;
-    static char name[] = "bench";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    (void)bench::application();
     test::FakeClock clock;
     ChangeHub hub;
     Observed<int> timer{&hub, 0};

@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench_application.h"
+
 #include <QCoreApplication>
 #include <QFile>
 
@@ -35,20 +37,12 @@
 namespace tovlin::shell {
 namespace {
 
-QCoreApplication& application() {
-    static int argc = 1;
-    static char name[] = "shell_serve_round";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
-
 // A model in the serve loop, its output read on a thread that counts the lines.
 struct Serve {
     // Without `startModel` only the sender runs: no poll finds the missing client and resets
     // the state the bench set up.
     explicit Serve(bool startModel = true) {
-        application();
+        (void)bench::application();
         settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
         opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
                                                   DiskCache(dir.file(QStringLiteral("opgg"))));

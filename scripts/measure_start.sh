@@ -10,6 +10,12 @@ if [ $# -eq 0 ]; then
   echo "usage: $0 PROGRAM [PROGRAM...]" >&2
   exit 64
 fi
+for program in "$@"; do
+  if [ ! -x "$program" ]; then
+    echo "not an executable: $program" >&2
+    exit 66
+  fi
+done
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"

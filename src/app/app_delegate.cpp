@@ -8,6 +8,7 @@
 #include "foundation/task_wind_down.h"
 #include "model/discord_feed.h"
 #include "recording/clips.h"
+#include "recording/media_module.h"
 #include "recording/x11_capture.h"
 
 #include <QCoreApplication>
@@ -92,11 +93,14 @@ void AppDelegate::launch() {
 void AppDelegate::installScreenCapture() {
     const recording::ScreenCapture capture = m_io.screenCapture ? *m_io.screenCapture : recording::ScreenCapture::live();
     model::ScreenCapture forModel;
-    // Without an X server (a Wayland-only session) nothing can be recorded; said once.
-    forModel.permitted = [this, permitted = capture.permitted, told = false]() mutable {
+    // Without an X server (a Wayland-only session) or the media module nothing can be
+    // recorded; said once.
+    const bool live = !m_io.screenCapture;
+    forModel.permitted = [this, permitted = capture.permitted, live, told = false]() mutable {
         const bool ok = permitted && permitted();
         if (!ok && !told && model().settings().recordGames()) {
-            log("recording: needs an X11 or XWayland display, none answers");
+            const std::optional<QString> unavailable = live ? recording::mediaUnavailable() : std::nullopt;
+            log(unavailable ? *unavailable : QStringLiteral("recording: needs an X11 or XWayland display, none answers"));
             told = true;
         }
         return ok;

@@ -1,9 +1,5 @@
 #include "recording/file_error.h"
 
-extern "C" {
-#include <libavutil/error.h>
-}
-
 #include <QFileInfo>
 
 #include <cerrno>
@@ -22,14 +18,9 @@ FileError FileError::posix(int error, const QString& path) {
                      QString::fromLocal8Bit(std::strerror(error)) + QStringLiteral(": ") + QFileInfo(path).fileName());
 }
 
-FileError FileError::ffmpeg(int error, const QString& what) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(error, text, sizeof text);
-    return FileError(QStringLiteral("ffmpeg"), error, what + QStringLiteral(": ") + QString::fromUtf8(text));
-}
-
 FileError FileError::featureUnsupported(const QString& path) {
-    return FileError(QStringLiteral("ffmpeg"), AVERROR(ENOTSUP),
+    // FFmpeg's codes are negated errno values: AVERROR(ENOTSUP).
+    return FileError(QStringLiteral("ffmpeg"), -ENOTSUP,
                      QStringLiteral("This video can't be cut: ") + QFileInfo(path).fileName());
 }
 

@@ -18,8 +18,6 @@ public:
 
     // errno with the file it concerns: "No such file or directory: clip.mp4".
     [[nodiscard]] static FileError posix(int error, const QString& path);
-    // An AVERROR code with what was being done.
-    [[nodiscard]] static FileError ffmpeg(int error, const QString& what);
     // The video cannot be cut without re-encoding (no stream that an MP4 can hold).
     [[nodiscard]] static FileError featureUnsupported(const QString& path);
     // A file is already at the destination.

@@ -14,10 +14,12 @@ struct MediaInfo {
     bool hasAudio = false;
 };
 
-// Opens the file, finds its video stream and decodes one frame; false on any failure.
+// Opens the file, finds its video stream and decodes one frame; false on any failure (the
+// media module missing too).
 [[nodiscard]] bool isPlayable(const QString& path);
 
-// The file's streams and length, or nothing when it does not open as media.
+// The file's streams and length, or nothing when it does not open as media (or the media
+// module is missing).
 [[nodiscard]] std::optional<MediaInfo> probeMedia(const QString& path);
 
 }  // namespace tovlin::recording

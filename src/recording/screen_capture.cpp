@@ -1,6 +1,7 @@
 #include "recording/screen_capture.h"
 
 #include "recording/game_window.h"
+#include "recording/media_module.h"
 
 namespace tovlin::recording {
 
@@ -28,7 +29,9 @@ std::optional<PixelSize> gameDisplaySize(const QString& name, const QString& pro
 
 ScreenCapture ScreenCapture::live(const QString& display, const QString& processName) {
     ScreenCapture capture;
-    capture.permitted = [display] { return XScreen(display).connected(); };
+    // A missing media module (or one that failed to load) blocks recording as a missing X
+    // server does; checking for it loads nothing.
+    capture.permitted = [display] { return XScreen(display).connected() && !mediaUnavailable(); };
     capture.request = [] {};
     capture.display = [display, processName] { return gameDisplaySize(display, processName); };
     return capture;

@@ -16,7 +16,7 @@ struct ScreenCapture {
     std::function<std::optional<PixelSize>()> display;  // the game's display's size in pixels
 
     // X11 has no permission to ask for: permitted while an X server answers (`display` empty:
-    // $DISPLAY), a request does nothing, and the display is the monitor at the middle of the
+    // $DISPLAY) and the media module is usable, a request does nothing, and the display is the monitor at the middle of the
     // game's largest window, else the primary monitor (else the screen); nothing without one.
     [[nodiscard]] static ScreenCapture live(const QString& display = {}, const QString& processName = gameProcessName);
 };

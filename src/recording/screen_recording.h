@@ -1,54 +1,34 @@
-// A capture session on FFmpeg's libraries: the X server's picture (a window by its id, or a
-// part of the screen) through x11grab with the cursor drawn, the desktop's sound from the
-// PulseAudio monitor source when there is one, H.264 (libx264, else FFmpeg's MPEG-4 encoder)
-// and AAC into a fragmented MP4, so that a file cut short by a crash still plays.
+// A capture session of the media module: the X server's picture (a window by its id, or a
+// part of the screen) with the cursor, the desktop's sound when a sound server gives it,
+// H.264 or MPEG-4 and AAC into a fragmented MP4, so that a file cut short by a crash still
+// plays. Opening the first one loads the module.
 #pragma once
 
 #include "recording/capture_backend.h"
+#include "recording/media_engine.h"
 
-#include <atomic>
-#include <cstdint>
 #include <memory>
-#include <mutex>
-#include <thread>
-
-struct AVPacket;
 
 namespace tovlin::recording {
 
 class ScreenRecording final : public CaptureSession, public std::enable_shared_from_this<ScreenRecording> {
 public:
-    struct Parts;
-
     // Opens the inputs, the encoders and the file and starts capturing; blocks (call it off the
-    // main thread). `display` empty: $DISPLAY. Throws FileError.
+    // main thread). `display` empty: $DISPLAY. Throws FileError (MediaUnavailable without the
+    // module).
     [[nodiscard]] static std::shared_ptr<ScreenRecording> open(const CaptureConfig& config, SessionEvents events,
                                                                const QString& display = {});
-    ~ScreenRecording() override;
+    explicit ScreenRecording(std::unique_ptr<EngineCapture> capture) : m_capture(std::move(capture)) {}
 
     QCoro::Task<> stop() override;
-    [[nodiscard]] double recordedDuration() const override { return m_duration.load(); }
-    [[nodiscard]] bool hasSound() const;
+    [[nodiscard]] double recordedDuration() const override { return m_capture->recordedDuration(); }
+    [[nodiscard]] bool hasSound() const { return m_capture->hasSound(); }
 
     // Ends the capture and finishes the file now (blocking); the end is reported as usual.
-    void finish();
-
-    explicit ScreenRecording(std::unique_ptr<Parts> parts, SessionEvents events);
+    void finish() { m_capture->finish(); }
 
 private:
-    void runVideo();
-    void runSound();
-    bool write(::AVPacket* packet);
-
-    std::unique_ptr<Parts> m_parts;
-    SessionEvents m_events;
-    std::atomic<bool> m_stopping{false};
-    std::atomic<double> m_duration{0};
-    std::atomic<std::int64_t> m_stoppedAt{0};  // wall clock, microseconds: when the picture ended
-    std::mutex m_muxing;  // the output is written by both threads
-    std::once_flag m_joined;
-    std::thread m_video;
-    std::thread m_sound;
+    std::unique_ptr<EngineCapture> m_capture;
 };
 
 }  // namespace tovlin::recording

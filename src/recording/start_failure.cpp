@@ -1,6 +1,7 @@
 #include "recording/start_failure.h"
 
 #include "recording/file_error.h"
+#include "recording/media_module.h"
 
 #include <system_error>
 
@@ -17,6 +18,7 @@ const char* Failure::what() const noexcept {
 
 QString failureText(const std::exception& error) {
     if (const auto* failure = dynamic_cast<const Failure*>(&error)) return QString::fromLatin1(failure->what());
+    if (const auto* missing = dynamic_cast<const MediaUnavailable*>(&error)) return missing->description();
     if (const auto* file = dynamic_cast<const FileError*>(&error))
         return file->domain() + QLatin1Char(' ') + QString::number(file->code());
     if (const auto* system = dynamic_cast<const std::system_error*>(&error))

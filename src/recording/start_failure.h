@@ -21,7 +21,8 @@ private:
     Kind m_kind;
 };
 
-// A Failure's text; any other error as its domain, a blank and its code in decimal.
+// A Failure's text, a MediaUnavailable's description; any other error as its domain, a blank
+// and its code in decimal.
 [[nodiscard]] QString failureText(const std::exception& error);
 
 }  // namespace tovlin::recording

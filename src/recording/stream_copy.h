@@ -7,7 +7,7 @@
 namespace tovlin::recording {
 
 // Throws FileError::featureUnsupported when the file does not open as media or has no
-// stream an MP4 can hold.
+// stream an MP4 can hold, MediaUnavailable without the media module.
 void checkCuttable(const QString& source);
 
 // Writes the range [start, end) seconds of `source` to `target` (replacing its content) as

@@ -101,7 +101,7 @@ TEST_F(ClipsTest, AFailedExportLeavesNoFile) {
         ASSERT_TRUE(part.open(QIODevice::WriteOnly));
         part.write(QByteArray(4096, 'x'));
         part.close();
-        throw FileError::ffmpeg(AVERROR(EIO), QStringLiteral("writing"));
+        throw FileError(QStringLiteral("ffmpeg"), AVERROR(EIO), QStringLiteral("writing: I/O error"));
     }));
     ASSERT_TRUE(error);
     EXPECT_EQ(error->domain(), QStringLiteral("ffmpeg"));

@@ -1,7 +1,7 @@
 #include "recording/file_error.h"
 #include "recording/media_probe.h"
 #include "recording/screen_recording.h"
-#include "recording/av_handles.h"
+#include "recording/ffmpeg/av_handles.h"
 #include "support/log_capture.h"
 #include "support/sound_server.h"
 #include "support/temp_dir.h"

@@ -1,6 +1,6 @@
 #include "test_video.h"
 
-#include "recording/av_handles.h"
+#include "recording/ffmpeg/av_handles.h"
 
 extern "C" {
 #include <libavutil/channel_layout.h>

@@ -1,10 +1,13 @@
-// Owning handles for FFmpeg's C objects, and the bridge of FFmpeg's log into ours.
+// Owning handles for FFmpeg's C objects, FFmpeg's errors as FileError, and the bridge of
+// FFmpeg's log into the program's.
 #pragma once
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 }
+
+#include "recording/file_error.h"
 
 #include <QString>
 
@@ -47,10 +50,17 @@ struct DictionaryFreer {
     void operator()(AVDictionary* d) const { av_dict_free(&d); }
 };
 
+// An AVERROR code with what was being done: domain "ffmpeg", FFmpeg's own description.
+[[nodiscard]] FileError failure(int error, const QString& what);
+
 // Opens a media file for reading with its stream information; throws FileError.
 [[nodiscard]] Input openInput(const QString& path);
 
-// Sends FFmpeg's warnings and errors to the program's log (once per process).
+// Where `log` and FFmpeg's warnings and errors go; without a sink they are dropped.
+void setLogSink(void (*sink)(const QString& line));
+void log(const QString& line);
+
+// Sends FFmpeg's warnings and errors to the log sink (once per process).
 void bridgeLog();
 
 }  // namespace tovlin::recording::av

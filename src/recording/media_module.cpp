@@ -1,0 +1,108 @@
+#include "recording/media_module.h"
+
+#include "foundation/log.h"
+
+#include <QFileInfo>
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <mutex>
+
+namespace tovlin::recording {
+
+namespace {
+
+void logLine(const QString& line) { tovlin::log(line); }
+
+QString unavailable(const QString& reason) { return QStringLiteral("recording unavailable: ") + reason; }
+
+struct ProcessEngine {
+    std::once_flag once;
+    LoadedEngine loaded;
+    std::mutex mutex;  // guards `tried`
+    bool tried = false;
+};
+
+ProcessEngine& processEngine() {
+    static ProcessEngine engine;
+    return engine;
+}
+
+}  // namespace
+
+MediaUnavailable::MediaUnavailable(const QString& reason) : FileError(QStringLiteral("module"), ENOENT, reason) {}
+
+LoadedEngine loadMediaEngine(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (!QFileInfo(path).isAbsolute()) return {nullptr, unavailable(name + QStringLiteral(" has no absolute path"))};
+    if (!QFileInfo::exists(path)) return {nullptr, unavailable(name + QStringLiteral(" is missing beside the program"))};
+    // An absolute path: the dynamic loader searches nowhere else.
+    void* handle = dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* error = dlerror();
+        return {nullptr, unavailable(name + QStringLiteral(" does not load: ") +
+                                     QString::fromLocal8Bit(error ? error : "unknown error"))};
+    }
+    auto version = reinterpret_cast<TovlinMediaVersion>(dlsym(handle, mediaVersionSymbol));
+    auto create = reinterpret_cast<TovlinMediaCreate>(dlsym(handle, mediaCreateSymbol));
+    if (!version || !create) {
+        dlclose(handle);
+        return {nullptr, unavailable(name + QStringLiteral(" is not a media module of this program"))};
+    }
+    if (const int found = version(); found != mediaEngineVersion) {
+        dlclose(handle);
+        return {nullptr, unavailable(name + QStringLiteral(" has interface version ") + QString::number(found) +
+                                     QStringLiteral(", this program needs ") + QString::number(mediaEngineVersion))};
+    }
+    static const MediaHost host{&logLine};
+    MediaEngine* engine = create(&host);
+    if (!engine) return {nullptr, unavailable(name + QStringLiteral(" made no engine"))};
+    return {engine, {}};
+}
+
+QString programFolder() {
+    char target[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", target, sizeof target - 1);
+    if (length <= 0) return {};
+    return QFileInfo(QString::fromLocal8Bit(target, static_cast<int>(length))).absolutePath();
+}
+
+QString mediaModulePath() {
+    const QString folder = programFolder();
+    if (folder.isEmpty()) return {};
+    return folder + QLatin1Char('/') + QLatin1String(mediaModuleFile);
+}
+
+MediaEngine& mediaEngine() {
+    ProcessEngine& p = processEngine();
+    std::call_once(p.once, [&p] {
+        const QString path = mediaModulePath();
+        p.loaded = path.isEmpty() ? LoadedEngine{nullptr, unavailable(QStringLiteral("the program's folder is unknown"))}
+                                  : loadMediaEngine(path);
+        if (p.loaded.engine)
+            log(QStringLiteral("recording: media module loaded"));
+        else
+            log(p.loaded.failure);
+        const std::lock_guard lock(p.mutex);
+        p.tried = true;
+    });
+    if (!p.loaded.engine) throw MediaUnavailable(p.loaded.failure);
+    return *p.loaded.engine;
+}
+
+std::optional<QString> mediaUnavailable() {
+    ProcessEngine& p = processEngine();
+    {
+        const std::lock_guard lock(p.mutex);
+        if (p.tried) return p.loaded.engine ? std::nullopt : std::optional<QString>(p.loaded.failure);
+    }
+    const QString path = mediaModulePath();
+    if (path.isEmpty()) return unavailable(QStringLiteral("the program's folder is unknown"));
+    if (!QFileInfo::exists(path)) return unavailable(QLatin1String(mediaModuleFile) + QStringLiteral(" is missing beside the program"));
+    return std::nullopt;
+}
+
+}  // namespace tovlin::recording

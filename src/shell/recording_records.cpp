@@ -1,5 +1,6 @@
 #include "shell/recording_records.h"
 
+#include "foundation/formatters.h"
 #include "model/tovlin_model.h"
 #include "recording/clips.h"
 #include "recording/highlight_text.h"
@@ -24,12 +25,6 @@ std::optional<std::string> idOf(const model::TovlinModel& model, const QString& 
 }
 
 std::string kindWord(recording::Marker::Kind kind) { return std::string(json::enumWord(kind)); }
-
-QString countText(qsizetype n, Lang lang) {
-    if (lang == Lang::en) return QLocale(QStringLiteral("en_US")).toString(static_cast<qlonglong>(n));
-    QString text = QLocale(QStringLiteral("hu_HU")).toString(static_cast<qlonglong>(n));
-    return text.replace(QChar(0x00A0), QChar(0x202F));
-}
 
 view::ClipMark saveMark(Lang lang) { return view::ClipMark{"save", wire(Key::recClip, lang), std::nullopt}; }
 
@@ -141,7 +136,7 @@ bool recordingBusy(const model::TovlinModel& model, const recording::Saved& save
 view::RecordingActions recordingActions(const model::TovlinModel& model, const recording::Saved& saved,
                                         const QString& mediaId) {
     const Lang lang = langOf(model);
-    const QString n = countText(saved.clips.size(), lang);
+    const QString n = L10n::number(static_cast<qint64>(saved.clips.size()), lang);
     const bool both = saved.hasVideo && !saved.clips.isEmpty();
     std::string trashText;
     if (both)

@@ -99,15 +99,10 @@ protected:
     TovlinModel& m() { return rig.model(); }
     Match& match() { return m().current(); }
 
-    // Runs the model (events and fake time, 100 ms a step) until `done`.
+    // Runs the model until `done`: what is on its way arrives first, then fake time moves
+    // 100 ms a step.
     bool until(const std::function<bool()>& done, int steps = 300) {
-        for (int i = 0; i < steps; ++i) {
-            if (done()) return true;
-            tovlin::test::spinUntil(done, 15ms);
-            if (done()) return true;
-            rig.advance(100ms);
-        }
-        return done();
+        return tovlin::test::stepUntil(done, [this] { rig.advance(100ms); }, steps);
     }
     // Lets the model run a while with nothing awaited.
     void idle(int steps = 20) {

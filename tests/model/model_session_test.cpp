@@ -155,15 +155,10 @@ struct Session {
     tovlin::test::LogCapture logs;
     int phaseReadsAtOpen = 0;
 
-    // Runs the model (events and fake time, 100 ms a step) until `done`.
+    // Runs the model until `done`: what is on its way arrives first, then fake time moves
+    // 100 ms a step.
     bool until(const std::function<bool()>& done, int steps = 600) {
-        for (int i = 0; i < steps; ++i) {
-            if (done()) return true;
-            tovlin::test::spinUntil(done, 15ms);
-            if (done()) return true;
-            rig.advance(100ms);
-        }
-        return done();
+        return tovlin::test::stepUntil(done, [this] { rig.advance(100ms); }, steps);
     }
 
     TovlinModel& m() { return rig.model(); }
@@ -285,8 +280,12 @@ TEST(ModelSession, FollowsAWholeSessionThroughTheEventSocket) {
     std::vector<std::string> lines = s.phaseAndAcceptLines();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[0], "client found on port " + std::to_string(s.rig.client->port()));
-    EXPECT_EQ(lines[1], "LCU events: subscribed");
-    lines.erase(lines.begin(), lines.begin() + 2);
+    lines.erase(lines.begin());
+    // The subscription and the first phase read run side by side: either may be logged first.
+    const auto subscribed = std::find(lines.begin(), lines.end(), "LCU events: subscribed");
+    ASSERT_NE(subscribed, lines.end());
+    EXPECT_LE(subscribed - lines.begin(), 1);
+    lines.erase(subscribed);
     EXPECT_EQ(lines, expectedPhases());
     // Pushed-first: once the socket is open the phase is never asked of the client again.
     EXPECT_EQ(s.rig.requestsTo("/lol-gameflow/v1/gameflow-phase"), s.phaseReadsAtOpen);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tovlin::model {
@@ -281,7 +282,8 @@ TEST_F(BanCounters, ALaneSwitchCancelsTheRunningLoad) {
     ASSERT_TRUE(tovlin::test::runTask(
         rig.opgg->build(opgg::championKey(QStringLiteral("Yasuo")), QStringLiteral("mid"), QStringLiteral("ranked"))));
     tovlin::test::drainEvents();
-    EXPECT_EQ(positions, (std::vector<std::string>{"mid", "top"}));
+    // Two connections: the stand-in may see the requests in either order.
+    EXPECT_THAT(positions, ::testing::UnorderedElementsAre("mid", "top"));
     EXPECT_EQ(match().banHardKey, QStringLiteral("157|top"));
     ASSERT_EQ(match().banHard.size(), 1u);
     EXPECT_EQ(match().banHard[0].championId, jax) << "only the new pair's counters are kept";

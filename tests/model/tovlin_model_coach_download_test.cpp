@@ -2,6 +2,7 @@
 
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/pool_hold.h"
 
 #include <gtest/gtest.h>
 
@@ -255,9 +256,15 @@ TEST(CoachDownload, AnotherPositionWaitsForTheRunningDownloadTheSameOneIsDropped
     EXPECT_EQ(storedDetails(rig).size(), 4u);
     EXPECT_EQ(rig.requestsTo(gamePath(1000)), 1);
 
-    // A pending position whose key was started in this run is not started again.
-    m.fetchCoachGames(QStringLiteral("adc"));
-    m.fetchCoachGames(QStringLiteral("mid"));
+    // A pending position whose key was started in this run is not started again. The pool is
+    // held meanwhile: a download whose store reads end at once would be over before the second
+    // position is asked for.
+    {
+        tovlin::test::PoolHold hold;
+        m.fetchCoachGames(QStringLiteral("adc"));
+        m.fetchCoachGames(QStringLiteral("mid"));
+        EXPECT_EQ(m.coachPending, QStringLiteral("mid"));
+    }
     ASSERT_TRUE(finish(rig));
     EXPECT_EQ(m.coachFetch.get()->position, QStringLiteral("adc"));
     tovlin::test::drainEvents();

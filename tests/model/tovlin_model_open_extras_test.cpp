@@ -41,13 +41,20 @@ struct OpenExtrasLoad : testing::Test {
         ASSERT_TRUE(spinUntil([&] { return model->matchesView->detail.has_value(); }));
         model->matchesView.mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
     }
-    // The rune texts answer only after `ms`, so the first stage can be seen alone.
-    void holdRuneTexts(int ms) {
-        tovlin::test::HttpAnswer answer = tovlin::test::HttpAnswer::json(
-            tovlin::test::fixture(QStringLiteral("gamedata/") + perksPath));
-        answer.delayMs = ms;
-        rig.staticData.server.setAnswer(perksPath, answer);
+    // The rune texts of the loaded data wait for `runeGate`, so the first stage is seen alone;
+    // then they load from the stand-in as usual.
+    void holdRuneTexts() {
+        const std::shared_ptr<const gamedata::GameData> data = model->game.get();
+        auto held = [this, data]() -> QCoro::Task<records::RuneOutcomes::Descriptions> {
+            co_await runeGate;
+            auto load = records::RuneOutcomes::load(*data, false);  // pitfall: co_await temporary
+            co_return co_await std::move(load);
+        };
+        model->runeText.insert_or_assign(data->version + QLatin1Char('/') + data->locale,
+                                         SharedTask<records::RuneOutcomes::Descriptions>::start(std::move(held)));
     }
+    Completion runeGate;
+
     TaskHandle start() {
         return TaskHandle::start(QStringLiteral("extras"), model,
                                  [this](TaskContext context) { return model->loadOpenExtras(context); });
@@ -60,7 +67,7 @@ struct OpenExtrasLoad : testing::Test {
 };
 
 TEST_F(OpenExtrasLoad, TheCardAndDamageComeFirstAndTheRuneRowsOnceTheTextsArrive) {
-    holdRuneTexts(1500);
+    holdRuneTexts();
     const TaskHandle task = start();
     ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
     const OpenExtras first = *model->matchesView->extras;
@@ -72,6 +79,7 @@ TEST_F(OpenExtrasLoad, TheCardAndDamageComeFirstAndTheRuneRowsOnceTheTextsArrive
     EXPECT_TRUE(first.damage);
     EXPECT_FALSE(first.runes) << "the rune texts are still on their way";
 
+    runeGate.set();
     settle(task);
     const OpenExtras& done = *model->matchesView->extras;
     ASSERT_TRUE(done.runes);
@@ -101,20 +109,22 @@ TEST_F(OpenExtrasLoad, ALoadForAGameOrDetailNoLongerOpenWritesNothing) {
 
 // Each case in a fresh model, so the rune texts are not already kept.
 TEST_F(OpenExtrasLoad, RuneRowsForADetailChangedMeanwhileAreDropped) {
-    holdRuneTexts(300);
+    holdRuneTexts();
     const TaskHandle task = start();
     ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
     model->matchesView.mutate([](MatchesView& v) { v.detail->opponent = 99; });
+    runeGate.set();
     settle(task);
     ASSERT_TRUE(model->matchesView->extras);
     EXPECT_FALSE(model->matchesView->extras->runes);
 }
 
 TEST_F(OpenExtrasLoad, RuneRowsOfACancelledLoadAreDropped) {
-    holdRuneTexts(300);
+    holdRuneTexts();
     TaskHandle task = start();
     ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
     task.cancel();
+    runeGate.set();
     settle(task);
     ASSERT_TRUE(model->matchesView->extras);
     EXPECT_FALSE(model->matchesView->extras->runes);

@@ -172,6 +172,34 @@ TEST_F(RecordingRecords, AClipPlaysWithoutHighlightsAndAFileWithoutIdHasNoPlayer
     EXPECT_FALSE(playerState(model()));
 }
 
+// Clip counts in the trash and move questions group as every other number: Hungarian with a
+// no-break space, four digits too.
+TEST_F(RecordingRecords, ClipCountsInTheQuestionsGroupAsEveryNumber) {
+    model().settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
+    struct Case {
+        Lang lang;
+        bool hasVideo;
+        qsizetype clips;
+        std::string count;
+    };
+    for (const Case& c : {Case{Lang::hu, true, 1234, "1\u00A0234"}, Case{Lang::hu, false, 12345, "12\u00A0345"},
+                          Case{Lang::en, true, 1234, "1,234"}, Case{Lang::hu, true, 999, "999"}}) {
+        model().settings().setLang(c.lang);
+        Saved saved = first();
+        saved.hasVideo = c.hasVideo;
+        saved.clips.clear();
+        for (qsizetype i = 0; i < c.clips; ++i) saved.clips.push_back(QStringLiteral("/nonexistent/clip-%1.mp4").arg(i));
+        const view::RecordingActions actions = recordingActions(model(), saved, model().matchesView->mediaIds.at(first().video));
+        SCOPED_TRACE(actions.trashAsk.text);
+        EXPECT_NE(actions.trashAsk.text.find(c.count), std::string::npos);
+        EXPECT_EQ(actions.trashAsk.text.find("\u202F"), std::string::npos);
+        if (c.hasVideo) {
+            ASSERT_TRUE(actions.moveAsk);
+            EXPECT_NE(actions.moveAsk->text.find(c.count), std::string::npos) << actions.moveAsk->text;
+        }
+    }
+}
+
 TEST_F(RecordingRecords, LooseRecordingsAndTheFullNotice) {
     EXPECT_FALSE(looseRecordings(model())) << "both belong to listed games";
     Saved other;

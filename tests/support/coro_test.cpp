@@ -1,9 +1,11 @@
 #include "support/coro_test.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QThread>
+#include <QThreadPool>
 
 namespace tovlin::test {
 
@@ -25,17 +27,49 @@ bool spinUntil(const std::function<bool()>& done, std::chrono::milliseconds watc
     return true;
 }
 
+bool settle(std::chrono::milliseconds watchdog) {
+    QElapsedTimer timer;
+    timer.start();
+    QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance();
+    int quietPasses = 0;
+    while (timer.elapsed() <= watchdog.count()) {
+        QCoreApplication::sendPostedEvents();
+        const bool dispatched = loop->processEvents(QEventLoop::AllEvents);
+        if (QThreadPool::globalInstance()->activeThreadCount() > 0) {
+            // A job's result comes back as an event once it ends: wait for the job, not spin.
+            quietPasses = 0;
+            (void)QThreadPool::globalInstance()->waitForDone(5);
+            continue;
+        }
+        // Two quiet passes in a row: an event the first pass caused has had its turn.
+        quietPasses = dispatched ? 0 : quietPasses + 1;
+        if (quietPasses >= 2) return true;
+    }
+    return false;
+}
+
+bool stepUntil(const std::function<bool()>& done, const std::function<void()>& step, int steps) {
+    for (int i = 0; i < steps; ++i) {
+        if (done()) return true;
+        settle();
+        if (done()) return true;
+        step();
+    }
+    settle();
+    return done();
+}
+
 bool runTask(QCoro::Task<> task, std::chrono::milliseconds watchdog) {
-    bool finished = false;
-    auto wrapper = [](QCoro::Task<> t, bool& flag) -> QCoro::Task<> {
+    auto finished = std::make_shared<bool>(false);
+    auto wrapper = [](QCoro::Task<> t, std::shared_ptr<bool> flag) -> QCoro::Task<> {
         try {
             co_await std::move(t);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "task threw: " << e.what();
         }
-        flag = true;
+        *flag = true;
     }(std::move(task), finished);
-    if (!spinUntil([&] { return finished; }, watchdog)) {
+    if (!spinUntil([&] { return *finished; }, watchdog)) {
         ADD_FAILURE() << "task did not finish in time";
         return false;
     }

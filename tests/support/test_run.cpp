@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <QThreadPool>
 
@@ -35,9 +36,11 @@ int runAllTestsInPrivateFolders() {
     const int status = RUN_ALL_TESTS();
     // The cancelled tasks end on the loop; no fixed wait when none is left.
     letTasksEnd(std::chrono::milliseconds(2000));
-    // No pool job may still run while the application object and the statics go.
-    QThreadPool::globalInstance()->waitForDone();
+    // What the last events start (a resumed task's pool job) runs now, and the pool is waited
+    // for last: no job may still run while the application object and the statics go.
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QThreadPool::globalInstance()->waitForDone();
     return status;
 }
 

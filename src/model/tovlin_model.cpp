@@ -2,6 +2,9 @@
 // and the observers of the navigation properties.
 #include "model/tovlin_model.h"
 
+#include "model/champion_page.h"
+#include "model/model_champion_reads.h"
+
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 
@@ -28,6 +31,9 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         if (!m_settings.recordBackupFolder().isEmpty()) folders.push_back(m_settings.recordBackupFolder());
         return folders;
     });
+    m_championReads = championPageReads(*this);
+    m_championPage = std::make_unique<ChampionPage>(
+        Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_championReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -69,17 +75,6 @@ void TovlinModel::installObservers() {
         lookupTyped.set(QString());
         coachSaid.set(std::nullopt);
         backupRefused.set(false);
-    }));
-    m_observers.push_back(champion.onChange([this, seen = *champion]() mutable {
-        if (std::exchange(seen, *champion) == *champion) return;
-        championRole.set(std::nullopt);
-        championSkinShown.set(std::nullopt);
-        championOpponent.set(std::nullopt);
-        championSkin.set(std::nullopt);
-    }));
-    m_observers.push_back(championRole.onChange([this, seen = *championRole]() mutable {
-        if (std::exchange(seen, *championRole) == *championRole) return;
-        championOpponent.set(std::nullopt);
     }));
 }
 

@@ -78,6 +78,9 @@ class AppSettings;
 
 namespace tovlin::model {
 
+class ChampionPage;
+class ChampionPageReads;
+
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
 struct PushedResult {
@@ -113,6 +116,9 @@ public:
     [[nodiscard]] Match& current() const { return *match.get(); }
     // The static data (never null).
     [[nodiscard]] const gamedata::GameData& gameData() const { return *game.get(); }
+    // The champion page and champion browser (champion_page.h).
+    [[nodiscard]] ChampionPage& championPage() { return *m_championPage; }
+    [[nodiscard]] const ChampionPage& championPage() const { return *m_championPage; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -265,10 +271,6 @@ public:
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
     [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
-    // Champion page loaders (tovlin_model_champion_page.cpp).
-    QCoro::Task<std::optional<std::map<std::int64_t, client::LCUClient::InventorySkin>>> loadSkinInventory(
-        std::int64_t championId);
-    QCoro::Task<std::optional<std::vector<opgg::AramAugment>>> loadAramAugments(std::int64_t championId);
     // Pick lists (tovlin_model_pick_lists.cpp).
     void updatePickList(std::int64_t championId, const QString& lane, bool add);
     void savePickList(std::int64_t championId, const QString& lane, int target);
@@ -321,64 +323,6 @@ public:
     QCoro::Task<> loadLookupKept();
     // The client's region, else "EUNE".
     [[nodiscard]] QString lookupRegion() const;
-
-    // ---- Champion page tab loaders (tovlin_model_champion_loaders.cpp) ----
-    QCoro::Task<std::optional<std::pair<league::Build, BuildDisplay>>> loadChampionBuild(std::int64_t championId,
-                                                                                      QString position);
-    QCoro::Task<std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>>> loadMatchupGuide(
-        std::int64_t championId, league::Counter opponent, league::Build pageBuild);
-    QCoro::Task<std::optional<std::vector<league::Synergy>>> loadSynergies(std::int64_t championId, QString position,
-                                                                          QString partner);
-    // The player's record against the lane opponents met with the champion; empty without a store.
-    QCoro::Task<std::vector<records::MatchStats::Champion>> championRatingProgress(std::int64_t championId);
-    // (patch label, changes since the previous version); none without a previous detail.
-    QCoro::Task<std::optional<std::pair<QString, std::vector<gamedata::PatchChange>>>> loadChampionDetail(
-        gamedata::ChampionDetail detail);
-
-    // ---- Champion page state queries (tovlin_model_champion_page_state.cpp) ----
-    // The explicit champion, else the pick's, else the first by name; none without data.
-    [[nodiscard]] std::optional<std::int64_t> shownChampion() const;
-    // The meta entry of the chosen role (else the browser's position), else the first one.
-    [[nodiscard]] std::optional<std::pair<QString, opgg::MetaChampion>> championLaneEntry(std::int64_t championId) const;
-    // The loaded page's detail when it belongs to the shown champion and the settings' language.
-    [[nodiscard]] std::optional<gamedata::ChampionDetail> shownChampionDetail() const;
-    // "<id>@<lane or aram>@<lang>" while the page shows a build or matchups tab.
-    [[nodiscard]] std::optional<QString> championBuildKey() const;
-    [[nodiscard]] std::optional<std::pair<league::Build, BuildDisplay>> championPageBuild() const;
-    [[nodiscard]] std::vector<league::Counter> currentGuideTableRows() const;
-    // The matchup table's rows on the matchups tab with the build loaded; none otherwise.
-    [[nodiscard]] std::optional<std::vector<league::Counter>> championMatchupRows() const;
-    [[nodiscard]] std::optional<QUrl> championPatchNotesURL(bool items) const;
-
-    // ---- Champion page data loads (tovlin_model_champion_page_loads.cpp) ----
-    // The keys and the chosen rows are defined with the state queries.
-    // "aram" in ARAM, else the lane of the champion's lane entry; none without one.
-    [[nodiscard]] std::optional<QString> championBuildLane(std::int64_t championId) const;
-    // The build key, "@" and the chosen opponent's id; none without either.
-    [[nodiscard]] std::optional<QString> championGuideKey() const;
-    // "<id>@<lane>@<partner lane>@<lang>" on the ranked synergies tab with the page loaded.
-    [[nodiscard]] std::optional<QString> championPartnersKey() const;
-    // The chosen partner when the lane offers it, else the lane's first partner.
-    [[nodiscard]] QString championPartnerLane(const QString& lane) const;
-    // The matchups tab's opponent row: the chosen one, else the one with the most games.
-    [[nodiscard]] std::optional<league::Counter> chosenMatchup() const;
-    // The pick's lane in champion select ("all" becomes the loaded build's lane).
-    [[nodiscard]] std::optional<QString> championSelectPosition() const;
-    // Each load stores its result with what it was loaded for, and nothing once `context` ends.
-    QCoro::Task<> loadChampionPage(std::int64_t championId, TaskContext context = {});
-    QCoro::Task<> loadBuildDetail(std::int64_t championId, TaskContext context = {});
-    QCoro::Task<> loadBuildKept(QString lane, TaskContext context = {});
-    QCoro::Task<> loadChampionPageBuild(QString key, std::int64_t championId, QString lane, TaskContext context = {});
-    // The patch's item changes (while not loaded) and, with `augments`, the ARAM augments, together.
-    QCoro::Task<> loadChampionAugments(std::int64_t championId, bool augments, TaskContext context = {});
-    // The item changes of the patch while none are loaded; none when loaded or when the load fails.
-    struct ItemChanges;  // with the champion page's caches below
-    QCoro::Task<std::optional<ItemChanges>> itemChangesIfMissing();
-    QCoro::Task<> loadChampionRecords(std::int64_t championId, TaskContext context = {});
-    // The client's skins of the champion; empty without a client.
-    QCoro::Task<> loadChampionInventory(std::int64_t championId, TaskContext context = {});
-    // Clears the failed build, guide, synergy, augment and item-change loads so they are asked again.
-    void forgetFailedChampionLoads();
 
     // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
     // One game of the profile band's strip: its place in the profile's list from 0.
@@ -920,81 +864,6 @@ public:
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
     std::optional<QString> notices;
 
-    // Champion browser and champion page.
-    Observed<std::optional<std::int64_t>> champion{&m_hub};
-    Observed<ChampionBrowse> championBrowse{&m_hub};
-    bool championsOpened = false;
-    Observed<int> championTab{&m_hub};
-    Observed<std::optional<QString>> championRole{&m_hub};
-    Observed<std::optional<std::int64_t>> championOpponent{&m_hub};
-    Observed<MatchupTableSort> championMatchupSort{&m_hub};
-    struct KeyedCounters {
-        QString key;
-        std::vector<league::Counter> rows;
-        bool operator==(const KeyedCounters&) const = default;
-    };
-    Observed<std::optional<KeyedCounters>> championGuideTable{&m_hub};
-    struct ChampionRecords {
-        std::int64_t id = 0;
-        std::vector<records::MatchStats::Champion> rows;
-        bool operator==(const ChampionRecords&) const = default;
-    };
-    Observed<std::optional<ChampionRecords>> championRecords{&m_hub};
-    Observed<std::optional<QString>> championPartner{&m_hub};
-    struct KeyedSynergies {
-        QString key;
-        std::optional<std::vector<league::Synergy>> value;
-        bool operator==(const KeyedSynergies&) const = default;
-    };
-    Observed<std::optional<KeyedSynergies>> championPartners{&m_hub};
-    struct AugmentRanks {
-        std::int64_t id = 0;
-        Lang lang = Lang::en;
-        std::optional<std::vector<opgg::AramAugment>> value;
-        bool operator==(const AugmentRanks&) const = default;
-    };
-    Observed<std::optional<AugmentRanks>> championAugmentRanks{&m_hub};
-    struct ItemChanges {
-        QString patch;
-        std::vector<gamedata::ItemChange> changes;
-        bool operator==(const ItemChanges&) const = default;
-    };
-    // Outer none: not loaded; inner none: the load found nothing.
-    Observed<std::optional<std::optional<ItemChanges>>> championItemChanges{&m_hub};
-    Observed<bool> championAram{&m_hub};
-    Observed<std::optional<std::int64_t>> championSkinShown{&m_hub};
-    Observed<std::optional<std::int64_t>> championSkin{&m_hub};
-    Observed<std::map<std::int64_t, client::LCUClient::InventorySkin>> championInventory{&m_hub};
-    Observed<QString> championSearch{&m_hub};
-    Observed<std::optional<ChampionPageData>> championPage{&m_hub};
-    struct BuildDetail {
-        std::int64_t id = 0;
-        Lang lang = Lang::en;
-        std::optional<gamedata::ChampionDetail> detail;
-        bool operator==(const BuildDetail&) const = default;
-    };
-    Observed<std::optional<BuildDetail>> buildDetail{&m_hub};
-    struct BuildKept {
-        QString lane;
-        std::optional<records::Rating::Area> focus;
-        std::vector<records::MatchStats::Champion> matchups;
-        bool operator==(const BuildKept&) const = default;
-    };
-    Observed<std::optional<BuildKept>> buildKept{&m_hub};
-    // Champion page tab loaders: the last build and matchup guide with the keys they were loaded for.
-    struct KeyedBuild {
-        QString key;
-        std::optional<std::pair<league::Build, BuildDisplay>> value;
-        bool operator==(const KeyedBuild&) const = default;
-    };
-    Observed<std::optional<KeyedBuild>> championBuilt{&m_hub};
-    struct KeyedGuide {
-        QString key;
-        std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>> value;
-        bool operator==(const KeyedGuide&) const = default;
-    };
-    Observed<std::optional<KeyedGuide>> championGuide{&m_hub};
-
     // Recordings.
     Observed<std::optional<std::int64_t>> recordingsBytes{&m_hub};
     Observed<std::optional<QString>> recordingFile{&m_hub};
@@ -1083,6 +952,8 @@ private:
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
     QMetaObject::Connection m_settingsWatch;
+    std::unique_ptr<ChampionPageReads> m_championReads;
+    std::unique_ptr<ChampionPage> m_championPage;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

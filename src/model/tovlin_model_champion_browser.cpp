@@ -2,6 +2,7 @@
 // divided into sections by their meta tier, lane, class or mastery.
 #include "model/tovlin_model.h"
 
+#include "model/champion_page.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 namespace tovlin::model {
 
 ChampionBrowse::Divided TovlinModel::championBrowserGroups(const QString& search, const MetaByChampion& meta) const {
-    const ChampionBrowse& browse = championBrowse.get();
+    const ChampionBrowse& browse = m_championPage->browse();
     const gamedata::GameData& data = gameData();
 
     std::vector<std::int64_t> ids;

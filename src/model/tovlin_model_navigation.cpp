@@ -1,19 +1,15 @@
 // Opening the champions page and the lane of the recent games.
 #include "model/tovlin_model.h"
 
+#include "model/champion_page.h"
 #include "league/lane_names.h"
 
 namespace tovlin::model {
 
 void TovlinModel::openChampions() {
     page.set(view::Page::champions);
-    if (championsOpened) return;
-    championsOpened = true;
     // The first opening shows the table, on the lane the player plays lately.
-    ChampionBrowse browse = *championBrowse;
-    browse.table = true;
-    if (!browse.position) browse.position = recentPosition();
-    championBrowse.set(std::move(browse));
+    if (!m_championPage->opened()) m_championPage->openFirstTime(recentPosition());
 }
 
 QString TovlinModel::recentPosition(const std::optional<QString>& excluding) const {

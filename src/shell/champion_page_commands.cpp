@@ -1,6 +1,7 @@
 // The champion page's tab commands (role, opponent, matchup sort, partner, skins, patch
 // notes) and the progress tab's and coach page's challenge commands.
 #include "coach/challenge_rules.h"
+#include "model/champion_page.h"
 #include "model/partner_lanes.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -52,10 +53,11 @@ CoachCard coachCard(const model::TovlinModel& m) {
 // A base skin (not a chroma) of the shown champion's detail, on the skins tab.
 template <class C>
 std::optional<std::int64_t> skinChampion(const C& c, const model::TovlinModel& m) {
-    if (m.championTab.get() != skinsTab) return std::nullopt;
-    const std::optional<std::int64_t> shown = m.shownChampion();
+    const model::ChampionPage& page = m.championPage();
+    if (page.tab() != skinsTab) return std::nullopt;
+    const std::optional<std::int64_t> shown = page.shownChampion();
     if (!shown) return std::nullopt;
-    const std::optional<gamedata::ChampionDetail> detail = m.shownChampionDetail();
+    const std::optional<gamedata::ChampionDetail> detail = page.shownChampionDetail();
     if (!detail) return std::nullopt;
     const bool base = std::any_of(detail->skins.begin(), detail->skins.end(),
                                   [&](const auto& skin) { return skin.number == c.index && !skin.parent; });
@@ -98,7 +100,7 @@ Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::PatchNotes& c, model::TovlinModel& m) {
-    const std::optional<QUrl> link = m.championPatchNotesURL(c.items);
+    const std::optional<QUrl> link = m.championPage().championPatchNotesURL(c.items);
     if (!m.functions.openLink || !link) return notOffered(c);
     m.functions.openLink(*link);
     return std::nullopt;
@@ -106,53 +108,50 @@ Refusal handle(const commands::PatchNotes& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::ChampionRole& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    if (m.championAram.get()) return notOffered(c);
-    const std::optional<std::int64_t> shown = m.shownChampion();
+    if (m.championPage().aram()) return notOffered(c);
+    const std::optional<std::int64_t> shown = m.championPage().shownChampion();
     if (!shown) return notOffered(c);
     const auto lanes = m.championMetaLanes(*shown);
     if (std::none_of(lanes.begin(), lanes.end(), [&](const auto& entry) { return entry.first == c.lane; }))
         return notOffered(c);
-    m.championRole.set(c.lane);
+    m.championPage().chooseRole(c.lane);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChampionOpponent& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    const std::optional<std::vector<league::Counter>> rows = m.championMatchupRows();
+    const std::optional<std::vector<league::Counter>> rows = m.championPage().championMatchupRows();
     if (!rows || std::none_of(rows->begin(), rows->end(), [&](const auto& row) { return row.championId == c.champion; }))
         return notOffered(c);
-    m.championOpponent.set(c.champion);
+    m.championPage().chooseOpponent(c.champion);
     return std::nullopt;
 }
 
 Refusal handle(const commands::MatchupSort& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    if (!m.championMatchupRows()) return notOffered(c);
-    m.championMatchupSort.mutate([&](model::MatchupTableSort& sort) {
-        sort.descending = sort.column == c.column ? !sort.descending : true;
-        sort.column = c.column;
-    });
+    if (!m.championPage().championMatchupRows()) return notOffered(c);
+    m.championPage().sortMatchups(c.column);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChampionPartner& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    if (m.championTab.get() != synergiesTab) return notOffered(c);
-    const std::optional<std::int64_t> shown = m.shownChampion();
+    const model::ChampionPage& page = m.championPage();
+    if (page.tab() != synergiesTab) return notOffered(c);
+    const std::optional<std::int64_t> shown = page.shownChampion();
     if (!shown) return notOffered(c);
-    const auto entry = m.championLaneEntry(*shown);
+    const auto entry = page.championLaneEntry(*shown);
     if (!entry) return notOffered(c);
     const std::vector<QString> order = model::partnerLaneOrder(entry->first);
     if (std::find(order.begin(), order.end(), c.lane) == order.end()) return notOffered(c);
-    m.championPartner.set(c.lane);
+    m.championPage().choosePartner(c.lane);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChampionSkin& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
     if (!skinChampion(c, m)) return notOffered(c);
-    m.championSkin.set(c.index);
-    m.championSkinShown.set(c.index);
+    m.championPage().chooseSkin(c.index);
     return std::nullopt;
 }
 
@@ -161,7 +160,7 @@ Refusal handle(const commands::ChampionSkinFavourite& c, model::TovlinModel& m) 
     const std::optional<std::int64_t> shown = skinChampion(c, m);
     if (!shown) return notOffered(c);
     const std::int64_t favourite = m.favouriteSkin(*shown).value_or(0);
-    if (!m.championSkin.get()) m.championSkin.set(favourite);
+    m.championPage().keepSkin(favourite);
     settings::FavouriteSkins skins = m.settings().favouriteSkins();
     const QString key = QString::number(*shown);
     // Choosing the favourite again removes it, so skin 0 never stays a favourite.

@@ -1,4 +1,5 @@
 // The champions page's commands: the champion shown, its tabs and mode, and the browser.
+#include "model/champion_page.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 
@@ -41,91 +42,61 @@ bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId) {
 Refusal handle(const commands::Champion& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
     if (!isKnownChampion(m, c.champion)) return QStringLiteral("champion: unknown champion");
-    m.champion.set(c.champion);
-    if (c.lane) {
-        m.championRole.set(*c.lane);
-        m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = false; });
-    }
+    m.championPage().chooseChampion(c.champion, c.lane);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChampionTab& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    const bool offered = m.championAram.get() ? holds(aramTabs, c.tab) : holds(normalTabs, c.tab);
+    const bool offered = m.championPage().aram() ? holds(aramTabs, c.tab) : holds(normalTabs, c.tab);
     if (!offered) return notOffered(c);
-    m.championTab.set(c.tab);
+    m.championPage().chooseTab(c.tab);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    const bool wasAram = m.championAram.get();
-    m.championAram.set(c.aram);
-    const int tab = m.championTab.get();
-    const bool leftAugments = wasAram && !c.aram && tab == augmentsTab;
-    const bool enteredWithTeamTab = !wasAram && c.aram && (tab == matchupsTab || tab == synergiesTab);
-    if (leftAugments || enteredWithTeamTab) {
-        m.championTab.mutate([](int& t) { t = buildTab; });
-    }
+    m.championPage().chooseAram(c.aram);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    if (m.championTab.get() != skinsTab || !m.championSkinShown.get()) return notOffered(c);
-    m.championSkinShown.mutate([](std::optional<std::int64_t>& shown) { shown.reset(); });
+    if (m.championPage().tab() != skinsTab || !m.championPage().skinShown()) return notOffered(c);
+    m.championPage().backFromSkin();
     return std::nullopt;
 }
 
 Refusal handle(const commands::Browse& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    using B = model::ChampionBrowse;
-    const B& now = m.championBrowse.get();
+    model::ChampionPage& page = m.championPage();
+    const model::ChampionBrowse& now = page.browse();
     return std::visit(
         [&](const auto& edit) -> Refusal {
             using E = std::decay_t<decltype(edit)>;
             if constexpr (std::is_same_v<E, browse::Position>) {
-                m.championBrowse.mutate([&](B& b) { b.position = edit.lane; });
+                page.browseLane(edit.lane);
             } else if constexpr (std::is_same_v<E, browse::Role>) {
-                m.championBrowse.mutate([&](B& b) {
-                    if (edit.on) {
-                        b.roles.insert(edit.role);
-                    } else {
-                        b.roles.erase(edit.role);
-                    }
-                });
+                page.browseRole(edit.role, edit.on);
             } else if constexpr (std::is_same_v<E, browse::Group>) {
-                m.championBrowse.mutate([&](B& b) { b.grouping = edit.grouping; });
+                page.browseGrouping(edit.grouping);
             } else if constexpr (std::is_same_v<E, browse::Table>) {
-                m.championBrowse.mutate([&](B& b) {
-                    b.grid = false;
-                    b.table = edit.on;
-                });
+                page.browseTable(edit.on);
             } else if constexpr (std::is_same_v<E, browse::Grid>) {
-                m.championBrowse.mutate([](B& b) {
-                    b.grid = true;
-                    b.table = false;
-                });
+                page.browseGrid();
             } else if constexpr (std::is_same_v<E, browse::Mine>) {
                 if (!now.table) return notOffered(c);
-                m.championBrowse.mutate([&](B& b) { b.mine = edit.on; });
+                page.browseMine(edit.on);
             } else if constexpr (std::is_same_v<E, browse::Sort>) {
                 if (!now.table || now.mine) return notOffered(c);
-                m.championBrowse.mutate([&](B& b) {
-                    b.ascending = b.sort == edit.sort ? !b.ascending : true;
-                    b.sort = edit.sort;
-                });
+                page.browseSort(edit.sort);
             } else if constexpr (std::is_same_v<E, browse::Search>) {
-                m.championSearch.set(edit.text);
+                page.setSearch(edit.text);
             } else if constexpr (std::is_same_v<E, browse::Rare>) {
-                m.championBrowse.mutate([](B& b) { b.showRare = true; });
+                page.browseRare();
             } else {
                 static_assert(std::is_same_v<E, browse::Clear>);
-                B fresh;
-                fresh.position = now.position;
-                fresh.grouping = now.grouping;
-                fresh.grid = now.grid;
-                m.championBrowse.set(fresh);
+                page.clearBrowse();
             }
             return std::nullopt;
         },

@@ -1,5 +1,6 @@
 #include "shell/combo_video_link.h"
 
+#include "model/champion_page.h"
 #include "model/tovlin_model.h"
 #include "shell/snapshot_assembly.h"
 #include "shell/video_link.h"
@@ -15,9 +16,9 @@ constexpr int maxCombos = 5;
 
 std::optional<model::BuildDisplay> shownDisplay(const model::TovlinModel& model) {
     if (model.page.get() == view::Page::champions) {
-        if (model.championTab.get() != championBuildTab || model.current().unsupported.get() == true)
+        if (model.championPage().tab() != championBuildTab || model.current().unsupported.get() == true)
             return std::nullopt;
-        const auto build = model.championPageBuild();
+        const auto build = model.championPage().championPageBuild();
         if (!build) return std::nullopt;
         return build->second;
     }

@@ -1,4 +1,5 @@
 // The settings page's erase of every stored thing, and the figures it shows afterwards.
+#include "model/champion_page.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 
@@ -12,8 +13,7 @@ Refusal handle(const commands::EraseAll& c, model::TovlinModel& m) {
     std::optional<model::TovlinModel::StoredSize> size;
     if (const auto bytes = m.storeFileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};
     m.stored.set(size);
-    m.buildKept.set(std::nullopt);
-    m.championRecords.set(std::nullopt);
+    m.championPage().forgetStored();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The list command: edits of a lane's pick list or of the ban list, from the lobby plan's
 // editor (every edit) or from the champions page (adding a named champion and removing).
+#include "model/champion_page.h"
 #include "model/tovlin_model.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
@@ -18,7 +19,7 @@ const QString banKey = QStringLiteral("ban");
 
 // The champion the champions page shows: the chosen one, else the pick's, else the first by name.
 std::optional<std::int64_t> shownChampion(const model::TovlinModel& m) {
-    if (const auto& chosen = m.champion.get()) return chosen;
+    if (const auto& chosen = m.championPage().chosen()) return chosen;
     if (const auto& pick = m.current().pick.get(); pick && pick->championId > 0) return pick->championId;
     const std::vector<int>& byName = m.gameData().byName;
     if (!byName.empty()) return byName.front();
@@ -30,13 +31,13 @@ std::optional<std::int64_t> shownChampion(const model::TovlinModel& m) {
 // its first lane).
 std::set<QString> championsListLanes(const model::TovlinModel& m) {
     std::set<QString> lanes;
-    const std::optional<QString>& browsed = m.championBrowse->position;
+    const std::optional<QString>& browsed = m.championPage().browse().position;
     if (browsed) lanes.insert(*browsed);
     const std::optional<std::int64_t> shown = shownChampion(m);
     if (!shown) return lanes;
     const auto entries = m.championMetaLanes(*shown);
     if (entries.empty()) return lanes;
-    const std::optional<QString> wanted = m.championRole.get() ? m.championRole.get() : browsed;
+    const std::optional<QString> wanted = m.championPage().role() ? m.championPage().role() : browsed;
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return wanted && e.first == *wanted; });
     lanes.insert(entry != entries.end() ? entry->first : entries.front().first);
     return lanes;

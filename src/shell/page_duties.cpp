@@ -2,6 +2,7 @@
 
 #include "coach/challenge.h"
 #include "foundation/json_record.h"
+#include "model/champion_page.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -20,22 +21,6 @@ namespace {
 // A keyed load's task: one model operation awaited under the task's context.
 TaskHandle startLoad(const QString& name, model::TovlinModel& m, QCoro::Task<> (model::TovlinModel::*load)(TaskContext)) {
     return TaskHandle::start(name, &m, [&m, load](TaskContext context) { return (m.*load)(context); });
-}
-
-constexpr int skinsTab = 2;
-constexpr int matchupsTab = 3;
-constexpr int augmentsTab = 5;
-constexpr Clock::Duration guidePause{300};  // an opponent picked by hand waits this long
-
-// The champion shown on a champion page open on that tab.
-std::optional<std::int64_t> championOnTab(const model::TovlinModel& m, int tab) {
-    if (!championPageShown(m) || m.championTab.get() != tab) return std::nullopt;
-    return m.shownChampion();
-}
-
-// "<id>@<en|hu>": a champion and the settings' language.
-QString pageKey(const model::TovlinModel& model, std::int64_t championId) {
-    return QString::number(championId) + QLatin1Char('@') + langWord(model.settings().lang());
 }
 
 // The progress tab's key ("<lane>/<newest game>/<LP key>") while the profile page shows it.
@@ -60,13 +45,6 @@ std::optional<QString> openExtrasKey(const model::TovlinModel& model) {
     const model::MatchesView& view = model.matchesView.get();
     if (!view.open || view.detailTab == model::MatchesView::DetailTab::overview) return std::nullopt;
     return QString::number(*view.open) + QLatin1Char('@') + langWord(model.settings().lang());
-}
-
-bool askNeedsRetry(const model::TovlinModel& model, const PageAsk& ask) {
-    if (!ask.done) return false;
-    const std::optional<model::ChampionPageData>& page = model.championPage.get();
-    return !page || QString::number(page->id) + QLatin1Char('@') + langWord(page->lang) != ask.key ||
-           !page->detail.has_value();
 }
 
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
@@ -94,10 +72,7 @@ Clock::Duration PageDuties::nextDue(Clock::Duration longest) const {
         const auto since = std::chrono::duration_cast<Clock::Duration>(m_model.clock->now() - m_lastAccessCheck);
         due = std::min(due, accessRecheck - since);
     }
-    if (m_ask && askNeedsRetry(m_model, *m_ask)) {
-        const auto since = std::chrono::duration_cast<Clock::Duration>(m_model.clock->now() - m_ask->at);
-        due = std::min(due, m_model.timing.retryDelay - since);
-    }
+    if (const std::optional<Clock::Duration> retry = m_model.championPage().retryDue()) due = std::min(due, *retry);
     return due;
 }
 
@@ -147,16 +122,12 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
     const view::ShownParts shown = view::shownParts(presenceInput(m_model));
     model::TovlinModel& m = m_model;
 
-    // A champion page ask whose load came back without the page is made again after a while.
-    if (m_ask && askNeedsRetry(m, *m_ask) && m.clock->now() - m_ask->at >= m.timing.retryDelay) m_ask.reset();
-
     followBuildPage();
     followProgress(shown);
     m_extras.update(openExtrasKey(m), false, [&m](const QString&) {
         return startLoad(QStringLiteral("open-extras"), m, &model::TovlinModel::loadOpenExtras);
     });
-    followChampionPage(shown);
-    followChampionTabs(shown);
+    m.championPage().follow(shown.champions);
 
     const std::optional<QString> coachKey = shown.coach ? std::optional(coachPageKey(m)) : std::nullopt;
     const bool hadKey = m_coach.key().has_value();
@@ -169,33 +140,14 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
         });
     });
     if (hadKey && !coachKey) m.coachOpen.set(std::nullopt);
-
-    m_records.update(championOnTab(m, matchupsTab), false, [&m](std::int64_t id) {
-        return TaskHandle::start(QStringLiteral("champion-records"), &m,
-                                 [&m, id](TaskContext context) { return m.loadChampionRecords(id, context); });
-    });
-    m_skins.update(championOnTab(m, skinsTab), false, [&m](std::int64_t id) {
-        return TaskHandle::start(QStringLiteral("champion-skins"), &m,
-                                 [&m, id](TaskContext context) { return m.loadChampionInventory(id, context); });
-    });
 }
 
 void PageDuties::followBuildPage() {
     model::TovlinModel& m = m_model;
-    // The build pick's detail; while no build shows for a build pick the last key stays.
-    if (const std::optional<client::MyPick>& pick = m.current().buildPick; pick && buildShown(m)) {
-        const std::int64_t id = pick->championId;
-        m_buildDetail.update(std::optional(pageKey(m, id)), false, [&m, id](const QString&) {
-            return TaskHandle::start(QStringLiteral("build-detail"), &m,
-                                     [&m, id](TaskContext context) { return m.loadBuildDetail(id, context); });
-        });
-    }
-    const std::optional<QString> lane = buildHeaderShown(m) ? m.championSelectPosition() : std::nullopt;
-    m_buildKept.update(lane, false, [&m](const QString& position) {
-        return TaskHandle::start(QStringLiteral("build-kept"), &m, [&m, position](TaskContext context) {
-            return m.loadBuildKept(position, context);
-        });
-    });
+    const std::optional<client::MyPick>& pick = m.current().buildPick;
+    model::ChampionPage& page = m.championPage();
+    page.followBuild(pick && buildShown(m) ? std::optional(pick->championId) : std::nullopt,
+                     buildHeaderShown(m) ? page.championSelectPosition() : std::nullopt);
 }
 
 void PageDuties::followProgress(const view::ShownParts& shown) {
@@ -216,106 +168,6 @@ void PageDuties::followProgress(const view::ShownParts& shown) {
     } else if (!key && at) {
         m.matchesView.mutate([](model::MatchesView& v) { v.progressAt.reset(); });
     }
-}
-
-void PageDuties::followChampionPage(const view::ShownParts& shown) {
-    model::TovlinModel& m = m_model;
-    const std::optional<std::int64_t> champion = shown.champions ? m.shownChampion() : std::nullopt;
-    if (champion) {
-        const QString key = pageKey(m, *champion);
-        if (!m_ask || m_ask->key != key) {
-            if (!m.champion.get()) m.champion.set(champion);
-            m_ask = std::make_shared<PageAsk>(PageAsk{key, m.clock->now(), false});
-            m_pageTask.cancel();
-            const std::int64_t id = *champion;
-            m_pageTask = TaskHandle::start(QStringLiteral("champion-page"), &m,
-                                           [&m, id, ask = m_ask](TaskContext context) -> QCoro::Task<> {
-                                               QCoro::Task<> load = m.loadChampionPage(id, context);  // pitfall: co_await temporary
-                                               co_await std::move(load);
-                                               ask->done = true;
-                                           });
-        }
-    }
-    // Off the champions page the failed loads are forgotten, so coming back asks again.
-    if (!shown.champions) {
-        m.forgetFailedChampionLoads();
-        m.championSkin.set(std::nullopt);
-    }
-}
-
-void PageDuties::followChampionTabs(const view::ShownParts& shown) {
-    model::TovlinModel& m = m_model;
-    const std::optional<std::int64_t> champion = m.shownChampion();
-
-    const std::optional<QString> buildKey = shown.champions ? m.championBuildKey() : std::nullopt;
-    const auto& built = m.championBuilt.get();
-    m_built.update(buildKey, built && built->key == buildKey, [&](const QString& key) {
-        const std::optional<QString> lane = champion ? m.championBuildLane(*champion) : std::nullopt;
-        if (!champion || !lane) return TaskHandle();
-        const std::int64_t id = *champion;
-        return TaskHandle::start(QStringLiteral("champion-build"), &m, [&m, key, id, lane = *lane](TaskContext context) {
-            return m.loadChampionPageBuild(key, id, lane, context);
-        });
-    });
-
-    const std::optional<QString> guideKey = shown.champions ? m.championGuideKey() : std::nullopt;
-    const auto& guide = m.championGuide.get();
-    m_guide.update(guideKey, guide && guide->key == guideKey, [&](const QString& key) {
-        const auto build = m.championPageBuild();
-        const std::optional<league::Counter> opponent = m.chosenMatchup();
-        if (!build || !opponent || !champion) return TaskHandle();
-        const QString builtKey = m.championBuilt.get()->key;
-        const bool byHand = m.championOpponent->has_value();
-        return TaskHandle::start(
-            QStringLiteral("matchup-guide"), &m,
-            [&m, key, builtKey, byHand, id = *champion, opponent = *opponent,
-             build = build->first](TaskContext context) -> QCoro::Task<> {
-                const model::ModelGuard alive(&m);
-                // Quick changes of the opponent cost one load: a newer one cancels the pause.
-                if (byHand) {
-                    QCoro::Task<bool> pause = sleepFor(guidePause, context.token(), *m.clock);  // pitfall: co_await temporary
-                    if (!co_await std::move(pause)) co_return;
-                }
-                if (!alive || !context.alive()) co_return;
-                auto load = m.loadMatchupGuide(id, opponent, build);  // pitfall: co_await temporary
-                auto result = co_await std::move(load);
-                if (!alive || !context.alive()) co_return;
-                if (result && !result->first.counters.empty()) {
-                    m.championGuideTable.set(model::TovlinModel::KeyedCounters{builtKey, result->first.counters});
-                }
-                m.championGuide.set(model::TovlinModel::KeyedGuide{key, std::move(result)});
-            });
-    });
-
-    const std::optional<QString> partnersKey = shown.champions ? m.championPartnersKey() : std::nullopt;
-    const auto& partners = m.championPartners.get();
-    m_partners.update(partnersKey, partners && partners->key == partnersKey, [&](const QString& key) {
-        const auto entry = champion ? m.championLaneEntry(*champion) : std::nullopt;
-        if (!champion || !entry) return TaskHandle();
-        const QString lane = entry->first;
-        const QString partner = m.championPartnerLane(lane);
-        return TaskHandle::start(QStringLiteral("champion-partners"), &m,
-                                 [&m, key, id = *champion, lane, partner](TaskContext context) -> QCoro::Task<> {
-                                     const model::ModelGuard alive(&m);
-                                     auto load = m.loadSynergies(id, lane, partner);  // pitfall: co_await temporary
-                                     auto result = co_await std::move(load);
-                                     if (!alive || !context.alive()) co_return;
-                                     m.championPartners.set(model::TovlinModel::KeyedSynergies{key, std::move(result)});
-                                 });
-    });
-
-    const std::optional<std::int64_t> onAugments = championOnTab(m, augmentsTab);
-    const Lang lang = m.settings().lang();
-    const auto& ranks = m.championAugmentRanks.get();
-    const bool ranksHeld = onAugments && ranks && ranks->id == *onAugments && ranks->lang == lang;
-    m_augments.update(onAugments ? std::optional(pageKey(m, *onAugments)) : std::nullopt,
-                      ranksHeld && m.championItemChanges->has_value(), [&](const QString&) {
-                          const std::int64_t id = *onAugments;
-                          return TaskHandle::start(QStringLiteral("champion-augments"), &m,
-                                                   [&m, id, wanted = !ranksHeld](TaskContext context) {
-                                                       return m.loadChampionAugments(id, wanted, context);
-                                                   });
-                      });
 }
 
 SnapshotSender::Duties PageDuties::duties(Clock::Duration longest) {

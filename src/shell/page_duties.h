@@ -1,11 +1,12 @@
 // What each snapshot round does besides the snapshot, in the headless modes: it asks for the
 // recording access again while it is refused, turns a new raise moment into the raise the
 // frame shows, and starts the loads of the page data the new snapshot shows, each when its
-// key changes.
+// key changes (the champion page's and the build page's through the champion page's follow
+// operations).
 #pragma once
 
 #include "foundation/clock.h"
-#include "shell/keyed_load.h"
+#include "model/keyed_load.h"
 #include "shell/snapshot_sender.h"
 #include "view/view_state.h"
 #include "view/view_state_presence.h"
@@ -32,16 +33,6 @@ namespace tovlin::shell {
 // a game; else only while the progress tab shows, or the live page's lobby with a profile.
 [[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
 
-// The round's request for the champion page data: made for a key, done once its load returned.
-struct PageAsk {
-    QString key;
-    Clock::TimePoint at;
-    bool done = false;
-};
-
-// The ask's load returned without the page it asked for (none, another one, or no detail).
-[[nodiscard]] bool askNeedsRetry(const model::TovlinModel& model, const PageAsk& ask);
-
 class PageDuties {
 public:
     // The recording access is asked again this often while it is refused.
@@ -59,43 +50,21 @@ public:
     // The sender's duties bound to this object, which must outlive the sender.
     [[nodiscard]] SnapshotSender::Duties duties(Clock::Duration longest = Clock::Duration{5000});
 
-    [[nodiscard]] const KeyedLoad<QString>& coachLoad() const { return m_coach; }
-    [[nodiscard]] const KeyedLoad<QString>& extrasLoad() const { return m_extras; }
-    [[nodiscard]] const KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
-    [[nodiscard]] const KeyedLoad<QString>& buildDetailLoad() const { return m_buildDetail; }
-    [[nodiscard]] const KeyedLoad<QString>& buildKeptLoad() const { return m_buildKept; }
-    [[nodiscard]] const KeyedLoad<QString>& builtLoad() const { return m_built; }
-    [[nodiscard]] const KeyedLoad<QString>& guideLoad() const { return m_guide; }
-    [[nodiscard]] const KeyedLoad<QString>& partnersLoad() const { return m_partners; }
-    [[nodiscard]] const KeyedLoad<QString>& augmentsLoad() const { return m_augments; }
-    [[nodiscard]] const KeyedLoad<std::int64_t>& recordsLoad() const { return m_records; }
-    [[nodiscard]] const KeyedLoad<std::int64_t>& skinsLoad() const { return m_skins; }
-    [[nodiscard]] const std::shared_ptr<PageAsk>& pageAsk() const { return m_ask; }
-    [[nodiscard]] const TaskHandle& pageTask() const { return m_pageTask; }
+    [[nodiscard]] const model::KeyedLoad<QString>& coachLoad() const { return m_coach; }
+    [[nodiscard]] const model::KeyedLoad<QString>& extrasLoad() const { return m_extras; }
+    [[nodiscard]] const model::KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
     [[nodiscard]] const TaskHandle& progressTask() const { return m_progressTask; }
 
 private:
     [[nodiscard]] bool accessRefused() const;
     void followBuildPage();
     void followProgress(const view::ShownParts& shown);
-    void followChampionPage(const view::ShownParts& shown);
-    void followChampionTabs(const view::ShownParts& shown);
 
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
-    KeyedLoad<QString> m_coach;
-    KeyedLoad<QString> m_extras;
-    KeyedLoad<QString> m_challenge;
-    KeyedLoad<QString> m_buildDetail;
-    KeyedLoad<QString> m_buildKept;
-    KeyedLoad<QString> m_built;
-    KeyedLoad<QString> m_guide;
-    KeyedLoad<QString> m_partners;
-    KeyedLoad<QString> m_augments;
-    KeyedLoad<std::int64_t> m_records;
-    KeyedLoad<std::int64_t> m_skins;
-    std::shared_ptr<PageAsk> m_ask;  // shared with the load that sets it done
-    TaskHandle m_pageTask;
+    model::KeyedLoad<QString> m_coach;
+    model::KeyedLoad<QString> m_extras;
+    model::KeyedLoad<QString> m_challenge;
     TaskHandle m_progressTask;
     bool m_searchShown = false;  // the profile page's player search showed last round
     std::set<std::int64_t> m_analysed;  // games analysed automatically in this run

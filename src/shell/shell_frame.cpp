@@ -1,6 +1,7 @@
 #include "shell/shell_frame.h"
 
 #include "foundation/formatters.h"
+#include "model/champion_page.h"
 #include "model/phase_groups.h"
 #include "model/shown_patch.h"
 #include "model/tovlin_model.h"
@@ -238,13 +239,13 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.phaseChip = phaseChip(model);
     if (running && phaseStep) s.liveDot = liveDot(model);
     s.coachDot = wire(coachNewNotice(model));
-    if (page == view::Page::champions && model.champion->has_value()) {
-        const model::ChampionBrowse& browse = model.championBrowse.get();
+    if (page == view::Page::champions && model.championPage().chosen().has_value()) {
+        const model::ChampionBrowse& browse = model.championPage().browse();
         if (browse.table)
             s.crumb = wire(dotJoined({L10n::text(Key::champTableView, lang),
                                       L10n::laneName(browse.position.value_or(model.metaLane.get()), lang)}));
         else
-            s.crumb = wire(model.championName(**model.champion));
+            s.crumb = wire(model.championName(*model.championPage().chosen()));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }
     if (!model.readyCheck->has_value() && model.coachSaid->has_value())

@@ -1,5 +1,6 @@
 #include "shell/shown_sections.h"
 
+#include "model/champion_page.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/snapshot_assembly.h"
@@ -17,7 +18,7 @@ bool buildHeaderShown(const model::TovlinModel& m) {
 
 bool championPageShown(const model::TovlinModel& m) {
     if (!view::shownParts(presenceInput(m)).champions) return false;
-    const std::optional<model::ChampionPageData>& page = m.championPage.get();
+    const std::optional<model::ChampionPageData>& page = m.championPage().loaded();
     return page && page->lang == m.settings().lang() && page->detail.has_value();
 }
 

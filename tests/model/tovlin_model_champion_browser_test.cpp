@@ -1,6 +1,7 @@
 // The browser's groups from the model: the search, the class filter, the meta map of the chosen
 // lane, the lane's pick list, the profile's mastery and the settings' language.
 #include "model_rig.h"
+#include "model/champion_page_seam.h"
 
 #include "foundation/formatters.h"
 #include "support/qt_print.h"
@@ -70,10 +71,10 @@ protected:
         b.position = std::move(position);
         b.roles = std::move(roles);
         b.grouping = grouping;
-        model.championBrowse.set(b);
+        model::test::ChampionPageSeam::browse(model.championPage()).set(b);
     }
     ChampionBrowse::Divided groups(const QString& search = {}) {
-        return model.championBrowserGroups(search, model.metaByChampion(model.championBrowse->position));
+        return model.championBrowserGroups(search, model.metaByChampion(model.championPage().browse().position));
     }
 
     ModelRig rig;

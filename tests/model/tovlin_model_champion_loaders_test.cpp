@@ -1,5 +1,6 @@
 // The champion page's tab loaders against the OP.GG, static-data and store stand-ins.
 #include "model_rig.h"
+#include "model/champion_page.h"
 
 #include "foundation/formatters.h"
 #include "support/coro_test.h"
@@ -60,7 +61,7 @@ TEST_F(ChampionLoaders, BuildAsksByAliasInCapitalsWithTheModeOfThePosition) {
     };
     for (const Case& c : {Case{ahri, "mid", "AHRI", "ranked"}, Case{36, "aram", "DRMUNDO", "aram"}}) {
         SCOPED_TRACE(c.position);
-        const auto built = tovlin::test::runTask(m.loadChampionBuild(c.champion, QString::fromLatin1(c.position)));
+        const auto built = tovlin::test::runTask(m.championPage().loadChampionBuild(c.champion, QString::fromLatin1(c.position)));
         ASSERT_TRUE(built && *built);
         EXPECT_FALSE((*built)->second.keystone.name.isEmpty());
         const json::Json args = lastArguments(rig.mcp);
@@ -69,13 +70,13 @@ TEST_F(ChampionLoaders, BuildAsksByAliasInCapitalsWithTheModeOfThePosition) {
     }
 
     const std::size_t asked = rig.mcp.toolCalls().size();
-    const auto unknown = tovlin::test::runTask(m.loadChampionBuild(999, QStringLiteral("mid")));
+    const auto unknown = tovlin::test::runTask(m.championPage().loadChampionBuild(999, QStringLiteral("mid")));
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(*unknown);
     EXPECT_EQ(rig.mcp.toolCalls().size(), asked);  // no request for an unknown champion
 
     answerTools(rig.mcp, "", true);
-    const auto failed = tovlin::test::runTask(m.loadChampionBuild(zed, QStringLiteral("mid")));
+    const auto failed = tovlin::test::runTask(m.championPage().loadChampionBuild(zed, QStringLiteral("mid")));
     ASSERT_TRUE(failed);
     EXPECT_FALSE(*failed);
 }
@@ -88,7 +89,7 @@ TEST_F(ChampionLoaders, MatchupGuideNamesAnUnknownOpponentByItsRowAndComposesThe
 
     answerTools(rig.mcp, tovlin::test::fixture(QStringLiteral("opgg/matchup_ahri_zed.json")).toStdString());
     const league::Counter stranger{5000, QStringLiteral("Brand New"), 40, 20, 0.5};
-    const auto guide = tovlin::test::runTask(m.loadMatchupGuide(ahri, stranger, page));
+    const auto guide = tovlin::test::runTask(m.championPage().loadMatchupGuide(ahri, stranger, page));
     ASSERT_TRUE(guide && *guide);
     const json::Json args = lastArguments(rig.mcp);
     EXPECT_EQ(args.value("my_champion", std::string()), "AHRI");
@@ -102,14 +103,14 @@ TEST_F(ChampionLoaders, MatchupGuideNamesAnUnknownOpponentByItsRowAndComposesThe
 
     answerTools(rig.mcp, R"({"my_champion":"AHRI","opponent_champion":"ZED","position":"mid","data":{}})");
     const league::Counter known{zed, QStringLiteral("ignored"), 40, 20, 0.5};
-    const auto bare = tovlin::test::runTask(m.loadMatchupGuide(ahri, known, page));
+    const auto bare = tovlin::test::runTask(m.championPage().loadMatchupGuide(ahri, known, page));
     ASSERT_TRUE(bare && *bare);
     EXPECT_EQ(lastArguments(rig.mcp).value("opponent_champion", std::string()), "ZED");
     EXPECT_FALSE((*bare)->first.against);
     EXPECT_FALSE((*bare)->second);
 
     const std::size_t asked = rig.mcp.toolCalls().size();
-    const auto unknown = tovlin::test::runTask(m.loadMatchupGuide(999, known, page));
+    const auto unknown = tovlin::test::runTask(m.championPage().loadMatchupGuide(999, known, page));
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(*unknown);
     EXPECT_EQ(rig.mcp.toolCalls().size(), asked);
@@ -117,20 +118,20 @@ TEST_F(ChampionLoaders, MatchupGuideNamesAnUnknownOpponentByItsRowAndComposesThe
 
 TEST_F(ChampionLoaders, SynergiesOfAKnownChampionOnly) {
     answerTools(rig.mcp, R"(Synergie(1,"Ahri","MID",64,"Jarvan IV","JUNGLE",1,0.1,40,22,0.5,SynergyTierData(2)))");
-    const auto partners = tovlin::test::runTask(m.loadSynergies(ahri, QStringLiteral("mid"), QStringLiteral("jungle")));
+    const auto partners = tovlin::test::runTask(m.championPage().loadSynergies(ahri, QStringLiteral("mid"), QStringLiteral("jungle")));
     ASSERT_TRUE(partners && *partners);
     ASSERT_EQ((*partners)->size(), 1u);
     EXPECT_EQ((*partners)->front().championId, 64);
     EXPECT_EQ(lastArguments(rig.mcp).value("champion", std::string()), "AHRI");
 
     const std::size_t asked = rig.mcp.toolCalls().size();
-    const auto unknown = tovlin::test::runTask(m.loadSynergies(999, QStringLiteral("mid"), QStringLiteral("jungle")));
+    const auto unknown = tovlin::test::runTask(m.championPage().loadSynergies(999, QStringLiteral("mid"), QStringLiteral("jungle")));
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(*unknown);
     EXPECT_EQ(rig.mcp.toolCalls().size(), asked);
 
     answerTools(rig.mcp, "", true);
-    const auto failed = tovlin::test::runTask(m.loadSynergies(zed, QStringLiteral("mid"), QStringLiteral("top")));
+    const auto failed = tovlin::test::runTask(m.championPage().loadSynergies(zed, QStringLiteral("mid"), QStringLiteral("top")));
     ASSERT_TRUE(failed);
     EXPECT_FALSE(*failed);
 }
@@ -155,13 +156,13 @@ TEST_F(ChampionLoaders, RatingProgressReadsAtMostFiftyCountedGamesOfTheChampion)
     add(4, zed, 420);            // another champion
     m.storedAccount.set(QStringLiteral("me-puuid"));
     m.storedMatches.set(rows);
-    const auto none = tovlin::test::runTask(m.championRatingProgress(ahri));
+    const auto none = tovlin::test::runTask(m.championPage().championRatingProgress(ahri));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 
     for (int i = 0; i < 70; ++i) add(100 + i, ahri, i % 2 ? 420 : 440);
     m.storedMatches.set(rows);
-    const auto progress = tovlin::test::runTask(m.championRatingProgress(ahri));
+    const auto progress = tovlin::test::runTask(m.championPage().championRatingProgress(ahri));
     ASSERT_TRUE(progress);
     ASSERT_EQ(progress->size(), 1u);  // every game has the same lane opponent
     EXPECT_EQ(progress->front().games, 50);
@@ -175,7 +176,7 @@ TEST(ChampionLoadersHeadless, RatingProgressWithoutAStoreIsEmpty) {
     g.championId = ahri;
     g.queueId = 420;
     m.storedMatches.set({g});
-    const auto progress = tovlin::test::runTask(m.championRatingProgress(ahri));
+    const auto progress = tovlin::test::runTask(m.championPage().championRatingProgress(ahri));
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->empty());
 }
@@ -188,7 +189,7 @@ TEST_F(ChampionLoaders, DetailChangesAgainstThePreviousVersion) {
     const auto current = tovlin::test::runTask(rig.staticData.dragon.championDetail(1, *data));
     ASSERT_TRUE(current && *current);
 
-    const auto changed = tovlin::test::runTask(m.loadChampionDetail(**current));
+    const auto changed = tovlin::test::runTask(m.championPage().loadChampionDetail(**current));
     ASSERT_TRUE(changed && *changed);
     EXPECT_EQ((*changed)->first, QStringLiteral("25.24"));  // the current version's label
     EXPECT_FALSE((*changed)->second.empty());
@@ -196,7 +197,7 @@ TEST_F(ChampionLoaders, DetailChangesAgainstThePreviousVersion) {
     auto latest = std::make_shared<gamedata::GameData>(*data);
     latest->previous.reset();
     m.game.set(latest);
-    const auto none = tovlin::test::runTask(m.loadChampionDetail(**current));
+    const auto none = tovlin::test::runTask(m.championPage().loadChampionDetail(**current));
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);
 }

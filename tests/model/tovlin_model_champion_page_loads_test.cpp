@@ -2,6 +2,7 @@
 // stand-ins: what each key names, what each load stores, and what a stale or cancelled load
 // leaves alone.
 #include "model_rig.h"
+#include "model/champion_page_seam.h"
 
 #include "foundation/formatters.h"
 #include "support/coro_test.h"
@@ -91,8 +92,8 @@ struct PageKeys : testing::Test {
         showPage(ahri, Lang::en);
     }
     void showPage(std::int64_t id, Lang lang, bool detail = true) {
-        m.champion.set(id);
-        m.championPage.set(ChampionPageData{id, lang, detail ? std::optional(gamedata::ChampionDetail{}) : std::nullopt,
+        m.championPage().chooseChampion(id);
+        model::test::ChampionPageSeam::loaded(m.championPage()).set(ChampionPageData{id, lang, detail ? std::optional(gamedata::ChampionDetail{}) : std::nullopt,
                                             {}, QString()});
     }
 };
@@ -108,100 +109,100 @@ TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
     using F = PageKeys;
     const std::optional<QString> none;
     const std::vector<Case> cases{
-        {"ranked build tab", [](F& f) { f.m.championTab.set(1); }, q("103@mid@en"), q("mid"), none},
+        {"ranked build tab", [](F& f) { f.m.championPage().chooseTab(1); }, q("103@mid@en"), q("mid"), none},
         {"ranked matchups tab on the chosen role",
          [](F& f) {
-             f.m.championTab.set(3);
-             f.m.championRole.set(q("top"));
+             f.m.championPage().chooseTab(3);
+             f.m.championPage().chooseRole(q("top"));
          },
          q("103@top@en"), q("top"), none},
         {"a role without an entry falls back to the first",
          [](F& f) {
-             f.m.championTab.set(1);
-             f.m.championRole.set(q("support"));
+             f.m.championPage().chooseTab(1);
+             f.m.championPage().chooseRole(q("support"));
          },
          q("103@mid@en"), q("mid"), none},
-        {"ranked abilities tab", [](F& f) { f.m.championTab.set(0); }, none, q("mid"), none},
+        {"ranked abilities tab", [](F& f) { f.m.championPage().chooseTab(0); }, none, q("mid"), none},
         {"ARAM on any tab, synergies too",
          [](F& f) {
-             f.m.championAram.set(true);
-             f.m.championTab.set(4);
+             model::test::ChampionPageSeam::aram(f.m.championPage()).set(true);
+             f.m.championPage().chooseTab(4);
          },
          q("103@aram@en"), q("aram"), none},
-        {"ranked synergies tab", [](F& f) { f.m.championTab.set(4); }, none, q("mid"), q("103@mid@top@en")},
+        {"ranked synergies tab", [](F& f) { f.m.championPage().chooseTab(4); }, none, q("mid"), q("103@mid@top@en")},
         {"synergies with a chosen partner",
          [](F& f) {
-             f.m.championTab.set(4);
-             f.m.championPartner.set(q("adc"));
+             f.m.championPage().chooseTab(4);
+             f.m.championPage().choosePartner(q("adc"));
          },
          none, q("mid"), q("103@mid@adc@en")},
         {"synergies with a partner the lane does not offer",
          [](F& f) {
-             f.m.championTab.set(4);
-             f.m.championPartner.set(q("mid"));
+             f.m.championPage().chooseTab(4);
+             f.m.championPage().choosePartner(q("mid"));
          },
          none, q("mid"), q("103@mid@top@en")},
         {"Hungarian page and settings",
          [](F& f) {
              f.rig.settings->setLang(Lang::hu);
              f.showPage(ahri, Lang::hu);
-             f.m.championTab.set(1);
+             f.m.championPage().chooseTab(1);
          },
          q("103@mid@hu"), q("mid"), none},
         {"the page in the other language",
          [](F& f) {
              f.showPage(ahri, Lang::hu);
-             f.m.championTab.set(1);
+             f.m.championPage().chooseTab(1);
          },
          none, q("mid"), none},
         {"the page without a detail, build tab",
          [](F& f) {
              f.showPage(ahri, Lang::en, false);
-             f.m.championTab.set(1);
+             f.m.championPage().chooseTab(1);
          },
          none, q("mid"), none},
         {"the page without a detail, synergies tab",
          [](F& f) {
              f.showPage(ahri, Lang::en, false);
-             f.m.championTab.set(4);
+             f.m.championPage().chooseTab(4);
          },
          none, q("mid"), none},
         {"another champion's page",
          [](F& f) {
-             f.m.championPage.set(ChampionPageData{zed, Lang::en, gamedata::ChampionDetail{}, {}, QString()});
-             f.m.championTab.set(1);
+             model::test::ChampionPageSeam::loaded(f.m.championPage()).set(ChampionPageData{zed, Lang::en, gamedata::ChampionDetail{}, {}, QString()});
+             f.m.championPage().chooseTab(1);
          },
          none, q("mid"), none},
         {"off the champions page",
          [](F& f) {
              f.m.page.set(view::Page::live);
-             f.m.championTab.set(1);
+             f.m.championPage().chooseTab(1);
          },
          none, q("mid"), none},
         {"no lane entry in ranked",
          [](F& f) {
              f.showPage(zed, Lang::en);
-             f.m.championTab.set(1);
+             f.m.championPage().chooseTab(1);
          },
          none, none, none},
         {"no lane entry in ARAM",
          [](F& f) {
              f.showPage(zed, Lang::en);
-             f.m.championAram.set(true);
+             model::test::ChampionPageSeam::aram(f.m.championPage()).set(true);
          },
          q("238@aram@en"), q("aram"), none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         rig.settings->setLang(Lang::en);
-        m.championAram.set(false);
-        m.championPartner.set(std::nullopt);
+        model::test::ChampionPageSeam::aram(m.championPage()).set(false);
+        model::test::ChampionPageSeam::partner(m.championPage()).set(std::nullopt);
         m.page.set(view::Page::champions);
         showPage(ahri, Lang::en);
         c.setup(*this);
-        EXPECT_EQ(m.championBuildKey(), c.build);
-        EXPECT_EQ(m.championBuildLane(*m.shownChampion()), c.lane);
-        EXPECT_EQ(m.championPartnersKey(), c.partners);
+        EXPECT_EQ(m.championPage().championBuildKey(), c.build);
+        EXPECT_EQ(m.championPage().championBuildLane(*m.championPage().shownChampion()), c.lane);
+        EXPECT_EQ(m.championPage().championPartnersKey(), c.partners);
     }
 }
 
@@ -220,43 +221,43 @@ TEST_F(PageKeys, ChosenMatchupAndGuideKeyComeFromTheLoadedBuildAndItsTable) {
     };
     const std::vector<Case> cases{
         {"the most games, the first of a tie", [](TovlinModel&) {}, mundo, 300, q("103@mid@en@36")},
-        {"the chosen opponent", [](TovlinModel& m) { m.championOpponent.set(zed); }, zed, 200, q("103@mid@en@238")},
+        {"the chosen opponent", [](TovlinModel& m) { m.championPage().chooseOpponent(zed); }, zed, 200, q("103@mid@en@238")},
         {"the fetched table of this build comes first",
          [&](TovlinModel& m) {
-             m.championOpponent.set(zed);
-             m.championGuideTable.set(TovlinModel::KeyedCounters{key, {row(zed, 999)}});
+             m.championPage().chooseOpponent(zed);
+             model::test::ChampionPageSeam::guideTable(m.championPage()).set(ChampionPage::KeyedCounters{key, {row(zed, 999)}});
          },
          zed, 999, q("103@mid@en@238")},
         {"a table of another build is left out",
          [](TovlinModel& m) {
-             m.championOpponent.set(zed);
-             m.championGuideTable.set(TovlinModel::KeyedCounters{q("103@top@en"), {row(zed, 999)}});
+             m.championPage().chooseOpponent(zed);
+             model::test::ChampionPageSeam::guideTable(m.championPage()).set(ChampionPage::KeyedCounters{q("103@top@en"), {row(zed, 999)}});
          },
          zed, 200, q("103@mid@en@238")},
-        {"an opponent no row has", [](TovlinModel& m) { m.championOpponent.set(5); }, std::nullopt, 0, std::nullopt},
-        {"the build tab", [](TovlinModel& m) { m.championTab.set(1); }, std::nullopt, 0, std::nullopt},
+        {"an opponent no row has", [](TovlinModel& m) { m.championPage().chooseOpponent(5); }, std::nullopt, 0, std::nullopt},
+        {"the build tab", [](TovlinModel& m) { m.championPage().chooseTab(1); }, std::nullopt, 0, std::nullopt},
         {"a build loaded for another key",
          [&](TovlinModel& m) {
-             m.championBuilt.set(TovlinModel::KeyedBuild{q("103@top@en"), std::pair{build, BuildDisplay{}}});
+             model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{q("103@top@en"), std::pair{build, BuildDisplay{}}});
          },
          std::nullopt, 0, std::nullopt},
         {"a failed build load",
-         [&](TovlinModel& m) { m.championBuilt.set(TovlinModel::KeyedBuild{key, std::nullopt}); }, std::nullopt, 0,
+         [&](TovlinModel& m) { model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{key, std::nullopt}); }, std::nullopt, 0,
          std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m.championTab.set(3);
-        m.championOpponent.set(std::nullopt);
-        m.championGuideTable.set(std::nullopt);
-        m.championBuilt.set(TovlinModel::KeyedBuild{key, std::pair{build, BuildDisplay{}}});
+        m.championPage().chooseTab(3);
+        model::test::ChampionPageSeam::opponent(m.championPage()).set(std::nullopt);
+        model::test::ChampionPageSeam::guideTable(m.championPage()).set(std::nullopt);
+        model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{key, std::pair{build, BuildDisplay{}}});
         c.setup(m);
-        const std::optional<league::Counter> chosen = m.chosenMatchup();
+        const std::optional<league::Counter> chosen = m.championPage().chosenMatchup();
         EXPECT_EQ(chosen ? std::optional(chosen->championId) : std::nullopt, c.opponent);
         if (chosen) {
             EXPECT_EQ(chosen->games, c.games);
         }
-        EXPECT_EQ(m.championGuideKey(), c.guide);
+        EXPECT_EQ(m.championPage().championGuideKey(), c.guide);
     }
 }
 
@@ -290,67 +291,67 @@ TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
             build->position = *c.buildLane;
         }
         match.build.set(build);
-        EXPECT_EQ(m.championSelectPosition(), c.expected);
+        EXPECT_EQ(m.championPage().championSelectPosition(), c.expected);
     }
 }
 
 TEST_F(PageKeys, ABuildIsStoredUnderItsKeyAndShownOnlyWhileTheKeyHolds) {
-    m.championTab.set(1);
+    m.championPage().chooseTab(1);
     answerTools(rig.mcp);
-    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("103@mid@en"), ahri, q("mid"))));
-    ASSERT_TRUE(m.championBuilt.get());
-    EXPECT_EQ(m.championBuilt.get()->key, q("103@mid@en"));
-    ASSERT_TRUE(m.championBuilt.get()->value);
-    EXPECT_TRUE(m.championPageBuild());
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(q("103@mid@en"), ahri, q("mid"))));
+    ASSERT_TRUE(m.championPage().built());
+    EXPECT_EQ(m.championPage().built()->key, q("103@mid@en"));
+    ASSERT_TRUE(m.championPage().built()->value);
+    EXPECT_TRUE(m.championPage().championPageBuild());
 
     // The abilities tab has no key; the build stays for a return to it.
-    m.championTab.set(0);
-    EXPECT_FALSE(m.championPageBuild());
-    m.championTab.set(1);
-    EXPECT_TRUE(m.championPageBuild());
+    m.championPage().chooseTab(0);
+    EXPECT_FALSE(m.championPage().championPageBuild());
+    m.championPage().chooseTab(1);
+    EXPECT_TRUE(m.championPage().championPageBuild());
 
     // A late load for a key the page has left is held, not shown.
-    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("103@top@en"), ahri, q("top"))));
-    EXPECT_EQ(m.championBuilt.get()->key, q("103@top@en"));
-    EXPECT_FALSE(m.championPageBuild());
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(q("103@top@en"), ahri, q("top"))));
+    EXPECT_EQ(m.championPage().built()->key, q("103@top@en"));
+    EXPECT_FALSE(m.championPage().championPageBuild());
 
     answerTools(rig.mcp, true);
-    ASSERT_TRUE(runTask(m.loadChampionPageBuild(q("99@mid@en"), lux, q("mid"))));
-    ASSERT_TRUE(m.championBuilt.get());
-    EXPECT_EQ(m.championBuilt.get()->key, q("99@mid@en"));
-    EXPECT_FALSE(m.championBuilt.get()->value);  // a failed load keeps its key
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(q("99@mid@en"), lux, q("mid"))));
+    ASSERT_TRUE(m.championPage().built());
+    EXPECT_EQ(m.championPage().built()->key, q("99@mid@en"));
+    EXPECT_FALSE(m.championPage().built()->value);  // a failed load keeps its key
 }
 
 TEST_F(PageKeys, ForgettingClearsOnlyTheFailedLoads) {
-    const TovlinModel::KeyedGuide guide{q("g"), std::pair{opgg::Matchup{}, std::nullopt}};
-    const TovlinModel::KeyedSynergies partners{q("p"), std::vector<league::Synergy>{}};
-    const TovlinModel::AugmentRanks augments{ahri, Lang::en, std::vector<opgg::AramAugment>{}};
-    const std::optional<TovlinModel::ItemChanges> items = TovlinModel::ItemChanges{q("25.24"), {}};
+    const ChampionPage::KeyedGuide guide{q("g"), std::pair{opgg::Matchup{}, std::nullopt}};
+    const ChampionPage::KeyedSynergies partners{q("p"), std::vector<league::Synergy>{}};
+    const ChampionPage::AugmentRanks augments{ahri, Lang::en, std::vector<opgg::AramAugment>{}};
+    const std::optional<ChampionPage::ItemChanges> items = ChampionPage::ItemChanges{q("25.24"), {}};
 
-    m.championBuilt.set(TovlinModel::KeyedBuild{q("b"), std::nullopt});
-    m.championGuide.set(TovlinModel::KeyedGuide{q("g"), std::nullopt});
-    m.championPartners.set(TovlinModel::KeyedSynergies{q("p"), std::nullopt});
-    m.championAugmentRanks.set(TovlinModel::AugmentRanks{ahri, Lang::en, std::nullopt});
-    m.championItemChanges.set(std::optional<TovlinModel::ItemChanges>());
-    m.forgetFailedChampionLoads();
-    EXPECT_FALSE(m.championBuilt.get());
-    EXPECT_FALSE(m.championGuide.get());
-    EXPECT_FALSE(m.championPartners.get());
-    EXPECT_FALSE(m.championAugmentRanks.get());
-    EXPECT_FALSE(m.championItemChanges.get());
+    model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{q("b"), std::nullopt});
+    model::test::ChampionPageSeam::guide(m.championPage()).set(ChampionPage::KeyedGuide{q("g"), std::nullopt});
+    model::test::ChampionPageSeam::partners(m.championPage()).set(ChampionPage::KeyedSynergies{q("p"), std::nullopt});
+    model::test::ChampionPageSeam::augmentRanks(m.championPage()).set(ChampionPage::AugmentRanks{ahri, Lang::en, std::nullopt});
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional<ChampionPage::ItemChanges>());
+    m.championPage().forgetFailedChampionLoads();
+    EXPECT_FALSE(m.championPage().built());
+    EXPECT_FALSE(m.championPage().guide());
+    EXPECT_FALSE(m.championPage().partners());
+    EXPECT_FALSE(m.championPage().augmentRanks());
+    EXPECT_FALSE(m.championPage().itemChanges());
 
-    const TovlinModel::KeyedBuild built{q("b"), std::pair{league::Build{}, BuildDisplay{}}};
-    m.championBuilt.set(built);
-    m.championGuide.set(guide);
-    m.championPartners.set(partners);
-    m.championAugmentRanks.set(augments);
-    m.championItemChanges.set(items);
-    m.forgetFailedChampionLoads();
-    EXPECT_EQ(m.championBuilt.get(), built);
-    EXPECT_EQ(m.championGuide.get(), guide);
-    EXPECT_EQ(m.championPartners.get(), partners);
-    EXPECT_EQ(m.championAugmentRanks.get(), augments);
-    EXPECT_EQ(m.championItemChanges.get(), items);
+    const ChampionPage::KeyedBuild built{q("b"), std::pair{league::Build{}, BuildDisplay{}}};
+    model::test::ChampionPageSeam::built(m.championPage()).set(built);
+    model::test::ChampionPageSeam::guide(m.championPage()).set(guide);
+    model::test::ChampionPageSeam::partners(m.championPage()).set(partners);
+    model::test::ChampionPageSeam::augmentRanks(m.championPage()).set(augments);
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(items);
+    m.championPage().forgetFailedChampionLoads();
+    EXPECT_EQ(m.championPage().built(), built);
+    EXPECT_EQ(m.championPage().guide(), guide);
+    EXPECT_EQ(m.championPage().partners(), partners);
+    EXPECT_EQ(m.championPage().augmentRanks(), augments);
+    EXPECT_EQ(m.championPage().itemChanges(), items);
 }
 
 // The fixtures' static data: Annie has her own file in 15.24.1 and 15.23.1, Aatrox has none.
@@ -359,14 +360,14 @@ struct PageLoads : testing::Test {
     TovlinModel& m = rig.model();
 
     TaskHandle startPage(std::int64_t id) {
-        return TaskHandle::start(q("page"), &m, [this, id](TaskContext context) { return m.loadChampionPage(id, context); });
+        return TaskHandle::start(q("page"), &m, [this, id](TaskContext context) { return m.championPage().loadChampionPage(id, context); });
     }
 };
 
 TEST_F(PageLoads, ThePageIsStoredFirstAndThenWithItsPatchChanges) {
     std::vector<ChampionPageData> stored;
-    const Connection seen = m.championPage.onChange([&] { stored.push_back(*m.championPage.get()); });
-    ASSERT_TRUE(runTask(m.loadChampionPage(annie)));
+    const Connection seen = model::test::ChampionPageSeam::loaded(m.championPage()).onChange([&] { stored.push_back(*m.championPage().loaded()); });
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPage(annie)));
     ASSERT_EQ(stored.size(), 2u);
     EXPECT_EQ(stored[0].id, annie);
     EXPECT_EQ(stored[0].lang, Lang::en);
@@ -378,21 +379,21 @@ TEST_F(PageLoads, ThePageIsStoredFirstAndThenWithItsPatchChanges) {
     EXPECT_EQ(stored[1].patch, q("25.24"));
 
     // Without a detail the page holds the champion with none, and no changes are asked.
-    ASSERT_TRUE(runTask(m.loadChampionPage(aatrox)));
-    ASSERT_TRUE(m.championPage.get());
-    EXPECT_EQ(m.championPage.get()->id, aatrox);
-    EXPECT_FALSE(m.championPage.get()->detail);
-    ASSERT_TRUE(runTask(m.loadChampionPage(std::int64_t{1} << 40)));  // beyond any champion id
-    EXPECT_EQ(m.championPage.get()->id, std::int64_t{1} << 40);
-    EXPECT_FALSE(m.championPage.get()->detail);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPage(aatrox)));
+    ASSERT_TRUE(m.championPage().loaded());
+    EXPECT_EQ(m.championPage().loaded()->id, aatrox);
+    EXPECT_FALSE(m.championPage().loaded()->detail);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPage(std::int64_t{1} << 40)));  // beyond any champion id
+    EXPECT_EQ(m.championPage().loaded()->id, std::int64_t{1} << 40);
+    EXPECT_FALSE(m.championPage().loaded()->detail);
 
     rig.settings->setLang(Lang::hu);
-    ASSERT_TRUE(runTask(m.loadChampionPage(annie)));
-    ASSERT_TRUE(m.championPage.get());
-    EXPECT_EQ(m.championPage.get()->lang, Lang::hu);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPage(annie)));
+    ASSERT_TRUE(m.championPage().loaded());
+    EXPECT_EQ(m.championPage().loaded()->lang, Lang::hu);
     EXPECT_EQ(m.gameData().locale, q("hu_HU"));
-    ASSERT_TRUE(m.championPage.get()->detail);
-    EXPECT_NE(m.championPage.get()->detail, stored[0].detail);  // the Hungarian file
+    ASSERT_TRUE(m.championPage().loaded()->detail);
+    EXPECT_NE(m.championPage().loaded()->detail, stored[0].detail);  // the Hungarian file
 }
 
 TEST_F(PageLoads, AResultFromStaticDataOfAnotherLanguageIsDropped) {
@@ -403,7 +404,7 @@ TEST_F(PageLoads, AResultFromStaticDataOfAnotherLanguageIsDropped) {
     other->locale = q("hu_HU");
     m.game.set(other);
     settle(task);
-    EXPECT_FALSE(m.championPage.get());
+    EXPECT_FALSE(m.championPage().loaded());
 }
 
 TEST(PageLoadsStale, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage) {
@@ -428,22 +429,22 @@ TEST(PageLoadsStale, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage
         TovlinModel& m = rig.model();
         holdFile(rig, anniePrevious, 300);
         const TaskHandle task = TaskHandle::start(
-            q("page"), &m, [&m](TaskContext context) { return m.loadChampionPage(annie, context); });
-        ASSERT_TRUE(spinUntil([&] { return m.championPage.get().has_value(); }));
-        ASSERT_TRUE(m.championPage.get()->changes.empty());
-        const std::optional<ChampionPageData> put = c.meanwhile(*m.championPage.get());
-        m.championPage.set(put);
+            q("page"), &m, [&m](TaskContext context) { return m.championPage().loadChampionPage(annie, context); });
+        ASSERT_TRUE(spinUntil([&] { return m.championPage().loaded().has_value(); }));
+        ASSERT_TRUE(m.championPage().loaded()->changes.empty());
+        const std::optional<ChampionPageData> put = c.meanwhile(*m.championPage().loaded());
+        model::test::ChampionPageSeam::loaded(m.championPage()).set(put);
         settle(task);
         EXPECT_EQ(rig.staticData.server.requestCount(anniePrevious), 1);
-        EXPECT_EQ(m.championPage.get(), put);
+        EXPECT_EQ(m.championPage().loaded(), put);
     }
 }
 
 TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
     holdFile(rig, q("cdn/15.24.1/data/en_US/champion/Aatrox.json"), 300);
     std::vector<std::int64_t> stored;
-    const Connection seen = m.championPage.onChange([&] {
-        if (m.championPage.get()) stored.push_back(m.championPage.get()->id);
+    const Connection seen = model::test::ChampionPageSeam::loaded(m.championPage()).onChange([&] {
+        if (m.championPage().loaded()) stored.push_back(m.championPage().loaded()->id);
     });
     TaskSlot slot;
     slot.replace(startPage(aatrox));
@@ -453,8 +454,8 @@ TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
     settle(slot.task());
     settle(first);
     EXPECT_EQ(stored, (std::vector<std::int64_t>{annie, annie}));
-    ASSERT_TRUE(m.championPage.get());
-    EXPECT_FALSE(m.championPage.get()->changes.empty());
+    ASSERT_TRUE(m.championPage().loaded());
+    EXPECT_FALSE(m.championPage().loaded()->changes.empty());
 }
 
 TEST_F(PageLoads, CancelledLoadsStoreNothing) {
@@ -463,16 +464,16 @@ TEST_F(PageLoads, CancelledLoadsStoreNothing) {
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/1/skins", R"([{"id": 1000}])");
     const std::map<std::int64_t, client::LCUClient::InventorySkin> held{{7, client::LCUClient::InventorySkin{}}};
-    m.championInventory.set(held);
+    model::test::ChampionPageSeam::inventory(m.championPage()).set(held);
     using Load = std::function<QCoro::Task<>(TovlinModel&, TaskContext)>;
     const std::vector<std::pair<const char*, Load>> loads{
-        {"page", [](TovlinModel& t, TaskContext c) { return t.loadChampionPage(annie, c); }},
-        {"build detail", [](TovlinModel& t, TaskContext c) { return t.loadBuildDetail(annie, c); }},
-        {"lane summary", [](TovlinModel& t, TaskContext c) { return t.loadBuildKept(q("mid"), c); }},
-        {"build", [](TovlinModel& t, TaskContext c) { return t.loadChampionPageBuild(q("1@mid@en"), annie, q("mid"), c); }},
-        {"augments", [](TovlinModel& t, TaskContext c) { return t.loadChampionAugments(annie, true, c); }},
-        {"records", [](TovlinModel& t, TaskContext c) { return t.loadChampionRecords(annie, c); }},
-        {"inventory", [](TovlinModel& t, TaskContext c) { return t.loadChampionInventory(annie, c); }},
+        {"page", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionPage(annie, c); }},
+        {"build detail", [](TovlinModel& t, TaskContext c) { return t.championPage().loadBuildDetail(annie, c); }},
+        {"lane summary", [](TovlinModel& t, TaskContext c) { return t.championPage().loadBuildKept(q("mid"), c); }},
+        {"build", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionPageBuild(q("1@mid@en"), annie, q("mid"), c); }},
+        {"augments", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionAugments(annie, true, c); }},
+        {"records", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionRecords(annie, c); }},
+        {"inventory", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionInventory(annie, c); }},
     };
     for (const auto& [name, load] : loads) {
         SCOPED_TRACE(name);
@@ -481,14 +482,14 @@ TEST_F(PageLoads, CancelledLoadsStoreNothing) {
         ASSERT_TRUE(runTask(load(m, TaskContext(token, &m))));
         QThreadPool::globalInstance()->waitForDone();
         tovlin::test::drainEvents();
-        EXPECT_FALSE(m.championPage.get());
-        EXPECT_FALSE(m.buildDetail.get());
-        EXPECT_FALSE(m.buildKept.get());
-        EXPECT_FALSE(m.championBuilt.get());
-        EXPECT_FALSE(m.championAugmentRanks.get());
-        EXPECT_FALSE(m.championItemChanges.get());
-        EXPECT_FALSE(m.championRecords.get());
-        EXPECT_EQ(m.championInventory.get(), held);
+        EXPECT_FALSE(m.championPage().loaded());
+        EXPECT_FALSE(m.championPage().buildDetail());
+        EXPECT_FALSE(m.championPage().buildKept());
+        EXPECT_FALSE(m.championPage().built());
+        EXPECT_FALSE(m.championPage().augmentRanks());
+        EXPECT_FALSE(m.championPage().itemChanges());
+        EXPECT_FALSE(m.championPage().records());
+        EXPECT_EQ(m.championPage().inventory(), held);
     }
 }
 
@@ -499,88 +500,88 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
     ASSERT_EQ(loaded->previous, q("15.23.1"));
 
     // Without the augments flag only the item changes load.
-    ASSERT_TRUE(runTask(m.loadChampionAugments(annie, false)));
-    EXPECT_FALSE(m.championAugmentRanks.get());
-    ASSERT_TRUE(m.championItemChanges.get() && *m.championItemChanges.get());
-    EXPECT_EQ((*m.championItemChanges.get())->patch, q("25.24"));
-    const auto items = m.championItemChanges.get();
+    ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(annie, false)));
+    EXPECT_FALSE(m.championPage().augmentRanks());
+    ASSERT_TRUE(m.championPage().itemChanges() && *m.championPage().itemChanges());
+    EXPECT_EQ((*m.championPage().itemChanges())->patch, q("25.24"));
+    const auto items = m.championPage().itemChanges();
 
-    ASSERT_TRUE(runTask(m.loadChampionAugments(ahri, true)));
-    ASSERT_TRUE(m.championAugmentRanks.get());
-    EXPECT_EQ(m.championAugmentRanks.get()->id, ahri);
-    EXPECT_EQ(m.championAugmentRanks.get()->lang, Lang::en);
-    ASSERT_TRUE(m.championAugmentRanks.get()->value);
-    EXPECT_EQ(m.championAugmentRanks.get()->value->size(), 3u);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(ahri, true)));
+    ASSERT_TRUE(m.championPage().augmentRanks());
+    EXPECT_EQ(m.championPage().augmentRanks()->id, ahri);
+    EXPECT_EQ(m.championPage().augmentRanks()->lang, Lang::en);
+    ASSERT_TRUE(m.championPage().augmentRanks()->value);
+    EXPECT_EQ(m.championPage().augmentRanks()->value->size(), 3u);
 
     // Loaded once: without a previous version a new load would fail, but none is made.
     auto latest = std::make_shared<gamedata::GameData>(*loaded);
     latest->previous.reset();
     m.game.set(latest);
-    EXPECT_FALSE(runTask(m.itemChangesIfMissing()).value_or(std::nullopt));
-    ASSERT_TRUE(runTask(m.loadChampionAugments(aatrox, true)));
-    EXPECT_EQ(m.championItemChanges.get(), items);
-    EXPECT_EQ(m.championAugmentRanks.get()->id, aatrox);
+    EXPECT_FALSE(runTask(m.championPage().itemChangesIfMissing()).value_or(std::nullopt));
+    ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(aatrox, true)));
+    EXPECT_EQ(m.championPage().itemChanges(), items);
+    EXPECT_EQ(m.championPage().augmentRanks()->id, aatrox);
 
     // Failed loads are held as failed until forgotten.
-    m.championItemChanges.set(std::nullopt);
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::nullopt);
     answerTools(rig.mcp, true);
-    ASSERT_TRUE(runTask(m.loadChampionAugments(mundo, true)));
-    ASSERT_TRUE(m.championAugmentRanks.get());
-    EXPECT_EQ(m.championAugmentRanks.get()->id, mundo);
-    EXPECT_FALSE(m.championAugmentRanks.get()->value);
-    ASSERT_TRUE(m.championItemChanges.get());
-    EXPECT_FALSE(*m.championItemChanges.get());
-    m.forgetFailedChampionLoads();
-    EXPECT_FALSE(m.championAugmentRanks.get());
-    EXPECT_FALSE(m.championItemChanges.get());
+    ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(mundo, true)));
+    ASSERT_TRUE(m.championPage().augmentRanks());
+    EXPECT_EQ(m.championPage().augmentRanks()->id, mundo);
+    EXPECT_FALSE(m.championPage().augmentRanks()->value);
+    ASSERT_TRUE(m.championPage().itemChanges());
+    EXPECT_FALSE(*m.championPage().itemChanges());
+    m.championPage().forgetFailedChampionLoads();
+    EXPECT_FALSE(m.championPage().augmentRanks());
+    EXPECT_FALSE(m.championPage().itemChanges());
 
     m.game.set(loaded);
     answerTools(rig.mcp);
-    ASSERT_TRUE(runTask(m.loadChampionAugments(ahri, true)));
-    EXPECT_EQ(m.championItemChanges.get(), items);
-    ASSERT_TRUE(m.championAugmentRanks.get() && m.championAugmentRanks.get()->value);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(ahri, true)));
+    EXPECT_EQ(m.championPage().itemChanges(), items);
+    ASSERT_TRUE(m.championPage().augmentRanks() && m.championPage().augmentRanks()->value);
 }
 
 TEST_F(PageLoads, ItemChangesNotAskedForAreNotMarkedFailed) {
     answerTools(rig.mcp, false, 300);
     ASSERT_TRUE(runTask(m.loadGameData()));
-    m.championItemChanges.set(std::optional(TovlinModel::ItemChanges{q("25.24"), {}}));
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional(ChampionPage::ItemChanges{q("25.24"), {}}));
     const TaskHandle task = TaskHandle::start(
-        q("augments"), &m, [this](TaskContext context) { return m.loadChampionAugments(ahri, true, context); });
-    m.championItemChanges.set(std::nullopt);  // left the page while the augments load
+        q("augments"), &m, [this](TaskContext context) { return m.championPage().loadChampionAugments(ahri, true, context); });
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::nullopt);  // left the page while the augments load
     settle(task);
-    EXPECT_FALSE(m.championItemChanges.get());
-    ASSERT_TRUE(m.championAugmentRanks.get());
-    EXPECT_TRUE(m.championAugmentRanks.get()->value);
+    EXPECT_FALSE(m.championPage().itemChanges());
+    ASSERT_TRUE(m.championPage().augmentRanks());
+    EXPECT_TRUE(m.championPage().augmentRanks()->value);
 }
 
 TEST_F(PageLoads, BuildDetailRecordsLaneSummaryAndInventory) {
-    ASSERT_TRUE(runTask(m.loadBuildDetail(annie)));
-    ASSERT_TRUE(m.buildDetail.get());
-    EXPECT_EQ(m.buildDetail.get()->id, annie);
-    EXPECT_EQ(m.buildDetail.get()->lang, Lang::en);
-    EXPECT_TRUE(m.buildDetail.get()->detail);
-    ASSERT_TRUE(runTask(m.loadBuildDetail(aatrox)));
-    EXPECT_EQ(m.buildDetail.get(), (TovlinModel::BuildDetail{aatrox, Lang::en, std::nullopt}));
+    ASSERT_TRUE(runTask(m.championPage().loadBuildDetail(annie)));
+    ASSERT_TRUE(m.championPage().buildDetail());
+    EXPECT_EQ(m.championPage().buildDetail()->id, annie);
+    EXPECT_EQ(m.championPage().buildDetail()->lang, Lang::en);
+    EXPECT_TRUE(m.championPage().buildDetail()->detail);
+    ASSERT_TRUE(runTask(m.championPage().loadBuildDetail(aatrox)));
+    EXPECT_EQ(m.championPage().buildDetail(), (ChampionPage::BuildDetail{aatrox, Lang::en, std::nullopt}));
 
-    ASSERT_TRUE(runTask(m.loadBuildKept(q("mid"))));
-    EXPECT_EQ(m.buildKept.get(), (TovlinModel::BuildKept{q("mid"), std::nullopt, {}}));  // no stored games
-    ASSERT_TRUE(runTask(m.loadChampionRecords(annie)));
-    EXPECT_EQ(m.championRecords.get(), (TovlinModel::ChampionRecords{annie, {}}));
+    ASSERT_TRUE(runTask(m.championPage().loadBuildKept(q("mid"))));
+    EXPECT_EQ(m.championPage().buildKept(), (ChampionPage::BuildKept{q("mid"), std::nullopt, {}}));  // no stored games
+    ASSERT_TRUE(runTask(m.championPage().loadChampionRecords(annie)));
+    EXPECT_EQ(m.championPage().records(), (ChampionPage::ChampionRecords{annie, {}}));
 
     // No client connection: no skins.
-    m.championInventory.set({{7, client::LCUClient::InventorySkin{}}});
-    ASSERT_TRUE(runTask(m.loadChampionInventory(aatrox)));
-    EXPECT_TRUE(m.championInventory->empty());
+    model::test::ChampionPageSeam::inventory(m.championPage()).set({{7, client::LCUClient::InventorySkin{}}});
+    ASSERT_TRUE(runTask(m.championPage().loadChampionInventory(aatrox)));
+    EXPECT_TRUE(m.championPage().inventory().empty());
 
     m.lcu = rig.lcuClient();
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/266/skins", R"([{"id": 266000}, {"id": 266001}])");
-    ASSERT_TRUE(runTask(m.loadChampionInventory(aatrox)));
-    EXPECT_EQ(m.championInventory->size(), 2u);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionInventory(aatrox)));
+    EXPECT_EQ(m.championPage().inventory().size(), 2u);
     rig.answer("/lol-champions/v1/inventories/42/champions/1/skins", "{}", 500);
-    ASSERT_TRUE(runTask(m.loadChampionInventory(annie)));
-    EXPECT_TRUE(m.championInventory->empty());
+    ASSERT_TRUE(runTask(m.championPage().loadChampionInventory(annie)));
+    EXPECT_TRUE(m.championPage().inventory().empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The champion page's skin inventory against the client stand-in.
 #include "model_rig.h"
+#include "model/champion_page.h"
 
 #include "support/coro_test.h"
 
@@ -13,7 +14,7 @@ using Skins = std::optional<std::map<std::int64_t, client::LCUClient::InventoryS
 TEST(ChampionPage, SkinInventory) {
     ModelRig rig;
     TovlinModel& m = rig.model();
-    const std::optional<Skins> offline = tovlin::test::runTask(m.loadSkinInventory(266));
+    const std::optional<Skins> offline = tovlin::test::runTask(m.championPage().loadSkinInventory(266));
     ASSERT_TRUE(offline);
     EXPECT_FALSE(*offline);  // no client: none, not an empty table
 
@@ -21,13 +22,13 @@ TEST(ChampionPage, SkinInventory) {
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/266/skins",
                R"([{"id": 266000, "rarityGemPath": "first"}, {"id": 266001}, {"id": 266000, "rarityGemPath": "second"}])");
-    const std::optional<Skins> skins = tovlin::test::runTask(m.loadSkinInventory(266));
+    const std::optional<Skins> skins = tovlin::test::runTask(m.championPage().loadSkinInventory(266));
     ASSERT_TRUE(skins && *skins);
     ASSERT_EQ((*skins)->size(), 2U);
     EXPECT_EQ((*skins)->at(266000).rarityGemPath, QStringLiteral("first"));  // the first of one id
 
     rig.answer("/lol-champions/v1/inventories/42/champions/103/skins", "{}", 500);
-    const std::optional<Skins> failed = tovlin::test::runTask(m.loadSkinInventory(103));
+    const std::optional<Skins> failed = tovlin::test::runTask(m.championPage().loadSkinInventory(103));
     ASSERT_TRUE(failed);
     EXPECT_FALSE(*failed);
 }

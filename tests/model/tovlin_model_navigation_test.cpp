@@ -1,6 +1,7 @@
 // What the model forgets when the page, the champion or its role changes; the champions
 // page's first opening; the lane of the recent games.
 #include "model_rig.h"
+#include "model/champion_page_seam.h"
 
 #include <gtest/gtest.h>
 
@@ -31,36 +32,36 @@ TEST(ModelNavigation, PageChangeClearsTheTypedLookupTheCoachWordsAndTheRefusal) 
 TEST(ModelNavigation, ChampionChangeClearsRoleOpponentAndSkins) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.championRole.set(QStringLiteral("mid"));
-    m.championOpponent.set(238);
-    m.championSkin.set(3);
-    m.championSkinShown.set(3);
-    m.champion.set(103);  // none to a champion counts as a change
-    EXPECT_FALSE(m.championRole->has_value());
-    EXPECT_FALSE(m.championOpponent->has_value());
-    EXPECT_FALSE(m.championSkin->has_value());
-    EXPECT_FALSE(m.championSkinShown->has_value());
+    m.championPage().chooseRole(QStringLiteral("mid"));
+    m.championPage().chooseOpponent(238);
+    model::test::ChampionPageSeam::skin(m.championPage()).set(3);
+    model::test::ChampionPageSeam::skinShown(m.championPage()).set(3);
+    m.championPage().chooseChampion(103);  // none to a champion counts as a change
+    EXPECT_FALSE(m.championPage().role().has_value());
+    EXPECT_FALSE(m.championPage().opponent().has_value());
+    EXPECT_FALSE(m.championPage().skin().has_value());
+    EXPECT_FALSE(m.championPage().skinShown().has_value());
 
-    m.championRole.set(QStringLiteral("mid"));
-    m.championSkin.set(5);
-    m.champion.mutate([](std::optional<std::int64_t>&) {});  // same champion
-    EXPECT_EQ(*m.championRole, std::optional<QString>(QStringLiteral("mid")));
-    EXPECT_EQ(*m.championSkin, std::optional<std::int64_t>(5));
-    m.champion.set(std::nullopt);
-    EXPECT_FALSE(m.championRole->has_value());
+    m.championPage().chooseRole(QStringLiteral("mid"));
+    model::test::ChampionPageSeam::skin(m.championPage()).set(5);
+    model::test::ChampionPageSeam::chosen(m.championPage()).mutate([](std::optional<std::int64_t>&) {});  // same champion
+    EXPECT_EQ((m.championPage().role()), std::optional<QString>(QStringLiteral("mid")));
+    EXPECT_EQ((m.championPage().skin()), std::optional<std::int64_t>(5));
+    model::test::ChampionPageSeam::chosen(m.championPage()).set(std::nullopt);
+    EXPECT_FALSE(m.championPage().role().has_value());
 }
 
 TEST(ModelNavigation, RoleChangeClearsOnlyTheOpponent) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.champion.set(103);
-    m.championRole.set(QStringLiteral("mid"));
-    m.championOpponent.set(238);
-    m.championSkin.set(5);
-    m.championRole.set(QStringLiteral("top"));
-    EXPECT_FALSE(m.championOpponent->has_value());
-    EXPECT_EQ(*m.championSkin, std::optional<std::int64_t>(5));
-    EXPECT_EQ(*m.champion, std::optional<std::int64_t>(103));
+    m.championPage().chooseChampion(103);
+    m.championPage().chooseRole(QStringLiteral("mid"));
+    m.championPage().chooseOpponent(238);
+    model::test::ChampionPageSeam::skin(m.championPage()).set(5);
+    m.championPage().chooseRole(QStringLiteral("top"));
+    EXPECT_FALSE(m.championPage().opponent().has_value());
+    EXPECT_EQ((m.championPage().skin()), std::optional<std::int64_t>(5));
+    EXPECT_EQ((m.championPage().chosen()), std::optional<std::int64_t>(103));
 }
 
 client::RecentGame recent(const char* position, bool offPool = false) {
@@ -113,19 +114,19 @@ TEST(ModelNavigation, OpenChampionsSetsTheTableAndTheLaneOnlyTheFirstTime) {
     m.openChampions();
     EXPECT_EQ(*m.page, view::Page::champions);
     EXPECT_TRUE(m.lookupTyped->isEmpty());
-    EXPECT_TRUE(m.championBrowse->table);
-    EXPECT_EQ(m.championBrowse->position, std::optional<QString>(QStringLiteral("jungle")));
+    EXPECT_TRUE(m.championPage().browse().table);
+    EXPECT_EQ(m.championPage().browse().position, std::optional<QString>(QStringLiteral("jungle")));
 
     // The player's own form and lane survive the next opening.
-    ChampionBrowse chosen = *m.championBrowse;
+    ChampionBrowse chosen = (m.championPage().browse());
     chosen.table = false;
     chosen.grid = true;
     chosen.position = QStringLiteral("adc");
-    m.championBrowse.set(chosen);
+    model::test::ChampionPageSeam::browse(m.championPage()).set(chosen);
     m.page.set(view::Page::live);
     m.openChampions();
     EXPECT_EQ(*m.page, view::Page::champions);
-    EXPECT_EQ(*m.championBrowse, chosen);
+    EXPECT_EQ((m.championPage().browse()), chosen);
 }
 
 TEST(ModelNavigation, FirstOpeningKeepsALaneAlreadyChosen) {
@@ -133,10 +134,10 @@ TEST(ModelNavigation, FirstOpeningKeepsALaneAlreadyChosen) {
     TovlinModel& m = rig.model();
     ChampionBrowse browse;
     browse.position = QStringLiteral("support");
-    m.championBrowse.set(browse);
+    model::test::ChampionPageSeam::browse(m.championPage()).set(browse);
     m.openChampions();
-    EXPECT_EQ(m.championBrowse->position, std::optional<QString>(QStringLiteral("support")));
-    EXPECT_TRUE(m.championBrowse->table);
+    EXPECT_EQ(m.championPage().browse().position, std::optional<QString>(QStringLiteral("support")));
+    EXPECT_TRUE(m.championPage().browse().table);
 }
 
 }  // namespace

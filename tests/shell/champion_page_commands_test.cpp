@@ -2,6 +2,7 @@
 // what each checks on the model and what it changes.
 #include "shell/command_dispatch.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -52,9 +53,9 @@ gamedata::ChampionDetail ahriDetail() {
 void ahriPage(TovlinModel& m, int tab) {
     champions(m);
     m.page.set(view::Page::champions);
-    m.champion.set(ahri);
-    m.championTab.set(tab);
-    m.championPage.set(model::ChampionPageData{ahri, Lang::en, ahriDetail(), {}, {}});
+    m.championPage().chooseChampion(ahri);
+    m.championPage().chooseTab(tab);
+    model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{ahri, Lang::en, ahriDetail(), {}, {}});
 }
 
 // Her mid build with the matchup rows against Zed, loaded under the page's key.
@@ -62,7 +63,7 @@ void ahriBuilt(TovlinModel& m) {
     league::Build build;
     build.position = q("mid");
     build.counters = {league::Counter{zed, q("Zed"), 200, 90, 0.45}};
-    m.championBuilt.set(TovlinModel::KeyedBuild{q("103@mid@en"), std::pair{build, model::BuildDisplay{}}});
+    model::test::ChampionPageSeam::built(m.championPage()).set(model::ChampionPage::KeyedBuild{q("103@mid@en"), std::pair{build, model::BuildDisplay{}}});
 }
 
 void progressTab(TovlinModel& m) {
@@ -126,13 +127,13 @@ void run(const std::vector<Case>& cases) {
 TEST(ChampionPageCommands, RoleAndPartner) {
     run({
         {"role of a meta lane", c::ChampionRole{q("support")}, [](TovlinModel& m) { ahriPage(m, 1); }, std::nullopt,
-         [](TovlinModel& m) { EXPECT_EQ(m.championRole.get(), q("support")); }},
+         [](TovlinModel& m) { EXPECT_EQ(m.championPage().role(), q("support")); }},
         {"role outside her meta lanes", c::ChampionRole{q("top")}, [](TovlinModel& m) { ahriPage(m, 1); },
          q("championRole: not offered now")},
         {"role in ARAM", c::ChampionRole{q("mid")},
          [](TovlinModel& m) {
              ahriPage(m, 1);
-             m.championAram.set(true);
+             model::test::ChampionPageSeam::aram(m.championPage()).set(true);
          },
          q("championRole: not offered now")},
         {"role on another page", c::ChampionRole{q("mid")},
@@ -143,21 +144,21 @@ TEST(ChampionPageCommands, RoleAndPartner) {
          q("championRole: not offered now")},
         // Without a role the most picked lane (mid) is the entry; its partners exclude mid.
         {"partner of the lane entry", c::ChampionPartner{q("jungle")}, [](TovlinModel& m) { ahriPage(m, 4); },
-         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championPartner.get(), q("jungle")); }},
+         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championPage().partner(), q("jungle")); }},
         {"the entry's own lane is no partner", c::ChampionPartner{q("mid")}, [](TovlinModel& m) { ahriPage(m, 4); },
          q("championPartner: not offered now")},
         {"the chosen role's partners", c::ChampionPartner{q("mid")},
          [](TovlinModel& m) {
              ahriPage(m, 4);
-             m.championRole.set(q("support"));
+             m.championPage().chooseRole(q("support"));
          },
-         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championPartner.get(), q("mid")); }},
+         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championPage().partner(), q("mid")); }},
         {"partner off the synergies tab", c::ChampionPartner{q("jungle")}, [](TovlinModel& m) { ahriPage(m, 3); },
          q("championPartner: not offered now")},
         {"partner of a champion without meta lanes", c::ChampionPartner{q("jungle")},
          [](TovlinModel& m) {
              ahriPage(m, 4);
-             m.champion.set(zed);
+             m.championPage().chooseChampion(zed);
          },
          q("championPartner: not offered now")},
     });
@@ -170,7 +171,7 @@ TEST(ChampionPageCommands, OpponentAndMatchupSortNeedTheLoadedBuild) {
              ahriPage(m, 3);
              ahriBuilt(m);
          },
-         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championOpponent.get(), zed); }},
+         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championPage().opponent(), zed); }},
         {"opponent without a row", c::ChampionOpponent{ahri},
          [](TovlinModel& m) {
              ahriPage(m, 3);
@@ -196,11 +197,11 @@ TEST(ChampionPageCommands, OpponentAndMatchupSortNeedTheLoadedBuild) {
     ahriPage(m, 3);
     ahriBuilt(m);
     using Column = model::MatchupTableSort::Column;
-    m.championMatchupSort.set({Column::winRate, false});
+    model::test::ChampionPageSeam::matchupSort(m.championPage()).set({Column::winRate, false});
     for (const auto& [column, descending] : {std::pair{Column::games, true}, std::pair{Column::games, false},
                                              std::pair{Column::winRate, true}}) {
         EXPECT_EQ(Dispatch::execute(c::MatchupSort{column}, m), std::nullopt);
-        EXPECT_EQ(m.championMatchupSort.get(), (model::MatchupTableSort{column, descending}));
+        EXPECT_EQ(m.championPage().matchupSort(), (model::MatchupTableSort{column, descending}));
     }
 }
 
@@ -208,8 +209,8 @@ TEST(ChampionPageCommands, SkinsAndTheFavourite) {
     run({
         {"a base skin", c::ChampionSkin{1}, [](TovlinModel& m) { ahriPage(m, 2); }, std::nullopt,
          [](TovlinModel& m) {
-             EXPECT_EQ(m.championSkin.get(), 1);
-             EXPECT_EQ(m.championSkinShown.get(), 1);
+             EXPECT_EQ(m.championPage().skin(), 1);
+             EXPECT_EQ(m.championPage().skinShown(), 1);
          }},
         {"a chroma", c::ChampionSkin{2}, [](TovlinModel& m) { ahriPage(m, 2); }, q("championSkin: not offered now")},
         {"a detail in another language", c::ChampionSkin{1},
@@ -224,7 +225,7 @@ TEST(ChampionPageCommands, SkinsAndTheFavourite) {
          std::nullopt,
          [](TovlinModel& m) {
              EXPECT_EQ(m.settings().favouriteSkins(), (settings::FavouriteSkins{{q("103"), 1}}));
-             EXPECT_EQ(m.championSkin.get(), 0);  // none chosen yet: the favourite (none) first
+             EXPECT_EQ(m.championPage().skin(), 0);  // none chosen yet: the favourite (none) first
          }},
         {"the favourite again removes it", c::ChampionSkinFavourite{1},
          [](TovlinModel& m) {
@@ -234,7 +235,7 @@ TEST(ChampionPageCommands, SkinsAndTheFavourite) {
          std::nullopt,
          [](TovlinModel& m) {
              EXPECT_EQ(m.settings().favouriteSkins(), (settings::FavouriteSkins{{q("238"), 3}}));
-             EXPECT_EQ(m.championSkin.get(), 1);
+             EXPECT_EQ(m.championPage().skin(), 1);
          }},
         {"skin 0 without a favourite leaves none", c::ChampionSkinFavourite{0}, [](TovlinModel& m) { ahriPage(m, 2); },
          std::nullopt, [](TovlinModel& m) { EXPECT_TRUE(m.settings().favouriteSkins().empty()); }},
@@ -246,7 +247,7 @@ TEST(ChampionPageCommands, PatchNotesOfTheChampionAndOfTheItems) {
     const auto withLink = [&opened](TovlinModel& m) {
         m.functions.openLink = [&opened](const QUrl& url) { opened.push_back(url); };
         ahriPage(m, 0);
-        m.championPage.mutate([](std::optional<model::ChampionPageData>& p) {
+        model::test::ChampionPageSeam::loaded(m.championPage()).mutate([](std::optional<model::ChampionPageData>& p) {
             p->changes = {gamedata::PatchChange{}};
             p->patch = q("25.24");
         });
@@ -263,15 +264,15 @@ TEST(ChampionPageCommands, PatchNotesOfTheChampionAndOfTheItems) {
         {"items on the augments tab", c::PatchNotes{true},
          [&](TovlinModel& m) {
              withLink(m);
-             m.championAram.set(true);
-             m.championTab.set(5);
-             m.championItemChanges.set(TovlinModel::ItemChanges{q("25.23"), {gamedata::ItemChange{}}});
+             model::test::ChampionPageSeam::aram(m.championPage()).set(true);
+             m.championPage().chooseTab(5);
+             model::test::ChampionPageSeam::itemChanges(m.championPage()).set(model::ChampionPage::ItemChanges{q("25.23"), {gamedata::ItemChange{}}});
          },
          std::nullopt},
         {"champion without changes", c::PatchNotes{false},
          [&](TovlinModel& m) {
              withLink(m);
-             m.championPage.mutate([](std::optional<model::ChampionPageData>& p) { p->changes.clear(); });
+             model::test::ChampionPageSeam::loaded(m.championPage()).mutate([](std::optional<model::ChampionPageData>& p) { p->changes.clear(); });
          },
          q("patchNotes: not offered now")},
     });

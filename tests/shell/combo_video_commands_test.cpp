@@ -1,6 +1,7 @@
 // The combo video link on the champion page's build tab: which combos open and which links pass.
 #include "shell/command_dispatch.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "shell/combo_video_link.h"
 
@@ -32,16 +33,16 @@ void ahriBuild(TovlinModel& m, int tab, std::vector<league::Combo> combos) {
     row.pickRate = 0.2;
     m.lanes.set({{q("mid"), {row}}});
     m.page.set(view::Page::champions);
-    m.champion.set(ahri);
-    m.championTab.set(tab);
+    m.championPage().chooseChampion(ahri);
+    m.championPage().chooseTab(tab);
     gamedata::ChampionDetail detail;
     detail.id = static_cast<int>(ahri);
-    m.championPage.set(model::ChampionPageData{ahri, Lang::en, detail, {}, {}});
+    model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{ahri, Lang::en, detail, {}, {}});
     league::Build build;
     build.position = q("mid");
     model::BuildDisplay display;
     display.combos = std::move(combos);
-    m.championBuilt.set(TovlinModel::KeyedBuild{q("103@mid@en"), std::pair{build, display}});
+    model::test::ChampionPageSeam::built(m.championPage()).set(model::ChampionPage::KeyedBuild{q("103@mid@en"), std::pair{build, display}});
 }
 
 std::vector<league::Combo> sixCombos() {

@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -451,40 +452,40 @@ std::vector<Case> cases() {
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
             withAhri(m);
-            m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = true; });
+            model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = true; });
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_EQ(m.champion.get(), 103);
-            EXPECT_EQ(m.championRole.get(), q("mid"));
-            EXPECT_FALSE(m.championBrowse->table);
+            EXPECT_EQ(m.championPage().chosen(), 103);
+            EXPECT_EQ(m.championPage().role(), q("mid"));
+            EXPECT_FALSE(m.championPage().browse().table);
         });
     add("championTab of the mode", c::ChampionTab{3}, champions, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.championTab.get(), 3); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.championPage().tab(), 3); });
     add("championTab of the other mode", c::ChampionTab{5}, champions, q("championTab: not offered now"));
     add("championTab matchups in ARAM", c::ChampionTab{3},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championAram.set(true);
+            model::test::ChampionPageSeam::aram(m.championPage()).set(true);
         },
         q("championTab: not offered now"));
     add("championMode into ARAM from the matchups tab opens the build", c::ChampionMode{true},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championTab.set(3);
+            m.championPage().chooseTab(3);
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_TRUE(m.championAram.get());
-            EXPECT_EQ(m.championTab.get(), 1);
+            EXPECT_TRUE(m.championPage().aram());
+            EXPECT_EQ(m.championPage().tab(), 1);
         });
     add("championMode out of ARAM keeps the skins tab", c::ChampionMode{false},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championAram.set(true);
-            m.championTab.set(2);
+            model::test::ChampionPageSeam::aram(m.championPage()).set(true);
+            m.championPage().chooseTab(2);
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_FALSE(m.championAram.get());
-            EXPECT_EQ(m.championTab.get(), 2);
+            EXPECT_FALSE(m.championPage().aram());
+            EXPECT_EQ(m.championPage().tab(), 2);
         });
     add("championRole", c::ChampionRole{q("mid")}, champions, q("championRole: not offered now"));
     add("championOpponent", c::ChampionOpponent{7}, champions, q("championOpponent: not offered now"));
@@ -495,16 +496,16 @@ std::vector<Case> cases() {
     add("championSkinBack without a shown skin", c::ChampionSkinBack{},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championTab.set(2);
+            m.championPage().chooseTab(2);
         },
         q("championSkinBack: not offered now"));
     add("championSkinBack", c::ChampionSkinBack{},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championTab.set(2);
-            m.championSkinShown.set(4);
+            m.championPage().chooseTab(2);
+            model::test::ChampionPageSeam::skinShown(m.championPage()).set(4);
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.championSkinShown.get(), std::nullopt); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.championPage().skinShown(), std::nullopt); });
     add("browse off the champions page", c::Browse{browse::Clear{}}, nothing, q("browse: not offered now"));
     add("browse sort outside the table", c::Browse{browse::Sort{model::ChampionBrowse::Sort::win}}, champions,
         q("browse: not offered now"));
@@ -512,41 +513,41 @@ std::vector<Case> cases() {
     add("browse sort on the same column flips it", c::Browse{browse::Sort{model::ChampionBrowse::Sort::tier}},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = true; });
+            model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = true; });
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.championBrowse->ascending); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.championPage().browse().ascending); });
     add("browse sort on a new column ascends", c::Browse{browse::Sort{model::ChampionBrowse::Sort::win}},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championBrowse.mutate([](model::ChampionBrowse& b) {
+            model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
                 b.table = true;
                 b.ascending = false;
             });
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_TRUE(m.championBrowse->ascending);
-            EXPECT_EQ(m.championBrowse->sort, model::ChampionBrowse::Sort::win);
+            EXPECT_TRUE(m.championPage().browse().ascending);
+            EXPECT_EQ(m.championPage().browse().sort, model::ChampionBrowse::Sort::win);
         });
     add("browse grid leaves the table", c::Browse{browse::Grid{}},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championBrowse.mutate([](model::ChampionBrowse& b) { b.table = true; });
+            model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = true; });
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_TRUE(m.championBrowse->grid);
-            EXPECT_FALSE(m.championBrowse->table);
+            EXPECT_TRUE(m.championPage().browse().grid);
+            EXPECT_FALSE(m.championPage().browse().table);
         });
     add("browse role on and search", c::Browse{browse::Role{q("Mage"), true}}, champions, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.championBrowse->roles, std::set<QString>{q("Mage")}); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.championPage().browse().roles, std::set<QString>{q("Mage")}); });
     add("browse search lives beside the browser", c::Browse{browse::Search{q("ah")}}, champions, std::nullopt,
         [](auto&, TovlinModel& m) {
-            EXPECT_EQ(m.championSearch.get(), q("ah"));
-            EXPECT_EQ(m.championBrowse.get(), model::ChampionBrowse{});
+            EXPECT_EQ(m.championPage().search(), q("ah"));
+            EXPECT_EQ(m.championPage().browse(), model::ChampionBrowse{});
         });
     add("browse clear keeps position, grouping and grid", c::Browse{browse::Clear{}},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
-            m.championBrowse.mutate([](model::ChampionBrowse& b) {
+            model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
                 b.position = q("top");
                 b.grouping = model::ChampionBrowse::Grouping::role;
                 b.grid = true;
@@ -561,7 +562,7 @@ std::vector<Case> cases() {
             kept.position = q("top");
             kept.grouping = model::ChampionBrowse::Grouping::role;
             kept.grid = true;
-            EXPECT_EQ(m.championBrowse.get(), kept);
+            EXPECT_EQ(m.championPage().browse(), kept);
         });
     return t;
 }

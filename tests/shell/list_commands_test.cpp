@@ -1,6 +1,7 @@
 // The pick-list and ban-list edits, from the lobby plan's editor and from the champions page.
 #include "shell/command_dispatch.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -136,7 +137,7 @@ TEST_F(ListCommands, TheChampionsPageAddsAndRemovesOnItsLanes) {
     m->page.set(view::Page::champions);
     model::ChampionBrowse browse;
     browse.position = q("mid");
-    m->championBrowse.set(browse);
+    model::test::ChampionPageSeam::browse(m->championPage()).set(browse);
     EXPECT_EQ(run({q("mid"), list::Search{q("ah")}}), q("list: not offered now"));
     EXPECT_EQ(run({q("mid"), list::Move{103, list::Direction::down}}), q("list: not offered now"));
     EXPECT_EQ(run({q("mid"), list::Add{}}), q("list: not offered now"));

@@ -2,6 +2,7 @@
 // editor, dispatched against a model wired to the League client stand-in.
 #include "shell/command_dispatch.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -332,15 +333,15 @@ TEST_F(LiveCommands, BreakHideHidesTheHintUntilTomorrow) {
 }
 
 TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
-    m->buildKept.set(TovlinModel::BuildKept{q("mid"), std::nullopt, {}});
-    m->championRecords.set(TovlinModel::ChampionRecords{103, {}});
+    model::test::ChampionPageSeam::buildKept(m->championPage()).set(model::ChampionPage::BuildKept{q("mid"), std::nullopt, {}});
+    model::test::ChampionPageSeam::records(m->championPage()).set(model::ChampionPage::ChampionRecords{103, {}});
 
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now"));
     m->preview = true;
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now")) << "the page is checked first";
     m->page.set(view::Page::settings);
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not in a preview"));
-    EXPECT_TRUE(m->buildKept->has_value()) << "a refusal changes nothing";
+    EXPECT_TRUE(m->championPage().buildKept().has_value()) << "a refusal changes nothing";
 
     m->preview = false;
     m->eraseFailed.set(true);
@@ -350,8 +351,8 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
     EXPECT_FALSE(m->eraseFailed.get());
     ASSERT_TRUE(m->stored->has_value());
     EXPECT_EQ(m->stored.get()->games, 0);
-    EXPECT_FALSE(m->buildKept->has_value());
-    EXPECT_FALSE(m->championRecords->has_value());
+    EXPECT_FALSE(m->championPage().buildKept().has_value());
+    EXPECT_FALSE(m->championPage().records().has_value());
 }
 
 TEST(EraseCommand, WithoutAStoreTheEraseIsNotOffered) {

@@ -3,6 +3,7 @@
 // leaving the page forgets; and the build page's detail and lane summary.
 #include "shell/page_duties.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -58,146 +59,146 @@ struct ChampionPageLoads : testing::Test {
     void pageOf(std::int64_t id) {
         gamedata::ChampionDetail detail;
         detail.id = static_cast<int>(id);
-        m.championPage.set(model::ChampionPageData{id, m.settings().lang(), detail, {}, {}});
+        model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{id, m.settings().lang(), detail, {}, {}});
     }
 };
 
 TEST_F(ChampionPageLoads, OneAskPerChampionAndLanguageAndAMissingPageIsAskedAgainEveryTenSeconds) {
-    m.champion.set(aatrox);
+    m.championPage().chooseChampion(aatrox);
     round();
-    ASSERT_TRUE(duties.pageAsk());
-    EXPECT_EQ(duties.pageAsk()->key, q("266@en"));
-    const TaskHandle first = duties.pageTask();
+    ASSERT_TRUE(m.championPage().pageAsk());
+    EXPECT_EQ(m.championPage().pageAsk()->key, q("266@en"));
+    const TaskHandle first = m.championPage().pageTask();
     ASSERT_FALSE(first.isEmpty());
     round();
-    EXPECT_EQ(duties.pageTask(), first) << "nothing more while the ask is pending";
+    EXPECT_EQ(m.championPage().pageTask(), first) << "nothing more while the ask is pending";
 
-    ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
-    ASSERT_TRUE(m.championPage.get());
-    EXPECT_FALSE(m.championPage.get()->detail) << "the static data have no detail of his";
-    EXPECT_TRUE(askNeedsRetry(m, *duties.pageAsk()));
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
+    ASSERT_TRUE(m.championPage().loaded());
+    EXPECT_FALSE(m.championPage().loaded()->detail) << "the static data have no detail of his";
+    EXPECT_TRUE(m.championPage().askNeedsRetry(*m.championPage().pageAsk()));
     EXPECT_EQ(detailReads(rig.staticData.server, "Aatrox.json"), 1);
 
     const milliseconds longest{5000};
     EXPECT_EQ(duties.nextDue(longest), longest);
     rig.advance(milliseconds(7000));
     EXPECT_EQ(duties.nextDue(longest), milliseconds(3000)) << "the sender wakes when the retry falls due";
-    const std::shared_ptr<PageAsk> asked = duties.pageAsk();
+    const std::shared_ptr<model::ChampionPage::PageAsk> asked = m.championPage().pageAsk();
     round();
-    EXPECT_EQ(duties.pageAsk(), asked) << "not yet ten seconds";
+    EXPECT_EQ(m.championPage().pageAsk(), asked) << "not yet ten seconds";
 
     rig.advance(milliseconds(3000));
     round();
-    ASSERT_NE(duties.pageAsk(), asked);
-    EXPECT_EQ(duties.pageAsk()->key, q("266@en"));
-    EXPECT_NE(duties.pageTask(), first);
-    ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
+    ASSERT_NE(m.championPage().pageAsk(), asked);
+    EXPECT_EQ(m.championPage().pageAsk()->key, q("266@en"));
+    EXPECT_NE(m.championPage().pageTask(), first);
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
     EXPECT_EQ(detailReads(rig.staticData.server, "Aatrox.json"), 2);
 
     // A page that came with its detail is not asked again.
-    m.champion.set(annie);
+    m.championPage().chooseChampion(annie);
     round();
-    ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
-    ASSERT_TRUE(m.championPage.get());
-    EXPECT_EQ(m.championPage.get()->id, annie);
-    EXPECT_TRUE(m.championPage.get()->detail);
-    EXPECT_FALSE(askNeedsRetry(m, *duties.pageAsk()));
-    const std::shared_ptr<PageAsk> answered = duties.pageAsk();
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
+    ASSERT_TRUE(m.championPage().loaded());
+    EXPECT_EQ(m.championPage().loaded()->id, annie);
+    EXPECT_TRUE(m.championPage().loaded()->detail);
+    EXPECT_FALSE(m.championPage().askNeedsRetry(*m.championPage().pageAsk()));
+    const std::shared_ptr<model::ChampionPage::PageAsk> answered = m.championPage().pageAsk();
     rig.advance(milliseconds(20000));
     EXPECT_EQ(duties.nextDue(longest), longest);
     round();
-    EXPECT_EQ(duties.pageAsk(), answered);
+    EXPECT_EQ(m.championPage().pageAsk(), answered);
 }
 
 TEST_F(ChampionPageLoads, ANewLanguageAsksAtOnceAndCancelsTheOldLoad) {
     round();
-    ASSERT_TRUE(m.champion.get()) << "the shown champion becomes the chosen one";
-    m.champion.set(annie);
+    ASSERT_TRUE(m.championPage().chosen()) << "the shown champion becomes the chosen one";
+    m.championPage().chooseChampion(annie);
     round();
-    ASSERT_EQ(duties.pageAsk()->key, q("1@en"));
-    const TaskHandle english = duties.pageTask();
+    ASSERT_EQ(m.championPage().pageAsk()->key, q("1@en"));
+    const TaskHandle english = m.championPage().pageTask();
 
     m.settings().setLang(Lang::hu);
     round();
-    EXPECT_EQ(duties.pageAsk()->key, q("1@hu"));
+    EXPECT_EQ(m.championPage().pageAsk()->key, q("1@hu"));
     EXPECT_TRUE(english.isCancelled());
-    ASSERT_TRUE(spinUntil([&] { return duties.pageAsk()->done; }));
-    ASSERT_TRUE(m.championPage.get());
-    EXPECT_EQ(m.championPage.get()->lang, Lang::hu);
-    EXPECT_TRUE(m.championPage.get()->detail);
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().pageAsk()->done; }));
+    ASSERT_TRUE(m.championPage().loaded());
+    EXPECT_EQ(m.championPage().loaded()->lang, Lang::hu);
+    EXPECT_TRUE(m.championPage().loaded()->detail);
 }
 
 TEST_F(ChampionPageLoads, OffThePageTheAskStaysAndNothingIsAsked) {
-    m.champion.set(annie);
+    m.championPage().chooseChampion(annie);
     round();
-    const std::shared_ptr<PageAsk> asked = duties.pageAsk();
+    const std::shared_ptr<model::ChampionPage::PageAsk> asked = m.championPage().pageAsk();
     m.page.set(view::Page::live);
-    m.champion.set(ahri);
+    m.championPage().chooseChampion(ahri);
     round();
-    EXPECT_EQ(duties.pageAsk(), asked);
-    EXPECT_FALSE(duties.pageTask().isCancelled());
+    EXPECT_EQ(m.championPage().pageAsk(), asked);
+    EXPECT_FALSE(m.championPage().pageTask().isCancelled());
 }
 
 TEST_F(ChampionPageLoads, TheRecordsSkinsAndAugmentsTabsLoadForTheShownChampion) {
-    m.champion.set(annie);
+    m.championPage().chooseChampion(annie);
     round();  // the page ask
     pageOf(annie);
-    m.championTab.set(3);
+    m.championPage().chooseTab(3);
     round();
-    EXPECT_EQ(duties.recordsLoad().key(), annie);
-    EXPECT_FALSE(duties.skinsLoad().key());
-    const TaskHandle records = duties.recordsLoad().task();
+    EXPECT_EQ(m.championPage().recordsLoad().key(), annie);
+    EXPECT_FALSE(m.championPage().skinsLoad().key());
+    const TaskHandle records = m.championPage().recordsLoad().task();
     round();
-    EXPECT_EQ(duties.recordsLoad().task(), records) << "the same champion loads nothing again";
+    EXPECT_EQ(m.championPage().recordsLoad().task(), records) << "the same champion loads nothing again";
 
-    m.championTab.set(2);
+    m.championPage().chooseTab(2);
     round();
-    EXPECT_FALSE(duties.recordsLoad().key()) << "leaving the tab forgets it";
-    EXPECT_EQ(duties.skinsLoad().key(), annie);
-    ASSERT_TRUE(spinUntil([&] { return duties.skinsLoad().task().isFinished(); }));
-    EXPECT_TRUE(m.championInventory->empty()) << "no client: no skins";
+    EXPECT_FALSE(m.championPage().recordsLoad().key()) << "leaving the tab forgets it";
+    EXPECT_EQ(m.championPage().skinsLoad().key(), annie);
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().skinsLoad().task().isFinished(); }));
+    EXPECT_TRUE(m.championPage().inventory().empty()) << "no client: no skins";
 
-    m.championAram.set(true);
-    m.championTab.set(5);
+    model::test::ChampionPageSeam::aram(m.championPage()).set(true);
+    m.championPage().chooseTab(5);
     round();
-    EXPECT_EQ(duties.augmentsLoad().key(), q("1@en"));
-    EXPECT_FALSE(duties.skinsLoad().key());
+    EXPECT_EQ(m.championPage().augmentsLoad().key(), q("1@en"));
+    EXPECT_FALSE(m.championPage().skinsLoad().key());
 
     // Held already for that champion and language: the key moves but nothing loads.
-    m.championTab.set(1);
+    m.championPage().chooseTab(1);
     round();
-    EXPECT_FALSE(duties.augmentsLoad().key());
-    m.championAugmentRanks.set(TovlinModel::AugmentRanks{annie, Lang::en, std::vector<opgg::AramAugment>{}});
-    m.championItemChanges.set(std::optional<TovlinModel::ItemChanges>(TovlinModel::ItemChanges{q("25.24"), {}}));
-    m.championTab.set(5);
+    EXPECT_FALSE(m.championPage().augmentsLoad().key());
+    model::test::ChampionPageSeam::augmentRanks(m.championPage()).set(model::ChampionPage::AugmentRanks{annie, Lang::en, std::vector<opgg::AramAugment>{}});
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional<model::ChampionPage::ItemChanges>(model::ChampionPage::ItemChanges{q("25.24"), {}}));
+    m.championPage().chooseTab(5);
     round();
-    EXPECT_EQ(duties.augmentsLoad().key(), q("1@en"));
-    EXPECT_TRUE(duties.augmentsLoad().task().isEmpty());
+    EXPECT_EQ(m.championPage().augmentsLoad().key(), q("1@en"));
+    EXPECT_TRUE(m.championPage().augmentsLoad().task().isEmpty());
 
     // Without a page in the settings' language no tab loads.
     m.settings().setLang(Lang::hu);
     round();
-    EXPECT_FALSE(duties.augmentsLoad().key());
+    EXPECT_FALSE(m.championPage().augmentsLoad().key());
 }
 
 TEST_F(ChampionPageLoads, LeavingThePageForgetsTheFailedLoadsAndKeepsTheOthers) {
-    m.champion.set(annie);
-    m.championBuilt.set(TovlinModel::KeyedBuild{q("1@mid@en"), std::nullopt});
-    m.championPartners.set(TovlinModel::KeyedSynergies{q("1@mid@top@en"), std::vector<league::Synergy>{}});
-    m.championAugmentRanks.set(TovlinModel::AugmentRanks{annie, Lang::en, std::nullopt});
-    m.championItemChanges.set(std::optional<TovlinModel::ItemChanges>(TovlinModel::ItemChanges{q("25.24"), {}}));
-    m.championSkin.set(2);
+    m.championPage().chooseChampion(annie);
+    model::test::ChampionPageSeam::built(m.championPage()).set(model::ChampionPage::KeyedBuild{q("1@mid@en"), std::nullopt});
+    model::test::ChampionPageSeam::partners(m.championPage()).set(model::ChampionPage::KeyedSynergies{q("1@mid@top@en"), std::vector<league::Synergy>{}});
+    model::test::ChampionPageSeam::augmentRanks(m.championPage()).set(model::ChampionPage::AugmentRanks{annie, Lang::en, std::nullopt});
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional<model::ChampionPage::ItemChanges>(model::ChampionPage::ItemChanges{q("25.24"), {}}));
+    model::test::ChampionPageSeam::skin(m.championPage()).set(2);
     round();
-    EXPECT_TRUE(m.championBuilt.get()) << "still on the page";
-    EXPECT_EQ(m.championSkin.get(), 2);
+    EXPECT_TRUE(m.championPage().built()) << "still on the page";
+    EXPECT_EQ(m.championPage().skin(), 2);
 
     m.page.set(view::Page::profile);
     round();
-    EXPECT_FALSE(m.championBuilt.get()) << "a failed build is asked again on return";
-    EXPECT_FALSE(m.championAugmentRanks.get());
-    EXPECT_TRUE(m.championPartners.get()) << "loaded data stay for a later return";
-    EXPECT_TRUE(m.championItemChanges.get());
-    EXPECT_EQ(m.championSkin.get(), std::nullopt);
+    EXPECT_FALSE(m.championPage().built()) << "a failed build is asked again on return";
+    EXPECT_FALSE(m.championPage().augmentRanks());
+    EXPECT_TRUE(m.championPage().partners()) << "loaded data stay for a later return";
+    EXPECT_TRUE(m.championPage().itemChanges());
+    EXPECT_EQ(m.championPage().skin(), std::nullopt);
 }
 
 // The matchups tab of Annie in mid with a loaded build whose counters name three opponents.
@@ -208,11 +209,11 @@ struct MatchupGuideLoads : ChampionPageLoads {
         annieMid.name = q("Annie");
         annieMid.pickRate = 5.0;
         m.lanes.set({{q("mid"), {annieMid}}});
-        m.champion.set(annie);
+        m.championPage().chooseChampion(annie);
         round();
         pageOf(annie);
-        m.championTab.set(3);
-        ASSERT_EQ(m.championBuildKey(), q("1@mid@en"));
+        m.championPage().chooseTab(3);
+        ASSERT_EQ(m.championPage().championBuildKey(), q("1@mid@en"));
         league::Build build;
         build.champion = q("annie");
         build.position = q("mid");
@@ -225,7 +226,7 @@ struct MatchupGuideLoads : ChampionPageLoads {
             c.wins = games / 2;
             build.counters.push_back(c);
         }
-        m.championBuilt.set(TovlinModel::KeyedBuild{q("1@mid@en"), std::pair{build, model::BuildDisplay{}}});
+        model::test::ChampionPageSeam::built(m.championPage()).set(model::ChampionPage::KeyedBuild{q("1@mid@en"), std::pair{build, model::BuildDisplay{}}});
         const std::string guide = tovlin::test::fixture(q("opgg/matchup_ahri_zed.json")).toStdString();
         rig.mcp.onTool([guide](const json::Json& message) {
             return FakeMcpServer::toolText(message["id"].get<std::int64_t>(), guide);
@@ -235,40 +236,40 @@ struct MatchupGuideLoads : ChampionPageLoads {
 
 TEST_F(MatchupGuideLoads, TheDefaultOpponentLoadsAtOnceAndItsCountersBecomeTheTable) {
     round();
-    EXPECT_EQ(duties.guideLoad().key(), q("1@mid@en@103")) << "the opponent with the most games";
-    ASSERT_TRUE(spinUntil([&] { return m.championGuide.get().has_value(); }));
-    EXPECT_EQ(m.championGuide.get()->key, q("1@mid@en@103"));
+    EXPECT_EQ(m.championPage().guideLoad().key(), q("1@mid@en@103")) << "the opponent with the most games";
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().guide().has_value(); }));
+    EXPECT_EQ(m.championPage().guide()->key, q("1@mid@en@103"));
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 1);
     round();
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 1) << "held for its key";
-    ASSERT_TRUE(m.championGuide.get()->value);
-    ASSERT_FALSE(m.championGuide.get()->value->first.counters.empty());
-    ASSERT_TRUE(m.championGuideTable.get());
-    EXPECT_EQ(m.championGuideTable.get()->key, q("1@mid@en")) << "kept under the build's key";
-    EXPECT_EQ(m.championGuideTable.get()->rows, m.championGuide.get()->value->first.counters);
+    ASSERT_TRUE(m.championPage().guide()->value);
+    ASSERT_FALSE(m.championPage().guide()->value->first.counters.empty());
+    ASSERT_TRUE(m.championPage().guideTable());
+    EXPECT_EQ(m.championPage().guideTable()->key, q("1@mid@en")) << "kept under the build's key";
+    EXPECT_EQ(m.championPage().guideTable()->rows, m.championPage().guide()->value->first.counters);
 }
 
 TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
-    m.championOpponent.set(ahri);
+    m.championPage().chooseOpponent(ahri);
     round();
     rig.advance(milliseconds(100));
-    m.championOpponent.set(zed);
+    m.championPage().chooseOpponent(zed);
     round();
-    const TaskHandle second = duties.guideLoad().task();
+    const TaskHandle second = m.championPage().guideLoad().task();
     rig.advance(milliseconds(100));
-    m.championOpponent.set(84);
+    m.championPage().chooseOpponent(84);
     round();
     EXPECT_TRUE(second.isCancelled());
-    EXPECT_EQ(duties.guideLoad().key(), q("1@mid@en@84"));
+    EXPECT_EQ(m.championPage().guideLoad().key(), q("1@mid@en@84"));
 
     rig.advance(milliseconds(299));
     tovlin::test::drainEvents();
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 0) << "still pausing";
     rig.advance(milliseconds(1));
-    ASSERT_TRUE(spinUntil([&] { return duties.guideLoad().task().isFinished(); }));
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().guideLoad().task().isFinished(); }));
     EXPECT_EQ(toolCalls(rig.mcp, "lol_get_lane_matchup_guide"), 1);
-    ASSERT_TRUE(m.championGuide.get());
-    EXPECT_EQ(m.championGuide.get()->key, q("1@mid@en@84"));
+    ASSERT_TRUE(m.championPage().guide());
+    EXPECT_EQ(m.championPage().guide()->key, q("1@mid@en@84"));
 }
 
 TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
@@ -278,8 +279,8 @@ TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     m.current().unsupported.set(false);
     m.manualStep.set(view::Step::build);
     round();
-    EXPECT_FALSE(duties.buildDetailLoad().key()) << "no build shown";
-    EXPECT_FALSE(duties.buildKeptLoad().key());
+    EXPECT_FALSE(m.championPage().buildDetailLoad().key()) << "no build shown";
+    EXPECT_FALSE(m.championPage().buildKeptLoad().key());
 
     client::MyPick pick{annie, q("mid"), 1, 1, false};
     m.current().pick.set(pick);
@@ -289,18 +290,18 @@ TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     build.position = q("mid");
     m.current().build.set(build);
     round();
-    EXPECT_EQ(duties.buildDetailLoad().key(), q("1@en"));
-    EXPECT_EQ(duties.buildKeptLoad().key(), q("mid"));
-    ASSERT_TRUE(spinUntil([&] { return m.buildDetail.get() && m.buildKept.get(); }));
-    EXPECT_EQ(m.buildDetail.get()->id, annie);
-    EXPECT_TRUE(m.buildDetail.get()->detail);
-    EXPECT_EQ(m.buildKept.get()->lane, q("mid"));
+    EXPECT_EQ(m.championPage().buildDetailLoad().key(), q("1@en"));
+    EXPECT_EQ(m.championPage().buildKeptLoad().key(), q("mid"));
+    ASSERT_TRUE(spinUntil([&] { return m.championPage().buildDetail() && m.championPage().buildKept(); }));
+    EXPECT_EQ(m.championPage().buildDetail()->id, annie);
+    EXPECT_TRUE(m.championPage().buildDetail()->detail);
+    EXPECT_EQ(m.championPage().buildKept()->lane, q("mid"));
 
     // Off the build page the detail's key stays as it was; the lane summary's goes.
     m.manualStep.set(view::Step::lobby);
     round();
-    EXPECT_EQ(duties.buildDetailLoad().key(), q("1@en"));
-    EXPECT_FALSE(duties.buildKeptLoad().key());
+    EXPECT_EQ(m.championPage().buildDetailLoad().key(), q("1@en"));
+    EXPECT_FALSE(m.championPage().buildKeptLoad().key());
 }
 
 }  // namespace

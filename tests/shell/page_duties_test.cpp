@@ -3,6 +3,7 @@
 // load following its key; and where the sender runs them in its round.
 #include "shell/page_duties.h"
 
+#include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -88,27 +89,27 @@ TEST_F(PageDutiesTest, TheAutomaticallyOpenedGameLastsWhileTheMatchesTabShows) {
 
 TEST_F(PageDutiesTest, LeavingTheChampionsPageDropsItsData) {
     const auto fill = [this] {
-        m->championPartners.set(TovlinModel::KeyedSynergies{QStringLiteral("103@mid"), std::nullopt});
-        m->championAugmentRanks.set(TovlinModel::AugmentRanks{103, Lang::en, std::nullopt});
-        m->championItemChanges.set(std::optional<TovlinModel::ItemChanges>());
-        m->championSkin.set(2);
+        model::test::ChampionPageSeam::partners(m->championPage()).set(model::ChampionPage::KeyedSynergies{QStringLiteral("103@mid"), std::nullopt});
+        model::test::ChampionPageSeam::augmentRanks(m->championPage()).set(model::ChampionPage::AugmentRanks{103, Lang::en, std::nullopt});
+        model::test::ChampionPageSeam::itemChanges(m->championPage()).set(std::optional<model::ChampionPage::ItemChanges>());
+        model::test::ChampionPageSeam::skin(m->championPage()).set(2);
     };
     m->page.set(view::Page::champions);
     fill();
     afterSnapshot();
-    EXPECT_TRUE(m->championPartners->has_value()) << "still shown";
-    EXPECT_EQ(m->championSkin.get(), 2);
+    EXPECT_TRUE(m->championPage().partners().has_value()) << "still shown";
+    EXPECT_EQ(m->championPage().skin(), 2);
 
     m->page.set(view::Page::live);
     afterSnapshot();
-    EXPECT_FALSE(m->championPartners->has_value());
-    EXPECT_FALSE(m->championAugmentRanks->has_value());
-    EXPECT_FALSE(m->championItemChanges->has_value());
-    EXPECT_EQ(m->championSkin.get(), std::nullopt);
+    EXPECT_FALSE(m->championPage().partners().has_value());
+    EXPECT_FALSE(m->championPage().augmentRanks().has_value());
+    EXPECT_FALSE(m->championPage().itemChanges().has_value());
+    EXPECT_EQ(m->championPage().skin(), std::nullopt);
 
     fill();  // loaded elsewhere while the page is away: dropped again in the next round
     afterSnapshot();
-    EXPECT_FALSE(m->championPartners->has_value());
+    EXPECT_FALSE(m->championPage().partners().has_value());
 }
 
 TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {

@@ -1,6 +1,7 @@
 #include "shell/shell_frame.h"
 
 #include "foundation/l10n.h"
+#include "model/champion_page_seam.h"
 #include "model/phase_groups.h"
 #include "model/record_limit.h"
 #include "shell/shell_texts.h"
@@ -245,19 +246,19 @@ TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
     model().page.set(view::Page::champions);
     EXPECT_FALSE(shellFrame(model()).crumb);
     EXPECT_FALSE(shellFrame(model()).sources);
-    model().champion.set(103);
+    model().championPage().chooseChampion(103);
     model::ChampionBrowse browse;
     browse.table = true;
     browse.position = QStringLiteral("jungle");
-    model().championBrowse.set(browse);
+    model::test::ChampionPageSeam::browse(model().championPage()).set(browse);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.crumb, "Table · Jungle");
     EXPECT_EQ(s.sources, "patch 24.1 · OP.GG · Data Dragon");
     browse.position.reset();
-    model().championBrowse.set(browse);
+    model::test::ChampionPageSeam::browse(model().championPage()).set(browse);
     EXPECT_EQ(shellFrame(model()).crumb, "Table · Mid");  // the meta lane
     browse.table = false;
-    model().championBrowse.set(browse);
+    model::test::ChampionPageSeam::browse(model().championPage()).set(browse);
     EXPECT_EQ(shellFrame(model()).crumb, model().championName(103).toStdString());
 }
 
@@ -266,7 +267,7 @@ TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
 TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
     model().phase.set(model::phases::lobby);
     model().page.set(view::Page::champions);
-    model().champion.set(103);
+    model().championPage().chooseChampion(103);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.sources, "patch 24.1 · OP.GG · Data Dragon");
     EXPECT_EQ(s.queue, "patch 24.1");

@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-namespace tovlin::shell {
+namespace tovlin::model {
 
 template <class Key>
 class KeyedLoad {
@@ -32,4 +32,4 @@ private:
     TaskHandle m_task;
 };
 
-}  // namespace tovlin::shell
+}  // namespace tovlin::model

@@ -1,0 +1,41 @@
+// The champion page's reads of the model, answered by the model over its own state.
+#include "model/model_champion_reads.h"
+
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public ChampionPageReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] view::Page page() const override { return m_model.page.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] const Match& match() const override { return m_model.current(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
+    [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const override {
+        return m_model.championIdsMatching(search);
+    }
+    [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(
+        std::int64_t championId) const override {
+        return m_model.championMetaLanes(championId);
+    }
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    QCoro::Task<CoachGamesSummary> recentCoachGames(QString position) override {
+        return m_model.recentCoachGames(std::move(position));
+    }
+    [[nodiscard]] bool opensLinks() const override { return static_cast<bool>(m_model.functions.openLink); }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<ChampionPageReads> championPageReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

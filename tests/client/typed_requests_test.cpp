@@ -21,13 +21,15 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tovlin::client {
 namespace {
 
-using Run = QCoro::Task<QString> (*)(LCUClient);
+// Kept in the tables, so each coroutine's closure outlives its run.
+using Run = std::function<QCoro::Task<QString>(LCUClient)>;
 
 QString ids(const std::vector<std::int64_t>& list) {
     QStringList out;
@@ -200,7 +202,7 @@ TEST_F(TypedRequests, RefusedMalformedAndNullAnswersReachTheCaller) {
         EXPECT_EQ(http->body(), QStringLiteral(R"({"message":"gone"})"));
 
         // Text that is not JSON, and JSON of the wrong shape, are decoding failures.
-        for (const QByteArray body : {QByteArray(R"({"cut":)"), QByteArray("true")}) {
+        for (const QByteArray& body : {QByteArray(R"({"cut":)"), QByteArray("true")}) {
             SCOPED_TRACE(body.toStdString());
             fake.route("GET", read.target, test::HttpAnswer::json(body));
             outcome = test::runTask(test::caught(read.run(client)));
@@ -235,7 +237,7 @@ TEST_F(TypedRequests, WritesSendTheirMethodPathAndBody) {
         const char* name;
         QByteArray method;
         QByteArray target;
-        QCoro::Task<> (*run)(Applier);
+        std::function<QCoro::Task<>(Applier)> run;
         QByteArray body;
     };
     const std::vector<Write> table{

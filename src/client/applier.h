@@ -1,5 +1,6 @@
 // The one writer into the League client: rune pages, the item set, champion hovers and locks,
-// bench swaps, swap answers, honor votes, replay requests and quick-play slots. Made for one
+// summoner spells, bench swaps, swap answers, honor votes, replay requests, quick-play slots,
+// the ready-check answer, play-again and reconnect. Made for one
 // write and kept no longer; it keeps no state and logs nothing (its callers do). Every request
 // goes through `lcu`; every failure reaches the caller unchanged.
 #pragma once
@@ -121,6 +122,10 @@ struct Applier {
     [[nodiscard]] QCoro::Task<> sendHonor(QString puuid) const;
     [[nodiscard]] QCoro::Task<> replay(std::int64_t gameId, bool watch) const;
     [[nodiscard]] QCoro::Task<> setPlayerSlots(std::vector<Lobby::Slot> slots) const;
+    [[nodiscard]] QCoro::Task<> setSpells(std::int64_t spell1Id, std::int64_t spell2Id) const;
+    [[nodiscard]] QCoro::Task<> acceptReadyCheck() const;
+    [[nodiscard]] QCoro::Task<> playAgain() const;
+    [[nodiscard]] QCoro::Task<> reconnect() const;
 };
 
 // The client document with the system's earlier sets for the new set's champions dropped and

@@ -1,6 +1,8 @@
 #include "client/applier.h"
 
 #include "client/client_path.h"
+#include "client/lobby_requests.h"
+#include "client/payload_decoders.h"
 
 namespace tovlin::client {
 
@@ -16,7 +18,7 @@ QCoro::Task<> send(LCUClient lcu, QByteArray method, QString path, std::optional
     co_await lcu.request(std::move(method), std::move(path), std::move(body));
 }
 
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session/");
+const QString sessionPath = LCUEvents::champSelectPath + QLatin1Char('/');
 
 }  // namespace
 
@@ -52,8 +54,24 @@ QCoro::Task<> Applier::replay(std::int64_t gameId, bool watch) const {
 }
 
 QCoro::Task<> Applier::setPlayerSlots(std::vector<Lobby::Slot> slots) const {
-    return send(lcu, QByteArrayLiteral("PUT"), QStringLiteral("/lol-lobby/v1/lobby/members/localMember/player-slots"),
-                bodyOf(slots));
+    return send(lcu, QByteArrayLiteral("PUT"), LobbyRequests::playerSlotsPath, bodyOf(slots));
+}
+
+QCoro::Task<> Applier::setSpells(std::int64_t spell1Id, std::int64_t spell2Id) const {
+    return send(lcu, QByteArrayLiteral("PATCH"), sessionPath + QStringLiteral("my-selection"),
+                bodyOf(Spells{spell1Id, spell2Id}));
+}
+
+QCoro::Task<> Applier::acceptReadyCheck() const {
+    return send(lcu, QByteArrayLiteral("POST"), LCUEvents::readyCheckPath + QStringLiteral("/accept"), std::nullopt);
+}
+
+QCoro::Task<> Applier::playAgain() const {
+    return send(lcu, QByteArrayLiteral("POST"), QStringLiteral("/lol-lobby/v2/play-again"), std::nullopt);
+}
+
+QCoro::Task<> Applier::reconnect() const {
+    return send(lcu, QByteArrayLiteral("POST"), QStringLiteral("/lol-gameflow/v1/reconnect"), std::nullopt);
 }
 
 }  // namespace tovlin::client

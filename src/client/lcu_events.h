@@ -48,4 +48,14 @@ struct Event {
 // request, for a path that is not watched; otherwise the request's or the decoder's failure.
 [[nodiscard]] QCoro::Task<Payload> fetch(LCUClient client, QString path);
 
+// GET of a watched path decoded as T (an optional T takes a null answer as nothing), for a
+// reader that has no pushed value of it. LCUError::badResponse, without a request, for a path
+// that is not watched; otherwise the request's failures or json::DecodeError.
+template <class T>
+[[nodiscard]] QCoro::Task<T> read(LCUClient client, QString path) {
+    if (!watchedPath(QStringView(path))) throw LCUError::badResponse();
+    T value = co_await client.get<T>(std::move(path));
+    co_return value;
+}
+
 }  // namespace tovlin::client::LCUEvents

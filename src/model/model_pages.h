@@ -2,6 +2,7 @@
 // list; their loaders and builders fill them.
 #pragma once
 
+#include "client/replay_state.h"
 #include "foundation/lang.h"
 #include "gamedata/champion_detail.h"
 #include "gamedata/patch_changes.h"
@@ -134,7 +135,7 @@ struct MatchesView {
     enum class DetailTab { overview, rating, damage };
     std::optional<records::MatchDetail> detail;           // once loaded
     bool failed = false;                                  // loading the detail gave nothing
-    std::optional<records::history::ReplayState> replay;  // none: no client or the read failed
+    std::optional<client::ReplayState> replay;  // none: no client or the read failed
     DetailTab detailTab = DetailTab::overview;
     std::optional<OpenExtras> extras;
     bool lpWeek = true;  // the LP chart shows a week, else a day

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/champ_select_requests.h"
 #include "client/flash_order.h"
 #include "foundation/characters.h"
 #include "foundation/log.h"
@@ -16,8 +17,6 @@ namespace tovlin::model {
 
 namespace {
 
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
-const QString selectionPath = QStringLiteral("/lol-champ-select/v1/session/my-selection");
 constexpr qsizetype pageNameLength = 25;
 
 QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -28,11 +27,6 @@ std::optional<std::pair<std::int64_t, std::int64_t>> spellsOf(const client::Cham
         if (member.cellId == session.localPlayerCellId)
             return std::pair{member.spell1Id.value_or(0), member.spell2Id.value_or(0)};
     return std::nullopt;
-}
-
-QByteArray spellsBody(std::int64_t first, std::int64_t second) {
-    const std::string text = json::encodeText(client::Applier::Spells{first, second});
-    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -94,10 +88,11 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
             }
             if (const auto pair = client::spellsInFlashOrder(build->spellIds, options.flashKey())) {
                 // What the client holds now, not what it held when the run began.
-                const auto session = co_await client.get<client::ChampSelectSnapshot>(sessionPath);
+                const auto session = co_await client::ChampSelectRequests::session(client);
                 if (!alive) co_return;
                 if (spellsOf(session) != pair) {
-                    co_await client.request(QByteArrayLiteral("PATCH"), selectionPath, spellsBody(pair->first, pair->second));
+                    const client::Applier applier{client};
+                    co_await applier.setSpells(pair->first, pair->second);
                     if (!alive) co_return;
                 }
             }

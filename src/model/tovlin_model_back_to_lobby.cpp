@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/gameflow_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -28,8 +29,11 @@ QCoro::Task<bool> TovlinModel::backToLobby() {
     QString now;
     std::exception_ptr failure;
     try {
-        now = co_await client.get<QString>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
-        if (phases::isEndPhase(now)) co_await client.request(QByteArrayLiteral("POST"), QStringLiteral("/lol-lobby/v2/play-again"));
+        now = co_await client::GameflowRequests::phase(client);
+        if (phases::isEndPhase(now)) {
+            const client::Applier applier{client};
+            co_await applier.playAgain();
+        }
     } catch (...) {
         failure = std::current_exception();
     }
@@ -55,7 +59,7 @@ QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
     QString now;
     std::exception_ptr failure;
     try {
-        now = co_await client.get<QString>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
+        now = co_await client::GameflowRequests::phase(client);
     } catch (...) {
         failure = std::current_exception();
     }

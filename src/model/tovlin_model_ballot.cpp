@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/honor_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -10,7 +11,6 @@ namespace tovlin::model {
 
 namespace {
 
-const QString ballotPath = QStringLiteral("/lol-honor-v2/v1/ballot");
 constexpr Clock::Duration ballotGap{1000};
 constexpr int ballotReads = 3;
 
@@ -24,7 +24,7 @@ QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match> m, client::LCUClien
         if (match.get() != m || !honorPhase(phase.get())) co_return;
         std::optional<client::Ballot> ballot;
         try {
-            ballot = co_await client.get<std::optional<client::Ballot>>(ballotPath);
+            ballot = co_await client::HonorRequests::ballotIfAny(client);
         } catch (const std::exception&) {
             ballot.reset();
         }
@@ -59,7 +59,7 @@ QCoro::Task<> TovlinModel::honorTeammate(int index) {
     m->honoring.set(index);
     m->honorFailed.set(false);
     try {
-        const client::Ballot fresh = co_await client.get<client::Ballot>(ballotPath);
+        const client::Ballot fresh = co_await client::HonorRequests::ballot(client);
         if (!alive) co_return;
         if (!stillHere()) {
             m->honoring.set(std::nullopt);
@@ -91,7 +91,7 @@ QCoro::Task<> TovlinModel::honorTeammate(int index) {
         m->honoredHere.mutate([&](std::set<QString>& set) { set.insert(puuid); });
         std::optional<client::Ballot> after;
         try {
-            after = co_await client.get<std::optional<client::Ballot>>(ballotPath);
+            after = co_await client::HonorRequests::ballotIfAny(client);
         } catch (const std::exception&) {
             after.reset();
         }

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/champ_select_requests.h"
 #include "foundation/concurrent_map.h"
 #include "foundation/log.h"
 #include "league/lane_names.h"
@@ -22,8 +23,6 @@ namespace {
 
 using Snapshot = client::ChampSelectSnapshot;
 
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
-const QString subsetListPath = QStringLiteral("/lol-lobby-team-builder/champ-select/v1/subset-champion-list");
 const QString aram = QStringLiteral("aram");
 constexpr int benchStatsAtOnce = 8;
 
@@ -126,7 +125,7 @@ QCoro::Task<> TovlinModel::loadOffered(client::LCUClient client, std::shared_ptr
     std::optional<std::vector<std::int64_t>> list;
     bool failed = false;
     try {
-        list = co_await client.get<std::optional<std::vector<std::int64_t>>>(subsetListPath);
+        list = co_await client::ChampSelectRequests::offeredChampionIdsIfAny(client);
     } catch (const std::exception&) {
         failed = true;
     }
@@ -198,9 +197,9 @@ QCoro::Task<> TovlinModel::pickOffered(std::int64_t championId) {
     bool refused = false;
     std::optional<QString> failure;
     try {
-        const Snapshot fresh = co_await client.get<Snapshot>(sessionPath);
+        const Snapshot fresh = co_await client::ChampSelectRequests::session(client);
         alive.ensure();
-        const std::vector<std::int64_t> listed = co_await client.get<std::vector<std::int64_t>>(subsetListPath);
+        const std::vector<std::int64_t> listed = co_await client::ChampSelectRequests::offeredChampionIds(client);
         alive.ensure();
         const std::vector<std::int64_t> kept = validChampionIds(listed);
         if (!m->offeredFor || *m->offeredFor != fresh.id.value_or(QString())) {
@@ -230,7 +229,7 @@ QCoro::Task<> TovlinModel::pickOffered(std::int64_t championId) {
                           QStringLiteral(" refused: not offered, already picked, or the offer is over"));
         co_return;
     }
-    refetchPushed(sessionPath);
+    refetchPushed(client::LCUEvents::champSelectPath);
     log(QStringLiteral("picked and locked offered ") + name + QStringLiteral(" on a click"));
 }
 
@@ -242,7 +241,7 @@ QCoro::Task<> TovlinModel::swapWithBench(std::int64_t championId) {
     m->benchSwapping.set(championId);
     m->benchSwapFailed.set(false);
     try {
-        const Snapshot fresh = co_await client.get<Snapshot>(sessionPath);
+        const Snapshot fresh = co_await client::ChampSelectRequests::session(client);
         alive.ensure();
         if (!fresh.isOnBench(championId)) {
             log(QStringLiteral("bench swap refused: not on the bench, or Mayhem's offer is open"));

@@ -17,8 +17,6 @@ namespace {
 using Snapshot = client::ChampSelectSnapshot;
 using SelectKind = Match::SelectState::Kind;
 
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
-
 std::optional<std::int64_t> championOn(const std::optional<Snapshot::Action>& action) {
     return action ? action->championId : std::nullopt;
 }
@@ -76,7 +74,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     std::optional<Snapshot> read;
     std::optional<QString> unreadable;
     try {
-        read = co_await readPushedFirst<Snapshot>(client, sessionPath);
+        read = co_await readPushedFirst<Snapshot>(client, client::LCUEvents::champSelectPath);
     } catch (const json::DecodeError& e) {
         unreadable = QString::fromUtf8(e.what());
     } catch (const std::exception&) {
@@ -97,7 +95,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     }
     if (!read) co_return;
     const Snapshot& session = *read;
-    const bool fresh = takeFresh(sessionPath);
+    const bool fresh = takeFresh(client::LCUEvents::champSelectPath);
 
     if (mt.session.get() != session) mt.session.set(session);
 

@@ -4,6 +4,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/champ_select_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -18,8 +19,6 @@ namespace {
 using Snapshot = client::ChampSelectSnapshot;
 using SelectKind = Match::SelectState::Kind;
 
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
-const QString pickablePath = QStringLiteral("/lol-champ-select/v1/pickable-champion-ids");
 
 // The action a hover goes to: the ban in progress, or the pick in progress, else the upcoming pick.
 std::optional<Snapshot::Action> hoverAction(const Snapshot& session, bool ban) {
@@ -90,7 +89,7 @@ QCoro::Task<> TovlinModel::selectChampion(std::int64_t championId, bool ban) {
     std::optional<std::set<std::int64_t>> pickable;
     if (!ban) {
         try {
-            const std::vector<std::int64_t> ids = co_await client.get<std::vector<std::int64_t>>(pickablePath);
+            const std::vector<std::int64_t> ids = co_await client::ChampSelectRequests::pickableChampionIds(client);
             if (!alive) co_return;
             std::set<std::int64_t> read(ids.begin(), ids.end());
             if (match.get() == held) m.pickable.set(read);
@@ -104,7 +103,7 @@ QCoro::Task<> TovlinModel::selectChampion(std::int64_t championId, bool ban) {
 
     Snapshot fresh;
     try {
-        fresh = co_await client.get<Snapshot>(sessionPath);
+        fresh = co_await client::ChampSelectRequests::session(client);
     } catch (const std::exception& error) {
         if (!alive) co_return;
         if (match.get() != held) co_return;
@@ -165,7 +164,7 @@ QCoro::Task<> TovlinModel::lockInChampion(std::int64_t championId, bool ban, dou
 
     Snapshot fresh;
     try {
-        fresh = co_await client.get<Snapshot>(sessionPath);
+        fresh = co_await client::ChampSelectRequests::session(client);
     } catch (const std::exception& error) {
         if (!alive) co_return;
         if (match.get() != held) co_return;
@@ -200,7 +199,7 @@ QCoro::Task<> TovlinModel::lockInChampion(std::int64_t championId, bool ban, dou
         co_return;
     }
     (ban ? m.banLock : m.pickLock) = Match::Lock{championId, 0};
-    refetchPushed(sessionPath);
+    refetchPushed(client::LCUEvents::champSelectPath);
     log(QStringLiteral("locked in ") + label + QStringLiteral(" on a click"));
 }
 

@@ -75,7 +75,7 @@ bool TovlinModel::takeFresh(const QString& path) {
 template <class T>
 QCoro::Task<T> TovlinModel::readPushedFirst(client::LCUClient client, QString path) {
     if (!followsPushed(path)) {
-        T value = co_await client.get<T>(path);
+        T value = co_await client::LCUEvents::read<T>(client, path);
         co_return value;
     }
     const ModelGuard alive(this);

@@ -1,6 +1,8 @@
 // Write guards between the steps of a client write, and the rune editor's tree choice.
 #include "model/tovlin_model.h"
 
+#include "client/gameflow_requests.h"
+#include "client/lobby_requests.h"
 #include "foundation/log.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -27,9 +29,6 @@ gamedata::RunePage pageOf(const league::Build& build) {
 void clearSlots(gamedata::RunePage& page, std::size_t from, std::size_t to) {
     for (std::size_t slot = from; slot <= to; ++slot) page.setPerk(slot, 0);
 }
-
-const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
-const QString lobbyPath = QStringLiteral("/lol-lobby/v2/lobby");
 
 }  // namespace
 
@@ -80,9 +79,8 @@ bool TovlinModel::editedRunesInvalid() const {
 
 QCoro::Task<bool> TovlinModel::champSelectStillOn(client::LCUClient client) {
     const ModelGuard alive(this);
-    const QByteArray reply = co_await client.request(QByteArrayLiteral("GET"), phasePath);
+    const QString phase = co_await client::GameflowRequests::phase(client);
     alive.ensure();
-    const auto phase = json::decodeBytes<QString>(reply);
     if (phase == phases::champSelect) co_return true;
     log(QStringLiteral("apply: champion select ended (") + phase + QStringLiteral("), nothing more written"));
     co_return false;
@@ -90,15 +88,14 @@ QCoro::Task<bool> TovlinModel::champSelectStillOn(client::LCUClient client) {
 
 QCoro::Task<bool> TovlinModel::swiftplayStillOn(client::LCUClient client, QString unwritten) {
     const ModelGuard alive(this);
-    const QByteArray phaseReply = co_await client.request(QByteArrayLiteral("GET"), phasePath);
+    const QString phase = co_await client::GameflowRequests::phase(client);
     alive.ensure();
-    if (json::decodeBytes<QString>(phaseReply) != phases::lobby) {
+    if (phase != phases::lobby) {
         log(QStringLiteral("swiftplay apply: the lobby left its Lobby phase, ") + unwritten);
         co_return false;
     }
-    const QByteArray lobbyReply = co_await client.request(QByteArrayLiteral("GET"), lobbyPath);
+    const client::Lobby lobby = co_await client::LobbyRequests::lobby(client);
     alive.ensure();
-    const auto lobby = json::decodeBytes<client::Lobby>(lobbyReply);
     const bool swiftplay = lobby.gameConfig && (lobby.gameConfig->queueId == 480 ||
                                                 lobby.gameConfig->gameMode == QStringLiteral("SWIFTPLAY"));
     if (!swiftplay) {

@@ -3,6 +3,7 @@
 // one says which feature fills it.
 #include "model/tovlin_model.h"
 
+#include "client/champ_select_requests.h"
 #include "foundation/log.h"
 #include "foundation/off_main.h"
 #include "opgg/champion_key.h"
@@ -28,7 +29,7 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
     const ModelGuard alive(this);
     std::vector<std::int64_t> ids;
     try {
-        ids = co_await client.get<std::vector<std::int64_t>>(QStringLiteral("/lol-champ-select/v1/pickable-champion-ids"));
+        ids = co_await client::ChampSelectRequests::pickableChampionIds(client);
     } catch (const std::exception&) {
         co_return;
     }

@@ -1,7 +1,9 @@
 // Match reset, the coach's stop, LP records, the lane meta refresh and the ready-check accept.
 #include "model/tovlin_model.h"
 
+#include "client/applier.h"
 #include "client/payload_decoders.h"
+#include "client/ready_check_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -100,7 +102,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
     std::optional<client::ReadyCheck> payload;
     std::exception_ptr failure;
     try {
-        payload = co_await client.get<client::ReadyCheck>(path);
+        payload = co_await client::ReadyCheckRequests::readyCheck(client);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -113,7 +115,8 @@ QCoro::Task<> TovlinModel::acceptMatch() {
 
     if (isAccepting(readyCheck.get()) && payload->state == inProgressState && payload->playerResponse == noResponse) {
         try {
-            co_await client.request(QByteArrayLiteral("POST"), path + QStringLiteral("/accept"));
+            const client::Applier applier{client};
+            co_await applier.acceptReadyCheck();
         } catch (...) {
             failure = std::current_exception();
         }

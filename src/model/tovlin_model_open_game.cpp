@@ -2,16 +2,16 @@
 // client's replay state of it, followed while the client downloads or checks the replay.
 #include "model/tovlin_model.h"
 
+#include "client/replay_requests.h"
+
 #include <algorithm>
 
 namespace tovlin::model {
 
 namespace {
 
-const QString replayPath = QStringLiteral("/lol-replays/v1/metadata/");
-
 // The states in which the client is still working on the replay.
-bool replayBusy(const std::optional<records::history::ReplayState>& state) {
+bool replayBusy(const std::optional<client::ReplayState>& state) {
     return state && state->state &&
            (*state->state == QLatin1String("downloading") || *state->state == QLatin1String("checking"));
 }
@@ -71,11 +71,11 @@ void TovlinModel::followReplay(std::int64_t gameId) {
 QCoro::Task<> TovlinModel::pollReplay(std::int64_t gameId, TaskContext context) {
     const ModelGuard alive(this);
     while (matchesView->open == gameId) {
-        std::optional<records::history::ReplayState> state;
+        std::optional<client::ReplayState> state;
         if (lcu) {
             const client::LCUClient client = *lcu;
             try {
-                auto read = client.get<records::history::ReplayState>(replayPath + QString::number(gameId));
+                auto read = client::ReplayRequests::metadata(client, gameId);
                 state = co_await std::move(read);
             } catch (const std::exception&) {
                 state.reset();  // no state: no offer, and the loop ends
@@ -91,7 +91,7 @@ QCoro::Task<> TovlinModel::pollReplay(std::int64_t gameId, TaskContext context) 
 }
 
 bool TovlinModel::replayOffered(bool watch) const {
-    const std::optional<records::history::ReplayState>& replay = matchesView->replay;
+    const std::optional<client::ReplayState>& replay = matchesView->replay;
     if (!replay || !replay->state) return false;
     const QString& state = *replay->state;
     if (watch) return state == QLatin1String("watch");

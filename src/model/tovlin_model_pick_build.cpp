@@ -1,6 +1,8 @@
 // The build load of the pick: OP.GG's build for the champion, lane and mode, the high-elo build
 // when wanted, an earlier patch's build when the fresh one rests on few games, and on failure
 // the saved copy or the client's own recommended runes, with a retry after a pause.
+#include "client/gameflow_requests.h"
+#include "client/perk_requests.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
 #include "league/lane_names.h"
@@ -132,7 +134,7 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
             try {
                 const client::LCUClient session = *lcu;
                 const client::GameflowSession flow =
-                    co_await session.get<client::GameflowSession>(QStringLiteral("/lol-gameflow/v1/session"));
+                    co_await client::GameflowRequests::session(session);
                 mode = flow.statsMode();
                 read = true;
             } catch (const std::exception&) {
@@ -243,13 +245,9 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
             const QString lane = aram                                       ? QStringLiteral("aram")
                                  : pick.position == QLatin1String("all") ? mainLane(pick.championId)
                                                                           : pick.position;
-            const QString path = QStringLiteral("/lol-perks/v1/recommended-pages/champion/") +
-                                 QString::number(pick.championId) + QStringLiteral("/position/") +
-                                 league::lcuPositionName(lane) + QStringLiteral("/map/") +
-                                 QString::number(aram ? 12 : 11);
             try {
                 const std::vector<client::RecommendedPage> pages =
-                    co_await client.get<std::vector<client::RecommendedPage>>(path);
+                    co_await client::PerkRequests::recommendedPages(client, pick.championId, lane, aram ? 12 : 11);
                 if (!alive) co_return;
                 fallback = opgg::fromRecommendedPages(pages, opgg::championKey(*alias).text(), lane);
             } catch (const std::exception&) {

@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/client_records.h"
+#include "client/region_requests.h"
 #include "foundation/log.h"
 #include "foundation/off_main.h"
 #include "model/phase_groups.h"
@@ -12,7 +13,6 @@ namespace tovlin::model {
 
 namespace {
 
-const QString regionPath = QStringLiteral("/riotclient/region-locale");
 
 QString describe(const std::exception& e) {
     if (const auto* lcu = dynamic_cast<const client::LCUError*>(&e)) return lcu->description();
@@ -253,7 +253,7 @@ QCoro::Task<> TovlinModel::readRegion(client::LCUClient client) {
     const ModelGuard alive(this);
     QString failure;
     try {
-        const client::RegionLocale answer = co_await client.get<client::RegionLocale>(regionPath);
+        const client::RegionLocale answer = co_await client::RegionRequests::regionLocale(client);
         if (!alive) co_return;
         if (answer.region && !answer.region->isEmpty()) {
             region.set(*answer.region);

@@ -1,6 +1,8 @@
 // The reconnect to a game that was left, and the champion art addresses and class data.
 #include "model/tovlin_model.h"
 
+#include "client/applier.h"
+#include "client/gameflow_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -33,12 +35,13 @@ QCoro::Task<bool> TovlinModel::reconnect() {
     reconnecting.set(true);
     bool done = false;
     try {
-        const QString now = co_await client.get<QString>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
+        const QString now = co_await client::GameflowRequests::phase(client);
         if (!alive) co_return false;
         if (now != phases::reconnect) {
             log(QStringLiteral("reconnect refused: the client left the Reconnect phase (") + now + QLatin1Char(')'));
         } else {
-            co_await client.request(QByteArrayLiteral("POST"), QStringLiteral("/lol-gameflow/v1/reconnect"));
+            const client::Applier applier{client};
+            co_await applier.reconnect();
             if (!alive) co_return false;
             log(QStringLiteral("reconnecting on a click"));
             done = true;

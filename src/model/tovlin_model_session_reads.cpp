@@ -1,6 +1,7 @@
 // The reads of each phase: the gameflow session and its game id, the ready check.
 #include "model/tovlin_model.h"
 
+#include "client/gameflow_requests.h"
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "model/phase_groups.h"
@@ -56,7 +57,7 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
         std::optional<client::GameflowSession> session;
         try {
             // The first read of a match goes to the client itself, never to a kept value.
-            if (!settled) session = co_await client.get<std::optional<client::GameflowSession>>(path);
+            if (!settled) session = co_await client::GameflowRequests::sessionIfAny(client);
             else session = co_await readPushedFirst<std::optional<client::GameflowSession>>(client, path);
         } catch (...) {
             session.reset();  // tried again on the next tick

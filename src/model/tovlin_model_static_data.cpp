@@ -1,6 +1,7 @@
 // The static-data load of one locale and the statistics mode of the client's gameflow session.
 #include "model/tovlin_model.h"
 
+#include "client/gameflow_requests.h"
 #include "foundation/log.h"
 #include "gamedata/static_data_error.h"
 #include "model/data_locale.h"
@@ -37,7 +38,7 @@ QCoro::Task<std::optional<QString>> TovlinModel::sessionGameMode() {
     const client::LCUClient client = *lcu;
     std::optional<client::GameflowSession> session;
     try {
-        session = co_await client.get<std::optional<client::GameflowSession>>(QStringLiteral("/lol-gameflow/v1/session"));
+        session = co_await client::GameflowRequests::sessionIfAny(client);
     } catch (const std::exception&) {
         throw LoadError(LoadError::Kind::noClient);
     }

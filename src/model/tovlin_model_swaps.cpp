@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/champ_select_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -24,7 +25,7 @@ QCoro::Task<> TovlinModel::actOnSwap(client::Swap swap, client::Swap::Verb verb)
 
     client::ChampSelectSnapshot fresh;
     try {
-        fresh = co_await client.get<client::ChampSelectSnapshot>(QStringLiteral("/lol-champ-select/v1/session"));
+        fresh = co_await client::ChampSelectRequests::session(client);
     } catch (const std::exception& error) {
         if (!alive || match.get() != held) co_return;
         m.swapFailed.set(true);

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
+#include "client/lobby_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
@@ -11,8 +12,6 @@
 namespace tovlin::model {
 
 namespace {
-
-const QString slotsPath = QStringLiteral("/lol-lobby/v1/lobby/members/localMember/player-slots");
 
 QString slotKey(const client::Lobby::Slot& slot) { return pickKey(slot.championId, slot.positionPreference); }
 
@@ -81,7 +80,7 @@ QCoro::Task<> TovlinModel::applySwiftplay() {
     int attempted = 0;
     int written = 0;
     try {
-        const auto first = co_await client.get<std::vector<client::Lobby::Slot>>(slotsPath);
+        const auto first = co_await client::LobbyRequests::playerSlots(client);
         if (!alive) co_return;
         const bool on = co_await swiftplayStillOn(client, QStringLiteral("nothing written"));
         if (!alive) co_return;
@@ -127,7 +126,7 @@ QCoro::Task<> TovlinModel::applySwiftplay() {
             finish(swiftplayApplyMessage(idle, written));
             co_return;
         }
-        const auto second = co_await client.get<std::vector<client::Lobby::Slot>>(slotsPath);
+        const auto second = co_await client::LobbyRequests::playerSlots(client);
         if (!alive) co_return;
         if (keysOf(second) != keysOf(first)) {
             log(QStringLiteral("swiftplay apply: a slot changed in the client during the pages, the slots not written"));

@@ -1,6 +1,8 @@
 // The client's own champion data per champion, kept per patch.
 #include "model/tovlin_model.h"
 
+#include "client/game_data_requests.h"
+
 #include <set>
 
 namespace tovlin::model {
@@ -25,12 +27,10 @@ QCoro::Task<std::map<std::int64_t, client::ClientChampion>> TovlinModel::loadCli
         if (!lcu || id < 1 || id > highestChampionId || !asked.insert(id).second) continue;
         if (clientChampionData.contains(id) || clientChampionsMissed.contains(id)) continue;
         const client::LCUClient client = *lcu;
-        const QString path = QStringLiteral("/lol-game-data/assets/v1/champions/") + QString::number(id) +
-                             QStringLiteral(".json");
         std::optional<client::ClientChampion> read;
         bool missed = false;
         try {
-            read = co_await client.get<std::optional<client::ClientChampion>>(path);
+            read = co_await client::GameDataRequests::champion(client, id);
             missed = !read;
         } catch (const client::LCUError& e) {
             missed = e.isHttp(404);

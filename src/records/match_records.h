@@ -82,14 +82,6 @@ struct Timeline {
     TOVLIN_RECORD(frames)
 };
 
-// "/lol-replays/v1/metadata/<id>"
-struct ReplayState {
-    std::optional<QString> state;
-    std::optional<double> downloadProgress;
-    TOVLIN_RECORD(state, downloadProgress)
-    bool operator==(const ReplayState&) const = default;
-};
-
 // The texts decoded; nothing when they do not decode.
 [[nodiscard]] std::optional<Game> decodeGame(const QByteArray& bytes);
 [[nodiscard]] std::optional<Timeline> decodeTimeline(const QByteArray& bytes);

@@ -220,7 +220,7 @@ TEST(ReplayOffer, WatchAndDownloadStates) {
     TovlinModel& m = rig.model();
     EXPECT_FALSE(m.replayOffered(true));  // no replay state at all
     for (const Case& c : cases) {
-        m.matchesView.mutate([&](MatchesView& v) { v.replay = records::history::ReplayState{c.state, std::nullopt}; });
+        m.matchesView.mutate([&](MatchesView& v) { v.replay = client::ReplayState{c.state, std::nullopt}; });
         EXPECT_EQ(m.replayOffered(true), c.watch) << c.state.value_or(QStringLiteral("none")).toStdString();
         EXPECT_EQ(m.replayOffered(false), c.download) << c.state.value_or(QStringLiteral("none")).toStdString();
     }

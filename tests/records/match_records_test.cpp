@@ -19,13 +19,6 @@ TEST(MatchRecords, DecodingIsStrict) {
     const auto timeline = history::decodeTimeline(R"({"frames":[{"events":[{"type":"X"}]},{"events":[]}]})");
     ASSERT_TRUE(timeline.has_value());
     EXPECT_FALSE(timeline->frames->at(1).participantFrames.has_value());
-    // A replay's state as the client answers it: an absent progress stays absent, not 0.
-    const history::ReplayState downloading{QStringLiteral("downloading"), std::nullopt};
-    EXPECT_EQ(json::decodeText<history::ReplayState>(R"({"state":"downloading","gameId":7})"), downloading);
-    EXPECT_EQ(json::decodeText<history::ReplayState>(R"({"state":"downloading","downloadProgress":0})"),
-              (history::ReplayState{QStringLiteral("downloading"), 0.0}));
-    EXPECT_NE(downloading, (history::ReplayState{QStringLiteral("downloading"), 0.0}));
-    EXPECT_THROW((void)json::decodeText<history::ReplayState>(R"({"state":1})"), json::DecodeError);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ struct Rig {
         m.matchesView.mutate([&](MatchesView& v) {
             v.open = id;
             v.detail = std::move(d);
-            if (replay) v.replay = records::history::ReplayState{q(replay), std::nullopt};
+            if (replay) v.replay = client::ReplayState{q(replay), std::nullopt};
         });
         return *this;
     }

@@ -45,6 +45,7 @@ TovlinModel::~TovlinModel() {
                            &overviewTask, &askTask})
         slot->cancel();
     if (gameLoad) gameLoad->task.cancel();
+    finishStoreWrites();
 }
 
 void TovlinModel::readStoredGames() {

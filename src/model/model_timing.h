@@ -23,6 +23,9 @@ struct ModelTiming {
     Duration endReload{10000};          // before a profile reload after a game
     Duration laneMetaRetry{30000};      // while the lane meta is empty
     Duration ongoingRetry{30000};       // after a failed write of the running game's picks
+    Duration storeRetry{1000};          // after a failed store write, doubled each time
+    Duration storeRetryMost{30000};     // the longest wait between two tries of a store write
+    int storeTries = 8;                 // tries of a store write before it counts as failed
     Duration gameRetryEmpty{30000};     // static data: nothing loaded yet
     Duration gameRetrySaved{60000};     // static data: only the saved copy loaded
     Duration gameRefresh{21600000};     // static data: refresh of online data (6 hours)

@@ -51,6 +51,7 @@ TovlinModel::~TovlinModel() {
                            &overviewTask, &askTask})
         slot->cancel();
     if (gameLoad) gameLoad->task.cancel();
+    finishStoreWrites();
 }
 
 void TovlinModel::readStoredGames() {

@@ -63,9 +63,11 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -350,6 +352,38 @@ public:
     void noteReviewWrite(std::int64_t gameId, bool saved);
     void noteOverviewWrite(const coach::Overview& overview, bool saved);
     void noteLPWrite(std::int64_t gameId, bool saved);
+
+    // ---- Store writes off the main thread (tovlin_model_store_writes.cpp) ----
+    // A write of the match store; false when it failed (the database layer logs why).
+    using StoreWrite = std::function<bool(const records::MatchStore&)>;
+    // Queues `write`: the queued writes run one at a time on the pool, in the order given, so a
+    // locked file never stalls the event loop. A failed one is tried again after
+    // `timing.storeRetry`, each wait twice the last up to `timing.storeRetryMost`, `tries` times
+    // in all; `done` gets the outcome on the main thread. A write queued before an erase-all is
+    // dropped without `done`. Without a database `done(false)` runs at once.
+    void writeToStore(StoreWrite write, std::function<void(bool)> done = {}, int tries = 0);
+    // One write with those tries, outside the queue (for writes whose order does not matter);
+    // false when every try failed, the model went or `generation` is no longer `erasures`.
+    QCoro::Task<bool> tryStoreWrite(StoreWrite write, int tries, int generation, TaskContext context);
+    // Keeps an overview; a refused one is marked as not saved.
+    void keepOverview(const coach::Overview& overview);
+    struct QueuedStoreWrite {
+        StoreWrite write;
+        std::function<void(bool)> done;
+        int tries = 0;
+        int generation = 0;
+    };
+    std::deque<QueuedStoreWrite> storeWrites;  // the first one is the one running
+    bool storeWriting = false;                  // the queue's task runs
+    // Held by each write on the pool; closed when the model goes, after which the pool runs
+    // none that had not started.
+    struct StoreWriteGate {
+        std::mutex lock;
+        bool closed = false;
+    };
+    std::shared_ptr<StoreWriteGate> storeWriteGate = std::make_shared<StoreWriteGate>();
+    // As the model goes: the queued writes, in order, each tried once on this thread.
+    void finishStoreWrites();
 
     // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
     // The champions matching the search, filtered by the browser's classes, in sections.

@@ -50,7 +50,7 @@ void TovlinModel::startGoalChallenge() {
     startChallenge(updated.goal->area, updated.goal->target);
     updated.challenge = m_settings.challenge();
     updated.stopped.reset();
-    if (m_matchStore && m_matchStore->hasDatabase()) noteOverviewWrite(updated, m_matchStore->saveOverview(updated));
+    keepOverview(updated);
     coachOverviews.mutate([&](std::vector<coach::Overview>& list) {
         if (!list.empty()) list.front() = updated;
     });
@@ -70,7 +70,7 @@ void TovlinModel::stopChallenge() {
             if (it == stored.end()) continue;
             coach::Overview updated = *it;
             updated.stopped = true;
-            if (m_matchStore->hasDatabase()) noteOverviewWrite(updated, m_matchStore->saveOverview(updated));
+            keepOverview(updated);
             coachOverviews.mutate([&](std::vector<coach::Overview>& list) {
                 const auto same = std::find_if(list.begin(), list.end(), [&](const coach::Overview& o) {
                     return o.made == updated.made && o.position == updated.position;

@@ -297,21 +297,20 @@ void TovlinModel::keepOngoing(const std::shared_ptr<Match>& m, std::int64_t game
     if (ongoingWriting) return;
     if (ongoingFailedAt && clock->now() - *ongoingFailedAt < timing.ongoingRetry) return;
     ongoingWriting = true;
-    TaskHandle::start(QString(), this, [this, m, row, store = *matchStore()](TaskContext) -> QCoro::Task<> {
-        const ModelGuard alive(this);
-        auto write = [store, row] { return store.saveOngoing(row); };
-        const bool saved = co_await offMain(std::move(write));
-        if (!alive) co_return;
-        ongoingWriting = false;
-        if (!saved) {
-            ongoingFailedAt = clock->now();
-            co_return;
-        }
-        ongoingFailedAt.reset();
-        m->ongoingDone = true;
-        ongoingWritten = row;
-        ongoingWrittenFor = m;
-    });
+    // One try through the store's queue, so it keeps its place before the clear at the game's end.
+    writeToStore([row](const records::MatchStore& store) { return store.saveOngoing(row); },
+                 [this, m, row](bool saved) {
+                     ongoingWriting = false;
+                     if (!saved) {
+                         ongoingFailedAt = clock->now();
+                         return;
+                     }
+                     ongoingFailedAt.reset();
+                     m->ongoingDone = true;
+                     ongoingWritten = row;
+                     ongoingWrittenFor = m;
+                 },
+                 1);
 }
 
 }  // namespace tovlin::model

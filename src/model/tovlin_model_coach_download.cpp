@@ -5,6 +5,7 @@
 #include "coach/patterns.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "foundation/off_main.h"
 #include "model/phase_groups.h"
 #include "records/game_fetch.h"
 #include "records/match_detail.h"
@@ -171,7 +172,10 @@ QCoro::Task<> TovlinModel::downloadCoachGames(QString position, client::LCUClien
                     clientCount += static_cast<int>(std::count_if(older->begin(), older->end(), [&](const client::RecentGame& g) {
                         return !known.contains(g.gameId.value_or(0));
                     }));
-                    storedMatches.set(store.mergedRecentGames(*older, *account));
+                    auto merge = [store, games = *older, owner = *account] { return store.mergedRecentGames(games, owner); };
+                    std::vector<client::RecentGame> merged = co_await offMain(std::move(merge));
+                    if (!alive || erased()) co_return;
+                    storedMatches.set(std::move(merged));
                     paged = true;
                 }
             }
@@ -210,8 +214,16 @@ QCoro::Task<TovlinModel::DetailTexts> TovlinModel::readGameDetail(std::int64_t g
     if (result && result->second && erasures == generation && (startedBusy || !busyPhase(phase.get()))) {
         if (decodesWhole(result->first, result->second)) {
             // A detail the store refused is not kept: it is asked for again later.
-            const bool saved = !m_matchStore || !m_matchStore->hasDatabase() ||
-                               m_matchStore->saveDetails(gameId, result->first, *result->second);
+            bool saved = true;
+            if (m_matchStore && m_matchStore->hasDatabase()) {
+                const QByteArray game = result->first;
+                const QByteArray timeline = *result->second;
+                StoreWrite write = [gameId, game, timeline](const records::MatchStore& store) {
+                    return store.saveDetails(gameId, game, timeline);
+                };
+                saved = co_await tryStoreWrite(std::move(write), timing.storeTries, generation, TaskContext());
+                if (!alive) co_return result;
+            }
             if (saved) {
                 detailsKept.set(detailsKept.get() + 1);
             } else {

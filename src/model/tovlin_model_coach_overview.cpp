@@ -100,7 +100,7 @@ QCoro::Task<> TovlinModel::overviewRunBody(QString position, coach::Overview cop
     updated.words = copy.words;
     updated.writer = copy.writer;
     updated.usage = copy.usage;
-    if (store.hasDatabase()) noteOverviewWrite(updated, store.saveOverview(updated));
+    keepOverview(updated);
     if (position != coachPositionOrDefault()) co_return;
     coachOverviews.mutate([&](std::vector<coach::Overview>& list) {
         const auto it =

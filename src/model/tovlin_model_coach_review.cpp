@@ -57,7 +57,10 @@ QCoro::Task<> TovlinModel::reviewBody(std::int64_t gameId, coach::Facts facts,
                 .arg(names.join(QStringLiteral(", ")))
                 .arg(hidden));
     }
-    if (m_matchStore) noteReviewWrite(gameId, m_matchStore->saveReview(gameId, *answer));
+    if (m_matchStore) {
+        writeToStore([gameId, kept = *answer](const records::MatchStore& store) { return store.saveReview(gameId, kept); },
+                     [this, gameId](bool saved) { noteReviewWrite(gameId, saved); });
+    }
     coaching.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, answer, std::nullopt}; });
 }
 

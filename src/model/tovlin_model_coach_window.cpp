@@ -106,7 +106,13 @@ QCoro::Task<> TovlinModel::refreshCoachWindow(QString position) {
         if (coach::overviewDue(newest, ids, functions.now())) {
             coach::Overview made = coach::buildOverview(games, *account, position, functions.now());
             // The overview is shown either way; a refused write marks it as not saved.
-            if (m_matchStore->hasDatabase()) noteOverviewWrite(made, m_matchStore->saveOverview(made));
+            if (m_matchStore->hasDatabase()) {
+                // Awaited: the overview run below reads it back from the store.
+                StoreWrite write = [made](const records::MatchStore& store) { return store.saveOverview(made); };
+                const bool saved = co_await tryStoreWrite(std::move(write), timing.storeTries, generation, TaskContext());
+                if (!alive || erasures != generation) co_return;
+                noteOverviewWrite(made, saved);
+            }
             overviews.insert(overviews.begin(), made);
             coachNew.set(made);
         }

@@ -50,6 +50,7 @@ bool TovlinModel::eraseAll() {
         erased = false;
     }
     ++erasures;
+    ongoingWriting = false;  // a queued write of the picks is dropped
 
     storedMatches.set({});
     storedAccount.set(std::nullopt);

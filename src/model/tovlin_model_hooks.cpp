@@ -19,7 +19,7 @@ void TovlinModel::forgetClientSession() {
     phase.set(QString());
     resetMatch();
     setLiveFollowing(false);
-    if (m_matchStore) m_matchStore->saveOngoing(std::nullopt);
+    writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
 }
 
 // ---- Champion-select automation ----

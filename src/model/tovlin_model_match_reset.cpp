@@ -49,10 +49,18 @@ void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile
     else account = storedAccount.get();
     if (!account) return;
     // The database layer logs a failed write, which marks the record as not saved; the counter
-    // only asks for the rows to be read again.
-    if (m_matchStore && m_matchStore->hasDatabase())
-        noteLPWrite(end.gameId, m_matchStore->saveLP(records::store::LP{end.gameId, *end.queueId, end.before, after}, *account));
-    lpKept.set(lpKept.get() + 1);
+    // only asks for the rows to be read again, once the write has landed.
+    if (!m_matchStore || !m_matchStore->hasDatabase()) {
+        lpKept.set(lpKept.get() + 1);
+        return;
+    }
+    const std::int64_t gameId = end.gameId;
+    const records::store::LP record{end.gameId, *end.queueId, end.before, after};
+    writeToStore([record, owner = *account](const records::MatchStore& store) { return store.saveLP(record, owner); },
+                 [this, gameId](bool saved) {
+                     noteLPWrite(gameId, saved);
+                     lpKept.set(lpKept.get() + 1);
+                 });
 }
 
 QCoro::Task<> TovlinModel::refreshLanes() {

@@ -54,7 +54,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
 
     if (nextEnd) {
         current().resetPlayers();
-        if (m_matchStore) m_matchStore->saveOngoing(std::nullopt);
+        writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
     }
     if (!phases::isBallotPhase(next)) {
         current().ballot.set(std::nullopt);

@@ -236,6 +236,7 @@ struct Session {
         ASSERT_TRUE(m().gameEnd->has_value());
         EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
         EXPECT_EQ(m().openGameId.get(), gameId);
+        ASSERT_TRUE(until([&] { return !m().storeWriting; }));
         EXPECT_FALSE(rig.store->ongoing(gameId).has_value());  // the end clears the kept choice
         const QString account = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");
         ASSERT_TRUE(until([&] {

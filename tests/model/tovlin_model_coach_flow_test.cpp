@@ -98,6 +98,7 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
     EXPECT_EQ(m.currentCoachRun(), CoachRun{});
     EXPECT_EQ(m.coachSaid.get(), QStringLiteral("The overview's text is ready."));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     const auto stored = rig.store->overviews<coach::Overview>(account, QStringLiteral("mid"));
     ASSERT_EQ(stored.size(), 1u);
     ASSERT_TRUE(stored.front().words);
@@ -172,6 +173,7 @@ TEST(CoachFlow, AReviewIsStoredAndShownAndAnEraseDuringItLeavesNothing) {
         }
         gate->set();
         ASSERT_TRUE(tovlin::test::runTask(task->finished()));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
         EXPECT_EQ(rig.store->review<coach::Analysis>(7).has_value(), !erase);
         if (erase)
             EXPECT_TRUE(m.coaching->empty());
@@ -227,6 +229,7 @@ TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) 
     const coach::Challenge expected{records::Rating::Area::laning, 61, 900, account};
     EXPECT_EQ(m.challenge(), expected);
     EXPECT_EQ(m.coachOverviews->front().challenge, expected);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).front().challenge, expected);
 
     // Another account does not see it.
@@ -236,6 +239,7 @@ TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) 
 
     m.stopChallenge();
     EXPECT_FALSE(m.challenge());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).front().stopped, true);
     EXPECT_EQ(m.coachOverviews->front().stopped, true);
 

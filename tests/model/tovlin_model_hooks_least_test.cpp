@@ -78,6 +78,7 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     m.forgetClientSession();
     EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
     EXPECT_TRUE(m.phase->isEmpty());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
 
     // Without a game id the last ended one stays.

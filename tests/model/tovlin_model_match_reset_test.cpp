@@ -136,6 +136,7 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
         m.storedAccount.set(c.storedAccount);
 
         m.keepLP(GameEnd{7001, c.queue, rank("GOLD", "II", 40)}, std::nullopt);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
         EXPECT_EQ(m.lpKept.get(), c.writtenFor ? 1 : 0);
         for (const QString& account : {me, kept}) {
             const auto rows = rig.store->lpHistory(account);
@@ -159,6 +160,7 @@ TEST(KeepLP, TheSecondWriteCompletesTheRow) {
     const GameEnd end{7001, 420, rank("GOLD", "II", 40)};
     m.keepLP(end, std::nullopt);
     m.keepLP(end, rank("GOLD", "II", 58));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     const auto rows = rig.store->lpHistory(QStringLiteral("p1"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].before, rank("GOLD", "II", 40));

@@ -149,6 +149,7 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     EXPECT_EQ(m.gameEndedAt, endedAt);
     EXPECT_EQ(m.endedGameId, 42);
     EXPECT_TRUE(m.current().seats.empty());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_FALSE(rig.store->ongoing(42).has_value());  // the kept choice is cleared
 
     rig.advance(std::chrono::seconds(5));
@@ -184,6 +185,7 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     EXPECT_EQ(m.openGameId.get(), 42);
     EXPECT_EQ(m.endReloads, 0);
     EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, rank("GOLD", 40)}));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     const auto rows = rig.store->lpHistory(QStringLiteral("puuid-me"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].gameId, 42);

@@ -37,10 +37,12 @@ coach::Analysis analysis() {
 TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
     ModelRig rig;
     TovlinModel& m = rig.model();
+    m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;  // the database layer logs the refusal
     refuseWrites(*rig.store, "reviews", true);
     auto review = m.startGameReview(7, coach::Facts{}, [] { return answered(analysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_EQ(m.coaching->at(7).analysis, analysis());  // still shown
     EXPECT_FALSE(rig.store->review<coach::Analysis>(7));
     EXPECT_EQ(m.unsaved->reviews, std::set<std::int64_t>{7});
@@ -48,6 +50,7 @@ TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
     refuseWrites(*rig.store, "reviews", false);
     review = m.startGameReview(7, coach::Facts{}, [] { return answered(analysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_TRUE(rig.store->review<coach::Analysis>(7));
     EXPECT_TRUE(m.unsaved->empty());
 }
@@ -55,6 +58,7 @@ TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
 TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     ModelRig rig;
     TovlinModel& m = rig.model();
+    m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;
     m.storedAccount.set(account);
     client::Profile profile;
@@ -69,6 +73,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     m.coachOverviews.set({overview});
     refuseWrites(*rig.store, "overviews", true);
     m.startGoalChallenge();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_TRUE(m.coachOverviews->front().challenge);  // shown with its challenge
     EXPECT_TRUE(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).empty());
     EXPECT_EQ(m.unsaved->overviews, (std::set<std::pair<QString, Date>>{{QStringLiteral("jungle"), overview.made}}));
@@ -76,6 +81,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     refuseWrites(*rig.store, "lp", true);
     const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
     m.keepLP(GameEnd{55, 420, before}, before);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_TRUE(m.storedLPPoints().empty());
     EXPECT_EQ(m.unsaved->lp, std::set<std::int64_t>{55});
 
@@ -87,6 +93,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
 TEST(UnsavedWrites, ADownloadedDetailTheStoreRefusedIsNotCountedAsKept) {
     ModelRig rig;
     TovlinModel& m = rig.model();
+    m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;
     const auto bytes = [](const char* relative) {
         QFile file(tovlin::test::fixturePath(QString::fromUtf8(relative)));

@@ -61,6 +61,9 @@ function(tovlin_unity target)
   if(TOVLIN_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
       UNITY_BUILD_BATCH_SIZE ${TOVLIN_UNITY_BATCH})
+    # In a batch the test files are included files to GCC, so a coroutine frame of a kit or
+    # foundation template holding a file-local type is reported as a header's; it is not one.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
 

@@ -12,6 +12,9 @@ endfunction()
 
 function(tovlin_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(TOVLIN_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
   target_compile_definitions(${target} PRIVATE
     QT_NO_KEYWORDS QT_NO_CAST_FROM_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_NO_NARROWING_CONVERSIONS_IN_CONNECT)
@@ -49,6 +52,21 @@ function(tovlin_precompile target area)
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
 
+# Unity batches: the target's files compile TOVLIN_UNITY_BATCH at a time in one translation
+# unit each, so the precompiled header is loaded and the shared templates and inline functions
+# are generated once per batch instead of once per file. Names local to a file (anonymous
+# namespace, static, file-level using) then share a batch with other files' names: test helpers
+# live in tests/support or carry names unique in their folder.
+function(tovlin_unity target)
+  if(TOVLIN_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${TOVLIN_UNITY_BATCH})
+    # In a batch the test files are included files to GCC, so a coroutine frame of a kit or
+    # foundation template holding a file-local type is reported as a header's; it is not one.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+endfunction()
+
 # tovlin_add_library(NAME <area> DEPS ...): every .cpp and .h of the area's folder.
 function(tovlin_add_library)
   cmake_parse_arguments(ARG "" "NAME" "SOURCES;DEPS" ${ARGN})
@@ -64,7 +82,8 @@ endfunction()
 # the target's cases run in `n` processes (gtest's own sharding), each a CTest test
 # `<label>.shard<i>`; a failing case is named in its shard's output. The cases of the gtest
 # filter ALONE need a process of their own (they keep the process-wide state they set) and
-# are each a CTest test of their own. Without SHARDS, one shard per eight test files.
+# are each a CTest test of their own. Without SHARDS, one shard per eight test files (the
+# files, not the unity batches: the split follows how long the cases run).
 function(tovlin_test_shards target)
   cmake_parse_arguments(ARG "" "LABEL;SHARDS;ALONE" "ENVIRONMENT" ${ARGN})
   if(NOT ARG_SHARDS)
@@ -107,6 +126,7 @@ function(tovlin_add_tests)
   target_link_libraries(tovlin_${ARG_NAME}_tests PRIVATE tovlin_test_support ${ARG_DEPS})
   tovlin_warnings(tovlin_${ARG_NAME}_tests)
   tovlin_precompile(tovlin_${ARG_NAME}_tests ${ARG_NAME} TESTS)
+  tovlin_unity(tovlin_${ARG_NAME}_tests)
   set(shards "")
   if(ARG_SHARDS)
     set(shards SHARDS ${ARG_SHARDS})

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 folder=build
 options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+werror=ON
 if [ "${1:-}" = "--sanitizers" ]; then
   shift
   folder=build-asan
@@ -15,9 +16,13 @@ if [ "${1:-}" = "--sanitizers" ]; then
   # assigned in place, so that one warning is left to the normal build, which keeps it.
   sanitize="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined"
   sanitize+=" -Wno-maybe-uninitialized"
+  # The instrumented build reports warnings without failing on them.
+  werror=OFF
   options+=(-DTOVLIN_BENCHMARKS=OFF "-DCMAKE_CXX_FLAGS=$sanitize"
             "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined")
 fi
+# Warnings fail the normal build here; a local build configured by hand leaves them warnings.
+options+=(-DTOVLIN_WERROR=$werror)
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$folder/CMakeCache.txt" ]; then

@@ -27,11 +27,11 @@ http::Request request(const char* method, const QString& url) {
     return r;
 }
 
-http::Reply answered(const preview::Source& source, http::Request r) {
+http::Reply previewSourceAnswered(const preview::Source& source, http::Request r) {
     return test::runTask(source.answer(std::move(r))).value_or(http::Reply{});
 }
 
-std::optional<preview::Refused> refusal(const preview::Source& source, http::Request r) {
+std::optional<preview::Refused> previewSourceRefusal(const preview::Source& source, http::Request r) {
     return test::thrownBy<preview::Refused>(source.answer(std::move(r)));
 }
 
@@ -39,25 +39,25 @@ TEST(PreviewSource, ReadsAnswerFromTheTableByPathAlone) {
     test::FakeClock clock;
     const preview::Source source(table, nullptr, clock, clock.now());
 
-    const http::Reply hit = answered(source, request("GET", QStringLiteral("https://127.0.0.1:0/lol-summoner/v1/current-summoner")));
+    const http::Reply hit = previewSourceAnswered(source, request("GET", QStringLiteral("https://127.0.0.1:0/lol-summoner/v1/current-summoner")));
     EXPECT_EQ(hit.status, 200);
     EXPECT_EQ(hit.body, QStringLiteral("{\"gameName\":\"Jåték\"}").toUtf8());
     EXPECT_TRUE(hit.headers.empty());
 
-    const http::Reply miss = answered(source, request("GET", QStringLiteral("https://127.0.0.1:0/lol-lobby/v2/lobby")));
+    const http::Reply miss = previewSourceAnswered(source, request("GET", QStringLiteral("https://127.0.0.1:0/lol-lobby/v2/lobby")));
     EXPECT_EQ(miss.status, 404);
     EXPECT_TRUE(miss.body.isEmpty());
 
     // The query is not part of the path; scheme, host and port do not matter.
-    EXPECT_EQ(answered(source, request("GET", QStringLiteral("https://127.0.0.1:4711/lol-gameflow/v1/gameflow-phase?x=1"))).body,
+    EXPECT_EQ(previewSourceAnswered(source, request("GET", QStringLiteral("https://127.0.0.1:4711/lol-gameflow/v1/gameflow-phase?x=1"))).body,
               QByteArray("\"Matchmaking\""));
-    EXPECT_EQ(answered(source, request("GET", QStringLiteral("https://127.0.0.1:2999/liveclientdata/gamestats"))).body,
-              answered(source, request("GET", QStringLiteral("https://127.0.0.1:0/liveclientdata/gamestats"))).body);
+    EXPECT_EQ(previewSourceAnswered(source, request("GET", QStringLiteral("https://127.0.0.1:2999/liveclientdata/gamestats"))).body,
+              previewSourceAnswered(source, request("GET", QStringLiteral("https://127.0.0.1:0/liveclientdata/gamestats"))).body);
 
     // No URL reads as "/".
-    EXPECT_EQ(answered(source, request("GET", QString())).status, 404);
+    EXPECT_EQ(previewSourceAnswered(source, request("GET", QString())).status, 404);
     const preview::Source rooted({{QStringLiteral("/"), QStringLiteral("{}")}}, nullptr, clock, clock.now());
-    EXPECT_EQ(answered(rooted, request("GET", QString())).status, 200);
+    EXPECT_EQ(previewSourceAnswered(rooted, request("GET", QString())).status, 200);
 }
 
 TEST(PreviewSource, RefusesEveryWrite) {
@@ -76,7 +76,7 @@ TEST(PreviewSource, RefusesEveryWrite) {
         {"", "/lol-summoner/v1/current-summoner"},
     };
     for (const Case& c : cases) {
-        const auto refused = refusal(source, request(c.method, QStringLiteral("https://127.0.0.1:0") + QLatin1String(c.path)));
+        const auto refused = previewSourceRefusal(source, request(c.method, QStringLiteral("https://127.0.0.1:0") + QLatin1String(c.path)));
         ASSERT_TRUE(refused) << c.method << ' ' << c.path;
         EXPECT_EQ(refused->description(), QStringLiteral("Preview: ") + QLatin1String(c.method) + QLatin1Char(' ') +
                                               QLatin1String(c.path) + QStringLiteral(" refused, nothing is written"));
@@ -85,7 +85,7 @@ TEST(PreviewSource, RefusesEveryWrite) {
     EXPECT_FALSE(preview::Refused(QStringLiteral("POST"), QStringLiteral("/a")) ==
                  preview::Refused(QStringLiteral("PUT"), QStringLiteral("/a")));
     // The percent-encoded path is what the refusal names.
-    const auto encoded = refusal(source, request("POST", QStringLiteral("https://127.0.0.1:0/lol-chat/v1/a%20b")));
+    const auto encoded = previewSourceRefusal(source, request("POST", QStringLiteral("https://127.0.0.1:0/lol-chat/v1/a%20b")));
     ASSERT_TRUE(encoded);
     EXPECT_EQ(encoded->path(), QStringLiteral("/lol-chat/v1/a%20b"));
 }
@@ -115,12 +115,12 @@ TEST(PreviewReadyCheck, ArmsAfterEightSecondsAndTakesTheAccept) {
     auto check = std::make_shared<preview::ReadyCheckFake>();
     const preview::Source source(table, check, clock, clock.now());
     const QString base = QStringLiteral("https://127.0.0.1:0");
-    const auto phase = [&] { return answered(source, request("GET", base + QStringLiteral("/lol-gameflow/v1/gameflow-phase"))); };
-    const auto readyCheck = [&] { return answered(source, request("GET", base + QStringLiteral("/lol-matchmaking/v1/ready-check"))); };
+    const auto phase = [&] { return previewSourceAnswered(source, request("GET", base + QStringLiteral("/lol-gameflow/v1/gameflow-phase"))); };
+    const auto readyCheck = [&] { return previewSourceAnswered(source, request("GET", base + QStringLiteral("/lol-matchmaking/v1/ready-check"))); };
     const auto accept = [&] { return request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept")); };
 
     clock.advance(5s);
-    EXPECT_TRUE(refusal(source, accept()));  // too early: refused like every write
+    EXPECT_TRUE(previewSourceRefusal(source, accept()));  // too early: refused like every write
     EXPECT_FALSE(check->accepted());
     EXPECT_EQ(readyCheck().status, 404);
 
@@ -132,7 +132,7 @@ TEST(PreviewReadyCheck, ArmsAfterEightSecondsAndTakesTheAccept) {
               QByteArray(R"({"state":"InProgress","playerResponse":"None","timer":3.0,"declinerIds":[]})"));
 
     for (int i = 0; i < 2; ++i) {  // a second accept is harmless
-        const http::Reply accepted = answered(source, accept());
+        const http::Reply accepted = previewSourceAnswered(source, accept());
         EXPECT_EQ(accepted.status, 204);
         EXPECT_TRUE(accepted.body.isEmpty());
     }
@@ -140,8 +140,8 @@ TEST(PreviewReadyCheck, ArmsAfterEightSecondsAndTakesTheAccept) {
     EXPECT_EQ(readyCheck().body,
               QByteArray(R"({"state":"InProgress","playerResponse":"Accepted","timer":3.0,"declinerIds":[]})"));
     // A decline or any other write stays refused.
-    EXPECT_TRUE(refusal(source, request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/decline"))));
-    EXPECT_TRUE(refusal(source, request("PUT", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept"))));
+    EXPECT_TRUE(previewSourceRefusal(source, request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/decline"))));
+    EXPECT_TRUE(previewSourceRefusal(source, request("PUT", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept"))));
 }
 
 TEST(PreviewReadyCheck, WithoutTheFakeTheTableAnswersWhateverTheTime) {
@@ -150,10 +150,10 @@ TEST(PreviewReadyCheck, WithoutTheFakeTheTableAnswersWhateverTheTime) {
     clock.advance(60s);
     EXPECT_FALSE(source.armed());
     const QString base = QStringLiteral("https://127.0.0.1:0");
-    EXPECT_EQ(answered(source, request("GET", base + QStringLiteral("/lol-gameflow/v1/gameflow-phase"))).body,
+    EXPECT_EQ(previewSourceAnswered(source, request("GET", base + QStringLiteral("/lol-gameflow/v1/gameflow-phase"))).body,
               QByteArray("\"Matchmaking\""));
-    EXPECT_EQ(answered(source, request("GET", base + QStringLiteral("/lol-matchmaking/v1/ready-check"))).status, 404);
-    EXPECT_TRUE(refusal(source, request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept"))));
+    EXPECT_EQ(previewSourceAnswered(source, request("GET", base + QStringLiteral("/lol-matchmaking/v1/ready-check"))).status, 404);
+    EXPECT_TRUE(previewSourceRefusal(source, request("POST", base + QStringLiteral("/lol-matchmaking/v1/ready-check/accept"))));
 }
 
 TEST(PreviewReadyCheck, AcceptThroughTheClientReadsAcceptedAfterwards) {

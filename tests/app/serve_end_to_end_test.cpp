@@ -37,12 +37,12 @@ using tovlin::test::FakeStaticData;
 using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
 
-struct Peers {
+struct ServeEndToEndPeers {
     FakeLeagueClient client;
     FakeStaticData staticData;
     FakeMcpServer mcp;
 
-    Peers() {
+    ServeEndToEndPeers() {
         staticData.serveFixtures();
         EXPECT_TRUE(client.start());
         setPhase("Lobby");
@@ -88,7 +88,7 @@ std::vector<std::string> errorsUntil(ServeProcess& serve, const std::string& las
 }
 
 TEST(ServeMode, SnapshotsFollowTheClientAndTheEndOfInputEndsTheProcess) {
-    Peers peers;
+    ServeEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve"), QStringLiteral("ignored")}, peers.environment());
     ASSERT_TRUE(serve.started());
 
@@ -120,7 +120,7 @@ TEST(ServeMode, SnapshotsFollowTheClientAndTheEndOfInputEndsTheProcess) {
 }
 
 TEST(ServeMode, EveryBadLineGetsOneErrorLineAndTheLoopGoesOn) {
-    Peers peers;
+    ServeEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
     ASSERT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
@@ -157,7 +157,7 @@ TEST(ServeMode, EveryBadLineGetsOneErrorLineAndTheLoopGoesOn) {
 }
 
 TEST(ServeMode, AChoiceOfFolderOrAnErasureAnswersOnlyWhenAccepted) {
-    Peers peers;
+    ServeEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
     ASSERT_TRUE(serve.nextLineStarting("{\"snapshot\":"));
@@ -183,7 +183,7 @@ TEST(ServeMode, AChoiceOfFolderOrAnErasureAnswersOnlyWhenAccepted) {
 }
 
 TEST(ServeMode, TheSettingsPageOffersNoEraseAndNoStoredFileIsTouched) {
-    Peers peers;
+    ServeEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
     // What a windowed run left in the same private folders: a store with a game, an OP.GG copy.
@@ -239,7 +239,7 @@ TEST(ServeMode, TheSettingsPageOffersNoEraseAndNoStoredFileIsTouched) {
 }
 
 TEST(ServeMode, APartialLastLineIsHandledBeforeTheEnd) {
-    Peers peers;
+    ServeEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
     serve.write(R"({"t":"http","id":3})");

@@ -47,17 +47,17 @@ QByteArray shared(const char* relative) {
     return file.readAll();
 }
 
-QByteArray clientFixture(const char* name) { return tovlin::test::fixture(QStringLiteral("client/") + QString::fromLatin1(name)); }
+QByteArray servePagesEndToEndClientFixture(const char* name) { return tovlin::test::fixture(QStringLiteral("client/") + QString::fromLatin1(name)); }
 
 // The League client with a summoner, a profile, a lobby and a game session; the Live Client
 // with the practice-tool capture's player on its clock.
-struct Peers {
+struct ServePagesEndToEndPeers {
     FakeLeagueClient client;
     FakeLiveClient live;
     FakeStaticData staticData;
     FakeMcpServer mcp;
 
-    Peers() {
+    ServePagesEndToEndPeers() {
         staticData.serveFixtures();
         EXPECT_TRUE(client.start());
         EXPECT_TRUE(live.start());
@@ -69,7 +69,7 @@ struct Peers {
                   "match-history-15.json"},
                  {"/lol-champions/v1/owned-champions-minimal", "owned-champions-minimal.json"},
                  {"/riotclient/region-locale", "region-locale.json"}})
-            client.route("GET", path, HttpAnswer::json(clientFixture(file)));
+            client.route("GET", path, HttpAnswer::json(servePagesEndToEndClientFixture(file)));
         client.route("GET", "/lol-lobby/v2/lobby",
                      HttpAnswer::json(shared("captures/lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
         client.route("GET", "/lol-gameflow/v1/session",
@@ -143,7 +143,7 @@ void command(ServeProcess& serve, Json fields) {
 }
 
 TEST(ServePages, LobbyThenTheReadyCheckAcceptedFromTheShell) {
-    Peers peers;
+    ServePagesEndToEndPeers peers;
     peers.setPhase("Lobby");
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
@@ -187,7 +187,7 @@ TEST(ServePages, LobbyThenTheReadyCheckAcceptedFromTheShell) {
 }
 
 TEST(ServePages, TheGameWhileTheLiveClientRunsOneThenTheHonorCard) {
-    Peers peers;
+    ServePagesEndToEndPeers peers;
     peers.setPhase("InProgress");
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
@@ -220,7 +220,7 @@ TEST(ServePages, TheGameWhileTheLiveClientRunsOneThenTheHonorCard) {
 }
 
 TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
-    Peers peers;
+    ServePagesEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
     Snapshots snapshots(serve);
@@ -280,7 +280,7 @@ TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
 // A recording in the recordings folder is offered to the shell as the media line once the
 // matches page lists the recordings.
 TEST(ServePages, TheMatchesPageSendsTheMediaLineOfTheRecordings) {
-    Peers peers;
+    ServePagesEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
     Snapshots snapshots(serve);

@@ -7,7 +7,7 @@
 namespace tovlin::app {
 namespace {
 
-QStringList args(const std::vector<const char*>& words) {
+QStringList toolCommandLineArgs(const std::vector<const char*>& words) {
     QStringList out{QStringLiteral("/usr/bin/tovlin")};
     for (const char* w : words) out << QString::fromUtf8(w);
     return out;
@@ -33,23 +33,23 @@ TEST(ToolCommandLine, TestArgumentsAndTheirDefaults) {
         {{"--test", "Ahri", "mid", "ranked", "HU", "pro", "x"}, {q("Ahri"), q("mid"), q("ranked"), Lang::en, true}},
     };
     for (const auto& c : cases) {
-        const auto mode = as<TestMode>(modeFor(args(c.words)));
-        ASSERT_TRUE(mode) << args(c.words).join(QLatin1Char(' ')).toStdString();
+        const auto mode = as<TestMode>(modeFor(toolCommandLineArgs(c.words)));
+        ASSERT_TRUE(mode) << toolCommandLineArgs(c.words).join(QLatin1Char(' ')).toStdString();
         EXPECT_EQ(mode->arguments, c.wanted);
     }
 }
 
 TEST(ToolCommandLine, PlayerAndOneTrick) {
-    EXPECT_EQ(as<PlayerMode>(modeFor(args({"--player", "Name#TAG", "euw", "more"})))->arguments,
+    EXPECT_EQ(as<PlayerMode>(modeFor(toolCommandLineArgs({"--player", "Name#TAG", "euw", "more"})))->arguments,
               (PlayerLookupArguments{QStringLiteral("Name#TAG"), QStringLiteral("euw")}));
-    EXPECT_EQ(as<OtpMode>(modeFor(args({"--otp", "Ahri", "mid"})))->arguments,
+    EXPECT_EQ(as<OtpMode>(modeFor(toolCommandLineArgs({"--otp", "Ahri", "mid"})))->arguments,
               (OneTrickArguments{QStringLiteral("Ahri"), QStringLiteral("mid"), QStringLiteral("EUNE")}));
-    EXPECT_EQ(as<OtpMode>(modeFor(args({"--otp", "Ahri", "mid", "KR"})))->arguments,
+    EXPECT_EQ(as<OtpMode>(modeFor(toolCommandLineArgs({"--otp", "Ahri", "mid", "KR"})))->arguments,
               (OneTrickArguments{QStringLiteral("Ahri"), QStringLiteral("mid"), QStringLiteral("KR")}));
 }
 
 TEST(ToolCommandLine, MissingArgumentsAreNoTool) {
-    for (const auto& words : {args({"--test"}), args({"--player", "Name#TAG"}), args({"--otp", "Ahri"})}) {
+    for (const auto& words : {toolCommandLineArgs({"--test"}), toolCommandLineArgs({"--player", "Name#TAG"}), toolCommandLineArgs({"--otp", "Ahri"})}) {
         const Mode mode = modeFor(words);
         EXPECT_FALSE(std::holds_alternative<TestMode>(mode) || std::holds_alternative<PlayerMode>(mode) ||
                      std::holds_alternative<OtpMode>(mode))

@@ -20,7 +20,7 @@ ToolRig::Script profileAndMatches(std::optional<std::string> profile, std::optio
     };
 }
 
-QStringList run(ToolRig& rig, const QString& player, const QString& region) {
+QStringList toolPlayerLookupRun(ToolRig& rig, const QString& player, const QString& region) {
     (void)runTask(playerLookup(PlayerLookupArguments{player, region}, rig.services(), rig.print()));
     return rig.printed;
 }
@@ -53,7 +53,7 @@ TEST(PlayerLookup, SplitsAtTheFirstHash) {
 TEST(PlayerLookup, PrintsTheRawTextTheParsedLineAndTheAverageRank) {
     const std::string profile = test::appFixture("profile.txt");
     ToolRig rig(profileAndMatches(profile, test::appFixture("matches_tier.txt")));
-    const QStringList printed = run(rig, QStringLiteral("Name#TAG"), QStringLiteral("euw"));
+    const QStringList printed = toolPlayerLookupRun(rig, QStringLiteral("Name#TAG"), QStringLiteral("euw"));
     ASSERT_EQ(printed.size(), 3);
     EXPECT_EQ(printed[0], QString::fromStdString(profile));  // unchanged, several lines
     EXPECT_EQ(printed[1], QStringLiteral("parsed: GOLD II 47 LP, 60-52 · 112 ranked games · 3 champions · pro: -"));
@@ -71,31 +71,31 @@ TEST(PlayerLookup, PrintsTheRawTextTheParsedLineAndTheAverageRank) {
 TEST(PlayerLookup, UsageAndFailureLines) {
     {
         ToolRig rig(profileAndMatches(test::appFixture("profile.txt"), test::appFixture("matches_tier.txt")));
-        EXPECT_EQ(run(rig, QStringLiteral("Name"), QStringLiteral("EUW")), QStringList{QStringLiteral("usage: --player NAME#TAG REGION")});
+        EXPECT_EQ(toolPlayerLookupRun(rig, QStringLiteral("Name"), QStringLiteral("EUW")), QStringList{QStringLiteral("usage: --player NAME#TAG REGION")});
         EXPECT_TRUE(rig.mcp.calls().empty());  // no request
     }
     {
         ToolRig rig(profileAndMatches(std::nullopt, test::appFixture("matches_tier.txt")));
-        EXPECT_EQ(run(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW")),
+        EXPECT_EQ(toolPlayerLookupRun(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW")),
                   QStringList{QStringLiteral("error: OP.GG tool error: no such answer")});
         EXPECT_TRUE(rig.calls("lol_list_summoner_matches").empty());
     }
     {
         ToolRig rig(profileAndMatches("Summoner not found", test::appFixture("matches_tier.txt")));
-        EXPECT_EQ(run(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW")),
+        EXPECT_EQ(toolPlayerLookupRun(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW")),
                   (QStringList{QStringLiteral("Summoner not found"), QStringLiteral("parsed: nothing")}));
         EXPECT_TRUE(rig.calls("lol_list_summoner_matches").empty());
     }
     {
         ToolRig rig(profileAndMatches(test::appFixture("profile.txt"), std::nullopt));
-        const QStringList printed = run(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW"));
+        const QStringList printed = toolPlayerLookupRun(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW"));
         ASSERT_EQ(printed.size(), 3);
         EXPECT_TRUE(printed[1].startsWith(QStringLiteral("parsed: ")));
         EXPECT_EQ(printed[2], QStringLiteral("error: OP.GG tool error: no such answer"));
     }
     {
         ToolRig rig(profileAndMatches(test::appFixture("profile.txt"), "nothing ranked"));
-        EXPECT_EQ(run(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW")).last(),
+        EXPECT_EQ(toolPlayerLookupRun(rig, QStringLiteral("Name#TAG"), QStringLiteral("EUW")).last(),
                   QStringLiteral("recent ranked solo/duo games' average rank: none"));
     }
 }

@@ -18,7 +18,7 @@ namespace {
 using tovlin::test::FakeLeagueClient;
 using tovlin::test::HttpAnswer;
 
-QProcessEnvironment clientEnvironment(const FakeLeagueClient& fake) {
+QProcessEnvironment toolsEndToEndClientEnvironment(const FakeLeagueClient& fake) {
     QProcessEnvironment env;
     env.insert(QStringLiteral("TOVLIN_LOCKFILE"), fake.lockfilePath());
     env.insert(QStringLiteral("TOVLIN_CLIENT_CA"), FakeLeagueClient::testRootPath());
@@ -30,7 +30,7 @@ TEST(ProbeTool, PrintsPhaseAndPageRoom) {
     ASSERT_TRUE(fake.start());
     fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"ChampSelect\""));
     fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"canAddCustomPage":true,"ownedPageCount":2})"));
-    const auto run = tovlin::test::runProgram({QStringLiteral("--probe"), QStringLiteral("extra")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--probe"), QStringLiteral("extra")}, toolsEndToEndClientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("phase: ChampSelect \u00B7 canAddCustomPage: true\n"));
@@ -44,7 +44,7 @@ TEST(ProbeTool, ControlCharactersFromTheClientAreShownEscaped) {
     ASSERT_TRUE(fake.start());
     fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json(R"("Champ\u0000Select\u001b[2J")"));
     fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"canAddCustomPage":false,"ownedPageCount":2})"));
-    const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, toolsEndToEndClientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, QByteArray("phase: Champ\\u0000Select\\u001B[2J \xC2\xB7 canAddCustomPage: false\n"));
@@ -54,7 +54,7 @@ TEST(ProbeTool, FailedReadsShowAsQuestionMarks) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
     fake.route("GET", "/lol-perks/v1/inventory", HttpAnswer::json(R"({"ownedPageCount":2})"));
-    const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--probe")}, toolsEndToEndClientEnvironment(fake));
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("phase: ? \u00B7 canAddCustomPage: ?\n"));
 }
@@ -93,7 +93,7 @@ TEST(EventsTool, SummarisesWhatTheClientPushed) {
     });
     poll.start(20);
 
-    const auto run = tovlin::test::runProgram({QStringLiteral("--events"), QStringLiteral("2")}, clientEnvironment(fake));
+    const auto run = tovlin::test::runProgram({QStringLiteral("--events"), QStringLiteral("2")}, toolsEndToEndClientEnvironment(fake));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(pushed);
@@ -131,7 +131,7 @@ TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarises) {
     lockfile.write("LeagueClient:" + QByteArray::number(QCoreApplication::applicationPid()) + ':' +
                    QByteArray::number(fake.port()) + ":wrong-password:https");
     lockfile.close();
-    QProcessEnvironment env = clientEnvironment(fake);
+    QProcessEnvironment env = toolsEndToEndClientEnvironment(fake);
     env.insert(QStringLiteral("TOVLIN_LOCKFILE"), lockfile.fileName());
 
     const auto run = tovlin::test::runProgram({QStringLiteral("--events"), QStringLiteral("1")}, env);

@@ -14,7 +14,7 @@ namespace {
 
 using test::text;
 
-ChampSelectSnapshot session(const char* name) {
+ChampSelectSnapshot champSelectQueriesSession(const char* name) {
     return json::decodeBytes<ChampSelectSnapshot>(test::fixture(QStringLiteral("client/champ-select/") +
                                                                 QLatin1String(name) + QStringLiteral(".json")));
 }
@@ -100,19 +100,19 @@ TEST(ChampSelectQueries, AnswerEachFixtureSession) {
     std::map<std::string, ChampSelectSnapshot> sessions;
     for (const auto& c : cases()) {
         auto it = sessions.find(c.fixture);
-        if (it == sessions.end()) it = sessions.emplace(c.fixture, session(c.fixture)).first;
+        if (it == sessions.end()) it = sessions.emplace(c.fixture, champSelectQueriesSession(c.fixture)).first;
         EXPECT_EQ(c.ask(it->second), c.expected) << c.fixture << ": " << c.query;
     }
 }
 
 TEST(ChampSelectQueries, OnceILockAPickEveryPickOrderOfferGoes) {
-    auto s = session("swaps");
+    auto s = champSelectQueriesSession("swaps");
     s.actions.push_back({ChampSelectSnapshot::Action{2, QStringLiteral("pick"), 9, true, false, 40}});
     EXPECT_EQ(text(s.swaps()), "[position-swaps 1@3 SENT, position-swaps 3@4 WEIRD, champion-swaps 7@3 AVAILABLE]");
 }
 
 TEST(ChampSelectQueries, LockedPickFallsBackOnTheMemberOnlyWithoutPickActions) {
-    auto s = session("subset");
+    auto s = champSelectQueriesSession("subset");
     s.myTeam[0].championId = 55;
     EXPECT_EQ(text(s.myLockedPick()), "none");  // an open pick action exists
     s.actions.clear();
@@ -124,10 +124,10 @@ TEST(ChampSelectQueries, LockedPickFallsBackOnTheMemberOnlyWithoutPickActions) {
 }
 
 TEST(ChampSelectQueries, NoIdOnMyOpenPickGivesNoSubsetAction) {
-    auto s = session("subset");
+    auto s = champSelectQueriesSession("subset");
     s.actions[0][1].id.reset();
     EXPECT_EQ(text(s.subsetPickActionId(45, offered)), "none");
-    s = session("subset");
+    s = champSelectQueriesSession("subset");
     s.timer->phase = QStringLiteral("PLANNING");
     EXPECT_EQ(text(s.subsetPickActionId(45, offered)), "none");
     EXPECT_TRUE(s.isOnBench(45));  // outside BAN_PICK the bench counts
@@ -149,7 +149,7 @@ TEST(ChampSelectQueries, APhaseEndPastTheIntegerRangeIsNoEnd) {
         {top - 5, 5, std::to_string(top)},
         {1'700'000'000'000, -30'000, "1699999970000"},  // a client clock running behind
     };
-    auto s = session("draft");
+    auto s = champSelectQueriesSession("draft");
     for (const Case& c : cases) {
         s.timer->internalNowInEpochMs = c.now;
         s.timer->adjustedTimeLeftInPhase = c.left;

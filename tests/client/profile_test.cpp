@@ -11,18 +11,18 @@ namespace tovlin::client {
 namespace {
 
 template <class T>
-T fromFixture(const char* name) {
+T profileFromFixture(const char* name) {
     return json::decodeBytes<T>(test::fixture(QString::fromLatin1(name)));
 }
 
 struct Reads {
-    std::optional<lcu::Summoner> summoner = fromFixture<std::optional<lcu::Summoner>>("client/current-summoner.json");
-    std::optional<lcu::Ranked> ranked = fromFixture<std::optional<lcu::Ranked>>("client/ranked-stats.json");
+    std::optional<lcu::Summoner> summoner = profileFromFixture<std::optional<lcu::Summoner>>("client/current-summoner.json");
+    std::optional<lcu::Ranked> ranked = profileFromFixture<std::optional<lcu::Ranked>>("client/ranked-stats.json");
     std::optional<std::vector<lcu::ChampionMastery>> mastery =
-        fromFixture<std::optional<std::vector<lcu::ChampionMastery>>>("client/champion-mastery.json");
-    std::optional<lcu::History> history = fromFixture<std::optional<lcu::History>>("client/match-history-15.json");
+        profileFromFixture<std::optional<std::vector<lcu::ChampionMastery>>>("client/champion-mastery.json");
+    std::optional<lcu::History> history = profileFromFixture<std::optional<lcu::History>>("client/match-history-15.json");
     std::optional<std::vector<lcu::Owned>> owned =
-        fromFixture<std::optional<std::vector<lcu::Owned>>>("client/owned-champions-minimal.json");
+        profileFromFixture<std::optional<std::vector<lcu::Owned>>>("client/owned-champions-minimal.json");
 
     [[nodiscard]] std::optional<Profile> profile() const {
         return Profile::fromReads(summoner, ranked, mastery, history, owned);
@@ -123,10 +123,10 @@ TEST(Profile, QueueRank) {
 
 TEST(Profile, KillParticipation) {
     const QString me = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");
-    const auto game = fromFixture<lcu::GameDetail>("client/game-detail.json");
+    const auto game = profileFromFixture<lcu::GameDetail>("client/game-detail.json");
     // Participant 3 of the blue team: 2 kills + 6 assists of the team's 20 kills.
     EXPECT_DOUBLE_EQ(*Profile::killParticipation(me, game.participantIdentities, game.participants), 8.0 / 20.0);
-    const auto noKills = fromFixture<lcu::GameDetail>("client/game-detail-no-kills.json");
+    const auto noKills = profileFromFixture<lcu::GameDetail>("client/game-detail-no-kills.json");
     EXPECT_FALSE(Profile::killParticipation(me, noKills.participantIdentities, noKills.participants));
     EXPECT_FALSE(Profile::killParticipation(QString(), game.participantIdentities, game.participants));
     EXPECT_FALSE(Profile::killParticipation(QStringLiteral("someone else"), game.participantIdentities,

@@ -72,9 +72,9 @@ TEST(ClaudeRunner, ChildGetsTheArgumentsInputEnvironmentAndPrivateFolder) {
     qputenv("CLAUDE_CONFIG_DIR", "/x");
     qputenv("CLAUDE_CONFIG_DIR_X", "kept");
     qputenv("TOVLIN_PLAIN", "kept");
-    test::FakeClaude fake(test::FakeClaude::printLines({QStringLiteral("progress text"), resultLine(QStringLiteral("ok"))}));
+    tovlin::test::FakeClaude fake(tovlin::test::FakeClaude::printLines({QStringLiteral("progress text"), resultLine(QStringLiteral("ok"))}));
     const QByteArray input = userMessage(QStringLiteral("Game: facts"), {});
-    const auto out = test::runTask(attempt(fake.path(), input, QStringLiteral("game"), fast()));
+    const auto out = tovlin::test::runTask(attempt(fake.path(), input, QStringLiteral("game"), fast()));
     ASSERT_TRUE(out && out->output);
 
     const QStringList args = fake.arguments();
@@ -114,17 +114,17 @@ TEST(ClaudeRunner, OpenFolderIsMadePrivateAndALinkIsRefused) {
     QDir().mkpath(coachFolder());
     QFile::setPermissions(coachFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                              QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    test::FakeClaude fake(test::FakeClaude::printLines({resultLine(QStringLiteral("ok"))}));
-    ASSERT_TRUE(test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), fast())));
+    tovlin::test::FakeClaude fake(tovlin::test::FakeClaude::printLines({resultLine(QStringLiteral("ok"))}));
+    ASSERT_TRUE(tovlin::test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), fast())));
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(coachFolder()).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0700u);
 
-    test::TempDir elsewhere;
+    tovlin::test::TempDir elsewhere;
     QDir(coachFolder()).removeRecursively();
     ASSERT_TRUE(QFile::link(elsewhere.path(), coachFolder()));
     bool refused = false;
-    test::runTask([](QString exe, bool& flag) -> QCoro::Task<> {
+    tovlin::test::runTask([](QString exe, bool& flag) -> QCoro::Task<> {
         try {
             co_await runClaude(exe, {}, "\n", QStringLiteral("game"), fast());
         } catch (const std::runtime_error&) {
@@ -156,10 +156,10 @@ TEST(ClaudeRunner, FailureTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        test::FakeClaude fake(c.body, c.readInput);
+        tovlin::test::FakeClaude fake(c.body, c.readInput);
         // A large input so that an early exit makes the write hit a closed pipe.
         const QByteArray input = c.readInput ? QByteArray("{}\n") : QByteArray(4 * 1024 * 1024, 'a');
-        const auto out = test::runTask(attempt(fake.path(), input, QStringLiteral("game"), fast()));
+        const auto out = tovlin::test::runTask(attempt(fake.path(), input, QStringLiteral("game"), fast()));
         ASSERT_TRUE(out);
         EXPECT_EQ(out->failure, c.failure);
         if (c.failure.isEmpty()) {
@@ -179,23 +179,23 @@ TEST(ClaudeRunner, EmptyAndGarbageOutputParseAsNoAnswer) {
 }
 
 TEST(ClaudeRunner, OutputOverTheCapEndsTheChildWithNoAnswer) {
-    test::LogCapture logs;
-    test::FakeClaude fake(QStringLiteral("while :; do echo yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy; done"));
+    tovlin::test::LogCapture logs;
+    tovlin::test::FakeClaude fake(QStringLiteral("while :; do echo yyyyyyyyyyyyyyyyyyyyyyyyyyyyyy; done"));
     RunLimits limits = fast();
     limits.streamCap = 64 * 1024;
-    const auto out = test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), limits));
+    const auto out = tovlin::test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), limits));
     ASSERT_TRUE(out && out->output);
     EXPECT_TRUE(out->output->isEmpty());
     EXPECT_EQ(logs.startingWith("coach: the Claude Code output went over").size(), 1u);
-    EXPECT_TRUE(test::processGone(pidIn(fake.file(QStringLiteral("pid")))));
+    EXPECT_TRUE(tovlin::test::processGone(pidIn(fake.file(QStringLiteral("pid")))));
 }
 
 TEST(ClaudeRunner, TimeLimitStopsASleepingChildAndKeepsWhatItWrote) {
-    test::FakeClaude fake(QStringLiteral("echo '{\"type\":\"system\"}'; sleep 30"));
+    tovlin::test::FakeClaude fake(QStringLiteral("echo '{\"type\":\"system\"}'; sleep 30"));
     RunLimits limits = fast();
     limits.limit = 200ms;
     const auto began = std::chrono::steady_clock::now();
-    const auto out = test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), limits));
+    const auto out = tovlin::test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), limits));
     ASSERT_TRUE(out && out->output);
     EXPECT_EQ(*out->output, QByteArray("{\"type\":\"system\"}\n"));
     EXPECT_LT(std::chrono::steady_clock::now() - began, 5s);
@@ -209,16 +209,16 @@ TEST(ClaudeRunner, TimeLimitStopsASleepingChildAndKeepsWhatItWrote) {
 
 TEST(ClaudeRunner, StopByTagEndsTheWholeGroupAndLeavesOtherTags) {
     // The child ignores SIGTERM and leaves a helper that ignores it too and holds the pipes.
-    test::FakeClaude stubborn(QStringLiteral(
+    tovlin::test::FakeClaude stubborn(QStringLiteral(
         "trap '' TERM\n"
         "sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n"
         "while :; do sleep 0.05; done"));
-    test::FakeClaude other(QStringLiteral("sleep 30"));
+    tovlin::test::FakeClaude other(QStringLiteral("sleep 30"));
     RunLimits limits = fast();
     limits.limit = 60s;
     Background ask(stubborn.path(), QStringLiteral("ask"), limits);
     Background game(other.path(), QStringLiteral("game"), limits);
-    ASSERT_TRUE(test::spinUntil([&] {
+    ASSERT_TRUE(tovlin::test::spinUntil([&] {
         return pidIn(stubborn.file(QStringLiteral("gpid"))) > 0 && pidIn(other.file(QStringLiteral("pid"))) > 0;
     }));
     const qint64 child = pidIn(stubborn.file(QStringLiteral("pid")));
@@ -227,34 +227,34 @@ TEST(ClaudeRunner, StopByTagEndsTheWholeGroupAndLeavesOtherTags) {
 
     const auto began = std::chrono::steady_clock::now();
     terminateProcesses(QStringLiteral("ask"));
-    ASSERT_TRUE(test::spinUntil([&] { return ask.result->has_value(); }, 5s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ask.result->has_value(); }, 5s));
     EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
-    EXPECT_TRUE(test::spinUntil([&] { return test::processGone(child) && test::processGone(helper); }, 3s));
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return tovlin::test::processGone(child) && tovlin::test::processGone(helper); }, 3s));
     EXPECT_EQ(runningProcesses(QStringLiteral("ask")), 0);
 
     // The other tag is still running until it is stopped too.
-    test::drainEvents();
+    tovlin::test::drainEvents();
     EXPECT_FALSE(game.result->has_value());
     EXPECT_EQ(runningProcesses(QStringLiteral("game")), 1);
     terminateAllProcesses();
-    ASSERT_TRUE(test::spinUntil([&] { return game.result->has_value(); }, 5s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return game.result->has_value(); }, 5s));
     EXPECT_EQ(runningProcesses(QStringLiteral("game")), 0);
 }
 
 TEST(ClaudeRunner, EndingAllAtQuitLeavesNoProcessOfAnyGroupAndNoRunSuspended) {
-    test::LogCapture logs;
+    tovlin::test::LogCapture logs;
     // One ignores SIGTERM and leaves a helper that ignores it too; the other ends on it.
-    test::FakeClaude stubborn(QStringLiteral(
+    tovlin::test::FakeClaude stubborn(QStringLiteral(
         "trap '' TERM\n"
         "sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n"
         "while :; do sleep 0.05; done"));
-    test::FakeClaude obedient(QStringLiteral("sleep 30"));
+    tovlin::test::FakeClaude obedient(QStringLiteral("sleep 30"));
     RunLimits limits = fast();
     limits.limit = 60s;
     limits.grace = 60s;  // only the quit's own kill may end the stubborn one
     Background review(stubborn.path(), QStringLiteral("game"), limits);
     Background ask(obedient.path(), QStringLiteral("ask"), limits);
-    ASSERT_TRUE(test::spinUntil([&] {
+    ASSERT_TRUE(tovlin::test::spinUntil([&] {
         return pidIn(stubborn.file(QStringLiteral("gpid"))) > 0 && pidIn(obedient.file(QStringLiteral("pid"))) > 0;
     }));
     const std::vector<qint64> pids{pidIn(stubborn.file(QStringLiteral("pid"))),
@@ -263,7 +263,7 @@ TEST(ClaudeRunner, EndingAllAtQuitLeavesNoProcessOfAnyGroupAndNoRunSuspended) {
 
     endAllProcesses(300ms);
     // Nothing more is turned: on return every run has ended and every process is gone.
-    for (const qint64 pid : pids) EXPECT_TRUE(test::processGone(pid)) << pid;
+    for (const qint64 pid : pids) EXPECT_TRUE(tovlin::test::processGone(pid)) << pid;
     EXPECT_TRUE(review.result->has_value());
     EXPECT_TRUE(ask.result->has_value());
     EXPECT_EQ(runningProcesses(QStringLiteral("game")) + runningProcesses(QStringLiteral("ask")), 0);
@@ -274,21 +274,21 @@ TEST(ClaudeRunner, EndingAllAtQuitLeavesNoProcessOfAnyGroupAndNoRunSuspended) {
 }
 
 TEST(ClaudeRunner, HelperHoldingThePipeDoesNotHangTheRun) {
-    test::FakeClaude fake(QStringLiteral("sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n") +
-                          test::FakeClaude::printLines({resultLine(QStringLiteral("ok"))}));
-    const auto out = test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), fast()), 5s);
+    tovlin::test::FakeClaude fake(QStringLiteral("sh -c 'echo $$ > \"$0/gpid\"; exec sleep 30' \"$d\" &\n") +
+                          tovlin::test::FakeClaude::printLines({resultLine(QStringLiteral("ok"))}));
+    const auto out = tovlin::test::runTask(attempt(fake.path(), "{}\n", QStringLiteral("game"), fast()), 5s);
     ASSERT_TRUE(out && out->output);
     EXPECT_EQ(parseClaudeOutput<Review>(*out->output, Lang::en).first.verdict, QStringLiteral("ok"));
-    ASSERT_TRUE(test::spinUntil([&] { return pidIn(fake.file(QStringLiteral("gpid"))) > 0; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return pidIn(fake.file(QStringLiteral("gpid"))) > 0; }));
     ::kill(static_cast<pid_t>(pidIn(fake.file(QStringLiteral("gpid")))), SIGKILL);
 }
 
 TEST(ClaudeRunner, CancelledBeforeLaunchStartsNothing) {
-    test::FakeClaude fake(QStringLiteral("echo hi"));
+    tovlin::test::FakeClaude fake(QStringLiteral("echo hi"));
     CancelToken token;
     token.cancel();
     bool cancelled = false;
-    test::runTask([](QString exe, CancelToken t, bool& flag) -> QCoro::Task<> {
+    tovlin::test::runTask([](QString exe, CancelToken t, bool& flag) -> QCoro::Task<> {
         try {
             co_await runClaude(exe, {}, "\n", QStringLiteral("game"), fast(), t);
         } catch (const OperationCancelled&) {
@@ -300,7 +300,7 @@ TEST(ClaudeRunner, CancelledBeforeLaunchStartsNothing) {
 }
 
 TEST(ClaudeRunner, ExecutableSearchAndFirstLine) {
-    test::TempDir dir;
+    tovlin::test::TempDir dir;
     const QString a = dir.write(QStringLiteral("a/claude"), "#!/bin/sh\n");
     const QString b = dir.write(QStringLiteral("b/claude"), "#!/bin/sh\n");
     const QString c = dir.write(QStringLiteral("c/claude"), "#!/bin/sh\n");

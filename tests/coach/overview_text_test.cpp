@@ -8,7 +8,7 @@ namespace {
 using Kind = Pattern::Kind;
 using Area = records::Rating::Area;
 
-QString names(std::int64_t id) { return id == 1 ? QStringLiteral("Annie") : QStringLiteral("#%1").arg(id); }
+QString overviewTextNames(std::int64_t id) { return id == 1 ? QStringLiteral("Annie") : QStringLiteral("#%1").arg(id); }
 
 Pattern pattern(Kind kind, Area area, int hits, int games) {
     Pattern p;
@@ -31,41 +31,41 @@ TEST(OverviewText, PatternLines) {
     Pattern behind = pattern(Kind::laneBehind, Area::laning, 7, 12);
     behind.gold15 = -850;
     behind.cs10 = -12;
-    EXPECT_EQ(patternLine(behind, names),
+    EXPECT_EQ(patternLine(behind, overviewTextNames),
               QStringLiteral("Behind in lane at 15:00: in 7 of 12 games the player had less gold than the lane opponent "
                              "at 15:00. In these games, against the lane opponent: -850 gold at 15:00, -12 CS at 10:00."));
     Pattern few = pattern(Kind::matchup, Area::laning, 2, 3);
     few.champion = 1;
     few.few = true;
-    EXPECT_EQ(patternLine(few, names),
+    EXPECT_EQ(patternLine(few, overviewTextNames),
               QStringLiteral("Against Annie (lane opponent): 1 won, 2 lost (few games: 3, at least 5 needed)."));
     Pattern drop = pattern(Kind::csDrop, Area::farming, 3, 6);
     drop.before = 6.04;
-    EXPECT_TRUE(patternLine(drop, names).contains(QStringLiteral("6.0 before and ? after")));
+    EXPECT_TRUE(patternLine(drop, overviewTextNames).contains(QStringLiteral("6.0 before and ? after")));
     Pattern onlyCs = pattern(Kind::earlySolo, Area::survival, 3, 6);
     onlyCs.cs10 = 4;
-    EXPECT_TRUE(patternLine(onlyCs, names).endsWith(QStringLiteral(" In these games, against the lane opponent: 4 CS at 10:00.")));
+    EXPECT_TRUE(patternLine(onlyCs, overviewTextNames).endsWith(QStringLiteral(" In these games, against the lane opponent: 4 CS at 10:00.")));
     Pattern strong = pattern(Kind::strength, Area::vision, 0, 9);
     strong.median = 71;
-    EXPECT_EQ(patternLine(strong, names),
+    EXPECT_EQ(patternLine(strong, overviewTextNames),
               QStringLiteral("Strength: Vision, median score 71 of 100, never a focus candidate in 9 games."));
 }
 
 TEST(OverviewText, Facts) {
     std::vector<long long> twenty;
     for (int i = 1; i <= 20; ++i) twenty.push_back(i);
-    EXPECT_EQ(overviewFacts(overviewOf(twenty), std::nullopt, names),
+    EXPECT_EQ(overviewFacts(overviewOf(twenty), std::nullopt, overviewTextNames),
               QStringLiteral("Position: mid. The player's last 20 counting games there.\nPatterns, most frequent first:"));
     Overview o = overviewOf(twenty);
     o.patterns = {pattern(Kind::earlyGanked, Area::survival, 6, 10)};
     o.focus = Area::vision;
-    EXPECT_TRUE(overviewFacts(o, std::nullopt, names).endsWith(QStringLiteral("\n1. Early deaths to ganks: in 6 of 10 games a gank killed the player before 10:00.\nFocus: Vision.")));
+    EXPECT_TRUE(overviewFacts(o, std::nullopt, overviewTextNames).endsWith(QStringLiteral("\n1. Early deaths to ganks: in 6 of 10 games a gank killed the player before 10:00.\nFocus: Vision.")));
     o.focus = Area::survival;
     o.goal = Goal{Area::survival, 55};
     Overview previous = overviewOf({1});
     previous.focus = Area::survival;
     previous.patterns = {pattern(Kind::earlyGanked, Area::survival, 8, 10)};
-    EXPECT_TRUE(overviewFacts(o, previous, names).endsWith(QStringLiteral(
+    EXPECT_TRUE(overviewFacts(o, previous, overviewTextNames).endsWith(QStringLiteral(
         "Focus: Survival. Challenge: a score of 55 or more in three of the next five games.\nPrevious overview's focus: "
         "Survival, from its pattern in 8 of 10 games; now 6 of 10.")));
 }

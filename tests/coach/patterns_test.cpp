@@ -6,7 +6,7 @@
 namespace tovlin::coach {
 namespace {
 
-using Kind = Pattern::Kind;
+using PatternsKind = Pattern::Kind;
 using Area = records::Rating::Area;
 using test::midGame;
 
@@ -47,21 +47,21 @@ TEST(Patterns, FixtureHistory) {
     const auto patterns = findPatterns(history(), historyProgress());
     ASSERT_EQ(patterns.size(), 5u);
     // Oldest first: game 101 is index 0.
-    EXPECT_EQ(patterns[0].kind, Kind::laneBehind);
+    EXPECT_EQ(patterns[0].kind, PatternsKind::laneBehind);
     EXPECT_EQ(patterns[0].hits, ids(104, 110));
     EXPECT_EQ(patterns[0].gold15, -900);
     EXPECT_EQ(patterns[0].cs10, -5);
-    EXPECT_EQ(patterns[1].kind, Kind::matchup);
+    EXPECT_EQ(patterns[1].kind, PatternsKind::matchup);
     EXPECT_EQ(patterns[1].champion, 238);
     EXPECT_EQ(patterns[1].games, ids(105, 110));
     EXPECT_EQ(patterns[1].hits, ids(107, 110));
-    EXPECT_EQ(patterns[2].kind, Kind::earlyGanked);
+    EXPECT_EQ(patterns[2].kind, PatternsKind::earlyGanked);
     EXPECT_EQ(patterns[2].hits, ids(106, 110));  // 105 died at exactly 10:00
     // The laning focus pattern is gone (laning is covered); vision stays.
-    EXPECT_EQ(patterns[3].kind, Kind::focus);
+    EXPECT_EQ(patterns[3].kind, PatternsKind::focus);
     EXPECT_EQ(patterns[3].area, Area::vision);
     EXPECT_EQ(patterns[3].hits, ids(106, 110));  // the series run oldest first
-    EXPECT_EQ(patterns[4].kind, Kind::strength);
+    EXPECT_EQ(patterns[4].kind, PatternsKind::strength);
     EXPECT_EQ(patterns[4].area, Area::fighting);
     EXPECT_EQ(patterns[4].median, 80);
     EXPECT_TRUE(patterns[4].hits.empty());
@@ -91,7 +91,7 @@ TEST(Patterns, EmptyAndSmallWindows) {
     }
     const auto patterns = findPatterns(four, test::flatProgress(4, 50));
     ASSERT_EQ(patterns.size(), 1u);
-    EXPECT_EQ(patterns[0].kind, Kind::matchup);
+    EXPECT_EQ(patterns[0].kind, PatternsKind::matchup);
     EXPECT_TRUE(patterns[0].few);
     EXPECT_EQ(chooseFocus(patterns, test::flatProgress(4, 50)).first, std::nullopt);
 }
@@ -140,7 +140,7 @@ TEST(Patterns, CsDrop) {
                                 game(5, 145, 1500), game(6, 100, 1200), game(7, 100, 1500, "support")};
     const auto patterns = findPatterns(window, {});
     ASSERT_EQ(patterns.size(), 1u);
-    EXPECT_EQ(patterns[0].kind, Kind::csDrop);
+    EXPECT_EQ(patterns[0].kind, PatternsKind::csDrop);
     EXPECT_EQ(patterns[0].games, (std::vector<long long>{5, 4, 3, 2, 1}));
     EXPECT_EQ(patterns[0].hits, (std::vector<long long>{3, 2, 1}));
     EXPECT_DOUBLE_EQ(*patterns[0].before, 6.0);
@@ -166,8 +166,8 @@ TEST(Patterns, StrengthTakesTheFifthPlaceAndGoalFallsBack) {
     p.focused[Area::vision].resize(13, false);
     const auto patterns = findPatterns(window, p);
     ASSERT_EQ(patterns.size(), 5u);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(patterns[static_cast<std::size_t>(i)].kind, Kind::focus);
-    EXPECT_EQ(patterns[4].kind, Kind::strength);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(patterns[static_cast<std::size_t>(i)].kind, PatternsKind::focus);
+    EXPECT_EQ(patterns[4].kind, PatternsKind::strength);
     EXPECT_EQ(patterns[4].area, Area::objectives);
     const auto [focus, goal] = chooseFocus(patterns, p);
     EXPECT_EQ(focus, Area::laning);
@@ -195,7 +195,7 @@ TEST(Overview, JsonForm) {
     o.position = QStringLiteral("mid");
     o.games = {0, 5};
     Pattern p;
-    p.kind = Kind::earlySolo;
+    p.kind = PatternsKind::earlySolo;
     p.area = Area::survival;
     p.games = {0, 5};
     p.hits = {0};

@@ -6,7 +6,7 @@
 namespace tovlin::coach::check {
 namespace {
 
-using Kind = Issue::Kind;
+using ReviewCheckKind = Issue::Kind;
 
 Review::Moment moment(const char* time, const char* what, const char* better = "Play safer") {
     return {QString::fromUtf8(time), QString::fromUtf8(what), QString::fromUtf8(better)};
@@ -41,18 +41,18 @@ TEST(ReviewCheck, FlagsWrongNumberChampionTimeAndInventedMoment) {
                  moment("4:40", "You lost a fight in the river"),       // nothing happened then
                  moment("20:00", "Your team took the dragon")};
     const auto [checked, issues] = check(r, test::fixtureFacts(), test::championNames(), false);
-    EXPECT_EQ(issues, (std::vector<Issue>{{Kind::count, std::nullopt},
-                                          {Kind::number, 0},
-                                          {Kind::champion, 1},
-                                          {Kind::clock, 2},
-                                          {Kind::unanchored, 3}}));
+    EXPECT_EQ(issues, (std::vector<Issue>{{ReviewCheckKind::count, std::nullopt},
+                                          {ReviewCheckKind::number, 0},
+                                          {ReviewCheckKind::champion, 1},
+                                          {ReviewCheckKind::clock, 2},
+                                          {ReviewCheckKind::unanchored, 3}}));
     ASSERT_EQ(checked.moments.size(), 1u);
     EXPECT_EQ(checked.moments[0].time, QStringLiteral("20:00"));
 
     Review closing = correct();
     closing.verdict = QStringLiteral("Lux outfarmed you by 3100 gold.");
     const auto found = findIssues(closing, test::fixtureFacts(), test::championNames(), false);
-    EXPECT_EQ(found, (std::vector<Issue>{{Kind::number, std::nullopt}, {Kind::champion, std::nullopt}}));
+    EXPECT_EQ(found, (std::vector<Issue>{{ReviewCheckKind::number, std::nullopt}, {ReviewCheckKind::champion, std::nullopt}}));
 }
 
 Facts anchorFacts() {
@@ -66,24 +66,24 @@ TEST(ReviewCheck, OrderDuplicateAndClock) {
     const Facts f = anchorFacts();
     const auto [ordered, orderIssues] =
         check(reviewWith({moment("5:00", "a"), moment("3:00", "b"), moment("8:00", "c")}), f, {}, false);
-    EXPECT_EQ(orderIssues, (std::vector<Issue>{{Kind::order, 1}}));
+    EXPECT_EQ(orderIssues, (std::vector<Issue>{{ReviewCheckKind::order, 1}}));
     ASSERT_EQ(ordered.moments.size(), 3u);
     EXPECT_EQ(ordered.moments[0].time, QStringLiteral("3:00"));
     EXPECT_EQ(ordered.moments[2].time, QStringLiteral("8:00"));
 
     const auto [dup, dupIssues] = check(reviewWith({moment("6:10", "a"), moment("6:10", "b")}), f, {}, false);
-    EXPECT_EQ(dupIssues, (std::vector<Issue>{{Kind::duplicate, 1}}));
+    EXPECT_EQ(dupIssues, (std::vector<Issue>{{ReviewCheckKind::duplicate, 1}}));
     EXPECT_EQ(dup.moments.size(), 1u);
 
     const auto late = findIssues(reviewWith({moment("45:00", "a"), moment("10:00", "b")}), f, {}, false);
-    EXPECT_EQ(late, (std::vector<Issue>{{Kind::clock, 0}}));
+    EXPECT_EQ(late, (std::vector<Issue>{{ReviewCheckKind::clock, 0}}));
 
     // Another finding plus order removes; order alone keeps.
     const auto [mixed, mixedIssues] =
         check(reviewWith({moment("8:00", "a"), moment("5:00", "Lux b"), moment("3:00", "Lux c"), moment("6:00", "d")}),
               f, {{99, {QStringLiteral("Lux")}}}, false);
-    EXPECT_EQ(mixedIssues, (std::vector<Issue>{{Kind::order, 1}, {Kind::champion, 1}, {Kind::order, 2},
-                                              {Kind::champion, 2}, {Kind::order, 3}}));
+    EXPECT_EQ(mixedIssues, (std::vector<Issue>{{ReviewCheckKind::order, 1}, {ReviewCheckKind::champion, 1}, {ReviewCheckKind::order, 2},
+                                              {ReviewCheckKind::champion, 2}, {ReviewCheckKind::order, 3}}));
     ASSERT_EQ(mixed.moments.size(), 2u);
     EXPECT_EQ(mixed.moments[0].time, QStringLiteral("6:00"));
 }
@@ -93,7 +93,7 @@ TEST(ReviewCheck, AnchorDistances) {
     f.duration = 1800;
     auto unanchored = [&](const Facts& facts) {
         const auto issues = findIssues(reviewWith({moment("14:25", "a"), moment("20:00", "b")}), facts, {}, false);
-        return std::count(issues.begin(), issues.end(), Issue{Kind::unanchored, 0}) == 1;
+        return std::count(issues.begin(), issues.end(), Issue{ReviewCheckKind::unanchored, 0}) == 1;
     };
     f.events = {865, 1200};
     f.minutes = {20};
@@ -116,16 +116,16 @@ TEST(ReviewCheck, NumbersSmallFramedAndUnchecked) {
     };
     EXPECT_TRUE(numberIssue("3 kills", false).empty());
     EXPECT_TRUE(numberIssue("1500 gold", false).empty());
-    EXPECT_EQ(numberIssue("1560 gold", false), (std::vector<Issue>{{Kind::number, 0}}));
+    EXPECT_EQ(numberIssue("1560 gold", false), (std::vector<Issue>{{ReviewCheckKind::number, 0}}));
     EXPECT_TRUE(numberIssue("1560 gold", true).empty());
-    EXPECT_EQ(numberIssue("x", true, "1560 gold"), (std::vector<Issue>{{Kind::number, std::nullopt}}));
+    EXPECT_EQ(numberIssue("x", true, "1560 gold"), (std::vector<Issue>{{ReviewCheckKind::number, std::nullopt}}));
 
     Review five = reviewWith({moment("1:00", "a"), moment("2:00", "b"), moment("3:00", "c"), moment("4:00", "d"),
                               moment("5:00", "e")});
     five.next.pop_back();
     Facts empty;
     EXPECT_TRUE(check(five, empty, {}, false).second.empty());
-    EXPECT_EQ(findIssues(five, f, {}, false).front(), (Issue{Kind::count, std::nullopt}));
+    EXPECT_EQ(findIssues(five, f, {}, false).front(), (Issue{ReviewCheckKind::count, std::nullopt}));
 }
 
 TEST(ReviewCheck, ChampionMentions) {

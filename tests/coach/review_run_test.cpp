@@ -15,13 +15,13 @@ using namespace std::chrono_literals;
 namespace tovlin::coach {
 namespace {
 
-struct Outcome {
+struct ReviewRunOutcome {
     std::optional<Analysis> analysis;
     QString failure;
 };
 
-QCoro::Task<Outcome> attempt(ReviewRun run) {
-    Outcome o;
+QCoro::Task<ReviewRunOutcome> reviewRunAttempt(ReviewRun run) {
+    ReviewRunOutcome o;
     try {
         o.analysis = co_await reviewGame(std::move(run));
     } catch (const Failure& f) {
@@ -75,7 +75,7 @@ ReviewRun claudeRun(const tovlin::test::FakeClaude& fake) {
 TEST(ReviewRun, FakeToolAnswerIsParsedAndChecked) {
     tovlin::test::LogCapture logs;
     tovlin::test::FakeClaude fake(resultScript(answer("9:59", "Kha'Zix ganked you in mid lane")));
-    const auto out = tovlin::test::runTask(attempt(claudeRun(fake)));
+    const auto out = tovlin::test::runTask(reviewRunAttempt(claudeRun(fake)));
     ASSERT_TRUE(out && out->analysis) << (out ? out->failure.toStdString() : "");
     const Analysis& a = *out->analysis;
     EXPECT_EQ(a.usage, (Usage{120, 40}));
@@ -107,7 +107,7 @@ TEST(ReviewRun, CheckFlagsWhatTheFakeToolGotWrong) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tovlin::test::FakeClaude fake(resultScript(answer(c.time, c.what)));
-        const auto out = tovlin::test::runTask(attempt(claudeRun(fake)));
+        const auto out = tovlin::test::runTask(reviewRunAttempt(claudeRun(fake)));
         ASSERT_TRUE(out && out->analysis);
         const auto [checked, issues] =
             check::check(out->analysis->review, test::fixtureFacts(), test::championNames(), false);
@@ -128,7 +128,7 @@ TEST(ReviewRun, FramesGoWithThePrompt) {
         for (int i = 0; i < 4; ++i) frames.push_back(Frame{1000.0 + i, {"d"}});
         co_return frames;
     };
-    const auto out = tovlin::test::runTask(attempt(std::move(run)));
+    const auto out = tovlin::test::runTask(reviewRunAttempt(std::move(run)));
     ASSERT_TRUE(out && out->analysis);
     EXPECT_EQ(out->analysis->framed, true);
     EXPECT_EQ(out->analysis->frameTimes, (std::vector<double>{599, 1000, 1001}));
@@ -159,28 +159,28 @@ TEST(ReviewRun, Engines) {
     tovlin::test::LogCapture logs;
     ReviewRun off;
     off.engine = Engine::off;
-    EXPECT_EQ(tovlin::test::runTask(attempt(off))->failure, QStringLiteral("The AI analysis is off (Settings)."));
+    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(off))->failure, QStringLiteral("The AI analysis is off (Settings)."));
 
     ReviewRun platform;  // the default engine: unavailable here
     platform.lang = Lang::hu;
-    EXPECT_EQ(tovlin::test::runTask(attempt(platform))->failure,
+    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(platform))->failure,
               QStringLiteral("Az Apple modellje itt nem érhető el. Be van kapcsolva az Apple Intelligence?"));
 
     FakeEngine engine;
     ReviewRun apple;
     apple.onDevice = &engine;
     apple.lang = Lang::hu;
-    const auto out = tovlin::test::runTask(attempt(apple));
+    const auto out = tovlin::test::runTask(reviewRunAttempt(apple));
     ASSERT_TRUE(out && out->analysis);
     EXPECT_EQ(out->analysis->review.moments.front().time, QStringLiteral("3:10"));
     EXPECT_FALSE(out->analysis->usage || out->analysis->framed || out->analysis->frameTimes);
     EXPECT_EQ(engine.instructions, reviewSystemPrompt(Lang::en));  // no Hungarian: English instructions
     engine.hungarian = true;
-    (void)tovlin::test::runTask(attempt(apple));
+    (void)tovlin::test::runTask(reviewRunAttempt(apple));
     EXPECT_EQ(engine.instructions, reviewSystemPrompt(Lang::hu));
     engine.available = false;
     const int before = engine.requests;
-    EXPECT_EQ(tovlin::test::runTask(attempt(apple))->failure,
+    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(apple))->failure,
               QStringLiteral("Az Apple modellje itt nem érhető el. Be van kapcsolva az Apple Intelligence?"));
     EXPECT_EQ(engine.requests, before);
     EXPECT_TRUE(logs.startingWith("coach: ").empty());
@@ -188,7 +188,7 @@ TEST(ReviewRun, Engines) {
     ReviewRun missing;
     missing.engine = Engine::claude;
     missing.candidates = {QStringLiteral("/nonexistent/claude")};
-    EXPECT_TRUE(tovlin::test::runTask(attempt(missing))->failure.startsWith(QStringLiteral("Claude Code isn't on this computer")));
+    EXPECT_TRUE(tovlin::test::runTask(reviewRunAttempt(missing))->failure.startsWith(QStringLiteral("Claude Code isn't on this computer")));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ GameData sample() {
     return g;
 }
 
-QUrl at(const char* path) { return QUrl(kRoot.toString() + QLatin1String(path)); }
+QUrl gameDataAt(const char* path) { return QUrl(kRoot.toString() + QLatin1String(path)); }
 
 }  // namespace
 
@@ -40,11 +40,11 @@ TEST(GameDataLookup, StatShards) {
     GameData g = sample();
     const Described adaptive = g.rune(5008);
     EXPECT_EQ(adaptive.name, QStringLiteral("Adaptive Force"));
-    EXPECT_EQ(adaptive.icon, at("cdn/img/perk-images/StatMods/StatModsAdaptiveForceIcon.png"));
+    EXPECT_EQ(adaptive.icon, gameDataAt("cdn/img/perk-images/StatMods/StatModsAdaptiveForceIcon.png"));
     EXPECT_TRUE(adaptive.text.isEmpty());
     EXPECT_FALSE(adaptive.price);
-    EXPECT_EQ(g.rune(5011).icon, at("cdn/img/perk-images/StatMods/StatModsHealthPlusIcon.png"));
-    EXPECT_EQ(g.rune(5007).icon, at("cdn/img/perk-images/StatMods/StatModsCDRScalingIcon.png"));
+    EXPECT_EQ(g.rune(5011).icon, gameDataAt("cdn/img/perk-images/StatMods/StatModsHealthPlusIcon.png"));
+    EXPECT_EQ(g.rune(5007).icon, gameDataAt("cdn/img/perk-images/StatMods/StatModsCDRScalingIcon.png"));
     g.locale = QStringLiteral("hu_HU");
     EXPECT_EQ(g.rune(5008).name, QStringLiteral("Adaptív erő"));
     EXPECT_EQ(g.rune(5013).name, QStringLiteral("Kitartás és lassítás-ellenállás"));
@@ -55,10 +55,10 @@ TEST(GameDataLookup, StatShards) {
 
 TEST(GameDataLookup, ArtAndIcons) {
     const GameData g = sample();
-    EXPECT_EQ(g.splashURL(1, 0), at("cdn/img/champion/centered/Annie_0.jpg"));
-    EXPECT_EQ(g.tileURL(1, 12), at("cdn/img/champion/tiles/Annie_12.jpg"));
-    EXPECT_EQ(g.championIconURL(62), at("cdn/15.24.1/img/champion/MonkeyKing.png"));
-    EXPECT_EQ(g.profileIconURL(29), at("cdn/15.24.1/img/profileicon/29.png"));
+    EXPECT_EQ(g.splashURL(1, 0), gameDataAt("cdn/img/champion/centered/Annie_0.jpg"));
+    EXPECT_EQ(g.tileURL(1, 12), gameDataAt("cdn/img/champion/tiles/Annie_12.jpg"));
+    EXPECT_EQ(g.championIconURL(62), gameDataAt("cdn/15.24.1/img/champion/MonkeyKing.png"));
+    EXPECT_EQ(g.profileIconURL(29), gameDataAt("cdn/15.24.1/img/profileicon/29.png"));
     GameData empty = sample();
     empty.version.clear();
     EXPECT_FALSE(empty.profileIconURL(29));

@@ -46,7 +46,7 @@ ChampionDetail withStats(std::map<QString, double> stats, std::vector<ChampionDe
     return d;
 }
 
-ChampionDetail::Ability ability(const char* key, std::vector<double> cooldowns, std::vector<int> costs = {},
+ChampionDetail::Ability patchChangesAbility(const char* key, std::vector<double> cooldowns, std::vector<int> costs = {},
                                 std::vector<int> ranges = {}) {
     ChampionDetail::Ability a;
     a.key = QLatin1String(key);
@@ -62,12 +62,12 @@ ChampionDetail::Ability ability(const char* key, std::vector<double> cooldowns, 
 TEST(PatchChanges, ChampionRows) {
     const auto older = withStats({{QStringLiteral("attackspeed"), 0.625}, {QStringLiteral("hp"), 600},
                                   {QStringLiteral("armor"), 30}, {QStringLiteral("mp"), 300}},
-                                 {ability("P", {}), ability("Q", {10, 9, 8}, {50}, {600}), ability("W", {12, 12, 12}),
-                                  ability("E", {10, 9})});
+                                 {patchChangesAbility("P", {}), patchChangesAbility("Q", {10, 9, 8}, {50}, {600}), patchChangesAbility("W", {12, 12, 12}),
+                                  patchChangesAbility("E", {10, 9})});
     const auto newer = withStats({{QStringLiteral("attackspeed"), 0.658}, {QStringLiteral("hp"), 600.0000005},
                                   {QStringLiteral("armor"), 28}, {QStringLiteral("movespeed"), 330}},
-                                 {ability("Q", {9, 8, 7}, {60}, {650}), ability("W", {10, 10, 10}), ability("E", {9, 10}),
-                                  ability("R", {100})});
+                                 {patchChangesAbility("Q", {9, 8, 7}, {60}, {650}), patchChangesAbility("W", {10, 10, 10}), patchChangesAbility("E", {9, 10}),
+                                  patchChangesAbility("R", {100})});
     const auto en = patchChanges(older, newer, Lang::en);
     ASSERT_EQ(en.size(), 7u);
     EXPECT_EQ(en[0].label, QStringLiteral("Armor"));  // armor first, in stat-key order
@@ -87,8 +87,8 @@ TEST(PatchChanges, ChampionRows) {
     EXPECT_EQ(hu[1].before, QStringLiteral("0,625"));
     EXPECT_EQ(hu[0].label, QStringLiteral("Páncél"));
     EXPECT_EQ(hu[2].label, QStringLiteral("Q · Name: töltési idő"));
-    ChampionDetail passiveOld = withStats({}, {ability("P", {10})});
-    ChampionDetail passiveNew = withStats({}, {ability("P", {8})});
+    ChampionDetail passiveOld = withStats({}, {patchChangesAbility("P", {10})});
+    ChampionDetail passiveNew = withStats({}, {patchChangesAbility("P", {8})});
     EXPECT_EQ(patchChanges(passiveOld, passiveNew, Lang::hu)[0].label, QStringLiteral("Passzív · Name: töltési idő"));
 }
 

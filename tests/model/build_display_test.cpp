@@ -33,7 +33,7 @@ gamedata::GameData smallData() {
     return game;
 }
 
-league::Build ahri() {
+league::Build displayedAhriBuild() {
     league::Build build;
     build.position = QStringLiteral("mid");
     build.primaryStyleId = 8100;
@@ -59,7 +59,7 @@ BuildDisplay compose(const league::Build& build, const std::vector<std::int64_t>
 }
 
 TEST(BuildDisplay, RunesTreesAndShards) {
-    const BuildDisplay d = compose(ahri());
+    const BuildDisplay d = compose(displayedAhriBuild());
     EXPECT_EQ(d.champion, QStringLiteral("Ahri"));
     EXPECT_EQ(d.keystone.name, QStringLiteral("rune 8112"));
     EXPECT_EQ(d.primaryStyle, QStringLiteral("Domination"));
@@ -78,16 +78,16 @@ TEST(BuildDisplay, RunesTreesAndShards) {
 }
 
 TEST(BuildDisplay, RecommendedMarksOnlyWhatIsNotChosen) {
-    league::Build edited = ahri();
+    league::Build edited = displayedAhriBuild();
     edited.perkIds[0] = 8128;
     edited.perkIds[8] = 5011;  // not an option of row 2
-    const BuildDisplay d = compose(edited, ahri().perkIds);
+    const BuildDisplay d = compose(edited, displayedAhriBuild().perkIds);
     EXPECT_TRUE(d.runesEdited);
     EXPECT_EQ(marks(d.primaryTree, true)[0], (std::vector<bool>{true, false}));
     EXPECT_EQ(marks(d.primaryTree, false)[0], (std::vector<bool>{false, true}));
     EXPECT_EQ(marks(d.shardRows, true)[2], (std::vector<bool>{false, false, true}));
 
-    const BuildDisplay same = compose(ahri(), ahri().perkIds);
+    const BuildDisplay same = compose(displayedAhriBuild(), displayedAhriBuild().perkIds);
     EXPECT_TRUE(same.runesEdited);
     for (const auto& rows : {same.primaryTree, same.secondaryTree, same.shardRows})
         for (const auto& row : rows)
@@ -95,7 +95,7 @@ TEST(BuildDisplay, RecommendedMarksOnlyWhatIsNotChosen) {
 }
 
 TEST(BuildDisplay, ShortPerkLists) {
-    league::Build empty = ahri();
+    league::Build empty = displayedAhriBuild();
     empty.perkIds.clear();
     const BuildDisplay none = compose(empty);
     EXPECT_EQ(none.keystone, named("?"));
@@ -104,7 +104,7 @@ TEST(BuildDisplay, ShortPerkLists) {
     for (const auto& row : marks(none.primaryTree, false))
         for (const bool chosen : row) EXPECT_FALSE(chosen);
 
-    league::Build six = ahri();
+    league::Build six = displayedAhriBuild();
     six.perkIds.resize(6);
     const BuildDisplay noShards = compose(six);
     EXPECT_TRUE(noShards.shards.empty());
@@ -113,7 +113,7 @@ TEST(BuildDisplay, ShortPerkLists) {
 }
 
 TEST(BuildDisplay, ItemsAndSpells) {
-    league::Build build = ahri();
+    league::Build build = displayedAhriBuild();
     build.starterItemIds = {1055, 2003, 2003};
     build.coreItemIds = {3031, 4242};
     build.fourthItems = {{1055, {9, 5, 0.1}}, {2003, {10, 5, 0.1}}};
@@ -151,7 +151,7 @@ TEST(BuildDisplay, ItemsAndSpells) {
 }
 
 TEST(BuildDisplay, UnknownChampion) {
-    const BuildDisplay d = compose(ahri(), {}, 99999);
+    const BuildDisplay d = compose(displayedAhriBuild(), {}, 99999);
     EXPECT_EQ(d.champion, QStringLiteral("?"));
     EXPECT_FALSE(d.championIcon.has_value());
 }

@@ -5,13 +5,14 @@
 #include "model_rig.h"
 
 #include "draft_stand_ins.h"
+#include "support/champion_ids.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -23,16 +24,16 @@ namespace tovlin::model {
 namespace {
 
 using json::Json;
+using tovlin::test::capturedDraftSession;
+using tovlin::test::draftMyCell;
 using Kind = ApplyState::Kind;
 using namespace std::chrono_literals;
+using namespace tovlin::test::champions;
+namespace routes = tovlin::test::routes;
 
-const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
 const QByteArray pagesPath = "/lol-perks/v1/pages";
 const QByteArray selectionPath = "/lol-champ-select/v1/session/my-selection";
 const QByteArray itemSetsPath = "/lol-item-sets/v1/item-sets/4242/sets";
-constexpr std::int64_t myCell = 3;
-constexpr std::int64_t ahri = 103;
 
 // The analysis reply's first rune page, with Dark Harvest (8128) for Electrocute and Sudden
 // Impact (8137) for Eyeball Collection, a rune the served trees no longer hold.
@@ -40,13 +41,10 @@ const std::vector<std::int64_t> editedPerks{8128, 8139, 8137, 8135, 8226, 8210, 
 
 // A real draft session in its pick phase; the local player (cell 3) goes mid here and holds
 // Cleanse and Exhaust, which no build of the analysis asks for.
-Json capturedSession() {
-    QFile file(tovlin::test::sharedDataPath(
-        QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    Json session = Json::parse(file.readAll().toStdString())["data"];
+Json midLaneSession() {
+    Json session = capturedDraftSession();
     for (Json& member : session["myTeam"])
-        if (member["cellId"] == myCell) {
+        if (member["cellId"] == draftMyCell) {
             member["assignedPosition"] = "middle";
             member["spell1Id"] = 1;
             member["spell2Id"] = 3;
@@ -56,16 +54,16 @@ Json capturedSession() {
 
 // The session with the player's pick on Ahri: hovered (its turn runs) or locked in.
 Json pickSession(bool locked) {
-    Json session = capturedSession();
+    Json session = midLaneSession();
     for (Json& group : session["actions"])
         for (Json& action : group)
-            if (action["actorCellId"] == myCell && action["type"] == "pick") {
+            if (action["actorCellId"] == draftMyCell && action["type"] == "pick") {
                 action["championId"] = ahri;
                 action["completed"] = locked;
                 action["isInProgress"] = !locked;
             }
     for (Json& member : session["myTeam"])
-        if (member["cellId"] == myCell) {
+        if (member["cellId"] == draftMyCell) {
             member["championId"] = locked ? ahri : 0;
             member["championPickIntent"] = ahri;
         }
@@ -87,7 +85,7 @@ protected:
         rig.answer("/riotclient/region-locale", R"({"region":"EUW","locale":"en_US"})");
         rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[1,32,103,157]");
         state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":true}])"));
-        state.setSession(capturedSession());
+        state.setSession(midLaneSession());
         const std::string analysis = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();
         test::serveTools(rig.mcp, [analysis](const std::string& tool, const Json&) -> std::optional<std::string> {
             if (tool == test::analysisTool) return analysis;
@@ -112,7 +110,7 @@ protected:
     // The client's session changes and tells the model on its socket.
     void push(const Json& session) {
         state.setSession(session);
-        rig.client->sendEvent(sessionPath, QStringLiteral("Update"), QByteArray::fromStdString(session.dump()));
+        rig.client->sendEvent(QString::fromLatin1(routes::champSelectSession), QStringLiteral("Update"), QByteArray::fromStdString(session.dump()));
     }
 
     // The model started in champion select, its socket open and the served static data loaded.
@@ -187,7 +185,7 @@ protected:
         const league::Build& build = *match().build.get();
         ASSERT_EQ(build.spellIds.size(), 2u);
         for (const Json& member : state.session()["myTeam"])
-            if (member["cellId"] == myCell) {
+            if (member["cellId"] == draftMyCell) {
                 const std::set<std::int64_t> held{member["spell1Id"].get<std::int64_t>(), member["spell2Id"].get<std::int64_t>()};
                 EXPECT_EQ(held, (std::set<std::int64_t>(build.spellIds.begin(), build.spellIds.end())));
             }
@@ -257,7 +255,7 @@ TEST_F(ScriptedChampSelect, PhaseEndingMidRunKeepsThePageAndReportsNothing) {
     hoverAndEdit();
     if (HasFatalFailure()) return;
     // The game starts as soon as the page is in: every later phase read finds it.
-    rig.client->route("GET", phasePath.toUtf8(), [this](const tovlin::test::HttpRequestSeen&) {
+    rig.client->route("GET", routes::phase, [this](const tovlin::test::HttpRequestSeen&) {
         return tovlin::test::HttpAnswer::json(state.pages().size() > 1 ? "\"InProgress\"" : "\"ChampSelect\"");
     });
     lockIn();

@@ -5,6 +5,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,7 @@ using Key = L10n::Key;
 using Ids = std::vector<std::int64_t>;
 using Grouping = ChampionBrowse::Grouping;
 using Section = ChampionBrowse::Section;
+using tovlin::test::latin1;
 
 QString header(const QString& label, int count, Lang lang = Lang::en) {
     return L10n::text(Key::champGroupHeader, lang, {label, count});
@@ -40,17 +42,15 @@ ChampionBrowse browse(std::optional<QString> position, std::optional<Grouping> g
     return b;
 }
 
-QString q(const char* text) { return QString::fromLatin1(text); }
-
 // Ten champions 1..10: tiers and ranks for most, lanes and tags for some.
 ChampionBrowse::SectionInputs inputs() {
     ChampionBrowse::SectionInputs in;
     in.tiers = {{1, {1, 4}}, {2, {0, 2}}, {3, {1, 1}}, {4, {0, 1}}, {5, {3, 9}}, {6, {7, 1}}, {7, {1, 4}}};
-    in.lanes = {{1, q("mid")}, {2, q("top")}, {3, q("mid")}, {4, q("support")}, {5, q("aram")}};
-    in.tags = {{1, {q("Mage"), q("Support")}}, {2, {q("Fighter")}}, {3, {q("Support"), q("Mage")}},
+    in.lanes = {{1, latin1("mid")}, {2, latin1("top")}, {3, latin1("mid")}, {4, latin1("support")}, {5, latin1("aram")}};
+    in.tags = {{1, {latin1("Mage"), latin1("Support")}}, {2, {latin1("Fighter")}}, {3, {latin1("Support"), latin1("Mage")}},
                {4, {}},
-               {5, {q("Wizard")}},
-               {6, {q("Mage")}}};
+               {5, {latin1("Wizard")}},
+               {6, {latin1("Mage")}}};
     return in;
 }
 const Ids all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

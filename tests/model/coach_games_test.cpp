@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(store.saveDetails(gameId, game, timeline));
     }
     std::vector<coach::Game> read(const std::vector<client::RecentGame>& rows, const QString& account, int limit) const {
-        return test::runTask(readCoachGames(store, rows, account, limit)).value_or(std::vector<coach::Game>{});
+        return tovlin::test::runTask(readCoachGames(store, rows, account, limit)).value_or(std::vector<coach::Game>{});
     }
     static std::vector<std::int64_t> gameIds(const std::vector<coach::Game>& games) {
         std::vector<std::int64_t> out;
@@ -77,10 +77,10 @@ protected:
         return out;
     }
 
-    test::TempDir dir;
+    tovlin::test::TempDir dir;
     records::MatchStore store;
-    const QByteArray game = test::fixture(QStringLiteral("records/game.json"));
-    const QByteArray timeline = test::fixture(QStringLiteral("records/timeline.json"));
+    const QByteArray game = tovlin::test::fixture(QStringLiteral("records/game.json"));
+    const QByteArray timeline = tovlin::test::fixture(QStringLiteral("records/timeline.json"));
     const QString me = QStringLiteral("me-puuid");
 };
 
@@ -140,7 +140,7 @@ TEST_F(CoachGamesStore, AnEmptyAccountTakesTheLineOfTheRowsChampion) {
 
 TEST(CoachGames, NoDatabaseGivesNothing) {
     const auto games =
-        test::runTask(readCoachGames(records::MatchStore(), {row(1, 420, "mid")}, QStringLiteral("me"), 3));
+        tovlin::test::runTask(readCoachGames(records::MatchStore(), {row(1, 420, "mid")}, QStringLiteral("me"), 3));
     ASSERT_TRUE(games.has_value());
     EXPECT_TRUE(games->empty());
 }

@@ -7,12 +7,12 @@
 namespace tovlin::model {
 namespace {
 
-league::Counter counter(std::int64_t id, std::int64_t games) {
+league::Counter keyedTablesCounter(std::int64_t id, std::int64_t games) {
     return league::Counter{id, QStringLiteral("c%1").arg(id), games, games / 2, 0.5};
 }
 
 TEST(KeyedTables, FirstCounterOfAChampionStays) {
-    const auto table = firstCounterByChampion({{7, counter(7, 100)}, {8, counter(8, 50)}, {7, counter(7, 900)}});
+    const auto table = firstCounterByChampion({{7, keyedTablesCounter(7, 100)}, {8, keyedTablesCounter(8, 50)}, {7, keyedTablesCounter(7, 900)}});
     ASSERT_EQ(table.size(), 2u);
     EXPECT_EQ(table.at(7).games, 100);
     EXPECT_EQ(table.at(8).games, 50);

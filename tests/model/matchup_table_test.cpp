@@ -5,11 +5,11 @@
 namespace tovlin::model {
 namespace {
 
-league::Counter row(std::int64_t id, std::int64_t games, std::int64_t wins) {
+league::Counter matchupTableRow(std::int64_t id, std::int64_t games, std::int64_t wins) {
     return league::Counter{id, QString::number(id), games, wins, 0};
 }
 
-std::vector<std::int64_t> ids(const std::vector<league::Counter>& rows) {
+std::vector<std::int64_t> matchupTableIds(const std::vector<league::Counter>& rows) {
     std::vector<std::int64_t> out;
     for (const auto& r : rows) out.push_back(r.championId);
     return out;
@@ -17,8 +17,8 @@ std::vector<std::int64_t> ids(const std::vector<league::Counter>& rows) {
 
 TEST(MatchupTable, SourcesThresholdAndOrder) {
     league::Build build;
-    build.counters = {row(1, 100, 40), row(2, 29, 20), row(3, 30, 15)};
-    build.easyMatchups = {row(4, 100, 60), row(5, 50, 30)};
+    build.counters = {matchupTableRow(1, 100, 40), matchupTableRow(2, 29, 20), matchupTableRow(3, 30, 15)};
+    build.easyMatchups = {matchupTableRow(4, 100, 60), matchupTableRow(5, 50, 30)};
     using Column = MatchupTableSort::Column;
     struct Case {
         const char* name;
@@ -32,19 +32,19 @@ TEST(MatchupTable, SourcesThresholdAndOrder) {
         {"by games, smallest first", {}, {Column::games, false}, {3, 5, 1, 4}},
         // 0.6 (4, 5), 0.5 (3), 0.4 (1); equal rates: more games first.
         {"by win rate", {}, {Column::winRate, true}, {4, 5, 3, 1}},
-        {"fetched rows replace the build's", {row(9, 40, 10), row(8, 10, 10)}, {Column::games, true}, {9}},
+        {"fetched rows replace the build's", {matchupTableRow(9, 40, 10), matchupTableRow(8, 10, 10)}, {Column::games, true}, {9}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ids(matchupRows(build, c.fetched, c.sort)), c.order);
+        EXPECT_EQ(matchupTableIds(matchupRows(build, c.fetched, c.sort)), c.order);
     }
 }
 
 TEST(MatchupTable, ChosenRow) {
     league::Build build;
-    build.counters = {row(1, 100, 40), row(2, 300, 150)};
-    build.easyMatchups = {row(3, 300, 200), row(1, 500, 300)};
-    const std::vector<league::Counter> fetched{row(3, 40, 10), row(4, 900, 400)};
+    build.counters = {matchupTableRow(1, 100, 40), matchupTableRow(2, 300, 150)};
+    build.easyMatchups = {matchupTableRow(3, 300, 200), matchupTableRow(1, 500, 300)};
+    const std::vector<league::Counter> fetched{matchupTableRow(3, 40, 10), matchupTableRow(4, 900, 400)};
     struct Case {
         const char* name;
         std::optional<std::int64_t> opponent;
@@ -71,8 +71,8 @@ TEST(MatchupTable, ChosenRow) {
     }
 
     league::Build tie;
-    tie.counters = {row(5, 50, 0)};
-    tie.easyMatchups = {row(6, 50, 0)};
+    tie.counters = {matchupTableRow(5, 50, 0)};
+    tie.easyMatchups = {matchupTableRow(6, 50, 0)};
     EXPECT_EQ(chosenRow(tie, std::nullopt, {})->championId, 5);  // the first on a tie
     EXPECT_FALSE(chosenRow(league::Build{}, std::nullopt, fetched));
 }

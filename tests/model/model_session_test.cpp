@@ -22,11 +22,11 @@ using json::Json;
 using namespace std::chrono_literals;
 
 constexpr std::int64_t gameId = 7401000000;
-const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
-const QString lobbyPath = QStringLiteral("/lol-lobby/v2/lobby");
-const QString sessionPath = QStringLiteral("/lol-champ-select/v1/session");
+const QString scriptedPhase = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
+const QString scriptedLobby = QStringLiteral("/lol-lobby/v2/lobby");
+const QString scriptedChampSelect = QStringLiteral("/lol-champ-select/v1/session");
 const QString gameflowPath = QStringLiteral("/lol-gameflow/v1/session");
-const QString readyCheckPath = QStringLiteral("/lol-matchmaking/v1/ready-check");
+const QString scriptedReadyCheck = QStringLiteral("/lol-matchmaking/v1/ready-check");
 
 Json lobbyJson() {
     return Json::parse(R"({"members":[{},{}],
@@ -95,15 +95,15 @@ QByteArray rankedAfterGame() {
 class ClientScript {
 public:
     explicit ClientScript(test::ModelRig& rig) : m_rig(rig) {
-        set(phasePath, Json("Lobby"));
-        m_values[readyCheckPath] = std::nullopt;
-        m_values[sessionPath] = std::nullopt;
+        set(scriptedPhase, Json("Lobby"));
+        m_values[scriptedReadyCheck] = std::nullopt;
+        m_values[scriptedChampSelect] = std::nullopt;
         m_values[gameflowPath] = gameflowJson("Lobby", 0);
-        m_values[lobbyPath] = lobbyJson();
+        m_values[scriptedLobby] = lobbyJson();
         for (const auto& [path, value] : m_values) route(path);
         m_rig.client->route("POST", "/lol-matchmaking/v1/ready-check/accept", [this](const tovlin::test::HttpRequestSeen&) {
             ++accepts;
-            set(readyCheckPath, readyCheckJson("Accepted"));
+            set(scriptedReadyCheck, readyCheckJson("Accepted"));
             return tovlin::test::HttpAnswer{204, {}, {}, 0, false};
         });
         const QByteArray summoner = tovlin::test::fixture(QStringLiteral("client/current-summoner.json"));
@@ -165,7 +165,7 @@ struct Session {
     bool inPhase(const char* phase) { return m().phase.get() == QLatin1String(phase); }
 
     void toPhase(const char* phase) {
-        script.set(phasePath, Json(phase));
+        script.set(scriptedPhase, Json(phase));
         ASSERT_TRUE(until([&] { return inPhase(phase); })) << phase;
     }
 
@@ -186,7 +186,7 @@ struct Session {
         toPhase("Matchmaking");
         EXPECT_EQ(m().match.get(), lobbyMatch);
 
-        script.set(readyCheckPath, readyCheckJson("None"));
+        script.set(scriptedReadyCheck, readyCheckJson("None"));
         toPhase("ReadyCheck");
         ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::open; }));
         EXPECT_EQ(m().match.get(), lobbyMatch);
@@ -197,8 +197,8 @@ struct Session {
 
         const std::int64_t nowMs = static_cast<std::int64_t>(rig.now().unix() * 1000);
         script.set(gameflowPath, gameflowJson("ChampSelect", 0));
-        script.set(sessionPath, champSelectJson(std::nullopt, false, std::nullopt, false, nowMs));
-        script.set(readyCheckPath, std::nullopt);
+        script.set(scriptedChampSelect, champSelectJson(std::nullopt, false, std::nullopt, false, nowMs));
+        script.set(scriptedReadyCheck, std::nullopt);
         toPhase("ChampSelect");
         const std::shared_ptr<Match> draftMatch = m().match.get();
         EXPECT_NE(draftMatch, lobbyMatch);
@@ -206,13 +206,13 @@ struct Session {
         EXPECT_EQ(m().current().myLane, QStringLiteral("mid"));
         EXPECT_EQ(m().presence.get(), Presence::yourTurn);
 
-        script.set(sessionPath, champSelectJson(11, false, std::nullopt, false, nowMs));  // ban hover
+        script.set(scriptedChampSelect, champSelectJson(11, false, std::nullopt, false, nowMs));  // ban hover
         ASSERT_TRUE(until([&] { return m().current().marks->banOn == 11; }));
-        script.set(sessionPath, champSelectJson(11, true, std::nullopt, false, nowMs));  // ban locked
+        script.set(scriptedChampSelect, champSelectJson(11, true, std::nullopt, false, nowMs));  // ban locked
         ASSERT_TRUE(until([&] { return m().current().pickTurn.get(); }));
-        script.set(sessionPath, champSelectJson(11, true, 103, false, nowMs));  // pick hover
+        script.set(scriptedChampSelect, champSelectJson(11, true, 103, false, nowMs));  // pick hover
         ASSERT_TRUE(until([&] { return m().current().marks->pickOn == 103; }));
-        script.set(sessionPath, champSelectJson(11, true, 103, true, nowMs));  // locked in
+        script.set(scriptedChampSelect, champSelectJson(11, true, 103, true, nowMs));  // locked in
         ASSERT_TRUE(until([&] {
             const auto& pick = m().current().pick.get();
             return pick && pick->championId == 103 && pick->locked;

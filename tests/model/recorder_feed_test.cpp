@@ -6,6 +6,7 @@
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
+#include "support/live_game_capture.h"
 #include "support/log_capture.h"
 #include "support/scripted_capture.h"
 
@@ -22,24 +23,14 @@ namespace {
 
 using namespace std::chrono_literals;
 using Json = json::Json;
+using tovlin::test::capturedLiveGame;
+using tovlin::test::jsonText;
 
-const Json& capturedGame() {
-    static const Json game = [] {
-        QFile file(tovlin::test::sharedDataPath(
-            QStringLiteral("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return Json::parse(file.readAll().toStdString());
-    }();
-    return game;
-}
-
-client::MyPick pickOf(std::int64_t championId) {
+client::MyPick recorderFeedPickOf(std::int64_t championId) {
     client::MyPick pick;
     pick.championId = championId;
     return pick;
 }
-
-QByteArray text(const Json& j) { return QByteArray::fromStdString(j.dump()); }
 
 // The model on the client and live-game stand-ins, with the recorder following it through
 // its feed on a scripted capture service.
@@ -71,8 +62,8 @@ struct FeedRig {
                                                        },
                                                        {},
                                                        {}};
-        game.setActive(text(capturedGame()["activePlayer"]));
-        game.setPlayers(text(capturedGame()["allPlayers"]));
+        game.setActive(jsonText(capturedLiveGame()["activePlayer"]));
+        game.setPlayers(jsonText(capturedLiveGame()["allPlayers"]));
         game.setGameMode(QStringLiteral("PRACTICETOOL"));
         game.setGameTime(5);
         game.addEvent(R"({"EventName":"GameStart","EventTime":0})");
@@ -95,7 +86,7 @@ struct FeedRig {
 
     void gameStarts() {
         model->current().gameId.set(42);
-        model->current().pick.set(pickOf(268));
+        model->current().pick.set(recorderFeedPickOf(268));
         model->current().unsupported.set(false);
         model->phase.set(QStringLiteral("InProgress"));
     }

@@ -1,6 +1,7 @@
 #include "model/riot_id.h"
 
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,7 @@
 namespace tovlin::model {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using tovlin::test::q;
 
 TEST(RiotIdText, SplitAtTheFirstHashWithTheLimitsAndTheRegionList) {
     struct Case {

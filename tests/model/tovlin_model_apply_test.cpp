@@ -1,12 +1,12 @@
 #include "model_rig.h"
 
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -14,18 +14,10 @@ namespace tovlin::model {
 namespace {
 
 using json::Json;
-using Kind = ApplyState::Kind;
-
-const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
-constexpr std::int64_t myCell = 3;
-
-// A real draft session; the local player sits in cell 3.
-Json capturedSession() {
-    QFile file(tovlin::test::sharedDataPath(
-        QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString())["data"];
-}
+using tovlin::test::capturedDraftSession;
+using tovlin::test::draftMyCell;
+using ApplyKind = ApplyState::Kind;
+namespace routes = tovlin::test::routes;
 
 league::Build ahriBuild() {
     league::Build build;
@@ -48,7 +40,7 @@ std::shared_ptr<gamedata::GameData> ahriData(const gamedata::GameData& from, con
 }
 
 // Runs the task and marks its end (the flag must outlive the task).
-QCoro::Task<> markingEnd(QCoro::Task<> task, bool& done) {
+QCoro::Task<> applyMarkingEnd(QCoro::Task<> task, bool& done) {
     co_await std::move(task);
     done = true;
 }
@@ -74,13 +66,13 @@ protected:
         match().build.set(ahriBuild());
         match().applyRunning = false;
         match().runeEdits.set({});
-        match().applyState.set(ApplyState::of(Kind::idle));
+        match().applyState.set(ApplyState::of(ApplyKind::idle));
     }
     Match& match() { return model->current(); }
     void setClientSpells(std::int64_t first, std::int64_t second) {
-        Json session = capturedSession();
+        Json session = capturedDraftSession();
         for (Json& member : session["myTeam"])
-            if (member["cellId"] == myCell) {
+            if (member["cellId"] == draftMyCell) {
                 member["spell1Id"] = first;
                 member["spell2Id"] = second;
             }
@@ -115,7 +107,7 @@ TEST_F(BuildApply, WritesPageSpellsAndItemSetInOrder) {
     apply(false, true);
     EXPECT_EQ(writes(), (std::vector<std::string>{"POST /lol-perks/v1/pages", "PATCH /lol-champ-select/v1/session/my-selection",
                                                   pagesPut}));
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applied));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::applied));
     EXPECT_FALSE(match().applyRunning);
     EXPECT_EQ(writesWithBodies("/lol-champ-select/v1/session/my-selection"),
               std::vector<std::string>{R"(PATCH {"spell1Id":4,"spell2Id":14})"});
@@ -142,14 +134,14 @@ TEST_F(BuildApply, SpellsComparedWithTheClientsSessionNow) {
     rig.settings->setOptItems(false);
     for (const Case& c : cases) {
         rig.client->clearRequests();
-        match().applyState.set(ApplyState::of(Kind::idle));
+        match().applyState.set(ApplyState::of(ApplyKind::idle));
         rig.settings->setFlashKey(c.flashKey);
         // The copy taken at the start says the opposite of what the client holds now.
         match().pick.set(client::MyPick{103, QStringLiteral("mid"), c.patched ? 4 : 1, c.patched ? 14 : 1, true});
         setClientSpells(c.client.first, c.client.second);
         apply();
         EXPECT_EQ(writes().size(), c.patched ? 1u : 0u) << c.what;
-        EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applied)) << c.what;
+        EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::applied)) << c.what;
     }
 }
 
@@ -172,7 +164,7 @@ TEST_F(BuildApply, SettingsChooseTheSteps) {
     for (const Case& c : cases) {
         log.clear();
         rig.client->clearRequests();
-        match().applyState.set(ApplyState::of(Kind::idle));
+        match().applyState.set(ApplyState::of(ApplyKind::idle));
         rig.settings->setOptRunes(c.runes);
         rig.settings->setOptSpells(c.spells);
         rig.settings->setOptItems(c.items);
@@ -182,7 +174,7 @@ TEST_F(BuildApply, SettingsChooseTheSteps) {
         match().build.set(build);
         apply();
         EXPECT_EQ(writes(), c.writes) << c.what;
-        EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applied)) << c.what;
+        EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::applied)) << c.what;
         EXPECT_TRUE(log.contains(c.line)) << c.what;
         if (!c.runes && !c.spells && !c.items) {
             EXPECT_TRUE(rig.client->requests().empty()) << c.what;
@@ -203,21 +195,21 @@ TEST_F(BuildApply, LongNameCutForThePageOnly) {
 TEST_F(BuildApply, PagesFullOfferedThenDeclinedOrOverwritten) {
     state.canAddCustomPage = false;
     apply();
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::pagesFull));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::pagesFull));
     EXPECT_EQ(match().pagesFullName.get(), QStringLiteral("My page"));
     EXPECT_EQ(match().pagesFullId, 20);
     EXPECT_TRUE(writes().empty()) << "no spells or item set before the answer";
 
     model->cancelPagesFull();
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::declined));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::declined));
     ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
     EXPECT_TRUE(writes().empty()) << "declined: no overwrite";
 
-    match().applyState.set(ApplyState::of(Kind::pagesFull));
+    match().applyState.set(ApplyState::of(ApplyKind::pagesFull));
     ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
     EXPECT_EQ(writes(), (std::vector<std::string>{"PUT /lol-perks/v1/pages/20",
                                                   "PATCH /lol-champ-select/v1/session/my-selection", pagesPut}));
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applied));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::applied));
     EXPECT_EQ((*state.page(20))["name"], "Tovlin: Ahri mid");
 }
 
@@ -225,7 +217,7 @@ TEST_F(BuildApply, OverwriteOfAPageThatChangedIsRefused) {
     state.canAddCustomPage = false;
     state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":false}])"));
     apply();
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::pagesFull));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::pagesFull));
     EXPECT_EQ(match().pagesFullName.get(), QString());
     EXPECT_EQ(match().pagesFullId, std::nullopt);
     tovlin::test::LogCapture log;
@@ -240,7 +232,7 @@ TEST_F(BuildApply, AModelGoneWhileTheChangedPageIsReadIsLeftAlone) {
     state.canAddCustomPage = false;
     state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":false}])"));
     apply();
-    ASSERT_EQ(match().applyState.get(), ApplyState::of(Kind::pagesFull));
+    ASSERT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::pagesFull));
     const std::shared_ptr<Match> kept = model->match.get();
     // The model goes while the client answers the page read that finds the page changed.
     rig.client->route("GET", "/lol-perks/v1/pages", [this](const tovlin::test::HttpRequestSeen&) {
@@ -249,19 +241,19 @@ TEST_F(BuildApply, AModelGoneWhileTheChangedPageIsReadIsLeftAlone) {
     });
     ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
     EXPECT_FALSE(rig.hasModel());
-    EXPECT_EQ(kept->applyState.get(), ApplyState::of(Kind::applying)) << "nothing lands after the model went";
+    EXPECT_EQ(kept->applyState.get(), ApplyState::of(ApplyKind::applying)) << "nothing lands after the model went";
 }
 
 TEST_F(BuildApply, NothingWrittenOnceChampionSelectEnded) {
     tovlin::test::LogCapture log;
     // The first phase read (before the page) finds the draft, every later one the game.
     int reads = 0;
-    rig.client->route("GET", phasePath, [&reads](const tovlin::test::HttpRequestSeen&) {
+    rig.client->route("GET", routes::phase, [&reads](const tovlin::test::HttpRequestSeen&) {
         return tovlin::test::HttpAnswer::json(++reads == 1 ? "\"ChampSelect\"" : "\"InProgress\"");
     });
     apply();
     EXPECT_EQ(writes(), std::vector<std::string>{"POST /lol-perks/v1/pages"});
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::idle));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::idle));
     EXPECT_FALSE(match().applyRunning);
     EXPECT_TRUE(log.contains("apply: champion select ended (InProgress), nothing more written"));
     EXPECT_TRUE(log.startingWith("applied").empty());
@@ -292,8 +284,8 @@ TEST_F(BuildApply, PageOfAnotherLengthIsRefused) {
 TEST_F(BuildApply, SecondClickDuringARunDoesNothing) {
     bool firstDone = false;
     bool secondDone = false;
-    auto first = markingEnd(model->applyBuild(false, false), firstDone);
-    auto second = markingEnd(model->applyBuild(false, false), secondDone);
+    auto first = applyMarkingEnd(model->applyBuild(false, false), firstDone);
+    auto second = applyMarkingEnd(model->applyBuild(false, false), secondDone);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return firstDone && secondDone; }));
     EXPECT_EQ(writes().size(), 3u);
     EXPECT_EQ(state.pages().size(), 2u);
@@ -301,13 +293,13 @@ TEST_F(BuildApply, SecondClickDuringARunDoesNothing) {
 
 TEST_F(BuildApply, BuildSwitchedDuringTheRunReportsNothing) {
     bool done = false;
-    auto run = markingEnd(model->applyBuild(false, false), done);
+    auto run = applyMarkingEnd(model->applyBuild(false, false), done);
     league::Build other = ahriBuild();
     other.position = QStringLiteral("top");
     match().build.set(other);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return done; }));
     EXPECT_EQ(writes().size(), 3u) << "the run finishes its steps";
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::idle));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::idle));
 }
 
 TEST_F(BuildApply, GuardsStopBeforeAnyRequest) {

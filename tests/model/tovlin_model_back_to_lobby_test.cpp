@@ -2,6 +2,7 @@
 // the write, one request at a time, and each refusal or failure says why.
 #include "model_rig.h"
 
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +10,9 @@
 namespace tovlin::model::test {
 namespace {
 
+namespace routes = tovlin::test::routes;
+
 const QByteArray playAgain = "/lol-lobby/v2/play-again";
-const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
 
 struct Actions : testing::Test {
     ModelRig rig;
@@ -49,7 +51,7 @@ TEST_F(Actions, BackToLobbyRefusedWhenTheClientLeftTheGamesEnd) {
     inGame.manualStep.set(std::nullopt);
     EXPECT_EQ(tovlin::test::runTask(inGame.backToLobby()), false);
     EXPECT_EQ(inGame.manualStep.get(), view::Step::lobby);
-    EXPECT_EQ(rig.requestsTo(phasePath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::phase), 1);
 }
 
 TEST_F(Actions, Replays) {
@@ -85,7 +87,7 @@ TEST_F(Actions, Replays) {
             EXPECT_TRUE(logs.contains(c.line)) << c.name << ": " << (logs.messages().empty() ? "" : logs.messages().back());
         }
         if (c.seen == QStringLiteral("ChampSelect")) {
-            EXPECT_EQ(r.requestsTo(phasePath), 0);
+            EXPECT_EQ(r.requestsTo(routes::phase), 0);
             EXPECT_TRUE(ModelRig::modelLines(logs).empty());
         }
     }

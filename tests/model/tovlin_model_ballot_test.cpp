@@ -25,7 +25,7 @@ const char* const threeAllies = R"({
 })";
 
 // Runs the task and marks its end (the flag must outlive the task).
-QCoro::Task<> markingEnd(QCoro::Task<> task, bool& done) {
+QCoro::Task<> ballotMarkingEnd(QCoro::Task<> task, bool& done) {
     co_await std::move(task);
     done = true;
 }
@@ -49,7 +49,7 @@ protected:
     // Runs the ballot read, moving the clock a second whenever it waits.
     void readBallot(const std::function<void(int)>& betweenReads = {}) {
         bool done = false;
-        auto task = markingEnd(model->readBallot(model->match.get(), client), done);
+        auto task = ballotMarkingEnd(model->readBallot(model->match.get(), client), done);
         for (int read = 1; !done && read <= 5; ++read) {
             ASSERT_TRUE(tovlin::test::spinUntil([&] { return done || rig.clock.pendingTimers() > 0; }));
             if (done) break;

@@ -2,11 +2,12 @@
 
 #include "foundation/l10n.h"
 #include "opgg/champion_key.h"
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/qt_print.h"
-
-#include <QFile>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,36 +16,16 @@ namespace tovlin::model {
 namespace {
 
 using Json = json::Json;
+using tovlin::test::capturedDraftSession;
 using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
 using tovlin::test::spinUntil;
+using namespace tovlin::test::champions;
 
-constexpr std::int64_t jax = 24, ahri = 103, yasuo = 157, zed = 238;
-
-// A real draft session: bans of both teams done (Jax 24 among them), an ally's pick of 147.
-Json capturedSession() {
-    QFile file(tovlin::test::sharedDataPath(
-        QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString())["data"];
-}
-
+// The captured draft session: bans of both teams done (Jax 24 among them), an ally's pick of 147.
 client::ChampSelectSnapshot snapshotOf(const Json& j) { return json::decode<client::ChampSelectSnapshot>(j); }
 
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
-             {1, "Annie"}, {4, "TwistedFate"}, {7, "LeBlanc"}, {jax, "Jax"}, {61, "Orianna"},
-             {ahri, "Ahri"}, {112, "Viktor"}, {134, "Syndra"}, {yasuo, "Yasuo"}, {zed, "Zed"}, {245, "Ekko"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    model.game.set(data);
-}
-
-opgg::MetaChampion meta(const char* name, std::int64_t tier, std::int64_t rank, double banRate) {
+opgg::MetaChampion banRowsMeta(const char* name, std::int64_t tier, std::int64_t rank, double banRate) {
     opgg::MetaChampion m;
     m.name = QString::fromLatin1(name);
     m.tier = tier;
@@ -53,7 +34,7 @@ opgg::MetaChampion meta(const char* name, std::int64_t tier, std::int64_t rank, 
     return m;
 }
 
-league::Counter counter(std::int64_t id, std::int64_t games, double winRate) {
+league::Counter banRowsCounter(std::int64_t id, std::int64_t games, double winRate) {
     return league::Counter{id, QString(), games, 0, winRate};
 }
 
@@ -74,15 +55,16 @@ class BanRows : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        giveChampions(*model);
+        test::giveChampions(*model, {{1, "Annie"}, {4, "TwistedFate"}, {7, "LeBlanc"}, {jax, "Jax"}, {61, "Orianna"}, {ahri, "Ahri"},
+                                   {112, "Viktor"}, {134, "Syndra"}, {yasuo, "Yasuo"}, {zed, "Zed"}, {245, "Ekko"}});
         model->phase.set(QStringLiteral("ChampSelect"));
         match().myLane = QStringLiteral("mid");
         // Mid meta out of order; Galio is not in the game data.
         model->lanes.set({{QStringLiteral("mid"),
-                           {meta("Syndra", 2, 1, 0.021), meta("Ahri", 1, 2, 0.104), meta("Orianna", 1, 1, 0.05),
-                            meta("Viktor", 3, 1, 0.2), meta("Ekko", 2, 2, 0.03), meta("Galio", 1, 3, 0.4),
-                            meta("Annie", 4, 1, 0.01), meta("LeBlanc", 2, 3, 0.07), meta("Zed", 1, 4, 0.3)}}});
-        match().session.set(snapshotOf(capturedSession()));
+                           {banRowsMeta("Syndra", 2, 1, 0.021), banRowsMeta("Ahri", 1, 2, 0.104), banRowsMeta("Orianna", 1, 1, 0.05),
+                            banRowsMeta("Viktor", 3, 1, 0.2), banRowsMeta("Ekko", 2, 2, 0.03), banRowsMeta("Galio", 1, 3, 0.4),
+                            banRowsMeta("Annie", 4, 1, 0.01), banRowsMeta("LeBlanc", 2, 3, 0.07), banRowsMeta("Zed", 1, 4, 0.3)}}});
+        match().session.set(snapshotOf(capturedDraftSession()));
     }
     Match& match() { return model->current(); }
     void counters(std::optional<std::int64_t> forChampion, std::vector<league::Counter> list) {
@@ -107,7 +89,7 @@ TEST_F(BanRows, TheBanListComesFirstWithoutUnavailableChampions) {
 }
 
 TEST_F(BanRows, OnlyCountersWithThirtyGamesAndMoreThanHalfTheWinsCount) {
-    counters(yasuo, {counter(1, 29, 0.7), counter(4, 30, 0.5), counter(7, 30, 0.51)});
+    counters(yasuo, {banRowsCounter(1, 29, 0.7), banRowsCounter(4, 30, 0.5), banRowsCounter(7, 30, 0.51)});
     model->updateBanRows();
     const auto rows = match().banRows.get();
     ASSERT_FALSE(rows.empty());
@@ -122,8 +104,8 @@ TEST_F(BanRows, OnlyCountersWithThirtyGamesAndMoreThanHalfTheWinsCount) {
 
 TEST_F(BanRows, ThreeListedAndFiveCountersFillTheSixRows) {
     rig.settings->setBanList({1, 3, 4});
-    counters(yasuo, {counter(7, 100, 0.6), counter(61, 100, 0.6), counter(112, 100, 0.6), counter(134, 100, 0.6),
-                     counter(245, 100, 0.6)});
+    counters(yasuo, {banRowsCounter(7, 100, 0.6), banRowsCounter(61, 100, 0.6), banRowsCounter(112, 100, 0.6), banRowsCounter(134, 100, 0.6),
+                     banRowsCounter(245, 100, 0.6)});
     model->updateBanRows();
     // Galio (3) is not in the game data but may stand on the ban list.
     EXPECT_EQ(idsOf(match().banRows.get()), (std::vector<std::int64_t>{1, 3, 4, 7, 61, 112}));
@@ -149,10 +131,10 @@ TEST_F(BanRows, ThePicksTheListsAndTheCounterChampionNeverAppear) {
     const auto ids = idsOf(match().banRows.get());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{134, 245, 7, 112, 1}));
 
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     session["bans"]["myTeamBans"].push_back(zed);
     match().session.set(snapshotOf(session));
-    counters(zed, {counter(1, 100, 0.6)});
+    counters(zed, {banRowsCounter(1, 100, 0.6)});
     model->updateBanRows();
     EXPECT_EQ(idsOf(match().banRows.get()), ids) << "the counters of a champion that can no longer be played are dropped";
 }
@@ -162,7 +144,7 @@ TEST_F(BanRows, DuringTheBanTurnTheShownRowsStayAndAreFlagged) {
     const std::vector<std::int64_t> before = idsOf(match().banRows.get());
     match().banTurn.set(true);
 
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     session["bans"]["theirTeamBans"].push_back(ahri);
     for (Json& group : session["actions"])
         for (Json& a : group)
@@ -185,7 +167,7 @@ TEST_F(BanRows, DuringTheBanTurnTheShownRowsStayAndAreFlagged) {
 }
 
 TEST_F(BanRows, CounterGamesAreGroupedForTheLanguage) {
-    counters(yasuo, {counter(7, 12345, 0.55)});
+    counters(yasuo, {banRowsCounter(7, 12345, 0.55)});
     model->updateBanRows();
     EXPECT_EQ(match().banRows->front().detail, QStringLiteral("55.0% \u00b7 12,345"));
     rig.settings->setLang(Lang::hu);

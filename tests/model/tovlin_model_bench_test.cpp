@@ -1,9 +1,11 @@
 #include "model_rig.h"
 
 #include "foundation/http_transport.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
 
@@ -20,8 +22,8 @@ namespace {
 using json::Json;
 using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
+namespace routes = tovlin::test::routes;
 
-const QByteArray sessionPath = "/lol-champ-select/v1/session";
 const QByteArray subsetPath = "/lol-lobby-team-builder/champ-select/v1/subset-champion-list";
 const QByteArray pickPath = "/lol-champ-select/v1/session/actions/0";
 
@@ -52,16 +54,6 @@ Json aramSession(bool open) {
 
 const QString sessionId = QStringLiteral("07d79d06-52c3-45b8-b7df-7bba959f8b81");
 
-void giveChampions(TovlinModel& model, const std::vector<std::pair<int, const char*>>& champions) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    for (const auto& [id, name] : champions) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    model.game.set(data);
-}
-
 league::PositionStats statsOf(std::int64_t tier, double winRate, std::int64_t games) {
     league::PositionStats s;
     s.tier = tier;
@@ -83,7 +75,7 @@ class AramBench : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        giveChampions(*model, {{103, "Ahri"}, {64, "LeeSin"}, {12, "Alistar"}, {1, "Annie"}});
+        test::giveChampions(*model, {{103, "Ahri"}, {64, "LeeSin"}, {12, "Alistar"}, {1, "Annie"}}, {.version = std::nullopt});
         model->phase.set(QStringLiteral("ChampSelect"));
         model->lcu = rig.lcuClient();
         m().queueMode.set(QStringLiteral("aram"));
@@ -348,7 +340,7 @@ TEST_F(AramBench, BenchSwaps) {
         tovlin::test::LogCapture log;
         rig.client->clearRequests();
         state.setSession(aramSession(c.offerOpen));
-        if (c.sessionStatus != 200) rig.answer(sessionPath, "{}", c.sessionStatus);
+        if (c.sessionStatus != 200) rig.answer(routes::champSelectSession, "{}", c.sessionStatus);
         m().benchSwapFailed.set(false);
         ASSERT_TRUE(tovlin::test::runTask(model->swapWithBench(c.champion))) << c.what;
         const auto posts = rig.client->requestsTo("/lol-champ-select/v1/session/bench/swap/12");
@@ -432,15 +424,15 @@ TEST(AramBenchStatistics, AtMostEightCallsAtOnce) {
     rig.opgg = std::make_unique<opgg::OPGGClient>(
         rig.mcp.url(), std::nullopt, [open](http::Request r) { return countedSend(open, std::move(r)); });
     TovlinModel& model = rig.model();
-    std::vector<std::pair<int, const char*>> champions;
+    std::vector<test::GivenChampion> champions;
     static const char* const names[] = {"Aatrox", "Annie", "Olaf", "Galio", "Fizz", "Urgot",
                                         "Leblanc", "Vladimir", "Kayle", "Sion", "Sivir", "Soraka"};
     std::vector<std::int64_t> offered;
     for (int i = 0; i < 12; ++i) {
-        champions.emplace_back(200 + i, names[i]);
+        champions.push_back({200 + i, names[i]});
         offered.push_back(200 + i);
     }
-    giveChampions(model, champions);
+    test::giveChampions(model, champions, {.version = std::nullopt});
     const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();
     rig.mcp.onTool([text](const Json& message) {
         HttpAnswer a = FakeMcpServer::toolText(message["id"].get<std::int64_t>(), text);
@@ -498,7 +490,7 @@ TEST_F(AramBench, SyncsAskForTheOfferOnceAndEachBenchChampionOnce) {
 Json draftSession() { return capture("lcu_wamp_event_champselect_session_draft_banpick_2026.json"); }
 
 TEST_F(AramBench, SeatsOfTheTeammates) {
-    giveChampions(*model, {{147, "Seraphine"}, {32, "Amumu"}});
+    test::giveChampions(*model, {{147, "Seraphine"}, {32, "Amumu"}}, {.version = std::nullopt});
     Json s = draftSession();
     s["myTeam"][1]["nameVisibilityType"] = "HIDDEN";
     s["myTeam"][2]["tagLine"] = "";

@@ -7,7 +7,7 @@
 namespace tovlin::model {
 namespace {
 
-using Kind = Match::Choice::Kind;
+using BuildChoiceKind = Match::Choice::Kind;
 
 league::Build buildOf(const char* position, std::int64_t games, std::int64_t primary) {
     league::Build b;
@@ -22,24 +22,24 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
     struct Case {
         const char* what;
         std::int64_t againstGames;
-        Kind choice;
+        BuildChoiceKind choice;
         bool pro;
         bool proFallback;
         bool buildIsMeta;
         bool offForOpponent;
-        Kind choiceAfter;
+        BuildChoiceKind choiceAfter;
         bool showsAgainst;
     };
     const Case cases[] = {
-        {"50 games", 50, Kind::opgg, false, false, true, false, Kind::against, true},
-        {"49 games", 49, Kind::opgg, false, false, true, false, Kind::opgg, false},
-        {"pro builds on", 80, Kind::opgg, true, false, true, false, Kind::opgg, false},
-        {"pro builds on, no pro build", 80, Kind::opgg, true, true, true, false, Kind::against, true},
-        {"build not the meta", 80, Kind::opgg, false, false, false, false, Kind::opgg, false},
-        {"switched off for this opponent", 80, Kind::opgg, false, false, true, true, Kind::opgg, false},
-        {"against kept", 80, Kind::against, true, false, false, false, Kind::against, true},
-        {"against gone", 10, Kind::against, true, false, false, false, Kind::opgg, false},
-        {"another choice", 80, Kind::previous, false, false, true, false, Kind::previous, false},
+        {"50 games", 50, BuildChoiceKind::opgg, false, false, true, false, BuildChoiceKind::against, true},
+        {"49 games", 49, BuildChoiceKind::opgg, false, false, true, false, BuildChoiceKind::opgg, false},
+        {"pro builds on", 80, BuildChoiceKind::opgg, true, false, true, false, BuildChoiceKind::opgg, false},
+        {"pro builds on, no pro build", 80, BuildChoiceKind::opgg, true, true, true, false, BuildChoiceKind::against, true},
+        {"build not the meta", 80, BuildChoiceKind::opgg, false, false, false, false, BuildChoiceKind::opgg, false},
+        {"switched off for this opponent", 80, BuildChoiceKind::opgg, false, false, true, true, BuildChoiceKind::opgg, false},
+        {"against kept", 80, BuildChoiceKind::against, true, false, false, false, BuildChoiceKind::against, true},
+        {"against gone", 10, BuildChoiceKind::against, true, false, false, false, BuildChoiceKind::opgg, false},
+        {"another choice", 80, BuildChoiceKind::previous, false, false, true, false, BuildChoiceKind::previous, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,7 +70,7 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
             ASSERT_TRUE(m.build.get());
             EXPECT_EQ(m.build.get()->primaryStyleId, 8000);  // runes from the against build
             EXPECT_EQ(m.build.get()->position, QStringLiteral("mid"));  // identity from the meta build
-        } else if (c.choice == Kind::against) {
+        } else if (c.choice == BuildChoiceKind::against) {
             EXPECT_EQ(m.build.get(), meta);  // back to the meta build, not the pro build
         } else {
             EXPECT_NE(m.build.get()->primaryStyleId, 8000);
@@ -93,7 +93,7 @@ TEST(ModelBuildChoice, NoOpponentOnEitherSideBlocksTheRule) {
     m.matchup.set(guide);
     m.matchupPick.set(std::int64_t{103});
     model.applyAgainstRule();
-    EXPECT_EQ(m.choice.get().kind, Kind::opgg);
+    EXPECT_EQ(m.choice.get().kind, BuildChoiceKind::opgg);
     EXPECT_EQ(m.build.get(), meta);
 }
 

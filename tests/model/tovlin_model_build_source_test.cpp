@@ -6,6 +6,7 @@
 #include "opgg/build_ops.h"
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -18,12 +19,9 @@
 namespace tovlin::model {
 namespace {
 
-using Kind = Match::Choice::Kind;
+using BuildSourceKind = Match::Choice::Kind;
 using tovlin::test::spinUntil;
-
-constexpr int ahri = 103;
-constexpr int leblanc = 7;
-constexpr int vladimir = 8;
+using namespace tovlin::test::champions;
 
 league::Build metaBuild() {
     league::Build b;
@@ -73,23 +71,23 @@ protected:
 
 TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
     // previous absent: nothing changes.
-    match().choice.set(Match::Choice::of(Kind::against));
-    model->loadPickBuild(Match::Choice::of(Kind::previous));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::against));
+    match().choice.set(Match::Choice::of(BuildSourceKind::against));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::against));
     EXPECT_EQ(match().build.get(), metaBuild());
 
     league::Build previous = metaBuild();
     previous.games = 900;
     match().previous.set(previous);
     match().applyState.set(ApplyState::of(ApplyState::Kind::applied));
-    model->loadPickBuild(Match::Choice::of(Kind::previous));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(match().build.get(), previous);
     EXPECT_EQ(match().applyState.get().kind, ApplyState::Kind::idle);
 
     // Without a profile there are no own games: own(0) does nothing.
     model->loadPickBuild(Match::Choice::own(0));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
 
     client::Profile profile;
     client::RecentGame game;
@@ -99,7 +97,7 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
     profile.games = {game};
     model->profile.set(profile);
     model->loadPickBuild(Match::Choice::own(1));  // past the end
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     model->loadPickBuild(Match::Choice::own(0));
     EXPECT_EQ(match().choice.get(), Match::Choice::own(0));
     EXPECT_EQ(match().build.get(), opgg::applyingOwnBuild(*game.build, metaBuild()));
@@ -108,8 +106,8 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
 TEST_F(BuildSource, NothingWithoutThePicksBuild) {
     match().meta.set(std::nullopt);
     match().previous.set(metaBuild());
-    model->loadPickBuild(Match::Choice::of(Kind::previous));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
 TEST_F(BuildSource, AgainstNeedsTheGuideOfThePicksChampion) {
@@ -122,17 +120,17 @@ TEST_F(BuildSource, AgainstNeedsTheGuideOfThePicksChampion) {
     match().matchupPick.set(238);  // loaded for another champion
     match().againstOff = 238;
     match().laneOpponent.set(238);
-    model->loadPickBuild(Match::Choice::of(Kind::against));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::against));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().againstOff, std::nullopt);
 
     match().matchupPick.set(ahri);
-    model->loadPickBuild(Match::Choice::of(Kind::against));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::against));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::against));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::against));
     EXPECT_EQ(match().build.get(), TovlinModel::withMetaIdentity(against, metaBuild()));
 
     // Leaving the matchup build turns it off for this opponent.
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().againstOff, 238);
 }
 
@@ -149,10 +147,10 @@ TEST_F(BuildSource, EnemyBuildLoadsOnceAndTheLastChoiceWins) {
     EXPECT_EQ(match().build.get()->games, 30);
     EXPECT_EQ(match().build.get()->counters, metaBuild().counters);  // the meta build's identity
 
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     model->loadPickBuild(Match::Choice::foe(leblanc));
     model->loadPickBuild(Match::Choice::foe(vladimir));
-    EXPECT_EQ(match().choiceBefore, Match::Choice::of(Kind::opgg));
+    EXPECT_EQ(match().choiceBefore, Match::Choice::of(BuildSourceKind::opgg));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     tovlin::test::drainEvents();
     EXPECT_EQ(match().choice.get(), Match::Choice::foe(vladimir));
@@ -167,17 +165,17 @@ TEST_F(BuildSource, FailedFetchesPutTheChoiceBack) {
     };
     const Case cases[] = {
         {Match::Choice::foe(leblanc), "the build against #7 failed"},
-        {Match::Choice::of(Kind::role), "the top build failed for Ahri"},
+        {Match::Choice::of(BuildSourceKind::role), "the top build failed for Ahri"},
     };
     guideGames["LEBLANC"] = std::nullopt;  // a guide without a build against the enemy
     for (const Case& c : cases) {
         SCOPED_TRACE(c.choice.text().toStdString());
         tovlin::test::LogCapture logs;
-        match().choice.set(Match::Choice::of(Kind::previous));
+        match().choice.set(Match::Choice::of(BuildSourceKind::previous));
         model->loadPickBuild(c.choice);
         EXPECT_EQ(match().choice.get(), c.choice);
         ASSERT_TRUE(spinUntil([&] { return settled(); }));
-        EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+        EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
         EXPECT_EQ(match().build.get(), metaBuild());
         EXPECT_EQ(logs.startingWith("the "), std::vector<std::string>{c.line});
     }
@@ -185,16 +183,16 @@ TEST_F(BuildSource, FailedFetchesPutTheChoiceBack) {
 
 TEST_F(BuildSource, SecondPositionBuildLoads) {
     analysisUp = true;
-    model->loadPickBuild(Match::Choice::of(Kind::role));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::role));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::role));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::role));
     ASSERT_TRUE(match().build.get());
     EXPECT_EQ(match().build.get()->position, QStringLiteral("top"));
 
     match().mode.set(std::nullopt);  // no mode: no load
-    match().choice.set(Match::Choice::of(Kind::opgg));
-    model->loadPickBuild(Match::Choice::of(Kind::role));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    match().choice.set(Match::Choice::of(BuildSourceKind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::role));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
 TEST_F(BuildSource, MasterPlusBuild) {
@@ -203,26 +201,26 @@ TEST_F(BuildSource, MasterPlusBuild) {
     league::Build saved = metaBuild();
     saved.savedAt = Date::fromUnix(1'700'000'000);
     match().meta.set(saved);
-    match().choice.set(Match::Choice::of(Kind::previous));
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
+    match().choice.set(Match::Choice::of(BuildSourceKind::previous));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_FALSE(match().choiceTask.isRunning());
     EXPECT_TRUE(match().proFallback.get());
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(match().build.get(), metaBuild());
 
     // A fresh meta build: the Master+ build is fetched; none comes, so the fallback is marked.
     match().proFallback.set(false);
     match().meta.set(metaBuild());
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_TRUE(match().choiceTask.isRunning());
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     EXPECT_TRUE(match().proFallback.get());
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(test::callsOf(rig.mcp, test::analysisTool), 1);
 
     // With the fallback marked, the meta build shows.
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().build.get(), metaBuild());
 
     // A Master+ build at hand shows at once.
@@ -230,13 +228,13 @@ TEST_F(BuildSource, MasterPlusBuild) {
     pro.games = 5000;
     match().pro.set(pro);
     match().proFallback.set(false);
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().build.get(), pro);
 
     // The setting off: the meta build, and the fallback cleared.
     rig.settings->setProBuild(false);
     match().proFallback.set(true);
-    model->loadPickBuild(Match::Choice::of(Kind::opgg));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().build.get(), metaBuild());
     EXPECT_FALSE(match().proFallback.get());
 }
@@ -255,29 +253,29 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
         aggregate.players = c.players;
         aggregate.coreItemIds = {6655, 3089};
         match().otp.set(aggregate);
-        match().choice.set(Match::Choice::of(Kind::opgg));
+        match().choice.set(Match::Choice::of(BuildSourceKind::opgg));
         match().build.set(metaBuild());
-        model->loadPickBuild(Match::Choice::of(Kind::otp));
+        model->loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
         EXPECT_FALSE(match().choiceTask.isRunning());
-        EXPECT_EQ(match().choice.get(), Match::Choice::of(c.shown ? Kind::otp : Kind::opgg));
+        EXPECT_EQ(match().choice.get(), Match::Choice::of(c.shown ? BuildSourceKind::otp : BuildSourceKind::opgg));
         EXPECT_EQ(match().build.get(), c.shown ? opgg::otp::applyingOTP(aggregate, metaBuild()) : metaBuild());
     }
     // Without a region nothing is asked.
     model->region.set(std::nullopt);
     match().otp.set(std::nullopt);
-    model->loadPickBuild(Match::Choice::of(Kind::otp));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().choiceTask.isRunning());
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
 TEST_F(BuildSource, OneTrickLoadThatFindsNothing) {
     model->region.set(QStringLiteral("EUW"));
     match().otpFailed.set(true);
-    model->loadPickBuild(Match::Choice::of(Kind::otp));
+    model->loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().otpFailed.get());
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::otp));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::otp));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_TRUE(match().otpFailed.get());
     EXPECT_EQ(match().otp.get(), std::nullopt);
 }
@@ -285,16 +283,16 @@ TEST_F(BuildSource, OneTrickLoadThatFindsNothing) {
 TEST_F(BuildSource, ChooseBuildKeys) {
     match().previous.set(metaBuild());
     model->chooseBuild(QStringLiteral("previous"));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::previous));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     model->chooseBuild(QStringLiteral("meta"));  // the setting is off: the OP.GG build
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_FALSE(rig.settings->proBuild());
     model->chooseBuild(QStringLiteral("pro"));
     EXPECT_TRUE(rig.settings->proBuild());
     model->chooseBuild(QStringLiteral("meta"));
     EXPECT_FALSE(rig.settings->proBuild());
     model->chooseBuild(QStringLiteral("foes"));
-    EXPECT_EQ(match().choice.get(), Match::Choice::of(Kind::opgg));
+    EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
 TEST_F(BuildSource, ReloadNeedsAPickAndAClient) {
@@ -329,7 +327,6 @@ TEST(ChampionNote, MatchupNoteFirst) {
         EXPECT_EQ(m.championNote(42, c.opponent), c.note);
     }
 }
-
 
 TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
     test::ModelRig rig;

@@ -1,7 +1,9 @@
 #include "model_rig.h"
 
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
 
@@ -15,37 +17,13 @@ namespace {
 using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
 using tovlin::test::spinUntil;
+using namespace tovlin::test::champions;
 
-constexpr int ahri = 103;
-
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{{24, "Jax"},
-                                                                           {32, "Amumu"},
-                                                                           {103, "Ahri"},
-                                                                           {157, "Yasuo"},
-                                                                           {1, "Annie"},
-                                                                           {2, "Olaf"},
-                                                                           {3, "Galio"},
-                                                                           {4, "TwistedFate"},
-                                                                           {5, "XinZhao"},
-                                                                           {6, "Urgot"},
-                                                                           {7, "Leblanc"},
-                                                                           {8, "Vladimir"},
-                                                                           {9, "Fiddlesticks"},
-                                                                           {10, "Kayle"},
-                                                                           {11, "MasterYi"},
-                                                                           {12, "Alistar"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    // Fresh online data: no load of the static data starts while the test runs.
-    data->online = true;
-    model.gameTried = model.clock->now();
-    model.game.set(data);
-}
+// Fresh online data: no load of the static data starts while the test runs.
+const std::vector<test::GivenChampion> buildsChampions = {
+    {24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}, {1, "Annie"}, {2, "Olaf"},
+    {3, "Galio"}, {4, "TwistedFate"}, {5, "XinZhao"}, {6, "Urgot"}, {7, "Leblanc"}, {8, "Vladimir"},
+    {9, "Fiddlesticks"}, {10, "Kayle"}, {11, "MasterYi"}, {12, "Alistar"}};
 
 // The OP.GG stand-in answers every champion analysis with the real Ahri reply, after `delayMs`.
 struct OpggScript {
@@ -71,7 +49,7 @@ std::vector<std::string> calledChampions(const FakeMcpServer& mcp) {
     return out;
 }
 
-client::MyPick pickOf(std::int64_t id, const char* position, bool locked = false) {
+client::MyPick buildsPickOf(std::int64_t id, const char* position, bool locked = false) {
     client::MyPick pick;
     pick.championId = id;
     pick.position = QString::fromLatin1(position);
@@ -132,27 +110,27 @@ TEST(ModelLiveFollowing, ANewGameCountsItsMissesFromZero) {
 TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    giveChampions(model);
+    test::giveChampions(model, buildsChampions, {.fresh = true});
     OpggScript opgg{.delayMs = 0, .fail = true};
     opgg.install(rig.mcp);
     Match& m = model.current();
     m.unsupported.set(false);
     m.queueMode.set(QStringLiteral("ranked"));
 
-    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
+    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
     EXPECT_EQ(m.loadedKey, QStringLiteral("103|middle"));
     const TaskHandle firstTask = m.buildTask.task();
     EXPECT_FALSE(firstTask.isEmpty());
 
     m.message.set(QStringLiteral("kept"));
     // The same champion and lane, now locked: nothing starts, the message stays.
-    EXPECT_FALSE(model.loadBuild(pickOf(ahri, "middle", true), someClient()));
+    EXPECT_FALSE(model.loadBuild(buildsPickOf(ahri, "middle", true), someClient()));
     EXPECT_TRUE(m.buildTask.task() == firstTask);
     EXPECT_EQ(m.message.get(), QStringLiteral("kept"));
     EXPECT_TRUE(m.pick.get()->locked);  // the pick is stored always
 
     // Another lane: the message goes and a second task replaces the first.
-    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "top"), someClient()));
+    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "top"), someClient()));
     EXPECT_EQ(m.message.get(), std::nullopt);
     EXPECT_TRUE(firstTask.isCancelled());
     EXPECT_FALSE(m.buildTask.task() == firstTask);
@@ -162,16 +140,16 @@ TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
 TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    giveChampions(model);
+    test::giveChampions(model, buildsChampions, {.fresh = true});
     Match& m = model.current();
-    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
+    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
     const TaskHandle first = m.buildTask.task();
     // A choice load in flight, replacing the OP.GG source.
     m.choiceBefore = Match::Choice::of(Match::Choice::Kind::opgg);
     m.choice.set(Match::Choice::of(Match::Choice::Kind::otp));
     m.choiceTask.replace(TaskHandle::start(QStringLiteral("choice"), [](TaskContext) -> QCoro::Task<> { co_return; }));
 
-    EXPECT_TRUE(model.loadBuild(pickOf(157, "middle"), someClient()));
+    EXPECT_TRUE(model.loadBuild(buildsPickOf(157, "middle"), someClient()));
     EXPECT_TRUE(first.isCancelled());
     EXPECT_FALSE(m.buildTask.task().isCancelled());
     EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
@@ -186,7 +164,7 @@ TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
     (void)watch;
 
     // Right after a reset: only the empty pick is stored.
-    m.pick.set(pickOf(ahri, "middle"));
+    m.pick.set(buildsPickOf(ahri, "middle"));
     EXPECT_FALSE(model.loadBuild(std::nullopt, someClient()));
     EXPECT_EQ(m.pick.get(), std::nullopt);
     EXPECT_EQ(changes, 0);
@@ -210,7 +188,7 @@ TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
     EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
 
     // The same pick chosen again loads again.
-    EXPECT_TRUE(model.loadBuild(pickOf(ahri, "middle"), someClient()));
+    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
 }
 
 // ---- Prefetch ----
@@ -224,7 +202,7 @@ struct PrefetchRig {
         opgg.delayMs = delayMs;
         opgg.install(rig.mcp);
         model = &rig.model();
-        giveChampions(*model);
+        test::giveChampions(*model, buildsChampions, {.fresh = true});
     }
     void pickList(const char* lane, settings::ChampionList ids) {
         settings::PickLists lists = rig.settings->pickLists();
@@ -430,7 +408,7 @@ TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
     OpggScript opgg{.delayMs = 0, .fail = true};
     opgg.install(rig.mcp);
     TovlinModel& model = rig.model();
-    giveChampions(model);
+    test::giveChampions(model, buildsChampions, {.fresh = true});
     Match& m = model.current();
     m.queueMode.set(QStringLiteral("ranked"));
     client::Lobby::Slot slot;
@@ -472,7 +450,7 @@ TEST(ModelSlotBuilds, ASlotBuildLandsUnderItsKey) {
     OpggScript opgg;
     opgg.install(rig.mcp);
     TovlinModel& model = rig.model();
-    giveChampions(model);
+    test::giveChampions(model, buildsChampions, {.fresh = true});
     Match& m = model.current();
     client::Lobby::Slot slot;
     slot.championId = ahri;
@@ -512,7 +490,7 @@ TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
         SCOPED_TRACE(c.what);
         test::ModelRig rig;
         TovlinModel& model = rig.model();
-        giveChampions(model);
+        test::giveChampions(model, buildsChampions, {.fresh = true});
         model.lcu = someClient();
         settings::PickLists lists;
         lists[QStringLiteral("mid")] = {ahri, 157};

@@ -2,8 +2,11 @@
 
 #include "foundation/sqlite_handle.h"
 #include "model/auto_apply_guard.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
 
@@ -18,28 +21,17 @@ namespace tovlin::model {
 namespace {
 
 using Json = json::Json;
+using tovlin::test::capturedDraftSession;
+using tovlin::test::draftMyCell;
 using SelectState = Match::SelectState;
+namespace routes = tovlin::test::routes;
 
-const QByteArray sessionPath = "/lol-champ-select/v1/session";
-const QByteArray pickablePath = "/lol-champ-select/v1/pickable-champion-ids";
-constexpr std::int64_t myCell = 3;
-
-// A real session of a draft in its pick phase: the local player (cell 3, top) has banned Jax
+// The captured draft is in its pick phase: the local player (cell 3, top) has banned Jax
 // (24), hovers Amumu (32) on an upcoming pick, and the enemy's first picks run.
-Json capturedSession() {
-    static const Json session = [] {
-        QFile file(tovlin::test::sharedDataPath(
-            QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return Json::parse(file.readAll().toStdString())["data"];
-    }();
-    return session;
-}
-
 Json* myAction(Json& session, const char* type) {
     for (Json& group : session["actions"])
         for (Json& action : group)
-            if (action["actorCellId"] == myCell && action["type"] == type) return &action;
+            if (action["actorCellId"] == draftMyCell && action["type"] == type) return &action;
     return nullptr;
 }
 
@@ -60,19 +52,7 @@ void setTimer(Json& session, const char* phase, std::int64_t leftMs, std::int64_
 
 void setMyPosition(Json& session, const char* position) {
     for (Json& member : session["myTeam"])
-        if (member["cellId"] == myCell) member["assignedPosition"] = position;
-}
-
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
-             {24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    model.game.set(data);
+        if (member["cellId"] == draftMyCell) member["assignedPosition"] = position;
 }
 
 league::Build someBuild(std::int64_t primary) {
@@ -87,7 +67,7 @@ class ChampSelectSync : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        giveChampions(*model);
+        test::giveChampions(*model, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}});
         model->phase.set(QStringLiteral("ChampSelect"));
         client = *model->discover()();
     }
@@ -97,7 +77,7 @@ protected:
     // One sync of the session as the client answers it now.
     void sync(const Json& session) { syncRaw(QByteArray::fromStdString(session.dump())); }
     void syncRaw(const QByteArray& body) {
-        rig.answer(sessionPath, body);
+        rig.answer(routes::champSelectSession, body);
         ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), client)));
     }
 
@@ -120,7 +100,7 @@ TEST_F(ChampSelectSync, DeadlineFollowsTheClientClockAndIgnoresJitter) {
         {"0.4 s later keeps the stored one", 29'100, clientNow + 800, first},
         {"0.6 s later replaces it", 30'100, clientNow, Date::fromUnix(1'779'824'790.1)},
     };
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     for (const Step& step : steps) {
         setTimer(session, "BAN_PICK", step.left, step.now);
         sync(session);
@@ -141,7 +121,7 @@ TEST_F(ChampSelectSync, DeadlineFollowsTheClientClockAndIgnoresJitter) {
 }
 
 TEST_F(ChampSelectSync, AssignedLaneSetsTheMetaLaneOncePerMatch) {
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     setMyPosition(session, "middle");
     sync(session);
     EXPECT_EQ(match().myLane, QStringLiteral("mid"));
@@ -156,7 +136,7 @@ TEST_F(ChampSelectSync, AssignedLaneSetsTheMetaLaneOncePerMatch) {
 }
 
 TEST_F(ChampSelectSync, NoAssignedLaneLeavesTheMetaLaneAlone) {
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     setMyPosition(session, "");
     model->metaLane.set(QStringLiteral("support"));
     sync(session);
@@ -168,7 +148,7 @@ TEST_F(ChampSelectSync, NoAssignedLaneLeavesTheMetaLaneAlone) {
 
 TEST_F(ChampSelectSync, BanStageFollowsPlanningAndTheOwnBan) {
     {
-        Json planning = capturedSession();
+        Json planning = capturedDraftSession();
         setTimer(planning, "PLANNING", 10'000, 1'779'824'760'000);
         sync(planning);
         EXPECT_FALSE(match().banPhase.get()) << "planning with an upcoming pick";
@@ -176,14 +156,14 @@ TEST_F(ChampSelectSync, BanStageFollowsPlanningAndTheOwnBan) {
         for (Json& group : planning["actions"]) {
             Json kept = Json::array();
             for (const Json& action : group)
-                if (!(action["actorCellId"] == myCell && action["type"] == "pick")) kept.push_back(action);
+                if (!(action["actorCellId"] == draftMyCell && action["type"] == "pick")) kept.push_back(action);
             group = kept;
         }
         sync(planning);
         EXPECT_TRUE(match().banPhase.get()) << "planning without a pick of the player's";
     }
 
-    Json banning = capturedSession();
+    Json banning = capturedDraftSession();
     setMine(banning, "ban", 24, false, true);
     sync(banning);
     EXPECT_TRUE(match().banPhase.get()) << "the player's ban runs";
@@ -209,7 +189,7 @@ TEST_F(ChampSelectSync, BanStageFollowsPlanningAndTheOwnBan) {
 }
 
 TEST_F(ChampSelectSync, LockInNotSeenTwiceInFreshSessionsFails) {
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     setMine(session, "pick", 32, false, true);
     match().pickState.set(SelectState::of(SelectState::Kind::locking));
     match().pickLock = Match::Lock{32, 0};
@@ -232,13 +212,13 @@ TEST_F(ChampSelectSync, LockInNotSeenTwiceInFreshSessionsFails) {
 }
 
 TEST_F(ChampSelectSync, SessionsThatAreNotFreshNeverAdvanceTheLock) {
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     setMine(session, "pick", 32, false, true);
     const auto snapshot = json::decode<client::ChampSelectSnapshot>(session);
     model->pushed = std::map<QString, PushedResult>{
-        {QString::fromLatin1(sessionPath), PushedResult{client::LCUEvents::Payload{snapshot}}}};
+        {QString::fromLatin1(routes::champSelectSession), PushedResult{client::LCUEvents::Payload{snapshot}}}};
     model->pushedFresh.clear();
-    if (model->takeFresh(QString::fromLatin1(sessionPath)))
+    if (model->takeFresh(QString::fromLatin1(routes::champSelectSession)))
         GTEST_SKIP() << "the pushed values are not followed in this build";
 
     match().pickState.set(SelectState::of(SelectState::Kind::locking));
@@ -271,7 +251,7 @@ TEST_F(ChampSelectSync, SelectStateFollowsTheChampionOnTheAction) {
 }
 
 TEST_F(ChampSelectSync, EndedTurnDropsAllButARunningClick) {
-    Json session = capturedSession();  // no action of the player's runs
+    Json session = capturedDraftSession();  // no action of the player's runs
     match().banState.set(SelectState::selectedAs(QStringLiteral("Jax")));
     setMine(session, "ban", 0, false, false);
     sync(session);
@@ -283,13 +263,13 @@ TEST_F(ChampSelectSync, EndedTurnDropsAllButARunningClick) {
 }
 
 TEST_F(ChampSelectSync, PickableChampionsAreReadOncePerTurn) {
-    rig.answer(pickablePath, "[32, 157, 103]");
+    rig.answer(routes::pickable, "[32, 157, 103]");
     model->lcu = client;
-    Json upcoming = capturedSession();  // the pick comes up: the pre-hover time begins
+    Json upcoming = capturedDraftSession();  // the pick comes up: the pre-hover time begins
     sync(upcoming);
     sync(upcoming);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return match().pickable->has_value(); }));
-    EXPECT_EQ(rig.requestsTo(pickablePath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::pickable), 1);
     EXPECT_EQ(*match().pickable.get(), (std::set<std::int64_t>{32, 103, 157}));
     EXPECT_TRUE(match().declaring.get());
 
@@ -298,15 +278,15 @@ TEST_F(ChampSelectSync, PickableChampionsAreReadOncePerTurn) {
     sync(turn);
     sync(turn);
     sync(turn);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(pickablePath) == 2; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::pickable) == 2; }));
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.requestsTo(pickablePath), 2);
+    EXPECT_EQ(rig.requestsTo(routes::pickable), 2);
     EXPECT_TRUE(match().pickTurn.get());
     EXPECT_FALSE(match().declaring.get());
 }
 
 TEST_F(ChampSelectSync, MarksComeFromTheSession) {
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     setMine(session, "pick", 32, false, true);
     session["hasSimultaneousPicks"] = true;
     sync(session);
@@ -314,7 +294,7 @@ TEST_F(ChampSelectSync, MarksComeFromTheSession) {
     EXPECT_TRUE(marks.hasPick);
     EXPECT_EQ(marks.pickOn, 32);
     EXPECT_FALSE(marks.banOn.has_value());
-    EXPECT_EQ(marks.myCell, myCell);
+    EXPECT_EQ(marks.myCell, draftMyCell);
     EXPECT_FALSE(marks.enemyPicksShow);
     EXPECT_TRUE(marks.gone.count(950));
     EXPECT_EQ(marks.myBans, (std::vector<std::int64_t>{950, 53, 35, 24, 21}));
@@ -328,7 +308,7 @@ TEST_F(ChampSelectSync, MarksComeFromTheSession) {
 }
 
 TEST_F(ChampSelectSync, OfferedPickStaysUntilThePickIsLocked) {
-    Json subset = capturedSession();
+    Json subset = capturedDraftSession();
     subset["allowSubsetChampionPicks"] = true;
     match().offerPicking.set(157);
     sync(subset);
@@ -339,12 +319,12 @@ TEST_F(ChampSelectSync, OfferedPickStaysUntilThePickIsLocked) {
     EXPECT_EQ(match().offerPicking.get(), std::nullopt);
 
     match().offerPicking.set(157);
-    sync(capturedSession());
+    sync(capturedDraftSession());
     EXPECT_EQ(match().offerPicking.get(), std::nullopt) << "no subset picks";
 }
 
 TEST_F(ChampSelectSync, UnchangedSessionNotifiesNothing) {
-    const Json session = capturedSession();
+    const Json session = capturedDraftSession();
     match().unsupported.set(false);
     match().queueMode.set(QStringLiteral("ranked"));
     sync(session);
@@ -375,14 +355,14 @@ TEST_F(ChampSelectSync, UnreadableSessionIsLoggedOncePerMatch) {
 TEST_F(ChampSelectSync, FailedReadChangesNothing) {
     tovlin::test::LogCapture log;
     match().banTurn.set(true);
-    rig.client->route("GET", sessionPath, tovlin::test::HttpAnswer::json(R"({"message":"gone"})", 404));
+    rig.client->route("GET", routes::champSelectSession, tovlin::test::HttpAnswer::json(R"({"message":"gone"})", 404));
     ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), client)));
     EXPECT_TRUE(match().banTurn.get());
     EXPECT_TRUE(log.startingWith("champion select").empty());
 }
 
 TEST_F(ChampSelectSync, SessionForAReplacedMatchIsDropped) {
-    rig.answer(sessionPath, QByteArray::fromStdString(capturedSession().dump()));
+    rig.answer(routes::champSelectSession, QByteArray::fromStdString(capturedDraftSession().dump()));
     const std::shared_ptr<Match> old = model->match.get();
     auto task = model->syncChampSelect(old, client);
     model->match.set(std::make_shared<Match>(&model->changeHub()));
@@ -394,7 +374,7 @@ TEST_F(ChampSelectSync, SessionForAReplacedMatchIsDropped) {
 
 TEST_F(ChampSelectSync, LockedPickAppliesTheLoadedBuildByItself) {
     rig.settings->setAutoApply(true);
-    Json locked = capturedSession();
+    Json locked = capturedDraftSession();
     setMine(locked, "pick", 103, true, false);
     match().build.set(someBuild(8000));
     match().loadedKey = pickKey(103, QStringLiteral("top"));  // the shown build is this pick's
@@ -405,7 +385,7 @@ TEST_F(ChampSelectSync, LockedPickAppliesTheLoadedBuildByItself) {
     // A hovered pick is never applied.
     model->match.set(std::make_shared<Match>(&model->changeHub()));
     match().build.set(someBuild(8000));
-    sync(capturedSession());
+    sync(capturedDraftSession());
     EXPECT_FALSE(match().autoApplied.has_value());
 }
 

@@ -3,6 +3,7 @@
 #include "model/champion_page.h"
 
 #include "foundation/formatters.h"
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -13,12 +14,10 @@ namespace {
 
 using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
-
-constexpr std::int64_t ahri = 103;
-constexpr std::int64_t zed = 238;
+using namespace tovlin::test::champions;
 
 // Ahri and Zed; Dr. Mundo shows an alias that differs from the English name.
-void smallData(TovlinModel& m, const gamedata::DataDragon& source) {
+void championLoadersSmallData(TovlinModel& m, const gamedata::DataDragon& source) {
     auto data = std::make_shared<gamedata::GameData>(source);
     data->version = QStringLiteral("15.24.1");
     for (const auto& [id, alias, english] : {std::tuple{ahri, "Ahri", "Ahri"}, std::tuple{zed, "Zed", "Zed"},
@@ -48,7 +47,7 @@ json::Json lastArguments(const FakeMcpServer& mcp) {
 struct ChampionLoaders : testing::Test {
     ModelRig rig;
     TovlinModel& m = rig.model();
-    void SetUp() override { smallData(m, rig.staticData.dragon); }
+    void SetUp() override { championLoadersSmallData(m, rig.staticData.dragon); }
 };
 
 TEST_F(ChampionLoaders, BuildAsksByAliasInCapitalsWithTheModeOfThePosition) {

@@ -15,7 +15,7 @@ gamedata::GameData::Champion champion(const char* english, QStringList tags = {}
     return c;
 }
 
-opgg::MetaChampion meta(const char* name, double pickRate) {
+opgg::MetaChampion championLookupsMeta(const char* name, double pickRate) {
     opgg::MetaChampion m;
     m.name = QString::fromLatin1(name);
     m.pickRate = pickRate;
@@ -38,8 +38,8 @@ struct Lookups : testing::Test {
 
 TEST_F(Lookups, MetaTakesEachChampionWhereItIsPickedMost) {
     TovlinModel& m = model();
-    m.lanes.set({{QStringLiteral("mid"), {meta("Ahri", 9.0), meta("Aatrox", 1.0), meta("Unknown", 50.0)}},
-                 {QStringLiteral("top"), {meta("Aatrox", 6.0), meta("Ahri", 9.0), meta("Twin", 2.0)}}});
+    m.lanes.set({{QStringLiteral("mid"), {championLookupsMeta("Ahri", 9.0), championLookupsMeta("Aatrox", 1.0), championLookupsMeta("Unknown", 50.0)}},
+                 {QStringLiteral("top"), {championLookupsMeta("Aatrox", 6.0), championLookupsMeta("Ahri", 9.0), championLookupsMeta("Twin", 2.0)}}});
     const TovlinModel::MetaByChampion all = m.metaByChampion(std::nullopt);
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all.at(266).first, QStringLiteral("top"));
@@ -84,14 +84,14 @@ TEST_F(Lookups, LanesOfAChampionStrongPicksAndCounts) {
     EXPECT_TRUE(m.championMetaLanes(266).empty());
 
     auto strong = [](const char* name, std::int64_t games) {
-        opgg::MetaChampion row = meta(name, 5.0);
+        opgg::MetaChampion row = championLookupsMeta(name, 5.0);
         row.tier = 1;
         row.games = games;
         row.roleRate = 0.9;
         return row;
     };
-    m.lanes.set({{QStringLiteral("mid"), {meta("Aatrox", 0.08), strong("Ahri", 5000)}},
-                 {QStringLiteral("top"), {meta("Aatrox", 0.12), strong("Twin", 999)}}});
+    m.lanes.set({{QStringLiteral("mid"), {championLookupsMeta("Aatrox", 0.08), strong("Ahri", 5000)}},
+                 {QStringLiteral("top"), {championLookupsMeta("Aatrox", 0.12), strong("Twin", 999)}}});
     const auto aatrox = m.championMetaLanes(266);
     ASSERT_EQ(aatrox.size(), 2U);
     EXPECT_EQ(aatrox[0].first, QStringLiteral("top"));

@@ -5,9 +5,11 @@
 #include "model/champion_page_seam.h"
 
 #include "foundation/formatters.h"
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <QThreadPool>
 
@@ -22,34 +24,32 @@ using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
 using tovlin::test::runTask;
 using tovlin::test::spinUntil;
+using tovlin::test::latin1;
+using namespace tovlin::test::champions;
 
-constexpr std::int64_t annie = 1, mundo = 36, lux = 99, ahri = 103, zed = 238, aatrox = 266;
+const QString annieNow = latin1("cdn/15.24.1/data/en_US/champion/Annie.json");
+const QString anniePrevious = latin1("cdn/15.23.1/data/en_US/champion/Annie.json");
+const QString previousItems = latin1("cdn/15.23.1/data/en_US/item.json");
 
-QString q(const char* text) { return QString::fromLatin1(text); }
-
-const QString annieNow = q("cdn/15.24.1/data/en_US/champion/Annie.json");
-const QString anniePrevious = q("cdn/15.23.1/data/en_US/champion/Annie.json");
-const QString previousItems = q("cdn/15.23.1/data/en_US/item.json");
-
-opgg::MetaChampion meta(const char* name, double pickRate) {
-    opgg::MetaChampion row;
-    row.name = q(name);
-    row.pickRate = pickRate;
-    return row;
+opgg::MetaChampion championPageLoadsMeta(const char* name, double pickRate) {
+    opgg::MetaChampion championPageLoadsRow;
+    championPageLoadsRow.name = latin1(name);
+    championPageLoadsRow.pickRate = pickRate;
+    return championPageLoadsRow;
 }
 
-league::Counter row(std::int64_t id, std::int64_t games) {
+league::Counter championPageLoadsRow(std::int64_t id, std::int64_t games) {
     return league::Counter{id, QString::number(id), games, games / 2, 0.5};
 }
 
 // Answers the champion analysis with Ahri's mid build and the ARAM augments with their fixture;
 // `fail` makes every tool call fail, `delayMs` holds every answer.
-void answerTools(FakeMcpServer& mcp, bool fail = false, int delayMs = 0) {
+void championPageLoadsAnswerTools(FakeMcpServer& mcp, bool fail = false, int delayMs = 0) {
     mcp.onTool([fail, delayMs](const json::Json& message) {
         const std::string tool = message["params"]["name"].get<std::string>();
         const std::string text = tool == "lol_list_aram_augments"
-                                     ? tovlin::test::fixture(q("opgg/augments.txt")).toStdString()
-                                     : tovlin::test::fixture(q("opgg/analysis_ahri_mid.txt")).toStdString();
+                                     ? tovlin::test::fixture(latin1("opgg/augments.txt")).toStdString()
+                                     : tovlin::test::fixture(latin1("opgg/analysis_ahri_mid.txt")).toStdString();
         HttpAnswer answer = FakeMcpServer::toolText(message["id"].get<std::int64_t>(), fail ? "failed" : text, fail);
         answer.delayMs = delayMs;
         return answer;
@@ -77,17 +77,17 @@ struct PageKeys : testing::Test {
 
     void SetUp() override {
         auto data = std::make_shared<gamedata::GameData>(rig.staticData.dragon);
-        data->version = q("15.24.1");
+        data->version = latin1("15.24.1");
         for (const auto& [id, name] : {std::pair{ahri, "Ahri"}, std::pair{zed, "Zed"}, std::pair{mundo, "DrMundo"},
                                        std::pair{lux, "Lux"}}) {
             gamedata::GameData::Champion c;
-            c.alias = c.name = c.english = q(name);
+            c.alias = c.name = c.english = latin1(name);
             data->champions[static_cast<int>(id)] = c;
         }
         data->online = true;
         m.gameTried = m.clock->now();
         m.game.set(data);
-        m.lanes.set({{q("mid"), {meta("Ahri", 5.0)}}, {q("top"), {meta("Ahri", 1.0)}}});
+        m.lanes.set({{latin1("mid"), {championPageLoadsMeta("Ahri", 5.0)}}, {latin1("top"), {championPageLoadsMeta("Ahri", 1.0)}}});
         m.page.set(view::Page::champions);
         showPage(ahri, Lang::en);
     }
@@ -109,76 +109,76 @@ TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
     using F = PageKeys;
     const std::optional<QString> none;
     const std::vector<Case> cases{
-        {"ranked build tab", [](F& f) { f.m.championPage().chooseTab(1); }, q("103@mid@en"), q("mid"), none},
+        {"ranked build tab", [](F& f) { f.m.championPage().chooseTab(1); }, latin1("103@mid@en"), latin1("mid"), none},
         {"ranked matchups tab on the chosen role",
          [](F& f) {
              f.m.championPage().chooseTab(3);
-             f.m.championPage().chooseRole(q("top"));
+             f.m.championPage().chooseRole(latin1("top"));
          },
-         q("103@top@en"), q("top"), none},
+         latin1("103@top@en"), latin1("top"), none},
         {"a role without an entry falls back to the first",
          [](F& f) {
              f.m.championPage().chooseTab(1);
-             f.m.championPage().chooseRole(q("support"));
+             f.m.championPage().chooseRole(latin1("support"));
          },
-         q("103@mid@en"), q("mid"), none},
-        {"ranked abilities tab", [](F& f) { f.m.championPage().chooseTab(0); }, none, q("mid"), none},
+         latin1("103@mid@en"), latin1("mid"), none},
+        {"ranked abilities tab", [](F& f) { f.m.championPage().chooseTab(0); }, none, latin1("mid"), none},
         {"ARAM on any tab, synergies too",
          [](F& f) {
              model::test::ChampionPageSeam::aram(f.m.championPage()).set(true);
              f.m.championPage().chooseTab(4);
          },
-         q("103@aram@en"), q("aram"), none},
-        {"ranked synergies tab", [](F& f) { f.m.championPage().chooseTab(4); }, none, q("mid"), q("103@mid@top@en")},
+         latin1("103@aram@en"), latin1("aram"), none},
+        {"ranked synergies tab", [](F& f) { f.m.championPage().chooseTab(4); }, none, latin1("mid"), latin1("103@mid@top@en")},
         {"synergies with a chosen partner",
          [](F& f) {
              f.m.championPage().chooseTab(4);
-             f.m.championPage().choosePartner(q("adc"));
+             f.m.championPage().choosePartner(latin1("adc"));
          },
-         none, q("mid"), q("103@mid@adc@en")},
+         none, latin1("mid"), latin1("103@mid@adc@en")},
         {"synergies with a partner the lane does not offer",
          [](F& f) {
              f.m.championPage().chooseTab(4);
-             f.m.championPage().choosePartner(q("mid"));
+             f.m.championPage().choosePartner(latin1("mid"));
          },
-         none, q("mid"), q("103@mid@top@en")},
+         none, latin1("mid"), latin1("103@mid@top@en")},
         {"Hungarian page and settings",
          [](F& f) {
              f.rig.settings->setLang(Lang::hu);
              f.showPage(ahri, Lang::hu);
              f.m.championPage().chooseTab(1);
          },
-         q("103@mid@hu"), q("mid"), none},
+         latin1("103@mid@hu"), latin1("mid"), none},
         {"the page in the other language",
          [](F& f) {
              f.showPage(ahri, Lang::hu);
              f.m.championPage().chooseTab(1);
          },
-         none, q("mid"), none},
+         none, latin1("mid"), none},
         {"the page without a detail, build tab",
          [](F& f) {
              f.showPage(ahri, Lang::en, false);
              f.m.championPage().chooseTab(1);
          },
-         none, q("mid"), none},
+         none, latin1("mid"), none},
         {"the page without a detail, synergies tab",
          [](F& f) {
              f.showPage(ahri, Lang::en, false);
              f.m.championPage().chooseTab(4);
          },
-         none, q("mid"), none},
+         none, latin1("mid"), none},
         {"another champion's page",
          [](F& f) {
              model::test::ChampionPageSeam::loaded(f.m.championPage()).set(ChampionPageData{zed, Lang::en, gamedata::ChampionDetail{}, {}, QString()});
              f.m.championPage().chooseTab(1);
          },
-         none, q("mid"), none},
+         none, latin1("mid"), none},
         {"off the champions page",
          [](F& f) {
              f.m.page.set(view::Page::live);
              f.m.championPage().chooseTab(1);
          },
-         none, q("mid"), none},
+         none, latin1("mid"), none},
         {"no lane entry in ranked",
          [](F& f) {
              f.showPage(zed, Lang::en);
@@ -190,7 +190,7 @@ TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
              f.showPage(zed, Lang::en);
              model::test::ChampionPageSeam::aram(f.m.championPage()).set(true);
          },
-         q("238@aram@en"), q("aram"), none},
+         latin1("238@aram@en"), latin1("aram"), none},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,10 +208,10 @@ TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
 
 TEST_F(PageKeys, ChosenMatchupAndGuideKeyComeFromTheLoadedBuildAndItsTable) {
     league::Build build;
-    build.position = q("mid");
-    build.counters = {row(zed, 200), row(mundo, 300)};
-    build.easyMatchups = {row(lux, 300)};
-    const QString key = q("103@mid@en");
+    build.position = latin1("mid");
+    build.counters = {championPageLoadsRow(zed, 200), championPageLoadsRow(mundo, 300)};
+    build.easyMatchups = {championPageLoadsRow(lux, 300)};
+    const QString key = latin1("103@mid@en");
     struct Case {
         const char* name;
         std::function<void(TovlinModel&)> setup;
@@ -220,25 +220,25 @@ TEST_F(PageKeys, ChosenMatchupAndGuideKeyComeFromTheLoadedBuildAndItsTable) {
         std::optional<QString> guide;
     };
     const std::vector<Case> cases{
-        {"the most games, the first of a tie", [](TovlinModel&) {}, mundo, 300, q("103@mid@en@36")},
-        {"the chosen opponent", [](TovlinModel& m) { m.championPage().chooseOpponent(zed); }, zed, 200, q("103@mid@en@238")},
+        {"the most games, the first of a tie", [](TovlinModel&) {}, mundo, 300, latin1("103@mid@en@36")},
+        {"the chosen opponent", [](TovlinModel& m) { m.championPage().chooseOpponent(zed); }, zed, 200, latin1("103@mid@en@238")},
         {"the fetched table of this build comes first",
          [&](TovlinModel& m) {
              m.championPage().chooseOpponent(zed);
-             model::test::ChampionPageSeam::guideTable(m.championPage()).set(ChampionPage::KeyedCounters{key, {row(zed, 999)}});
+             model::test::ChampionPageSeam::guideTable(m.championPage()).set(ChampionPage::KeyedCounters{key, {championPageLoadsRow(zed, 999)}});
          },
-         zed, 999, q("103@mid@en@238")},
+         zed, 999, latin1("103@mid@en@238")},
         {"a table of another build is left out",
          [](TovlinModel& m) {
              m.championPage().chooseOpponent(zed);
-             model::test::ChampionPageSeam::guideTable(m.championPage()).set(ChampionPage::KeyedCounters{q("103@top@en"), {row(zed, 999)}});
+             model::test::ChampionPageSeam::guideTable(m.championPage()).set(ChampionPage::KeyedCounters{latin1("103@top@en"), {championPageLoadsRow(zed, 999)}});
          },
-         zed, 200, q("103@mid@en@238")},
-        {"an opponent no row has", [](TovlinModel& m) { m.championPage().chooseOpponent(5); }, std::nullopt, 0, std::nullopt},
+         zed, 200, latin1("103@mid@en@238")},
+        {"an opponent no championPageLoadsRow has", [](TovlinModel& m) { m.championPage().chooseOpponent(5); }, std::nullopt, 0, std::nullopt},
         {"the build tab", [](TovlinModel& m) { m.championPage().chooseTab(1); }, std::nullopt, 0, std::nullopt},
         {"a build loaded for another key",
          [&](TovlinModel& m) {
-             model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{q("103@top@en"), std::pair{build, BuildDisplay{}}});
+             model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{latin1("103@top@en"), std::pair{build, BuildDisplay{}}});
          },
          std::nullopt, 0, std::nullopt},
         {"a failed build load",
@@ -262,7 +262,7 @@ TEST_F(PageKeys, ChosenMatchupAndGuideKeyComeFromTheLoadedBuildAndItsTable) {
 }
 
 TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
-    const auto pick = [](const char* position) { return client::MyPick{ahri, q(position)}; };
+    const auto pick = [](const char* position) { return client::MyPick{ahri, latin1(position)}; };
     struct Case {
         const char* name;
         const char* phase;
@@ -272,16 +272,16 @@ TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
         std::optional<QString> expected;
     };
     const std::vector<Case> cases{
-        {"the build pick's lane first", "ChampSelect", pick("top"), pick("mid"), std::nullopt, q("top")},
-        {"else the pick's", "ChampSelect", std::nullopt, pick("mid"), std::nullopt, q("mid")},
-        {"no pick", "ChampSelect", std::nullopt, std::nullopt, q("mid"), std::nullopt},
+        {"the build pick's lane first", "ChampSelect", pick("top"), pick("mid"), std::nullopt, latin1("top")},
+        {"else the pick's", "ChampSelect", std::nullopt, pick("mid"), std::nullopt, latin1("mid")},
+        {"no pick", "ChampSelect", std::nullopt, std::nullopt, latin1("mid"), std::nullopt},
         {"\"all\" before the build is loaded", "ChampSelect", pick("all"), std::nullopt, std::nullopt, std::nullopt},
-        {"\"all\" takes the loaded build's lane", "ChampSelect", pick("all"), std::nullopt, q("jungle"), q("jungle")},
+        {"\"all\" takes the loaded build's lane", "ChampSelect", pick("all"), std::nullopt, latin1("jungle"), latin1("jungle")},
         {"outside champion select", "InProgress", pick("top"), pick("top"), std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m.phase.set(q(c.phase));
+        m.phase.set(latin1(c.phase));
         Match& match = m.current();
         match.buildPick = c.buildPick;
         match.pick.set(c.pick);
@@ -297,10 +297,10 @@ TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
 
 TEST_F(PageKeys, ABuildIsStoredUnderItsKeyAndShownOnlyWhileTheKeyHolds) {
     m.championPage().chooseTab(1);
-    answerTools(rig.mcp);
-    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(q("103@mid@en"), ahri, q("mid"))));
+    championPageLoadsAnswerTools(rig.mcp);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(latin1("103@mid@en"), ahri, latin1("mid"))));
     ASSERT_TRUE(m.championPage().built());
-    EXPECT_EQ(m.championPage().built()->key, q("103@mid@en"));
+    EXPECT_EQ(m.championPage().built()->key, latin1("103@mid@en"));
     ASSERT_TRUE(m.championPage().built()->value);
     EXPECT_TRUE(m.championPage().championPageBuild());
 
@@ -311,26 +311,26 @@ TEST_F(PageKeys, ABuildIsStoredUnderItsKeyAndShownOnlyWhileTheKeyHolds) {
     EXPECT_TRUE(m.championPage().championPageBuild());
 
     // A late load for a key the page has left is held, not shown.
-    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(q("103@top@en"), ahri, q("top"))));
-    EXPECT_EQ(m.championPage().built()->key, q("103@top@en"));
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(latin1("103@top@en"), ahri, latin1("top"))));
+    EXPECT_EQ(m.championPage().built()->key, latin1("103@top@en"));
     EXPECT_FALSE(m.championPage().championPageBuild());
 
-    answerTools(rig.mcp, true);
-    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(q("99@mid@en"), lux, q("mid"))));
+    championPageLoadsAnswerTools(rig.mcp, true);
+    ASSERT_TRUE(runTask(m.championPage().loadChampionPageBuild(latin1("99@mid@en"), lux, latin1("mid"))));
     ASSERT_TRUE(m.championPage().built());
-    EXPECT_EQ(m.championPage().built()->key, q("99@mid@en"));
+    EXPECT_EQ(m.championPage().built()->key, latin1("99@mid@en"));
     EXPECT_FALSE(m.championPage().built()->value);  // a failed load keeps its key
 }
 
 TEST_F(PageKeys, ForgettingClearsOnlyTheFailedLoads) {
-    const ChampionPage::KeyedGuide guide{q("g"), std::pair{opgg::Matchup{}, std::nullopt}};
-    const ChampionPage::KeyedSynergies partners{q("p"), std::vector<league::Synergy>{}};
+    const ChampionPage::KeyedGuide guide{latin1("g"), std::pair{opgg::Matchup{}, std::nullopt}};
+    const ChampionPage::KeyedSynergies partners{latin1("p"), std::vector<league::Synergy>{}};
     const ChampionPage::AugmentRanks augments{ahri, Lang::en, std::vector<opgg::AramAugment>{}};
-    const std::optional<ChampionPage::ItemChanges> items = ChampionPage::ItemChanges{q("25.24"), {}};
+    const std::optional<ChampionPage::ItemChanges> items = ChampionPage::ItemChanges{latin1("25.24"), {}};
 
-    model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{q("b"), std::nullopt});
-    model::test::ChampionPageSeam::guide(m.championPage()).set(ChampionPage::KeyedGuide{q("g"), std::nullopt});
-    model::test::ChampionPageSeam::partners(m.championPage()).set(ChampionPage::KeyedSynergies{q("p"), std::nullopt});
+    model::test::ChampionPageSeam::built(m.championPage()).set(ChampionPage::KeyedBuild{latin1("b"), std::nullopt});
+    model::test::ChampionPageSeam::guide(m.championPage()).set(ChampionPage::KeyedGuide{latin1("g"), std::nullopt});
+    model::test::ChampionPageSeam::partners(m.championPage()).set(ChampionPage::KeyedSynergies{latin1("p"), std::nullopt});
     model::test::ChampionPageSeam::augmentRanks(m.championPage()).set(ChampionPage::AugmentRanks{ahri, Lang::en, std::nullopt});
     model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional<ChampionPage::ItemChanges>());
     m.championPage().forgetFailedChampionLoads();
@@ -340,7 +340,7 @@ TEST_F(PageKeys, ForgettingClearsOnlyTheFailedLoads) {
     EXPECT_FALSE(m.championPage().augmentRanks());
     EXPECT_FALSE(m.championPage().itemChanges());
 
-    const ChampionPage::KeyedBuild built{q("b"), std::pair{league::Build{}, BuildDisplay{}}};
+    const ChampionPage::KeyedBuild built{latin1("b"), std::pair{league::Build{}, BuildDisplay{}}};
     model::test::ChampionPageSeam::built(m.championPage()).set(built);
     model::test::ChampionPageSeam::guide(m.championPage()).set(guide);
     model::test::ChampionPageSeam::partners(m.championPage()).set(partners);
@@ -360,7 +360,7 @@ struct PageLoads : testing::Test {
     TovlinModel& m = rig.model();
 
     TaskHandle startPage(std::int64_t id) {
-        return TaskHandle::start(q("page"), &m, [this, id](TaskContext context) { return m.championPage().loadChampionPage(id, context); });
+        return TaskHandle::start(latin1("page"), &m, [this, id](TaskContext context) { return m.championPage().loadChampionPage(id, context); });
     }
 };
 
@@ -376,7 +376,7 @@ TEST_F(PageLoads, ThePageIsStoredFirstAndThenWithItsPatchChanges) {
     EXPECT_TRUE(stored[0].patch.isEmpty());
     EXPECT_EQ(stored[1].detail, stored[0].detail);
     EXPECT_FALSE(stored[1].changes.empty());
-    EXPECT_EQ(stored[1].patch, q("25.24"));
+    EXPECT_EQ(stored[1].patch, latin1("25.24"));
 
     // Without a detail the page holds the champion with none, and no changes are asked.
     ASSERT_TRUE(runTask(m.championPage().loadChampionPage(aatrox)));
@@ -391,7 +391,7 @@ TEST_F(PageLoads, ThePageIsStoredFirstAndThenWithItsPatchChanges) {
     ASSERT_TRUE(runTask(m.championPage().loadChampionPage(annie)));
     ASSERT_TRUE(m.championPage().loaded());
     EXPECT_EQ(m.championPage().loaded()->lang, Lang::hu);
-    EXPECT_EQ(m.gameData().locale, q("hu_HU"));
+    EXPECT_EQ(m.gameData().locale, latin1("hu_HU"));
     ASSERT_TRUE(m.championPage().loaded()->detail);
     EXPECT_NE(m.championPage().loaded()->detail, stored[0].detail);  // the Hungarian file
 }
@@ -401,7 +401,7 @@ TEST_F(PageLoads, AResultFromStaticDataOfAnotherLanguageIsDropped) {
     const TaskHandle task = startPage(annie);
     ASSERT_TRUE(spinUntil([&] { return rig.staticData.server.requestCount(annieNow) == 1; }));
     auto other = std::make_shared<gamedata::GameData>(m.gameData());
-    other->locale = q("hu_HU");
+    other->locale = latin1("hu_HU");
     m.game.set(other);
     settle(task);
     EXPECT_FALSE(m.championPage().loaded());
@@ -429,7 +429,7 @@ TEST(PageLoadsStale, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage
         TovlinModel& m = rig.model();
         holdFile(rig, anniePrevious, 300);
         const TaskHandle task = TaskHandle::start(
-            q("page"), &m, [&m](TaskContext context) { return m.championPage().loadChampionPage(annie, context); });
+            latin1("page"), &m, [&m](TaskContext context) { return m.championPage().loadChampionPage(annie, context); });
         ASSERT_TRUE(spinUntil([&] { return m.championPage().loaded().has_value(); }));
         ASSERT_TRUE(m.championPage().loaded()->changes.empty());
         const std::optional<ChampionPageData> put = c.meanwhile(*m.championPage().loaded());
@@ -441,7 +441,7 @@ TEST(PageLoadsStale, PatchChangesLandOnlyOnTheSameChampionsPageInTheSameLanguage
 }
 
 TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
-    holdFile(rig, q("cdn/15.24.1/data/en_US/champion/Aatrox.json"), 300);
+    holdFile(rig, latin1("cdn/15.24.1/data/en_US/champion/Aatrox.json"), 300);
     std::vector<std::int64_t> stored;
     const Connection seen = model::test::ChampionPageSeam::loaded(m.championPage()).onChange([&] {
         if (m.championPage().loaded()) stored.push_back(m.championPage().loaded()->id);
@@ -449,7 +449,7 @@ TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
     TaskSlot slot;
     slot.replace(startPage(aatrox));
     const TaskHandle first = slot.task();
-    ASSERT_TRUE(spinUntil([&] { return rig.staticData.server.requestCount(q("cdn/15.24.1/data/en_US/champion/Aatrox.json")) == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return rig.staticData.server.requestCount(latin1("cdn/15.24.1/data/en_US/champion/Aatrox.json")) == 1; }));
     slot.replace(startPage(annie));
     settle(slot.task());
     settle(first);
@@ -459,7 +459,7 @@ TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
 }
 
 TEST_F(PageLoads, CancelledLoadsStoreNothing) {
-    answerTools(rig.mcp);
+    championPageLoadsAnswerTools(rig.mcp);
     m.lcu = rig.lcuClient();
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/1/skins", R"([{"id": 1000}])");
@@ -469,8 +469,8 @@ TEST_F(PageLoads, CancelledLoadsStoreNothing) {
     const std::vector<std::pair<const char*, Load>> loads{
         {"page", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionPage(annie, c); }},
         {"build detail", [](TovlinModel& t, TaskContext c) { return t.championPage().loadBuildDetail(annie, c); }},
-        {"lane summary", [](TovlinModel& t, TaskContext c) { return t.championPage().loadBuildKept(q("mid"), c); }},
-        {"build", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionPageBuild(q("1@mid@en"), annie, q("mid"), c); }},
+        {"lane summary", [](TovlinModel& t, TaskContext c) { return t.championPage().loadBuildKept(latin1("mid"), c); }},
+        {"build", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionPageBuild(latin1("1@mid@en"), annie, latin1("mid"), c); }},
         {"augments", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionAugments(annie, true, c); }},
         {"records", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionRecords(annie, c); }},
         {"inventory", [](TovlinModel& t, TaskContext c) { return t.championPage().loadChampionInventory(annie, c); }},
@@ -494,16 +494,16 @@ TEST_F(PageLoads, CancelledLoadsStoreNothing) {
 }
 
 TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce) {
-    answerTools(rig.mcp);
+    championPageLoadsAnswerTools(rig.mcp);
     ASSERT_TRUE(runTask(m.loadGameData()));
     const std::shared_ptr<const gamedata::GameData> loaded = m.game.get();
-    ASSERT_EQ(loaded->previous, q("15.23.1"));
+    ASSERT_EQ(loaded->previous, latin1("15.23.1"));
 
     // Without the augments flag only the item changes load.
     ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(annie, false)));
     EXPECT_FALSE(m.championPage().augmentRanks());
     ASSERT_TRUE(m.championPage().itemChanges() && *m.championPage().itemChanges());
-    EXPECT_EQ((*m.championPage().itemChanges())->patch, q("25.24"));
+    EXPECT_EQ((*m.championPage().itemChanges())->patch, latin1("25.24"));
     const auto items = m.championPage().itemChanges();
 
     ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(ahri, true)));
@@ -524,7 +524,7 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
 
     // Failed loads are held as failed until forgotten.
     model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::nullopt);
-    answerTools(rig.mcp, true);
+    championPageLoadsAnswerTools(rig.mcp, true);
     ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(mundo, true)));
     ASSERT_TRUE(m.championPage().augmentRanks());
     EXPECT_EQ(m.championPage().augmentRanks()->id, mundo);
@@ -536,18 +536,18 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
     EXPECT_FALSE(m.championPage().itemChanges());
 
     m.game.set(loaded);
-    answerTools(rig.mcp);
+    championPageLoadsAnswerTools(rig.mcp);
     ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(ahri, true)));
     EXPECT_EQ(m.championPage().itemChanges(), items);
     ASSERT_TRUE(m.championPage().augmentRanks() && m.championPage().augmentRanks()->value);
 }
 
 TEST_F(PageLoads, ItemChangesNotAskedForAreNotMarkedFailed) {
-    answerTools(rig.mcp, false, 300);
+    championPageLoadsAnswerTools(rig.mcp, false, 300);
     ASSERT_TRUE(runTask(m.loadGameData()));
-    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional(ChampionPage::ItemChanges{q("25.24"), {}}));
+    model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional(ChampionPage::ItemChanges{latin1("25.24"), {}}));
     const TaskHandle task = TaskHandle::start(
-        q("augments"), &m, [this](TaskContext context) { return m.championPage().loadChampionAugments(ahri, true, context); });
+        latin1("augments"), &m, [this](TaskContext context) { return m.championPage().loadChampionAugments(ahri, true, context); });
     model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::nullopt);  // left the page while the augments load
     settle(task);
     EXPECT_FALSE(m.championPage().itemChanges());
@@ -564,8 +564,8 @@ TEST_F(PageLoads, BuildDetailRecordsLaneSummaryAndInventory) {
     ASSERT_TRUE(runTask(m.championPage().loadBuildDetail(aatrox)));
     EXPECT_EQ(m.championPage().buildDetail(), (ChampionPage::BuildDetail{aatrox, Lang::en, std::nullopt}));
 
-    ASSERT_TRUE(runTask(m.championPage().loadBuildKept(q("mid"))));
-    EXPECT_EQ(m.championPage().buildKept(), (ChampionPage::BuildKept{q("mid"), std::nullopt, {}}));  // no stored games
+    ASSERT_TRUE(runTask(m.championPage().loadBuildKept(latin1("mid"))));
+    EXPECT_EQ(m.championPage().buildKept(), (ChampionPage::BuildKept{latin1("mid"), std::nullopt, {}}));  // no stored games
     ASSERT_TRUE(runTask(m.championPage().loadChampionRecords(annie)));
     EXPECT_EQ(m.championPage().records(), (ChampionPage::ChampionRecords{annie, {}}));
 

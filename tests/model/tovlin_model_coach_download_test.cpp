@@ -13,9 +13,9 @@
 namespace tovlin::model {
 namespace {
 
-using Kind = CoachFetch::End::Kind;
+using CoachDownloadKind = CoachFetch::End::Kind;
 
-const QString account = QStringLiteral("puuid-1");
+const QString coachDownloadAccount = QStringLiteral("puuid-1");
 
 QByteArray fixtureBytes(const QString& relative) {
     QFile file(tovlin::test::fixturePath(relative));
@@ -23,14 +23,14 @@ QByteArray fixtureBytes(const QString& relative) {
     return file.readAll();
 }
 
-QByteArray gamePath(std::int64_t id) { return "/lol-match-history/v1/games/" + QByteArray::number(id); }
-QByteArray timelinePath(std::int64_t id) { return "/lol-match-history/v1/game-timelines/" + QByteArray::number(id); }
+QByteArray coachDownloadGamePath(std::int64_t id) { return "/lol-match-history/v1/games/" + QByteArray::number(id); }
+QByteArray coachDownloadTimelinePath(std::int64_t id) { return "/lol-match-history/v1/game-timelines/" + QByteArray::number(id); }
 QByteArray historyPath(int start) {
     return "/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=" + QByteArray::number(start) +
            "&endIndex=" + QByteArray::number(start + 20);
 }
 
-client::RecentGame row(std::int64_t id, int age, const QString& position = QStringLiteral("mid")) {
+client::RecentGame coachDownloadRow(std::int64_t id, int age, const QString& position = QStringLiteral("mid")) {
     client::RecentGame g;
     g.gameId = id;
     g.championId = 103;
@@ -46,16 +46,16 @@ std::vector<std::int64_t> seedGames(test::ModelRig& rig, int count, const QStrin
     std::vector<client::RecentGame> rows;
     std::vector<std::int64_t> ids;
     for (int i = 0; i < count; ++i) {
-        rows.push_back(row(1000 + i, i, position));
+        rows.push_back(coachDownloadRow(1000 + i, i, position));
         ids.push_back(1000 + i);
     }
-    rig.model().storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    rig.model().storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
     return ids;
 }
 
 void answerDetail(test::ModelRig& rig, std::int64_t id) {
-    rig.answer(gamePath(id), fixtureBytes(QStringLiteral("records/game.json")));
-    rig.answer(timelinePath(id), fixtureBytes(QStringLiteral("records/timeline.json")));
+    rig.answer(coachDownloadGamePath(id), fixtureBytes(QStringLiteral("records/game.json")));
+    rig.answer(coachDownloadTimelinePath(id), fixtureBytes(QStringLiteral("records/timeline.json")));
 }
 
 std::set<std::int64_t> storedDetails(const test::ModelRig& rig) {
@@ -66,7 +66,7 @@ std::set<std::int64_t> storedDetails(const test::ModelRig& rig) {
 TovlinModel& ready(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.lcu = rig.lcuClient();
-    m.storedAccount.set(account);
+    m.storedAccount.set(coachDownloadAccount);
     return m;
 }
 
@@ -89,7 +89,7 @@ TEST(CoachDownload, AllWindowGamesStoredEndsAtOnceAndSaysSoOnTheCoachPage) {
     m.page.set(view::Page::coach);
     m.fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 0, 0, 0, CoachFetch::End{Kind::done, 0}}));
+    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 0, 0, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
     EXPECT_EQ(m.coachSaid.get(), QStringLiteral("Download done: 0 games."));
     EXPECT_TRUE(m.coachFetched.contains(QStringLiteral("puuid-1/mid")));
 }
@@ -99,15 +99,15 @@ TEST(CoachDownload, FailedReadsCountBackOffAndGiveUpAtTheThirdInARow) {
     struct Case {
         const char* name;
         std::set<int> failing;  // window places whose read fails
-        Kind end;
+        CoachDownloadKind end;
         int done;
         int failed;
     };
     const std::vector<Case> cases = {
-        {"one failure", {7}, Kind::partial, 19, 1},
-        {"three in a row", {0, 1, 2}, Kind::partial, 0, 3},
-        {"two, a success, two", {0, 1, 3, 4}, Kind::partial, 16, 4},
-        {"none", {}, Kind::done, 20, 0},
+        {"one failure", {7}, CoachDownloadKind::partial, 19, 1},
+        {"three in a row", {0, 1, 2}, CoachDownloadKind::partial, 0, 3},
+        {"two, a success, two", {0, 1, 3, 4}, CoachDownloadKind::partial, 16, 4},
+        {"none", {}, CoachDownloadKind::done, 20, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,15 +135,15 @@ TEST(CoachDownload, WaitsTwoThenFourSecondsAfterFailuresInARow) {
     tovlin::test::drainEvents();
     rig.advance(std::chrono::milliseconds(1999));
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.requestsTo(gamePath(ids[1])), 0);
+    EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(ids[1])), 0);
     rig.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->failed == 2; }));
     rig.advance(std::chrono::milliseconds(3999));
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.requestsTo(gamePath(ids[2])), 0);
+    EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(ids[2])), 0);
     rig.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 18, 20, 2, CoachFetch::End{Kind::partial, 0}}));
+    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 18, 20, 2, CoachFetch::End{CoachDownloadKind::partial, 0}}));
 }
 
 TEST(CoachDownload, AReplyThatDoesNotDecodeIsNotKeptAndIsAskedAgainLater) {
@@ -151,17 +151,17 @@ TEST(CoachDownload, AReplyThatDoesNotDecodeIsNotKeptAndIsAskedAgainLater) {
     TovlinModel& m = ready(rig);
     const std::vector<std::int64_t> ids = seedGames(rig, 20);
     for (const std::int64_t id : ids) answerDetail(rig, id);
-    rig.answer(gamePath(ids[3]), "{\"gameId\": 1003, \"participants\": ");
+    rig.answer(coachDownloadGamePath(ids[3]), "{\"gameId\": 1003, \"participants\": ");
     m.fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 19, 20, 1, CoachFetch::End{Kind::partial, 0}}));
+    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 19, 20, 1, CoachFetch::End{CoachDownloadKind::partial, 0}}));
     EXPECT_FALSE(storedDetails(rig).contains(ids[3]));
 
     // The next download asks for exactly the game that was not kept.
     answerDetail(rig, ids[3]);
     m.fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 1, 1, 0, CoachFetch::End{Kind::done, 0}}));
+    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 1, 1, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
     EXPECT_TRUE(storedDetails(rig).contains(ids[3]));
 }
 
@@ -186,7 +186,7 @@ TEST(CoachDownload, PagesBackThroughTheHistoryUntilTheClientHasNothingOlder) {
     TovlinModel& m = ready(rig);
     for (const std::int64_t id : seedGames(rig, 5)) answerDetail(rig, id);
     client::Profile profile;
-    profile.puuid = account;
+    profile.puuid = coachDownloadAccount;
     profile.games = m.storedMatches.get();
     m.profile.set(profile);
     rig.answer(historyPath(20), historyPage(5000, 3));
@@ -194,8 +194,8 @@ TEST(CoachDownload, PagesBackThroughTheHistoryUntilTheClientHasNothingOlder) {
     // The page from 40 is not answered: the paging ends there.
     m.fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 8, 20, 0, CoachFetch::End{Kind::olderNot, 8}}));
-    EXPECT_EQ(m.historyNext[account], 40);
+    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 8, 20, 0, CoachFetch::End{CoachDownloadKind::olderNot, 8}}));
+    EXPECT_EQ(m.historyNext[coachDownloadAccount], 40);
     EXPECT_EQ(m.storedMatches->size(), 8u);
     EXPECT_EQ(rig.requestsTo(historyPath(40)), 1);
 }
@@ -219,19 +219,19 @@ TEST(CoachDownload, NoPageIsAskedForWhenItCannotBringNewGames) {
         TovlinModel& m = ready(rig);
         std::vector<client::RecentGame> rows;
         for (int i = 0; i < c.storedGames; ++i)
-            rows.push_back(row(1000 + i, i, i < c.mid ? QStringLiteral("mid") : QStringLiteral("top")));
-        m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+            rows.push_back(coachDownloadRow(1000 + i, i, i < c.mid ? QStringLiteral("mid") : QStringLiteral("top")));
+        m.storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
         for (int i = 0; i < c.mid; ++i) answerDetail(rig, 1000 + i);
         client::Profile profile;
         profile.games = {rows[0], rows[1]};
         m.profile.set(profile);
-        if (c.next) m.historyNext[account] = *c.next;
+        if (c.next) m.historyNext[coachDownloadAccount] = *c.next;
         if (c.pageKnown) rig.answer(historyPath(20), historyPage(1000, 2));
         m.fetchCoachGames(QStringLiteral("mid"));
         ASSERT_TRUE(finish(rig));
-        EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{Kind::olderNot, 2}));
+        EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{CoachDownloadKind::olderNot, 2}));
         EXPECT_EQ(rig.requestsTo(historyPath(20)), c.pageKnown ? 1 : 0);
-        EXPECT_EQ(m.historyNext.contains(account), c.next.has_value());
+        EXPECT_EQ(m.historyNext.contains(coachDownloadAccount), c.next.has_value());
     }
 }
 
@@ -239,10 +239,10 @@ TEST(CoachDownload, AnotherPositionWaitsForTheRunningDownloadTheSameOneIsDropped
     test::ModelRig rig;
     TovlinModel& m = ready(rig);
     std::vector<client::RecentGame> rows;
-    for (int i = 0; i < 4; ++i) rows.push_back(row(1000 + i, i, i < 2 ? QStringLiteral("adc") : QStringLiteral("mid")));
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    for (int i = 0; i < 4; ++i) rows.push_back(coachDownloadRow(1000 + i, i, i < 2 ? QStringLiteral("adc") : QStringLiteral("mid")));
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
     for (int i = 0; i < 4; ++i) answerDetail(rig, 1000 + i);
-    m.historyNext[account] = 100;
+    m.historyNext[coachDownloadAccount] = 100;
     m.fetchCoachGames(QStringLiteral("adc"));
     m.fetchCoachGames(QStringLiteral("adc"));
     EXPECT_FALSE(m.coachPending);
@@ -254,7 +254,7 @@ TEST(CoachDownload, AnotherPositionWaitsForTheRunningDownloadTheSameOneIsDropped
     }));
     EXPECT_EQ(m.coachFetch.get()->done, 2);
     EXPECT_EQ(storedDetails(rig).size(), 4u);
-    EXPECT_EQ(rig.requestsTo(gamePath(1000)), 1);
+    EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(1000)), 1);
 
     // A pending position whose key was started in this run is not started again. The pool is
     // held meanwhile: a download whose store reads end at once would be over before the second
@@ -304,7 +304,7 @@ TEST(CoachDownload, AStoppedDownloadEndsStoppedAndSaysNothing) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->done >= 2; }));
     m.stopCoachWork();
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{Kind::stopped, 0}));
+    EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{CoachDownloadKind::stopped, 0}));
     EXPECT_FALSE(m.coachSaid.get());
     EXPECT_FALSE(m.coachFetched.contains(QStringLiteral("puuid-1/mid")));
 }
@@ -334,7 +334,7 @@ TEST(CoachDownload, TwoReadersOfOneGameShareOneClientRead) {
     ASSERT_TRUE(a && *a && b && *b);
     EXPECT_EQ(**a, **b);
     EXPECT_TRUE((*a)->second.has_value());
-    EXPECT_EQ(rig.requestsTo(gamePath(42)), 1);
+    EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(42)), 1);
     EXPECT_EQ(m.detailsKept.get(), 1);
     EXPECT_TRUE(m.detailReads.empty());
 }

@@ -15,15 +15,15 @@
 namespace tovlin::model {
 namespace {
 
-const QString account = QStringLiteral("puuid-1");
+const QString coachFlowAccount = QStringLiteral("puuid-1");
 
-QByteArray fixtureBytes(const QString& relative) {
+QByteArray coachFlowFixtureBytes(const QString& relative) {
     QFile file(tovlin::test::fixturePath(relative));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
 }
 
-client::RecentGame row(std::int64_t id, int age) {
+client::RecentGame coachFlowRow(std::int64_t id, int age) {
     client::RecentGame g;
     g.gameId = id;
     g.championId = 103;
@@ -39,17 +39,17 @@ TovlinModel& tenGames(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.lcu = rig.lcuClient();
     m.clientRunning.set(true);
-    m.storedAccount.set(account);
+    m.storedAccount.set(coachFlowAccount);
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 10; ++i) {
-        rows.push_back(row(1000 + i, i));
+        rows.push_back(coachFlowRow(1000 + i, i));
         rig.answer("/lol-match-history/v1/games/" + QByteArray::number(1000 + i),
-                   fixtureBytes(QStringLiteral("records/game.json")));
+                   coachFlowFixtureBytes(QStringLiteral("records/game.json")));
         rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(1000 + i),
-                   fixtureBytes(QStringLiteral("records/timeline.json")));
+                   coachFlowFixtureBytes(QStringLiteral("records/timeline.json")));
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
-    m.historyNext[account] = 100;
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, coachFlowAccount));
+    m.historyNext[coachFlowAccount] = 100;
     m.coachPosition.set(QStringLiteral("mid"));
     m.page.set(view::Page::coach);
     return m;
@@ -88,7 +88,7 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     EXPECT_EQ(m.coachSaid.get(), QStringLiteral("Download done: 10 games."));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachWindow.size() == 10; }));
     ASSERT_EQ(m.coachOverviews->size(), 1u);
-    EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("mid")).size(), 1u);
+    EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid")).size(), 1u);
     EXPECT_FALSE(m.coachOverviews->front().words);  // the command-line engine waits for the click
     EXPECT_EQ(m.coachNew.get(), m.coachOverviews->front());
 
@@ -99,7 +99,7 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     EXPECT_EQ(m.currentCoachRun(), CoachRun{});
     EXPECT_EQ(m.coachSaid.get(), QStringLiteral("The overview's text is ready."));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    const auto stored = rig.store->overviews<coach::Overview>(account, QStringLiteral("mid"));
+    const auto stored = rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid"));
     ASSERT_EQ(stored.size(), 1u);
     ASSERT_TRUE(stored.front().words);
     EXPECT_EQ(stored.front().words->lead, QStringLiteral("Your laning holds."));
@@ -128,7 +128,7 @@ TEST(CoachFlow, AStoppedOverviewRunKeepsNoWordsAndAnOffCoachFailsAtOnce) {
     EXPECT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("overview")) == 0; }));
     tovlin::test::drainEvents();
     EXPECT_EQ(m.currentCoachRun(), (CoachRun{false, true, std::nullopt}));
-    EXPECT_FALSE(rig.store->overviews<coach::Overview>(account, QStringLiteral("mid")).front().words);
+    EXPECT_FALSE(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid")).front().words);
     m.stopCoachOverview();  // nothing works: nothing changes
     EXPECT_EQ(m.overviewRuns, runs + 1);
 
@@ -215,38 +215,38 @@ TEST(CoachFlow, AFailedReviewKeepsTheEarlierOneAndTheCheckIsLogged) {
 TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.storedAccount.set(account);
-    m.storedMatches.set({row(900, 0)});
+    m.storedAccount.set(coachFlowAccount);
+    m.storedMatches.set({coachFlowRow(900, 0)});
     coach::Overview overview;
     overview.made = Date::fromUnix(1'750'000'000);
-    overview.account = account;
+    overview.account = coachFlowAccount;
     overview.position = QStringLiteral("jungle");
     overview.goal = coach::Goal{records::Rating::Area::laning, 61};
     rig.store->saveOverview(overview);
     m.coachOverviews.set({overview});
 
     m.startGoalChallenge();
-    const coach::Challenge expected{records::Rating::Area::laning, 61, 900, account};
+    const coach::Challenge expected{records::Rating::Area::laning, 61, 900, coachFlowAccount};
     EXPECT_EQ(m.challenge(), expected);
     EXPECT_EQ(m.coachOverviews->front().challenge, expected);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).front().challenge, expected);
+    EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("jungle")).front().challenge, expected);
 
     // Another account does not see it.
     m.storedAccount.set(QStringLiteral("puuid-2"));
     EXPECT_FALSE(m.challenge());
-    m.storedAccount.set(account);
+    m.storedAccount.set(coachFlowAccount);
 
     m.stopChallenge();
     EXPECT_FALSE(m.challenge());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    EXPECT_EQ(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).front().stopped, true);
+    EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("jungle")).front().stopped, true);
     EXPECT_EQ(m.coachOverviews->front().stopped, true);
 
     // From the progress page with no games: counted from game 0, nothing on any overview.
     m.storedMatches.set({});
     m.startChallenge(records::Rating::Area::vision, 40);
-    EXPECT_EQ(m.challenge(), (coach::Challenge{records::Rating::Area::vision, 40, 0, account}));
+    EXPECT_EQ(m.challenge(), (coach::Challenge{records::Rating::Area::vision, 40, 0, coachFlowAccount}));
     m.stopChallenge();
     EXPECT_FALSE(m.challenge());
 }
@@ -260,19 +260,19 @@ namespace {
 TEST(CoachFlow, PositionGamesReadOnlyTheirKindOfStoredGame) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.storedAccount.set(account);
+    m.storedAccount.set(coachFlowAccount);
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 4; ++i) {
-        client::RecentGame g = row(1000 + i, i);
+        client::RecentGame g = coachFlowRow(1000 + i, i);
         if (i % 2 == 1) {
             g.queueId = 450;
             g.position = QStringLiteral("all");
         }
         rows.push_back(g);
-        rig.store->saveDetails(1000 + i, fixtureBytes(QStringLiteral("records/game.json")),
-                               fixtureBytes(QStringLiteral("records/timeline.json")));
+        rig.store->saveDetails(1000 + i, coachFlowFixtureBytes(QStringLiteral("records/game.json")),
+                               coachFlowFixtureBytes(QStringLiteral("records/timeline.json")));
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    m.storedMatches.set(rig.store->mergedRecentGames(rows, coachFlowAccount));
     const auto aram = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("aram"), 10));
     const auto mid = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 10));
     const auto limited = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 1));

@@ -12,10 +12,10 @@
 namespace tovlin::model {
 namespace {
 
-using Kind = coach::Pattern::Kind;
+using CoachPageKind = coach::Pattern::Kind;
 using Area = records::Rating::Area;
 
-coach::Pattern pattern(Kind kind, Area area, std::optional<int> champion, std::vector<long long> hits,
+coach::Pattern pattern(CoachPageKind kind, Area area, std::optional<int> champion, std::vector<long long> hits,
                        bool few = false) {
     coach::Pattern p;
     p.kind = kind;
@@ -28,18 +28,18 @@ coach::Pattern pattern(Kind kind, Area area, std::optional<int> champion, std::v
 }
 
 TEST(CoachPage, APatternsKeyIsItsKindChampionAndArea) {
-    EXPECT_EQ(coachPatternKey(pattern(Kind::matchup, Area::laning, std::nullopt, {})), QStringLiteral("matchup0laning"));
-    EXPECT_EQ(coachPatternKey(pattern(Kind::matchup, Area::laning, 238, {})), QStringLiteral("matchup238laning"));
-    EXPECT_EQ(coachPatternKey(pattern(Kind::earlyGanked, Area::survival, std::nullopt, {})),
+    EXPECT_EQ(coachPatternKey(pattern(CoachPageKind::matchup, Area::laning, std::nullopt, {})), QStringLiteral("matchup0laning"));
+    EXPECT_EQ(coachPatternKey(pattern(CoachPageKind::matchup, Area::laning, 238, {})), QStringLiteral("matchup238laning"));
+    EXPECT_EQ(coachPatternKey(pattern(CoachPageKind::earlyGanked, Area::survival, std::nullopt, {})),
               QStringLiteral("earlyGanked0survival"));
-    EXPECT_EQ(coachPatternKey(pattern(Kind::csDrop, Area::farming, std::nullopt, {})), QStringLiteral("csDrop0farming"));
+    EXPECT_EQ(coachPatternKey(pattern(CoachPageKind::csDrop, Area::farming, std::nullopt, {})), QStringLiteral("csDrop0farming"));
 }
 
 TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
-    const coach::Pattern ganked = pattern(Kind::earlyGanked, Area::survival, std::nullopt, {12, 14});
-    const coach::Pattern fewZed = pattern(Kind::matchup, Area::laning, 238, {13}, true);
-    const coach::Pattern zed = pattern(Kind::matchup, Area::laning, 238, {11, 13});
-    const coach::Pattern noHits = pattern(Kind::laneBehind, Area::laning, std::nullopt, {});
+    const coach::Pattern ganked = pattern(CoachPageKind::earlyGanked, Area::survival, std::nullopt, {12, 14});
+    const coach::Pattern fewZed = pattern(CoachPageKind::matchup, Area::laning, 238, {13}, true);
+    const coach::Pattern zed = pattern(CoachPageKind::matchup, Area::laning, 238, {11, 13});
+    const coach::Pattern noHits = pattern(CoachPageKind::laneBehind, Area::laning, std::nullopt, {});
     struct Case {
         const char* name;
         std::vector<coach::Pattern> patterns;

@@ -14,7 +14,7 @@ Date local(int y, int mo, int d, int h, int mi) {
     return Date::fromDateTime(QDateTime(QDate(y, mo, d), QTime(h, mi), berlin));
 }
 
-client::RecentGame game(bool win, Date played, std::int64_t queue = 420, std::int64_t seconds = 1800) {
+client::RecentGame coachTodayGame(bool win, Date played, std::int64_t queue = 420, std::int64_t seconds = 1800) {
     client::RecentGame g;
     g.win = win;
     g.queueId = queue;
@@ -44,11 +44,11 @@ TEST(CoachToday, TheDayRecordCountsTodaysGamesOfTheQueue) {
         client::QueueRecord record;
     };
     const std::vector<Case> cases = {
-        {"nothing today", {game(true, local(2026, 6, 9, 23, 50))}, {0, 0, 0}},
-        {"loss, loss, win", {game(false, local(2026, 6, 10, 0, 20)), game(false, local(2026, 6, 10, 0, 10)),
-                             game(true, local(2026, 6, 10, 0, 0))}, {1, 2, -2}},
-        {"win, loss", {game(true, local(2026, 6, 10, 0, 20)), game(false, local(2026, 6, 10, 0, 5))}, {1, 1, 0}},
-        {"another queue today", {game(true, local(2026, 6, 10, 0, 20), 450), game(true, local(2026, 6, 10, 0, 5))},
+        {"nothing today", {coachTodayGame(true, local(2026, 6, 9, 23, 50))}, {0, 0, 0}},
+        {"loss, loss, win", {coachTodayGame(false, local(2026, 6, 10, 0, 20)), coachTodayGame(false, local(2026, 6, 10, 0, 10)),
+                             coachTodayGame(true, local(2026, 6, 10, 0, 0))}, {1, 2, -2}},
+        {"win, loss", {coachTodayGame(true, local(2026, 6, 10, 0, 20)), coachTodayGame(false, local(2026, 6, 10, 0, 5))}, {1, 1, 0}},
+        {"another queue today", {coachTodayGame(true, local(2026, 6, 10, 0, 20), 450), coachTodayGame(true, local(2026, 6, 10, 0, 5))},
          {1, 0, 0}},
     };
     for (const Case& c : cases) {
@@ -92,8 +92,8 @@ TEST(CoachToday, TheBreakHintIsShownOnlyWhenOnAndNotHidden) {
     const Date now = local(2026, 6, 10, 22, 0);
     // Four hours of play today, one game in another queue.
     std::vector<client::RecentGame> games;
-    for (int i = 0; i < 7; ++i) games.push_back(game(true, local(2026, 6, 10, 20 - 2 * i / 3, 0)));
-    games.push_back(game(true, local(2026, 6, 10, 9, 0), 450));
+    for (int i = 0; i < 7; ++i) games.push_back(coachTodayGame(true, local(2026, 6, 10, 20 - 2 * i / 3, 0)));
+    games.push_back(coachTodayGame(true, local(2026, 6, 10, 9, 0), 450));
     test::ModelRig rig;
     TovlinModel& m = today(rig, now, games);
     const std::vector<records::BreakHint::Line> lines = m.breakHint();

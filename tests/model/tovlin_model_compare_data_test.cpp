@@ -5,6 +5,7 @@
 
 #include "foundation/formatters.h"
 #include "settings/app_settings.h"
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
 
@@ -14,8 +15,7 @@ namespace tovlin::model {
 namespace {
 
 using tovlin::test::runTask;
-
-constexpr int ahri = 103, zed = 238, garen = 86, jinx = 222, nami = 267;
+using namespace tovlin::test::champions;
 
 opgg::MetaChampion metaRow(const char* name, std::int64_t rank, double pickRate) {
     opgg::MetaChampion r;

@@ -4,6 +4,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/qt_print.h"
@@ -19,11 +20,9 @@ namespace {
 
 using namespace std::chrono_literals;
 using tovlin::test::spinUntil;
+using namespace tovlin::test::champions;
 
-constexpr int ahri = 103, garen = 86, leeSin = 64, jinx = 222, nami = 267;
-constexpr int zed = 238, darius = 122, vi = 254, caitlyn = 51, lux = 99;
-
-opgg::MetaChampion metaRow(const char* name, std::int64_t rank, double roleRate) {
+opgg::MetaChampion compareMetaRow(const char* name, std::int64_t rank, double roleRate) {
     opgg::MetaChampion r;
     r.name = QString::fromLatin1(name);
     r.rank = rank;
@@ -55,11 +54,11 @@ protected:
                                     {zed, "Zed"}, {darius, "Darius"}, {vi, "Vi"}, {caitlyn, "Caitlyn"}, {lux, "Lux"},
                                     {1001, "Counter"}});
         model->lanes.set(opgg::LaneTables{
-            {QStringLiteral("top"), {metaRow("Garen", 1, 0.9), metaRow("Darius", 2, 0.9)}},
-            {QStringLiteral("jungle"), {metaRow("LeeSin", 1, 0.9), metaRow("Vi", 2, 0.9)}},
-            {QStringLiteral("mid"), {metaRow("Ahri", 1, 0.9), metaRow("Zed", 2, 0.9)}},
-            {QStringLiteral("adc"), {metaRow("Jinx", 1, 0.9), metaRow("Caitlyn", 2, 0.9)}},
-            {QStringLiteral("support"), {metaRow("Nami", 1, 0.9), metaRow("Lux", 2, 0.9)}}});
+            {QStringLiteral("top"), {compareMetaRow("Garen", 1, 0.9), compareMetaRow("Darius", 2, 0.9)}},
+            {QStringLiteral("jungle"), {compareMetaRow("LeeSin", 1, 0.9), compareMetaRow("Vi", 2, 0.9)}},
+            {QStringLiteral("mid"), {compareMetaRow("Ahri", 1, 0.9), compareMetaRow("Zed", 2, 0.9)}},
+            {QStringLiteral("adc"), {compareMetaRow("Jinx", 1, 0.9), compareMetaRow("Caitlyn", 2, 0.9)}},
+            {QStringLiteral("support"), {compareMetaRow("Nami", 1, 0.9), compareMetaRow("Lux", 2, 0.9)}}});
         client::ChampSelectSnapshot session;
         session.localPlayerCellId = 0;
         session.myTeam = {member(0, ahri, "middle"), member(1, garen, "top"), member(2, leeSin, "jungle"),
@@ -210,7 +209,7 @@ TEST_F(TeamComparison, BottomLanePartner) {
     match().queueMode.set(QStringLiteral("ranked"));
     match().myLane = QStringLiteral("adc");
     opgg::LaneTables tables = model->lanes.get();
-    tables[QStringLiteral("support")].push_back(metaRow("Caitlyn", 3, 0.9));
+    tables[QStringLiteral("support")].push_back(compareMetaRow("Caitlyn", 3, 0.9));
     model->lanes.set(tables);
     run = compare();
     ASSERT_TRUE(spinUntil([&] { return match().counterTarget.get().has_value(); }));
@@ -218,7 +217,6 @@ TEST_F(TeamComparison, BottomLanePartner) {
     EXPECT_EQ(match().botOpponent.get(), std::nullopt);
     run.cancel();
 }
-
 
 // The capture of a real draft: a sync with the same sides starts no second comparison; a change
 // of a teammate's assigned position starts a new one and cancels the old.

@@ -2,11 +2,13 @@
 // champion on the player's own action, and nothing at all without a card.
 #include "model_rig.h"
 
+#include "support/champion_ids.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
-
-#include <QFile>
+#include "support/given_champions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,58 +16,19 @@ namespace tovlin::model {
 namespace {
 
 using Json = json::Json;
-
-const QByteArray sessionPath = "/lol-champ-select/v1/session";
-const QByteArray banActionPath = "/lol-champ-select/v1/session/actions/3";
-const QByteArray pickActionPath = "/lol-champ-select/v1/session/actions/17";
-constexpr std::int64_t jax = 24, amumu = 32, ahri = 103, zed = 238;
-
-// A real draft: the local player (cell 3) has ban action 3 and an upcoming pick action 17.
-Json capturedSession() {
-    QFile file(tovlin::test::sharedDataPath(
-        QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString())["data"];
-}
-
-void setAction(Json& session, std::int64_t id, std::int64_t champion, bool completed, bool inProgress) {
-    for (Json& group : session["actions"])
-        for (Json& a : group)
-            if (a["id"] == id) {
-                a["championId"] = champion;
-                a["completed"] = completed;
-                a["isInProgress"] = inProgress;
-            }
-}
-
-Json banTurn() {
-    Json s = capturedSession();
-    setAction(s, 3, 0, false, true);
-    setAction(s, 17, 0, false, false);
-    return s;
-}
-
-// The ban done, the pick to come.
-Json declaring() {
-    Json s = capturedSession();
-    setAction(s, 3, jax, true, false);
-    setAction(s, 17, 0, false, false);
-    return s;
-}
+using tovlin::test::draftBanActionPath;
+using tovlin::test::draftBanTurn;
+using tovlin::test::draftDeclaring;
+using tovlin::test::draftPickActionPath;
+using tovlin::test::setDraftAction;
+namespace routes = tovlin::test::routes;
+using namespace tovlin::test::champions;
 
 class CardSelect : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        auto data = std::make_shared<gamedata::GameData>(model->gameData());
-        data->version = QStringLiteral("16.16.1");
-        for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
-                 {jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}}) {
-            gamedata::GameData::Champion c;
-            c.alias = c.name = c.english = QString::fromLatin1(name);
-            data->champions[id] = c;
-        }
-        model->game.set(data);
+        test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}});
         model->phase.set(QStringLiteral("ChampSelect"));
         client = *model->discover()();
         model->lcu = client;
@@ -98,17 +61,17 @@ protected:
 };
 
 TEST_F(CardSelect, TheCardsChampionIsHoveredOnTheOwnAction) {
-    Json session = banTurn();
-    setAction(session, 1, ahri, false, true);  // a teammate hovers Ahri to ban
+    Json session = draftBanTurn();
+    setDraftAction(session, 1, ahri, false, true);  // a teammate hovers Ahri to ban
     show(session);
     select("a", true);
-    EXPECT_EQ(patches(banActionPath), (std::vector<Json>{hover(amumu)})) << "the card passes over the teammate's";
+    EXPECT_EQ(patches(draftBanActionPath), (std::vector<Json>{hover(amumu)})) << "the card passes over the teammate's";
     EXPECT_FALSE(match().banLock) << "a card only hovers";
 
-    show(declaring());
+    show(draftDeclaring(jax));
     rig.advance(std::chrono::seconds(1));
     select("ahr", false);
-    EXPECT_EQ(patches(pickActionPath), (std::vector<Json>{hover(ahri)}));
+    EXPECT_EQ(patches(draftPickActionPath), (std::vector<Json>{hover(ahri)}));
 }
 
 TEST_F(CardSelect, NoCardAsksNothingOfTheClient) {
@@ -119,17 +82,17 @@ TEST_F(CardSelect, NoCardAsksNothingOfTheClient) {
         bool ban;
     };
     const std::vector<Case> cases{
-        {"a name that matches no champion", banTurn(), "qqq", true},
-        {"a ban outside the ban turn", declaring(), "zed", true},
+        {"a name that matches no champion", draftBanTurn(), "qqq", true},
+        {"a ban outside the ban turn", draftDeclaring(jax), "zed", true},
     };
     for (const Case& c : cases) {
         show(c.session);
         rig.advance(std::chrono::seconds(1));
         rig.client->clearRequests();
         select(c.text, c.ban);
-        EXPECT_TRUE(rig.client->requestsTo(sessionPath).empty()) << c.what;
-        EXPECT_TRUE(patches(banActionPath).empty()) << c.what;
-        EXPECT_TRUE(patches(pickActionPath).empty()) << c.what;
+        EXPECT_TRUE(rig.client->requestsTo(routes::champSelectSession).empty()) << c.what;
+        EXPECT_TRUE(patches(draftBanActionPath).empty()) << c.what;
+        EXPECT_TRUE(patches(draftPickActionPath).empty()) << c.what;
     }
 }
 

@@ -1,12 +1,14 @@
 #include "model_rig.h"
 
+#include "support/champion_ids.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
+#include "support/given_champions.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -17,74 +19,25 @@ using Json = json::Json;
 using SelectState = Match::SelectState;
 using tovlin::test::HttpAnswer;
 using tovlin::test::HttpRequestSeen;
-
-const QByteArray sessionPath = "/lol-champ-select/v1/session";
-const QByteArray pickablePath = "/lol-champ-select/v1/pickable-champion-ids";
-const QByteArray banActionPath = "/lol-champ-select/v1/session/actions/3";
-const QByteArray pickActionPath = "/lol-champ-select/v1/session/actions/17";
-constexpr std::int64_t myCell = 3;
-constexpr std::int64_t jax = 24, amumu = 32, ahri = 103, zed = 238;
-
-// A real draft: the local player (cell 3) has ban action 3 and an upcoming pick action 17.
-Json capturedSession() {
-    QFile file(tovlin::test::sharedDataPath(
-        QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString())["data"];
-}
-
-Json* action(Json& session, std::int64_t id) {
-    for (Json& group : session["actions"])
-        for (Json& a : group)
-            if (a["id"] == id) return &a;
-    return nullptr;
-}
-
-void setAction(Json& session, std::int64_t id, std::int64_t champion, bool completed, bool inProgress) {
-    Json* a = action(session, id);
-    ASSERT_NE(a, nullptr);
-    (*a)["championId"] = champion;
-    (*a)["completed"] = completed;
-    (*a)["isInProgress"] = inProgress;
-}
-
-// The ban turn: the player's ban in progress with nothing on it, the pick still to come.
-Json banTurn(std::int64_t onBan = 0) {
-    Json s = capturedSession();
-    setAction(s, 3, onBan, false, true);
-    setAction(s, 17, 0, false, false);
-    return s;
-}
-
-// The player's ban done, the pick to come (declaring an intent).
-Json declaring() {
-    Json s = capturedSession();
-    setAction(s, 3, jax, true, false);
-    setAction(s, 17, 0, false, false);
-    return s;
-}
-
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
-             {jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}, {157, "Yasuo"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    model.game.set(data);
-}
+using tovlin::test::capturedDraftSession;
+using tovlin::test::draftBanTurn;
+using tovlin::test::draftDeclaring;
+using tovlin::test::draftBanActionPath;
+using tovlin::test::draftMyCell;
+using tovlin::test::draftPickActionPath;
+using tovlin::test::setDraftAction;
+namespace routes = tovlin::test::routes;
+using namespace tovlin::test::champions;
 
 class DraftClicks : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        giveChampions(*model);
+        test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}, {157, "Yasuo"}});
         model->phase.set(QStringLiteral("ChampSelect"));
         client = *model->discover()();
         model->lcu = client;
-        rig.answer(pickablePath, "[24,32,103,238,157]");
+        rig.answer(routes::pickable, "[24,32,103,238,157]");
     }
     Match& match() { return model->current(); }
 
@@ -126,20 +79,20 @@ protected:
 
 TEST_F(DraftClicks, FirstClickHoversAndALaterClickOnTheSameChampionLocksIn) {
     tovlin::test::LogCapture logs;
-    show(banTurn());
+    show(draftBanTurn());
     click(jax, true);
-    EXPECT_EQ(patches(banActionPath), (std::vector<Json>{body(jax, false)}));
+    EXPECT_EQ(patches(draftBanActionPath), (std::vector<Json>{body(jax, false)}));
     EXPECT_EQ(match().banState.get(), SelectState::selectedAs(QStringLiteral("Jax")));
     ASSERT_TRUE(match().selected);
     EXPECT_EQ(match().selected->id, jax);
 
     show(state.session());  // the sync sees the hover
     click(jax, true);
-    EXPECT_EQ(patches(banActionPath).size(), 1u) << "a double click does not lock in";
+    EXPECT_EQ(patches(draftBanActionPath).size(), 1u) << "a double click does not lock in";
 
     rig.advance(std::chrono::milliseconds(600));
     click(jax, true);
-    EXPECT_EQ(patches(banActionPath), (std::vector<Json>{body(jax, false), body(jax, true)}));
+    EXPECT_EQ(patches(draftBanActionPath), (std::vector<Json>{body(jax, false), body(jax, true)}));
     EXPECT_EQ(match().banState.get(), SelectState::of(SelectState::Kind::locking)) << "the sync follows the lock";
     EXPECT_EQ(match().banLock, (Match::Lock{jax, 0}));
     EXPECT_EQ(clickLines(logs),
@@ -147,15 +100,15 @@ TEST_F(DraftClicks, FirstClickHoversAndALaterClickOnTheSameChampionLocksIn) {
 }
 
 TEST_F(DraftClicks, AChampionHoveredInTheClientLongBeforeLocksOnTheFirstClick) {
-    show(banTurn(zed));
+    show(draftBanTurn(zed));
     rig.advance(std::chrono::seconds(5));
     click(zed, true);
-    EXPECT_EQ(patches(banActionPath), (std::vector<Json>{body(zed, true)}));
+    EXPECT_EQ(patches(draftBanActionPath), (std::vector<Json>{body(zed, true)}));
 }
 
 TEST_F(DraftClicks, APickClickRightAfterTheBanPhaseDoesNothing) {
-    show(banTurn(jax));
-    show(declaring());  // the ban phase ends now
+    show(draftBanTurn(jax));
+    show(draftDeclaring(jax));  // the ban phase ends now
     ASSERT_TRUE(match().pickCardAt);
     rig.client->clearRequests();
     click(ahri, false);
@@ -163,18 +116,18 @@ TEST_F(DraftClicks, APickClickRightAfterTheBanPhaseDoesNothing) {
 
     rig.advance(std::chrono::seconds(1));
     click(ahri, false);
-    EXPECT_EQ(patches(pickActionPath), (std::vector<Json>{body(ahri, false)})) << "the upcoming pick is hovered";
+    EXPECT_EQ(patches(draftPickActionPath), (std::vector<Json>{body(ahri, false)})) << "the upcoming pick is hovered";
 }
 
 TEST_F(DraftClicks, LockInIsRefusedWhenTheClientShowsAnotherChampion) {
     tovlin::test::LogCapture logs;
-    show(banTurn(jax));
+    show(draftBanTurn(jax));
     rig.advance(std::chrono::seconds(2));
     Json changed = state.session();
-    setAction(changed, 3, zed, false, true);
+    setDraftAction(changed, 3, zed, false, true);
     state.setSession(changed);  // changed in the client, not yet synced
     click(jax, true);
-    EXPECT_TRUE(patches(banActionPath).empty());
+    EXPECT_TRUE(patches(draftBanActionPath).empty());
     EXPECT_EQ(match().banState.get(), SelectState::of(SelectState::Kind::idle));
     EXPECT_EQ(clickLines(logs), (std::vector<std::string>{"locking in Jax to ban refused: another champion on the "
                                                           "action, taken, a teammate's, or the turn is over"}));
@@ -182,27 +135,27 @@ TEST_F(DraftClicks, LockInIsRefusedWhenTheClientShowsAnotherChampion) {
 
 TEST_F(DraftClicks, ATeammatesBanHoverIsRefusedForABanOnly) {
     tovlin::test::LogCapture logs;
-    Json session = banTurn();
-    setAction(session, 1, ahri, false, true);  // cell 1 hovers Ahri to ban
+    Json session = draftBanTurn();
+    setDraftAction(session, 1, ahri, false, true);  // cell 1 hovers Ahri to ban
     show(session);
     click(ahri, true);
-    EXPECT_TRUE(patches(banActionPath).empty());
+    EXPECT_TRUE(patches(draftBanActionPath).empty());
     EXPECT_EQ(match().banState.get(), SelectState::of(SelectState::Kind::idle));
     EXPECT_EQ(clickLines(logs), (std::vector<std::string>{"selecting Ahri to ban refused: taken, a teammate's, not "
                                                           "available, or the turn is over"}));
 
-    Json later = declaring();
-    setAction(later, 1, ahri, false, true);
+    Json later = draftDeclaring(jax);
+    setDraftAction(later, 1, ahri, false, true);
     show(later);
     rig.advance(std::chrono::seconds(1));
     click(ahri, false);
-    EXPECT_EQ(patches(pickActionPath), (std::vector<Json>{body(ahri, false)}));
+    EXPECT_EQ(patches(draftPickActionPath), (std::vector<Json>{body(ahri, false)}));
 
     // Only the upcoming pick: a lock-in has no action to complete.
     show(state.session());
     rig.advance(std::chrono::seconds(1));
     ASSERT_TRUE(tovlin::test::runTask(model->lockInChampion(ahri, false, 0.5)));
-    EXPECT_EQ(patches(pickActionPath).size(), 1u);
+    EXPECT_EQ(patches(draftPickActionPath).size(), 1u);
 }
 
 TEST_F(DraftClicks, ThePickableSetDecidesOnlyWhenItIsKnown) {
@@ -219,30 +172,30 @@ TEST_F(DraftClicks, ThePickableSetDecidesOnlyWhenItIsKnown) {
         {"unreadable, the older set decides", HttpAnswer::json("{}", 500), std::set<std::int64_t>{24}, false},
     };
     for (const Case& c : cases) {
-        show(declaring());
+        show(draftDeclaring(jax));
         rig.advance(std::chrono::seconds(1));
-        rig.client->route("GET", pickablePath, c.answer);
+        rig.client->route("GET", routes::pickable, c.answer);
         match().pickable.set(c.stored);
         match().pickState.set(SelectState::of(SelectState::Kind::idle));
         rig.client->clearRequests();
         click(ahri, false);
-        EXPECT_EQ(patches(pickActionPath).size(), c.hovered ? 1u : 0u) << c.what;
+        EXPECT_EQ(patches(draftPickActionPath).size(), c.hovered ? 1u : 0u) << c.what;
     }
 }
 
 TEST_F(DraftClicks, FailedReadsAndWritesEndInTheFailedStates) {
     tovlin::test::LogCapture logs;
-    show(banTurn(amumu));
+    show(draftBanTurn(amumu));
 
-    rig.client->route("GET", sessionPath, HttpAnswer::json(R"({"message":"gone"})", 500));
+    rig.client->route("GET", routes::champSelectSession, HttpAnswer::json(R"({"message":"gone"})", 500));
     click(jax, true);
     EXPECT_EQ(match().banState.get(), SelectState::failedOn(amumu)) << "the champion on the action before";
 
     state.setSession(state.session());
-    rig.client->route("GET", sessionPath, [this](const HttpRequestSeen&) {
+    rig.client->route("GET", routes::champSelectSession, [this](const HttpRequestSeen&) {
         return HttpAnswer::json(QByteArray::fromStdString(state.session().dump()));
     });
-    rig.client->route("PATCH", banActionPath, HttpAnswer::json(R"({"message":"no"})", 500));
+    rig.client->route("PATCH", draftBanActionPath, HttpAnswer::json(R"({"message":"no"})", 500));
     match().banState.set(SelectState::of(SelectState::Kind::idle));
     click(jax, true);
     EXPECT_EQ(match().banState.get(), SelectState::failedOn(amumu));
@@ -252,7 +205,7 @@ TEST_F(DraftClicks, FailedReadsAndWritesEndInTheFailedStates) {
 }
 
 TEST_F(DraftClicks, NothingReachesTheClientForAnImplausibleChampion) {
-    show(banTurn());
+    show(draftBanTurn());
     for (const std::int64_t id : {std::int64_t{0}, std::int64_t{-5}, std::int64_t{100000}}) {
         rig.client->clearRequests();
         click(id, true);
@@ -262,16 +215,16 @@ TEST_F(DraftClicks, NothingReachesTheClientForAnImplausibleChampion) {
 }
 
 TEST_F(DraftClicks, AClickWhileOneIsInFlightIsDropped) {
-    show(declaring());
+    show(draftDeclaring(jax));
     rig.advance(std::chrono::seconds(1));
     HttpAnswer slow = HttpAnswer::json("[24,103,238]");
     slow.delayMs = 200;
-    rig.client->route("GET", pickablePath, slow);
+    rig.client->route("GET", routes::pickable, slow);
     QCoro::Task<> first = model->clickDraftChampion(ahri, false, 0.5);
     EXPECT_EQ(match().pickState.get(), SelectState::of(SelectState::Kind::selecting));
     click(zed, false);
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
-    EXPECT_EQ(patches(pickActionPath), (std::vector<Json>{body(ahri, false)}));
+    EXPECT_EQ(patches(draftPickActionPath), (std::vector<Json>{body(ahri, false)}));
 }
 
 }  // namespace

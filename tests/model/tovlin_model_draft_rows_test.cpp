@@ -2,6 +2,7 @@
 
 #include "foundation/l10n.h"
 #include "model/meta_texts.h"
+#include "support/given_champions.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -10,25 +11,7 @@ namespace tovlin::model {
 namespace {
 
 // Champions of a small draft: id, alias, display and English name.
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{{1, "Annie"},
-                                                                           {7, "LeBlanc"},
-                                                                           {24, "Jax"},
-                                                                           {103, "Ahri"},
-                                                                           {134, "Syndra"},
-                                                                           {157, "Yasuo"},
-                                                                           {238, "Zed"},
-                                                                           {245, "Ekko"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    model.game.set(data);
-}
-
-opgg::MetaChampion meta(const char* name, std::int64_t tier, std::int64_t rank, std::int64_t games = 500) {
+opgg::MetaChampion draftRowsMeta(const char* name, std::int64_t tier, std::int64_t rank, std::int64_t games = 500) {
     opgg::MetaChampion m;
     m.name = QString::fromLatin1(name);
     m.tier = tier;
@@ -50,7 +33,7 @@ client::RecentGame ranked(std::int64_t championId, const char* position, bool wi
     return g;
 }
 
-std::vector<std::int64_t> idsOf(const std::vector<ChampionRow>& rows) {
+std::vector<std::int64_t> draftRowsIdsOf(const std::vector<ChampionRow>& rows) {
     std::vector<std::int64_t> ids;
     for (const ChampionRow& r : rows) ids.push_back(r.championId);
     return ids;
@@ -60,9 +43,10 @@ class DraftRows : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        giveChampions(*model);
-        model->lanes.set({{QStringLiteral("mid"), {meta("Ahri", 1, 1), meta("Syndra", 1, 2), meta("Zed", 2, 3),
-                                                   meta("LeBlanc", 2, 4), meta("Ekko", 3, 5)}}});
+        test::giveChampions(*model, {{1, "Annie"}, {7, "LeBlanc"}, {24, "Jax"}, {103, "Ahri"}, {134, "Syndra"}, {157, "Yasuo"},
+                                   {238, "Zed"}, {245, "Ekko"}});
+        model->lanes.set({{QStringLiteral("mid"), {draftRowsMeta("Ahri", 1, 1), draftRowsMeta("Syndra", 1, 2), draftRowsMeta("Zed", 2, 3),
+                                                   draftRowsMeta("LeBlanc", 2, 4), draftRowsMeta("Ekko", 3, 5)}}});
         match().myLane = QStringLiteral("mid");
     }
     Match& match() { return model->current(); }
@@ -99,7 +83,7 @@ TEST_F(DraftRows, HoveredBanIsAppendedOnceAfterTheComputedRows) {
             m.taken = {238};
         });
         const auto rows = model->banStepRows();
-        EXPECT_EQ(idsOf(rows), c.ids) << c.what;
+        EXPECT_EQ(draftRowsIdsOf(rows), c.ids) << c.what;
         if (c.ids.size() == 3) {
             EXPECT_TRUE(rows.back().taken) << "the appended row is marked";
         }
@@ -110,7 +94,7 @@ TEST_F(DraftRows, PickListRowsCarryTheirPlaceReasonAndMetaLine) {
     rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
     match().marks.mutate([](Match::Marks& m) { m.pickOn = 103; });
     const auto rows = model->draftPickRows();
-    ASSERT_EQ(idsOf(rows), (std::vector<std::int64_t>{238, 103})) << "a hover already listed is not added again";
+    ASSERT_EQ(draftRowsIdsOf(rows), (std::vector<std::int64_t>{238, 103})) << "a hover already listed is not added again";
     EXPECT_EQ(rows[0].place, 1);
     EXPECT_EQ(rows[1].place, 2);
     EXPECT_EQ(rows[0].reason, text(L10n::Key::pickReasonList));
@@ -126,7 +110,7 @@ TEST_F(DraftRows, TakenPickRowKeepsItsPlaceButLosesDetailAndMeta) {
         m.allyPicks = {134, 238};
     });
     const auto rows = model->draftPickRows();
-    ASSERT_EQ(idsOf(rows), (std::vector<std::int64_t>{103, 134, 238})) << "unavailable champions stay, marked";
+    ASSERT_EQ(draftRowsIdsOf(rows), (std::vector<std::int64_t>{103, 134, 238})) << "unavailable champions stay, marked";
     EXPECT_FALSE(rows[0].taken);
     EXPECT_EQ(rows[1].reason, text(L10n::Key::pickTaken)) << "gone is tested before a teammate's intent";
     EXPECT_EQ(rows[2].reason, text(L10n::Key::pickAllyIntent));
@@ -146,7 +130,7 @@ TEST_F(DraftRows, WithoutAPickListTheFirstFourPoolChampionsAreSuggestedPlain) {
     match().marks.mutate([](Match::Marks& m) { m.pickOn = 24; });
     const auto rows = model->draftPickRows();
     // Played: Yasuo 3, Zed 2, Annie 1; then mastered meta champions by points: Ekko, Ahri.
-    EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{157, 238, 1, 245, 24}));
+    EXPECT_EQ(draftRowsIdsOf(rows), (std::vector<std::int64_t>{157, 238, 1, 245, 24}));
     for (const ChampionRow& row : rows) {
         EXPECT_FALSE(row.reason) << row.championId;
         EXPECT_FALSE(row.place) << row.championId;
@@ -185,13 +169,13 @@ TEST_F(DraftRows, PickListOrDefaultKeepsAShortListAndFillsOnlyAnEmptyOne) {
 }
 
 TEST_F(DraftRows, LobbyMetaRowOfAnUnknownNameKeepsTheEntryAndPartner) {
-    const ChampionRow known = model->lobbyMetaRow(meta("Ahri", 1, 1), QStringLiteral("Zed"));
+    const ChampionRow known = model->lobbyMetaRow(draftRowsMeta("Ahri", 1, 1), QStringLiteral("Zed"));
     EXPECT_EQ(known.championId, 103);
     EXPECT_EQ(known.name, QStringLiteral("Ahri"));
     EXPECT_TRUE(known.icon);
     EXPECT_EQ(known.synergyWith, QStringLiteral("Zed"));
 
-    const ChampionRow unknown = model->lobbyMetaRow(meta("Nobody", 1, 1), QStringLiteral("Zed"));
+    const ChampionRow unknown = model->lobbyMetaRow(draftRowsMeta("Nobody", 1, 1), QStringLiteral("Zed"));
     EXPECT_EQ(unknown.championId, 0);
     EXPECT_EQ(unknown.name, QStringLiteral("Nobody"));
     EXPECT_FALSE(unknown.icon);
@@ -225,7 +209,7 @@ TEST_F(DraftRows, BanSuggestionsSkipTheListsAndStopAtThree) {
         rig.settings->setPickLists({{QStringLiteral("mid"), c.midList}});
         match().myLane = c.myLane;
         match().banPhase.set(c.banPhase);
-        EXPECT_EQ(idsOf(model->banSuggestionRows()), c.ids) << c.what;
+        EXPECT_EQ(draftRowsIdsOf(model->banSuggestionRows()), c.ids) << c.what;
     }
     model->profile.set(std::nullopt);
     EXPECT_TRUE(model->banSuggestionRows().empty()) << "an empty pool gives none";

@@ -14,12 +14,12 @@ namespace tovlin::model::test {
 namespace {
 
 constexpr std::int64_t ended = 7100000001;
-const QString account = QStringLiteral("me-puuid");
+const QString endedGameAccount = QStringLiteral("me-puuid");
 
-QByteArray gamePath(std::int64_t id) { return "/lol-match-history/v1/games/" + QByteArray::number(id); }
-QByteArray timelinePath(std::int64_t id) { return "/lol-match-history/v1/game-timelines/" + QByteArray::number(id); }
+QByteArray endedGameGamePath(std::int64_t id) { return "/lol-match-history/v1/games/" + QByteArray::number(id); }
+QByteArray endedGameTimelinePath(std::int64_t id) { return "/lol-match-history/v1/game-timelines/" + QByteArray::number(id); }
 
-client::RecentGame row(std::int64_t id, bool practice = false) {
+client::RecentGame endedGameRow(std::int64_t id, bool practice = false) {
     client::RecentGame g;
     g.gameId = id;
     g.championId = 103;
@@ -35,8 +35,8 @@ QByteArray fixtureText(const char* name) { return tovlin::test::fixture(QString:
 TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
     TovlinModel& m = rig.model();
     m.lcu = rig.lcuClient();
-    m.storedAccount.set(account);
-    m.storedMatches.set({row(ended, practice)});
+    m.storedAccount.set(endedGameAccount);
+    m.storedMatches.set({endedGameRow(ended, practice)});
     m.coachPosition.set(QStringLiteral("mid"));
     m.phase.set(phases::endOfGame);
     m.gameEnd.set(GameEnd{ended, 420, std::nullopt});
@@ -44,8 +44,8 @@ TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
 }
 
 void clientGives(ModelRig& rig) {
-    rig.answer(gamePath(ended), fixtureText("records/game.json"));
-    rig.answer(timelinePath(ended), fixtureText("records/timeline.json"));
+    rig.answer(endedGameGamePath(ended), fixtureText("records/game.json"));
+    rig.answer(endedGameTimelinePath(ended), fixtureText("records/timeline.json"));
 }
 
 TEST(EndedGame, TheClientsDetailIsStoredAndTheWindowGrowsByACountedGame) {
@@ -67,7 +67,7 @@ TEST(EndedGame, TheClientsDetailIsStoredAndTheWindowGrowsByACountedGame) {
         m.keepEndedGameDetail();  // the same end again: nothing more
         tovlin::test::drainEvents();
         EXPECT_EQ(m.coachKept.get(), 1);
-        EXPECT_EQ(rig.requestsTo(gamePath(ended)), 1);
+        EXPECT_EQ(rig.requestsTo(endedGameGamePath(ended)), 1);
     }
 }
 
@@ -79,7 +79,7 @@ TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
     const std::vector<Case> cases{
         {"no game end", [](TovlinModel& m, ModelRig&) { m.gameEnd.set(std::nullopt); }},
         {"a busy phase", [](TovlinModel& m, ModelRig&) { m.phase.set(phases::champSelect); }},
-        {"not among the recent games", [](TovlinModel& m, ModelRig&) { m.storedMatches.set({row(42)}); }},
+        {"not among the recent games", [](TovlinModel& m, ModelRig&) { m.storedMatches.set({endedGameRow(42)}); }},
         {"already stored",
          [](TovlinModel&, ModelRig& rig) {
              ASSERT_TRUE(rig.store->saveDetails(ended, fixtureText("records/game.json"), fixtureText("records/timeline.json")));
@@ -95,14 +95,14 @@ TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
         tovlin::test::drainEvents();
         EXPECT_EQ(m.keptEnd, std::nullopt);
         EXPECT_EQ(m.coachKept.get(), 0);
-        EXPECT_EQ(rig.requestsTo(gamePath(ended)), 0);
+        EXPECT_EQ(rig.requestsTo(endedGameGamePath(ended)), 0);
     }
 }
 
 TEST(EndedGame, AFailedReadIsTriedAgainLater) {
     ModelRig rig;
     TovlinModel& m = endedModel(rig);
-    rig.answer(gamePath(ended), "{}", 500);
+    rig.answer(endedGameGamePath(ended), "{}", 500);
     m.keepEndedGameDetail();
     EXPECT_EQ(m.keptEnd, ended);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.keptEnd.has_value(); }));

@@ -4,6 +4,7 @@
 #include "model_rig.h"
 
 #include "model/phase_groups.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -19,22 +20,16 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ModelRig;
+namespace routes = tovlin::test::routes;
 
-const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
-const QByteArray champSelectPath = "/lol-champ-select/v1/session";
-const QByteArray lobbyPath = "/lol-lobby/v2/lobby";
-const QByteArray sessionPath = "/lol-gameflow/v1/session";
-const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
-const QByteArray regionPath = "/riotclient/region-locale";
-
-QByteArray capture(const QString& relative) {
+QByteArray eventsCapture(const QString& relative) {
     QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/") + relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // The "data" of a captured WAMP event, as JSON text.
 QByteArray eventData(const QString& relative) {
-    const QByteArray text = capture(relative);
+    const QByteArray text = eventsCapture(relative);
     const auto parsed = json::parse(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
     return parsed ? QByteArray::fromStdString(parsed->at("data").dump()) : QByteArray();
 }
@@ -46,18 +41,18 @@ QByteArray champSelectSession() {
 // The five followed paths answer as in champion select; the ready check is gone (404).
 void routeChampSelect(ModelRig& rig) {
     rig.setPhase(phases::champSelect);
-    rig.answer(champSelectPath, champSelectSession());
-    rig.answer(lobbyPath, capture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
-    rig.answer(sessionPath, capture(QStringLiteral("lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json")));
-    rig.answer(readyCheckPath, R"({"errorCode":"RPC_ERROR","httpStatus":404,"message":"Not attached to a matchmaking queue."})",
+    rig.answer(routes::champSelectSession, champSelectSession());
+    rig.answer(routes::lobby, eventsCapture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
+    rig.answer(routes::gameflowSession, eventsCapture(QStringLiteral("lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json")));
+    rig.answer(routes::readyCheck, R"({"errorCode":"RPC_ERROR","httpStatus":404,"message":"Not attached to a matchmaking queue."})",
                404);
-    rig.answer(regionPath, R"({"locale":"en_GB","region":"EUW"})");
+    rig.answer(routes::region, R"({"locale":"en_GB","region":"EUW"})");
     rig.answer("/lol-summoner/v1/current-summoner", R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})");
 }
 
 int restReadsOfFollowed(const ModelRig& rig) {
     int n = 0;
-    for (const QByteArray& path : {phasePath, champSelectPath, lobbyPath, sessionPath, readyCheckPath})
+    for (const QByteArray& path : {routes::phase, routes::champSelectSession, routes::lobby, routes::gameflowSession, routes::readyCheck})
         n += rig.requestsTo(path);
     return n;
 }
@@ -118,14 +113,14 @@ TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
     EXPECT_TRUE(log.contains("LCU events: subscribed"));
     // The first tick, before the socket, read the phase, the gameflow session (directly, as a
     // new champion select does) and the champion-select session; the open handler read all five.
-    for (const QByteArray& path : {phasePath, champSelectPath, lobbyPath, sessionPath, readyCheckPath}) {
-        const bool tickRead = path == phasePath || path == champSelectPath || path == sessionPath;
+    for (const QByteArray& path : {routes::phase, routes::champSelectSession, routes::lobby, routes::gameflowSession, routes::readyCheck}) {
+        const bool tickRead = path == routes::phase || path == routes::champSelectSession || path == routes::gameflowSession;
         EXPECT_EQ(rig.requestsTo(path), tickRead ? 2 : 1) << path.toStdString();
     }
     ASSERT_EQ(m.pushed->size(), 5u);
     // The tick after the open synced the champion select and took its fresh mark.
     EXPECT_EQ(m.pushedFresh.size(), 4u);
-    EXPECT_FALSE(m.pushedFresh.count(QString::fromUtf8(champSelectPath)));
+    EXPECT_FALSE(m.pushedFresh.count(QString::fromUtf8(routes::champSelectSession)));
     EXPECT_FALSE(m.poll.isRunning());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.region.get() == QStringLiteral("EUW"); }));
 
@@ -134,20 +129,20 @@ TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.requestTick()));
     rig.advance(5s);
     tovlin::test::drainEvents();
-    EXPECT_EQ(read<QString>(m, phasePath), phases::champSelect);
-    const auto session = read<client::ChampSelectSnapshot>(m, champSelectPath);
+    EXPECT_EQ(read<QString>(m, routes::phase), phases::champSelect);
+    const auto session = read<client::ChampSelectSnapshot>(m, routes::champSelectSession);
     ASSERT_TRUE(session.has_value());
     EXPECT_FALSE(session->myTeam.empty());
-    const auto lobby = read<std::optional<client::Lobby>>(m, lobbyPath);
+    const auto lobby = read<std::optional<client::Lobby>>(m, routes::lobby);
     ASSERT_TRUE(lobby.has_value() && lobby->has_value());
-    const auto gameflow = read<std::optional<client::GameflowSession>>(m, sessionPath);
+    const auto gameflow = read<std::optional<client::GameflowSession>>(m, routes::gameflowSession);
     ASSERT_TRUE(gameflow.has_value() && gameflow->has_value());
-    EXPECT_TRUE(isNotFound(readFailure<client::ReadyCheck>(m, readyCheckPath)));
+    EXPECT_TRUE(isNotFound(readFailure<client::ReadyCheck>(m, routes::readyCheck)));
     EXPECT_EQ(restReadsOfFollowed(rig), 0);
-    EXPECT_EQ(rig.requestsTo(regionPath), 0);
+    EXPECT_EQ(rig.requestsTo(routes::region), 0);
 
     // A path read as another type than its own is an unexpected answer.
-    const auto wrong = readFailure<client::ReadyCheck>(m, phasePath);
+    const auto wrong = readFailure<client::ReadyCheck>(m, routes::phase);
     ASSERT_TRUE(wrong);
     try {
         std::rethrow_exception(wrong);
@@ -165,34 +160,34 @@ TEST(EventStream, EventsReplaceKeptValuesAndADeleteReadsAsNotFound) {
     openSession(m);
     markTicks(m);
 
-    rig.client->sendEvent(QString::fromUtf8(lobbyPath), QStringLiteral("Delete"), std::nullopt);
+    rig.client->sendEvent(QString::fromUtf8(routes::lobby), QStringLiteral("Delete"), std::nullopt);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    EXPECT_TRUE(isNotFound(readFailure<std::optional<client::Lobby>>(m, lobbyPath)));
+    EXPECT_TRUE(isNotFound(readFailure<std::optional<client::Lobby>>(m, routes::lobby)));
 
     markTicks(m);
-    rig.client->sendEvent(QString::fromUtf8(readyCheckPath), QStringLiteral("Update"),
+    rig.client->sendEvent(QString::fromUtf8(routes::readyCheck), QStringLiteral("Update"),
                           R"({"state":"InProgress","playerResponse":"None","timer":3})");
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    const auto check = read<client::ReadyCheck>(m, readyCheckPath);
+    const auto check = read<client::ReadyCheck>(m, routes::readyCheck);
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->state, QStringLiteral("InProgress"));
 
     // Data that do not decode are kept as the failure of that path alone.
     markTicks(m);
-    rig.client->sendEvent(QString::fromUtf8(readyCheckPath), QStringLiteral("Update"), R"({"timer":"soon"})");
+    rig.client->sendEvent(QString::fromUtf8(routes::readyCheck), QStringLiteral("Update"), R"({"timer":"soon"})");
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    const auto broken = readFailure<client::ReadyCheck>(m, readyCheckPath);
+    const auto broken = readFailure<client::ReadyCheck>(m, routes::readyCheck);
     ASSERT_TRUE(broken);
     EXPECT_THROW(std::rethrow_exception(broken), json::DecodeError);
-    EXPECT_EQ(read<QString>(m, phasePath), phases::champSelect);
+    EXPECT_EQ(read<QString>(m, routes::phase), phases::champSelect);
 
     // A path that differs from a followed one only by a trailing slash is not followed.
     markTicks(m);
     rig.client->sendEvent(QStringLiteral("/lol-lobby/v2/lobby/"), QStringLiteral("Update"), "{}");
-    rig.client->sendEvent(QString::fromUtf8(phasePath), QStringLiteral("Update"), R"("InProgress")");
+    rig.client->sendEvent(QString::fromUtf8(routes::phase), QStringLiteral("Update"), R"("InProgress")");
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
     EXPECT_FALSE(m.pushed->contains(QStringLiteral("/lol-lobby/v2/lobby/")));
-    EXPECT_EQ(read<QString>(m, phasePath), phases::inProgress);
+    EXPECT_EQ(read<QString>(m, routes::phase), phases::inProgress);
     EXPECT_EQ(restReadsOfFollowed(rig), 3 + 5);  // only the first tick's and the open handler's
 }
 
@@ -201,16 +196,16 @@ TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
     routeChampSelect(rig);
     TovlinModel& m = rig.model();
     openSession(m);
-    m.pushed->erase(QString::fromUtf8(sessionPath));
-    const int before = rig.requestsTo(sessionPath);
-    ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, sessionPath).has_value());
-    ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, sessionPath).has_value());
-    EXPECT_EQ(rig.requestsTo(sessionPath), before + 1);
+    m.pushed->erase(QString::fromUtf8(routes::gameflowSession));
+    const int before = rig.requestsTo(routes::gameflowSession);
+    ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, routes::gameflowSession).has_value());
+    ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, routes::gameflowSession).has_value());
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), before + 1);
 
     // A fetch that fails otherwise keeps nothing and reads as an unexpected answer.
-    m.pushed->erase(QString::fromUtf8(lobbyPath));
-    rig.answer(lobbyPath, R"({"message":"busy"})", 503);
-    const auto failure = readFailure<std::optional<client::Lobby>>(m, lobbyPath);
+    m.pushed->erase(QString::fromUtf8(routes::lobby));
+    rig.answer(routes::lobby, R"({"message":"busy"})", 503);
+    const auto failure = readFailure<std::optional<client::Lobby>>(m, routes::lobby);
     ASSERT_TRUE(failure);
     try {
         std::rethrow_exception(failure);
@@ -219,14 +214,14 @@ TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
     } catch (...) {
         ADD_FAILURE() << "another failure";
     }
-    EXPECT_FALSE(m.pushed->contains(QString::fromUtf8(lobbyPath)));
+    EXPECT_FALSE(m.pushed->contains(QString::fromUtf8(routes::lobby)));
 }
 
 TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
     ModelRig rig;
     routeChampSelect(rig);
     TovlinModel& m = rig.model();
-    const QString path = QString::fromUtf8(champSelectPath);
+    const QString path = QString::fromUtf8(routes::champSelectSession);
     // Polling: always fresh.
     EXPECT_TRUE(m.takeFresh(path));
     EXPECT_TRUE(m.takeFresh(path));
@@ -235,14 +230,14 @@ TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
     // The sync of the tick after the open took the champion select's mark; nothing reads the
     // lobby in champion select, so its mark waits.
     EXPECT_FALSE(m.takeFresh(path));
-    const QString lobby = QString::fromUtf8(lobbyPath);
+    const QString lobby = QString::fromUtf8(routes::lobby);
     EXPECT_TRUE(m.takeFresh(lobby));
     EXPECT_FALSE(m.takeFresh(lobby));
     EXPECT_TRUE(m.takeFresh(QStringLiteral("/lol-lobby/v2/lobby/members")));  // not followed
 
     markTicks(m);
     rig.client->sendEvent(lobby, QStringLiteral("Update"),
-                          capture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
+                          eventsCapture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
     EXPECT_TRUE(m.takeFresh(lobby));
     EXPECT_FALSE(m.takeFresh(lobby));
@@ -259,7 +254,7 @@ TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
     ModelRig rig;
     routeChampSelect(rig);
     TovlinModel& m = rig.model();
-    const QString path = QString::fromUtf8(readyCheckPath);
+    const QString path = QString::fromUtf8(routes::readyCheck);
 
     // Not while polling, and never for a path that is not followed.
     m.refetchPushed(path);
@@ -269,32 +264,32 @@ TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
     rig.advance(2s);
     tovlin::test::drainEvents();
     // The draft's own reads (the champions' client data) may come meanwhile; no re-read does.
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 0);
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 0);
     EXPECT_EQ(rig.requestsTo("/lol-matchmaking/v1/search"), 0);
 
-    rig.answer(readyCheckPath, R"({"state":"InProgress","playerResponse":"Accepted","timer":4})");
+    rig.answer(routes::readyCheck, R"({"state":"InProgress","playerResponse":"Accepted","timer":4})");
     m.pushedFresh.clear();
     markTicks(m);
     m.refetchPushed(path);
     rig.advance(499ms);
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 0);
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 0);
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 1);
     EXPECT_TRUE(m.takeFresh(path));
-    EXPECT_EQ(read<client::ReadyCheck>(m, readyCheckPath)->playerResponse, QStringLiteral("Accepted"));
+    EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->playerResponse, QStringLiteral("Accepted"));
 
     markTicks(m);
     rig.advance(499ms);
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 1);
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 2);
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 2);
     rig.advance(5s);
     tovlin::test::drainEvents();
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 2);  // two rounds only
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 2);  // two rounds only
 }
 
 TEST(EventStream, EveryAnsweredPingTicks) {
@@ -342,9 +337,9 @@ TEST(EventStream, TheSocketLinesAndThePollAroundASession) {
     EXPECT_TRUE(m.poll.isRunning());
     EXPECT_FALSE(m.eventsRefusedLogged);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.ticking; }));
-    const int phaseReads = rig.requestsTo(phasePath);
+    const int phaseReads = rig.requestsTo(routes::phase);
     rig.advance(1s);  // the poll's pause (the model's phase is still empty): the tick asks the client
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) > phaseReads; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) > phaseReads; }));
 
     // The next refusal logs the line again.
     rig.client->setRefuseUpgrades(true);
@@ -360,7 +355,7 @@ TEST(EventStream, AClosedSessionWithTheClientGoneDropsIt) {
     TovlinModel& m = rig.model();
     openSession(m);
     rig.removeLockfile();  // the client quits: its lockfile goes, its answers fail, its socket closes
-    rig.answer(phasePath, R"({"message":"shutting down"})", 503);
+    rig.answer(routes::phase, R"({"message":"shutting down"})", 503);
     rig.client->closeSessions(1000);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.lcuEvents.isRunning() && !m.ticking; }));
     EXPECT_FALSE(m.lcu.has_value());
@@ -395,7 +390,7 @@ TEST(EventStream, AClientWithoutAPasswordOpensNoSocket) {
     ModelRig rig({.withClient = false});
     tovlin::test::FakeLeagueClient open({.password = std::nullopt});
     ASSERT_TRUE(open.start());
-    open.route("GET", phasePath, tovlin::test::HttpAnswer::json(R"("Lobby")"));
+    open.route("GET", routes::phase, tovlin::test::HttpAnswer::json(R"("Lobby")"));
     tovlin::test::LogCapture log;
     const int port = open.port();
     TovlinModel m(*rig.settings, *rig.opgg, rig.staticData.dragon,
@@ -408,7 +403,7 @@ TEST(EventStream, AClientWithoutAPasswordOpensNoSocket) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.clientRunning.get() && !m.ticking; }));
     EXPECT_FALSE(m.lcuEvents.isRunning());
     rig.advance(1s);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return open.requestsTo(phasePath).size() == 2; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return open.requestsTo(routes::phase).size() == 2; }));
     for (const auto& r : open.requests()) EXPECT_TRUE(r.header("Upgrade").isEmpty());
     EXPECT_TRUE(log.startingWith("LCU events").empty());
 }
@@ -445,14 +440,13 @@ TEST(EventStream, TheModelGoingAwayEndsItsTasks) {
     routeChampSelect(rig);
     TovlinModel& m = rig.model();
     openSession(m);
-    m.refetchPushed(QString::fromUtf8(readyCheckPath));
+    m.refetchPushed(QString::fromUtf8(routes::readyCheck));
     rig.dropModel();
     rig.advance(1s);
     rig.advance(30s);
     tovlin::test::spinUntil([] { return false; }, 100ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.client->sessionCount() == 0; }));
 }
-
 
 // Requests to the REST routes, the socket's upgrades left out.
 int restReads(const ModelRig& rig) { return static_cast<int>(rig.client->requests().size()) - upgrades(rig); }
@@ -470,7 +464,7 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     int oneTick = 0;
     for (const QString& phase : {phases::readyCheck, phases::champSelect}) {
         markTicks(m);
-        rig.client->sendEvent(QString::fromUtf8(phasePath), QStringLiteral("Update"), phaseText(phase));
+        rig.client->sendEvent(QString::fromUtf8(routes::phase), QStringLiteral("Update"), phaseText(phase));
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking && m.phase.get() == phase; }));
         oneTick = std::max(oneTick, restReads(rig));
         rig.client->clearRequests();
@@ -482,18 +476,18 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
         const QString phase = i % 2 ? phases::champSelect : phases::readyCheck;
         burst += tovlin::test::websocket::frame(
             tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":)" + phaseText(phase) + R"(,"eventType":"Update","uri":")" +
-                                       phasePath + R"("}])");
+                                       routes::phase + R"("}])");
         burst += tovlin::test::websocket::frame(tovlin::test::websocket::text,
                                         R"([8,"OnJsonApiEvent",{"data":{"state":"InProgress","timer":)" +
-                                            QByteArray::number(i) + R"(},"eventType":"Update","uri":")" + readyCheckPath +
+                                            QByteArray::number(i) + R"(},"eventType":"Update","uri":")" + routes::readyCheck +
                                             R"("}])");
     }
     burst += tovlin::test::websocket::frame(tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":"ReadyCheck","eventType":"Update","uri":")" +
-                                                               phasePath + R"("}])");
+                                                               routes::phase + R"("}])");
     rig.client->sendRaw(burst);
     const auto settled = [&] {
         if (m.ticking || !m.pushed) return false;
-        const auto kept = m.pushed->find(QString::fromUtf8(phasePath));
+        const auto kept = m.pushed->find(QString::fromUtf8(routes::phase));
         if (kept == m.pushed->end()) return false;
         const auto* payload = std::get_if<client::LCUEvents::Payload>(&kept->second.value);
         const auto* phase = payload ? std::get_if<QString>(payload) : nullptr;
@@ -502,7 +496,7 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     ASSERT_TRUE(tovlin::test::spinUntil(settled, 30s));
     tovlin::test::drainEvents();
     EXPECT_LE(restReads(rig), oneTick);
-    const auto check = read<client::ReadyCheck>(m, readyCheckPath);
+    const auto check = read<client::ReadyCheck>(m, routes::readyCheck);
     ASSERT_TRUE(check.has_value());
     EXPECT_EQ(check->timer, std::optional<double>(pairs - 1));
 }

@@ -2,6 +2,7 @@
 
 #include "model/champion_ids.h"
 #include "support/caught.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
@@ -12,8 +13,7 @@ namespace tovlin::model {
 namespace {
 
 using gamedata::RunePage;
-
-const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
+namespace routes = tovlin::test::routes;
 
 // The guards' own lines (the first client request of a process logs its trust too).
 std::vector<std::string> guardLines(const tovlin::test::LogCapture& log) {
@@ -21,7 +21,6 @@ std::vector<std::string> guardLines(const tovlin::test::LogCapture& log) {
     for (const std::string& line : log.startingWith("swiftplay apply: ")) lines.push_back(line);
     return lines;
 }
-const QByteArray lobbyPath = "/lol-lobby/v2/lobby";
 
 league::Build electrocute() {
     league::Build build;
@@ -195,24 +194,24 @@ TEST_F(WriteGuards, SwiftplayGuardReadsThePhaseThenTheLobby) {
         log.clear();
         rig.client->clearRequests();
         rig.setPhase(QString::fromLatin1(c.phase));
-        rig.answer(lobbyPath, c.lobby);
+        rig.answer(routes::lobby, c.lobby);
         EXPECT_EQ(swiftplay(), c.stillOn) << c.what;
         if (c.line.empty()) EXPECT_TRUE(guardLines(log).empty()) << c.what;
         else EXPECT_EQ(guardLines(log), std::vector<std::string>{c.line}) << c.what;
-        EXPECT_EQ(rig.requestsTo(lobbyPath), QByteArray(c.phase) == "Lobby" ? 1 : 0) << c.what;
+        EXPECT_EQ(rig.requestsTo(routes::lobby), QByteArray(c.phase) == "Lobby" ? 1 : 0) << c.what;
     }
 }
 
 TEST_F(WriteGuards, FailedReadsReachTheCallerUnlogged) {
     tovlin::test::LogCapture log;
-    rig.client->route("GET", phasePath, tovlin::test::HttpAnswer::json(R"({"message":"x"})", 500));
+    rig.client->route("GET", routes::phase, tovlin::test::HttpAnswer::json(R"({"message":"x"})", 500));
     const auto status = tovlin::test::thrownBy<client::LCUError>(model->champSelectStillOn(client));
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->status(), 500);
-    rig.answer(phasePath, R"({"phase": "Lobby"})");  // not a JSON string
+    rig.answer(routes::phase, R"({"phase": "Lobby"})");  // not a JSON string
     EXPECT_TRUE(tovlin::test::thrownBy<json::DecodeError>(model->champSelectStillOn(client)).has_value());
     rig.setPhase(QStringLiteral("Lobby"));
-    rig.answer(lobbyPath, "[]");
+    rig.answer(routes::lobby, "[]");
     EXPECT_TRUE(
         tovlin::test::thrownBy<json::DecodeError>(model->swiftplayStillOn(client, QStringLiteral("x"))).has_value());
     EXPECT_TRUE(guardLines(log).empty());

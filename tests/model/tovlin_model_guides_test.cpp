@@ -3,6 +3,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
 
@@ -13,14 +14,9 @@ namespace {
 
 using tovlin::test::runTask;
 using Entries = std::vector<std::pair<std::int64_t, QString>>;
+using namespace tovlin::test::champions;
 
-constexpr int ahri = 103;
-constexpr int zed = 238;
-constexpr int garen = 86;
-constexpr int darius = 122;
-constexpr int leeSin = 64;
-
-opgg::MetaChampion row(const char* name, std::int64_t rank) {
+opgg::MetaChampion guidesRow(const char* name, std::int64_t rank) {
     opgg::MetaChampion r;
     r.name = QString::fromLatin1(name);
     r.rank = rank;
@@ -33,9 +29,9 @@ protected:
         model = &rig.model();
         test::useChampions(*model,
                            {{ahri, "Ahri"}, {zed, "Zed"}, {garen, "Garen"}, {darius, "Darius"}, {leeSin, "LeeSin"}});
-        model->lanes.set(opgg::LaneTables{{QStringLiteral("mid"), {row("Ahri", 1), row("Zed", 2)}},
-                                          {QStringLiteral("top"), {row("Garen", 2), row("Darius", 1)}},
-                                          {QStringLiteral("jungle"), {row("LeeSin", 1)}}});
+        model->lanes.set(opgg::LaneTables{{QStringLiteral("mid"), {guidesRow("Ahri", 1), guidesRow("Zed", 2)}},
+                                          {QStringLiteral("top"), {guidesRow("Garen", 2), guidesRow("Darius", 1)}},
+                                          {QStringLiteral("jungle"), {guidesRow("LeeSin", 1)}}});
         test::serveTools(rig.mcp, [this](const std::string& tool, const json::Json& args) -> std::optional<std::string> {
             if (tool != test::matchupTool || !guidesUp) return std::nullopt;
             asked.push_back(args["my_champion"].get<std::string>() + " vs " + args["opponent_champion"].get<std::string>() +

@@ -2,6 +2,7 @@
 // keeps the older set, and an answer for a replaced match lands nowhere.
 #include "model_rig.h"
 
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>
@@ -10,27 +11,26 @@ namespace tovlin::model::test {
 namespace {
 
 using tovlin::test::HttpAnswer;
-using Ids = std::set<std::int64_t>;
-
-const QByteArray pickablePath = "/lol-champ-select/v1/pickable-champion-ids";
+using HooksPickableIds = std::set<std::int64_t>;
+namespace routes = tovlin::test::routes;
 
 TEST(ModelPickable, TheAnswerBecomesTheSetAndAFailedReadKeepsTheOlderOne) {
     struct Case {
         const char* what;
         HttpAnswer answer;
-        std::optional<Ids> before;
-        std::optional<Ids> after;
+        std::optional<HooksPickableIds> before;
+        std::optional<HooksPickableIds> after;
     };
     const std::vector<Case> cases{
-        {"read", HttpAnswer::json("[103, 32, 103]"), std::nullopt, Ids{32, 103}},
-        {"read over an older set", HttpAnswer::json("[7]"), Ids{32}, Ids{7}},
-        {"refused", HttpAnswer::json(R"({"message":"no"})", 500), Ids{32}, Ids{32}},
+        {"read", HttpAnswer::json("[103, 32, 103]"), std::nullopt, HooksPickableIds{32, 103}},
+        {"read over an older set", HttpAnswer::json("[7]"), HooksPickableIds{32}, HooksPickableIds{7}},
+        {"refused", HttpAnswer::json(R"({"message":"no"})", 500), HooksPickableIds{32}, HooksPickableIds{32}},
         {"not a list", HttpAnswer::json(R"({"ids":[1]})"), std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         ModelRig rig;
         TovlinModel& m = rig.model();
-        rig.client->route("GET", pickablePath, c.answer);
+        rig.client->route("GET", routes::pickable, c.answer);
         m.current().pickable.set(c.before);
         ASSERT_TRUE(tovlin::test::runTask(m.readPickable(m.match.get(), rig.lcuClient(), TaskContext())));
         EXPECT_EQ(m.current().pickable.get(), c.after) << c.what;
@@ -40,13 +40,13 @@ TEST(ModelPickable, TheAnswerBecomesTheSetAndAFailedReadKeepsTheOlderOne) {
 TEST(ModelPickable, AnAnswerAfterTheMatchWasReplacedIsDropped) {
     ModelRig rig;
     TovlinModel& m = rig.model();
-    rig.answer(pickablePath, "[103]");
+    rig.answer(routes::pickable, "[103]");
     const std::shared_ptr<Match> old = m.match.get();
     QCoro::Task<> read = m.readPickable(old, rig.lcuClient(), TaskContext());
     m.resetMatch();
     ASSERT_NE(m.match.get(), old);
     ASSERT_TRUE(tovlin::test::runTask(std::move(read)));
-    EXPECT_EQ(rig.requestsTo(pickablePath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::pickable), 1);
     EXPECT_FALSE(m.current().pickable->has_value());
     EXPECT_FALSE(old->pickable->has_value());
 }

@@ -3,10 +3,11 @@
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
+#include "support/live_game_capture.h"
+#include "support/live_game_rig.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-
-#include <QFile>
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,13 @@ namespace {
 using Json = json::Json;
 using Player = records::LiveClient::Player;
 using Seat = scouting::players::Seat;
+using tovlin::test::capturedLiveGame;
+using tovlin::test::jsonText;
+using tovlin::test::q;
 using tovlin::test::runTask;
 
-QString q(const char* s) { return QString::fromUtf8(s); }
-QByteArray text(const Json& j) { return QByteArray::fromStdString(j.dump()); }
-
-// The real Practice Tool game; its one row plays a champion of the static-data fixtures here.
-const Json& capturedGame() {
-    static const Json game = [] {
-        QFile file(tovlin::test::sharedDataPath(
-            QStringLiteral("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return Json::parse(file.readAll().toStdString());
-    }();
-    return game;
-}
-
 Json ownRow(const char* alias = "Aatrox") {
-    Json row = capturedGame()["allPlayers"][0];
+    Json row = capturedLiveGame()["allPlayers"][0];
     row["rawChampionName"] = std::string("game_character_displayname_") + alias;
     row["championName"] = alias;
     row["position"] = "MIDDLE";
@@ -51,28 +41,19 @@ client::Profile ownProfile() {
     return p;
 }
 
-struct LiveGame {
-    tovlin::test::FakeLiveClient game;
-    std::unique_ptr<test::ModelRig> rig;
-    TovlinModel* m = nullptr;
+// The real Practice Tool game; its one row plays a champion of the static-data fixtures here.
+void feedClassicGame(tovlin::test::FakeLiveClient& game) {
+    game.setActive(jsonText(capturedLiveGame()["activePlayer"]));
+    game.setPlayers(jsonText(Json::array({ownRow()})));
+    game.setGameMode(q("CLASSIC"));
+    game.setGameTime(300);
+}
 
-    LiveGame() {
-        EXPECT_TRUE(game.start());
-        test::ModelRigOptions options;
-        options.livePort = game.port();
-        rig = std::make_unique<test::ModelRig>(options);
-        m = &rig->model();
-        game.setActive(text(capturedGame()["activePlayer"]));
-        game.setPlayers(text(Json::array({ownRow()})));
-        game.setGameMode(q("CLASSIC"));
-        game.setGameTime(300);
-        m->phase.set(q("InProgress"));
-        m->clientRunning.set(true);
-        m->current().unsupported.set(false);
-        m->lcu = rig->lcuClient();
-        EXPECT_TRUE(runTask(m->loadGameData()));
+struct LiveGame : test::LiveGameRig {
+    LiveGame() : LiveGameRig(feedClassicGame) {
+        model->lcu = rig->lcuClient();
+        EXPECT_TRUE(runTask(model->loadGameData()));
     }
-    void poll() { EXPECT_TRUE(runTask(m->livePoll())); }
 };
 
 TEST(ModelInGame, TheLiveChampionBecomesThePick) {
@@ -97,8 +78,8 @@ TEST(ModelInGame, TheLiveChampionBecomesThePick) {
     };
     for (const Case& c : cases) {
         LiveGame g;
-        g.game.setPlayers(text(Json::array({ownRow(c.alias)})));
-        Match& match = g.m->current();
+        g.game.setPlayers(jsonText(Json::array({ownRow(c.alias)})));
+        Match& match = g.model->current();
         match.pick.set(c.pick);
         match.loadedKey = c.loadedKey;
         match.matchup.set(opgg::Matchup{});
@@ -151,11 +132,11 @@ const Seat* seatNamed(const std::vector<Seat>& seats, const std::optional<QStrin
 
 TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
     LiveGame g;
-    g.m->profile.set(ownProfile());
-    g.game.setPlayers(text(gameRows()));
-    g.m->current().liveChampionChecked = true;  // the adoption is another test's
+    g.model->profile.set(ownProfile());
+    g.game.setPlayers(jsonText(gameRows()));
+    g.model->current().liveChampionChecked = true;  // the adoption is another test's
     g.poll();
-    const Match& match = g.m->current();
+    const Match& match = g.model->current();
     ASSERT_EQ(match.seats.size(), 4u);
     const Seat* pal = seatNamed(match.seats, q("Pal"), q("top"));
     ASSERT_TRUE(pal);
@@ -181,10 +162,10 @@ TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
     // A row without a team counts as ours when the own row has none either.
     Json rows = gameRows();
     rows[0].erase("team");
-    g.m->players.set({});
-    g.game.setPlayers(text(rows));
+    g.model->players.set({});
+    g.game.setPlayers(jsonText(rows));
     g.poll();
-    const Seat* nowOurs = seatNamed(g.m->current().seats, q("Drifter"), q("jungle"));
+    const Seat* nowOurs = seatNamed(g.model->current().seats, q("Drifter"), q("jungle"));
     ASSERT_TRUE(nowOurs);
     EXPECT_TRUE(nowOurs->ours);
 }
@@ -193,17 +174,17 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
     LiveGame g;
     client::Profile other = ownProfile();
     other.gameName = q("Watson");
-    g.m->profile.set(other);
-    g.game.setPlayers(text(gameRows()));
-    g.m->current().seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
+    g.model->profile.set(other);
+    g.game.setPlayers(jsonText(gameRows()));
+    g.model->current().seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
     tovlin::test::LogCapture logs;
     g.poll();
     g.poll();
     const std::string line = "player cards: no row of the player list has the own Riot ID (hidden?); none until one does";
     EXPECT_EQ(logs.count(line), 1);
-    EXPECT_EQ(g.m->current().seats.size(), 1u);
-    g.m->resetMatch();
-    g.m->current().unsupported.set(false);
+    EXPECT_EQ(g.model->current().seats.size(), 1u);
+    g.model->resetMatch();
+    g.model->current().unsupported.set(false);
     g.poll();
     EXPECT_EQ(logs.count(line), 2);
 }
@@ -220,7 +201,7 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
         game.bench = client::Benchmark{};
         p.games.push_back(game);
     }
-    g.m->profile.set(p);
+    g.model->profile.set(p);
     g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
     g.rig->answer("/lol-match-history/v1/games/7123456790", tovlin::test::fixture(q("client/game-detail-no-kills.json")));
     g.rig->answer("/lol-match-history/v1/games/3", "null");
@@ -228,7 +209,7 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
     g.poll();  // adopts Aatrox in mid, then starts the read
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return logs.count("kill participation: 1 of 5 own games read") == 1; }))
         << ::testing::PrintToString(logs.messages());
-    EXPECT_EQ(g.m->current().kp.get(), (std::vector<double>{0.4}));
+    EXPECT_EQ(g.model->current().kp.get(), (std::vector<double>{0.4}));
     EXPECT_EQ(g.rig->requestsTo("/lol-match-history/v1/games/6"), 0);  // the first five only
     g.poll();
     tovlin::test::drainEvents();
@@ -238,13 +219,13 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
 TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
     LiveGame g;
     g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
-    const std::shared_ptr<Match> old = g.m->match.get();
-    g.m->resetMatch();
+    const std::shared_ptr<Match> old = g.model->match.get();
+    g.model->resetMatch();
     tovlin::test::LogCapture logs;
-    ASSERT_TRUE(runTask(g.m->readKillParticipation(*g.m->lcu, {7123456789}, puuid, old, TaskContext())));
+    ASSERT_TRUE(runTask(g.model->readKillParticipation(*g.model->lcu, {7123456789}, puuid, old, TaskContext())));
     EXPECT_EQ(g.rig->requestsTo("/lol-match-history/v1/games/7123456789"), 1);
     EXPECT_TRUE(old->kp.get().empty());
-    EXPECT_TRUE(g.m->current().kp.get().empty());
+    EXPECT_TRUE(g.model->current().kp.get().empty());
     EXPECT_TRUE(logs.startingWith("kill participation: ").empty());
 }
 
@@ -254,19 +235,19 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
         std::function<void(LiveGame&)> change;
     };
     const Case cases[] = {
-        {"a mode not judged yet", [](LiveGame& g) { g.m->current().unsupported.set(std::nullopt); }},
+        {"a mode not judged yet", [](LiveGame& g) { g.model->current().unsupported.set(std::nullopt); }},
         {"a mode without timers", [](LiveGame& g) { g.game.setGameMode(q("ARAM")); }},
         {"no profile puuid", [](LiveGame& g) {
-             client::Profile p = *g.m->profile.get();
+             client::Profile p = *g.model->profile.get();
              p.puuid = std::nullopt;
-             g.m->profile.set(p);
+             g.model->profile.set(p);
          }},
         {"fewer than five benchmarked games", [](LiveGame& g) {
-             client::Profile p = *g.m->profile.get();
+             client::Profile p = *g.model->profile.get();
              p.games.pop_back();
-             g.m->profile.set(p);
+             g.model->profile.set(p);
          }},
-        {"no client connection", [](LiveGame& g) { g.m->lcu = std::nullopt; }},
+        {"no client connection", [](LiveGame& g) { g.model->lcu = std::nullopt; }},
     };
     for (const Case& c : cases) {
         LiveGame g;
@@ -279,10 +260,10 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
             game.bench = client::Benchmark{};
             p.games.push_back(game);
         }
-        g.m->profile.set(p);
+        g.model->profile.set(p);
         c.change(g);
         g.poll();
-        EXPECT_TRUE(g.m->current().kpTask.task().isEmpty()) << c.what;
+        EXPECT_TRUE(g.model->current().kpTask.task().isEmpty()) << c.what;
     }
 }
 

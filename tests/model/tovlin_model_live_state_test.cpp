@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,12 @@ namespace {
 
 using Player = records::LiveClient::Player;
 using Item = records::LiveClient::Player::Item;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
+using tovlin::test::q;
 
 const std::vector<QString> maxOrder = {q("Q"), q("W"), q("E"), q("Q"), q("Q"), q("R"), q("Q"), q("W"), q("Q"),
                                        q("W"), q("R"), q("W"), q("W"), q("E"), q("E"), q("R"), q("E"), q("E")};
 
-Player row(const char* name, const char* team, const char* position, std::vector<Item> items = {}) {
+Player liveStateRow(const char* name, const char* team, const char* position, std::vector<Item> items = {}) {
     Player p;
     const QString riotId = q(name) + q("#EUW");
     p.riotId = riotId;
@@ -112,7 +112,7 @@ TEST(ModelLiveState, OwnedItemsAndTheNextCoreItem) {
     };
     for (const Case& c : cases) {
         InGame g(c.core);
-        g.m.me.set(row("Me", "ORDER", "MIDDLE", {Item{3006, 1, 0}}));
+        g.m.me.set(liveStateRow("Me", "ORDER", "MIDDLE", {Item{3006, 1, 0}}));
         g.m.gold.set(c.gold);
         EXPECT_EQ(g.m.ownedItemParts(), (std::set<int>{3006, 1001})) << c.what;
         EXPECT_EQ(g.m.nextCoreItem(), c.next) << c.what;
@@ -120,7 +120,7 @@ TEST(ModelLiveState, OwnedItemsAndTheNextCoreItem) {
 
     InGame g({3031});
     g.m.gold.set(100);
-    g.m.me.set(row("Me", "ORDER", "MIDDLE"));
+    g.m.me.set(liveStateRow("Me", "ORDER", "MIDDLE"));
     g.m.current().unsupported.set(std::nullopt);  // a mode not judged yet hides it
     EXPECT_EQ(g.m.nextCoreItem(), std::nullopt);
     g.m.me.set(std::nullopt);
@@ -130,14 +130,14 @@ TEST(ModelLiveState, OwnedItemsAndTheNextCoreItem) {
 TEST(ModelLiveState, GoldAgainstTheLaneAndTheOtherTeam) {
     InGame g;
     const auto items = [](std::int64_t id, std::int64_t count) { return std::vector<Item>{Item{id, count, 0}}; };
-    const Player me = row("Me", "ORDER", "UTILITY", items(1036, 2));  // 700
+    const Player me = liveStateRow("Me", "ORDER", "UTILITY", items(1036, 2));  // 700
     const std::vector<Player> rows = {
         me,
-        row("Adc", "ORDER", "BOTTOM", items(3031, 1)),       // 3100
-        row("Top", "ORDER", "TOP", items(3006, 1)),          // 1100
-        row("TheirAdc", "CHAOS", "BOTTOM", items(3006, 2)),  // 2200
-        row("TheirSup", "CHAOS", "UTILITY", items(1001, 1)), // 300
-        row("TheirTop", "CHAOS", "TOP", items(9000, 1)),     // no price: 0
+        liveStateRow("Adc", "ORDER", "BOTTOM", items(3031, 1)),       // 3100
+        liveStateRow("Top", "ORDER", "TOP", items(3006, 1)),          // 1100
+        liveStateRow("TheirAdc", "CHAOS", "BOTTOM", items(3006, 2)),  // 2200
+        liveStateRow("TheirSup", "CHAOS", "UTILITY", items(1001, 1)), // 300
+        liveStateRow("TheirTop", "CHAOS", "TOP", items(9000, 1)),     // no price: 0
     };
     g.m.players.set(rows);
     g.m.me.set(me);
@@ -165,14 +165,14 @@ TEST(ModelLiveState, CardsTagsAndRespawnOfARow) {
     shown.state = scouting::PlayerCard::State::data;
     g.m.current().players.set({hidden, shown});
 
-    EXPECT_EQ(g.m.playerCard(row("Shy", "CHAOS", "TOP")), std::nullopt);
-    EXPECT_EQ(g.m.playerCard(row("Open", "CHAOS", "TOP")), shown);
-    EXPECT_EQ(g.m.playerCard(row("open", "CHAOS", "TOP")), std::nullopt);  // the Riot ID compares exactly
-    Player noTag = row("Open", "CHAOS", "TOP");
+    EXPECT_EQ(g.m.playerCard(liveStateRow("Shy", "CHAOS", "TOP")), std::nullopt);
+    EXPECT_EQ(g.m.playerCard(liveStateRow("Open", "CHAOS", "TOP")), shown);
+    EXPECT_EQ(g.m.playerCard(liveStateRow("open", "CHAOS", "TOP")), std::nullopt);  // the Riot ID compares exactly
+    Player noTag = liveStateRow("Open", "CHAOS", "TOP");
     noTag.riotIdTagLine = QString();
     EXPECT_EQ(g.m.playerCard(noTag), std::nullopt);
 
-    Player dead = row("Me", "ORDER", "MIDDLE");
+    Player dead = liveStateRow("Me", "ORDER", "MIDDLE");
     dead.isDead = true;
     dead.respawnTimer = 12.2;
     g.m.me.set(dead);

@@ -3,10 +3,10 @@
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
+#include "support/live_game_capture.h"
+#include "support/live_game_rig.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -15,61 +15,33 @@ namespace {
 
 using Json = json::Json;
 using tovlin::test::HttpAnswer;
+using tovlin::test::capturedLiveGame;
+using tovlin::test::jsonText;
 using tovlin::test::runTask;
 
-// The real Practice Tool game: the active player and the one player row.
-const Json& capturedGame() {
-    static const Json game = [] {
-        QFile file(tovlin::test::sharedDataPath(
-            QStringLiteral("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json")));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return Json::parse(file.readAll().toStdString());
-    }();
-    return game;
-}
-
-QByteArray text(const Json& j) { return QByteArray::fromStdString(j.dump()); }
-
 QByteArray activeAt(int level, int q, int w, int e, double gold = 500) {
-    Json a = capturedGame()["activePlayer"];
+    Json a = capturedLiveGame()["activePlayer"];
     a["level"] = level;
     a["abilities"]["Q"]["abilityLevel"] = q;
     a["abilities"]["W"]["abilityLevel"] = w;
     a["abilities"]["E"]["abilityLevel"] = e;
     a["currentGold"] = gold;
-    return text(a);
+    return jsonText(a);
 }
 
-const char* const endpoints[] = {"activeplayer", "playerlist", "eventdata", "gamestats"};
+// The real Practice Tool game at 500 s, its three first events seen.
+void feedPracticeTool(tovlin::test::FakeLiveClient& game) {
+    game.setActive(activeAt(1, 0, 0, 0));
+    game.setPlayers(jsonText(capturedLiveGame()["allPlayers"]));
+    game.setGameMode(QStringLiteral("PRACTICETOOL"));
+    game.setGameTime(500);
+    game.addEvent(R"({"EventName":"GameStart","EventTime":0})");
+    game.addEvent(R"({"EventName":"MinionsSpawning","EventTime":65})");
+    game.addEvent(R"({"EventName":"DragonKill","EventTime":400,"DragonType":"Fire","KillerName":"Holmes#LOCK"})");
+}
 
-struct LiveRig {
-    tovlin::test::FakeLiveClient game;
-    std::unique_ptr<test::ModelRig> rig;
-    TovlinModel* model = nullptr;
-
-    LiveRig() {
-        EXPECT_TRUE(game.start());
-        test::ModelRigOptions options;
-        options.livePort = game.port();
-        rig = std::make_unique<test::ModelRig>(options);
-        model = &rig->model();
-        game.setActive(activeAt(1, 0, 0, 0));
-        game.setPlayers(text(capturedGame()["allPlayers"]));
-        game.setGameMode(QStringLiteral("PRACTICETOOL"));
-        game.setGameTime(500);
-        game.addEvent(R"({"EventName":"GameStart","EventTime":0})");
-        game.addEvent(R"({"EventName":"MinionsSpawning","EventTime":65})");
-        game.addEvent(R"({"EventName":"DragonKill","EventTime":400,"DragonType":"Fire","KillerName":"Holmes#LOCK"})");
-        model->phase.set(QStringLiteral("InProgress"));
-        model->clientRunning.set(true);
-        model->current().unsupported.set(false);
-    }
-    void poll() { EXPECT_TRUE(runTask(model->livePoll())); }
-    void silence(const char* endpoint) { game.override(endpoint, HttpAnswer::json("{}", 404)); }
-    void silenceAll() {
-        for (const char* e : endpoints) silence(e);
-    }
-    void restore(const char* endpoint) { game.override(endpoint, std::nullopt); }
+struct LiveRig : test::LiveGameRig {
+    LiveRig() : LiveGameRig(feedPracticeTool) {}
 };
 
 TEST(ModelLivePoll, AReadFillsTheInGameState) {
@@ -154,7 +126,7 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientRunningClearThePlayer) {
     EXPECT_EQ(model.phase.get(), QStringLiteral("InProgress"));
     EXPECT_TRUE(model.ownSeen.get());
 
-    for (const char* e : endpoints) r.restore(e);
+    for (const char* e : LiveRig::endpoints) r.restore(e);
     r.poll();
     EXPECT_EQ(model.liveFails.get(), 0);
     EXPECT_TRUE(model.me.get());
@@ -200,12 +172,12 @@ TEST(ModelLivePoll, AnotherMapShowsNoTimersAndLeavesTheCount) {
 
 TEST(ModelLivePoll, NoRowWithTheOwnRiotIdLeavesMeAbsent) {
     LiveRig r;
-    Json players = capturedGame()["allPlayers"];
+    Json players = capturedLiveGame()["allPlayers"];
     players[0]["riotId"] = "Someone#ELSE";
     players[0]["riotIdGameName"] = "Someone";
     players[0]["riotIdTagLine"] = "ELSE";
     players[0]["summonerName"] = "Someone";
-    r.game.setPlayers(text(players));
+    r.game.setPlayers(jsonText(players));
     r.poll();
     EXPECT_EQ(r.model->me.get(), std::nullopt);
     EXPECT_FALSE(r.model->ownSeen.get());

@@ -2,6 +2,7 @@
 
 #include "settings/defaults_store.h"
 #include "settings/settings_factory.h"
+#include "support/given_champions.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +12,7 @@ namespace {
 
 const QString banListKey = QStringLiteral("banList");
 
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    for (const auto& [id, name] : std::vector<std::pair<int, const char*>>{
-             {1, "Annie"}, {3, "Galio"}, {7, "LeBlanc"}, {103, "Ahri"}, {134, "Syndra"}, {238, "Zed"}, {245, "Ekko"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = c.name = c.english = QString::fromLatin1(name);
-        data->champions[id] = c;
-    }
-    model.game.set(data);
-}
-
-std::vector<std::int64_t> idsOf(const std::vector<ChampionRow>& rows) {
+std::vector<std::int64_t> lobbyRowsIdsOf(const std::vector<ChampionRow>& rows) {
     std::vector<std::int64_t> ids;
     for (const ChampionRow& r : rows) ids.push_back(r.championId);
     return ids;
@@ -36,7 +25,8 @@ protected:
         rig.settings = settings::makeSettings(settings::SettingsMode::windowed, rig.dir.file(QStringLiteral("settings")));
         ASSERT_TRUE(rig.settings->store());
         model = &rig.model();
-        giveChampions(*model);
+        test::giveChampions(*model, {{1, "Annie"}, {3, "Galio"}, {7, "LeBlanc"}, {103, "Ahri"}, {134, "Syndra"}, {238, "Zed"},
+                                   {245, "Ekko"}});
     }
     Match& match() { return model->current(); }
     bool banListStored() { return rig.settings->store()->dictionary().count(banListKey) > 0; }
@@ -95,7 +85,7 @@ TEST_F(LobbyRows, BanListEditsStoreAsTheirRulesSay) {
     model->setBanListed(103, true);
     model->setBanListed(1, true);
     EXPECT_EQ(banList(), (std::vector<int>{238, 103, 1}));
-    EXPECT_EQ(idsOf(model->banListRows()), (std::vector<std::int64_t>{238, 103, 1}));
+    EXPECT_EQ(lobbyRowsIdsOf(model->banListRows()), (std::vector<std::int64_t>{238, 103, 1}));
 
     forgetStoredBanList();
     model->setBanListed(103, true);
@@ -129,7 +119,7 @@ TEST_F(LobbyRows, SearchRowsStopAtEight) {
 
 TEST_F(LobbyRows, CardsShowTheFirstChampionThatCanStillBeChosen) {
     // "a" matches Ahri, Annie, ... in the data's search order.
-    const std::vector<std::int64_t> matches = idsOf(model->searchRows(QStringLiteral("a")));
+    const std::vector<std::int64_t> matches = lobbyRowsIdsOf(model->searchRows(QStringLiteral("a")));
     ASSERT_GE(matches.size(), 2u);
     const std::int64_t first = matches[0];
     const std::int64_t second = matches[1];
@@ -167,7 +157,7 @@ TEST_F(LobbyRows, RecentChampionRowsNeedAProfile) {
     p.games = {g};
     model->profile.set(p);
     const auto rows = model->recentChampionRows();
-    ASSERT_EQ(idsOf(rows), (std::vector<std::int64_t>{245}));
+    ASSERT_EQ(lobbyRowsIdsOf(rows), (std::vector<std::int64_t>{245}));
     EXPECT_EQ(rows[0].form, (std::vector<bool>{true}));
 }
 

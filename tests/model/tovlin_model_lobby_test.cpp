@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/phase_groups.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -11,16 +12,15 @@
 namespace tovlin::model {
 namespace {
 
-const QByteArray lobbyPath = "/lol-lobby/v2/lobby";
-const QByteArray sessionPath = "/lol-gameflow/v1/session";
+namespace routes = tovlin::test::routes;
 
-json::Json capture(const QString& name) {
+json::Json lobbyCapture(const QString& name) {
     return json::parseOrThrow(tovlin::test::fixture(QStringLiteral("model/") + name).toStdString());
 }
 
 // The real lobby of a normal game (no position selector), changed by `edit`.
-QByteArray lobbyJson(const std::function<void(json::Json&)>& edit = {}) {
-    json::Json lobby = capture(QStringLiteral("lobby_normal430.json"));
+QByteArray lobbyLobbyJson(const std::function<void(json::Json&)>& edit = {}) {
+    json::Json lobby = lobbyCapture(QStringLiteral("lobby_normal430.json"));
     if (edit) edit(lobby);
     return QByteArray::fromStdString(json::dump(lobby));
 }
@@ -56,7 +56,7 @@ std::function<void(json::Json&)> swiftplay(json::Json first, json::Json second) 
 
 // The real session of a normal game, named for the lobby's queue 430.
 QByteArray sessionJson(const std::function<void(json::Json&)>& edit = {}) {
-    json::Json s = capture(QStringLiteral("gameflow_session_normal430_endofgame.json"));
+    json::Json s = lobbyCapture(QStringLiteral("gameflow_session_normal430_endofgame.json"));
     if (edit) edit(s);
     return QByteArray::fromStdString(json::dump(s));
 }
@@ -72,7 +72,7 @@ bool readLobby(test::ModelRig& rig) { return tovlin::test::runTask(rig.model().r
 
 TEST(ReadLobby, ThePositionsSetTheMetaLanesOnlyWhenTheyChange) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson(positions("MIDDLE", "UTILITY")));
+    rig.answer(routes::lobby, lobbyLobbyJson(positions("MIDDLE", "UTILITY")));
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     const std::vector<QString> midSupport{QStringLiteral("mid"), QStringLiteral("support")};
@@ -90,7 +90,7 @@ TEST(ReadLobby, ThePositionsSetTheMetaLanesOnlyWhenTheyChange) {
     EXPECT_EQ(m.secondMetaLane.get(), QStringLiteral("jungle"));
 
     // A change of the second position moves only the second lane.
-    rig.answer(lobbyPath, lobbyJson(positions("MIDDLE", "JUNGLE")));
+    rig.answer(routes::lobby, lobbyLobbyJson(positions("MIDDLE", "JUNGLE")));
     m.secondMetaLane.set(QStringLiteral("top"));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("adc"));
@@ -99,7 +99,7 @@ TEST(ReadLobby, ThePositionsSetTheMetaLanesOnlyWhenTheyChange) {
 
 TEST(ReadLobby, OnePositionTakesTheSecondLaneFromTheRecentGames) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson(positions("UTILITY", "")));
+    rig.answer(routes::lobby, lobbyLobbyJson(positions("UTILITY", "")));
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.lobbyPositions.get(), std::vector<QString>{QStringLiteral("support")});
@@ -110,7 +110,7 @@ TEST(ReadLobby, OnePositionTakesTheSecondLaneFromTheRecentGames) {
 
 TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson());
+    rig.answer(routes::lobby, lobbyLobbyJson());
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.lobbyLaneList, std::vector<QString>{QStringLiteral("all")});
@@ -121,14 +121,14 @@ TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
     EXPECT_EQ(m.current().queueMode.get(), QStringLiteral("ranked"));
     EXPECT_EQ(m.current().unsupported.get(), false);
     EXPECT_EQ(m.current().modeKind.get(), client::ChampSelect::ModeKind::other);
-    const json::Json lobby = capture(QStringLiteral("lobby_normal430.json"));
+    const json::Json lobby = lobbyCapture(QStringLiteral("lobby_normal430.json"));
     const auto members = static_cast<std::int64_t>(lobby["members"].size());
     EXPECT_EQ(m.lobbyHeads.get(), (client::Lobby::Heads{members, 5, false}));
 }
 
 TEST(ReadLobby, AQueueWithoutStatisticsIsUnsupported) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson([](json::Json& l) {
+    rig.answer(routes::lobby, lobbyLobbyJson([](json::Json& l) {
         l["gameConfig"]["gameMode"] = "CHERRY";
         l["gameConfig"]["mapId"] = 30;
         l["gameConfig"]["queueId"] = 1700;
@@ -146,30 +146,30 @@ TEST(ReadLobby, AQueueWithoutStatisticsIsUnsupported) {
 
 TEST(ReadLobby, MatchmakingReadsTheLobbyOnce) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson(positions("TOP", "JUNGLE")));
+    rig.answer(routes::lobby, lobbyLobbyJson(positions("TOP", "JUNGLE")));
     inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(rig.requestsTo(lobbyPath), 2);  // every tick of "Lobby"
+    EXPECT_EQ(rig.requestsTo(routes::lobby), 2);  // every tick of "Lobby"
 
     TovlinModel& m = rig.model();
     m.phaseChanged(phases::matchmaking);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(rig.requestsTo(lobbyPath), 3);
+    EXPECT_EQ(rig.requestsTo(routes::lobby), 3);
 
     // The ready check reads no lobby; what the last read derived stays.
     m.phaseChanged(phases::readyCheck);
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(rig.requestsTo(lobbyPath), 3);
+    EXPECT_EQ(rig.requestsTo(routes::lobby), 3);
     EXPECT_EQ(m.lobbyPositions->size(), 2u);
 }
 
 TEST(ReadLobby, AFailedReadKeepsTheKeptLobby) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson(positions("TOP", "JUNGLE")));
+    rig.answer(routes::lobby, lobbyLobbyJson(positions("TOP", "JUNGLE")));
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
-    rig.answer(lobbyPath, R"({"message":"LOBBY_NOT_FOUND"})", 404);
+    rig.answer(routes::lobby, R"({"message":"LOBBY_NOT_FOUND"})", 404);
     m.metaLane.set(QStringLiteral("mid"));
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(m.lobby.has_value());
@@ -178,45 +178,45 @@ TEST(ReadLobby, AFailedReadKeepsTheKeptLobby) {
 
     // Without any lobby read nothing of the lobby is derived.
     test::ModelRig empty;
-    empty.answer(lobbyPath, R"({"message":"LOBBY_NOT_FOUND"})", 404);
+    empty.answer(routes::lobby, R"({"message":"LOBBY_NOT_FOUND"})", 404);
     TovlinModel& e = inLobbyPhase(empty, phases::lobby);
     ASSERT_TRUE(readLobby(empty));
     EXPECT_FALSE(e.lobby.has_value());
     EXPECT_TRUE(e.lobbyLaneList.empty());
     EXPECT_FALSE(e.lobbyHeads->has_value());
     EXPECT_FALSE(e.current().unsupported->has_value());
-    EXPECT_EQ(empty.requestsTo(sessionPath), 0);
+    EXPECT_EQ(empty.requestsTo(routes::gameflowSession), 0);
 }
 
 TEST(ReadLobby, TheQueueNameIsReadOncePerQueue) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson());
-    rig.answer(sessionPath, sessionJson());
+    rig.answer(routes::lobby, lobbyLobbyJson());
+    rig.answer(routes::gameflowSession, sessionJson());
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
     EXPECT_EQ(m.queueNameId.get(), 430);
     EXPECT_EQ(m.queueName.get(), QStringLiteral("自选模式"));
 
     // Another queue: read again; a session without a queue names the lobby's queue, unnamed.
-    rig.answer(lobbyPath, lobbyJson(positions("TOP", "")));
-    rig.answer(sessionPath, sessionJson([](json::Json& s) { s["gameData"].erase("queue"); }));
+    rig.answer(routes::lobby, lobbyLobbyJson(positions("TOP", "")));
+    rig.answer(routes::gameflowSession, sessionJson([](json::Json& s) { s["gameData"].erase("queue"); }));
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 2);
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
     EXPECT_EQ(m.queueNameId.get(), 420);
     EXPECT_FALSE(m.queueName->has_value());
 }
 
 TEST(ReadLobby, AFailedQueueNameReadIsTriedAgain) {
     test::ModelRig rig;
-    rig.answer(lobbyPath, lobbyJson());
-    rig.answer(sessionPath, R"({"message":"none"})", 404);
+    rig.answer(routes::lobby, lobbyLobbyJson());
+    rig.answer(routes::gameflowSession, R"({"message":"none"})", 404);
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     m.queueName.set(QStringLiteral("earlier"));
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 2);
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
     EXPECT_FALSE(m.queueNameId->has_value());
     EXPECT_EQ(m.queueName.get(), QStringLiteral("earlier"));
     EXPECT_TRUE(m.lobbyBlind.get());  // the rest of the lobby is derived all the same
@@ -239,14 +239,14 @@ TEST(ReadLobby, OnlyAChampionOrPositionChangeResetsTheSlotApply) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
         const json::Json other = slot(22, "UTILITY", "{}");
-        rig.answer(lobbyPath, lobbyJson(swiftplay(slot(103, "MIDDLE", "{}"), other)));
+        rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(slot(103, "MIDDLE", "{}"), other)));
         TovlinModel& m = inLobbyPhase(rig, phases::lobby);
         ASSERT_TRUE(readLobby(rig));
         ASSERT_EQ(m.current().slots->size(), 2u);
         EXPECT_EQ(m.lobbyPositions.get(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
         m.current().slotApply.set(applied);
 
-        rig.answer(lobbyPath, lobbyJson(swiftplay(c.changed, other)));
+        rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(c.changed, other)));
         ASSERT_TRUE(readLobby(rig));
         EXPECT_EQ(m.current().slotApply.get(), c.after);
         EXPECT_EQ(m.current().slots.get()[0].championId, c.changed["championId"].get<std::int64_t>());
@@ -257,12 +257,12 @@ TEST(ReadLobby, OnlyAChampionOrPositionChangeResetsTheSlotApply) {
 TEST(ReadLobby, OtherApplyStatesStayOnASlotChange) {
     test::ModelRig rig;
     const json::Json other = slot(22, "UTILITY", "{}");
-    rig.answer(lobbyPath, lobbyJson(swiftplay(slot(103, "MIDDLE", "{}"), other)));
+    rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(slot(103, "MIDDLE", "{}"), other)));
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     const ApplyState failed = ApplyState::failedWith(QStringLiteral("no slot"));
     m.current().slotApply.set(failed);
-    rig.answer(lobbyPath, lobbyJson(swiftplay(slot(84, "MIDDLE", "{}"), other)));
+    rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(slot(84, "MIDDLE", "{}"), other)));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.current().slotApply.get(), failed);
     EXPECT_EQ(m.current().slots.get()[0].championId, 84);
@@ -270,15 +270,15 @@ TEST(ReadLobby, OtherApplyStatesStayOnASlotChange) {
 
 TEST(ReadLobby, AModelGoneDuringTheReadEndsIt) {
     test::ModelRig rig;
-    rig.client->route("GET", lobbyPath, [](const tovlin::test::HttpRequestSeen&) {
-        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(lobbyJson());
+    rig.client->route("GET", routes::lobby, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(lobbyLobbyJson());
         a.delayMs = 50;
         return a;
     });
     QCoro::Task<> pending = inLobbyPhase(rig, phases::lobby).readLobby(rig.lcuClient());
     rig.dropModel();
     ASSERT_TRUE(tovlin::test::runTask(std::move(pending)));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 0);  // nothing after the read ran
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 0);  // nothing after the read ran
 }
 
 }  // namespace

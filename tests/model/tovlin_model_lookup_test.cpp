@@ -3,6 +3,7 @@
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,16 @@ using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
 using tovlin::test::runTask;
 using Suggestion = Lookup::Suggestion;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
+using tovlin::test::q;
 
 // OP.GG answering every profile (or `profileText`) and every list of recent games.
-struct Lookups {
+struct LookupLookups {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     std::vector<json::Json> calls;
     std::string profileText = tovlin::test::fixture(q("opgg/profile.txt")).toStdString();
 
-    Lookups() {
+    LookupLookups() {
         rig.mcp.onTool([this](const json::Json& message) {
             calls.push_back(message["params"]);
             const bool profile = message["params"]["name"] == "lol_get_summoner_profile";
@@ -37,7 +37,7 @@ struct Lookups {
 };
 
 TEST(ModelLookup, AFoundPlayerWithTheDefaultRegion) {
-    Lookups l;
+    LookupLookups l;
     l.m.lookupTyped.set(q("Fak"));
     l.lookUp(" Faker # KR1 ");
     ASSERT_EQ(l.calls.size(), 2u);
@@ -66,7 +66,7 @@ TEST(ModelLookup, AFoundPlayerWithTheDefaultRegion) {
 }
 
 TEST(ModelLookup, WhatIsNotLookedUp) {
-    Lookups l;
+    LookupLookups l;
     l.lookUp("NoHashHere");
     l.lookUp("Faker#KR1", q("XX"));  // not a region of the list
     EXPECT_TRUE(l.calls.empty());
@@ -84,7 +84,7 @@ TEST(ModelLookup, WhatIsNotLookedUp) {
 }
 
 TEST(ModelLookup, AProfileThatDoesNotReadIsNotFound) {
-    Lookups l;
+    LookupLookups l;
     l.m.lookupRecent.set({{q("Kept#EUW"), q("EUW")}});
     l.profileText = "Internal error";
     l.lookUp("Ghost#EUW", q("EUW"));
@@ -103,7 +103,7 @@ TEST(ModelLookup, AProfileThatDoesNotReadIsNotFound) {
 }
 
 TEST(ModelLookup, RecentLookupsNewestFirstOncePerRiotId) {
-    Lookups l;
+    LookupLookups l;
     l.m.lookupRecent.set({{q("other#EUW"), q("EUW")}, {q("faker#kr1"), q("KR")}});
     l.lookUp("Faker#KR1", q("EUW"));
     EXPECT_EQ(l.m.lookupRecent.get(), (std::vector<Suggestion>{{q("Faker#KR1"), q("EUW")}, {q("other#EUW"), q("EUW")}}));
@@ -117,7 +117,7 @@ TEST(ModelLookup, RecentLookupsNewestFirstOncePerRiotId) {
 
 TEST(ModelLookup, AResultStoredOrErasedMeanwhileWins) {
     for (const bool erase : {false, true}) {
-        Lookups l;
+        LookupLookups l;
         QCoro::Task<> running = l.m.lookUpSummoner(q("Faker#KR1"), q("KR"));
         if (erase)
             ++l.m.erasures;
@@ -131,7 +131,7 @@ TEST(ModelLookup, AResultStoredOrErasedMeanwhileWins) {
 }
 
 TEST(ModelLookup, AModelGoneDuringALookupIsNotTouched) {
-    Lookups l;
+    LookupLookups l;
     QCoro::Task<> running = l.m.lookUpSummoner(q("Faker#KR1"), q("KR"));
     l.rig.dropModel();
     ASSERT_TRUE(runTask(std::move(running)));

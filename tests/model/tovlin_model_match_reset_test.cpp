@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/phase_groups.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -11,16 +12,16 @@ namespace tovlin::model {
 namespace {
 
 using State = ReadyCheckState;
+namespace routes = tovlin::test::routes;
 
-const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
 const QByteArray acceptPath = "/lol-matchmaking/v1/ready-check/accept";
 
-QByteArray readyCheckJson(const char* state, const char* response, double timer = 8.0) {
+QByteArray matchResetReadyCheckJson(const char* state, const char* response, double timer = 8.0) {
     return QByteArray("{\"state\":\"") + state + "\",\"playerResponse\":\"" + response +
            "\",\"timer\":" + QByteArray::number(timer) + ",\"declinerIds\":[]}";
 }
 
-client::Profile::Rank rank(const char* tier, const char* division, std::int64_t lp) {
+client::Profile::Rank matchResetRank(const char* tier, const char* division, std::int64_t lp) {
     // Without games won and lost: the lp table keeps none.
     return client::Profile::Rank{QString::fromLatin1(tier), QString::fromLatin1(division), lp, 0, 0};
 }
@@ -29,8 +30,8 @@ client::Profile profileOf(std::optional<QString> puuid) {
     client::Profile p;
     p.name = QStringLiteral("Tester#EUW");
     p.puuid = std::move(puuid);
-    p.rank = rank("GOLD", "II", 40);
-    p.flex = rank("SILVER", "I", 75);
+    p.rank = matchResetRank("GOLD", "II", 40);
+    p.flex = matchResetRank("SILVER", "I", 75);
     return p;
 }
 
@@ -135,7 +136,7 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
         if (c.puuid) m.profile.set(profileOf(c.puuid->isEmpty() ? std::nullopt : c.puuid));
         m.storedAccount.set(c.storedAccount);
 
-        m.keepLP(GameEnd{7001, c.queue, rank("GOLD", "II", 40)}, std::nullopt);
+        m.keepLP(GameEnd{7001, c.queue, matchResetRank("GOLD", "II", 40)}, std::nullopt);
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
         EXPECT_EQ(m.lpKept.get(), c.writtenFor ? 1 : 0);
         for (const QString& account : {me, kept}) {
@@ -144,7 +145,7 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
                 ASSERT_EQ(rows.size(), 1u);
                 EXPECT_EQ(rows[0].gameId, 7001);
                 EXPECT_EQ(rows[0].queueId, *c.queue);
-                EXPECT_EQ(rows[0].before, rank("GOLD", "II", 40));
+                EXPECT_EQ(rows[0].before, matchResetRank("GOLD", "II", 40));
                 EXPECT_FALSE(rows[0].after.has_value());
             } else {
                 EXPECT_TRUE(rows.empty());
@@ -157,14 +158,14 @@ TEST(KeepLP, TheSecondWriteCompletesTheRow) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     m.profile.set(profileOf(QStringLiteral("p1")));
-    const GameEnd end{7001, 420, rank("GOLD", "II", 40)};
+    const GameEnd end{7001, 420, matchResetRank("GOLD", "II", 40)};
     m.keepLP(end, std::nullopt);
-    m.keepLP(end, rank("GOLD", "II", 58));
+    m.keepLP(end, matchResetRank("GOLD", "II", 58));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     const auto rows = rig.store->lpHistory(QStringLiteral("p1"));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].before, rank("GOLD", "II", 40));
-    EXPECT_EQ(rows[0].after, rank("GOLD", "II", 58));
+    EXPECT_EQ(rows[0].before, matchResetRank("GOLD", "II", 40));
+    EXPECT_EQ(rows[0].after, matchResetRank("GOLD", "II", 58));
     EXPECT_EQ(m.lpKept.get(), 2);
 }
 
@@ -239,7 +240,7 @@ TEST(ReadyCheckState, MapsThePayloadAndCountsPollsAfterAnAccept) {
 
 TEST(AcceptMatch, SendsOneAcceptAndFailsAfterTwoUnansweredReads) {
     test::ModelRig rig;
-    rig.answer(readyCheckPath, tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
+    rig.answer(routes::readyCheck, tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
     rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
     TovlinModel& m = inReadyCheck(rig, State::open);
     tovlin::test::LogCapture logs;
@@ -266,7 +267,7 @@ TEST(AcceptMatch, SendsOneAcceptAndFailsAfterTwoUnansweredReads) {
     EXPECT_EQ(m.readyCheck.get(), State::accepting);
 
     // The client confirms.
-    rig.answer(readyCheckPath, readyCheckJson("InProgress", "Accepted"));
+    rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "Accepted"));
     ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
     EXPECT_EQ(m.readyCheck.get(), State::accepted);
     EXPECT_FALSE(m.acceptPolls.has_value());
@@ -279,14 +280,14 @@ TEST(AcceptMatch, AnAnsweredOrEndedReadyCheckIsRefused) {
         std::optional<State> after;
     };
     const Case cases[] = {
-        {"accepted in the client itself", readyCheckJson("InProgress", "Accepted"), State::accepted},
-        {"declined by the player", readyCheckJson("InProgress", "Declined"), std::nullopt},
-        {"declined by someone", readyCheckJson("Invalid", "None"), std::nullopt},
+        {"accepted in the client itself", matchResetReadyCheckJson("InProgress", "Accepted"), State::accepted},
+        {"declined by the player", matchResetReadyCheckJson("InProgress", "Declined"), std::nullopt},
+        {"declined by someone", matchResetReadyCheckJson("Invalid", "None"), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
-        rig.answer(readyCheckPath, c.payload);
+        rig.answer(routes::readyCheck, c.payload);
         TovlinModel& m = inReadyCheck(rig, State::open);
         tovlin::test::LogCapture logs;
         ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
@@ -306,7 +307,7 @@ TEST(AcceptMatch, AFailedReadOrAcceptShowsFailed) {
         int accepts;
     };
     const Case cases[] = {
-        {"accept refused", tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None")),
+        {"accept refused", tovlin::test::HttpAnswer::json(matchResetReadyCheckJson("InProgress", "None")),
          tovlin::test::HttpAnswer::json(R"({"message":"busy"})", 500),
          R"(accepting the match failed: League client HTTP 500: {"message":"busy"})", 1},
         {"no ready check", tovlin::test::HttpAnswer::json(R"({"message":"none"})", 404),
@@ -316,7 +317,7 @@ TEST(AcceptMatch, AFailedReadOrAcceptShowsFailed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
-        rig.client->route("GET", readyCheckPath, c.read);
+        rig.client->route("GET", routes::readyCheck, c.read);
         rig.client->route("POST", acceptPath, c.accept);
         TovlinModel& m = inReadyCheck(rig, State::open);
         tovlin::test::LogCapture logs;
@@ -345,7 +346,7 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
-        rig.answer(readyCheckPath, readyCheckJson("InProgress", "None"));
+        rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "None"));
         TovlinModel& m = inReadyCheck(rig, c.shown);
         m.phase.set(c.phase);
         if (!c.connected) m.lcu.reset();
@@ -361,20 +362,20 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
 
 TEST(AcceptMatch, TwoClicksSendOneAccept) {
     test::ModelRig rig;
-    rig.answer(readyCheckPath, readyCheckJson("InProgress", "None"));
+    rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "None"));
     rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
     TovlinModel& m = inReadyCheck(rig, State::open);
     QCoro::Task<> first = m.acceptMatch();  // waits for its read
     ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
-    EXPECT_EQ(rig.requestsTo(readyCheckPath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::readyCheck), 1);
     EXPECT_EQ(rig.requestsTo(acceptPath), 1);
 }
 
 TEST(AcceptMatch, AStateMovedOnDuringTheReadIsLeftAlone) {
     test::ModelRig rig;
-    rig.client->route("GET", readyCheckPath, [](const tovlin::test::HttpRequestSeen&) {
-        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None"));
+    rig.client->route("GET", routes::readyCheck, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(matchResetReadyCheckJson("InProgress", "None"));
         a.delayMs = 50;
         return a;
     });
@@ -389,8 +390,8 @@ TEST(AcceptMatch, AStateMovedOnDuringTheReadIsLeftAlone) {
 
 TEST(AcceptMatch, AModelGoneDuringTheReadEndsTheClick) {
     test::ModelRig rig;
-    rig.client->route("GET", readyCheckPath, [](const tovlin::test::HttpRequestSeen&) {
-        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(readyCheckJson("InProgress", "None"));
+    rig.client->route("GET", routes::readyCheck, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(matchResetReadyCheckJson("InProgress", "None"));
         a.delayMs = 50;
         return a;
     });

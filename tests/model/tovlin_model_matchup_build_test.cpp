@@ -2,6 +2,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
 
@@ -11,9 +12,7 @@ namespace tovlin::model {
 namespace {
 
 using tovlin::test::runTask;
-
-constexpr int ahri = 103;
-constexpr int zed = 238;
+using namespace tovlin::test::champions;
 
 class RestoredMatchup : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@ namespace {
 
 PushedResult pushedValue() { return PushedResult{client::LCUEvents::Payload{QStringLiteral("kept")}}; }
 
-client::Profile::Rank rank(const char* tier, std::int64_t lp) {
+client::Profile::Rank phaseRank(const char* tier, std::int64_t lp) {
     // Without games won and lost: the lp table keeps none.
     return client::Profile::Rank{QString::fromLatin1(tier), QStringLiteral("II"), lp, 0, 0};
 }
@@ -22,8 +22,8 @@ client::Profile rankedProfile() {
     client::Profile p;
     p.name = QStringLiteral("Tester#EUW");
     p.puuid = QStringLiteral("puuid-me");
-    p.rank = rank("GOLD", 40);
-    p.flex = rank("SILVER", 75);
+    p.rank = phaseRank("GOLD", 40);
+    p.flex = phaseRank("SILVER", 75);
     return p;
 }
 
@@ -184,12 +184,12 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     EXPECT_EQ(m.page.get(), view::Page::live);
     EXPECT_EQ(m.openGameId.get(), 42);
     EXPECT_EQ(m.endReloads, 0);
-    EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, rank("GOLD", 40)}));
+    EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     const auto rows = rig.store->lpHistory(QStringLiteral("puuid-me"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].gameId, 42);
-    EXPECT_EQ(rows[0].before, rank("GOLD", 40));
+    EXPECT_EQ(rows[0].before, phaseRank("GOLD", 40));
     EXPECT_FALSE(rows[0].after.has_value());
     EXPECT_EQ(m.lpKept.get(), 1);
 
@@ -258,8 +258,8 @@ TEST(PhaseChanged, KeepsTheRankBeforeRankedGames) {
         std::optional<client::Profile::Rank> before;
     };
     const Case cases[] = {
-        {"solo", 420, true, rank("GOLD", 40)},
-        {"flex", 440, true, rank("SILVER", 75)},
+        {"solo", 420, true, phaseRank("GOLD", 40)},
+        {"flex", 440, true, phaseRank("SILVER", 75)},
         {"aram", 450, true, std::nullopt},
         {"no queue", std::nullopt, true, std::nullopt},
         {"solo without profile", 420, false, std::nullopt},
@@ -282,9 +282,9 @@ TEST(PhaseChanged, KeepsTheRankBeforeRankedGames) {
     m.profile.set(rankedProfile());
     m.phaseChanged(phases::champSelect);
     m.current().queueId.set(420);
-    m.current().rankBefore.set(rank("PLATINUM", 1));
+    m.current().rankBefore.set(phaseRank("PLATINUM", 1));
     m.phaseChanged(phases::inProgress);
-    EXPECT_EQ(m.current().rankBefore.get(), rank("PLATINUM", 1));
+    EXPECT_EQ(m.current().rankBefore.get(), phaseRank("PLATINUM", 1));
 }
 
 TEST(PhaseChanged, MarksAGameEnteredWithoutAPanelStep) {

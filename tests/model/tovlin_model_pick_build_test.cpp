@@ -5,6 +5,7 @@
 #include "opgg/cache_key.h"
 #include "opgg/champion_analysis.h"
 #include "opgg/champion_key.h"
+#include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -21,10 +22,9 @@ namespace {
 using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
 using tovlin::test::spinUntil;
+using namespace tovlin::test::champions;
 
-constexpr int ahri = 103;
-
-const QByteArray pagesPath = "/lol-perks/v1/recommended-pages/champion/103/position/MIDDLE/map/11";
+const QByteArray pickBuildPagesPath = "/lol-perks/v1/recommended-pages/champion/103/position/MIDDLE/map/11";
 
 // One full page for the middle lane, as the client recommends it.
 const QByteArray midPage =
@@ -108,7 +108,7 @@ TEST_F(PickBuildLoad, FailureTextAndRetryByPhase) {
         match().build.set(std::nullopt);
         match().message.set(std::nullopt);
         opggDown = true;
-        rig.client->route("GET", pagesPath, HttpAnswer::json(R"({"message":"none"})", 404));
+        rig.client->route("GET", pickBuildPagesPath, HttpAnswer::json(R"({"message":"none"})", 404));
         rig.settings->setAutoApply(c.autoApply);
         model->phase.set(QString::fromLatin1(c.phase));
         model->loadBuild(std::nullopt, client);
@@ -132,7 +132,7 @@ TEST_F(PickBuildLoad, FailureTextAndRetryByPhase) {
 TEST_F(PickBuildLoad, TheClientsOwnRunesStandInWhenOpggFails) {
     tovlin::test::LogCapture logs;
     opggDown = true;
-    rig.client->route("GET", pagesPath, HttpAnswer::json(midPage));
+    rig.client->route("GET", pickBuildPagesPath, HttpAnswer::json(midPage));
     model->phase.set(QStringLiteral("ChampSelect"));
     load(ahri, "mid", true);
     ASSERT_TRUE(spinUntil([&] { return match().build.get().has_value(); }));
@@ -146,12 +146,12 @@ TEST_F(PickBuildLoad, TheClientsOwnRunesStandInWhenOpggFails) {
     // Reloading the same pick keeps the stand-in shown and looks for no other one.
     rig.advance(std::chrono::seconds(10));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
-    const int pageReads = rig.requestsTo(pagesPath);
+    const int pageReads = rig.requestsTo(pickBuildPagesPath);
     load(ahri, "mid", true);
     EXPECT_TRUE(match().loading.get());
     EXPECT_TRUE(match().build.get()->fromRiot);
     ASSERT_TRUE(spinUntil([&] { return !match().loading.get(); }));
-    EXPECT_EQ(rig.requestsTo(pagesPath), pageReads);
+    EXPECT_EQ(rig.requestsTo(pickBuildPagesPath), pageReads);
     EXPECT_TRUE(match().build.get()->fromRiot);
 }
 
@@ -368,7 +368,7 @@ TEST_F(PickBuildCopies, TheCopySavedForThisPatchStandsInWhenOpggFails) {
 
     tovlin::test::LogCapture logs;
     model->phase.set(QStringLiteral("ChampSelect"));
-    const int pageReads = rig.requestsTo(pagesPath);
+    const int pageReads = rig.requestsTo(pickBuildPagesPath);
     load(ahri, "mid", true);
     ASSERT_TRUE(spinUntil([&] { return match().build.get().has_value(); }));
     const league::Build shown = *match().build.get();
@@ -377,7 +377,7 @@ TEST_F(PickBuildCopies, TheCopySavedForThisPatchStandsInWhenOpggFails) {
     EXPECT_EQ(shown.games, 800);
     EXPECT_EQ(match().meta.get(), shown);
     EXPECT_EQ(match().message.get(), std::nullopt);
-    EXPECT_EQ(rig.requestsTo(pagesPath), pageReads) << "the client's runes are not asked for";
+    EXPECT_EQ(rig.requestsTo(pickBuildPagesPath), pageReads) << "the client's runes are not asked for";
     EXPECT_EQ(logs.startingWith("build failed for Ahri: ").size(), 1u);
     EXPECT_EQ(logs.startingWith("build Ahri mid ranked: the copy saved ").size(), 1u)
         << ::testing::PrintToString(logs.messages());

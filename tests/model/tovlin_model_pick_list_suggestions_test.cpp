@@ -7,7 +7,7 @@
 namespace tovlin::model::test {
 namespace {
 
-using Ids = std::vector<std::int64_t>;
+using PickListSuggestionsIds = std::vector<std::int64_t>;
 
 // Top games: 238 five times, 103 four, 1 three, 2 twice, 3 once; one mid game of 7.
 client::Profile topPlayer(std::optional<std::set<std::int64_t>> owned) {
@@ -34,7 +34,7 @@ TEST(ModelPickListSuggestions, UsualChampionsThatFitTheList) {
         const char* name;
         std::vector<int> list;
         std::optional<std::set<std::int64_t>> owned;
-        Ids rows;
+        PickListSuggestionsIds rows;
     };
     const std::vector<Case> cases{
         {"the four most played", {}, std::nullopt, {238, 103, 1, 2}},
@@ -48,7 +48,7 @@ TEST(ModelPickListSuggestions, UsualChampionsThatFitTheList) {
         if (!c.list.empty()) rig.settings->setPickLists({{QStringLiteral("top"), c.list}});
         TovlinModel& m = rig.model();
         m.profile.set(topPlayer(c.owned));
-        Ids ids;
+        PickListSuggestionsIds ids;
         for (const ChampionRow& row : m.pickListRows(QStringLiteral("top"))) ids.push_back(row.championId);
         EXPECT_EQ(ids, c.rows) << c.name;
     }

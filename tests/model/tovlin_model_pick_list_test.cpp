@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "support/given_champions.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -8,28 +9,6 @@ namespace tovlin::model {
 namespace {
 
 using Player = records::LiveClient::Player;
-
-void giveChampions(TovlinModel& model) {
-    auto data = std::make_shared<gamedata::GameData>(model.gameData());
-    data->version = QStringLiteral("16.16.1");
-    struct Entry {
-        int id;
-        const char* alias;
-        const char* name;
-    };
-    for (const Entry& e : std::vector<Entry>{{1, "Annie", "Annie"},
-                                             {22, "Ashe", "Ashe"},
-                                             {36, "DrMundo", "Dr. Mundo"},
-                                             {62, "MonkeyKing", "Wukong"},
-                                             {103, "Ahri", "Ahri"},
-                                             {157, "Yasuo", "Yasuo"}}) {
-        gamedata::GameData::Champion c;
-        c.alias = QString::fromLatin1(e.alias);
-        c.name = c.english = QString::fromLatin1(e.name);
-        data->champions[e.id] = c;
-    }
-    model.game.set(data);
-}
 
 Player livePlayer(const char* riotId, const char* team, const char* rawName, const char* position = "MIDDLE") {
     Player p;
@@ -52,7 +31,8 @@ class PickLists : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        giveChampions(*model);
+        test::giveChampions(*model, {{1, "Annie"}, {22, "Ashe"}, {36, "DrMundo", "Dr. Mundo"}, {62, "MonkeyKing", "Wukong"},
+                                   {103, "Ahri"}, {157, "Yasuo"}});
         rig.settings->setPickLists({{QStringLiteral("mid"), {103, 157, 1}}, {QStringLiteral("top"), {62}}});
     }
     Match& match() { return model->current(); }

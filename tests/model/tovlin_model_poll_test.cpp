@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/phase_groups.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 
@@ -15,9 +16,8 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::ModelRig;
+namespace routes = tovlin::test::routes;
 
-const QByteArray phasePath = "/lol-gameflow/v1/gameflow-phase";
-const QByteArray regionPath = "/riotclient/region-locale";
 const QByteArray summonerPath = "/lol-summoner/v1/current-summoner";
 
 std::string foundLine(int port) { return "client found on port " + std::to_string(port); }
@@ -67,11 +67,11 @@ TEST(TickGuard, RequestsDuringATickGiveExactlyOneMore) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return done; }));
     EXPECT_FALSE(m.ticking);
     EXPECT_FALSE(m.tickAgain);
-    EXPECT_EQ(rig.requestsTo(phasePath), 2);
+    EXPECT_EQ(rig.requestsTo(routes::phase), 2);
 
     // Phase reads never overlap: each one starts after the previous tick is over.
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(rig.requestsTo(phasePath), 3);
+    EXPECT_EQ(rig.requestsTo(routes::phase), 3);
 }
 
 TEST(Poll, FindsTheClientAndPausesByPhase) {
@@ -84,7 +84,7 @@ TEST(Poll, FindsTheClientAndPausesByPhase) {
     EXPECT_TRUE(m.pollWanted);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.clientRunning.get() && !m.ticking; }));
     EXPECT_EQ(log.count(foundLine(rig.client->port())), 1);
-    EXPECT_EQ(rig.requestsTo(phasePath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::phase), 1);
 
     // The pause follows the phase the model holds: 1 s, and 0.5 s in champion select and the
     // ready check.
@@ -99,13 +99,13 @@ TEST(Poll, FindsTheClientAndPausesByPhase) {
     for (const Case& c : cases) {
         rig.setPhase(c.phase);
         rig.advance(current);  // the pause chosen before; the tick after it chooses this phase's
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) == reads + 1 && !m.ticking; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) == reads + 1 && !m.ticking; }));
         ++reads;
         rig.advance(c.pause - 1ms);
         tovlin::test::drainEvents();
-        EXPECT_EQ(rig.requestsTo(phasePath), reads) << c.phase.toStdString();
+        EXPECT_EQ(rig.requestsTo(routes::phase), reads) << c.phase.toStdString();
         rig.advance(1ms);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(phasePath) == reads + 1 && !m.ticking; }))
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) == reads + 1 && !m.ticking; }))
             << c.phase.toStdString();
         ++reads;
         current = c.pause;
@@ -169,7 +169,7 @@ TEST(Misses, AGoneLockfileDropsTheClientAtTheFirstMiss) {
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(m.clientRunning.get());
-    rig.answer(phasePath, R"({"message":"busy"})", 503);
+    rig.answer(routes::phase, R"({"message":"busy"})", 503);
     rig.removeLockfile();
     ASSERT_TRUE(tickOnce(m));
     EXPECT_FALSE(m.lcu.has_value());
@@ -179,7 +179,7 @@ TEST(Misses, AGoneLockfileDropsTheClientAtTheFirstMiss) {
 
 TEST(Misses, AnEmptyPhaseCountsAsAMissAndAnAnswerEndsTheStreak) {
     ModelRig rig;
-    rig.answer(phasePath, R"("")");
+    rig.answer(routes::phase, R"("")");
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tickOnce(m));
@@ -197,12 +197,12 @@ TEST(Misses, NoMissIsCountedWhilePushedValuesExist) {
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     m.pushed.emplace();  // a socket session is open; the phase is not kept yet
-    rig.answer(phasePath, R"({"message":"busy"})", 503);
+    rig.answer(routes::phase, R"({"message":"busy"})", 503);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(m.missed, 0);
     EXPECT_TRUE(m.lcu.has_value());
     EXPECT_TRUE(m.clientRunning.get());
-    EXPECT_EQ(rig.requestsTo(phasePath), 5);  // a failed fetch keeps nothing: asked again each time
+    EXPECT_EQ(rig.requestsTo(routes::phase), 5);  // a failed fetch keeps nothing: asked again each time
 }
 
 TEST(Misses, AClientRestartedOnAnotherPortIsTakenAtOnce) {
@@ -224,7 +224,7 @@ TEST(Misses, AClientRestartedOnAnotherPortIsTakenAtOnce) {
     EXPECT_EQ(m.missed, 0);
     EXPECT_EQ(log.count(foundLine(rig.client->port())), 1);
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(rig.requestsTo(phasePath), 1);
+    EXPECT_EQ(rig.requestsTo(routes::phase), 1);
     EXPECT_FALSE(log.contains("client running: false"));
     EXPECT_TRUE(m.clientRunning.get());
 }
@@ -354,31 +354,31 @@ TEST(Profile, TheRankAfterAGame) {
 TEST(Region, UnreadIsLoggedOncePerConnection) {
     ModelRig rig;
     rig.setPhase(phases::lobby);
-    rig.answer(regionPath, R"({"locale":"en_GB"})");
+    rig.answer(routes::region, R"({"locale":"en_GB"})");
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
     const std::string unread = "client region unread, again each poll (League client: unexpected response)";
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(rig.requestsTo(regionPath), 2);
+    EXPECT_EQ(rig.requestsTo(routes::region), 2);
     EXPECT_EQ(log.count(unread), 1);
 
     m.setClientRunning(false);  // a new connection may log it again
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(log.count(unread), 2);
 
-    rig.answer(regionPath, R"({"region":"EUW","locale":"en_GB"})");
+    rig.answer(routes::region, R"({"region":"EUW","locale":"en_GB"})");
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(m.region.get(), QStringLiteral("EUW"));
     EXPECT_EQ(log.count("client region: EUW"), 1);
-    EXPECT_EQ(rig.requestsTo(regionPath), 4);  // known: not read again
+    EXPECT_EQ(rig.requestsTo(routes::region), 4);  // known: not read again
 }
 
 TEST(Region, AFailedReadLogsTheClientsError) {
     ModelRig rig;
     rig.setPhase(phases::lobby);
-    rig.answer(regionPath, R"({"message":"not ready"})", 500);
+    rig.answer(routes::region, R"({"message":"not ready"})", 500);
     tovlin::test::LogCapture log;
     ASSERT_TRUE(tickOnce(rig.model()));
     const auto lines = log.startingWith("client region unread, again each poll (League client HTTP 500");
@@ -388,7 +388,7 @@ TEST(Region, AFailedReadLogsTheClientsError) {
 TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     ModelRig rig;
     rig.setPhase(phases::inProgress);
-    rig.answer(regionPath, R"({"region":"EUW"})");
+    rig.answer(routes::region, R"({"region":"EUW"})");
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
@@ -484,7 +484,7 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
 
 TEST(PushedReads, AFetchKeepsValuesDecodeFailuresAndNotFoundOnly) {
     ModelRig rig;
-    rig.answer(phasePath, R"("ChampSelect")");
+    rig.answer(routes::phase, R"("ChampSelect")");
     rig.answer("/lol-lobby/v2/lobby", R"([1,2])");
     rig.answer("/lol-gameflow/v1/session", R"({"message":"gone"})", 404);
     rig.answer("/lol-matchmaking/v1/ready-check", R"({"message":"oops"})", 500);

@@ -5,6 +5,7 @@
 #include "model/main_positions.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,11 @@ namespace {
 
 using records::Rating::Area;
 using tovlin::test::runTask;
+using tovlin::test::q;
 
-QString q(const char* text) { return QString::fromUtf8(text); }
+const QString progressAccount = q("me-puuid");  // the fixture game's mid player (Ahri against Zed)
 
-const QString account = q("me-puuid");  // the fixture game's mid player (Ahri against Zed)
-
-client::RecentGame row(std::optional<std::int64_t> id, const char* position, std::optional<std::int64_t> queue = 420) {
+client::RecentGame progressRow(std::optional<std::int64_t> id, const char* position, std::optional<std::int64_t> queue = 420) {
     client::RecentGame g;
     g.gameId = id;
     g.championId = 103;
@@ -32,7 +32,7 @@ client::RecentGame row(std::optional<std::int64_t> id, const char* position, std
 }
 
 TEST(MainPositions, CountedGamesByCountAtMostTwo) {
-    client::RecentGame practice = row(1, "top");
+    client::RecentGame practice = progressRow(1, "top");
     practice.practice = true;
     const struct {
         const char* what;
@@ -40,13 +40,13 @@ TEST(MainPositions, CountedGamesByCountAtMostTwo) {
         std::vector<QString> main;
     } cases[] = {
         {"no games", {}, {}},
-        {"most played first", {row(1, "top"), row(2, "mid"), row(3, "mid")}, {q("mid"), q("top")}},
-        {"at most two", {row(1, "top"), row(2, "mid"), row(3, "mid"), row(4, "adc"), row(5, "adc"), row(6, "adc")},
+        {"most played first", {progressRow(1, "top"), progressRow(2, "mid"), progressRow(3, "mid")}, {q("mid"), q("top")}},
+        {"at most two", {progressRow(1, "top"), progressRow(2, "mid"), progressRow(3, "mid"), progressRow(4, "adc"), progressRow(5, "adc"), progressRow(6, "adc")},
          {q("adc"), q("mid")}},
-        {"equal counts: the more recent first", {row(1, "support"), row(2, "jungle"), row(3, "jungle"), row(4, "support")},
+        {"equal counts: the more recent first", {progressRow(1, "support"), progressRow(2, "jungle"), progressRow(3, "jungle"), progressRow(4, "support")},
          {q("support"), q("jungle")}},
         {"only counted games with a position",
-         {practice, row(2, "top", 450), row(3, "top", std::nullopt), row(4, "top", 830), row(5, "all"), row(6, "mid")},
+         {practice, progressRow(2, "top", 450), progressRow(3, "top", std::nullopt), progressRow(4, "top", 830), progressRow(5, "all"), progressRow(6, "mid")},
          {q("mid")}},
     };
     for (const auto& c : cases) {
@@ -70,21 +70,21 @@ TEST(ProgressTab, LaneAndKey) {
          [&](TovlinModel& m) {
              m.profile.set(profile);
              m.lpKept.set(3);
-             m.storedMatches.set({row(7041, "mid"), row(7040, "top"), row(7039, "mid")});
+             m.storedMatches.set({progressRow(7041, "mid"), progressRow(7040, "top"), progressRow(7039, "mid")});
          },
          "mid", "mid/7041/3|p-1"},
         {"the chosen lane wins",
          [&](TovlinModel& m) {
-             m.storedMatches.set({row(7041, "mid")});
+             m.storedMatches.set({progressRow(7041, "mid")});
              m.matchesView.mutate([](MatchesView& v) { v.progressLane = q("aram"); });
          },
          "aram", "aram/7041/0|"},
         {"no counted game: adc; a newest game without an id counts as 0",
-         [&](TovlinModel& m) { m.storedMatches.set({row(std::nullopt, "mid", 450), row(5, "all")}); }, "adc", "adc/0/0|"},
+         [&](TovlinModel& m) { m.storedMatches.set({progressRow(std::nullopt, "mid", 450), progressRow(5, "all")}); }, "adc", "adc/0/0|"},
         {"the profile's games without stored ones",
          [&](TovlinModel& m) {
              client::Profile p = profile;
-             p.games = {row(12, "support")};
+             p.games = {progressRow(12, "support")};
              m.profile.set(p);
          },
          "support", "support/12/0|p-1"},
@@ -134,15 +134,15 @@ struct ProgressCompute : testing::Test {
     TovlinModel& m = rig.model();
 
     void SetUp() override {
-        m.storedAccount.set(account);
+        m.storedAccount.set(progressAccount);
         std::vector<client::RecentGame> rows;
-        for (int i = 0; i < 24; ++i) rows.push_back(row(1000 + i, "mid"));
-        for (int i = 0; i < 3; ++i) rows.push_back(row(2000 + i, "all", 450));
+        for (int i = 0; i < 24; ++i) rows.push_back(progressRow(1000 + i, "mid"));
+        for (int i = 0; i < 3; ++i) rows.push_back(progressRow(2000 + i, "all", 450));
         for (const client::RecentGame& g : rows) {
             ASSERT_TRUE(rig.store->saveDetails(*g.gameId, tovlin::test::fixture(q("records/game.json")),
                                                tovlin::test::fixture(q("records/timeline.json"))));
         }
-        m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+        m.storedMatches.set(rig.store->mergedRecentGames(rows, progressAccount));
     }
 };
 

@@ -28,7 +28,7 @@ const Date played43 = Date::fromUnix(1'765'100'000);
 
 Date plus(Date d, double seconds) { return Date{d.sinceReference + seconds}; }
 
-client::RecentGame recent(std::optional<std::int64_t> id, std::optional<Date> played, std::int64_t duration) {
+client::RecentGame recordingsRecent(std::optional<std::int64_t> id, std::optional<Date> played, std::int64_t duration) {
     client::RecentGame g;
     g.gameId = id;
     g.played = played;
@@ -72,7 +72,7 @@ protected:
         folder = rig.dir.path() + QStringLiteral("/recordings");
         EXPECT_TRUE(QDir().mkpath(folder));
         model().settings().setRecordFolder(folder);
-        model().storedMatches.set({recent(42, played42, 1200), recent(43, played43, 1500)});
+        model().storedMatches.set({recordingsRecent(42, played42, 1200), recordingsRecent(43, played43, 1500)});
     }
     ~ModelRecordings() override { tovlin::test::drainEvents(); }
     TovlinModel& model() { return rig.model(); }
@@ -177,7 +177,7 @@ TEST_F(ModelRecordings, AReadForAnOldKeyIsDroppedAndNoKeyClosesThePlayer) {
 TEST_F(ModelRecordings, PlayingAGameFromTheStartAPositionOrAMinute) {
     twoRecordings();
     (void)written(folder, plus(played43, -5000), 44, true, {});
-    model().storedMatches.set({recent(42, played42, 1200), recent(43, played43, 1500), recent(44, plus(played43, -5000), 900)});
+    model().storedMatches.set({recordingsRecent(42, played42, 1200), recordingsRecent(43, played43, 1500), recordingsRecent(44, plus(played43, -5000), 900)});
     readList();
     struct Case {
         std::int64_t game;

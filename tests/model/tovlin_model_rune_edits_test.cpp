@@ -9,9 +9,9 @@ namespace tovlin::model {
 namespace {
 
 using gamedata::RunePage;
-using Kind = ApplyState::Kind;
+using RuneEditsKind = ApplyState::Kind;
 
-league::Build electrocute() {
+league::Build runeEditsElectrocute() {
     league::Build build;
     build.position = QStringLiteral("mid");
     build.primaryStyleId = 8100;
@@ -31,7 +31,7 @@ protected:
         data->runes[8112] = gamedata::Described{QStringLiteral("Electrocute"), {}, {}, {}};
         model->game.set(data);
         match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, true};
-        match().build.set(electrocute());
+        match().build.set(runeEditsElectrocute());
     }
     Match& match() { return model->current(); }
     std::optional<RunePage> edit() const { return model->editedRunePage(); }
@@ -74,33 +74,33 @@ TEST_F(RuneEdits, PicksChangeThePage) {
     };
     for (const Case& c : cases) {
         match().runeEdits.set({});
-        match().applyState.set(ApplyState::of(Kind::applied));
+        match().applyState.set(ApplyState::of(RuneEditsKind::applied));
         int notices = 0;
         const Connection listening = match().runeEdits.onChange([&] { ++notices; });
         c.edit(*model);
         EXPECT_EQ(edit(), c.after) << c.what;
-        EXPECT_EQ(match().applyState.get(), ApplyState::of(c.edits ? Kind::idle : Kind::applied)) << c.what;
+        EXPECT_EQ(match().applyState.get(), ApplyState::of(c.edits ? RuneEditsKind::idle : RuneEditsKind::applied)) << c.what;
         EXPECT_EQ(notices > 0, c.edits) << c.what;
     }
 }
 
 TEST_F(RuneEdits, EditDuringAnApplyKeepsApplying) {
-    match().applyState.set(ApplyState::of(Kind::applying));
+    match().applyState.set(ApplyState::of(RuneEditsKind::applying));
     model->pickRune(8128);
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applying));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(RuneEditsKind::applying));
     model->resetRuneEdit();
     EXPECT_FALSE(edit().has_value());
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applying));
-    match().applyState.set(ApplyState::of(Kind::failed));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(RuneEditsKind::applying));
+    match().applyState.set(ApplyState::of(RuneEditsKind::failed));
     model->resetRuneEdit();  // nothing to remove
-    EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::failed));
+    EXPECT_EQ(match().applyState.get(), ApplyState::of(RuneEditsKind::failed));
 }
 
 TEST_F(RuneEdits, EditedBuildAndItsDisplay) {
-    EXPECT_EQ(model->editedMatchBuild(), electrocute());
+    EXPECT_EQ(model->editedMatchBuild(), runeEditsElectrocute());
     EXPECT_FALSE(model->pickBuildDisplay()->runesEdited);
     model->pickRune(8128);
-    league::Build expected = electrocute();
+    league::Build expected = runeEditsElectrocute();
     expected.perkIds[0] = 8128;
     EXPECT_EQ(model->editedMatchBuild(), expected);
     EXPECT_TRUE(model->pickBuildDisplay()->runesEdited);

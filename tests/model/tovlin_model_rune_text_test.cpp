@@ -9,7 +9,7 @@
 namespace tovlin::model::test {
 namespace {
 
-const QString perksPath = QStringLiteral("cdragon/15.24/plugins/rcp-be-lol-game-data/global/default/v1/perks.json");
+const QString runeTextPerksPath = QStringLiteral("cdragon/15.24/plugins/rcp-be-lol-game-data/global/default/v1/perks.json");
 
 records::MatchDetail detailWithRunes(std::vector<double> perks, bool me = true) {
     records::MatchDetail::Line line;
@@ -31,7 +31,7 @@ struct RuneTexts : testing::Test {
         return tovlin::test::runTask(m.runeTexts(d)).value_or(records::RuneOutcomes::Descriptions{});
     }
     int loads() const {
-        return rig.staticData.server.requestCount(perksPath);
+        return rig.staticData.server.requestCount(runeTextPerksPath);
     }
 };
 
@@ -52,7 +52,7 @@ TEST_F(RuneTexts, OneLoadPerKeyAndOneReloadForAMissingRune) {
 }
 
 TEST_F(RuneTexts, AnEmptyLoadIsTriedAgainAfterAMinuteNotBefore) {
-    rig.staticData.server.setAnswer(perksPath, tovlin::test::HttpAnswer::json("{}", 500));
+    rig.staticData.server.setAnswer(runeTextPerksPath, tovlin::test::HttpAnswer::json("{}", 500));
     TovlinModel& m = model();
     EXPECT_TRUE(texts(m, detailWithRunes({8005})).empty());
     EXPECT_TRUE(texts(m, detailWithRunes({8005})).empty());

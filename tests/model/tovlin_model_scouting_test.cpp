@@ -4,6 +4,7 @@
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,7 @@ using Seat = scouting::players::Seat;
 using MetMap = std::map<QString, scouting::players::Met>;
 using tovlin::test::FakeMcpServer;
 using tovlin::test::HttpAnswer;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
+using tovlin::test::q;
 
 Seat seat(const char* name, bool ours = false) {
     Seat s;

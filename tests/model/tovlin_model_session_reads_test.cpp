@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/phase_groups.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -10,13 +11,10 @@
 namespace tovlin::model {
 namespace {
 
-const QByteArray sessionPath = "/lol-gameflow/v1/session";
-const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
-const QByteArray lobbyPath = "/lol-lobby/v2/lobby";
-const QByteArray champSelectPath = "/lol-champ-select/v1/session";
+namespace routes = tovlin::test::routes;
 
 // The real end-of-game session of a normal game with its phase, game id and mode replaced.
-QByteArray sessionJson(std::optional<const char*> phase, std::optional<std::int64_t> gameId,
+QByteArray sessionReadsSessionJson(std::optional<const char*> phase, std::optional<std::int64_t> gameId,
                        const char* mapMode = "CLASSIC", std::int64_t mapId = 11) {
     const QByteArray captured =
         tovlin::test::fixture(QStringLiteral("model/gameflow_session_normal430_endofgame.json"));
@@ -30,7 +28,7 @@ QByteArray sessionJson(std::optional<const char*> phase, std::optional<std::int6
     return QByteArray::fromStdString(json::dump(s));
 }
 
-QByteArray readyCheckJson(const char* state, const char* response, std::optional<double> timer) {
+QByteArray sessionReadsReadyCheckJson(const char* state, const char* response, std::optional<double> timer) {
     json::Json r = {{"state", state}, {"playerResponse", response}, {"declinerIds", json::Json::array()}};
     if (timer) r["timer"] = *timer;
     return QByteArray::fromStdString(json::dump(r));
@@ -45,7 +43,7 @@ TovlinModel& inPhase(test::ModelRig& rig, const QString& phase, std::optional<bo
     return m;
 }
 
-bool read(test::ModelRig& rig, const QString& phase) {
+bool sessionReadsRead(test::ModelRig& rig, const QString& phase) {
     return tovlin::test::runTask(rig.model().readForPhase(phase, rig.lcuClient()));
 }
 
@@ -56,17 +54,17 @@ TEST(ReadForPhase, LobbyPhasesReadTheReadyCheckOnlyInTheReadyCheck) {
     };
     // The lobby read of the ready check only loads the plan's build from the kept lobby.
     const Case cases[] = {
-        {phases::readyCheck, {readyCheckPath}},
-        {phases::lobby, {lobbyPath}},
-        {phases::matchmaking, {lobbyPath}},
+        {phases::readyCheck, {routes::readyCheck}},
+        {phases::lobby, {routes::lobby}},
+        {phases::matchmaking, {routes::lobby}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.phase.toStdString());
         test::ModelRig rig;
-        rig.answer(readyCheckPath, tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
-        rig.answer(lobbyPath, tovlin::test::fixture(QStringLiteral("model/lobby_normal430.json")));
+        rig.answer(routes::readyCheck, tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
+        rig.answer(routes::lobby, tovlin::test::fixture(QStringLiteral("model/lobby_normal430.json")));
         inPhase(rig, c.phase, std::nullopt).queueNameId.set(430);  // the queue's name is known
-        ASSERT_TRUE(read(rig, c.phase));
+        ASSERT_TRUE(sessionReadsRead(rig, c.phase));
         std::vector<QByteArray> paths;
         for (const auto& r : rig.client->requests()) paths.push_back(r.target);
         EXPECT_EQ(paths, c.paths);
@@ -76,9 +74,9 @@ TEST(ReadForPhase, LobbyPhasesReadTheReadyCheckOnlyInTheReadyCheck) {
 TEST(ReadForPhase, TheFirstSessionReadSettlesTheMode) {
     // The program starts while a game runs: the first read goes to the client and settles all.
     test::ModelRig rig;
-    rig.answer(sessionPath, tovlin::test::fixture(QStringLiteral("model/gameflow_session_aram450_inprogress.json")));
+    rig.answer(routes::gameflowSession, tovlin::test::fixture(QStringLiteral("model/gameflow_session_aram450_inprogress.json")));
     TovlinModel& m = inPhase(rig, phases::inProgress, std::nullopt);
-    ASSERT_TRUE(read(rig, phases::inProgress));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
     const Match& match = m.current();
     EXPECT_EQ(match.unsupported.get(), false);
     EXPECT_EQ(match.queueMode.get(), QStringLiteral("aram"));
@@ -90,19 +88,19 @@ TEST(ReadForPhase, TheFirstSessionReadSettlesTheMode) {
     EXPECT_EQ(match.gameId.get(), 8709264597);
 
     // With the id known no more sessions are read.
-    ASSERT_TRUE(read(rig, phases::inProgress));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 1);
+    ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
 }
 
 TEST(ReadForPhase, ChampionSelectReadsTheSessionUntilTheModeIsSettled) {
     test::ModelRig rig;
-    rig.answer(sessionPath, sessionJson("ChampSelect", 4242));
+    rig.answer(routes::gameflowSession, sessionReadsSessionJson("ChampSelect", 4242));
     TovlinModel& m = inPhase(rig, phases::champSelect, std::nullopt);
-    ASSERT_TRUE(read(rig, phases::champSelect));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::champSelect));
     EXPECT_EQ(m.current().unsupported.get(), false);
     EXPECT_FALSE(m.current().gameId->has_value());
-    ASSERT_TRUE(read(rig, phases::champSelect));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 1);
+    ASSERT_TRUE(sessionReadsRead(rig, phases::champSelect));
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
     EXPECT_EQ(m.current().gameIdReads, 0);  // champion select does not count
 }
 
@@ -131,15 +129,15 @@ TEST(ReadForPhase, AcceptsOnlyTheIdOfTheRunningGame) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
-        rig.answer(sessionPath, sessionJson(c.sessionPhase, c.gameId));
+        rig.answer(routes::gameflowSession, sessionReadsSessionJson(c.sessionPhase, c.gameId));
         TovlinModel& m = inPhase(rig, phases::gameStart, false);
         m.endedGameId = c.endedGameId;
         tovlin::test::LogCapture logs;
-        ASSERT_TRUE(read(rig, phases::gameStart));
+        ASSERT_TRUE(sessionReadsRead(rig, phases::gameStart));
         EXPECT_EQ(m.current().gameId.get(), c.accepted);
         EXPECT_EQ(m.current().gameIdReads, 1);
-        ASSERT_TRUE(read(rig, phases::gameStart));  // read again only while no id is accepted
-        EXPECT_EQ(rig.requestsTo(sessionPath), c.accepted ? 1 : 2);
+        ASSERT_TRUE(sessionReadsRead(rig, phases::gameStart));  // read again only while no id is accepted
+        EXPECT_EQ(rig.requestsTo(routes::gameflowSession), c.accepted ? 1 : 2);
         std::vector<std::string> expected;
         if (c.line) expected.push_back(*c.line);
         EXPECT_EQ(test::ModelRig::modelLines(logs), expected);
@@ -148,21 +146,21 @@ TEST(ReadForPhase, AcceptsOnlyTheIdOfTheRunningGame) {
 
 TEST(ReadForPhase, TheIdReadsStopAfterThreeHundred) {
     test::ModelRig rig;
-    rig.answer(sessionPath, sessionJson("ChampSelect", 4242));
+    rig.answer(routes::gameflowSession, sessionReadsSessionJson("ChampSelect", 4242));
     TovlinModel& m = inPhase(rig, phases::inProgress, false);
     m.current().gameIdReads = 299;
-    ASSERT_TRUE(read(rig, phases::inProgress));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 1);
+    ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
     EXPECT_EQ(m.current().gameIdReads, 300);
-    ASSERT_TRUE(read(rig, phases::inProgress));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 1);
+    ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
     EXPECT_FALSE(m.current().gameId->has_value());
 
     // A new match reads again.
     m.resetMatch();
     m.current().unsupported.set(false);
-    ASSERT_TRUE(read(rig, phases::inProgress));
-    EXPECT_EQ(rig.requestsTo(sessionPath), 2);
+    ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
 }
 
 TEST(ReadForPhase, AFailedOrEmptySessionChangesNothing) {
@@ -178,12 +176,12 @@ TEST(ReadForPhase, AFailedOrEmptySessionChangesNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
-        rig.client->route("GET", sessionPath, c.answer);
+        rig.client->route("GET", routes::gameflowSession, c.answer);
         TovlinModel& m = inPhase(rig, phases::gameStart, std::nullopt);
         tovlin::test::LogCapture logs;
-        ASSERT_TRUE(read(rig, phases::gameStart));
-        ASSERT_TRUE(read(rig, phases::gameStart));  // tried again on the next tick
-        EXPECT_EQ(rig.requestsTo(sessionPath), 2);
+        ASSERT_TRUE(sessionReadsRead(rig, phases::gameStart));
+        ASSERT_TRUE(sessionReadsRead(rig, phases::gameStart));  // tried again on the next tick
+        EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
         EXPECT_FALSE(m.current().unsupported->has_value());
         EXPECT_EQ(m.current().gameIdReads, 0);
         EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
@@ -192,45 +190,45 @@ TEST(ReadForPhase, AFailedOrEmptySessionChangesNothing) {
 
 TEST(ReadForPhase, AnUnsupportedModeReadsNothingMore) {
     test::ModelRig rig;
-    rig.answer(sessionPath, sessionJson("ChampSelect", 0, "CHERRY", 30));
+    rig.answer(routes::gameflowSession, sessionReadsSessionJson("ChampSelect", 0, "CHERRY", 30));
     TovlinModel& m = inPhase(rig, phases::champSelect, std::nullopt);
-    ASSERT_TRUE(read(rig, phases::champSelect));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::champSelect));
     EXPECT_EQ(m.current().unsupported.get(), true);
     EXPECT_FALSE(m.current().queueMode->has_value());
     EXPECT_EQ(m.current().modeKind.get(), client::ChampSelect::ModeKind::arena);
 
     for (const QString& p : {phases::champSelect, phases::gameStart, phases::inProgress, phases::endOfGame}) {
         m.phase.set(p);
-        ASSERT_TRUE(read(rig, p));
+        ASSERT_TRUE(sessionReadsRead(rig, p));
     }
-    EXPECT_EQ(rig.requestsTo(sessionPath), 1);
-    EXPECT_EQ(rig.requestsTo(champSelectPath), 0);  // no champion-select sync
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
+    EXPECT_EQ(rig.requestsTo(routes::champSelectSession), 0);  // no champion-select sync
     EXPECT_FALSE(m.current().ballotAsked);
 }
 
 TEST(ReadForPhase, TheBallotIsAskedOncePerMatch) {
     test::ModelRig rig;
     TovlinModel& m = inPhase(rig, phases::preEndOfGame, false);
-    ASSERT_TRUE(read(rig, phases::preEndOfGame));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::preEndOfGame));
     EXPECT_TRUE(m.current().ballotAsked);
     m.phase.set(phases::waitingForStats);  // not a ballot phase: nothing asked, nothing reset here
-    ASSERT_TRUE(read(rig, phases::waitingForStats));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::waitingForStats));
     EXPECT_TRUE(m.current().ballotAsked);
 
     // A match not yet settled asks nothing; a new supported one asks again.
     m.resetMatch();
-    ASSERT_TRUE(read(rig, phases::endOfGame));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::endOfGame));
     EXPECT_FALSE(m.current().ballotAsked);
     m.current().unsupported.set(false);
-    ASSERT_TRUE(read(rig, phases::endOfGame));
+    ASSERT_TRUE(sessionReadsRead(rig, phases::endOfGame));
     EXPECT_TRUE(m.current().ballotAsked);
-    EXPECT_EQ(rig.requestsTo(sessionPath), 0);  // no session reads at the end of a game
+    EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 0);  // no session reads at the end of a game
 }
 
 TEST(ReadForPhase, ASessionReadForAReplacedMatchLeavesTheNewOneAlone) {
     test::ModelRig rig;
-    rig.client->route("GET", sessionPath, [](const tovlin::test::HttpRequestSeen&) {
-        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(sessionJson("InProgress", 4242));
+    rig.client->route("GET", routes::gameflowSession, [](const tovlin::test::HttpRequestSeen&) {
+        tovlin::test::HttpAnswer a = tovlin::test::HttpAnswer::json(sessionReadsSessionJson("InProgress", 4242));
         a.delayMs = 50;
         return a;
     });
@@ -249,15 +247,15 @@ TEST(ReadReadyCheck, LogsEachChangeOfStateOrResponseOnce) {
     TovlinModel& m = inPhase(rig, phases::readyCheck, std::nullopt);
     tovlin::test::LogCapture logs;
     const auto readWith = [&](const QByteArray& json) {
-        rig.answer(readyCheckPath, json);
+        rig.answer(routes::readyCheck, json);
         return tovlin::test::runTask(m.readReadyCheck(rig.lcuClient()));
     };
     ASSERT_TRUE(readWith(tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json"))));
     EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::open);
-    ASSERT_TRUE(readWith(readyCheckJson("InProgress", "None", 7.5)));  // the timer alone: no line
-    ASSERT_TRUE(readWith(readyCheckJson("InProgress", "Accepted", 6.25)));
+    ASSERT_TRUE(readWith(sessionReadsReadyCheckJson("InProgress", "None", 7.5)));  // the timer alone: no line
+    ASSERT_TRUE(readWith(sessionReadsReadyCheckJson("InProgress", "Accepted", 6.25)));
     EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::accepted);
-    ASSERT_TRUE(readWith(readyCheckJson("InProgress", "Accepted", 5.0)));
+    ASSERT_TRUE(readWith(sessionReadsReadyCheckJson("InProgress", "Accepted", 5.0)));
     ASSERT_TRUE(readWith(R"({"declinerIds":[]})"));
     EXPECT_FALSE(m.readyCheck->has_value());
     EXPECT_EQ(test::ModelRig::modelLines(logs), (std::vector<std::string>{
@@ -269,7 +267,7 @@ TEST(ReadReadyCheck, LogsEachChangeOfStateOrResponseOnce) {
 
 TEST(ReadReadyCheck, AnUnreadableReadyCheckIsLoggedOncePerPhase) {
     test::ModelRig rig;
-    rig.answer(readyCheckPath, R"({"state":"InProgress","playerResponse":"None","timer":"soon"})");
+    rig.answer(routes::readyCheck, R"({"state":"InProgress","playerResponse":"None","timer":"soon"})");
     TovlinModel& m = inPhase(rig, phases::readyCheck, std::nullopt);
     m.readyCheck.set(ReadyCheckState::open);
     tovlin::test::LogCapture logs;
@@ -287,7 +285,7 @@ TEST(ReadReadyCheck, AnUnreadableReadyCheckIsLoggedOncePerPhase) {
 
 TEST(ReadReadyCheck, AMissingReadyCheckIsSilent) {
     test::ModelRig rig;
-    rig.answer(readyCheckPath, R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
+    rig.answer(routes::readyCheck, R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
     TovlinModel& m = inPhase(rig, phases::readyCheck, std::nullopt);
     m.readyCheck.set(ReadyCheckState::accepting);
     tovlin::test::LogCapture logs;

@@ -5,6 +5,7 @@
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,7 @@ namespace tovlin::model {
 namespace {
 
 using tovlin::test::runTask;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
+using tovlin::test::q;
 
 TEST(ModelStaticData, ALoadForALanguageNoLongerChosenIsDropped) {
     test::ModelRig rig;

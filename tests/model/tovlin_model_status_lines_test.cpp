@@ -3,6 +3,7 @@
 
 #include "foundation/formatters.h"
 #include "model/phase_groups.h"
+#include "support/champion_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +12,9 @@
 namespace tovlin::model::test {
 namespace {
 
-constexpr std::int64_t ahri = 103;
+using namespace tovlin::test::champions;
 
-void smallData(TovlinModel& m) {
+void statusLinesSmallData(TovlinModel& m) {
     auto data = std::make_shared<gamedata::GameData>();
     data->version = QStringLiteral("15.24.1");
     gamedata::GameData::Champion c;
@@ -22,7 +23,7 @@ void smallData(TovlinModel& m) {
     m.game.set(data);
 }
 
-league::Build ahriBuild() {
+league::Build statusLinesAhriBuild() {
     league::Build b;
     b.champion = QStringLiteral("AHRI");
     b.position = QStringLiteral("mid");
@@ -43,7 +44,7 @@ void pickedAhri(TovlinModel& m) {
     pick.championId = ahri;
     pick.position = QStringLiteral("mid");
     m.current().buildPick = pick;
-    m.current().build.set(ahriBuild());
+    m.current().build.set(statusLinesAhriBuild());
 }
 
 TEST(StatusLines, ByPhase) {
@@ -108,7 +109,7 @@ TEST(StatusLines, ByPhase) {
         SCOPED_TRACE(c.name);
         ModelRig rig(ModelRigOptions{.withStore = false, .withClient = false});
         TovlinModel& m = rig.model();
-        smallData(m);
+        statusLinesSmallData(m);
         c.setup(m, rig);
         EXPECT_EQ(m.statusLines(), c.lines);
     }
@@ -117,7 +118,7 @@ TEST(StatusLines, ByPhase) {
 TEST(StatusLines, RecentGamesAreNumberedInTheProfilesOrder) {
     ModelRig rig(ModelRigOptions{.withStore = false, .withClient = false});
     TovlinModel& m = rig.model();
-    smallData(m);
+    statusLinesSmallData(m);
     EXPECT_TRUE(m.recentGameRows().empty());  // no profile
 
     client::Profile profile;

@@ -15,21 +15,21 @@
 namespace tovlin::model::test {
 namespace {
 
-constexpr std::int64_t gameId = 7100000001;
-const QString account = QStringLiteral("puuid-1");
+constexpr std::int64_t storedGamesGameId = 7100000001;
+const QString storedGamesAccount = QStringLiteral("puuid-1");
 
-client::RecentGame row(std::int64_t id, std::int64_t championId = 86) {
+client::RecentGame storedGamesRow(std::int64_t id, std::int64_t championId = 86) {
     client::RecentGame g;
     g.gameId = id;
     g.championId = championId;
     return g;
 }
 
-client::Profile::Rank rank(const char* tier, const char* division, std::int64_t lp) {
+client::Profile::Rank storedGamesRank(const char* tier, const char* division, std::int64_t lp) {
     return {QString::fromLatin1(tier), QString::fromLatin1(division), lp, 10, 10};
 }
 
-coach::Analysis analysis(const char* verdict) {
+coach::Analysis storedGamesAnalysis(const char* verdict) {
     coach::Analysis a;
     a.review.verdict = QString::fromLatin1(verdict);
     return a;
@@ -42,7 +42,7 @@ struct StoredGames : testing::Test {
 
     TovlinModel& model() {
         TovlinModel& m = rig.model();
-        m.storedAccount.set(account);
+        m.storedAccount.set(storedGamesAccount);
         return m;
     }
     std::optional<records::MatchDetail> load(TovlinModel& m, const client::RecentGame& r) {
@@ -51,21 +51,21 @@ struct StoredGames : testing::Test {
 };
 
 TEST_F(StoredGames, DetailOfAStoredGameBringsBackItsStoredReviewButNeverReplacesAnEntry) {
-    ASSERT_TRUE(rig.store->saveDetails(gameId, game, timeline));
-    ASSERT_TRUE(rig.store->saveReview(gameId, analysis("earlier run")));
+    ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, game, timeline));
+    ASSERT_TRUE(rig.store->saveReview(storedGamesGameId, storedGamesAnalysis("earlier run")));
     TovlinModel& m = model();
 
-    const auto detail = load(m, row(gameId));
+    const auto detail = load(m, storedGamesRow(storedGamesGameId));
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->gold.empty());  // the timeline was read
-    ASSERT_TRUE(m.coaching->contains(gameId));
-    EXPECT_FALSE(m.coaching->at(gameId).working);
-    EXPECT_EQ(m.coaching->at(gameId).analysis->review.verdict, QStringLiteral("earlier run"));
+    ASSERT_TRUE(m.coaching->contains(storedGamesGameId));
+    EXPECT_FALSE(m.coaching->at(storedGamesGameId).working);
+    EXPECT_EQ(m.coaching->at(storedGamesGameId).analysis->review.verdict, QStringLiteral("earlier run"));
 
     // A running review keeps its entry.
-    m.coaching.set({{gameId, Coaching{true, std::nullopt, std::nullopt}}});
-    ASSERT_TRUE(load(m, row(gameId)));
-    EXPECT_TRUE(m.coaching->at(gameId).working);
+    m.coaching.set({{storedGamesGameId, Coaching{true, std::nullopt, std::nullopt}}});
+    ASSERT_TRUE(load(m, storedGamesRow(storedGamesGameId)));
+    EXPECT_TRUE(m.coaching->at(storedGamesGameId).working);
 }
 
 TEST_F(StoredGames, DamagedTextsAndMissingIds) {
@@ -85,36 +85,36 @@ TEST_F(StoredGames, DamagedTextsAndMissingIds) {
     std::int64_t id = 1;
     for (const Case& c : cases) {
         ASSERT_TRUE(rig.store->saveDetails(id, c.game, c.timeline)) << c.name;
-        const auto detail = load(m, row(id));
+        const auto detail = load(m, storedGamesRow(id));
         EXPECT_EQ(detail.has_value(), c.detail) << c.name;
         if (detail) {
             EXPECT_EQ(!detail->gold.empty(), c.gold) << c.name;
         }
         ++id;
     }
-    EXPECT_FALSE(load(m, row(999)));  // not stored, no client read here
-    client::RecentGame noId = row(0);
+    EXPECT_FALSE(load(m, storedGamesRow(999)));  // not stored, no client read here
+    client::RecentGame noId = storedGamesRow(0);
     noId.gameId.reset();
     EXPECT_FALSE(load(m, noId));
     EXPECT_EQ(m.historyRows(noId).lineup, std::nullopt);
 }
 
 TEST_F(StoredGames, LineupsAppearOnceDetailsAreStoredAndFoundOnesAreNotReadAgain) {
-    ASSERT_TRUE(rig.store->saveDetails(gameId, game, timeline));
+    ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, game, timeline));
     TovlinModel& m = model();
-    const auto first = m.historyRows(row(gameId));
+    const auto first = m.historyRows(storedGamesRow(storedGamesGameId));
     ASSERT_TRUE(first.lineup);
     EXPECT_EQ(first.lineup->ours.size(), 5U);
-    EXPECT_FALSE(m.historyRows(row(42)).lineup);  // no details yet: remembered as none
+    EXPECT_FALSE(m.historyRows(storedGamesRow(42)).lineup);  // no details yet: remembered as none
 
     // Details of game 42 arrive; the found line-up of the first game stays remembered even
     // though its stored text is gone now.
     ASSERT_TRUE(rig.store->saveDetails(42, game, timeline));
-    ASSERT_TRUE(rig.store->saveDetails(gameId, "{}", QByteArray()));
-    EXPECT_FALSE(m.historyRows(row(42)).lineup);  // same generation: still the miss
+    ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, "{}", QByteArray()));
+    EXPECT_FALSE(m.historyRows(storedGamesRow(42)).lineup);  // same generation: still the miss
     m.detailsKept.set(m.detailsKept.get() + 1);
-    EXPECT_TRUE(m.historyRows(row(42)).lineup);
-    EXPECT_EQ(m.historyRows(row(gameId)).lineup, first.lineup);
+    EXPECT_TRUE(m.historyRows(storedGamesRow(42)).lineup);
+    EXPECT_EQ(m.historyRows(storedGamesRow(storedGamesGameId)).lineup, first.lineup);
 }
 
 TEST_F(StoredGames, AGameWithFewerThanTenLinesHasNoLineup) {
@@ -123,54 +123,54 @@ TEST_F(StoredGames, AGameWithFewerThanTenLinesHasNoLineup) {
     QJsonArray participants = o[QStringLiteral("participants")].toArray();
     participants.removeLast();
     o[QStringLiteral("participants")] = participants;
-    ASSERT_TRUE(rig.store->saveDetails(gameId, QJsonDocument(o).toJson(), QByteArray()));
-    EXPECT_FALSE(model().historyRows(row(gameId)).lineup);
+    ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, QJsonDocument(o).toJson(), QByteArray()));
+    EXPECT_FALSE(model().historyRows(storedGamesRow(storedGamesGameId)).lineup);
 }
 
 TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
-    ASSERT_TRUE(rig.store->saveLP({1, 420, rank("GOLD", "II", 40), rank("GOLD", "II", 58)}, account));
-    ASSERT_TRUE(rig.store->saveLP({2, 420, std::nullopt, rank("GOLD", "II", 20)}, account));
-    ASSERT_TRUE(rig.store->saveLP({3, 420, rank("GOLD", "I", 90), rank("PLATINUM", "IV", 0)}, QStringLiteral("other")));
+    ASSERT_TRUE(rig.store->saveLP({1, 420, storedGamesRank("GOLD", "II", 40), storedGamesRank("GOLD", "II", 58)}, storedGamesAccount));
+    ASSERT_TRUE(rig.store->saveLP({2, 420, std::nullopt, storedGamesRank("GOLD", "II", 20)}, storedGamesAccount));
+    ASSERT_TRUE(rig.store->saveLP({3, 420, storedGamesRank("GOLD", "I", 90), storedGamesRank("PLATINUM", "IV", 0)}, QStringLiteral("other")));
     TovlinModel& m = model();
-    EXPECT_EQ(m.historyRows(row(1)).lpChange, 18);
-    EXPECT_EQ(m.historyRows(row(2)).lpChange, std::nullopt);  // no rank before
+    EXPECT_EQ(m.historyRows(storedGamesRow(1)).lpChange, 18);
+    EXPECT_EQ(m.historyRows(storedGamesRow(2)).lpChange, std::nullopt);  // no rank before
     EXPECT_EQ(m.storedLPPoints().size(), 2U);
 
-    ASSERT_TRUE(rig.store->saveLP({4, 420, rank("GOLD", "II", 58), rank("GOLD", "II", 40)}, account));
-    EXPECT_EQ(m.historyRows(row(4)).lpChange, std::nullopt);  // not yet announced
+    ASSERT_TRUE(rig.store->saveLP({4, 420, storedGamesRank("GOLD", "II", 58), storedGamesRank("GOLD", "II", 40)}, storedGamesAccount));
+    EXPECT_EQ(m.historyRows(storedGamesRow(4)).lpChange, std::nullopt);  // not yet announced
     m.lpKept.set(m.lpKept.get() + 1);
-    EXPECT_EQ(m.historyRows(row(4)).lpChange, -18);
+    EXPECT_EQ(m.historyRows(storedGamesRow(4)).lpChange, -18);
 
     m.storedAccount.set(QStringLiteral("other"));
-    EXPECT_EQ(m.historyRows(row(1)).lpChange, std::nullopt);
-    EXPECT_EQ(m.historyRows(row(3)).lpChange, 10);
+    EXPECT_EQ(m.historyRows(storedGamesRow(1)).lpChange, std::nullopt);
+    EXPECT_EQ(m.historyRows(storedGamesRow(3)).lpChange, 10);
 }
 
 TEST(StoredGamesHeadless, NothingWithoutAStore) {
     ModelRig rig({.withStore = false});
     TovlinModel& m = rig.model();
-    m.storedAccount.set(account);
+    m.storedAccount.set(storedGamesAccount);
     EXPECT_TRUE(m.storedLPPoints().empty());
-    EXPECT_FALSE(m.historyRows(row(gameId)).lineup);
-    EXPECT_FALSE(tovlin::test::runTask(m.loadGameDetail(row(gameId))).value_or(std::nullopt));
+    EXPECT_FALSE(m.historyRows(storedGamesRow(storedGamesGameId)).lineup);
+    EXPECT_FALSE(tovlin::test::runTask(m.loadGameDetail(storedGamesRow(storedGamesGameId))).value_or(std::nullopt));
 }
 
 TEST_F(StoredGames, ADetailNotStoredYetIsReadFromTheClientAndKept) {
     TovlinModel& m = model();
     m.lcu = rig.lcuClient();
-    const QByteArray path = "/lol-match-history/v1/games/" + QByteArray::number(gameId);
+    const QByteArray path = "/lol-match-history/v1/games/" + QByteArray::number(storedGamesGameId);
     rig.answer(path, game);
-    rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(gameId), timeline);
-    const auto detail = load(m, row(gameId));
+    rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(storedGamesGameId), timeline);
+    const auto detail = load(m, storedGamesRow(storedGamesGameId));
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->gold.empty());
-    EXPECT_TRUE(rig.store->detailTexts(gameId));
+    EXPECT_TRUE(rig.store->detailTexts(storedGamesGameId));
     EXPECT_EQ(m.detailsKept.get(), 1);
-    ASSERT_TRUE(load(m, row(gameId)));
+    ASSERT_TRUE(load(m, storedGamesRow(storedGamesGameId)));
     EXPECT_EQ(rig.requestsTo(path), 1);  // stored now: the client is not asked again
 
     rig.answer("/lol-match-history/v1/games/42", "{}", 500);
-    EXPECT_FALSE(load(m, row(42)));
+    EXPECT_FALSE(load(m, storedGamesRow(42)));
 }
 
 TEST(ModelGameEnd, LPLineByQueue) {
@@ -189,10 +189,10 @@ TEST(ModelGameEnd, LPLineByQueue) {
         TovlinModel& m = rig.model();
         EXPECT_FALSE(m.gameEndLPText());
         client::Profile p;
-        p.rank = rank("GOLD", "II", 58);
-        p.flex = rank("GOLD", "II", 22);
+        p.rank = storedGamesRank("GOLD", "II", 58);
+        p.flex = storedGamesRank("GOLD", "II", 22);
         m.profile.set(p);
-        m.gameEnd.set(GameEnd{1, c.queueId, rank("GOLD", "II", 40)});
+        m.gameEnd.set(GameEnd{1, c.queueId, storedGamesRank("GOLD", "II", 40)});
         EXPECT_EQ(m.gameEndLPText(), c.text) << c.queueId.value_or(-1);
     }
 }

@@ -15,7 +15,7 @@ league::PositionStats stats(std::int64_t games) {
     return s;
 }
 
-StripSlot slot(std::int64_t champion, bool mine) {
+StripSlot stripSlot(std::int64_t champion, bool mine) {
     StripSlot s;
     s.champion = champion;
     s.mine = mine;
@@ -34,26 +34,26 @@ TEST(TeamStrip, AramStatisticsUnderASlot) {
     struct Case {
         const char* what;
         std::optional<QString> mode;
-        StripSlot slot;
+        StripSlot stripSlot;
         std::optional<std::int64_t> games;
     };
     const QString aram = QStringLiteral("aram");
     const std::vector<Case> cases{
-        {"a bench champion", aram, slot(12, false), 900},
-        {"not loaded", aram, slot(64, false), std::nullopt},
-        {"the own slot: the build's figures", aram, slot(103, true), 4000},
-        {"no champion", aram, slot(0, false), std::nullopt},
-        {"another queue, loaded statistics", QStringLiteral("ranked"), slot(12, false), std::nullopt},
-        {"mode not known", std::nullopt, slot(103, true), std::nullopt},
+        {"a bench champion", aram, stripSlot(12, false), 900},
+        {"not loaded", aram, stripSlot(64, false), std::nullopt},
+        {"the own slot: the build's figures", aram, stripSlot(103, true), 4000},
+        {"no champion", aram, stripSlot(0, false), std::nullopt},
+        {"another queue, loaded statistics", QStringLiteral("ranked"), stripSlot(12, false), std::nullopt},
+        {"mode not known", std::nullopt, stripSlot(103, true), std::nullopt},
     };
     for (const Case& c : cases) {
         m.queueMode.set(c.mode);
-        const auto shown = model.aramSlotStats(c.slot);
+        const auto shown = model.aramSlotStats(c.stripSlot);
         EXPECT_EQ(shown ? std::optional(shown->games) : std::nullopt, c.games) << c.what;
     }
     m.queueMode.set(aram);
     m.build.set(std::nullopt);
-    EXPECT_EQ(model.aramSlotStats(slot(103, true)), std::nullopt) << "the own slot without a build";
+    EXPECT_EQ(model.aramSlotStats(stripSlot(103, true)), std::nullopt) << "the own slot without a build";
 }
 
 TEST(TeamStrip, GameJoinedWithoutChampionSelect) {
@@ -96,8 +96,7 @@ TEST(TeamStrip, NextSkillPoint) {
         << "every point spent at the last level";
 }
 
-
-records::LiveClient::Player livePlayer(const char* team, const char* raw, std::vector<std::int64_t> items = {}) {
+records::LiveClient::Player stripLivePlayer(const char* team, const char* raw, std::vector<std::int64_t> items = {}) {
     records::LiveClient::Player p;
     p.team = QString::fromLatin1(team);
     p.rawChampionName = QStringLiteral("game_character_displayname_") + QString::fromLatin1(raw);
@@ -123,15 +122,15 @@ TEST(TeamStrip, EnemyMakeUpFromTheDraftElseFromTheGame) {
     model.game.set(data);
 
     EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no draft and no game";
-    const auto me = livePlayer("ORDER", "Ahri");
+    const auto me = stripLivePlayer("ORDER", "Ahri");
     model.me.set(me);
-    model.players.set({me, livePlayer("CHAOS", "Malphite"), livePlayer("CHAOS", "Nobody"), livePlayer("CHAOS", "Zed")});
+    model.players.set({me, stripLivePlayer("CHAOS", "Malphite"), stripLivePlayer("CHAOS", "Nobody"), stripLivePlayer("CHAOS", "Zed")});
     const auto live = model.enemyTeamProfile();
     ASSERT_TRUE(live);
     EXPECT_EQ(live->count, 2) << "the unknown champion is left out";
     EXPECT_EQ(live->frontline, std::vector<QString>{QStringLiteral("Malphite")});
 
-    model.players.set({me, livePlayer("CHAOS", "Nobody")});
+    model.players.set({me, stripLivePlayer("CHAOS", "Nobody")});
     EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no enemy champion found";
 
     Match::TeamProfile drafted;
@@ -154,7 +153,7 @@ TEST(TeamStrip, PartsOfTheNextCoreItem) {
     m.build.set(build);
     m.unsupported.set(false);
     model.gold.set(300.0);
-    const auto me = livePlayer("ORDER", "Ahri", {3020, 1052});
+    const auto me = stripLivePlayer("ORDER", "Ahri", {3020, 1052});
     model.me.set(me);
     model.players.set({me});
     using Parts = std::vector<std::pair<int, std::int64_t>>;

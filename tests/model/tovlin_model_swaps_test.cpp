@@ -1,12 +1,12 @@
 #include "model_rig.h"
 
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/draft_session.h"
 #include "support/fake_client_state.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -14,27 +14,20 @@ namespace tovlin::model {
 namespace {
 
 using Json = json::Json;
-using Kind = client::Swap::Kind;
+using tovlin::test::capturedDraftSession;
+using SwapsKind = client::Swap::Kind;
 using Verb = client::Swap::Verb;
 using tovlin::test::HttpAnswer;
 using tovlin::test::HttpRequestSeen;
+namespace routes = tovlin::test::routes;
 
-const QByteArray sessionPath = "/lol-champ-select/v1/session";
-
-// A real draft session with position and pick-order offers.
-Json capturedSession() {
-    QFile file(tovlin::test::sharedDataPath(
-        QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-    return Json::parse(file.readAll().toStdString())["data"];
-}
-
+// The captured draft session carries position and pick-order offers.
 void setOffer(Json& session, const char* list, std::int64_t id, const char* offerState) {
     for (Json& offer : session[list])
         if (offer["id"] == id) offer["state"] = offerState;
 }
 
-client::Swap swapOf(Kind kind, std::int64_t id, const char* offerState) {
+client::Swap swapOf(SwapsKind kind, std::int64_t id, const char* offerState) {
     return client::Swap{kind, id, 0, QString::fromLatin1(offerState)};
 }
 
@@ -87,11 +80,11 @@ TEST_F(Swaps, AnAnswerNeedsTheOfferInItsExpectedStateOnTheFreshSession) {
     };
     for (const Case& c : cases) {
         tovlin::test::LogCapture logs;
-        Json session = capturedSession();
+        Json session = capturedDraftSession();
         setOffer(session, "positionSwaps", 4, c.fresh);
         state.setSession(session);
         rig.client->clearRequests();
-        act(swapOf(Kind::position, 4, "RECEIVED"), c.verb);
+        act(swapOf(SwapsKind::position, 4, "RECEIVED"), c.verb);
         EXPECT_EQ(posts(), c.post ? std::vector<QByteArray>{*c.post} : std::vector<QByteArray>{}) << c.what;
         EXPECT_EQ(swapLines(logs), std::vector<std::string>{c.line}) << c.what;
         EXPECT_FALSE(match().swapping.get()) << c.what;
@@ -100,33 +93,33 @@ TEST_F(Swaps, AnAnswerNeedsTheOfferInItsExpectedStateOnTheFreshSession) {
 }
 
 TEST_F(Swaps, APickOrderOfferDroppedAfterAPickIsRefused) {
-    Json session = capturedSession();
+    Json session = capturedDraftSession();
     for (Json& group : session["actions"])
         for (Json& a : group)
             if (a["actorCellId"] == 3 && a["type"] == "pick") a["completed"] = true;
     state.setSession(session);
-    act(swapOf(Kind::pickOrder, 5, "AVAILABLE"), Verb::request);
+    act(swapOf(SwapsKind::pickOrder, 5, "AVAILABLE"), Verb::request);
     EXPECT_TRUE(posts().empty());
 }
 
 TEST_F(Swaps, FailuresAreKeptUntilTheNextAttempt) {
     tovlin::test::LogCapture logs;
-    rig.client->route("GET", sessionPath, HttpAnswer::json(R"({"message":"down"})", 503));
-    act(swapOf(Kind::position, 4, "AVAILABLE"), Verb::request);
+    rig.client->route("GET", routes::champSelectSession, HttpAnswer::json(R"({"message":"down"})", 503));
+    act(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     EXPECT_TRUE(match().swapFailed.get());
     EXPECT_FALSE(match().swapping.get());
 
-    state.setSession(capturedSession());
-    rig.client->route("GET", sessionPath, [this](const HttpRequestSeen&) {
+    state.setSession(capturedDraftSession());
+    rig.client->route("GET", routes::champSelectSession, [this](const HttpRequestSeen&) {
         return HttpAnswer::json(QByteArray::fromStdString(state.session().dump()));
     });
     rig.client->route("POST", "/lol-champ-select/v1/session/position-swaps/4/request",
                       HttpAnswer::json(R"({"message":"no"})", 500));
-    act(swapOf(Kind::position, 4, "AVAILABLE"), Verb::request);
+    act(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     EXPECT_TRUE(match().swapFailed.get());
 
     rig.client->route("POST", "/lol-champ-select/v1/session/position-swaps/4/request", HttpAnswer::noContent());
-    act(swapOf(Kind::position, 4, "AVAILABLE"), Verb::request);
+    act(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     EXPECT_FALSE(match().swapFailed.get()) << "a new attempt clears it";
 
     const auto lines = swapLines(logs);
@@ -137,22 +130,22 @@ TEST_F(Swaps, FailuresAreKeptUntilTheNextAttempt) {
 }
 
 TEST_F(Swaps, ASecondClickWhileOneIsInFlightIsDroppedAndOtherPhasesDoNothing) {
-    state.setSession(capturedSession());
-    rig.client->route("GET", sessionPath, [this](const HttpRequestSeen&) {
+    state.setSession(capturedDraftSession());
+    rig.client->route("GET", routes::champSelectSession, [this](const HttpRequestSeen&) {
         HttpAnswer a = HttpAnswer::json(QByteArray::fromStdString(state.session().dump()));
         a.delayMs = 200;
         return a;
     });
-    QCoro::Task<> first = model->actOnSwap(swapOf(Kind::position, 4, "AVAILABLE"), Verb::request);
+    QCoro::Task<> first = model->actOnSwap(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     ASSERT_TRUE(match().swapping.get());
-    act(swapOf(Kind::pickOrder, 5, "AVAILABLE"), Verb::request);
+    act(swapOf(SwapsKind::pickOrder, 5, "AVAILABLE"), Verb::request);
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
-    EXPECT_EQ(rig.client->requestsTo(sessionPath).size(), 1u);
+    EXPECT_EQ(rig.client->requestsTo(routes::champSelectSession).size(), 1u);
     EXPECT_EQ(posts(), (std::vector<QByteArray>{"/lol-champ-select/v1/session/position-swaps/4/request"}));
 
     rig.client->clearRequests();
     model->phase.set(QStringLiteral("InProgress"));
-    act(swapOf(Kind::position, 4, "AVAILABLE"), Verb::request);
+    act(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     EXPECT_TRUE(rig.client->requests().empty());
 }
 

@@ -11,7 +11,7 @@ namespace tovlin::model {
 namespace {
 
 using json::Json;
-using Kind = ApplyState::Kind;
+using SwiftplayKind = ApplyState::Kind;
 
 const QByteArray slotsPath = "/lol-lobby/v1/lobby/members/localMember/player-slots";
 
@@ -74,7 +74,7 @@ TEST(SwiftplayApply, WritesBothPagesThenTheSlots) {
     w.apply();
     EXPECT_EQ(w.writes(), (std::vector<std::string>{"PUT /lol-perks/v1/pages/50", "PUT /lol-perks/v1/pages/51",
                                                   "PUT " + slotsPath.toStdString()}));
-    EXPECT_EQ(w.match().slotApply.get(), ApplyState::of(Kind::applied));
+    EXPECT_EQ(w.match().slotApply.get(), ApplyState::of(SwiftplayKind::applied));
     EXPECT_FALSE(w.match().applyRunning);
     EXPECT_EQ((*w.state.page(50))["selectedPerkIds"][0], 8112);
     EXPECT_EQ(w.state.playerSlots[0]["spell1"], 4);
@@ -102,7 +102,7 @@ TEST(SwiftplayApply, SlotsWrittenFromTheSecondRead) {
     EXPECT_EQ(written[0]["skinId"], 103004);
     EXPECT_EQ(written[0]["extraKey"], "kept");
     EXPECT_EQ(written[0]["spell1"], 4);
-    EXPECT_EQ(w.match().slotApply.get(), ApplyState::of(Kind::applied));
+    EXPECT_EQ(w.match().slotApply.get(), ApplyState::of(SwiftplayKind::applied));
 }
 
 TEST(SwiftplayApply, Outcomes) {
@@ -122,7 +122,7 @@ TEST(SwiftplayApply, Outcomes) {
         {"spells only: no page touched",
          [](Lobby& t) { t.rig.settings->setSwiftRunes(false); },
          {slots},
-         ApplyState::of(Kind::applied)},
+         ApplyState::of(SwiftplayKind::applied)},
         {"no temporary page for one champion",
          [](Lobby& t) {
              t.state.setPages(Json::parse(R"([{"id":50,"isTemporary":true,"isEditable":true,"quickPlayChampionIds":[103]}])"));

@@ -15,7 +15,7 @@
 namespace tovlin::model::test {
 namespace {
 
-const QString account = QStringLiteral("puuid-1");
+const QString unsavedAccount = QStringLiteral("puuid-1");
 
 // Makes every write into `table` fail, as a full disk would (or lets it take again).
 void refuseWrites(const records::MatchStore& store, const char* table, bool refuse) {
@@ -28,7 +28,7 @@ void refuseWrites(const records::MatchStore& store, const char* table, bool refu
 
 QCoro::Task<coach::Analysis> answered(coach::Analysis a) { co_return a; }
 
-coach::Analysis analysis() {
+coach::Analysis unsavedAnalysis() {
     coach::Analysis a;
     a.review.verdict = QStringLiteral("A steady game.");
     return a;
@@ -40,15 +40,15 @@ TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
     m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;  // the database layer logs the refusal
     refuseWrites(*rig.store, "reviews", true);
-    auto review = m.startGameReview(7, coach::Facts{}, [] { return answered(analysis()); });
+    auto review = m.startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    EXPECT_EQ(m.coaching->at(7).analysis, analysis());  // still shown
+    EXPECT_EQ(m.coaching->at(7).analysis, unsavedAnalysis());  // still shown
     EXPECT_FALSE(rig.store->review<coach::Analysis>(7));
     EXPECT_EQ(m.unsaved->reviews, std::set<std::int64_t>{7});
 
     refuseWrites(*rig.store, "reviews", false);
-    review = m.startGameReview(7, coach::Facts{}, [] { return answered(analysis()); });
+    review = m.startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_TRUE(rig.store->review<coach::Analysis>(7));
@@ -60,14 +60,14 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     TovlinModel& m = rig.model();
     m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;
-    m.storedAccount.set(account);
+    m.storedAccount.set(unsavedAccount);
     client::Profile profile;
-    profile.puuid = account;
+    profile.puuid = unsavedAccount;
     m.profile.set(profile);
 
     coach::Overview overview;
     overview.made = Date::fromUnix(1'750'000'000);
-    overview.account = account;
+    overview.account = unsavedAccount;
     overview.position = QStringLiteral("jungle");
     overview.goal = coach::Goal{records::Rating::Area::laning, 61};
     m.coachOverviews.set({overview});
@@ -75,7 +75,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     m.startGoalChallenge();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_TRUE(m.coachOverviews->front().challenge);  // shown with its challenge
-    EXPECT_TRUE(rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle")).empty());
+    EXPECT_TRUE(rig.store->overviews<coach::Overview>(unsavedAccount, QStringLiteral("jungle")).empty());
     EXPECT_EQ(m.unsaved->overviews, (std::set<std::pair<QString, Date>>{{QStringLiteral("jungle"), overview.made}}));
 
     refuseWrites(*rig.store, "lp", true);
@@ -88,7 +88,6 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     ASSERT_TRUE(m.eraseAll());
     EXPECT_TRUE(m.unsaved->empty());
 }
-
 
 TEST(UnsavedWrites, ADownloadedDetailTheStoreRefusedIsNotCountedAsKept) {
     ModelRig rig;

@@ -1,11 +1,12 @@
 #include "opgg/compact_text.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
 namespace tovlin::opgg::compact {
 namespace {
 
-QString q(const char* s) { return QString::fromUtf8(s); }
+using tovlin::test::q;
 
 TEST(CompactText, HeadersAndTheLastBodyLine) {
     const Reply r = read(q("class Summoner: game_name , tagline,,level\r\nclass Odd : x\nclass NoColon\n\nS(\"a\",\"b\",3)\nS(\"c\",\"d\",4)"));

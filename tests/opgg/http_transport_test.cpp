@@ -13,7 +13,7 @@ namespace tovlin::opgg {
 namespace {
 
 using namespace std::chrono_literals;
-using test::HttpAnswer;
+using tovlin::test::HttpAnswer;
 
 // A tool call on an opened session, as the MCP session sends it.
 http::Request toolCall(const QUrl& url) {
@@ -40,8 +40,8 @@ TEST(OPGGTransport, LimitsAreOPGGsAtMost) {
     tight.timeout = 100ms;
     tight.deadline = 200ms;
     tight.maxBytes = 1000;
-    ASSERT_TRUE(test::runTask(networkTransport(recording)(generous)));
-    ASSERT_TRUE(test::runTask(networkTransport(recording)(tight)));
+    ASSERT_TRUE(tovlin::test::runTask(networkTransport(recording)(generous)));
+    ASSERT_TRUE(tovlin::test::runTask(networkTransport(recording)(tight)));
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].timeout, 30s);
     EXPECT_EQ(seen[0].deadline, 30s);
@@ -53,11 +53,11 @@ TEST(OPGGTransport, LimitsAreOPGGsAtMost) {
 }
 
 TEST(OPGGTransport, ARedirectIsTheAnswerAndTheSessionStaysHome) {
-    test::HttpServer elsewhere([](const test::HttpRequestSeen&) { return HttpAnswer::json("{}"); });
-    test::FakeMcpServer server;
+    tovlin::test::HttpServer elsewhere([](const tovlin::test::HttpRequestSeen&) { return HttpAnswer::json("{}"); });
+    tovlin::test::FakeMcpServer server;
     const QByteArray away = elsewhere.url(QStringLiteral("/mcp")).toEncoded();
     server.onTool([away](const json::Json&) { return HttpAnswer::redirect(away, 307); });
-    const auto reply = test::runTask(networkTransport()(toolCall(server.url())));
+    const auto reply = tovlin::test::runTask(networkTransport()(toolCall(server.url())));
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 307);  // not 2xx: the session's HTTP error
     ASSERT_EQ(server.toolCalls().size(), 1u);
@@ -66,22 +66,22 @@ TEST(OPGGTransport, ARedirectIsTheAnswerAndTheSessionStaysHome) {
 }
 
 TEST(OPGGTransport, ATrickleEndsAtTheDeadlineAndAHugeReplyAtTheCap) {
-    test::FakeMcpServer server;
+    tovlin::test::FakeMcpServer server;
     server.onTool([](const json::Json& m) {
-        const HttpAnswer whole = test::FakeMcpServer::toolText(m["id"].get<std::int64_t>(), std::string(2000, 'a'));
+        const HttpAnswer whole = tovlin::test::FakeMcpServer::toolText(m["id"].get<std::int64_t>(), std::string(2000, 'a'));
         return HttpAnswer::drip(whole.body, 20ms);
     });
     http::Request slow = toolCall(server.url());
     slow.deadline = 300ms;
-    auto failure = test::thrownBy<http::TransportError>(networkTransport()(slow));
+    auto failure = tovlin::test::thrownBy<http::TransportError>(networkTransport()(slow));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), http::TransportError::Kind::deadline);
 
     server.onTool([](const json::Json&) { return HttpAnswer::huge(1LL << 30); });
-    failure = test::thrownBy<http::TransportError>(networkTransport()(toolCall(server.url())));
+    failure = tovlin::test::thrownBy<http::TransportError>(networkTransport()(toolCall(server.url())));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->kind(), http::TransportError::Kind::tooLarge);
-    EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + test::bytesInFlightAfterAbort());
+    EXPECT_LT(server.bodyBytesSent(), maxReplyBytes + tovlin::test::bytesInFlightAfterAbort());
 }
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace tovlin::opgg {
 namespace {
 
-using test::FakeMcpServer;
-using test::HttpAnswer;
+using tovlin::test::FakeMcpServer;
+using tovlin::test::HttpAnswer;
 
 std::int64_t idOf(const json::Json& m) { return m["id"].get<std::int64_t>(); }
 
@@ -86,7 +86,7 @@ TEST(McpSession, IdsAndOneSharedOpening) {
         const auto rb = co_await std::move(b);
         co_return (ra ? 1 : 0) + (rb ? 1 : 0);
     };
-    EXPECT_EQ(test::runTask(both(session)), 2);
+    EXPECT_EQ(tovlin::test::runTask(both(session)), 2);
     EXPECT_EQ(server.initializeCount(), 1);
     const auto calls = server.calls();
     ASSERT_EQ(calls.size(), 4u);  // initialize, initialized, two tool calls
@@ -110,13 +110,13 @@ TEST(McpSession, AnotherProtocolVersionIsEchoed) {
                                             0,
                                             false}});
     McpSession session(server.url());
-    EXPECT_TRUE(test::runTask(call(session, "lol_a")).value());
+    EXPECT_TRUE(tovlin::test::runTask(call(session, "lol_a")).value());
     EXPECT_EQ(server.toolCalls().at(0).protocolVersion, "2025-03-26");
     EXPECT_EQ(server.toolCalls().at(0).sessionId, "abc");
 }
 
 TEST(McpSession, A400IsResentOnceWithTheSameIdOnANewSession) {
-    test::LogCapture capture;
+    tovlin::test::LogCapture capture;
     FakeMcpServer server;
     int seen = 0;
     server.onTool([&seen](const json::Json& m) {
@@ -124,7 +124,7 @@ TEST(McpSession, A400IsResentOnceWithTheSameIdOnANewSession) {
         return FakeMcpServer::toolTextStream(idOf(m), "fine");
     });
     McpSession session(server.url());
-    EXPECT_EQ(test::runTask(call(session, "lol_x")).value(), QStringLiteral("fine"));
+    EXPECT_EQ(tovlin::test::runTask(call(session, "lol_x")).value(), QStringLiteral("fine"));
     const auto tools = server.toolCalls();
     ASSERT_EQ(tools.size(), 2u);
     EXPECT_EQ(idOf(tools[0].message), idOf(tools[1].message));
@@ -134,12 +134,12 @@ TEST(McpSession, A400IsResentOnceWithTheSameIdOnANewSession) {
 }
 
 TEST(McpSession, TwoFailuresInARowFailWithTheStatus) {
-    test::LogCapture capture;
+    tovlin::test::LogCapture capture;
     FakeMcpServer server;
     server.onTool([](const json::Json&) { return HttpAnswer{400, {}, "no", 0, false}; });
     McpSession session(server.url());
     OPGGError error = OPGGError::noText();
-    EXPECT_FALSE(test::runTask(call(session, "lol_x", &error)).value());
+    EXPECT_FALSE(tovlin::test::runTask(call(session, "lol_x", &error)).value());
     EXPECT_EQ(error, OPGGError::http(400));
     EXPECT_EQ(server.toolCalls().size(), 2u);
     EXPECT_EQ(server.initializeCount(), 2);
@@ -155,7 +155,7 @@ TEST(McpSession, TwoFailuresInARowFailWithTheStatus) {
         }
         co_return true;
     };
-    EXPECT_EQ(test::runTask(quietCall(session)), false);
+    EXPECT_EQ(tovlin::test::runTask(quietCall(session)), false);
     EXPECT_EQ(capture.messages(), (std::vector<std::string>{"OP.GG lol_get_summoner_profile: no answer"}));
 }
 
@@ -174,16 +174,16 @@ TEST(McpSession, OpeningFailuresAndUnsafeSessionIds) {
         server.setInitializeAnswers({c.initialize});
         McpSession session(server.url());
         OPGGError error = OPGGError::noText();
-        EXPECT_FALSE(test::runTask(call(session, "lol_a", &error)).value());
+        EXPECT_FALSE(tovlin::test::runTask(call(session, "lol_a", &error)).value());
         EXPECT_EQ(error, c.expected) << error.description().toStdString();
         // The next call opens again.
-        EXPECT_FALSE(test::runTask(call(session, "lol_a")).value());
+        EXPECT_FALSE(tovlin::test::runTask(call(session, "lol_a")).value());
         EXPECT_EQ(server.initializeCount(), 2);
     }
 }
 
 TEST(McpSession, AnEndpointThatDoesNotAnswerIsATransportFailure) {
-    test::HttpServer silent([](const test::HttpRequestSeen&) { return HttpAnswer{200, {}, {}, 0, true}; });
+    tovlin::test::HttpServer silent([](const tovlin::test::HttpRequestSeen&) { return HttpAnswer{200, {}, {}, 0, true}; });
     http::Request seenTimeout;
     McpSession session(silent.url(QStringLiteral("/mcp")), [&](http::Request r) {
         seenTimeout = r;
@@ -198,7 +198,7 @@ TEST(McpSession, AnEndpointThatDoesNotAnswerIsATransportFailure) {
         }
         co_return false;
     };
-    EXPECT_EQ(test::runTask(attempt(session)), true);
+    EXPECT_EQ(tovlin::test::runTask(attempt(session)), true);
     EXPECT_EQ(seenTimeout.timeout, std::chrono::milliseconds(30000));
 }
 

@@ -8,10 +8,10 @@
 namespace tovlin::opgg {
 namespace {
 
-QString fixture(const char* name) { return QString::fromStdString(test::fixtureText(name)); }
+QString playerProfileFixture(const char* name) { return QString::fromStdString(test::fixtureText(name)); }
 
 TEST(PlayerProfile, ReadsTheSummonerRecord) {
-    const auto p = OPGGProfile::parseSummonerProfile(fixture("profile.txt"));
+    const auto p = OPGGProfile::parseSummonerProfile(playerProfileFixture("profile.txt"));
     ASSERT_TRUE(p);
     ASSERT_TRUE(p->rank);
     EXPECT_EQ(p->rank->tier, QStringLiteral("GOLD"));  // the first solo entry, not the flex one
@@ -38,7 +38,7 @@ TEST(PlayerProfile, ReadsTheSummonerRecord) {
 }
 
 TEST(PlayerProfile, EdgeValues) {
-    QString text = fixture("profile.txt");
+    QString text = playerProfileFixture("profile.txt");
     text.replace(QStringLiteral("TierInfo(\"GOLD\",2,61),12,8,true"), QStringLiteral("TierInfo(\"GOLD\",5,61),12,8,\"true\""));
     text.replace(QStringLiteral("Player(\"Faker\""), QStringLiteral("Player(\"\""));
     const auto p = OPGGProfile::parseSummonerProfile(text);
@@ -47,7 +47,7 @@ TEST(PlayerProfile, EdgeValues) {
     EXPECT_EQ(p->rank->hotStreak, false);
     EXPECT_FALSE(p->pro || p->proTeam);
 
-    QString noTier = fixture("profile.txt");
+    QString noTier = playerProfileFixture("profile.txt");
     noTier.replace(QStringLiteral("LeagueStat(\"SOLORANKED\",TierInfo(\"GOLD\",2,61),12,8,true)"),
                    QStringLiteral("LeagueStat(\"SOLORANKED\",null,12,8,true)"));
     EXPECT_FALSE(OPGGProfile::parseSummonerProfile(noTier)->rank);
@@ -55,16 +55,16 @@ TEST(PlayerProfile, EdgeValues) {
 
 TEST(PlayerProfile, MatchesTierAndSides) {
     // Scores: SILVER 3 -> 9, SILVER 2 -> 10, (flex), SILVER 2 -> 10, WOOD skipped, SILVER 1 -> 11, GOLD 4 -> 12, GOLD 0 -> 15
-    const auto tier = OPGGProfile::parseMatchesTier(fixture("match_tiers.txt"));
+    const auto tier = OPGGProfile::parseMatchesTier(playerProfileFixture("match_tiers.txt"));
     ASSERT_TRUE(tier);
     EXPECT_EQ(tier->tier, QStringLiteral("SILVER"));  // mean 67 / 6 = 11.2 -> 11
     EXPECT_EQ(tier->rank, QStringLiteral("I"));
-    QString four = fixture("match_tiers.txt");
+    QString four = playerProfileFixture("match_tiers.txt");
     four.replace(QStringLiteral("A(\"GOLD\",0)"), QStringLiteral("A(\"WOOD\",0)"));
     four.replace(QStringLiteral("A(\"GOLD\",4)"), QStringLiteral("A(\"WOOD\",4)"));
     EXPECT_FALSE(OPGGProfile::parseMatchesTier(four));
 
-    const auto sides = OPGGProfile::gameHistory(fixture("match_tiers.txt"));
+    const auto sides = OPGGProfile::gameHistory(playerProfileFixture("match_tiers.txt"));
     const std::map<QString, QString> expected = {{QStringLiteral("g1"), QStringLiteral("BLUE")},
                                                  {QStringLiteral("2"), QStringLiteral("RED")},
                                                  {QStringLiteral("g\"8"), QStringLiteral("RED")}};

@@ -9,7 +9,7 @@ namespace {
 
 using test::Rig;
 
-std::string analysis(const std::string& first, int games) {
+std::string savedBuildAnalysis(const std::string& first, int games) {
     std::string text = "Data(";
     if (!first.empty()) text += "Position(\"" + first + "\",Stats(10,0.5,0.1,0.9,0.01,2.0,TierData(1,1,0,0))),";
     return text + R"(Runes(1,8000,"P",[8010,9111,9104,8299],[],8400,"R",[8444,8242],[],[5005,5008,5001],[],)" + std::to_string(games) + ",1,0.1))";
@@ -30,9 +30,9 @@ struct Saved : Rig {
 
 TEST(SavedBuild, NewestEarlierPatchWithEnoughGames) {
     Saved s;
-    s.copy("14.24.1", "mid", analysis("MID", 900));  // the current patch is never read
-    s.copy("14.3.5", "mid", analysis("MID", 250), "ranked", 3600);
-    s.copy("13.24.2", "mid", analysis("MID", 5000));
+    s.copy("14.24.1", "mid", savedBuildAnalysis("MID", 900));  // the current patch is never read
+    s.copy("14.3.5", "mid", savedBuildAnalysis("MID", 250), "ranked", 3600);
+    s.copy("13.24.2", "mid", savedBuildAnalysis("MID", 5000));
     s.dir.write(QStringLiteral("notes/readme.txt"), "x");
     s.dir.write(QStringLiteral("14.23.1/other.txt"), "x");  // newest earlier folder lacks the copy
     const auto b = s.saved("mid");
@@ -42,17 +42,17 @@ TEST(SavedBuild, NewestEarlierPatchWithEnoughGames) {
     ASSERT_TRUE(b->savedAt);
     EXPECT_NEAR(b->savedAt->sinceReference, s.base.sinceReference - 3600, 1);
 
-    s.copy("14.24", "mid", analysis("MID", 80));  // older than 14.24.1, newer than 14.23.1: decides
+    s.copy("14.24", "mid", savedBuildAnalysis("MID", 80));  // older than 14.24.1, newer than 14.23.1: decides
     EXPECT_FALSE(s.saved("mid"));
     EXPECT_TRUE(s.server.toolCalls().empty());
 }
 
 TEST(SavedBuild, ModesAndTheAllPosition) {
     Saved s;
-    s.copy("14.23.1", "mid", analysis("MID", 300), "aram");
-    s.copy("14.23.1", "none", analysis("", 400), "urf");
-    s.copy("14.23.1", "mid", analysis("TOP", 500));
-    s.copy("14.23.1", "top", analysis("TOP", 600));
+    s.copy("14.23.1", "mid", savedBuildAnalysis("MID", 300), "aram");
+    s.copy("14.23.1", "none", savedBuildAnalysis("", 400), "urf");
+    s.copy("14.23.1", "mid", savedBuildAnalysis("TOP", 500));
+    s.copy("14.23.1", "top", savedBuildAnalysis("TOP", 600));
     EXPECT_EQ(s.saved("top", "aram")->position, QStringLiteral("aram"));
     EXPECT_EQ(s.saved("top", "aram")->games, 300);
     EXPECT_EQ(s.saved("jungle", "urf")->position, QStringLiteral("urf"));

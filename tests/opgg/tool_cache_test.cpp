@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 namespace tovlin::opgg {
 namespace {
 
-using test::FakeMcpServer;
-using test::HttpAnswer;
+using tovlin::test::FakeMcpServer;
+using tovlin::test::HttpAnswer;
 
 json::Json ahriArguments() {
     return json::Json{{"position", "mid"}, {"lang", "en_US"}, {"game_mode", "ranked"}, {"champion", "AHRI"}};
@@ -35,7 +35,7 @@ TEST(CacheKey, MatchesTheKnownExampleAndIgnoresKeyOrder) {
 
 // The service answers each call with "<champion>#<n>"; a text starting with "bad" fails the parser.
 struct CacheRig {
-    test::TempDir dir;
+    tovlin::test::TempDir dir;
     FakeMcpServer server;
     Date base = Date::fromUnix(1'800'000'000);
     double offset = 0;  // seconds after `base` that the cache's clock shows
@@ -85,15 +85,15 @@ TEST(CachedCall, FreshUntilTheMaximumAgeThenStaleServedAndRefreshedOnce) {
     QObject::connect(&rig.cache, &ToolCache::refreshed, [&] { ++refreshed; });
     rig.writeCopy("AHRI", "AHRI#old");
     rig.offset = 86399;
-    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));
     EXPECT_EQ(rig.served, 0);
     rig.offset = 86400;
-    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // at once, stale
-    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // queued only once
-    ASSERT_TRUE(test::spinUntil([&] { return refreshed == 1; }));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // at once, stale
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // queued only once
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return refreshed == 1; }));
     EXPECT_EQ(rig.served, 1);
     EXPECT_EQ(rig.fileText("AHRI"), "AHRI#1");
-    test::drainEvents();
+    tovlin::test::drainEvents();
     EXPECT_EQ(refreshed, 1);
 }
 
@@ -110,9 +110,9 @@ TEST(CachedCall, TheRefreshSignalTellsEachRefreshedEntryOnce) {
         co_await r.get("B");
         co_return 0;
     };
-    test::runTask(serve(rig));
-    ASSERT_TRUE(test::spinUntil([&] { return spy.count() == 2; }));
-    test::drainEvents();
+    tovlin::test::runTask(serve(rig));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return spy.count() == 2; }));
+    tovlin::test::drainEvents();
     ASSERT_EQ(spy.count(), 2);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(spy.at(i).at(0).toString(), QStringLiteral("lol_tool"));
@@ -138,8 +138,8 @@ TEST(CachedCall, StaleEntriesAreRefreshedNewestFirst) {
         co_await r.get("C");
         co_return 0;
     };
-    test::runTask(queueAll(rig));
-    ASSERT_TRUE(test::spinUntil([&] { return refreshed == 3; }));
+    tovlin::test::runTask(queueAll(rig));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return refreshed == 3; }));
     std::vector<std::string> order;
     for (const auto& c : rig.server.toolCalls()) order.push_back(c.message["params"]["arguments"]["champion"]);
     EXPECT_EQ(order, (std::vector<std::string>{"A", "C", "B"}));
@@ -152,11 +152,11 @@ TEST(CachedCall, AFailedRefreshMakesTheNextCallFetchInTheForeground) {
     rig.writeCopy("AHRI", "AHRI#old");
     rig.offset = 86400;
     rig.nextText = "bad text";
-    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));
-    ASSERT_TRUE(test::spinUntil([&] { return refreshed == 1; }));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return refreshed == 1; }));
     EXPECT_EQ(rig.fileText("AHRI"), "AHRI#old");  // the old copy stays
     // Failed: the next call fetches in the foreground; with the fallback on, the old copy stands in.
-    EXPECT_EQ(test::runTask(rig.get("AHRI", true)), QStringLiteral("AHRI#old"));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI", true)), QStringLiteral("AHRI#old"));
     EXPECT_EQ(rig.served, 2);
     auto fails = [](CacheRig& r) -> QCoro::Task<bool> {
         try {
@@ -166,9 +166,9 @@ TEST(CachedCall, AFailedRefreshMakesTheNextCallFetchInTheForeground) {
         }
         co_return false;
     };
-    EXPECT_EQ(test::runTask(fails(rig)), true);
+    EXPECT_EQ(tovlin::test::runTask(fails(rig)), true);
     rig.nextText.clear();
-    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#4"));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#4"));
     EXPECT_EQ(rig.fileText("AHRI"), "AHRI#4");
 }
 
@@ -176,12 +176,12 @@ TEST(CachedCall, UnreadableCopiesAreNeverServedAndNoPatchMeansNoDisk) {
     CacheRig rig;
     rig.writeCopy("AHRI", "bad copy");
     rig.offset = 10;
-    EXPECT_EQ(test::runTask(rig.get("AHRI", true)), QStringLiteral("AHRI#1"));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI", true)), QStringLiteral("AHRI#1"));
     EXPECT_EQ(rig.fileText("AHRI"), "AHRI#1");
 
     rig.cache.setPatch(QString());
-    EXPECT_EQ(test::runTask(rig.get("LUX")), QStringLiteral("LUX#2"));
-    EXPECT_EQ(test::runTask(rig.get("LUX")), QStringLiteral("LUX#3"));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("LUX")), QStringLiteral("LUX#2"));
+    EXPECT_EQ(tovlin::test::runTask(rig.get("LUX")), QStringLiteral("LUX#3"));
     rig.cache.setPatch(QStringLiteral("../escape"));
     EXPECT_FALSE(rig.cache.patch());
 }
@@ -192,16 +192,16 @@ TEST(CacheErase, RemovesEveryCopyDropsMemoryAndKeepsALateRefreshOffTheDisk) {
     QObject::connect(&rig.cache, &ToolCache::patchChanged, [&] { ++patchChanges; });
     rig.writeCopy("AHRI", "AHRI#old");
     rig.offset = 86400;
-    EXPECT_EQ(test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // stale: a refresh is queued
+    EXPECT_EQ(tovlin::test::runTask(rig.get("AHRI")), QStringLiteral("AHRI#old"));  // stale: a refresh is queued
 
     EXPECT_TRUE(rig.cache.eraseAll());
     EXPECT_EQ(patchChanges, 1);
     EXPECT_FALSE(QFile::exists(rig.path("AHRI")));
-    test::drainEvents();
+    tovlin::test::drainEvents();
     EXPECT_FALSE(QFile::exists(rig.path("AHRI")));  // the refresh that was under way wrote nothing
 
     // Asked of the service again, not the old copy.
-    const std::optional<QString> again = test::runTask(rig.get("AHRI"));
+    const std::optional<QString> again = tovlin::test::runTask(rig.get("AHRI"));
     ASSERT_TRUE(again);
     EXPECT_NE(*again, QStringLiteral("AHRI#old"));
     EXPECT_TRUE(again->startsWith(QStringLiteral("AHRI#")));

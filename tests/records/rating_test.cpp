@@ -12,7 +12,7 @@ namespace {
 using Rating::Area;
 using Fact = Review::Fact;
 
-MatchDetail fixtureDetail() {
+MatchDetail ratingFixtureDetail() {
     return MatchDetail::fromTexts(test::fixture(QStringLiteral("records/game.json")),
                                   test::fixture(QStringLiteral("records/timeline.json")), QStringLiteral("me-puuid"), 103)
         .value();
@@ -21,7 +21,7 @@ MatchDetail fixtureDetail() {
 MatchDetail::Line* mine(MatchDetail& d) { return const_cast<MatchDetail::Line*>(d.myLine()); }
 
 TEST(RatingFixture, ScoresFactsAndFocusOfTheGame) {
-    const MatchDetail d = fixtureDetail();
+    const MatchDetail d = ratingFixtureDetail();
     const auto card = Rating::gameCard(d, {}, false);
     ASSERT_TRUE(card.has_value());
     EXPECT_EQ(card->rows, (std::vector<Rating::Row>{{Area::laning, 22, {}},
@@ -49,7 +49,7 @@ TEST(RatingFixture, ScoresFactsAndFocusOfTheGame) {
 
 // The earlier games are copies of the fixture: every median is the fixture's own score.
 TEST(RatingFixture, MediansAndThresholdsFromEarlierGames) {
-    const MatchDetail same = fixtureDetail();
+    const MatchDetail same = ratingFixtureDetail();
     std::vector<MatchDetail> earlier(12, same);
     MatchDetail d = same;
     mine(d)->deaths = 9;
@@ -77,7 +77,7 @@ TEST(RatingFixture, MediansAndThresholdsFromEarlierGames) {
     EXPECT_EQ(Rating::gameCard(d, std::vector<MatchDetail>(5, same), false)->rows[0].median, 22);
 }
 
-MatchDetail::Line line(int id, int team, std::int64_t kills, std::int64_t assists) {
+MatchDetail::Line ratingLine(int id, int team, std::int64_t kills, std::int64_t assists) {
     MatchDetail::Line l;
     l.id = id;
     l.team = team;
@@ -89,15 +89,15 @@ MatchDetail::Line line(int id, int team, std::int64_t kills, std::int64_t assist
 
 TEST(RatingRules, ScoresCountTiesAsHalf) {
     MatchDetail d;
-    d.lines = {line(1, 100, 2, 3), line(2, 100, 8, 0), line(3, 200, 1, 1)};
+    d.lines = {ratingLine(1, 100, 2, 3), ratingLine(2, 100, 8, 0), ratingLine(3, 200, 1, 1)};
     EXPECT_EQ(Rating::measure(Area::fighting, d.lines[0], d), 0.5);
     MatchDetail alone;
-    alone.lines = {line(3, 200, 0, 1)};
+    alone.lines = {ratingLine(3, 200, 0, 1)};
     EXPECT_FALSE(Rating::measure(Area::fighting, alone.lines[0], alone));
     // Others at 0.4, 0.5, 0.5, 0.6 against 0.5: (1 + 2 * 0.5) of 4.
     d.lines.clear();
-    d.lines.push_back(line(1, 100, 5, 0));
-    for (int i = 0; i < 4; ++i) d.lines.push_back(line(2 + i, 100, 0, 0));
+    d.lines.push_back(ratingLine(1, 100, 5, 0));
+    for (int i = 0; i < 4; ++i) d.lines.push_back(ratingLine(2 + i, 100, 0, 0));
     d.lines[0].cs = 50;
     const int cs[] = {40, 50, 50, 60};
     for (int i = 0; i < 4; ++i) d.lines[1 + i].cs = cs[i];
@@ -106,7 +106,7 @@ TEST(RatingRules, ScoresCountTiesAsHalf) {
     EXPECT_FALSE(Rating::areaScore(Area::objectives, d.lines[0], d));
     // 12.5 rounds away from zero.
     MatchDetail eight;
-    for (int i = 0; i < 9; ++i) eight.lines.push_back(line(i + 1, 100, 0, 0));
+    for (int i = 0; i < 9; ++i) eight.lines.push_back(ratingLine(i + 1, 100, 0, 0));
     eight.lines[0].vision = 10;
     eight.lines[1].vision = 5;
     for (int i = 2; i < 9; ++i) eight.lines[i].vision = 20;
@@ -114,7 +114,7 @@ TEST(RatingRules, ScoresCountTiesAsHalf) {
 }
 
 TEST(RatingRules, ProgressKeepsAreasInFocusInHalfTheGames) {
-    const MatchDetail base = fixtureDetail();
+    const MatchDetail base = ratingFixtureDetail();
     MatchDetail noFocus = base;
     mine(noFocus)->gold15 = 9000;          // far ahead in lane: no lane fact
     mine(noFocus)->stats[QStringLiteral("visionWardsBoughtInGame")] = 3;

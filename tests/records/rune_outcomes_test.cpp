@@ -96,7 +96,7 @@ MatchDetail::Line playerLine(int id, bool me, std::map<QString, double> stats) {
     return l;
 }
 
-MatchDetail game(std::map<QString, double> stats, bool me = true) {
+MatchDetail runeOutcomesGame(std::map<QString, double> stats, bool me = true) {
     MatchDetail d;
     d.lines.push_back(playerLine(1, false, {}));
     d.lines.push_back(playerLine(2, me, std::move(stats)));
@@ -113,7 +113,7 @@ TEST(RuneOutcomes, Rows) {
         {8008, {QStringLiteral("Time: @eogvar1@s")}},
         {8009, {QStringLiteral("No numbers")}},
     };
-    const auto detail = game({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 1234.4},
+    const auto detail = runeOutcomesGame({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 1234.4},
                               {QStringLiteral("perk0Var2"), 56}, {QStringLiteral("perk1"), 8008},
                               {QStringLiteral("perk2"), 0}, {QStringLiteral("perk3"), 8009},
                               {QStringLiteral("perk4"), 7777}, {QStringLiteral("perk5"), std::numeric_limits<double>::quiet_NaN()}});
@@ -123,27 +123,27 @@ TEST(RuneOutcomes, Rows) {
     EXPECT_EQ(rows[1], (RuneOutcomes::Row{8008, QStringLiteral("Time: 0s"), std::nullopt, std::nullopt}));
     EXPECT_EQ(rows[2], (RuneOutcomes::Row{8009, QStringLiteral("No numbers"), std::nullopt, std::nullopt}));
     EXPECT_EQ(rows[3], (RuneOutcomes::Row{7777, QString(), std::nullopt, std::nullopt}));
-    EXPECT_TRUE(RuneOutcomes::rows(game({{QStringLiteral("perk0"), 8005}}, false), {}, perks, whole).empty());
+    EXPECT_TRUE(RuneOutcomes::rows(runeOutcomesGame({{QStringLiteral("perk0"), 8005}}, false), {}, perks, whole).empty());
 }
 
 TEST(RuneOutcomes, MedianNeedsFiveEarlierGames) {
     const RuneOutcomes::Descriptions perks{{8005, {QStringLiteral("Total: @eogvar1@")}}};
-    const auto detail = game({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 10}});
+    const auto detail = runeOutcomesGame({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 10}});
     std::vector<MatchDetail> earlier;
     for (double v : {5.0, 1.0, 9.0, 7.0})  // the rune in slot 3 in those games
-        earlier.push_back(game({{QStringLiteral("perk3"), 8005}, {QStringLiteral("perk3Var1"), v}}));
-    earlier.push_back(game({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 100}}, false));  // not mine
-    earlier.push_back(game({{QStringLiteral("perk0"), 8008}, {QStringLiteral("perk0Var1"), 100}}));  // other rune
+        earlier.push_back(runeOutcomesGame({{QStringLiteral("perk3"), 8005}, {QStringLiteral("perk3Var1"), v}}));
+    earlier.push_back(runeOutcomesGame({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 100}}, false));  // not mine
+    earlier.push_back(runeOutcomesGame({{QStringLiteral("perk0"), 8008}, {QStringLiteral("perk0Var1"), 100}}));  // other rune
     EXPECT_FALSE(RuneOutcomes::rows(detail, earlier, perks, whole)[0].median);
-    earlier.push_back(game({{QStringLiteral("perk1"), 8005}, {QStringLiteral("perk1Var1"), 3}}));
+    earlier.push_back(runeOutcomesGame({{QStringLiteral("perk1"), 8005}, {QStringLiteral("perk1Var1"), 3}}));
     EXPECT_EQ(RuneOutcomes::rows(detail, earlier, perks, whole)[0].median, 5.0);
-    earlier.push_back(game({{QStringLiteral("perk1"), 8005}, {QStringLiteral("perk1Var1"), 8}}));
+    earlier.push_back(runeOutcomesGame({{QStringLiteral("perk1"), 8005}, {QStringLiteral("perk1Var1"), 8}}));
     EXPECT_EQ(RuneOutcomes::rows(detail, earlier, perks, whole)[0].median, 6.0);
 }
 
 TEST(RuneOutcomes, SnapshotRowsRoundInTheLanguage) {
     const RuneOutcomes::Descriptions perks{{8005, {QStringLiteral("Total: @eogvar1@")}}};
-    const auto detail = game({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 12345.6}});
+    const auto detail = runeOutcomesGame({{QStringLiteral("perk0"), 8005}, {QStringLiteral("perk0Var1"), 12345.6}});
     EXPECT_EQ(RuneOutcomes::rowsForSnapshot(detail, {}, perks, Lang::en)[0].text, QStringLiteral("Total: 12,346"));
     EXPECT_EQ(RuneOutcomes::rowsForSnapshot(detail, {}, perks, Lang::hu)[0].text,
               QStringLiteral("Total: 12") + QChar(0xA0) + QStringLiteral("346"));

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* sharedFolderVariable = "TOVLIN_TEST_SETTINGS_FOLDER";
 
-QByteArray contents(const QString& path) {
+QByteArray settingsFactoryContents(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -41,7 +41,7 @@ TEST(SettingsFactory, MemoryOnlyStartsFromDefaultsWithTheStoredLanguage) {
     standard->setLang(Lang::hu);
     standard->setAutoApply(true);
     const QString file = dir.file(applicationIdentifier() + QStringLiteral(".plist"));
-    const QByteArray before = contents(file);
+    const QByteArray before = settingsFactoryContents(file);
 
     auto serve = makeSettings(SettingsMode::memoryOnly, dir.path());
     EXPECT_FALSE(serve->store());
@@ -51,7 +51,7 @@ TEST(SettingsFactory, MemoryOnlyStartsFromDefaultsWithTheStoredLanguage) {
     serve->setLang(Lang::en);
     serve->setBanList({1});
     EXPECT_EQ(serve->banList(), (ChampionList{1}));
-    EXPECT_EQ(contents(file), before);
+    EXPECT_EQ(settingsFactoryContents(file), before);
 
     standard->store()->set(QStringLiteral("language"), plist::Value(QStringLiteral("HU")));
     EXPECT_EQ(makeSettings(SettingsMode::memoryOnly, dir.path())->lang(), Lang::en);

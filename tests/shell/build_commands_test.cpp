@@ -18,7 +18,7 @@ using model::Match;
 
 constexpr int ahri = 103;
 
-league::Build metaBuild(std::int64_t games) {
+league::Build buildCommandsMetaBuild(std::int64_t games) {
     league::Build b;
     b.champion = QStringLiteral("AHRI");
     b.position = QStringLiteral("mid");
@@ -46,8 +46,8 @@ protected:
     void showBuild(std::int64_t games) {
         match().buildPick = pick;
         match().pick.set(pick);
-        match().meta.set(metaBuild(games));
-        match().build.set(metaBuild(games));
+        match().meta.set(buildCommandsMetaBuild(games));
+        match().build.set(buildCommandsMetaBuild(games));
         match().mode.set(QStringLiteral("ranked"));
     }
     std::optional<QString> choose(const char* key) {
@@ -63,7 +63,7 @@ protected:
 TEST_F(BuildCommands, ChoosableKeysFollowTheRows) {
     EXPECT_TRUE(choosableBuildKeys(*model).empty());
     showBuild(250);
-    match().previous.set(metaBuild(900));
+    match().previous.set(buildCommandsMetaBuild(900));
     EXPECT_EQ(choosableBuildKeys(*model), (std::set<QString>{QStringLiteral("meta"), QStringLiteral("pro")}));
     model->region.set(QStringLiteral("EUW"));
     match().proFallback.set(true);  // the faded pro row cannot be chosen
@@ -80,11 +80,11 @@ TEST_F(BuildCommands, ChoosableKeysFollowTheRows) {
     EXPECT_FALSE(choosableBuildKeys(*model).contains(QStringLiteral("otp")));
 
     // The client's own suggestion offers no choice; neither does a mode other than ranked.
-    league::Build riot = metaBuild(0);
+    league::Build riot = buildCommandsMetaBuild(0);
     riot.fromRiot = true;
     match().build.set(riot);
     EXPECT_TRUE(choosableBuildKeys(*model).empty());
-    match().build.set(metaBuild(57));
+    match().build.set(buildCommandsMetaBuild(57));
     match().mode.set(QStringLiteral("aram"));
     EXPECT_TRUE(choosableBuildKeys(*model).empty());
 }
@@ -92,7 +92,7 @@ TEST_F(BuildCommands, ChoosableKeysFollowTheRows) {
 TEST_F(BuildCommands, ChooseRunsTheChoiceOrRefuses) {
     EXPECT_EQ(choose("meta"), QStringLiteral("choose: not offered now"));
     showBuild(250);
-    match().previous.set(metaBuild(900));
+    match().previous.set(buildCommandsMetaBuild(900));
     EXPECT_EQ(choose("previous"), QStringLiteral("choose: not offered now"));  // the list stops at a full meta build
     EXPECT_EQ(match().choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
     EXPECT_EQ(choose("pro"), std::nullopt);
@@ -101,7 +101,7 @@ TEST_F(BuildCommands, ChooseRunsTheChoiceOrRefuses) {
     showBuild(57);
     EXPECT_EQ(choose("previous"), std::nullopt);
     EXPECT_EQ(match().choice.get(), Match::Choice::of(Match::Choice::Kind::previous));
-    EXPECT_EQ(match().build.get(), metaBuild(900));
+    EXPECT_EQ(match().build.get(), buildCommandsMetaBuild(900));
     EXPECT_EQ(choose("own:0"), QStringLiteral("choose: not offered now"));  // no own games
 }
 
@@ -122,7 +122,7 @@ TEST_F(BuildCommands, RetryWhileTheBuildFailedOrIsAStandIn) {
     match().buildTask.cancel();
 
     match().message.set(std::nullopt);
-    league::Build saved = metaBuild(250);
+    league::Build saved = buildCommandsMetaBuild(250);
     saved.savedAt = rig.now();
     match().meta.set(saved);
     EXPECT_EQ(Dispatch::execute(commands::Retry{}, *model), std::nullopt);
@@ -147,7 +147,7 @@ TEST_F(BuildCommands, FreshnessNote) {
         {7200, true, stale(2)},  // a saved copy wins
     };
     for (const Case& c : cases) {
-        league::Build meta = metaBuild(250);
+        league::Build meta = buildCommandsMetaBuild(250);
         meta.fromRiot = c.fromRiot;
         if (c.savedSecondsAgo) meta.savedAt = Date{rig.now().sinceReference - *c.savedSecondsAgo};
         match().meta.set(meta);

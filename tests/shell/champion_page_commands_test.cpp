@@ -6,6 +6,7 @@
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -14,20 +15,20 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
 namespace phases = model::phases;
 
-constexpr std::int64_t ahri = 103;
+constexpr std::int64_t championPageCommandsAhri = 103;
 constexpr std::int64_t zed = 238;
 const QString site = QStringLiteral("https://site.example/");
-
-QString q(const char* text) { return QString::fromUtf8(text); }
 
 // Ahri (listed in the mid and support meta tables) and Zed (in none).
 void champions(TovlinModel& m) {
     auto data = std::make_shared<gamedata::GameData>(m.gameData());
-    for (const auto& [id, name] : {std::pair{ahri, "Ahri"}, std::pair{zed, "Zed"}}) {
+    for (const auto& [id, name] : {std::pair{championPageCommandsAhri, "Ahri"}, std::pair{zed, "Zed"}}) {
         gamedata::GameData::Champion champion;
         champion.alias = champion.name = champion.english = q(name);
         data->champions[static_cast<int>(id)] = champion;
@@ -44,7 +45,7 @@ void champions(TovlinModel& m) {
 
 gamedata::ChampionDetail ahriDetail() {
     gamedata::ChampionDetail d;
-    d.id = static_cast<int>(ahri);
+    d.id = static_cast<int>(championPageCommandsAhri);
     d.skins = {{0, q("default"), std::nullopt}, {1, q("Dynasty"), std::nullopt}, {2, q("Dynasty ruby"), 1}};
     return d;
 }
@@ -53,9 +54,9 @@ gamedata::ChampionDetail ahriDetail() {
 void ahriPage(TovlinModel& m, int tab) {
     champions(m);
     m.page.set(view::Page::champions);
-    m.championPage().chooseChampion(ahri);
+    m.championPage().chooseChampion(championPageCommandsAhri);
     m.championPage().chooseTab(tab);
-    model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{ahri, Lang::en, ahriDetail(), {}, {}});
+    model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{championPageCommandsAhri, Lang::en, ahriDetail(), {}, {}});
 }
 
 // Her mid build with the matchup rows against Zed, loaded under the page's key.
@@ -172,7 +173,7 @@ TEST(ChampionPageCommands, OpponentAndMatchupSortNeedTheLoadedBuild) {
              ahriBuilt(m);
          },
          std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.championPage().opponent(), zed); }},
-        {"opponent without a row", c::ChampionOpponent{ahri},
+        {"opponent without a row", c::ChampionOpponent{championPageCommandsAhri},
          [](TovlinModel& m) {
              ahriPage(m, 3);
              ahriBuilt(m);

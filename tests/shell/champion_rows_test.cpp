@@ -8,7 +8,7 @@
 namespace tovlin::shell {
 namespace {
 
-model::ChampionRow ahri() {
+model::ChampionRow championRowsAhri() {
     model::ChampionRow row;
     row.championId = 103;
     row.name = QStringLiteral("Ahri");
@@ -32,7 +32,7 @@ opgg::MetaChampion meta(std::int64_t rank, std::optional<std::int64_t> previous,
 
 TEST(SnapshotRow, PlainFields) {
     test::ShellModel m;
-    model::ChampionRow row = ahri();
+    model::ChampionRow row = championRowsAhri();
     view::Row out = snapshotRow(m.model(), row, false);
     EXPECT_EQ(out.id, 103);
     EXPECT_EQ(out.icon, "https://cdn.test/Ahri.png");
@@ -62,7 +62,7 @@ TEST(SnapshotRow, PlainFields) {
 
 TEST(SnapshotRow, MetaToneByGames) {
     test::ShellModel m;
-    model::ChampionRow row = ahri();
+    model::ChampionRow row = championRowsAhri();
     row.meta = meta(3, {}, 999, 0.60);
     view::Row out = snapshotRow(m.model(), row, false);
     EXPECT_EQ(out.tone, "muted");
@@ -79,7 +79,7 @@ TEST(SnapshotRow, MetaToneByGames) {
 TEST(PickListRowCaption, FirstRuleThatApplies) {
     test::ShellModel m;
     auto& model = m.model();
-    model::ChampionRow row = ahri();
+    model::ChampionRow row = championRowsAhri();
     row.reason = QStringLiteral("strong now");
     row.taken = true;
 
@@ -124,15 +124,15 @@ TEST(MetaListRow, RankMoveFromFivePlaces) {
         {1, std::numeric_limits<std::int64_t>::min(), "#1 · Mid"},
     };
     for (const Case& c : cases) {
-        model::ChampionRow row = ahri();
+        model::ChampionRow row = championRowsAhri();
         row.meta = meta(c.rank, c.previous);
         EXPECT_EQ(metaListRow(m.model(), row, QStringLiteral("mid")).caption, c.caption) << c.caption;
     }
-    model::ChampionRow own = ahri();
+    model::ChampionRow own = championRowsAhri();
     own.meta = meta(3, 10);
     own.reason = QStringLiteral("your main");
     EXPECT_EQ(metaListRow(m.model(), own, QStringLiteral("mid")).caption, "your main");
-    EXPECT_FALSE(metaListRow(m.model(), ahri(), QStringLiteral("mid")).caption);
+    EXPECT_FALSE(metaListRow(m.model(), championRowsAhri(), QStringLiteral("mid")).caption);
 }
 
 TEST(RankMoved, MarkAndTint) {
@@ -163,7 +163,7 @@ TEST(PickListRow, LaneEntryDecidesTierRareAndMove) {
     };
     for (const Case& c : cases) {
         m.model().lanes.set(c.entry ? opgg::LaneTables{{mid, {*c.entry}}} : opgg::LaneTables{});
-        model::ChampionRow row = ahri();
+        model::ChampionRow row = championRowsAhri();
         row.meta = meta(1, 50);  // the row's own entry plays no part
         const view::Row out = pickListRow(m.model(), row, mid, 3);
         EXPECT_EQ(out.place, 3) << c.name;
@@ -172,24 +172,24 @@ TEST(PickListRow, LaneEntryDecidesTierRareAndMove) {
         EXPECT_EQ(out.moved ? std::optional(out.moved->text) : std::nullopt, c.moved) << c.name;
     }
     m.model().lanes.set({{mid, {meta(8, 13)}}});
-    EXPECT_EQ(pickListRow(m.model(), ahri(), mid, 1).moved->help, "Last patch: #13");
+    EXPECT_EQ(pickListRow(m.model(), championRowsAhri(), mid, 1).moved->help, "Last patch: #13");
 }
 
 TEST(PickListRow, NotOwnedOnlyWithAKnownOwnedSet) {
     test::ShellModel m;
     const QString mid = QStringLiteral("mid");
-    EXPECT_FALSE(pickListRow(m.model(), ahri(), mid, 1).faint);
+    EXPECT_FALSE(pickListRow(m.model(), championRowsAhri(), mid, 1).faint);
     client::Profile profile;
     m.model().profile.set(profile);  // owned set unknown
-    EXPECT_FALSE(pickListRow(m.model(), ahri(), mid, 1).faint);
+    EXPECT_FALSE(pickListRow(m.model(), championRowsAhri(), mid, 1).faint);
     profile.owned = std::set<std::int64_t>{238};
     m.model().profile.set(profile);
-    const view::Row out = pickListRow(m.model(), ahri(), mid, 1);
+    const view::Row out = pickListRow(m.model(), championRowsAhri(), mid, 1);
     EXPECT_EQ(out.faint, true);
     EXPECT_EQ(out.caption, "not owned");
     profile.owned = std::set<std::int64_t>{103};
     m.model().profile.set(profile);
-    EXPECT_FALSE(pickListRow(m.model(), ahri(), mid, 1).faint);
+    EXPECT_FALSE(pickListRow(m.model(), championRowsAhri(), mid, 1).faint);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "support/fake_claude.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,8 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::CoachFetch;
 using model::TovlinModel;
@@ -31,9 +34,7 @@ namespace phases = model::phases;
 
 const QString account = QStringLiteral("puuid-1");
 const QString mid = QStringLiteral("mid");
-constexpr int zed = 238;
-
-QString q(const char* text) { return QString::fromUtf8(text); }
+constexpr int coachPageCommandsZed = 238;
 
 std::optional<QString> notOffered(const char* name) { return q(name) + QStringLiteral(": not offered now"); }
 
@@ -57,7 +58,7 @@ coach::Overview overview() {
     o.position = mid;
     o.games = {1001, 1002, 1003, 1004, 1005, 1006};
     o.patterns = {pattern(Kind::earlySolo, {1002, 1005}), pattern(Kind::matchup, {1003}, 103, true),
-                  pattern(Kind::matchup, {1001, 1004, 1006}, zed)};
+                  pattern(Kind::matchup, {1001, 1004, 1006}, coachPageCommandsZed)};
     return o;
 }
 const QString solo = QStringLiteral("earlySolo0fighting");
@@ -65,7 +66,7 @@ const QString fewMatchup = QStringLiteral("matchup103laning");
 const QString zedMatchup = QStringLiteral("matchup238laning");
 
 // The coach page on mid with one stored overview, the client running in the lobby.
-TovlinModel& coachPage(model::test::ModelRig& rig) {
+TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     m.storedAccount.set(account);
@@ -126,7 +127,7 @@ TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
     for (const auto& [name, state] : states) {
         SCOPED_TRACE(name);
         model::test::ModelRig rig;
-        TovlinModel& m = coachPage(rig);
+        TovlinModel& m = coachPageCommandsCoachPage(rig);
         m.coachOpen.set(solo);
         m.coachFetch.set(CoachFetch{mid, 0, 5, 2, CoachFetch::End{CoachFetch::End::Kind::partial, 0}});
         state(m);
@@ -142,7 +143,7 @@ TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
 
 TEST(CoachPageCommands, APatternRowWithGamesOpensAndClosesOnItsKey) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), std::nullopt);
     EXPECT_EQ(m.coachOpen.get(), solo);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), std::nullopt);
@@ -164,7 +165,7 @@ TEST(CoachPageCommands, APatternRowWithGamesOpensAndClosesOnItsKey) {
 
     // The first row with the key counts, even when a later one could open.
     coach::Overview twice = overview();
-    twice.patterns.insert(twice.patterns.begin(), pattern(Kind::matchup, {1003}, zed, true));
+    twice.patterns.insert(twice.patterns.begin(), pattern(Kind::matchup, {1003}, coachPageCommandsZed, true));
     m.coachOverviews.set({twice});
     m.coachOpen.set(std::nullopt);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), notOffered("coachPattern"));
@@ -180,7 +181,7 @@ client::RecentGame recent(std::int64_t id) {
 
 TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     m.storedMatches.set({recent(1001), recent(1004), recent(1002)});
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1001}, m), notOffered("coachGame"));  // no pattern open
     m.coachOpen.set(zedMatchup);
@@ -195,7 +196,7 @@ TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
 
 TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
     m.coachOpen.set(fewMatchup);  // names a row that cannot open
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
@@ -226,7 +227,7 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
 
 TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     Runner runner;
     runner.install(m);
 
@@ -269,12 +270,12 @@ TEST(CoachPageCommands, AChipSendsTheExampleQuestionItShows) {
         {"the third of three", overview().patterns, 2, q("Which of my champions dies early most often?")},
         {"no matchup: the first of two", {pattern(Kind::earlySolo, {1002})}, 0, q("What changed in my last 10 games?")},
         {"no matchup: two chips only", {pattern(Kind::earlySolo, {1002})}, 2, std::nullopt},
-        {"a few-games matchup gives no chip", {pattern(Kind::matchup, {1003}, zed, true)}, 2, std::nullopt},
+        {"a few-games matchup gives no chip", {pattern(Kind::matchup, {1003}, coachPageCommandsZed, true)}, 2, std::nullopt},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         model::test::ModelRig rig;
-        TovlinModel& m = coachPage(rig);
+        TovlinModel& m = coachPageCommandsCoachPage(rig);
         Runner runner;
         runner.install(m);
         coach::Overview o = overview();
@@ -292,7 +293,7 @@ TEST(CoachPageCommands, AChipSendsTheExampleQuestionItShows) {
 
     // After a first question the chips are gone.
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     Runner runner;
     runner.install(m);
     ASSERT_EQ(Dispatch::execute(c::Ask{q("Please fail")}, m), std::nullopt);
@@ -302,7 +303,7 @@ TEST(CoachPageCommands, AChipSendsTheExampleQuestionItShows) {
 
 TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     Runner runner;
     runner.install(m);
     runner.release->set();  // questions that do not fail are answered at once
@@ -385,7 +386,7 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         model::test::ModelRig rig;
-        TovlinModel& m = coachPage(rig);
+        TovlinModel& m = coachPageCommandsCoachPage(rig);
         tenGames(rig, m);
         if (!k.withOverview) m.coachOverviews.set({});
         m.clientRunning.set(k.clientRunning);
@@ -412,7 +413,7 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
 
 TEST(CoachPageCommands, StoppingTheShownDownloadEndsItStopped) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     tenGames(rig, m);
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
 
@@ -493,7 +494,7 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         model::test::ModelRig rig;
-        TovlinModel& m = coachPage(rig);
+        TovlinModel& m = coachPageCommandsCoachPage(rig);
         rig.settings->setCoach(coach::Engine::claude);
         ASSERT_TRUE(rig.store->saveOverview(overview()));
         k.state(m, *rig.settings);
@@ -511,7 +512,7 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
 
 TEST(CoachPageCommands, AppleWritesWhenItsModelIsThere) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     ASSERT_TRUE(rig.store->saveOverview(overview()));
     m.functions.appleOverview = [](QString, Lang) -> QCoro::Task<coach::Words> {
         co_return coach::Words{QStringLiteral("Apple lead."), {}, QStringLiteral("Apple focus.")};
@@ -523,7 +524,7 @@ TEST(CoachPageCommands, AppleWritesWhenItsModelIsThere) {
 
 TEST(CoachPageCommands, TheWordsStopEndsTheWorkingRun) {
     model::test::ModelRig rig;
-    TovlinModel& m = coachPage(rig);
+    TovlinModel& m = coachPageCommandsCoachPage(rig);
     rig.settings->setCoach(coach::Engine::claude);
     ASSERT_TRUE(rig.store->saveOverview(overview()));
     EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));

@@ -4,6 +4,7 @@
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "shell/combo_video_link.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +13,13 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
 
-constexpr std::int64_t ahri = 103;
+constexpr std::int64_t comboVideoCommandsAhri = 103;
 
-QString q(const char* text) { return QString::fromUtf8(text); }
 QUrl video(int n) { return QUrl(QStringLiteral("https://www.youtube.com/watch?v=%1").arg(n)); }
 
 // The champions page on Ahri's tab `tab`, her mid build loaded with the given combos.
@@ -25,7 +27,7 @@ void ahriBuild(TovlinModel& m, int tab, std::vector<league::Combo> combos) {
     auto data = std::make_shared<gamedata::GameData>(m.gameData());
     gamedata::GameData::Champion champion;
     champion.alias = champion.name = champion.english = q("Ahri");
-    data->champions[static_cast<int>(ahri)] = champion;
+    data->champions[static_cast<int>(comboVideoCommandsAhri)] = champion;
     data->fillByName();
     m.game.set(data);
     opgg::MetaChampion row;
@@ -33,11 +35,11 @@ void ahriBuild(TovlinModel& m, int tab, std::vector<league::Combo> combos) {
     row.pickRate = 0.2;
     m.lanes.set({{q("mid"), {row}}});
     m.page.set(view::Page::champions);
-    m.championPage().chooseChampion(ahri);
+    m.championPage().chooseChampion(comboVideoCommandsAhri);
     m.championPage().chooseTab(tab);
     gamedata::ChampionDetail detail;
-    detail.id = static_cast<int>(ahri);
-    model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{ahri, Lang::en, detail, {}, {}});
+    detail.id = static_cast<int>(comboVideoCommandsAhri);
+    model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{comboVideoCommandsAhri, Lang::en, detail, {}, {}});
     league::Build build;
     build.position = q("mid");
     model::BuildDisplay display;

@@ -4,6 +4,7 @@
 #include "shell/inbound_message.h"
 
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@
 
 namespace tovlin::shell {
 namespace {
+
+using tovlin::test::q;
 
 namespace c = commands;
 
@@ -28,7 +31,6 @@ std::variant<Command, QString> sent(const std::string& fields) {
     }
 }
 
-QString q(const char* text) { return QString::fromUtf8(text); }
 const QString media = QStringLiteral("0123456789abcdef0123456789abcdef");
 
 TEST(CommandVocabulary, EveryCommandFromItsLine) {

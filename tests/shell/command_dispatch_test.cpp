@@ -7,6 +7,7 @@
 #include "shell/outbound_lines.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,8 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
 namespace phases = model::phases;
@@ -23,7 +26,7 @@ namespace phases = model::phases;
 using Setup = std::function<void(model::test::ModelRig&, TovlinModel&)>;
 using Check = std::function<void(model::test::ModelRig&, TovlinModel&)>;
 
-struct Case {
+struct CommandDispatchCase {
     const char* what;
     Command command;
     Setup given;
@@ -31,8 +34,6 @@ struct Case {
     Check then;
     bool client = false;  // the row talks to the League client stand-in
 };
-
-QString q(const char* text) { return QString::fromUtf8(text); }
 
 void onPage(TovlinModel& m, view::Page page) { m.page.set(page); }
 void inPhase(TovlinModel& m, const QString& phase) { m.phase.set(phase); }
@@ -79,13 +80,13 @@ const Check unchecked = [](model::test::ModelRig&, TovlinModel&) {};
 
 // Every command of the vocabulary at least once: its effect when the state offers it, else its
 // exact refusal text.
-std::vector<Case> cases() {
+std::vector<CommandDispatchCase> cases() {
     using view::Page;
     using view::Step;
-    std::vector<Case> t;
+    std::vector<CommandDispatchCase> t;
     auto add = [&t](const char* what, Command command, Setup given, std::optional<QString> refusal,
                     Check then = unchecked) {
-        t.push_back(Case{what, std::move(command), std::move(given), std::move(refusal), std::move(then)});
+        t.push_back(CommandDispatchCase{what, std::move(command), std::move(given), std::move(refusal), std::move(then)});
     };
 
     // Navigation and steps.
@@ -569,7 +570,7 @@ std::vector<Case> cases() {
 
 TEST(CommandDispatch, EveryCommandIsDispatchedOrRefusedAsOffered) {
     std::set<std::size_t> seen;
-    for (const Case& row : cases()) {
+    for (const CommandDispatchCase& row : cases()) {
         SCOPED_TRACE(row.what);
         seen.insert(row.command.index());
         model::test::ModelRig rig(model::test::ModelRigOptions{.withStore = true, .withClient = row.client});

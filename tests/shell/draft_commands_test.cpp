@@ -5,6 +5,7 @@
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,12 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
 namespace phases = model::phases;
 using SelectKind = model::Match::SelectState::Kind;
-
-QString q(const char* text) { return QString::fromUtf8(text); }
 
 class DraftCommands : public ::testing::Test {
 protected:

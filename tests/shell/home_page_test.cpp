@@ -10,9 +10,9 @@ namespace {
 
 using L10n::Key;
 using Area = records::Rating::Area;
-using Kind = coach::Pattern::Kind;
+using HomePageKind = coach::Pattern::Kind;
 
-std::string en(Key key) { return L10n::text(key, Lang::en).toStdString(); }
+std::string homePageEn(Key key) { return L10n::text(key, Lang::en).toStdString(); }
 
 client::Profile profileWithGames(int count) {
     client::Profile profile;
@@ -26,7 +26,7 @@ client::Profile profileWithGames(int count) {
     return profile;
 }
 
-coach::Pattern pattern(Kind kind, Area area, int hits, int games, bool few = false) {
+coach::Pattern homePagePattern(HomePageKind kind, Area area, int hits, int games, bool few = false) {
     coach::Pattern p;
     p.kind = kind;
     p.area = area;
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(HomePage, WithoutAProfileOnlyTheGreetingAndMeta) {
     const view::Home p = page();
-    EXPECT_EQ(p.title, en(Key::idleTitle));
-    EXPECT_EQ(p.meta.note, en(Key::fetching));
+    EXPECT_EQ(p.title, homePageEn(Key::idleTitle));
+    EXPECT_EQ(p.meta.note, homePageEn(Key::fetching));
     EXPECT_FALSE(p.band || p.focus || p.picks || p.recent);
 }
 
@@ -75,7 +75,7 @@ TEST_F(HomePage, MetaAndRecentAreCapped) {
     EXPECT_EQ(p.recent->rows.size(), 5u);
     ASSERT_TRUE(p.picks);
     EXPECT_TRUE(p.picks->lanes.empty());
-    EXPECT_EQ(p.picks->none, en(Key::homePicksNone));
+    EXPECT_EQ(p.picks->none, homePageEn(Key::homePicksNone));
     EXPECT_FALSE(p.picks->hint);
 
     m.model().profile.set(profileWithGames(0));
@@ -92,13 +92,13 @@ TEST_F(HomePage, FocusFromTheFirstOverview) {
         std::optional<std::string> area, line, empty;
     };
     const std::vector<Case> cases{
-        {"no focus", std::nullopt, {}, std::nullopt, std::nullopt, en(Key::coachFocusFirst)},
-        {"only a few-games pattern", Area::vision, {pattern(Kind::focus, Area::vision, 2, 4, true)}, "Vision",
+        {"no focus", std::nullopt, {}, std::nullopt, std::nullopt, homePageEn(Key::coachFocusFirst)},
+        {"only a few-games pattern", Area::vision, {homePagePattern(HomePageKind::focus, Area::vision, 2, 4, true)}, "Vision",
          std::nullopt, std::nullopt},
         {"strength skipped, other area skipped",
          Area::survival,
-         {pattern(Kind::strength, Area::survival, 1, 10), pattern(Kind::csDrop, Area::farming, 5, 10),
-          pattern(Kind::earlyGanked, Area::survival, 3, 10)},
+         {homePagePattern(HomePageKind::strength, Area::survival, 1, 10), homePagePattern(HomePageKind::csDrop, Area::farming, 5, 10),
+          homePagePattern(HomePageKind::earlyGanked, Area::survival, 3, 10)},
          "Survival",
          "pattern: Early deaths to ganks · 3/10",
          std::nullopt},
@@ -114,18 +114,18 @@ TEST_F(HomePage, FocusFromTheFirstOverview) {
         EXPECT_EQ(p.focus->area, c.area) << c.name;
         EXPECT_EQ(p.focus->line, c.line) << c.name;
         EXPECT_EQ(p.focus->empty, c.empty) << c.name;
-        EXPECT_EQ(p.focus->link, en(Key::homeCoachLink)) << c.name;
+        EXPECT_EQ(p.focus->link, homePageEn(Key::homeCoachLink)) << c.name;
     }
 }
 
 TEST_F(HomePage, PatternTitles) {
-    coach::Pattern matchup = pattern(Kind::matchup, Area::laning, 1, 2);
+    coach::Pattern matchup = homePagePattern(HomePageKind::matchup, Area::laning, 1, 2);
     EXPECT_EQ(coachPatternTitle(m.model(), matchup), QStringLiteral("Against \u2013"));
     matchup.champion = 238;
     EXPECT_EQ(coachPatternTitle(m.model(), matchup), QStringLiteral("Against Zed"));
-    EXPECT_EQ(coachPatternTitle(m.model(), pattern(Kind::focus, Area::objectives, 1, 2)),
+    EXPECT_EQ(coachPatternTitle(m.model(), homePagePattern(HomePageKind::focus, Area::objectives, 1, 2)),
               QStringLiteral("Focus candidate: Objectives"));
-    EXPECT_EQ(coachPatternTitle(m.model(), pattern(Kind::strength, Area::damage, 1, 2)),
+    EXPECT_EQ(coachPatternTitle(m.model(), homePagePattern(HomePageKind::strength, Area::damage, 1, 2)),
               QStringLiteral("Strength: Damage"));
 }
 

@@ -5,6 +5,7 @@
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,10 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
-
-QString q(const char* text) { return QString::fromUtf8(text); }
 
 class ListCommands : public ::testing::Test {
 protected:

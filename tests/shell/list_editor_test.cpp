@@ -12,9 +12,9 @@ namespace {
 
 using L10n::Key;
 
-std::string en(Key key) { return L10n::text(key, Lang::en).toStdString(); }
+std::string listEditorEn(Key key) { return L10n::text(key, Lang::en).toStdString(); }
 
-const QString mid = QStringLiteral("mid");
+const QString listEditorMid = QStringLiteral("mid");
 
 class ListEditor : public ::testing::Test {
 protected:
@@ -31,12 +31,12 @@ protected:
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));
-        model.lobbyPositions.set({mid});
+        model.lobbyPositions.set({listEditorMid});
     }
     void search(const QString& key, const QString& text) {
         m.model().listSearch.mutate([&](auto& map) { map[key] = text; });
     }
-    view::Editor editor(const std::optional<QString>& lane = mid) { return listEditor(m.model(), lane, {}); }
+    view::Editor editor(const std::optional<QString>& lane = listEditorMid) { return listEditor(m.model(), lane, {}); }
     std::vector<std::int64_t> foundIds(const view::Editor& e) {
         std::vector<std::int64_t> ids;
         for (const auto& row : e.found) ids.push_back(row.id);
@@ -53,46 +53,46 @@ protected:
 
 TEST_F(ListEditor, BlankSearchFindsNothingAndSaysNothing) {
     for (const QString& text : {QString(), QStringLiteral(" \t\u00a0\u2003")}) {
-        search(mid, text);
+        search(listEditorMid, text);
         const view::Editor e = editor();
         EXPECT_TRUE(e.found.empty());
         EXPECT_FALSE(e.target || e.returnHint || e.noMatch);
     }
-    search(mid, QStringLiteral("\n"));  // a line break is no blank
-    EXPECT_EQ(editor().noMatch, en(Key::noChampionFound));
-    search(mid, QStringLiteral("qqq"));
-    EXPECT_EQ(editor().noMatch, en(Key::noChampionFound));
+    search(listEditorMid, QStringLiteral("\n"));  // a line break is no blank
+    EXPECT_EQ(editor().noMatch, listEditorEn(Key::noChampionFound));
+    search(listEditorMid, QStringLiteral("qqq"));
+    EXPECT_EQ(editor().noMatch, listEditorEn(Key::noChampionFound));
 }
 
 TEST_F(ListEditor, TargetIsTheFirstAddableFind) {
-    search(mid, QStringLiteral("ak"));
-    m.settings().setPickLists({{mid, {84}}});
+    search(listEditorMid, QStringLiteral("ak"));
+    m.settings().setPickLists({{listEditorMid, {84}}});
     const view::Editor e = editor();
     ASSERT_EQ(foundIds(e), (std::vector<std::int64_t>{84, 166}));
     EXPECT_TRUE(e.found[0].dim);  // already on the list
     EXPECT_FALSE(e.found[1].dim);
     EXPECT_EQ(e.target, 166);
     EXPECT_EQ(e.returnHint, "Return: Akshan");
-    EXPECT_TRUE(listCanAdd(m.model(), *e.target, mid));
+    EXPECT_TRUE(listCanAdd(m.model(), *e.target, listEditorMid));
 
-    m.settings().setPickLists({{mid, {84, 166}}});
+    m.settings().setPickLists({{listEditorMid, {84, 166}}});
     const view::Editor taken = editor();
     EXPECT_EQ(taken.found.size(), 2u);
     EXPECT_FALSE(taken.target || taken.returnHint || taken.noMatch);
 }
 
 TEST_F(ListEditor, FiveIsFullFourTakesOneMore) {
-    search(mid, QStringLiteral("ak"));
-    m.settings().setPickLists({{mid, {1, 2, 3, 4}}});
+    search(listEditorMid, QStringLiteral("ak"));
+    m.settings().setPickLists({{listEditorMid, {1, 2, 3, 4}}});
     EXPECT_EQ(editor().target, 84);
-    EXPECT_FALSE(listEditor(m.model(), mid, std::vector<view::Row>(4)).full);
+    EXPECT_FALSE(listEditor(m.model(), listEditorMid, std::vector<view::Row>(4)).full);
 
-    m.settings().setPickLists({{mid, {1, 2, 3, 4, 5}}});
-    const view::Editor full = listEditor(m.model(), mid, std::vector<view::Row>(5));
+    m.settings().setPickLists({{listEditorMid, {1, 2, 3, 4, 5}}});
+    const view::Editor full = listEditor(m.model(), listEditorMid, std::vector<view::Row>(5));
     EXPECT_EQ(full.full, L10n::text(Key::pickListFull, Lang::en, {5}).toStdString());
     EXPECT_FALSE(full.target);
     for (const auto& row : full.found) EXPECT_TRUE(row.dim);
-    for (const std::int64_t id : {84, 166, 103, 238}) EXPECT_FALSE(listCanAdd(m.model(), id, mid)) << id;
+    for (const std::int64_t id : {84, 166, 103, 238}) EXPECT_FALSE(listCanAdd(m.model(), id, listEditorMid)) << id;
     // The ban list has no size limit and never says full.
     m.settings().setBanList({1, 2, 3, 4, 5, 6, 7});
     EXPECT_TRUE(listCanAdd(m.model(), 84, std::nullopt));
@@ -100,12 +100,12 @@ TEST_F(ListEditor, FiveIsFullFourTakesOneMore) {
 }
 
 TEST_F(ListEditor, OwnershipCountsOnlyWhenKnown) {
-    search(mid, QStringLiteral("ak"));
+    search(listEditorMid, QStringLiteral("ak"));
     owned({166});
     const view::Editor e = editor();
     ASSERT_EQ(e.found.size(), 2u);
     EXPECT_TRUE(e.found[0].dim);
-    EXPECT_EQ(e.found[0].caption, en(Key::pickUnavailable));
+    EXPECT_EQ(e.found[0].caption, listEditorEn(Key::pickUnavailable));
     EXPECT_FALSE(e.found[1].caption);
     EXPECT_EQ(e.target, 166);
     // The ban list ignores ownership.
@@ -124,7 +124,7 @@ TEST_F(ListEditor, MovesAndRemoves) {
     view::Row ahri;
     ahri.id = 103;
     ahri.name = "Ahri";
-    const view::Editor pick = listEditor(m.model(), mid, {ahri});
+    const view::Editor pick = listEditor(m.model(), listEditorMid, {ahri});
     ASSERT_EQ(pick.moves.size(), 3u);
     EXPECT_EQ(pick.moves[0].key, "first");
     EXPECT_EQ(pick.moves[1].key, "up");
@@ -148,33 +148,33 @@ TEST_F(ListEditor, BanListOfFourHasOneSpare) {
     }
     EXPECT_FALSE(list.rows[3].place);
     EXPECT_TRUE(list.rows[3].dim);
-    EXPECT_EQ(list.rows[3].help, "Akshan · " + en(Key::banListSpareHelp));
-    EXPECT_EQ(list.note, en(Key::banListHint));
+    EXPECT_EQ(list.rows[3].help, "Akshan · " + listEditorEn(Key::banListSpareHelp));
+    EXPECT_EQ(list.note, listEditorEn(Key::banListHint));
     // Zed is on the top list, but top is no lobby lane (mid, support); Akali's support list is.
     EXPECT_EQ(list.notice, L10n::text(Key::banListOnPickList, Lang::en, {QStringLiteral("Akali")}).toStdString());
 
     m.settings().setBanList({});
     const view::List empty = banListSection(m.model());
-    EXPECT_EQ(empty.note, en(Key::banListEmpty));
+    EXPECT_EQ(empty.note, listEditorEn(Key::banListEmpty));
     EXPECT_FALSE(empty.notice);
 }
 
 TEST_F(ListEditor, OfferedOnlyInTheLobbyPlan) {
     auto& model = m.model();
     EXPECT_TRUE(listOffered(model, std::nullopt));
-    EXPECT_TRUE(listOffered(model, mid));
+    EXPECT_TRUE(listOffered(model, listEditorMid));
     EXPECT_TRUE(listOffered(model, QStringLiteral("support")));
     EXPECT_FALSE(listOffered(model, QStringLiteral("top")));  // not a lobby lane
     model.page.set(view::Page::settings);
-    EXPECT_TRUE(listOffered(model, mid));  // the page shown plays no part
+    EXPECT_TRUE(listOffered(model, listEditorMid));  // the page shown plays no part
     m.match().slots.set({client::Lobby::Slot{}});
     EXPECT_FALSE(listOffered(model, std::nullopt));
-    EXPECT_TRUE(listOffered(model, mid));
+    EXPECT_TRUE(listOffered(model, listEditorMid));
     m.match().unsupported.set(std::nullopt);
-    EXPECT_FALSE(listOffered(model, mid));
+    EXPECT_FALSE(listOffered(model, listEditorMid));
     m.match().unsupported.set(false);
     model.phase.set(model::phases::champSelect);
-    EXPECT_FALSE(listOffered(model, mid));
+    EXPECT_FALSE(listOffered(model, listEditorMid));
 }
 
 TEST_F(ListEditor, KnownChampions) {

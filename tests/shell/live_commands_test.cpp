@@ -7,6 +7,7 @@
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,20 +16,20 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
-using Kind = model::ApplyState::Kind;
+using LiveCommandsKind = model::ApplyState::Kind;
 namespace phases = model::phases;
 
-QString q(const char* text) { return QString::fromUtf8(text); }
-
-using Setup = std::function<void(TovlinModel&)>;
+using LiveCommandsSetup = std::function<void(TovlinModel&)>;
 using Check = std::function<void(model::test::ModelRig&, TovlinModel&)>;
 
-struct Case {
+struct LiveCommandsCase {
     const char* what;
     Command command;
-    Setup given;
+    LiveCommandsSetup given;
     std::optional<QString> refusal;  // none: carried out
     Check then = [](model::test::ModelRig&, TovlinModel&) {};
 };
@@ -113,7 +114,7 @@ protected:
         m = &rig.model();
         m->lcu = rig.lcuClient();
     }
-    void run(const Case& c) {
+    void run(const LiveCommandsCase& c) {
         SCOPED_TRACE(c.what);
         c.given(*m);
         EXPECT_EQ(Dispatch::execute(c.command, *m), c.refusal);
@@ -125,7 +126,7 @@ protected:
 };
 
 TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
-    const std::vector<Case> cases{
+    const std::vector<LiveCommandsCase> cases{
         {"outside champion select", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
@@ -141,13 +142,13 @@ TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
         {"while applying", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(Kind::applying));
+             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::applying));
          },
          q("apply: not offered now")},
         {"while the pages are full", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(Kind::pagesFull));
+             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
          },
          q("apply: not offered now")},
         {"with an edited page that lacks a rune", c::Apply{},
@@ -163,33 +164,33 @@ TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
          },
          std::nullopt,
          [](auto&, TovlinModel& m) {
-             EXPECT_TRUE(m.current().applyState->is(Kind::applying)) << "the apply task runs";
+             EXPECT_TRUE(m.current().applyState->is(LiveCommandsKind::applying)) << "the apply task runs";
          }},
     };
-    for (const Case& c : cases) {
+    for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
         run(c);
     }
 }
 
 TEST_F(LiveCommands, OverwriteOnlyInChampionSelectWithFullPages) {
-    const std::vector<Case> cases{
+    const std::vector<LiveCommandsCase> cases{
         {"pages not full", c::Overwrite{}, [](TovlinModel& m) { pickWithBuild(m); }, q("overwrite: not offered now")},
         {"full pages after champion select", c::Overwrite{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(Kind::pagesFull));
+             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
              m.phase.set(phases::gameStart);
          },
          q("overwrite: not offered now")},
         {"full pages", c::Overwrite{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(Kind::pagesFull));
+             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
          },
          std::nullopt},
     };
-    for (const Case& c : cases) {
+    for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
         run(c);
     }
@@ -203,7 +204,7 @@ TEST_F(LiveCommands, ApplySwiftplayNeedsTheOfferedLobby) {
 }
 
 TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
-    const std::vector<Case> cases{
+    const std::vector<LiveCommandsCase> cases{
         {"on the game page after the game", c::Honor{1},
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
@@ -252,7 +253,7 @@ TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
          q("honor: not offered now")},
         {"without a ballot", c::Honor{0}, [](TovlinModel& m) { live(m, phases::endOfGame); }, q("honor: not offered now")},
     };
-    for (const Case& c : cases) {
+    for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
         m->page.set(view::Page::live);
         m->gameEnd.set(std::nullopt);
@@ -283,7 +284,7 @@ TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
 TEST_F(LiveCommands, SummaryOffers) {
     coach::Overview overview;
     overview.position = q("jungle");
-    const std::vector<Case> cases{
+    const std::vector<LiveCommandsCase> cases{
         {"openCoachNew without a new overview", c::OpenCoachNew{}, [](TovlinModel& m) { summary(m); },
          q("openCoachNew: not offered now")},
         {"openCoachNew without the summary", c::OpenCoachNew{},
@@ -309,7 +310,7 @@ TEST_F(LiveCommands, SummaryOffers) {
          },
          q("backToLobby: not offered now")},
     };
-    for (const Case& c : cases) {
+    for (const LiveCommandsCase& c : cases) {
         m->page.set(view::Page::live);
         m->gameEnd.set(std::nullopt);
         m->coachNew.set(std::nullopt);
@@ -367,7 +368,7 @@ TEST(EraseCommand, WithoutAStoreTheEraseIsNotOffered) {
 
 TEST_F(LiveCommands, RunesEditTheShownBuild) {
     using gamedata::RunePage;
-    const std::vector<Case> cases{
+    const std::vector<LiveCommandsCase> cases{
         {"off the build page", c::Runes{rune::Pick{8128}}, [](TovlinModel& m) { pickWithBuild(m); },
          q("runes: not offered now")},
         {"a rune of the shown trees", c::Runes{rune::Pick{8128}}, onBuildPage, std::nullopt,
@@ -407,7 +408,7 @@ TEST_F(LiveCommands, RunesEditTheShownBuild) {
          },
          std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.editedRunePage()); }},
     };
-    for (const Case& c : cases) {
+    for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
         m->manualStep.set(std::nullopt);
         run(c);

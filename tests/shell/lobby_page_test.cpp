@@ -12,9 +12,9 @@ namespace {
 
 using L10n::Key;
 
-std::string en(Key key) { return L10n::text(key, Lang::en).toStdString(); }
+std::string lobbyPageEn(Key key) { return L10n::text(key, Lang::en).toStdString(); }
 
-opgg::MetaChampion meta(const char* name, std::int64_t rank, std::int64_t tier = 2) {
+opgg::MetaChampion lobbyPageMeta(const char* name, std::int64_t rank, std::int64_t tier = 2) {
     opgg::MetaChampion m;
     m.name = QString::fromUtf8(name);
     m.rank = rank;
@@ -45,7 +45,7 @@ TEST_F(LobbyPage, OnePositionGolden) {
     positions({QStringLiteral("mid")});
     m.settings().setPickLists({{QStringLiteral("mid"), {103}}});
     m.settings().setBanList({238, 103});
-    opgg::MetaChampion zed = meta("Zed", 1, 1);
+    opgg::MetaChampion zed = lobbyPageMeta("Zed", 1, 1);
     zed.rankPrevPatch = 8;
     m.model().lanes.set({{QStringLiteral("mid"), {zed}}});
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("lobby_one_position.json")));
@@ -62,13 +62,13 @@ TEST_F(LobbyPage, ListsAndMetaByChosenPositions) {
         std::optional<std::string> firstNote;
     };
     const std::vector<Case> cases{
-        {"fill", {}, false, {"Mid"}, {false}, {}, en(Key::pickListFill)},
-        {"blind", {}, true, {"Mid"}, {false}, {}, en(Key::pickListBlind)},
+        {"fill", {}, false, {"Mid"}, {false}, {}, lobbyPageEn(Key::pickListFill)},
+        {"blind", {}, true, {"Mid"}, {false}, {}, lobbyPageEn(Key::pickListBlind)},
         {"one position", {QStringLiteral("top")}, false, {"Top · your first position", "Support"},
-         {std::nullopt, true}, {"Strong right now"}, en(Key::pickListEmpty)},
+         {std::nullopt, true}, {"Strong right now"}, lobbyPageEn(Key::pickListEmpty)},
         {"two positions", {QStringLiteral("adc"), QStringLiteral("support")}, false,
          {"ADC · your first position", "Support · your second position"}, {std::nullopt, std::nullopt},
-         {"Strong right now · Mid", "Strong right now · Support"}, en(Key::pickListEmpty)},
+         {"Strong right now · Mid", "Strong right now · Support"}, lobbyPageEn(Key::pickListEmpty)},
     };
     for (const Case& c : cases) {
         positions(c.chosen);
@@ -85,12 +85,12 @@ TEST_F(LobbyPage, ListsAndMetaByChosenPositions) {
         std::vector<std::string> metaTitles;
         for (const auto& list : p.meta) {
             metaTitles.push_back(list.title);
-            EXPECT_EQ(list.note, en(Key::fetching)) << c.name;  // no meta table yet
+            EXPECT_EQ(list.note, lobbyPageEn(Key::fetching)) << c.name;  // no meta table yet
         }
         EXPECT_EQ(metaTitles, c.metaTitles) << c.name;
         ASSERT_FALSE(p.lists.empty());
         EXPECT_EQ(p.lists.front().note, c.firstNote) << c.name;
-        EXPECT_EQ(p.hint, en(Key::pickListHint)) << c.name;
+        EXPECT_EQ(p.hint, lobbyPageEn(Key::pickListHint)) << c.name;
     }
 }
 
@@ -102,7 +102,7 @@ TEST_F(LobbyPage, AramLeavesThePlanOut) {
     EXPECT_TRUE(p.lists.empty());
     EXPECT_TRUE(p.meta.empty());
     EXPECT_FALSE(p.form || p.hint || p.build || p.pending || p.listsFull || p.banList);
-    EXPECT_EQ(p.note, en(Key::aramLobbyNote));
+    EXPECT_EQ(p.note, lobbyPageEn(Key::aramLobbyNote));
 }
 
 TEST_F(LobbyPage, FullListAndUsualChampions) {
@@ -128,7 +128,7 @@ TEST_F(LobbyPage, FullListAndUsualChampions) {
     EXPECT_EQ(p.listsFull, mid.editor->full);
     const view::List& top = p.lists[1];
     ASSERT_TRUE(top.usual);
-    EXPECT_EQ(top.usual->title, en(Key::pickListSuggest));
+    EXPECT_EQ(top.usual->title, lobbyPageEn(Key::pickListSuggest));
     ASSERT_EQ(top.usual->champions.size(), 2u);  // most played first
     EXPECT_EQ(top.usual->champions[0].id, 238);
     EXPECT_EQ(top.usual->champions[1].id, 103);
@@ -164,7 +164,7 @@ TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
     }
     m.model().profile.set(profile);
     ASSERT_FALSE(m.model().breakHint().empty());
-    EXPECT_EQ(page().hideBreaks, en(Key::breakHide));
+    EXPECT_EQ(page().hideBreaks, lobbyPageEn(Key::breakHide));
     EXPECT_TRUE(breakHintOffered(m.model()));
     m.model().page.set(view::Page::settings);
     EXPECT_FALSE(breakHintOffered(m.model()));
@@ -189,7 +189,7 @@ TEST_F(LobbyPage, BuildCardElsePendingLineOfThePlan) {
     view::Lobby p = page();
     EXPECT_FALSE(p.build);
     ASSERT_TRUE(p.pending);
-    EXPECT_EQ(p.pending->text, en(Key::fetching));
+    EXPECT_EQ(p.pending->text, lobbyPageEn(Key::fetching));
 
     league::Build build;
     build.position = QStringLiteral("mid");

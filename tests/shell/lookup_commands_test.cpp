@@ -4,6 +4,7 @@
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/qt_print.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,10 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::TovlinModel;
-
-QString q(const char* s) { return QString::fromUtf8(s); }
 
 struct LookupShell {
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};

@@ -7,6 +7,7 @@
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,12 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::MatchesView;
 using model::TovlinModel;
 using Tab = MatchesView::DetailTab;
-
-QString q(const char* text) { return QString::fromUtf8(text); }
 
 client::RecentGame game(std::int64_t id, std::int64_t champion = 103, bool win = true) {
     client::RecentGame g;

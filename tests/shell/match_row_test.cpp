@@ -13,7 +13,7 @@ namespace {
 
 using L10n::Key;
 
-client::RecentGame game() {
+client::RecentGame matchRowGame() {
     client::RecentGame g;
     g.championId = 103;
     g.win = true;
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(MatchRow, FieldsOfAGame) {
-    const view::MatchRow r = row(game());
+    const view::MatchRow r = row(matchRowGame());
     EXPECT_EQ(r.game, 77);
     EXPECT_EQ(r.champion.name, "Ahri");
     EXPECT_EQ(r.result, "Win");
@@ -78,7 +78,7 @@ TEST_F(MatchRow, ScoresPositionsQueuesAndLengths) {
         {"aram", "1/2/3", "mid", 450, 900, std::vector<std::int64_t>{1, 2, 3}, "KDA 2.0", std::nullopt, "ARAM", "15:00"},
     };
     for (const Case& c : cases) {
-        client::RecentGame g = game();
+        client::RecentGame g = matchRowGame();
         g.kda = QString::fromUtf8(c.kda);
         g.position = QString::fromUtf8(c.position);
         g.queueId = c.queue;
@@ -96,9 +96,9 @@ TEST_F(MatchRow, OpenFollowsTheArgumentElseTheOpenGame) {
     model::MatchesView view;
     view.open = 77;
     m.model().matchesView.set(view);
-    EXPECT_FALSE(row(game(), false).open);
-    EXPECT_TRUE(row(game(), std::nullopt).open);
-    client::RecentGame noId = game();
+    EXPECT_FALSE(row(matchRowGame(), false).open);
+    EXPECT_TRUE(row(matchRowGame(), std::nullopt).open);
+    client::RecentGame noId = matchRowGame();
     noId.gameId.reset();
     EXPECT_FALSE(row(noId, std::nullopt).open);
     EXPECT_EQ(row(noId).game, 0);
@@ -109,7 +109,7 @@ TEST_F(MatchRow, WhenAgainstTheModelsDay) {
     m.model().dayZone = utc;
     const Date now = Date::fromDateTime(QDateTime(QDate(2026, 3, 10), QTime(18, 0), utc));
     m.model().functions.now = [now] { return now; };
-    client::RecentGame g = game();
+    client::RecentGame g = matchRowGame();
     g.played = Date{now.sinceReference - 86400};
     EXPECT_EQ(row(g).when, wire(L10n::text(Key::matchYesterday, Lang::en)));
 }
@@ -150,21 +150,21 @@ TEST(MatchRowStored, LineupKillShareAndLP) {
     ASSERT_TRUE(rig.store->saveDetails(4, tovlin::test::fixture(QStringLiteral("records/game.json")), QByteArray()));
 
     struct Case {
-        std::int64_t game;
+        std::int64_t matchRowGame;
         std::optional<std::string> lp;
         std::optional<bool> up;
     };
     for (const Case& c : {Case{1, "\u221218 LP", false}, Case{2, "0 LP", std::nullopt}, Case{3, "+1,222 LP", true},
                           Case{4, std::nullopt, std::nullopt}}) {
-        client::RecentGame g = game();
-        g.gameId = c.game;
+        client::RecentGame g = matchRowGame();
+        g.gameId = c.matchRowGame;
         g.championId = 86;
         const view::MatchRow r = matchRow(rig.model(), g, false);
-        EXPECT_EQ(r.lp, c.lp) << c.game;
-        EXPECT_EQ(r.lpUp, c.up) << c.game;
+        EXPECT_EQ(r.lp, c.lp) << c.matchRowGame;
+        EXPECT_EQ(r.lpUp, c.up) << c.matchRowGame;
     }
 
-    client::RecentGame g = game();
+    client::RecentGame g = matchRowGame();
     g.gameId = 4;
     g.championId = 86;
     const view::MatchRow r = matchRow(rig.model(), g, false);

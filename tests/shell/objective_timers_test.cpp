@@ -5,10 +5,10 @@
 namespace tovlin::shell {
 namespace {
 
-using Kind = records::Objective::Kind;
+using ObjectiveTimersKind = records::Objective::Kind;
 using State = records::Objective::State;
 
-records::Objective objective(Kind kind, State state, double at = 0, QString lane = {}) {
+records::Objective objective(ObjectiveTimersKind kind, State state, double at = 0, QString lane = {}) {
     records::Objective o;
     o.kind = kind;
     o.state = state;
@@ -31,19 +31,19 @@ TEST(ObjectiveTimers, UpFirstThenByTimeTiesKeepListOrder) {
     };
     const std::vector<Case> cases{
         {"mixed",
-         {objective(Kind::baron, State::spawns, 1200), objective(Kind::dragon, State::up),
-          objective(Kind::herald, State::ends, 900)},
+         {objective(ObjectiveTimersKind::baron, State::spawns, 1200), objective(ObjectiveTimersKind::dragon, State::up),
+          objective(ObjectiveTimersKind::herald, State::ends, 900)},
          {"dragon", "herald", "baron"}},
         {"equal times",
-         {objective(Kind::inhibitor, State::rebuilt, 1500, QStringLiteral("top")),
-          objective(Kind::dragon, State::spawns, 1400),
-          objective(Kind::inhibitor, State::rebuilt, 1500, QStringLiteral("bot"))},
+         {objective(ObjectiveTimersKind::inhibitor, State::rebuilt, 1500, QStringLiteral("top")),
+          objective(ObjectiveTimersKind::dragon, State::spawns, 1400),
+          objective(ObjectiveTimersKind::inhibitor, State::rebuilt, 1500, QStringLiteral("bot"))},
          {"dragon", "inhibitor:top", "inhibitor:bot"}},
         {"two up",
-         {objective(Kind::elderBuff, State::ends, 10), objective(Kind::baron, State::up),
-          objective(Kind::herald, State::up)},
+         {objective(ObjectiveTimersKind::elderBuff, State::ends, 10), objective(ObjectiveTimersKind::baron, State::up),
+          objective(ObjectiveTimersKind::herald, State::up)},
          {"baron", "herald", "elderBuff"}},
-        {"a time of zero after up", {objective(Kind::nexusTurret, State::rebuilt, 0), objective(Kind::elder, State::up)},
+        {"a time of zero after up", {objective(ObjectiveTimersKind::nexusTurret, State::rebuilt, 0), objective(ObjectiveTimersKind::elder, State::up)},
          {"elder", "nexusTurret"}},
         {"empty", {}, {}},
     };
@@ -51,8 +51,8 @@ TEST(ObjectiveTimers, UpFirstThenByTimeTiesKeepListOrder) {
 }
 
 TEST(ObjectiveTimers, RowsCarryKindWordAndLabel) {
-    const std::vector<records::Objective> list{objective(Kind::inhibitor, State::rebuilt, 700, QStringLiteral("mid")),
-                                               objective(Kind::baronBuff, State::up)};
+    const std::vector<records::Objective> list{objective(ObjectiveTimersKind::inhibitor, State::rebuilt, 700, QStringLiteral("mid")),
+                                               objective(ObjectiveTimersKind::baronBuff, State::up)};
     const auto rows = objectiveTimerRows(list, Lang::en, 600);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].kind, "baronBuff");

@@ -14,7 +14,7 @@
 namespace tovlin::shell {
 namespace {
 
-client::RecentGame game(std::int64_t id) {
+client::RecentGame openGameDutiesGame(std::int64_t id) {
     client::RecentGame g;
     g.gameId = id;
     g.championId = 103;
@@ -32,13 +32,13 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
-    m.storedMatches.set({game(1)});
+    m.storedMatches.set({openGameDutiesGame(1)});
     m.openGame(2);
     duties.beforeBuild();
     EXPECT_EQ(m.openGameId.get(), 2);
     EXPECT_EQ(m.matchesView->open, std::nullopt);
 
-    m.storedMatches.set({game(2), game(1)});
+    m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.beforeBuild();
     EXPECT_EQ(m.openGameId.get(), std::nullopt);
     EXPECT_EQ(m.autoGameId.get(), 2);
@@ -51,11 +51,11 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     m.phase.set(model::phases::endOfGame);
     m.page.set(view::Page::live);
     m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
-    m.storedMatches.set({game(1)});
+    m.storedMatches.set({openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesView->open, std::nullopt);
 
-    m.storedMatches.set({game(5), game(1)});
+    m.storedMatches.set({openGameDutiesGame(5), openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesView->open, 5);
     duties.afterBuild(view::ViewState{});  // still loading: it is not opened again, which would close it
@@ -66,7 +66,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
-    m.storedMatches.set({game(1)});
+    m.storedMatches.set({openGameDutiesGame(1)});
     m.page.set(view::Page::profile);
     m.profileTab.set(model::ProfileTab::matches);
     duties.afterBuild(view::ViewState{});
@@ -74,7 +74,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     EXPECT_EQ(m.matchesView->recordingsAt, m.recordingsKey());
     const QString first = *m.matchesView->recordingsAt;
 
-    m.storedMatches.set({game(2), game(1)});  // a newer game: the list is read again
+    m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});  // a newer game: the list is read again
     duties.afterBuild(view::ViewState{});
     EXPECT_NE(m.matchesView->recordingsAt, first);
 
@@ -92,7 +92,7 @@ struct AutoAnalysis : OpenGameDuties {
         m.phase.set(model::phases::endOfGame);
         m.page.set(view::Page::live);
         m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
-        m.storedMatches.set({game(5)});
+        m.storedMatches.set({openGameDutiesGame(5)});
         m.settings().setCoach(coach::Engine::apple);
         m.settings().setCoachAuto(true);
         m.functions.appleAnalysis = [this](QString, Lang) -> QCoro::Task<coach::Review> {

@@ -9,6 +9,7 @@
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +20,12 @@ using model::TovlinModel;
 using std::chrono::milliseconds;
 using tovlin::test::FakeMcpServer;
 using tovlin::test::spinUntil;
-
-QString q(const char* text) { return QString::fromUtf8(text); }
+using tovlin::test::q;
 
 constexpr std::int64_t annie = 1;  // the static data hold her detail in both languages
 constexpr std::int64_t aatrox = 266;  // listed, but his detail is missing
-constexpr std::int64_t ahri = 103;
-constexpr std::int64_t zed = 238;
+constexpr std::int64_t pageDutiesChampionAhri = 103;
+constexpr std::int64_t pageDutiesChampionZed = 238;
 
 // How often the static data were asked for a champion's detail file.
 int detailReads(const tovlin::test::FakeStaticData& server, const char* file) {
@@ -133,7 +133,7 @@ TEST_F(ChampionPageLoads, OffThePageTheAskStaysAndNothingIsAsked) {
     round();
     const std::shared_ptr<model::ChampionPage::PageAsk> asked = m.championPage().pageAsk();
     m.page.set(view::Page::live);
-    m.championPage().chooseChampion(ahri);
+    m.championPage().chooseChampion(pageDutiesChampionAhri);
     round();
     EXPECT_EQ(m.championPage().pageAsk(), asked);
     EXPECT_FALSE(m.championPage().pageTask().isCancelled());
@@ -217,7 +217,7 @@ struct MatchupGuideLoads : ChampionPageLoads {
         league::Build build;
         build.champion = q("annie");
         build.position = q("mid");
-        for (const auto& [id, name, games] : {std::tuple{ahri, "Ahri", 300}, std::tuple{zed, "Zed", 200},
+        for (const auto& [id, name, games] : {std::tuple{pageDutiesChampionAhri, "Ahri", 300}, std::tuple{pageDutiesChampionZed, "Zed", 200},
                                               std::tuple{std::int64_t{84}, "Akali", 100}}) {
             league::Counter c;
             c.championId = id;
@@ -250,10 +250,10 @@ TEST_F(MatchupGuideLoads, TheDefaultOpponentLoadsAtOnceAndItsCountersBecomeTheTa
 }
 
 TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
-    m.championPage().chooseOpponent(ahri);
+    m.championPage().chooseOpponent(pageDutiesChampionAhri);
     round();
     rig.advance(milliseconds(100));
-    m.championPage().chooseOpponent(zed);
+    m.championPage().chooseOpponent(pageDutiesChampionZed);
     round();
     const TaskHandle second = m.championPage().guideLoad().task();
     rig.advance(milliseconds(100));

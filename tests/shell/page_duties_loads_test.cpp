@@ -12,6 +12,7 @@
 #include "shell/snapshot_assembly.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
+#include "support/text_literals.h"
 
 #include <gtest/gtest.h>
 
@@ -22,13 +23,13 @@
 namespace tovlin::shell {
 namespace {
 
+using tovlin::test::q;
+
 namespace c = commands;
 using model::MatchesView;
 using Tab = MatchesView::DetailTab;
 using model::test::recentGame;
 using tovlin::test::spinUntil;
-
-QString q(const char* text) { return QString::fromUtf8(text); }
 
 constexpr std::int64_t openId = 7100000001;  // the stored fixture game
 

@@ -24,7 +24,7 @@ using namespace std::chrono_literals;
 namespace c = commands;
 using recording::Saved;
 
-client::RecentGame recent(std::int64_t id, Date played, std::int64_t duration) {
+client::RecentGame playbackCommandsRecent(std::int64_t id, Date played, std::int64_t duration) {
     client::RecentGame g;
     g.gameId = id;
     g.played = played;
@@ -43,8 +43,8 @@ struct Export {
 class PlaybackRig {
 public:
     PlaybackRig() {
-        model().storedMatches.set({recent(42, Date::fromUnix(1'765'000'000), 1800),
-                                   recent(43, Date::fromUnix(1'764'900'000), 1500)});
+        model().storedMatches.set({playbackCommandsRecent(42, Date::fromUnix(1'765'000'000), 1800),
+                                   playbackCommandsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
         model().followRecordingsKey(model().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));

@@ -16,7 +16,7 @@ using namespace std::chrono_literals;
 using recording::Playing;
 using recording::Saved;
 
-client::RecentGame recent(std::int64_t id, Date played, std::int64_t duration) {
+client::RecentGame recordingRecordsRecent(std::int64_t id, Date played, std::int64_t duration) {
     client::RecentGame g;
     g.gameId = id;
     g.played = played;
@@ -28,8 +28,8 @@ client::RecentGame recent(std::int64_t id, Date played, std::int64_t duration) {
 class RecordingRecords : public ::testing::Test {
 protected:
     RecordingRecords() {
-        model().storedMatches.set({recent(42, Date::fromUnix(1'765'000'000), 1800),
-                                   recent(43, Date::fromUnix(1'764'900'000), 1500)});
+        model().storedMatches.set({recordingRecordsRecent(42, Date::fromUnix(1'765'000'000), 1800),
+                                   recordingRecordsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
         model().followRecordingsKey(model().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));

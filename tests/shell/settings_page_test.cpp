@@ -14,7 +14,7 @@ namespace {
 
 using Page = view::SettingsPage;
 
-std::vector<std::string> keysOf(const Page::Section& section) {
+std::vector<std::string> settingsPageKeysOf(const Page::Section& section) {
     std::vector<std::string> keys;
     for (const auto& row : section.rows) keys.push_back(row.key);
     return keys;
@@ -68,7 +68,7 @@ TEST_F(NativeSettings, InGameSectionByMode) {
         std::vector<std::string> expected{"inGameMode"};
         if (c.key) expected.push_back("inGameKey");
         if (c.cards) expected.insert(expected.end(), cards.begin(), cards.end());
-        EXPECT_EQ(keysOf(*section), expected) << view::wireWord(c.mode);
+        EXPECT_EQ(settingsPageKeysOf(*section), expected) << view::wireWord(c.mode);
         EXPECT_EQ(section->rows[0].value, view::wireWord(c.mode));
         if (c.key) {
             EXPECT_EQ(section->rows[1].text, "Tab");
@@ -80,14 +80,14 @@ TEST_F(NativeSettings, DiscordHintOnTheLastRow) {
     const Page before = page();
     const Page::Section* off = sectionOf(before, "Discord");
     ASSERT_TRUE(off);
-    ASSERT_EQ(keysOf(*off), std::vector<std::string>{"discordPresence"});
+    ASSERT_EQ(settingsPageKeysOf(*off), std::vector<std::string>{"discordPresence"});
     EXPECT_TRUE(off->rows[0].hint);
     EXPECT_EQ(off->rows[0].on, false);
 
     m.settings().setDiscordPresence(true);
     const Page p = page();
     const Page::Section* on = sectionOf(p, "Discord");
-    ASSERT_EQ(keysOf(*on), (std::vector<std::string>{"discordPresence", "discordRank", "discordStats"}));
+    ASSERT_EQ(settingsPageKeysOf(*on), (std::vector<std::string>{"discordPresence", "discordRank", "discordStats"}));
     EXPECT_FALSE(on->rows[0].hint);
     // A build without a Discord application id says so instead: presence cannot run.
     const bool withId = !discord::applicationId().empty();
@@ -112,7 +112,7 @@ TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
         const Page p = page();
         const Page::Section* section = sectionOf(p, "Post-game AI analysis");
         ASSERT_TRUE(section);
-        ASSERT_EQ(keysOf(*section), std::vector<std::string>{"coach"});  // never the automatic run
+        ASSERT_EQ(settingsPageKeysOf(*section), std::vector<std::string>{"coach"});  // never the automatic run
         const auto& row = section->rows[0];
         EXPECT_EQ(row.value, c.value);
         EXPECT_EQ(row.hint, c.hint);

@@ -15,7 +15,7 @@ using std::chrono::milliseconds;
 using tovlin::test::FakeClock;
 
 // A model of one observed text, the sender over it, and the lines it sent.
-struct Rig {
+struct SnapshotSenderRig {
     FakeClock clock;
     ChangeHub hub;
     Observed<std::string> phase{&hub, std::string("Lobby")};
@@ -39,7 +39,7 @@ struct Rig {
 };
 
 TEST(SnapshotSender, FirstRoundSendsThenOnlyTheFiveSecondRounds) {
-    Rig rig;
+    SnapshotSenderRig rig;
     rig.sender.start();
     ASSERT_EQ(rig.lines.size(), 1u) << "the first round runs at once";
     EXPECT_NE(rig.lines[0].find(R"("phase":"Lobby")"), std::string::npos);
@@ -53,7 +53,7 @@ TEST(SnapshotSender, FirstRoundSendsThenOnlyTheFiveSecondRounds) {
 }
 
 TEST(SnapshotSender, ABurstOfChangesGivesAtMostTwoRounds) {
-    Rig rig;
+    SnapshotSenderRig rig;
     rig.sender.start();
     rig.at(1000);
     for (int i = 0; i < 10; ++i) {
@@ -67,7 +67,7 @@ TEST(SnapshotSender, ABurstOfChangesGivesAtMostTwoRounds) {
 }
 
 TEST(SnapshotSender, WakeUpsArePacedToTheInterval) {
-    Rig rig;
+    SnapshotSenderRig rig;
     rig.sender.start();
     rig.at(100);
     rig.phase.set("ChampSelect");  // during the wait: ends it, but the round waits for 250 ms
@@ -85,7 +85,7 @@ TEST(SnapshotSender, WakeUpsArePacedToTheInterval) {
 }
 
 TEST(SnapshotSender, AChangeOutsideTheTreeRunsARoundAndSendsNothing) {
-    Rig rig;
+    SnapshotSenderRig rig;
     rig.sender.start();
     rig.at(1000);
     rig.unseen.set(1);
@@ -95,7 +95,7 @@ TEST(SnapshotSender, AChangeOutsideTheTreeRunsARoundAndSendsNothing) {
 }
 
 TEST(SnapshotSender, StoppedWhileWaitingEndsWithoutAnotherRound) {
-    Rig rig;
+    SnapshotSenderRig rig;
     rig.sender.start();
     rig.at(100);
     rig.sender.stop();

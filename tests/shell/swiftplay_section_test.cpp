@@ -10,9 +10,9 @@ namespace tovlin::shell {
 namespace {
 
 using L10n::Key;
-using Kind = model::ApplyState::Kind;
+using SwiftplaySectionKind = model::ApplyState::Kind;
 
-std::string en(Key key) { return L10n::text(key, Lang::en).toStdString(); }
+std::string swiftplaySectionEn(Key key) { return L10n::text(key, Lang::en).toStdString(); }
 
 client::Lobby::Slot slot(std::int64_t champion, const char* position) {
     client::Lobby::Slot s;
@@ -41,17 +41,17 @@ TEST_F(Swiftplay, SlotsTitlesAndStatus) {
     view::Swiftplay s = section();
     ASSERT_EQ(s.slots.size(), 2u);
     EXPECT_EQ(s.slots[0].title, "Slot 1 · Mid · Ahri");
-    EXPECT_EQ(s.slots[0].missing, en(Key::fetching));
+    EXPECT_EQ(s.slots[0].missing, swiftplaySectionEn(Key::fetching));
     EXPECT_EQ(s.slots[1].title, "Slot 2 · Support · \u2013");
-    EXPECT_EQ(s.slots[1].missing, en(Key::slotNoChampion));
+    EXPECT_EQ(s.slots[1].missing, swiftplaySectionEn(Key::slotNoChampion));
     EXPECT_FALSE(s.slots[1].build);
-    EXPECT_EQ(s.hint, en(Key::swiftplayApplyHint));
+    EXPECT_EQ(s.hint, swiftplaySectionEn(Key::swiftplayApplyHint));
     const std::string splash = m.model().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString();
     EXPECT_EQ(s.art, std::vector<std::string>{splash});
     EXPECT_TRUE(splash.ends_with("/cdn/img/champion/splash/Ahri_0.jpg"));
 
     m.match().slotFailed.set({model::pickKey(103, QStringLiteral("MIDDLE"))});
-    EXPECT_EQ(section().slots[0].missing, en(Key::noData));
+    EXPECT_EQ(section().slots[0].missing, swiftplaySectionEn(Key::noData));
 
     m.match().slots.set({});
     s = section();
@@ -85,22 +85,22 @@ TEST_F(Swiftplay, ApplyEnabledOnlyWhenItMayRun) {
     model.page.set(view::Page::settings);
     EXPECT_FALSE(swiftplayApplyOffered(model));
     model.page.set(view::Page::live);
-    m.match().slotApply.set(model::ApplyState::of(Kind::applying));
+    m.match().slotApply.set(model::ApplyState::of(SwiftplaySectionKind::applying));
     const view::Apply running = section().apply;
     EXPECT_FALSE(running.enabled);
-    EXPECT_EQ(running.button, en(Key::applying));
+    EXPECT_EQ(running.button, swiftplaySectionEn(Key::applying));
     EXPECT_EQ(running.state, "applying");
 }
 
 TEST_F(Swiftplay, AppliedAndFailedStates) {
     loaded();
-    m.match().slotApply.set(model::ApplyState::of(Kind::applied));
+    m.match().slotApply.set(model::ApplyState::of(SwiftplaySectionKind::applied));
     const view::Apply applied = section().apply;
     EXPECT_EQ(applied.state, "applied");
     EXPECT_FALSE(applied.primary);
-    EXPECT_EQ(applied.button, en(Key::applyBoth));
+    EXPECT_EQ(applied.button, swiftplaySectionEn(Key::applyBoth));
     ASSERT_TRUE(applied.applied);
-    EXPECT_EQ(applied.applied->text, "\u2713 " + en(Key::applied) + " · " + en(Key::undoHint));
+    EXPECT_EQ(applied.applied->text, "\u2713 " + swiftplaySectionEn(Key::applied) + " · " + swiftplaySectionEn(Key::undoHint));
     EXPECT_EQ(applied.applied->tint, view::Tint::signal);
     EXPECT_FALSE(applied.applied->mark || applied.applied->busy);
     EXPECT_TRUE(applied.enabled);  // a second apply may run
@@ -128,7 +128,7 @@ TEST_F(Swiftplay, ALoadedSlotShowsItsCard) {
     EXPECT_FALSE(s.slots[0].build->standIn);
     EXPECT_TRUE(s.slots[0].build->art.empty());  // the section carries the art
     EXPECT_FALSE(s.slots[1].build);  // no champion: no card
-    EXPECT_EQ(s.slots[1].missing, en(Key::slotNoChampion));
+    EXPECT_EQ(s.slots[1].missing, swiftplaySectionEn(Key::slotNoChampion));
 }
 
 }  // namespace

@@ -9,13 +9,13 @@ namespace {
 
 using test::wire;
 
-Item named(const char* name) { return Item{name, "", {}, {}, {}}; }
+Item viewStateBuildNamed(const char* name) { return Item{name, "", {}, {}, {}}; }
 
 TEST(ViewStateBuild, MinimalCardWritesEveryArray) {
     // No boots, icon or freshness note: those keys are left out, the arrays are written.
     Build b;
     b.champion = "Ahri";
-    b.keystone = named("Electrocute");
+    b.keystone = viewStateBuildNamed("Electrocute");
     b.primaryStyle = "Domination";
     b.secondaryStyle = "Sorcery";
     EXPECT_EQ(wire(b),
@@ -32,14 +32,14 @@ TEST(ViewStateBuild, FullCard) {
     b.keystone = Item{"Electrocute", "Burst", "https://x.test/r/8112.png", {},
                       Source{"rune page: 53.0% · 1,204 games (OP.GG)", "53.0%", "positive"}};
     b.primaryStyle = "Domination";
-    b.primaryRunes = {named("Taste of Blood")};
+    b.primaryRunes = {viewStateBuildNamed("Taste of Blood")};
     b.secondaryStyle = "Sorcery";
-    b.secondaryRunes = {named("Transcendence")};
-    b.shards = {named("Adaptive Force")};
-    b.spells = {named("Flash"), named("Ignite")};
+    b.secondaryRunes = {viewStateBuildNamed("Transcendence")};
+    b.shards = {viewStateBuildNamed("Adaptive Force")};
+    b.spells = {viewStateBuildNamed("Flash"), viewStateBuildNamed("Ignite")};
     b.starter = {Item{"Doran's Ring", "Mana", {}, "400 gold", {}}};
-    b.core = {named("Luden's Companion")};
-    b.boots = named("Sorcerer's Shoes");
+    b.core = {viewStateBuildNamed("Luden's Companion")};
+    b.boots = viewStateBuildNamed("Sorcerer's Shoes");
     b.skillStart = {"Q", "W", "E"};
     b.skillMax = {"Q", "W", "E"};
     b.levels = {"Q", "W", "E", "Q"};

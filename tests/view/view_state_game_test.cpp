@@ -9,7 +9,7 @@ namespace {
 
 using test::wire;
 
-Item named(const char* name) { return Item{name, "", {}, {}, {}}; }
+Item viewStateGameNamed(const char* name) { return Item{name, "", {}, {}, {}}; }
 
 Side side(const char* champion, bool mine) {
     Side s;
@@ -40,7 +40,7 @@ TEST(ViewStateGame, Minimal) {
 
 TEST(ViewStateGame, ItemSlotsKeepTheirPositions) {
     Side s = side("Ahri", true);
-    s.items = {named("A"), std::nullopt, named("B"), named("C"), std::nullopt, named("D")};
+    s.items = {viewStateGameNamed("A"), std::nullopt, viewStateGameNamed("B"), viewStateGameNamed("C"), std::nullopt, viewStateGameNamed("D")};
     const auto text = wire(s);
     EXPECT_NE(text.find(R"j("items":[{"name":"A","text":""},null,{"name":"B","text":""},{"name":"C","text":""},)j"
                         R"j(null,{"name":"D","text":""}])j"),
@@ -65,7 +65,7 @@ TEST(ViewStateGame, Full) {
                             {Key{"Q", wireWord(GridCell::done)}, Key{"W", wireWord(GridCell::now)},
                              Key{"E", wireWord(GridCell::later)}},
                             {{"done", "Spent"}}}};
-    g.items = Items{"Starting items", {named("Doran's Ring")}, "Items", {Items::Core{named("Luden's"), true, false}},
+    g.items = Items{"Starting items", {viewStateGameNamed("Doran's Ring")}, "Items", {Items::Core{viewStateGameNamed("Luden's"), true, false}},
                     "Next item: Rabadon's · 1,200 gold to go"};
     Matchup m;
     m.title = "Matchup vs Zed";

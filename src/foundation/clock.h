@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace tovlin {
 
@@ -22,6 +23,19 @@ public:
 
     // The steady system clock, timers on the Qt event loop.
     static Clock& system();
+
+    // Expires with the clock: a wait that may outlive it (a test's clock going before the
+    // tasks waiting on it) checks this before it cancels its timer.
+    [[nodiscard]] std::weak_ptr<const void> lifetime() const { return m_lifetime.token; }
+
+private:
+    struct Lifetime {
+        std::shared_ptr<const void> token = std::make_shared<char>();
+        Lifetime() = default;
+        Lifetime(const Lifetime&) : Lifetime() {}  // a copy is another clock
+        Lifetime& operator=(const Lifetime&) { return *this; }
+    };
+    Lifetime m_lifetime;
 };
 
 }  // namespace tovlin

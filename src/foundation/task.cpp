@@ -37,6 +37,7 @@ struct SleepAwaiter {
         state->handle = h;
         auto st = state;
         Clock* c = &clock;
+        std::weak_ptr<const void> clockAlive = clock.lifetime();
         state->timer = clock.schedule(delay, [st, token = token]() mutable {
             if (st->done) return;
             st->done = true;
@@ -44,10 +45,10 @@ struct SleepAwaiter {
             token.removeCallback(st->callback);
             st->handle.resume();
         });
-        state->callback = token.onCancel([st, c] {
+        state->callback = token.onCancel([st, c, clockAlive] {
             if (st->done) return;
             st->done = true;
-            c->cancel(st->timer);
+            if (!clockAlive.expired()) c->cancel(st->timer);
             resumeLater(st->handle);
         });
     }

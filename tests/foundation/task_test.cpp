@@ -45,6 +45,24 @@ TEST(Sleep, RunsOnTheInjectedClockAndEndsAtOnceWhenCancelled) {
     EXPECT_EQ(none, false);
 }
 
+// A wait whose clock went first (a test's clock before the tasks waiting on it): cancelling it
+// ends it without reaching into the gone clock.
+TEST(Sleep, ACancelAfterTheClockIsGoneTouchesNothingOfIt) {
+    CancelToken token;
+    std::optional<bool> full;
+    std::optional<QCoro::Task<>> sleeper;
+    {
+        test::FakeClock clock;
+        sleeper.emplace([](CancelToken t, test::FakeClock& c, std::optional<bool>& out) -> QCoro::Task<> {
+            out = co_await sleepFor(30s, t, c);
+        }(token, clock, full));
+        EXPECT_EQ(clock.pendingTimers(), 1u);
+    }
+    token.cancel();
+    test::drainEvents();
+    EXPECT_EQ(full, false);
+}
+
 // A retry loop of the kind the model runs: 30 s pauses, owner-guarded.
 class Retrier : public QObject {
 public:

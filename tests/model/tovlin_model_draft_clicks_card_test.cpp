@@ -28,7 +28,7 @@ class CardSelect : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}});
+        test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}}, {.fresh = true});
         model->phase.set(QStringLiteral("ChampSelect"));
         client = *model->discover()();
         model->lcu = client;

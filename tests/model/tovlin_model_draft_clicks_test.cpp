@@ -33,7 +33,7 @@ class DraftClicks : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}, {157, "Yasuo"}});
+        test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}, {157, "Yasuo"}}, {.fresh = true});
         model->phase.set(QStringLiteral("ChampSelect"));
         client = *model->discover()();
         model->lcu = client;

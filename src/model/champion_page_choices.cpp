@@ -1,17 +1,9 @@
 // The champion page's operations: the user's choices of champion, role, tab, mode, opponent,
 // partner and skin, the browser's filters, and forgetting loads.
 #include "model/champion_page.h"
+#include "model/champion_tabs.h"
 
 namespace tovlin::model {
-
-namespace {
-
-constexpr int buildTab = 1;
-constexpr int matchupsTab = 3;
-constexpr int synergiesTab = 4;
-constexpr int augmentsTab = 5;
-
-}  // namespace
 
 void ChampionPage::chooseChampion(std::int64_t championId, const std::optional<QString>& lane) {
     m_chosen.set(championId);
@@ -29,9 +21,9 @@ void ChampionPage::chooseAram(bool aram) {
     const bool wasAram = m_aram.get();
     m_aram.set(aram);
     const int tab = m_tab.get();
-    const bool leftAugments = wasAram && !aram && tab == augmentsTab;
-    const bool enteredWithTeamTab = !wasAram && aram && (tab == matchupsTab || tab == synergiesTab);
-    if (leftAugments || enteredWithTeamTab) m_tab.mutate([](int& t) { t = buildTab; });
+    const bool leftAugments = wasAram && !aram && tab == championTabs::augments;
+    const bool enteredWithTeamTab = !wasAram && aram && (tab == championTabs::matchups || tab == championTabs::synergies);
+    if (leftAugments || enteredWithTeamTab) m_tab.mutate([](int& t) { t = championTabs::build; });
 }
 
 void ChampionPage::chooseOpponent(std::int64_t championId) { m_opponent.set(championId); }

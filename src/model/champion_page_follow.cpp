@@ -1,5 +1,6 @@
 // The loads the shown champion page and build page need, each started when its key changes.
 #include "model/champion_page.h"
+#include "model/champion_tabs.h"
 
 #include "foundation/l10n.h"
 #include "settings/app_settings.h"
@@ -12,9 +13,6 @@ namespace tovlin::model {
 
 namespace {
 
-constexpr int skinsTab = 2;
-constexpr int matchupsTab = 3;
-constexpr int augmentsTab = 5;
 constexpr Clock::Duration guidePause{300};  // an opponent picked by hand waits this long
 
 // "<id>@<en|hu>": a champion and a language.
@@ -49,11 +47,11 @@ void ChampionPage::follow(bool shown) {
         m_ask.reset();
     followPage(shown);
     followTabs(shown);
-    m_recordsLoad.update(championOnTab(shown, matchupsTab), false, [this](std::int64_t id) {
+    m_recordsLoad.update(championOnTab(shown, championTabs::matchups), false, [this](std::int64_t id) {
         return TaskHandle::start(QStringLiteral("champion-records"), this,
                                  [this, id](TaskContext context) { return loadChampionRecords(id, context); });
     });
-    m_skinsLoad.update(championOnTab(shown, skinsTab), false, [this](std::int64_t id) {
+    m_skinsLoad.update(championOnTab(shown, championTabs::skins), false, [this](std::int64_t id) {
         return TaskHandle::start(QStringLiteral("champion-skins"), this,
                                  [this, id](TaskContext context) { return loadChampionInventory(id, context); });
     });
@@ -158,7 +156,7 @@ void ChampionPage::followTabs(bool shown) {
                                  });
     });
 
-    const std::optional<std::int64_t> onAugments = championOnTab(shown, augmentsTab);
+    const std::optional<std::int64_t> onAugments = championOnTab(shown, championTabs::augments);
     const Lang lang = m_services.settings.lang();
     const auto& ranks = m_augmentRanks.get();
     const bool ranksHeld = onAugments && ranks && ranks->id == *onAugments && ranks->lang == lang;

@@ -2,6 +2,7 @@
 // its build, matchup guide and synergies, the matchup table's rows and chosen opponent, the
 // pick's lane in champion select and the patch-notes link.
 #include "model/champion_page.h"
+#include "model/champion_tabs.h"
 
 #include "model/match.h"
 
@@ -15,15 +16,6 @@
 #include <algorithm>
 
 namespace tovlin::model {
-
-namespace {
-
-constexpr int buildTab = 1;
-constexpr int matchupsTab = 3;
-constexpr int synergiesTab = 4;
-constexpr int augmentsTab = 5;
-
-}  // namespace
 
 bool ChampionPage::pageLoaded(std::int64_t championId) const {
     const std::optional<ChampionPageData>& loaded = m_loaded.get();
@@ -61,7 +53,7 @@ std::optional<QString> ChampionPage::championBuildKey() const {
     if (m_reads.page() != view::Page::champions) return std::nullopt;
     const std::optional<std::int64_t> shown = shownChampion();
     if (!shown || !pageLoaded(*shown)) return std::nullopt;
-    if (!m_aram.get() && m_tab.get() != buildTab && m_tab.get() != matchupsTab) return std::nullopt;
+    if (!m_aram.get() && m_tab.get() != championTabs::build && m_tab.get() != championTabs::matchups) return std::nullopt;
     const std::optional<QString> lane = championBuildLane(*shown);
     if (!lane) return std::nullopt;
     return QString::number(*shown) + QLatin1Char('@') + *lane + QLatin1Char('@') + langWord(m_services.settings.lang());
@@ -83,7 +75,7 @@ std::optional<QString> ChampionPage::championGuideKey() const {
 }
 
 std::optional<QString> ChampionPage::championPartnersKey() const {
-    if (m_reads.page() != view::Page::champions || m_tab.get() != synergiesTab || m_aram.get())
+    if (m_reads.page() != view::Page::champions || m_tab.get() != championTabs::synergies || m_aram.get())
         return std::nullopt;
     const std::optional<std::int64_t> shown = shownChampion();
     if (!shown || !pageLoaded(*shown)) return std::nullopt;
@@ -102,7 +94,7 @@ QString ChampionPage::championPartnerLane(const QString& lane) const {
 }
 
 std::optional<league::Counter> ChampionPage::chosenMatchup() const {
-    if (m_tab.get() != matchupsTab) return std::nullopt;
+    if (m_tab.get() != championTabs::matchups) return std::nullopt;
     const auto build = championPageBuild();
     if (!build) return std::nullopt;
     return chosenRow(build->first, m_opponent.get(), currentGuideTableRows());
@@ -135,7 +127,7 @@ std::vector<league::Counter> ChampionPage::currentGuideTableRows() const {
 }
 
 std::optional<std::vector<league::Counter>> ChampionPage::championMatchupRows() const {
-    if (m_tab.get() != matchupsTab) return std::nullopt;
+    if (m_tab.get() != championTabs::matchups) return std::nullopt;
     const auto build = championPageBuild();
     if (!build) return std::nullopt;
     return matchupRows(build->first, currentGuideTableRows(), m_matchupSort.get());
@@ -152,7 +144,7 @@ std::optional<QUrl> ChampionPage::championPatchNotesURL(bool items) const {
         if (loaded.changes.empty() || loaded.patch.isEmpty()) return std::nullopt;
         return gamedata::patchNotesURL(loaded.patch, lang, site);
     }
-    if (!m_aram.get() || m_tab.get() != augmentsTab) return std::nullopt;
+    if (!m_aram.get() || m_tab.get() != championTabs::augments) return std::nullopt;
     const auto& changes = m_itemChanges.get();
     if (!changes || !*changes || (*changes)->changes.empty()) return std::nullopt;
     return gamedata::patchNotesURL((*changes)->patch, lang, site);

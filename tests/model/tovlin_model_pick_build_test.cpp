@@ -41,6 +41,9 @@ protected:
         gamedata::GameData::Champion c;
         c.alias = c.name = c.english = QStringLiteral("Ahri");
         data->champions[ahri] = c;
+        // Online and just tried: no static-data load replaces these champions while a case runs.
+        data->online = true;
+        model->gameTried = model->clock->now();
         model->game.set(data);
         client = *model->discover()();
         model->lcu = client;

@@ -83,7 +83,7 @@ TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
     // The next wait starts once the failed answer is read (its line is logged; the waiters
     // resume at the next turn), on the stopped fake clock: due exactly 30 s later.
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.startingWith("OP.GG " + laneMetaTool).size() == 2; }));
-    tovlin::test::drainEvents();
+    ASSERT_TRUE(tovlin::test::settle()) << "the answer's pool work has ended and the next wait is scheduled";
     rig.advance(29999ms);
     tovlin::test::drainEvents();
     EXPECT_EQ(calls, 2);

@@ -31,6 +31,14 @@ ProcessEngine& processEngine() {
     return engine;
 }
 
+// Why the module at `path` cannot be there at all: no folder of the program, or no file.
+std::optional<QString> absence(const QString& path) {
+    if (path.isEmpty()) return unavailable(QStringLiteral("the program's folder is unknown"));
+    if (!QFileInfo::exists(path))
+        return unavailable(QFileInfo(path).fileName() + QStringLiteral(" is missing beside the program"));
+    return std::nullopt;
+}
+
 }  // namespace
 
 MediaUnavailable::MediaUnavailable(const QString& reason) : FileError(QStringLiteral("module"), ENOENT, reason) {}
@@ -38,7 +46,7 @@ MediaUnavailable::MediaUnavailable(const QString& reason) : FileError(QStringLit
 LoadedEngine loadMediaEngine(const QString& path) {
     const QString name = QFileInfo(path).fileName();
     if (!QFileInfo(path).isAbsolute()) return {nullptr, unavailable(name + QStringLiteral(" has no absolute path"))};
-    if (!QFileInfo::exists(path)) return {nullptr, unavailable(name + QStringLiteral(" is missing beside the program"))};
+    if (const auto absent = absence(path)) return {nullptr, *absent};
     // An absolute path: the dynamic loader searches nowhere else.
     void* handle = dlopen(QFileInfo(path).absoluteFilePath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -80,8 +88,8 @@ MediaEngine& mediaEngine() {
     ProcessEngine& p = processEngine();
     std::call_once(p.once, [&p] {
         const QString path = mediaModulePath();
-        p.loaded = path.isEmpty() ? LoadedEngine{nullptr, unavailable(QStringLiteral("the program's folder is unknown"))}
-                                  : loadMediaEngine(path);
+        const auto absent = path.isEmpty() ? absence(path) : std::nullopt;
+        p.loaded = absent ? LoadedEngine{nullptr, *absent} : loadMediaEngine(path);
         if (p.loaded.engine)
             log(QStringLiteral("recording: media module loaded"));
         else
@@ -99,10 +107,7 @@ std::optional<QString> mediaUnavailable() {
         const std::lock_guard lock(p.mutex);
         if (p.tried) return p.loaded.engine ? std::nullopt : std::optional<QString>(p.loaded.failure);
     }
-    const QString path = mediaModulePath();
-    if (path.isEmpty()) return unavailable(QStringLiteral("the program's folder is unknown"));
-    if (!QFileInfo::exists(path)) return unavailable(QLatin1String(mediaModuleFile) + QStringLiteral(" is missing beside the program"));
-    return std::nullopt;
+    return absence(mediaModulePath());
 }
 
 }  // namespace tovlin::recording

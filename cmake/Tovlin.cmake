@@ -57,14 +57,55 @@ endfunction()
 # are generated once per batch instead of once per file. Names local to a file (anonymous
 # namespace, static, file-level using) then share a batch with other files' names: test helpers
 # live in tests/support or carry names unique in their folder.
+#
+# The batches are written here rather than by CMake's UNITY_BUILD, whose batches include each
+# file by its absolute path: ours include it by its path from the batch, so the same tree in
+# another checkout gives the same batch text and the compiler cache hits. A file with
+# definitions of its own compiles alone. Deferred to the end of the folder's CMakeLists.txt,
+# after those definitions are set.
 function(tovlin_unity target)
   if(TOVLIN_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${TOVLIN_UNITY_BATCH})
-    # In a batch the test files are included files to GCC, so a coroutine frame of a kit or
-    # foundation template holding a file-local type is reported as a header's; it is not one.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # A deferred call reads its arguments when it runs: the name is written into it now.
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL tovlin_unity_batches [[${target}]])")
   endif()
+endfunction()
+
+function(tovlin_unity_batches target)
+  get_target_property(sources ${target} SOURCES)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}_batches)
+  set(batches "")
+  set(text "")
+  set(count 0)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE file)
+    get_source_file_property(own ${file} COMPILE_DEFINITIONS)
+    if(own)
+      continue()
+    endif()
+    cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${folder} OUTPUT_VARIABLE relative)
+    string(APPEND text "#include \"${relative}\"\n")
+    set_source_files_properties(${file} PROPERTIES HEADER_FILE_ONLY ON)
+    math(EXPR count "${count} + 1")
+    list(LENGTH batches index)
+    if(count EQUAL TOVLIN_UNITY_BATCH)
+      file(CONFIGURE OUTPUT ${folder}/batch_${index}.cpp CONTENT "${text}" @ONLY)
+      list(APPEND batches ${folder}/batch_${index}.cpp)
+      set(text "")
+      set(count 0)
+    endif()
+  endforeach()
+  if(count GREATER 0)
+    list(LENGTH batches index)
+    file(CONFIGURE OUTPUT ${folder}/batch_${index}.cpp CONTENT "${text}" @ONLY)
+    list(APPEND batches ${folder}/batch_${index}.cpp)
+  endif()
+  target_sources(${target} PRIVATE ${batches})
+  # In a batch the test files are included files to GCC, so a coroutine frame of a kit or
+  # foundation template holding a file-local type is reported as a header's; it is not one.
+  set_source_files_properties(${batches} PROPERTIES COMPILE_OPTIONS -Wno-subobject-linkage)
 endfunction()
 
 # tovlin_add_library(NAME <area> DEPS ...): every .cpp and .h of the area's folder.

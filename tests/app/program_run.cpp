@@ -7,6 +7,8 @@
 
 namespace tovlin::test {
 
+QString programPath() { return QStringLiteral(TOVLIN_PROGRAM); }
+
 ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& environment,
                       std::chrono::milliseconds watchdog) {
     QTemporaryDir home;
@@ -19,7 +21,7 @@ ProgramRun runProgram(const QStringList& arguments, const QProcessEnvironment& e
 
     QProcess process;
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(TOVLIN_PROGRAM), arguments);
+    process.start(programPath(), arguments);
     ProgramRun run;
     if (!process.waitForStarted(5000)) return run;
     run.finished = spinUntil([&] { return process.state() == QProcess::NotRunning; }, watchdog);

@@ -4,11 +4,15 @@
 
 #include <QByteArray>
 #include <QProcessEnvironment>
+#include <QString>
 #include <QStringList>
 
 #include <chrono>
 
 namespace tovlin::test {
+
+// The built program's absolute path.
+[[nodiscard]] QString programPath();
 
 struct ProgramRun {
     int exitCode = -1;

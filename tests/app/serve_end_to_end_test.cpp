@@ -323,7 +323,7 @@ TEST(ServeMode, AShellThatStopsReadingKeepsTheMemoryBoundedAndLosesNoAnswer) {
     env.insert(QStringLiteral("ASAN_OPTIONS"),
                (asan.isEmpty() ? QString() : asan + QLatin1Char(':')) + QStringLiteral("quarantine_size_mb=1"));
     HeldPipes pipes;
-    ServeProcess serve({QStringLiteral("--serve")}, env, QStringLiteral(TOVLIN_PROGRAM), pipes.files());
+    ServeProcess serve({QStringLiteral("--serve")}, env, tovlin::test::programPath(), pipes.files());
     ASSERT_TRUE(serve.started());
     bool snapshot = false;
     for (int i = 0; i < 300 && !snapshot; ++i)

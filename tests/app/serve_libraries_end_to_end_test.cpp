@@ -30,7 +30,7 @@ QStringList mappedLibraries(qint64 pid) {
 }
 
 TEST(ServeLibraries, TheLobbyRunsWithoutFfmpegMapped) {
-    const QString module = QFileInfo(QStringLiteral(TOVLIN_PROGRAM)).absolutePath() +
+    const QString module = QFileInfo(tovlin::test::programPath()).absolutePath() +
                            QStringLiteral("/tovlin_recorder_ffmpeg.so");
     ASSERT_TRUE(QFileInfo::exists(module)) << "the media module is built beside the program";
 

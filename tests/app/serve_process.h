@@ -3,6 +3,8 @@
 // keeps turning for the stand-ins.
 #pragma once
 
+#include "program_run.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -26,7 +28,7 @@ public:
 
     // HOME and the XDG folders point into a private folder, as for runProgram.
     explicit ServeProcess(const QStringList& arguments, const QProcessEnvironment& environment = {},
-                          const QString& program = QStringLiteral(TOVLIN_PROGRAM),
+                          const QString& program = programPath(),
                           const std::optional<Files>& files = std::nullopt);
     ~ServeProcess();
 

@@ -1,5 +1,7 @@
 #include "shell_layout.h"
 
+#include "program_run.h"
+
 #include "support/coro_test.h"
 
 #include <unistd.h>
@@ -7,15 +9,15 @@
 namespace tovlin::test {
 
 ShellLayout::ShellLayout()
-    : m_root(QFileInfo(QStringLiteral(TOVLIN_PROGRAM)).absolutePath() + QStringLiteral("/shell-XXXXXX")) {
+    : m_root(QFileInfo(programPath()).absolutePath() + QStringLiteral("/shell-XXXXXX")) {
     const QString contents = m_root.path() + QStringLiteral("/Shell/Contents");
     QDir().mkpath(contents + QStringLiteral("/MacOS"));
     QDir().mkpath(contents + QStringLiteral("/Helpers/Tovlin"));
     m_shell = contents + QStringLiteral("/MacOS/shell");
     m_program = contents + QStringLiteral("/Helpers/Tovlin/tovlin");
     // A hard link keeps the test fast; a copy where the folders are apart.
-    m_ready = (::link(TOVLIN_PROGRAM, m_program.toUtf8().constData()) == 0 ||
-               QFile::copy(QStringLiteral(TOVLIN_PROGRAM), m_program)) &&
+    m_ready = (::link(programPath().toUtf8().constData(), m_program.toUtf8().constData()) == 0 ||
+               QFile::copy(programPath(), m_program)) &&
               QFile::copy(QStringLiteral("/bin/bash"), m_shell) &&
               QFile::setPermissions(m_shell, QFileDevice::ExeOwner | QFileDevice::ReadOwner);
     QFile manifest(contents + QStringLiteral("/shell-executable"));

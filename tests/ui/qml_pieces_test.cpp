@@ -1,4 +1,6 @@
 // The shared QML pieces, run by the Qt Quick test runner offscreen against a stand-in theme.
+#include "support/fixtures.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,7 +15,7 @@ TEST(QmlPieces, PassTheirQuickTests) {
     QString runner = QStringLiteral("/usr/lib/qt6/bin/qmltestrunner");
     if (!QFile::exists(runner)) runner = QStandardPaths::findExecutable(QStringLiteral("qmltestrunner"));
     if (runner.isEmpty()) GTEST_SKIP() << "qmltestrunner is not installed (Debian package qt6-declarative-dev-tools)";
-    const QString folder = QStringLiteral(TOVLIN_FIXTURES_DIR "/../ui/qml");
+    const QString folder = tovlin::test::fixturePath(QStringLiteral("../ui/qml"));
     QProcess run;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));

@@ -4,6 +4,8 @@
 
 #include "model/champion_page.h"
 #include "model/model_champion_reads.h"
+#include "model/model_lookup_reads.h"
+#include "model/player_lookup.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -31,9 +33,11 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         if (!m_settings.recordBackupFolder().isEmpty()) folders.push_back(m_settings.recordBackupFolder());
         return folders;
     });
+    const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu};
     m_championReads = championPageReads(*this);
-    m_championPage = std::make_unique<ChampionPage>(
-        Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_championReads);
+    m_championPage = std::make_unique<ChampionPage>(services, *m_championReads);
+    m_lookupReads = playerLookupReads(*this);
+    m_playerLookup = std::make_unique<PlayerLookup>(services, *m_lookupReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -73,7 +77,7 @@ void TovlinModel::installObservers() {
     // change notifies without one).
     m_observers.push_back(page.onChange([this, seen = *page]() mutable {
         if (std::exchange(seen, *page) == *page) return;
-        lookupTyped.set(QString());
+        m_playerLookup->setTyped(QString());
         coachSaid.set(std::nullopt);
         backupRefused.set(false);
     }));

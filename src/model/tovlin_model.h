@@ -82,6 +82,8 @@ namespace tovlin::model {
 
 class ChampionPage;
 class ChampionPageReads;
+class PlayerLookup;
+class PlayerLookupReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -121,6 +123,9 @@ public:
     // The champion page and champion browser (champion_page.h).
     [[nodiscard]] ChampionPage& championPage() { return *m_championPage; }
     [[nodiscard]] const ChampionPage& championPage() const { return *m_championPage; }
+    // The player lookup (player_lookup.h).
+    [[nodiscard]] PlayerLookup& playerLookup() { return *m_playerLookup; }
+    [[nodiscard]] const PlayerLookup& playerLookup() const { return *m_playerLookup; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -318,14 +323,6 @@ public:
     [[nodiscard]] std::set<int> ownedItemParts() const;
     [[nodiscard]] std::optional<CoreItem> nextCoreItem() const;
     [[nodiscard]] std::optional<records::LiveClient::Difference> laneGoldDiff() const;
-    // ---- Player lookup (tovlin_model_lookup.cpp) ----
-    void storeLookup(std::optional<Lookup> value);
-    QCoro::Task<> lookUpSummoner(QString text, std::optional<QString> region = std::nullopt);
-    [[nodiscard]] std::vector<Lookup::Suggestion> lookupSuggestions(const QString& typed) const;
-    QCoro::Task<> loadLookupKept();
-    // The client's region, else "EUNE".
-    [[nodiscard]] QString lookupRegion() const;
-
     // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
     // One game of the profile band's strip: its place in the profile's list from 0.
     struct RecentGameRow {
@@ -914,14 +911,6 @@ public:
     Observed<std::optional<bool>> recordPermitted{&m_hub};
     Observed<std::optional<Display>> recordDisplay{&m_hub};
 
-    // Player lookup.
-    Observed<std::optional<Lookup>> lookup{&m_hub};
-    int lookupWrites = 0;
-    Observed<bool> lookingUp{&m_hub};
-    Observed<std::vector<Lookup::Suggestion>> lookupRecent{&m_hub};
-    Observed<std::vector<Lookup::Suggestion>> lookupKept{&m_hub};
-    Observed<QString> lookupTyped{&m_hub};
-
     // Stored games and history.
     Observed<std::optional<QString>> storedAccount{&m_hub};
     Observed<std::vector<client::RecentGame>> storedMatches{&m_hub};
@@ -988,6 +977,8 @@ private:
     QMetaObject::Connection m_settingsWatch;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
+    std::unique_ptr<PlayerLookupReads> m_lookupReads;
+    std::unique_ptr<PlayerLookup> m_playerLookup;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -1,5 +1,6 @@
 // The recordings size against its limit, the map picture, the store size and erase-all.
 #include "model/tovlin_model.h"
+#include "model/player_lookup.h"
 
 #include "foundation/l10n.h"
 #include "foundation/log.h"
@@ -57,9 +58,7 @@ bool TovlinModel::eraseAll() {
     coaching.set({});
     unsaved.set({});
     gameEnd.set(std::nullopt);
-    lookupKept.set({});
-    lookupRecent.set({});
-    lookupTyped.set(QString());
+    m_playerLookup->forgetErased();
     stopCoachWork();
     coachFetch.set(std::nullopt);
     coachFetched.clear();

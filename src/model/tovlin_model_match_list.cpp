@@ -1,6 +1,7 @@
 // The profile page's match list: its game filter, and opening a game from anywhere in the
 // program once the list holds it.
 #include "model/tovlin_model.h"
+#include "model/player_lookup.h"
 
 #include "model/match_filters.h"
 
@@ -26,14 +27,16 @@ std::vector<client::RecentGame> TovlinModel::filteredGames() const {
 }
 
 void TovlinModel::openGame(std::optional<std::int64_t> gameId) {
-    storeLookup(std::nullopt);
+    m_playerLookup->clear();
     openGameId.set(gameId);
     profileTab.set(ProfileTab::matches);
     page.set(view::Page::profile);
 }
 
 void TovlinModel::applyPendingOpenGame() {
-    if (page.get() != view::Page::profile || profileTab.get() != ProfileTab::matches || lookup->has_value()) return;
+    if (page.get() != view::Page::profile || profileTab.get() != ProfileTab::matches ||
+        playerLookup().result().has_value())
+        return;
     const std::optional<std::int64_t> id = openGameId.get();
     if (!id || !gameWithId(recentGames(), *id)) return;
     openGameId.set(std::nullopt);

@@ -1,6 +1,7 @@
 // The profile page's progress tab: which position it shows, the key its computed progress is
 // kept for, the challenge it suggests, and the computation itself.
 #include "model/tovlin_model.h"
+#include "model/player_lookup.h"
 
 #include "coach/challenge_rules.h"
 #include "coach/rating_progress.h"
@@ -34,8 +35,8 @@ bool TovlinModel::progressIsAram() const {
 }
 
 bool TovlinModel::progressShown() const {
-    return page.get() == view::Page::profile && current().unsupported.get() != true && !lookup->has_value() &&
-           profile->has_value() && profileTab.get() == ProfileTab::progress;
+    return page.get() == view::Page::profile && current().unsupported.get() != true &&
+           !playerLookup().result().has_value() && profile->has_value() && profileTab.get() == ProfileTab::progress;
 }
 
 bool TovlinModel::challengeRunning() const {

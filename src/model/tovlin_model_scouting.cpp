@@ -2,6 +2,7 @@
 // recent games and the sides of those games, one seat after the other, and the games played
 // with and against each player before, read from the match store.
 #include "model/tovlin_model.h"
+#include "model/player_lookup.h"
 
 #include "foundation/log.h"
 #include "opgg/player_profile.h"
@@ -18,7 +19,7 @@ std::optional<QString> seatKey(const scouting::players::Seat& seat) {
 
 std::optional<Lookup::Suggestion> TovlinModel::lookupQuery(const client::Profile& own) const {
     if (own.gameName.isEmpty() || own.tagLine.isEmpty()) return std::nullopt;
-    return Lookup::Suggestion{own.gameName + QLatin1Char('#') + own.tagLine, lookupRegion()};
+    return Lookup::Suggestion{own.gameName + QLatin1Char('#') + own.tagLine, playerLookup().region()};
 }
 
 void TovlinModel::scoutProfiles(const std::shared_ptr<Match>& m) {

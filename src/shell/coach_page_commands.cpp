@@ -1,5 +1,6 @@
 // The coach page's commands on its patterns, downloads, written words and questions: each is
 // offered only while the page shows the control it stands for.
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/coach_page_offers.h"
 #include "shell/page_commands.h"
@@ -44,7 +45,7 @@ Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m) {
     list.lossesOnly = false;
     list.champion.reset();
     m.matchesView.set(std::move(list));
-    m.storeLookup(std::nullopt);
+    m.playerLookup().clear();
     m.matchesOnly.set(std::set<std::int64_t>(pattern->hits.begin(), pattern->hits.end()));
     m.profileTab.set(model::ProfileTab::matches);
     m.page.set(view::Page::profile);

@@ -1,5 +1,6 @@
 // The live page's commands that open a stored game on the profile page: the summary's match
 // details and a recent game of the home page or of the profile overview.
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
@@ -24,7 +25,7 @@ Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
     const bool home = m.page.get() == view::Page::live && m.clientRunning.get() && !shownStep(m).has_value();
-    const bool overview = m.page.get() == view::Page::profile && !m.lookup->has_value() &&
+    const bool overview = m.page.get() == view::Page::profile && !m.playerLookup().result().has_value() &&
                           m.profileTab.get() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);
     if (m.profile->has_value() && m.profile.get() == client::Profile{}) return notOffered(c);

@@ -1,6 +1,7 @@
 // The profile page's match list and open game commands: the champion filter, opening a game,
 // more games, the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
@@ -126,7 +127,8 @@ Refusal handle(const commands::Note& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::LpWindow& c, model::TovlinModel& m) {
     // The chart is on the overview tab and on the progress tab of a known player's page.
-    const bool chartShown = m.page.get() == view::Page::profile && m.profile->has_value() && !m.lookup->has_value() &&
+    const bool chartShown = m.page.get() == view::Page::profile && m.profile->has_value() &&
+                            !m.playerLookup().result().has_value() &&
                             (m.profileTab.get() == model::ProfileTab::overview ||
                              m.profileTab.get() == model::ProfileTab::progress);
     if (!chartShown || !lpChartHasPoints(m)) return notOffered(c);

@@ -1,6 +1,7 @@
 #include "shell/open_game_view.h"
 
 #include "model/match_filters.h"
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -12,8 +13,8 @@ namespace tovlin::shell {
 std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
     const model::MatchesView& view = m.matchesView.get();
     if (m.page.get() == view::Page::profile) {
-        if (!m.profile->has_value() || m.lookup->has_value() || m.profileTab.get() != model::ProfileTab::matches ||
-            !view.open) {
+        if (!m.profile->has_value() || m.playerLookup().result().has_value() ||
+            m.profileTab.get() != model::ProfileTab::matches || !view.open) {
             return std::nullopt;
         }
         const std::optional<client::RecentGame> row = model::gameWithId(m.filteredGames(), *view.open);

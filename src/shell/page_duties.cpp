@@ -4,6 +4,7 @@
 #include "foundation/json_record.h"
 #include "model/champion_page.h"
 #include "model/phase_groups.h"
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -99,7 +100,7 @@ void PageDuties::afterBuild(const view::ViewState&) {
         TaskHandle::start(QStringLiteral("lookup-kept"), &m, [&m](TaskContext) -> QCoro::Task<> {
             const model::ModelGuard alive(&m);
             if (!alive) co_return;
-            QCoro::Task<> load = m.loadLookupKept();  // pitfall: co_await temporary
+            QCoro::Task<> load = m.playerLookup().loadKept();  // pitfall: co_await temporary
             co_await std::move(load);
         });
     }

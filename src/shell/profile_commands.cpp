@@ -1,5 +1,6 @@
 // The profile page's commands that the model's present state carries: the lookup field, the
 // match list's filters and the profile tab.
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
@@ -11,8 +12,8 @@ namespace tovlin::shell::dispatch {
 
 Refusal handle(const commands::LookupTyped& c, model::TovlinModel& m) {
     // Never refused: outside the lookup field's page it changes nothing.
-    if (m.page.get() == view::Page::profile && m.current().unsupported.get() != true && !m.lookingUp.get()) {
-        m.lookupTyped.set(c.text);
+    if (m.page.get() == view::Page::profile && m.current().unsupported.get() != true && !m.playerLookup().lookingUp()) {
+        m.playerLookup().setTyped(c.text);
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "shell/shown_recordings.h"
 
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/recording_records.h"
 
@@ -9,7 +10,7 @@ namespace tovlin::shell {
 
 bool matchesShown(const model::TovlinModel& m) {
     return m.page.get() == view::Page::profile && m.profileTab.get() == model::ProfileTab::matches &&
-           m.profile->has_value() && !m.lookup->has_value();
+           m.profile->has_value() && !m.playerLookup().result().has_value();
 }
 
 std::vector<client::RecentGame> shownMatches(const model::TovlinModel& m) {

@@ -1,6 +1,7 @@
 // Erase-all against a real store file, the OP.GG disk cache and the log file; the recordings
 // size against its limit and the map picture.
 #include "model_rig.h"
+#include "model/player_lookup_seam.h"
 
 #include "foundation/log.h"
 #include "foundation/paths.h"
@@ -51,8 +52,8 @@ struct FilledRig {
         f.close();
         TovlinModel& m = rig.model();
         m.storedAccount.set(QStringLiteral("puuid-a"));
-        m.lookupKept.set({{QStringLiteral("Someone#EUW"), QStringLiteral("EUW")}});
-        m.lookupTyped.set(QStringLiteral("Some"));
+        PlayerLookupSeam::kept(m.playerLookup()).set({{QStringLiteral("Someone#EUW"), QStringLiteral("EUW")}});
+        m.playerLookup().setTyped(QStringLiteral("Some"));
         m.coaching.set({{1, Coaching{}}});
         m.coachAskDraft.set(QStringLiteral("why do I lose lane?"));
     }
@@ -61,7 +62,7 @@ struct FilledRig {
 void expectUntouched(const FilledRig& f, TovlinModel& m) {
     EXPECT_EQ(m.erasures, 0);
     EXPECT_EQ(f.rig.settings->lang(), Lang::hu);
-    EXPECT_EQ(m.lookupKept->size(), 1U);
+    EXPECT_EQ(m.playerLookup().kept().size(), 1U);
     EXPECT_EQ(m.coaching->size(), 1U);
     EXPECT_EQ(m.coachAskDraft.get(), QStringLiteral("why do I lose lane?"));
     EXPECT_TRUE(QFile::exists(f.opggCopy));
@@ -89,8 +90,8 @@ TEST(ModelEraseAll, EmptiesTheStoreAndStateKeepsRecordingSettingsAndLeavesOnlyTh
     EXPECT_TRUE(rows->empty());
     EXPECT_TRUE(f.rig.store->lpHistory(QStringLiteral("puuid-a")).empty());
     EXPECT_FALSE(m.storedAccount->has_value());
-    EXPECT_TRUE(m.lookupKept->empty());
-    EXPECT_TRUE(m.lookupTyped->isEmpty());
+    EXPECT_TRUE(m.playerLookup().kept().empty());
+    EXPECT_TRUE(m.playerLookup().typed().isEmpty());
     EXPECT_TRUE(m.coaching->empty());
     EXPECT_TRUE(m.coachAskDraft->isEmpty());
 
@@ -131,7 +132,7 @@ TEST(ModelEraseAll, WithoutAStoreNoStoredFileIsTouched) {
     EXPECT_TRUE(logs.contains("all data deleted (the player's click)"));
     EXPECT_EQ(f.rig.model().erasures, 1);
     EXPECT_EQ(f.rig.settings->lang(), Lang::en) << "the settings held in memory are cleared";
-    EXPECT_TRUE(f.rig.model().lookupKept->empty());
+    EXPECT_TRUE(f.rig.model().playerLookup().kept().empty());
 
     const auto rows = records::MatchStore::open(folder).allRows();
     ASSERT_TRUE(rows);

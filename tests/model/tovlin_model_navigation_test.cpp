@@ -1,6 +1,7 @@
 // What the model forgets when the page, the champion or its role changes; the champions
 // page's first opening; the lane of the recent games.
 #include "model_rig.h"
+#include "model/player_lookup.h"
 #include "model/champion_page_seam.h"
 
 #include <gtest/gtest.h>
@@ -12,19 +13,19 @@ TEST(ModelNavigation, PageChangeClearsTheTypedLookupTheCoachWordsAndTheRefusal) 
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     auto fill = [&] {
-        m.lookupTyped.set(QStringLiteral("Faker#KR1"));
+        m.playerLookup().setTyped(QStringLiteral("Faker#KR1"));
         m.coachSaid.set(QStringLiteral("ward more"));
         m.backupRefused.set(true);
     };
     fill();
     m.page.set(view::Page::live);  // the page already shown
     m.page.mutate([](view::Page&) {});
-    EXPECT_EQ(*m.lookupTyped, QStringLiteral("Faker#KR1"));
+    EXPECT_EQ(m.playerLookup().typed(), QStringLiteral("Faker#KR1"));
     EXPECT_TRUE(m.coachSaid->has_value());
     EXPECT_TRUE(*m.backupRefused);
 
     m.page.set(view::Page::profile);
-    EXPECT_TRUE(m.lookupTyped->isEmpty());
+    EXPECT_TRUE(m.playerLookup().typed().isEmpty());
     EXPECT_FALSE(m.coachSaid->has_value());
     EXPECT_FALSE(*m.backupRefused);
 }
@@ -110,10 +111,10 @@ TEST(ModelNavigation, OpenChampionsSetsTheTableAndTheLaneOnlyTheFirstTime) {
     client::Profile p;
     p.recent = {recent("all"), recent("jungle")};
     m.profile.set(p);
-    m.lookupTyped.set(QStringLiteral("typed"));
+    m.playerLookup().setTyped(QStringLiteral("typed"));
     m.openChampions();
     EXPECT_EQ(*m.page, view::Page::champions);
-    EXPECT_TRUE(m.lookupTyped->isEmpty());
+    EXPECT_TRUE(m.playerLookup().typed().isEmpty());
     EXPECT_TRUE(m.championPage().browse().table);
     EXPECT_EQ(m.championPage().browse().position, std::optional<QString>(QStringLiteral("jungle")));
 

@@ -2,6 +2,7 @@
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model_rig.h"
+#include "model/player_lookup_seam.h"
 #include "recent_game.h"
 
 #include "coach/coach_failure.h"
@@ -261,15 +262,15 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     TovlinModel& m = model();
     m.page.set(view::Page::coach);
     m.profileTab.set(ProfileTab::overview);
-    m.storeLookup(Lookup{});
-    const int writes = m.lookupWrites;
+    model::test::PlayerLookupSeam::show(m.playerLookup(), Lookup{});
+    const int writes = model::test::PlayerLookupSeam::writes(m.playerLookup());
     m.storedMatches.set({recentGame(missingId)});  // the game is not in the history yet
 
     m.openGame(storedId);
     EXPECT_EQ(m.page.get(), view::Page::profile);
     EXPECT_EQ(m.profileTab.get(), ProfileTab::matches);
-    EXPECT_FALSE(m.lookup->has_value());
-    EXPECT_EQ(m.lookupWrites, writes + 1);
+    EXPECT_FALSE(m.playerLookup().result().has_value());
+    EXPECT_EQ(model::test::PlayerLookupSeam::writes(m.playerLookup()), writes + 1);
     m.applyPendingOpenGame();
     EXPECT_EQ(m.openGameId.get(), storedId);  // not found: tried again on the next pass
     EXPECT_EQ(m.matchesView->open, std::nullopt);

@@ -1,6 +1,7 @@
 // The progress tab: its position and key, the computation from the stored games, and the
 // challenge it suggests.
 #include "model_rig.h"
+#include "model/player_lookup_seam.h"
 
 #include "model/main_positions.h"
 #include "support/coro_test.h"
@@ -114,7 +115,7 @@ TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
         {"another tab", [](TovlinModel& m) { m.profileTab.set(ProfileTab::matches); }, false},
         {"another page", [](TovlinModel& m) { m.page.set(view::Page::coach); }, false},
         {"no profile", [](TovlinModel& m) { m.profile.set(std::nullopt); }, false},
-        {"a lookup shown", [](TovlinModel& m) { m.storeLookup(Lookup{}); }, false},
+        {"a lookup shown", [](TovlinModel& m) { test::PlayerLookupSeam::show(m.playerLookup(), Lookup{}); }, false},
         {"an unsupported match", [](TovlinModel& m) { m.current().unsupported.set(true); }, false},
         {"a match not known to be unsupported", [](TovlinModel& m) { m.current().unsupported.set(false); }, true},
     };

@@ -4,6 +4,7 @@
 
 #include "coach/coach_failure.h"
 #include "model/model_rig.h"
+#include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "shell_test_model.h"
@@ -207,20 +208,20 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     filtered.lossesOnly = true;
     filtered.champion = 103;
     m.matchesView.set(filtered);
-    m.lookup.set(model::Lookup{});
+    model::test::PlayerLookupSeam::show(m.playerLookup(), model::Lookup{});
     m.profileTab.set(model::ProfileTab::season);
-    m.lookupTyped.set(QStringLiteral("Faker"));
+    m.playerLookup().setTyped(QStringLiteral("Faker"));
     m.coachOpen.set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), std::nullopt);
     EXPECT_EQ(m.matchesView->queue, model::MatchesView::QueueFilter::all);
     EXPECT_EQ(m.matchesView->position, std::nullopt);
     EXPECT_FALSE(m.matchesView->lossesOnly);
     EXPECT_EQ(m.matchesView->champion, std::nullopt);
-    EXPECT_EQ(m.lookup.get(), std::nullopt);
+    EXPECT_EQ(m.playerLookup().result(), std::nullopt);
     EXPECT_EQ(m.matchesOnly.get(), (std::set<std::int64_t>{1001, 1004, 1006}));
     EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
     EXPECT_EQ(m.page.get(), view::Page::profile);
-    EXPECT_EQ(m.lookupTyped.get(), QString());  // the page really changed
+    EXPECT_EQ(m.playerLookup().typed(), QString());  // the page really changed
     // The profile page does not offer it again.
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
 }

@@ -2,6 +2,7 @@
 
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
+#include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "shell/outbound_lines.h"
@@ -346,13 +347,13 @@ std::vector<CommandDispatchCase> cases() {
     // Profile page.
     add("lookupTyped on the profile page", c::LookupTyped{q("Faker")},
         [](auto&, TovlinModel& m) { onPage(m, Page::profile); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.lookupTyped.get(), q("Faker")); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.playerLookup().typed(), q("Faker")); });
     add("lookupTyped while a lookup runs changes nothing", c::LookupTyped{q("Faker")},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::profile);
-            m.lookingUp.set(true);
+            model::test::PlayerLookupSeam::lookingUp(m.playerLookup()).set(true);
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.lookupTyped.get(), QString()); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.playerLookup().typed(), QString()); });
     add("matchQueue without a profile", c::MatchQueue{model::MatchesView::QueueFilter::aram},
         [](auto&, TovlinModel& m) { onPage(m, Page::profile); }, q("matchQueue: not offered now"));
     add("matchQueue on an unsupported match", c::MatchQueue{model::MatchesView::QueueFilter::aram},

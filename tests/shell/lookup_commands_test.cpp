@@ -1,6 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/model_rig.h"
+#include "model/player_lookup_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/qt_print.h"
@@ -39,7 +40,7 @@ TEST(LookupCommands, LookUpIsOfferedOnTheProfilePageWhileNoLookupRuns) {
     const std::function<void(TovlinModel&)> refusedWhen[] = {
         [](TovlinModel& m) { m.page.set(view::Page::live); },
         [](TovlinModel& m) { m.current().unsupported.set(true); },
-        [](TovlinModel& m) { m.lookingUp.set(true); },
+        [](TovlinModel& m) { model::test::PlayerLookupSeam::lookingUp(m.playerLookup()).set(true); },
     };
     for (const auto& given : refusedWhen) {
         LookupShell s;
@@ -47,34 +48,34 @@ TEST(LookupCommands, LookUpIsOfferedOnTheProfilePageWhileNoLookupRuns) {
         EXPECT_EQ(Dispatch::execute(c::LookUp{q("Faker"), q("KR1"), q("KR")}, s.m), q("lookUp: not offered now"));
         tovlin::test::drainEvents();
         EXPECT_EQ(s.calls, 0);
-        EXPECT_EQ(s.m.lookup.get(), std::nullopt);
+        EXPECT_EQ(s.m.playerLookup().result(), std::nullopt);
     }
 
     LookupShell s;
     s.m.current().unsupported.set(false);
     EXPECT_EQ(Dispatch::execute(c::LookUp{q("Faker"), q("KR1"), q("KR")}, s.m), std::nullopt);
-    EXPECT_TRUE(s.m.lookingUp.get());
+    EXPECT_TRUE(s.m.playerLookup().lookingUp());
     EXPECT_EQ(Dispatch::execute(c::LookUp{q("Other"), q("EUW"), q("EUW")}, s.m), q("lookUp: not offered now"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !s.m.lookingUp.get(); }));
-    ASSERT_TRUE(s.m.lookup.get());
-    EXPECT_EQ(s.m.lookup.get()->riotId, q("Faker#KR1"));
-    EXPECT_EQ(s.m.lookup.get()->region, q("KR"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !s.m.playerLookup().lookingUp(); }));
+    ASSERT_TRUE(s.m.playerLookup().result());
+    EXPECT_EQ(s.m.playerLookup().result()->riotId, q("Faker#KR1"));
+    EXPECT_EQ(s.m.playerLookup().result()->region, q("KR"));
     EXPECT_EQ(s.calls, 2);
 }
 
 TEST(LookupCommands, LookupBackClearsTheResultAndTheField) {
     LookupShell s;
     EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), q("lookupBack: not offered now"));
-    s.m.storeLookup(model::Lookup{q("Faker#KR1"), {}, true, q("KR")});
-    s.m.lookupTyped.set(q("Fa"));
+    model::test::PlayerLookupSeam::show(s.m.playerLookup(), model::Lookup{q("Faker#KR1"), {}, true, q("KR")});
+    s.m.playerLookup().setTyped(q("Fa"));
     s.m.page.set(view::Page::champions);
     EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), q("lookupBack: not offered now"));
     s.m.page.set(view::Page::profile);
-    s.m.lookupTyped.set(q("Fa"));
+    s.m.playerLookup().setTyped(q("Fa"));
     EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), std::nullopt);
-    EXPECT_EQ(s.m.lookup.get(), std::nullopt);
-    EXPECT_EQ(s.m.lookupTyped.get(), QString());
-    EXPECT_EQ(s.m.lookupWrites, 2);
+    EXPECT_EQ(s.m.playerLookup().result(), std::nullopt);
+    EXPECT_EQ(s.m.playerLookup().typed(), QString());
+    EXPECT_EQ(model::test::PlayerLookupSeam::writes(s.m.playerLookup()), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/model_rig.h"
+#include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -358,9 +359,9 @@ TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     Rig overview;
     overview.matches(3);
     overview.m.profileTab.set(model::ProfileTab::overview);
-    overview.m.storeLookup(model::Lookup{});
+    model::test::PlayerLookupSeam::show(overview.m.playerLookup(), model::Lookup{});
     EXPECT_EQ(overview.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "a lookup is shown";
-    overview.m.storeLookup(std::nullopt);
+    overview.m.playerLookup().clear();
     EXPECT_EQ(overview.run(c::HomeMatch{1}), std::nullopt);
     EXPECT_EQ(overview.m.profileTab.get(), model::ProfileTab::matches);
 }

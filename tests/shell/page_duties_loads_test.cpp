@@ -5,6 +5,7 @@
 #include "shell/page_duties.h"
 
 #include "model/model_rig.h"
+#include "model/player_lookup_seam.h"
 #include "model/recent_game.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -234,22 +235,22 @@ TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
     m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
     round();
     tovlin::test::drainEvents();
-    EXPECT_TRUE(m.lookupKept->empty()) << "no profile page";
+    EXPECT_TRUE(m.playerLookup().kept().empty()) << "no profile page";
 
     m.page.set(view::Page::profile);
     round();
-    ASSERT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
-    m.lookupKept.set({});
+    ASSERT_TRUE(spinUntil([&] { return !m.playerLookup().kept().empty(); }));
+    model::test::PlayerLookupSeam::kept(m.playerLookup()).set({});
     round();
     QThreadPool::globalInstance()->waitForDone();
     tovlin::test::drainEvents();
-    EXPECT_TRUE(m.lookupKept->empty()) << "read once while the search stays";
+    EXPECT_TRUE(m.playerLookup().kept().empty()) << "read once while the search stays";
 
     m.page.set(view::Page::coach);
     round();
     m.page.set(view::Page::profile);
     round();
-    EXPECT_TRUE(spinUntil([&] { return !m.lookupKept->empty(); }));
+    EXPECT_TRUE(spinUntil([&] { return !m.playerLookup().kept().empty(); }));
 }
 
 // The live page's lobby of a known player, with the client running.

@@ -3,6 +3,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/phase_groups.h"
+#include "model/player_lookup_seam.h"
 #include "recording/markers.h"
 #include "recording/recording_folder.h"
 #include "recording/recordings_list.h"
@@ -158,9 +159,9 @@ TEST_F(PlaybackCommands, RefusedOffTheProfilePageAndOffTheMatchesTab) {
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(offTab[i]) + QStringLiteral(": not offered now"));
         model().profileTab.set(model::ProfileTab::matches);
         // Another player's profile looked up: their matches, not ours.
-        model().lookup.set(model::Lookup{});
+        model::test::PlayerLookupSeam::show(model().playerLookup(), model::Lookup{});
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(offTab[i]) + QStringLiteral(": not offered now"));
-        model().lookup.set(std::nullopt);
+        model().playerLookup().clear();
     }
     EXPECT_EQ(view().playing->file, game42().video);
     EXPECT_TRUE(exports.empty());

@@ -1,10 +1,14 @@
 // The player lookup: one player by Riot ID and region on OP.GG, turned into the scout card
 // the lobby shows, and the suggestions offered while the player types.
-#include "model/tovlin_model.h"
+#include "model/player_lookup.h"
 
 #include "foundation/off_main.h"
 #include "model/riot_id.h"
 #include "opgg/player_profile.h"
+
+#include <QPointer>
+
+#include <utility>
 
 namespace tovlin::model {
 namespace {
@@ -14,27 +18,42 @@ constexpr std::size_t suggestionLimit = 6;
 
 }  // namespace
 
-QString TovlinModel::lookupRegion() const { return region.get().value_or(QStringLiteral("EUNE")); }
+PlayerLookup::PlayerLookup(Services services, PlayerLookupReads& reads, QObject* parent)
+    : QObject(parent), m_services(services), m_reads(reads) {}
 
-void TovlinModel::storeLookup(std::optional<Lookup> value) {
-    lookup.set(std::move(value));
-    ++lookupWrites;
+QString PlayerLookup::region() const { return m_reads.clientRegion().value_or(QStringLiteral("EUNE")); }
+
+void PlayerLookup::show(std::optional<Lookup> value) {
+    m_result.set(std::move(value));
+    ++m_writes;
 }
 
-QCoro::Task<> TovlinModel::lookUpSummoner(QString text, std::optional<QString> regionWord) {
-    const ModelGuard alive(this);
-    if (lookingUp.get()) co_return;
-    const std::optional<RiotId> id = parseRiotId(text, regionWord.value_or(lookupRegion()));
+void PlayerLookup::clear() { show(std::nullopt); }
+
+void PlayerLookup::setTyped(const QString& text) { m_typed.set(text); }
+
+void PlayerLookup::forgetErased() {
+    ++m_erasures;
+    m_kept.set({});
+    m_recent.set({});
+    m_typed.set(QString());
+}
+
+QCoro::Task<> PlayerLookup::lookUp(QString text, std::optional<QString> regionWord) {
+    // The services and reads belong to the model, which outlives the lookup.
+    const QPointer<PlayerLookup> alive(this);
+    if (m_lookingUp.get()) co_return;
+    const std::optional<RiotId> id = parseRiotId(text, regionWord.value_or(region()));
     if (!id) co_return;
-    lookingUp.set(true);
-    lookupTyped.set(QString());
-    const int writes = lookupWrites;
-    const int erased = erasures;
+    m_lookingUp.set(true);
+    m_typed.set(QString());
+    const int writes = m_writes;
+    const int erased = m_erasures;
 
     std::optional<opgg::OPGGProfile> found;
     std::optional<QString> profileText;
     try {
-        const opgg::PlayerFetcher fetcher = opgg().players();
+        const opgg::PlayerFetcher fetcher = m_services.opgg.players();
         profileText = co_await fetcher.summonerProfile(id->name, id->tag, id->region);
     } catch (const std::exception&) {
         // the OP.GG client logged it; the card is made without a profile
@@ -44,7 +63,7 @@ QCoro::Task<> TovlinModel::lookUpSummoner(QString text, std::optional<QString> r
     if (found) {
         std::optional<QString> matches;
         try {
-            const opgg::PlayerFetcher fetcher = opgg().players();
+            const opgg::PlayerFetcher fetcher = m_services.opgg.players();
             matches = co_await fetcher.gamesWithTiers(id->name, id->tag, id->region);
         } catch (const std::exception&) {
             // the profile stays without the tier of its recent games
@@ -54,8 +73,7 @@ QCoro::Task<> TovlinModel::lookUpSummoner(QString text, std::optional<QString> r
     }
 
     const QString riotId = id->name + QLatin1Char('#') + id->tag;
-    // A result stored or cleared meanwhile, or data erased meanwhile, wins over this one.
-    if (lookupWrites == writes && erasures == erased) {
+    if (m_writes == writes && m_erasures == erased) {
         scouting::players::Seat seat;
         seat.gameName = id->name;
         seat.tagLine = id->tag;
@@ -64,35 +82,34 @@ QCoro::Task<> TovlinModel::lookUpSummoner(QString text, std::optional<QString> r
         scouting::players::Known known;
         known.profile = found;
         known.profileFailed = !found;
-        storeLookup(Lookup{riotId, scouting::players::card(seat, known), found.has_value(), id->region});
+        show(Lookup{riotId, scouting::players::card(seat, known), found.has_value(), id->region});
         if (found) {
             std::vector<Lookup::Suggestion> recent{{riotId, id->region}};
             const QString lowered = riotId.toLower();
-            for (const Lookup::Suggestion& old : lookupRecent.get())
+            for (const Lookup::Suggestion& old : m_recent.get())
                 if (old.riotId.toLower() != lowered && recent.size() < recentLimit) recent.push_back(old);
-            lookupRecent.set(std::move(recent));
+            m_recent.set(std::move(recent));
         }
     }
-    lookingUp.set(false);
+    m_lookingUp.set(false);
 }
 
-std::vector<Lookup::Suggestion> TovlinModel::lookupSuggestions(const QString& typed) const {
+std::vector<Lookup::Suggestion> PlayerLookup::suggestions(const QString& typed) const {
     std::vector<Lookup::Suggestion> first;
-    if (profile.get())
-        if (std::optional<Lookup::Suggestion> own = lookupQuery(*profile.get())) first.push_back(std::move(*own));
-    const std::vector<Lookup::Suggestion>& recent = lookupRecent.get();
+    if (std::optional<Lookup::Suggestion> own = m_reads.ownRiotId()) first.push_back(std::move(*own));
+    const std::vector<Lookup::Suggestion>& recent = m_recent.get();
     first.insert(first.end(), recent.begin(), recent.end());
-    return model::lookupSuggestions(typed, first, lookupKept.get(), suggestionLimit);
+    return lookupSuggestions(typed, first, m_kept.get(), suggestionLimit);
 }
 
-QCoro::Task<> TovlinModel::loadLookupKept() {
-    const ModelGuard alive(this);
-    if (!matchStore()) co_return;
-    const std::optional<QString> account = currentAccount();
+QCoro::Task<> PlayerLookup::loadKept() {
+    const QPointer<PlayerLookup> alive(this);
+    if (!m_services.store) co_return;
+    const std::optional<QString> account = m_reads.currentAccount();
     if (!account) co_return;
-    const QString regionWord = lookupRegion();
+    const QString regionWord = region();
     // pitfall: co_await temporary
-    auto read = [store = *matchStore(), account = *account] {
+    auto read = [store = *m_services.store, account = *account] {
         const std::optional<std::vector<records::Players::KeptGame>> games = store.keptGames();
         return games ? metRiotIds(*games, account) : QStringList();
     };
@@ -101,7 +118,7 @@ QCoro::Task<> TovlinModel::loadLookupKept() {
     std::vector<Lookup::Suggestion> kept;
     kept.reserve(static_cast<std::size_t>(ids.size()));
     for (const QString& riotId : ids) kept.push_back(Lookup::Suggestion{riotId, regionWord});
-    lookupKept.set(std::move(kept));
+    m_kept.set(std::move(kept));
 }
 
 }  // namespace tovlin::model

@@ -1,0 +1,29 @@
+// The player lookup's reads of the model, answered by the model over its own state.
+#include "model/model_lookup_reads.h"
+
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public PlayerLookupReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.region.get(); }
+    [[nodiscard]] std::optional<Lookup::Suggestion> ownRiotId() const override {
+        const std::optional<client::Profile>& own = m_model.profile.get();
+        return own ? m_model.lookupQuery(*own) : std::nullopt;
+    }
+    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<PlayerLookupReads> playerLookupReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

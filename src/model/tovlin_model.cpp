@@ -3,7 +3,9 @@
 #include "model/tovlin_model.h"
 
 #include "model/champion_page.h"
+#include "model/lobby_plan.h"
 #include "model/model_champion_reads.h"
+#include "model/model_lobby_reads.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -34,6 +36,9 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(
         Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_championReads);
+    m_lobbyReads = lobbyPlanReads(*this);
+    m_lobbyPlan = std::make_unique<LobbyPlan>(
+        Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_lobbyReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.

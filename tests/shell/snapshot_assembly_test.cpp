@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 
@@ -71,7 +72,7 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(state.settings.has_value(), c.settings) << c.name;
         EXPECT_EQ(buildPageShown(model), c.build) << c.name;
         EXPECT_EQ(stayHereOffered(model), c.stay) << c.name;
-        EXPECT_EQ(state.lobby.has_value(), c.lobby) << c.name;
+        EXPECT_EQ(state.lobbyPlan().lobby().has_value(), c.lobby) << c.name;
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
         // Builders that have not landed leave their parts out.
         EXPECT_FALSE(state.draft || state.build || state.profile || state.champions || state.summary || state.coach)
@@ -103,7 +104,7 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     m.match().unsupported.set(std::nullopt);
     EXPECT_FALSE(lobbyOffered(model));
     m.match().unsupported.set(false);
-    EXPECT_EQ(lobbyOffered(model), model.lobbyHasSlots());
+    EXPECT_EQ(lobbyOffered(model), model.lobbyPlan().hasSlots());
 }
 
 // The rune page commands need a shown build with its primary tree, not merely a build.

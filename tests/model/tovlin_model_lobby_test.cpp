@@ -276,7 +276,7 @@ TEST(ReadLobby, AModelGoneDuringTheReadEndsIt) {
         a.delayMs = 50;
         return a;
     });
-    QCoro::Task<> pending = inLobbyPhase(rig, phases::lobby).readLobby(rig.lcuClient());
+    QCoro::Task<> pending = inLobbyPhase(rig, phases::lobby).lobbyPlan().readLobby(rig.lcuClient());
     rig.dropModel();
     ASSERT_TRUE(tovlin::test::runTask(std::move(pending)));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 0);  // nothing after the read ran

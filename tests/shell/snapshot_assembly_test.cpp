@@ -72,7 +72,7 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(state.settings.has_value(), c.settings) << c.name;
         EXPECT_EQ(buildPageShown(model), c.build) << c.name;
         EXPECT_EQ(stayHereOffered(model), c.stay) << c.name;
-        EXPECT_EQ(state.lobbyPlan().lobby().has_value(), c.lobby) << c.name;
+        EXPECT_EQ(state.lobby.has_value(), c.lobby) << c.name;
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
         // Builders that have not landed leave their parts out.
         EXPECT_FALSE(state.draft || state.build || state.profile || state.champions || state.summary || state.coach)

@@ -1,6 +1,7 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_answers.h"
+#include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -181,7 +182,7 @@ QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
         match.meta.mutate([&model](std::optional<league::Build>& meta) {
             meta->savedAt = Date{model.functions.now().sinceReference - 10800};
         });
-    const std::vector<model::ChampionRow> rows = model.lobbySynergyRows(QStringLiteral("mid"));
+    const std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(QStringLiteral("mid"));
     if (rows.size() >= 2 && rows[1].meta)
         match.synergyByLane.mutate([&](std::map<QString, std::map<QString, QString>>& byLane) {
             byLane[QStringLiteral("mid")] = {{rows[1].meta->name, model.championName(64)}};

@@ -1,6 +1,8 @@
 #include "model/discord_feed.h"
 
 #include "model/tovlin_model.h"
+
+#include "model/lobby_plan.h"
 #include "settings/app_settings.h"
 
 namespace tovlin::model {
@@ -32,7 +34,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     s.matchMode = match.modeKind.get();
     s.queueNameId = model.queueNameId.get();
     s.queueName = model.queueName.get();
-    s.lobbyHeads = model.lobbyHeads.get();
+    s.lobbyHeads = model.lobbyPlan().heads();
     if (const auto& profile = model.profile.get()) {
         discord::PresenceSource::Profile p;
         p.rank = profile->rank;

@@ -3,7 +3,9 @@
 #include "model/tovlin_model.h"
 
 #include "model/champion_page.h"
+#include "model/lobby_plan.h"
 #include "model/model_champion_reads.h"
+#include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
 #include "model/player_lookup.h"
 
@@ -38,6 +40,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_championPage = std::make_unique<ChampionPage>(services, *m_championReads);
     m_lookupReads = playerLookupReads(*this);
     m_playerLookup = std::make_unique<PlayerLookup>(services, *m_lookupReads);
+    m_lobbyReads = lobbyPlanReads(*this);
+    m_lobbyPlan = std::make_unique<LobbyPlan>(services, *m_lobbyReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.

@@ -84,6 +84,8 @@ class ChampionPage;
 class ChampionPageReads;
 class PlayerLookup;
 class PlayerLookupReads;
+class LobbyPlan;
+class LobbyPlanReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -126,6 +128,9 @@ public:
     // The player lookup (player_lookup.h).
     [[nodiscard]] PlayerLookup& playerLookup() { return *m_playerLookup; }
     [[nodiscard]] const PlayerLookup& playerLookup() const { return *m_playerLookup; }
+    // The lobby, the pick lists and the ban list (lobby_plan.h).
+    [[nodiscard]] LobbyPlan& lobbyPlan() { return *m_lobbyPlan; }
+    [[nodiscard]] const LobbyPlan& lobbyPlan() const { return *m_lobbyPlan; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -191,9 +196,6 @@ public:
     bool ongoingWriting = false;
     std::optional<Clock::TimePoint> ongoingFailedAt;
 
-    // ---- Lobby read (tovlin_model_lobby.cpp) ----
-    QCoro::Task<> readLobby(client::LCUClient client);
-
     // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
     void stopCoachWork();
@@ -223,9 +225,7 @@ public:
     [[nodiscard]] std::optional<QUrl> heroArtURL() const;
     [[nodiscard]] QString phaseLabel() const;
 
-    // ---- Pick lists, champion rows and strip slots (tovlin_model_pick_list.cpp) ----
-    [[nodiscard]] std::optional<std::int64_t> pickListChoice() const;
-    [[nodiscard]] std::optional<client::MyPick> lobbyPick() const;
+    // ---- Champion rows and strip slots (tovlin_model_pick_list.cpp) ----
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
     [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
                                                 const std::vector<client::RecentGame>& games) const;
@@ -233,9 +233,6 @@ public:
                                                         const std::optional<records::LiveClient::Player>& opponent) const;
     [[nodiscard]] std::pair<std::vector<StripSlot>, std::vector<StripSlot>> stripSlots() const;
     [[nodiscard]] QString draftLane() const;
-    [[nodiscard]] std::vector<QString> lobbyLanes() const;
-    [[nodiscard]] bool lobbyPlanShown() const;
-    [[nodiscard]] bool lobbyHasSlots() const;
     [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const;
     [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
                                          bool withLivePlayer) const;
@@ -278,11 +275,6 @@ public:
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
     [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
-    // Pick lists (tovlin_model_pick_lists.cpp).
-    void updatePickList(std::int64_t championId, const QString& lane, bool add);
-    void savePickList(std::int64_t championId, const QString& lane, int target);
-    [[nodiscard]] std::vector<ChampionRow> pickList(const QString& lane) const;
-    void writePickList(const QString& lane, std::vector<int> list);
     // The LP line of the ended game (tovlin_model_game_end.cpp).
     [[nodiscard]] std::optional<LPDelta> gameEndLPText() const;
     // Rune texts per version and locale (tovlin_model_rune_text.cpp); when an empty load was
@@ -385,10 +377,6 @@ public:
     // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
     // The champions matching the search, filtered by the browser's classes, in sections.
     [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
-
-    // ---- Pick-list suggestions (tovlin_model_pick_list_suggestions.cpp) ----
-    // At most 4 champions of the lane's pool that could still join its pick list.
-    [[nodiscard]] std::vector<ChampionRow> pickListRows(const QString& lane) const;
 
     // ---- Match list and open game (tovlin_model_match_list.cpp, tovlin_model_open_game.cpp,
     //      tovlin_model_game_review.cpp) ----
@@ -602,7 +590,7 @@ public:
     // The lane's meta entry of the champion (by its English name).
     [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
 
-    // ---- Champion pool, pick list or default, lobby meta row (tovlin_model_champion_pool.cpp) ----
+    // ---- Champion pool (tovlin_model_champion_pool.cpp) ----
     struct PoolEntry {
         std::int64_t id = 0;
         std::optional<records::MatchStats::Champion> played;  // none: taken from mastery
@@ -611,8 +599,6 @@ public:
     // `games` none: the recent games.
     [[nodiscard]] std::vector<PoolEntry> championPool(
         const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
-    [[nodiscard]] std::vector<std::int64_t> pickListOrDefault() const;
-    [[nodiscard]] ChampionRow lobbyMetaRow(const opgg::MetaChampion& meta, const std::optional<QString>& partner) const;
 
     // ---- Champion clicks (tovlin_model_draft_clicks.cpp) ----
     QCoro::Task<> clickDraftChampion(std::int64_t championId, bool ban, double interval);
@@ -625,12 +611,7 @@ public:
     // ---- Swaps (tovlin_model_swaps.cpp) ----
     QCoro::Task<> actOnSwap(client::Swap swap, client::Swap::Verb verb);
 
-    // ---- Lobby plan rows, ban list and champion search (tovlin_model_lobby_rows.cpp) ----
-    [[nodiscard]] std::vector<ChampionRow> lobbySynergyRows(const QString& lane) const;
-    [[nodiscard]] std::vector<ChampionRow> banListRows() const;
-    void setBanListed(std::int64_t championId, bool listed);
-    void moveBanListFirst(std::int64_t championId);
-    [[nodiscard]] std::vector<ChampionRow> recentChampionRows() const;
+    // ---- Champion search (tovlin_model_lobby_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
     [[nodiscard]] std::optional<ChampionRow> pickCardRow(const QString& text) const;
     [[nodiscard]] std::optional<ChampionRow> banCardRow(const QString& text) const;
@@ -817,15 +798,9 @@ public:
     std::optional<QString> readyCheckSeen;
     bool readyCheckLogged = false;
     std::optional<int> acceptPolls;
-    std::optional<client::Lobby> lobby;
-    std::vector<QString> lobbyLaneList;  // the positions last seen, to notice a change
-    Observed<std::optional<client::Lobby::Heads>> lobbyHeads{&m_hub};
-    Observed<std::vector<QString>> lobbyPositions{&m_hub};
-    Observed<bool> lobbyBlind{&m_hub};
     Observed<std::optional<QString>> queueName{&m_hub};
     Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
     Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
-    Observed<QString> secondMetaLane{&m_hub, QStringLiteral("support")};
     Observed<opgg::LaneTables> lanes{&m_hub};
     TaskSlot prefetchTask;
     std::optional<QString> prefetchKey;
@@ -979,6 +954,8 @@ private:
     std::unique_ptr<ChampionPage> m_championPage;
     std::unique_ptr<PlayerLookupReads> m_lookupReads;
     std::unique_ptr<PlayerLookup> m_playerLookup;
+    std::unique_ptr<LobbyPlanReads> m_lobbyReads;
+    std::unique_ptr<LobbyPlan> m_lobbyPlan;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -2,6 +2,8 @@
 #include "foundation/log.h"
 #include "league/lane_names.h"
 #include "model/tovlin_model.h"
+
+#include "model/lobby_plan.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -92,8 +94,8 @@ void TovlinModel::runBuildLoad(const client::MyPick& pick, const client::LCUClie
 void TovlinModel::viewLobbyChampion(std::int64_t championId, const QString& lane) {
     Match& m = current();
     m.viewed.mutate([&](std::optional<Match::Viewed>& viewed) { viewed = Match::Viewed{championId, lane}; });
-    if (!lobbyPlanShown() || lobbyHasSlots() || !lcu) return;
-    loadBuild(lobbyPick(), *lcu);
+    if (!m_lobbyPlan->planShown() || m_lobbyPlan->hasSlots() || !lcu) return;
+    loadBuild(m_lobbyPlan->lobbyPick(), *lcu);
 }
 
 std::optional<Match::Viewed> TovlinModel::viewedOnPickList(const std::optional<Match::Viewed>& viewed) const {

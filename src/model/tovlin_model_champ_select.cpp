@@ -6,6 +6,7 @@
 #include "league/lane_names.h"
 #include "model/auto_apply_guard.h"
 #include "model/draft_queries.h"
+#include "model/lobby_plan.h"
 #include "settings/app_settings.h"
 
 #include <cmath>
@@ -125,7 +126,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     Match::Marks marks = marksOf(session, banAction, pickAction);
     if (mt.marks.get() != marks) mt.marks.set(std::move(marks));
 
-    std::optional<client::MyPick> pick = session.pickState(pickListChoice(), draftLane());
+    std::optional<client::MyPick> pick = session.pickState(m_lobbyPlan->pickListChoice(), draftLane());
     if (pick && pick->position == league::lane::all && mt.blindLane.get()) pick->position = *mt.blindLane.get();
     const bool started = loadBuild(pick, client);
 

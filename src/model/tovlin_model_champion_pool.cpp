@@ -1,5 +1,4 @@
-// The player's champion pool of a lane, the draft's pick list or its default, and the row of
-// one lane-meta entry.
+// The player's champion pool of a lane.
 #include "model/tovlin_model.h"
 
 #include "settings/app_settings.h"
@@ -13,7 +12,6 @@ namespace tovlin::model {
 namespace {
 
 constexpr std::size_t poolGames = 30;
-constexpr std::size_t defaultPicks = 4;
 
 }  // namespace
 
@@ -48,36 +46,6 @@ std::vector<TovlinModel::PoolEntry> TovlinModel::championPool(
               [](const auto& a, const auto& b) { return a.first != b.first ? a.first > b.first : a.second < b.second; });
     for (const auto& [points, id] : mastered) pool.push_back(PoolEntry{id, std::nullopt});
     return pool;
-}
-
-std::vector<std::int64_t> TovlinModel::pickListOrDefault() const {
-    const QString lane = draftLane();
-    const settings::PickLists& lists = settings().pickLists();
-    if (const auto listed = lists.find(lane); listed != lists.end() && !listed->second.empty())
-        return {listed->second.begin(), listed->second.end()};
-    std::vector<std::int64_t> ids;
-    for (const auto& entry : championPool(lane)) {
-        if (ids.size() == defaultPicks) break;
-        ids.push_back(entry.id);
-    }
-    return ids;
-}
-
-ChampionRow TovlinModel::lobbyMetaRow(const opgg::MetaChampion& meta, const std::optional<QString>& partner) const {
-    ChampionRow row;
-    const gamedata::GameData& data = gameData();
-    if (const auto id = data.championIdByEnglishName(meta.name)) {
-        const auto* champion = data.champion(*id);
-        row.championId = *id;
-        row.name = champion ? champion->name : meta.name;
-        row.icon = data.championIconURL(*id);
-        row.mastery = masteryBadge(*id);
-    } else {
-        row.name = meta.name;
-    }
-    row.synergyWith = partner;
-    row.meta = meta;
-    return row;
 }
 
 }  // namespace tovlin::model

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/l10n.h"
+#include "model/lobby_plan.h"
 #include "model/meta_texts.h"
 #include "settings/app_settings.h"
 
@@ -56,7 +57,7 @@ std::vector<ChampionRow> TovlinModel::draftPickRows() const {
     const Match& m = current();
     const QString lane = draftLane();
     const std::vector<int>& listed = listOf(settings().pickLists(), lane);
-    std::vector<std::int64_t> ids = pickListOrDefault();
+    std::vector<std::int64_t> ids = m_lobbyPlan->pickListOrDefault();
     const std::optional<std::int64_t> on = m.marks->pickOn;
     if (on && *on >= 1 && std::find(ids.begin(), ids.end(), *on) == ids.end()) ids.push_back(*on);
 
@@ -88,7 +89,7 @@ std::vector<ChampionRow> TovlinModel::banSuggestionRows() const {
     std::set<std::int64_t> excluded;
     for (const int id : listOf(settings().pickLists(), lane)) excluded.insert(id);
     if (!m.banPhase.get() && lane == draftLane())
-        for (const std::int64_t id : pickListOrDefault()) excluded.insert(id);
+        for (const std::int64_t id : m_lobbyPlan->pickListOrDefault()) excluded.insert(id);
 
     // Marked whenever a session exists, so a banned or picked champion is never offered as free.
     const bool marked = m.session->has_value();

@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/l10n.h"
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 
@@ -61,9 +62,9 @@ std::optional<std::int64_t> TovlinModel::heroChampion() const {
     if (!step) return std::nullopt;
     switch (*step) {
     case view::Step::lobby: {
-        if (!lobbyPlanShown()) return std::nullopt;
-        if (lobbyHasSlots()) return m.slots->front().championId;
-        const auto planned = lobbyPick();
+        if (!m_lobbyPlan->planShown()) return std::nullopt;
+        if (m_lobbyPlan->hasSlots()) return m.slots->front().championId;
+        const auto planned = m_lobbyPlan->lobbyPick();
         if (!planned) return std::nullopt;
         return planned->championId;
     }

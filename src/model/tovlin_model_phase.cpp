@@ -3,6 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 
 #include <chrono>
@@ -76,7 +77,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
 
     // From here on the match is the one of the new phase.
     Match& m = current();
-    if (next == phases::champSelect && lobbyBlind.get()) m.blindLane.set(metaLane.get());
+    if (next == phases::champSelect && m_lobbyPlan->blind()) m.blindLane.set(metaLane.get());
     if (newStep == view::Step::game && !oldStep) m.startedInGame.set(true);
     if ((next == phases::champSelect || next == phases::inProgress) && idle) page.set(view::Page::live);
 
@@ -107,11 +108,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         }
     }
 
-    if (!nextLobby) {
-        lobbyLaneList.clear();
-        lobbyHeads.set(std::nullopt);
-    }
-    if (next == phases::none) lobbyPositions.set({});
+    m_lobbyPlan->phaseChanged(next);
     if (next == phases::lobby)
         TaskHandle::start(QStringLiteral("lane-meta"), this, [this](TaskContext) -> QCoro::Task<> {
             return refreshLanes();
@@ -120,7 +117,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         prefetchTask.cancel();
         prefetchKey.reset();
     }
-    lobby.reset();
+    m_lobbyPlan->forgetRead();
     setLiveFollowing(next == phases::gameStart || next == phases::inProgress);
 }
 

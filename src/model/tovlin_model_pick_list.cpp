@@ -1,4 +1,4 @@
-// Pick-list choices, champion rows and the strip slots of a running game.
+// Champion rows and the strip slots of a running game.
 #include "model/tovlin_model.h"
 
 #include "foundation/formatters.h"
@@ -27,48 +27,7 @@ std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
     return game.championIconURL(static_cast<int>(id));
 }
 
-const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
-    static const std::vector<int> empty;
-    const auto it = lists.find(lane);
-    return it == lists.end() ? empty : it->second;
-}
-
 }  // namespace
-
-std::optional<std::int64_t> TovlinModel::pickListChoice() const {
-    const settings::PickLists& lists = settings().pickLists();
-    if (phase.get() == phases::champSelect) {
-        for (const int id : listOf(lists, draftLane()))
-            if (!markPickRow(championRow(id)).taken) return id;
-        return std::nullopt;
-    }
-    if (!lobbyPlanShown()) return std::nullopt;
-    const std::vector<int>& list = listOf(lists, lobbyLanes().front());
-    if (list.empty()) return std::nullopt;
-    const auto& owned = profile.get() ? profile.get()->owned : std::nullopt;
-    if (!owned) return list.front();
-    for (const int id : list)
-        if (owned->count(id)) return id;
-    return std::nullopt;
-}
-
-std::optional<client::MyPick> TovlinModel::lobbyPick() const {
-    client::MyPick pick;
-    const auto& viewed = current().viewed.get();
-    if (viewed) {
-        const std::vector<int>& list = listOf(settings().pickLists(), viewed->lane);
-        if (std::find(list.begin(), list.end(), viewed->id) != list.end()) {
-            pick.championId = viewed->id;
-            pick.position = viewed->lane;
-            return pick;
-        }
-    }
-    const auto choice = pickListChoice();
-    if (!choice) return std::nullopt;
-    pick.championId = *choice;
-    pick.position = lobbyLanes().front();
-    return pick;
-}
 
 ChampionRow TovlinModel::championRow(std::int64_t championId) const {
     ChampionRow row;
@@ -201,20 +160,6 @@ QString TovlinModel::draftLane() const {
     if (m.blindLane.get()) return *m.blindLane.get();
     return metaLane.get();
 }
-
-std::vector<QString> TovlinModel::lobbyLanes() const {
-    const std::vector<QString>& chosen = lobbyPositions.get();
-    if (chosen.size() >= 2) return chosen;
-    if (chosen.size() == 1) return {chosen.front(), secondMetaLane.get()};
-    return {metaLane.get()};
-}
-
-bool TovlinModel::lobbyPlanShown() const {
-    const auto& mode = current().queueMode.get();
-    return phases::isLobbyPhase(phase.get()) && mode && *mode != QStringLiteral("aram");
-}
-
-bool TovlinModel::lobbyHasSlots() const { return phases::isLobbyPhase(phase.get()) && !current().slots->empty(); }
 
 ChampionRow TovlinModel::markPickRow(ChampionRow row) const {
     if (row.championId < 1) return row;

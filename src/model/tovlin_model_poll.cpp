@@ -5,6 +5,7 @@
 #include "client/region_requests.h"
 #include "foundation/log.h"
 #include "foundation/off_main.h"
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 
 #include <algorithm>
@@ -181,8 +182,7 @@ void TovlinModel::setClientRunning(bool running) {
     if (running) return;
     const bool inGame = phases::isGamePhase(phase.get());
     profile.set(std::nullopt);
-    lobbyLaneList.clear();
-    lobbyBlind.set(false);
+    m_lobbyPlan->clientGone();
     readyCheck.set(std::nullopt);
     acceptPolls.reset();
     region.set(std::nullopt);

@@ -4,6 +4,7 @@
 #include "client/gameflow_requests.h"
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 
 #include <QLocale>
@@ -42,7 +43,7 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
             co_await readReadyCheck(client);
             if (!alive) co_return;
         }
-        co_await readLobby(client);
+        co_await m_lobbyPlan->readLobby(client);
         co_return;
     }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 
@@ -26,12 +27,12 @@ std::vector<QString> TovlinModel::phaseStatusLines() const {
     const QString& now = phase.get();
     const Match& m = current();
     if (phases::isLobbyPhase(now)) {
-        if (lobbyHasSlots()) return {};
-        const std::optional<std::int64_t> planned = pickListChoice();
+        if (m_lobbyPlan->hasSlots()) return {};
+        const std::optional<std::int64_t> planned = m_lobbyPlan->pickListChoice();
         if (!planned) return {};
         const gamedata::GameData::Champion* champion = knownChampion(gameData(), *planned);
         if (!champion) return {};
-        const QString lane = L10n::laneName(lobbyLanes().front(), lang);
+        const QString lane = L10n::laneName(m_lobbyPlan->lobbyLanes().front(), lang);
         return {L10n::text(L10n::Key::menuPlanned, lang, {champion->name + dot + lane})};
     }
     if (now != phases::champSelect && !phases::isGamePhase(now)) return {};

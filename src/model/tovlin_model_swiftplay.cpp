@@ -6,6 +6,7 @@
 #include "client/lobby_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 
@@ -58,7 +59,7 @@ ApplyState TovlinModel::swiftplayApplyMessage(const ApplyState& planned, int pag
 QCoro::Task<> TovlinModel::applySwiftplay() {
     const ModelGuard alive(this);
     const std::shared_ptr<Match> m = match.get();
-    if (m->applyRunning || phase.get() != phases::lobby || !lobbyHasSlots() || !swiftplayApplyReady()) co_return;
+    if (m->applyRunning || phase.get() != phases::lobby || !m_lobbyPlan->hasSlots() || !swiftplayApplyReady()) co_return;
     if ((!settings().swiftRunes() && !settings().swiftSpells()) || !lcu) co_return;
     const client::LCUClient client = *lcu;
     const client::Applier applier{client};

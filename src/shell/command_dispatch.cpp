@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
@@ -55,7 +56,7 @@ Refusal handle(const commands::StayHere& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::MetaLane& c, model::TovlinModel& m) {
     if (c.second) {
-        m.secondMetaLane.set(c.lane);
+        m.lobbyPlan().chooseSecondMetaLane(c.lane);
     } else {
         m.metaLane.set(c.lane);
     }

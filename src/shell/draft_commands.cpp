@@ -2,6 +2,7 @@
 // card's search field, a swap answered, and a pick-list champion viewed in the lobby plan.
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "model/lobby_plan.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
 
@@ -27,7 +28,7 @@ Refusal handle(const commands::View& c, model::TovlinModel& m) {
     const auto list = lists.find(c.lane);
     const bool listed =
         list != lists.end() && std::find(list->second.begin(), list->second.end(), c.champion) != list->second.end();
-    if (!m.lobbyPlanShown() || !listed) return QStringLiteral("view: not on the lane's list");
+    if (!m.lobbyPlan().planShown() || !listed) return QStringLiteral("view: not on the lane's list");
     m.viewLobbyChampion(c.champion, c.lane);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
@@ -95,7 +96,7 @@ view::List homeMetaList(const model::TovlinModel& model, const QString& lane) {
     view::List list;
     list.lane = wire(lane);
     list.title = wire(Key::metaTitle, lang);
-    std::vector<model::ChampionRow> rows = model.lobbySynergyRows(lane);
+    std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(lane);
     if (rows.size() > metaRows) rows.resize(metaRows);
     for (const model::ChampionRow& row : rows) list.rows.push_back(metaListRow(model, row, lane));
     if (list.rows.empty()) list.note = wire(Key::fetching, lang);

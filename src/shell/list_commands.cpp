@@ -2,6 +2,7 @@
 // editor (every edit) or from the champions page (adding a named champion and removing).
 #include "model/champion_page.h"
 #include "model/tovlin_model.h"
+#include "model/lobby_plan.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
 #include "shell/list_editor.h"
@@ -74,22 +75,6 @@ std::vector<int> listOf(const model::TovlinModel& m, const std::optional<QString
     return found == lists.end() ? std::vector<int>{} : found->second;
 }
 
-void setBanListed(model::TovlinModel& m, std::int64_t champion, bool listed) {
-    std::vector<int> list = m.settings().banList();
-    std::erase(list, static_cast<int>(champion));
-    if (listed) list.push_back(static_cast<int>(champion));
-    m.settings().setBanList(std::move(list));
-}
-
-void moveBanListFirst(model::TovlinModel& m, std::int64_t champion) {
-    std::vector<int> list = m.settings().banList();
-    const auto at = std::find(list.begin(), list.end(), static_cast<int>(champion));
-    if (at == list.end() || at == list.begin()) return;
-    list.erase(at);
-    list.insert(list.begin(), static_cast<int>(champion));
-    m.settings().setBanList(std::move(list));
-}
-
 void forgetSearch(model::TovlinModel& m, const QString& key) {
     if (!m.listSearch->contains(key)) return;
     m.listSearch.mutate([&](std::map<QString, QString>& search) { search.erase(key); });
@@ -125,7 +110,7 @@ Refusal handle(const commands::List& c, model::TovlinModel& m) {
         if (!at) return QStringLiteral("list: not on the list");
         if (!lane) {
             if (move->direction != list::Direction::first || *at == 0) return QStringLiteral("list: cannot move there");
-            moveBanListFirst(m, move->champion);
+            m.lobbyPlan().moveBanListFirst(move->champion);
             return std::nullopt;
         }
         const int target = move->direction == list::Direction::first ? 0
@@ -133,7 +118,7 @@ Refusal handle(const commands::List& c, model::TovlinModel& m) {
                                                                      : *at + 1;
         if (target == *at || target < 0 || target >= static_cast<int>(list.size()))
             return QStringLiteral("list: cannot move there");
-        m.savePickList(move->champion, *lane, target);
+        m.lobbyPlan().savePickList(move->champion, *lane, target);
         return std::nullopt;
     }
     if (const auto* add = std::get_if<list::Add>(&c.edit)) {
@@ -142,9 +127,9 @@ Refusal handle(const commands::List& c, model::TovlinModel& m) {
         if (!isKnownChampion(m, *champion)) return QStringLiteral("list: unknown champion");
         if (!listAccepts(m, *champion, lane, list)) return QStringLiteral("list: already on the list, full or not owned");
         if (lane) {
-            m.updatePickList(*champion, *lane, true);
+            m.lobbyPlan().updatePickList(*champion, *lane, true);
         } else {
-            setBanListed(m, *champion, true);
+            m.lobbyPlan().setBanListed(*champion, true);
         }
         forgetSearch(m, key);
         return std::nullopt;
@@ -152,9 +137,9 @@ Refusal handle(const commands::List& c, model::TovlinModel& m) {
     const auto& remove = std::get<list::Remove>(c.edit);
     if (!place(remove.champion)) return QStringLiteral("list: not on the list");
     if (lane) {
-        m.updatePickList(remove.champion, *lane, false);
+        m.lobbyPlan().updatePickList(remove.champion, *lane, false);
     } else {
-        setBanListed(m, remove.champion, false);
+        m.lobbyPlan().setBanListed(remove.champion, false);
     }
     return std::nullopt;
 }

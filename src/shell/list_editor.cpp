@@ -1,6 +1,7 @@
 #include "shell/list_editor.h"
 
 #include "foundation/formatters.h"
+#include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
@@ -38,9 +39,9 @@ bool owns(const model::TovlinModel& model, std::int64_t championId) {
 bool listOffered(const model::TovlinModel& model, const std::optional<QString>& lane) {
     if (!model.clientRunning.get() || !supported(model)) return false;
     if (currentStep(model) != view::Step::lobby) return false;
-    if (!model.lobbyPlanShown()) return false;
-    if (!lane) return !model.lobbyHasSlots();
-    const std::vector<QString> lanes = model.lobbyLanes();
+    if (!model.lobbyPlan().planShown()) return false;
+    if (!lane) return !model.lobbyPlan().hasSlots();
+    const std::vector<QString> lanes = model.lobbyPlan().lobbyLanes();
     return std::find(lanes.begin(), lanes.end(), *lane) != lanes.end();
 }
 
@@ -105,7 +106,7 @@ view::List banListSection(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     view::List list;
     list.title = wire(Key::banListTitle, lang);
-    const std::vector<model::ChampionRow> saved = model.banListRows();
+    const std::vector<model::ChampionRow> saved = model.lobbyPlan().banListRows();
     for (std::size_t i = 0; i < saved.size(); ++i) {
         view::Row row = snapshotRow(model, saved[i], false);
         if (i < banPlaces) {
@@ -119,7 +120,7 @@ view::List banListSection(const model::TovlinModel& model) {
     list.note = wire(list.rows.empty() ? Key::banListEmpty : Key::banListHint, lang);
     list.editor = listEditor(model, std::nullopt, list.rows);
 
-    const std::vector<QString> lanes = model.lobbyLanes();
+    const std::vector<QString> lanes = model.lobbyPlan().lobbyLanes();
     const settings::PickLists picks = model.settings().pickLists();
     for (const int id : model.settings().banList()) {
         const bool onPickList = std::any_of(lanes.begin(), lanes.end(), [&](const QString& lane) {

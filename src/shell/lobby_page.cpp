@@ -2,6 +2,7 @@
 
 #include "coach/challenge_rules.h"
 #include "foundation/formatters.h"
+#include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/build_card.h"
@@ -24,7 +25,7 @@ constexpr std::size_t metaRows = 8;
 
 view::List pickListOf(const model::TovlinModel& model, const QString& lane, std::size_t index) {
     const Lang lang = langOf(model);
-    const std::size_t chosen = model.lobbyPositions->size();
+    const std::size_t chosen = model.lobbyPlan().positions().size();
     const bool isChosen = index < chosen;
     view::List list;
     list.lane = wire(lane);
@@ -33,18 +34,18 @@ view::List pickListOf(const model::TovlinModel& model, const QString& lane, std:
                                                                          : Key::pickListSecondPosition,
                                                              lang)}))
                           : wire(name);
-    const std::vector<model::ChampionRow> saved = model.pickList(lane);
+    const std::vector<model::ChampionRow> saved = model.lobbyPlan().pickList(lane);
     for (std::size_t i = 0; i < saved.size(); ++i)
         list.rows.push_back(pickListRow(model, saved[i], lane, static_cast<int>(i + 1)));
     if (isChosen) {
         if (list.rows.empty()) list.note = wire(Key::pickListEmpty, lang);
     } else {
-        list.note = wire(model.lobbyBlind.get() ? Key::pickListBlind : Key::pickListFill, lang);
+        list.note = wire(model.lobbyPlan().blind() ? Key::pickListBlind : Key::pickListFill, lang);
     }
     list.editor = listEditor(model, lane, list.rows);
     if (!isChosen) list.lanePicker = index == 1;
     if (list.rows.empty()) {
-        const std::vector<model::ChampionRow> usual = model.pickListRows(lane);
+        const std::vector<model::ChampionRow> usual = model.lobbyPlan().pickListRows(lane);
         if (!usual.empty()) {
             view::Usual block;
             block.title = wire(Key::pickListSuggest, lang);
@@ -60,7 +61,7 @@ view::List metaListOf(const model::TovlinModel& model, const QString& lane, bool
     view::List list;
     list.lane = wire(lane);
     list.title = single ? wire(Key::metaTitle, lang) : wire(Key::metaTitleLane, lang, {L10n::laneName(lane, lang)});
-    std::vector<model::ChampionRow> rows = model.lobbySynergyRows(lane);
+    std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(lane);
     if (rows.size() > metaRows) rows.resize(metaRows);
     for (const model::ChampionRow& row : rows) list.rows.push_back(metaListRow(model, row, lane));
     if (list.rows.empty()) list.note = wire(Key::fetching, lang);
@@ -71,7 +72,8 @@ view::List formList(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     view::List list;
     list.title = wire(Key::myChampionsForm, lang);
-    for (const model::ChampionRow& row : model.recentChampionRows()) list.rows.push_back(snapshotRow(model, row, false));
+    for (const model::ChampionRow& row : model.lobbyPlan().recentChampionRows())
+        list.rows.push_back(snapshotRow(model, row, false));
     list.note = wire(Key::lobbyFootnote, lang);
     return list;
 }
@@ -93,9 +95,9 @@ QString areaLabel(Area area, Lang lang) {
 
 std::optional<QString> lobbyPositionsLine(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    if (model.lobbyHasSlots()) return L10n::text(Key::swiftplayHint, lang);
-    const std::vector<QString>& positions = model.lobbyPositions.get();
-    if (positions.empty() && !(model.lobbyBlind.get() && model.lobbyPlanShown())) return std::nullopt;
+    if (model.lobbyPlan().hasSlots()) return L10n::text(Key::swiftplayHint, lang);
+    const std::vector<QString>& positions = model.lobbyPlan().positions();
+    if (positions.empty() && !(model.lobbyPlan().blind() && model.lobbyPlan().planShown())) return std::nullopt;
     if (!positions.empty()) {
         QStringList names;
         for (const QString& position : positions) names.append(L10n::laneName(position, lang));
@@ -117,13 +119,13 @@ std::optional<QString> challengeLine(const model::TovlinModel& model) {
 view::Lobby lobbyPage(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const bool aram = isAram(model);
-    const bool planShown = model.lobbyPlanShown();
-    const std::size_t chosen = model.lobbyPositions->size();
+    const bool planShown = model.lobbyPlan().planShown();
+    const std::size_t chosen = model.lobbyPlan().positions().size();
     view::Lobby page;
     page.aram = aram;
 
     if (planShown && !aram) {
-        const std::vector<QString> lanes = model.lobbyLanes();
+        const std::vector<QString> lanes = model.lobbyPlan().lobbyLanes();
         for (std::size_t i = 0; i < lanes.size(); ++i) page.lists.push_back(pickListOf(model, lanes[i], i));
     }
     if (!aram) {
@@ -131,14 +133,15 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
             page.meta.push_back(metaListOf(model, model.metaLane.get(), true));
         } else {
             page.meta.push_back(metaListOf(model, model.metaLane.get(), false));
-            page.meta.push_back(metaListOf(model, model.secondMetaLane.get(), false));
+            page.meta.push_back(metaListOf(model, model.lobbyPlan().secondMetaLane(), false));
         }
         if (chosen == 0 && planShown) page.meta.clear();
     }
     if (planShown && !aram) page.build = buildCard(model);
     page.title = wire(Key::lobbyTitle, lang);
     page.subtitle = wire(lobbyPositionsLine(model));
-    if (!aram && planShown) page.hint = wire(model.lobbyHasSlots() ? Key::pickListSwiftplay : Key::pickListHint, lang);
+    if (!aram && planShown)
+        page.hint = wire(model.lobbyPlan().hasSlots() ? Key::pickListSwiftplay : Key::pickListHint, lang);
 
     if (listOffered(model, std::nullopt)) page.banList = banListSection(model);
     if (!aram) page.form = formList(model);

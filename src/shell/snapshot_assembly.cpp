@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
@@ -48,7 +49,7 @@ bool liveOnStep(const model::TovlinModel& model, view::Step step) {
 }  // namespace
 
 bool lobbyOffered(const model::TovlinModel& model) {
-    return liveOnStep(model, view::Step::lobby) && model.lobbyHasSlots();
+    return liveOnStep(model, view::Step::lobby) && model.lobbyPlan().hasSlots();
 }
 
 bool breakHintOffered(const model::TovlinModel& model) {

@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "foundation/json_record.h"
+#include "model/lobby_plan.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -180,8 +181,8 @@ struct Session {
         }
         phaseReadsAtOpen = rig.requestsTo("/lol-gameflow/v1/gameflow-phase");
         const std::shared_ptr<Match> lobbyMatch = m().match.get();
-        ASSERT_TRUE(until([&] { return !m().lobbyPositions->empty(); }));
-        EXPECT_EQ(m().lobbyPositions.get(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
+        ASSERT_TRUE(until([&] { return !m().lobbyPlan().positions().empty(); }));
+        EXPECT_EQ(m().lobbyPlan().positions(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
 
         toPhase("Matchmaking");
         EXPECT_EQ(m().match.get(), lobbyMatch);

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "model/lobby_plan.h"
 #include "model/meta_texts.h"
 #include "support/given_champions.h"
 #include "support/qt_print.h"
@@ -161,21 +162,21 @@ TEST_F(DraftRows, ChampionPoolPutsPlayedChampionsBeforeMasteredMetaOnes) {
 TEST_F(DraftRows, PickListOrDefaultKeepsAShortListAndFillsOnlyAnEmptyOne) {
     playedMid();
     rig.settings->setPickLists({{QStringLiteral("mid"), {245}}});
-    EXPECT_EQ(model->pickListOrDefault(), (std::vector<std::int64_t>{245}));
+    EXPECT_EQ(model->lobbyPlan().pickListOrDefault(), (std::vector<std::int64_t>{245}));
     rig.settings->setPickLists({{QStringLiteral("mid"), {}}});
-    EXPECT_EQ(model->pickListOrDefault(), (std::vector<std::int64_t>{157, 238, 1}));
+    EXPECT_EQ(model->lobbyPlan().pickListOrDefault(), (std::vector<std::int64_t>{157, 238, 1}));
     model->profile.set(std::nullopt);
-    EXPECT_TRUE(model->pickListOrDefault().empty());
+    EXPECT_TRUE(model->lobbyPlan().pickListOrDefault().empty());
 }
 
 TEST_F(DraftRows, LobbyMetaRowOfAnUnknownNameKeepsTheEntryAndPartner) {
-    const ChampionRow known = model->lobbyMetaRow(draftRowsMeta("Ahri", 1, 1), QStringLiteral("Zed"));
+    const ChampionRow known = model->lobbyPlan().metaRow(draftRowsMeta("Ahri", 1, 1), QStringLiteral("Zed"));
     EXPECT_EQ(known.championId, 103);
     EXPECT_EQ(known.name, QStringLiteral("Ahri"));
     EXPECT_TRUE(known.icon);
     EXPECT_EQ(known.synergyWith, QStringLiteral("Zed"));
 
-    const ChampionRow unknown = model->lobbyMetaRow(draftRowsMeta("Nobody", 1, 1), QStringLiteral("Zed"));
+    const ChampionRow unknown = model->lobbyPlan().metaRow(draftRowsMeta("Nobody", 1, 1), QStringLiteral("Zed"));
     EXPECT_EQ(unknown.championId, 0);
     EXPECT_EQ(unknown.name, QStringLiteral("Nobody"));
     EXPECT_FALSE(unknown.icon);

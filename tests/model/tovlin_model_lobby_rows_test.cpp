@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/lobby_plan.h"
 #include "settings/defaults_store.h"
 #include "settings/settings_factory.h"
 #include "support/given_champions.h"
@@ -37,23 +38,6 @@ protected:
     TovlinModel* model = nullptr;
 };
 
-TEST_F(LobbyRows, LobbyLanesFollowTheChosenPositions) {
-    struct Case {
-        std::vector<QString> positions;
-        std::vector<QString> lanes;
-    };
-    const std::vector<Case> cases{
-        {{}, {QStringLiteral("mid")}},
-        {{QStringLiteral("support")}, {QStringLiteral("support"), QStringLiteral("support")}},
-        {{QStringLiteral("top")}, {QStringLiteral("top"), QStringLiteral("support")}},
-        {{QStringLiteral("adc"), QStringLiteral("jungle")}, {QStringLiteral("adc"), QStringLiteral("jungle")}},
-    };
-    for (const Case& c : cases) {
-        model->lobbyPositions.set(c.positions);
-        EXPECT_EQ(model->lobbyLanes(), c.lanes) << c.positions.size();
-    }
-}
-
 TEST_F(LobbyRows, SynergyRowsTakeTheBestEightAndPutPartneredOnesFirst) {
     std::vector<opgg::MetaChampion> table;
     for (int rank = 20; rank >= 1; --rank) {
@@ -69,7 +53,7 @@ TEST_F(LobbyRows, SynergyRowsTakeTheBestEightAndPutPartneredOnesFirst) {
     match().synergyByLane.set(
         {{QStringLiteral("mid"), {{QStringLiteral("Galio"), QStringLiteral("Jarvan IV")}, {QStringLiteral("Zed"), QStringLiteral("Lee Sin")}}}});
 
-    const auto rows = model->lobbySynergyRows(QStringLiteral("mid"));
+    const auto rows = model->lobbyPlan().synergyRows(QStringLiteral("mid"));
     ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(rows[0].championId, 3);
     EXPECT_EQ(rows[0].synergyWith, QStringLiteral("Jarvan IV"));
@@ -77,32 +61,32 @@ TEST_F(LobbyRows, SynergyRowsTakeTheBestEightAndPutPartneredOnesFirst) {
     std::vector<std::int64_t> ranks;
     for (const ChampionRow& r : rows) ranks.push_back(r.meta->rank);
     EXPECT_EQ(ranks, (std::vector<std::int64_t>{5, 1, 2, 3, 4, 6, 7, 8}));
-    EXPECT_TRUE(model->lobbySynergyRows(QStringLiteral("top")).empty()) << "a lane without a table";
+    EXPECT_TRUE(model->lobbyPlan().synergyRows(QStringLiteral("top")).empty()) << "a lane without a table";
 }
 
 TEST_F(LobbyRows, BanListEditsStoreAsTheirRulesSay) {
-    model->setBanListed(238, true);
-    model->setBanListed(103, true);
-    model->setBanListed(1, true);
+    model->lobbyPlan().setBanListed(238, true);
+    model->lobbyPlan().setBanListed(103, true);
+    model->lobbyPlan().setBanListed(1, true);
     EXPECT_EQ(banList(), (std::vector<int>{238, 103, 1}));
-    EXPECT_EQ(lobbyRowsIdsOf(model->banListRows()), (std::vector<std::int64_t>{238, 103, 1}));
+    EXPECT_EQ(lobbyRowsIdsOf(model->lobbyPlan().banListRows()), (std::vector<std::int64_t>{238, 103, 1}));
 
     forgetStoredBanList();
-    model->setBanListed(103, true);
+    model->lobbyPlan().setBanListed(103, true);
     EXPECT_FALSE(banListStored()) << "adding a listed id writes nothing";
-    model->setBanListed(7, false);
+    model->lobbyPlan().setBanListed(7, false);
     EXPECT_TRUE(banListStored()) << "removing an unlisted id still stores the list";
     EXPECT_EQ(banList(), (std::vector<int>{238, 103, 1}));
 
     forgetStoredBanList();
-    model->moveBanListFirst(238);
-    model->moveBanListFirst(7);
+    model->lobbyPlan().moveBanListFirst(238);
+    model->lobbyPlan().moveBanListFirst(7);
     EXPECT_FALSE(banListStored()) << "the first id, or an unlisted one, changes nothing";
-    model->moveBanListFirst(1);
+    model->lobbyPlan().moveBanListFirst(1);
     EXPECT_EQ(banList(), (std::vector<int>{1, 238, 103})) << "the others keep their order";
     EXPECT_TRUE(banListStored());
 
-    model->setBanListed(238, false);
+    model->lobbyPlan().setBanListed(238, false);
     EXPECT_EQ(banList(), (std::vector<int>{1, 103}));
 }
 
@@ -146,7 +130,7 @@ TEST_F(LobbyRows, CardsShowTheFirstChampionThatCanStillBeChosen) {
 }
 
 TEST_F(LobbyRows, RecentChampionRowsNeedAProfile) {
-    EXPECT_TRUE(model->recentChampionRows().empty());
+    EXPECT_TRUE(model->lobbyPlan().recentChampionRows().empty());
     client::Profile p;
     client::RecentGame g;
     g.championId = 245;
@@ -156,7 +140,7 @@ TEST_F(LobbyRows, RecentChampionRowsNeedAProfile) {
     p.recent = {g};
     p.games = {g};
     model->profile.set(p);
-    const auto rows = model->recentChampionRows();
+    const auto rows = model->lobbyPlan().recentChampionRows();
     ASSERT_EQ(lobbyRowsIdsOf(rows), (std::vector<std::int64_t>{245}));
     EXPECT_EQ(rows[0].form, (std::vector<bool>{true}));
 }

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -68,7 +69,7 @@ TovlinModel& inLobbyPhase(test::ModelRig& rig, const QString& phase) {
     return m;
 }
 
-bool readLobby(test::ModelRig& rig) { return tovlin::test::runTask(rig.model().readLobby(rig.lcuClient())); }
+bool readLobby(test::ModelRig& rig) { return tovlin::test::runTask(rig.model().lobbyPlan().readLobby(rig.lcuClient())); }
 
 TEST(ReadLobby, ThePositionsSetTheMetaLanesOnlyWhenTheyChange) {
     test::ModelRig rig;
@@ -76,25 +77,25 @@ TEST(ReadLobby, ThePositionsSetTheMetaLanesOnlyWhenTheyChange) {
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     const std::vector<QString> midSupport{QStringLiteral("mid"), QStringLiteral("support")};
-    EXPECT_EQ(m.lobbyLaneList, midSupport);
-    EXPECT_EQ(m.lobbyPositions.get(), midSupport);
-    EXPECT_FALSE(m.lobbyBlind.get());
+    EXPECT_EQ(m.lobbyPlan().laneList(), midSupport);
+    EXPECT_EQ(m.lobbyPlan().positions(), midSupport);
+    EXPECT_FALSE(m.lobbyPlan().blind());
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
-    EXPECT_EQ(m.secondMetaLane.get(), QStringLiteral("support"));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
 
     // Lanes chosen by hand survive reads of the same lobby.
     m.metaLane.set(QStringLiteral("adc"));
-    m.secondMetaLane.set(QStringLiteral("jungle"));
+    m.lobbyPlan().chooseSecondMetaLane(QStringLiteral("jungle"));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("adc"));
-    EXPECT_EQ(m.secondMetaLane.get(), QStringLiteral("jungle"));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("jungle"));
 
     // A change of the second position moves only the second lane.
     rig.answer(routes::lobby, lobbyLobbyJson(positions("MIDDLE", "JUNGLE")));
-    m.secondMetaLane.set(QStringLiteral("top"));
+    m.lobbyPlan().chooseSecondMetaLane(QStringLiteral("top"));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("adc"));
-    EXPECT_EQ(m.secondMetaLane.get(), QStringLiteral("jungle"));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("jungle"));
 }
 
 TEST(ReadLobby, OnePositionTakesTheSecondLaneFromTheRecentGames) {
@@ -102,10 +103,10 @@ TEST(ReadLobby, OnePositionTakesTheSecondLaneFromTheRecentGames) {
     rig.answer(routes::lobby, lobbyLobbyJson(positions("UTILITY", "")));
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(m.lobbyPositions.get(), std::vector<QString>{QStringLiteral("support")});
-    EXPECT_FALSE(m.lobbyBlind.get());
+    EXPECT_EQ(m.lobbyPlan().positions(), std::vector<QString>{QStringLiteral("support")});
+    EXPECT_FALSE(m.lobbyPlan().blind());
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("support"));
-    EXPECT_EQ(m.secondMetaLane.get(), m.recentPosition(QStringLiteral("support")));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), m.recentPosition(QStringLiteral("support")));
 }
 
 TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
@@ -113,17 +114,17 @@ TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
     rig.answer(routes::lobby, lobbyLobbyJson());
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(m.lobbyLaneList, std::vector<QString>{QStringLiteral("all")});
-    EXPECT_TRUE(m.lobbyPositions->empty());
-    EXPECT_TRUE(m.lobbyBlind.get());
+    EXPECT_EQ(m.lobbyPlan().laneList(), std::vector<QString>{QStringLiteral("all")});
+    EXPECT_TRUE(m.lobbyPlan().positions().empty());
+    EXPECT_TRUE(m.lobbyPlan().blind());
     EXPECT_EQ(m.metaLane.get(), m.recentPosition());
-    EXPECT_EQ(m.secondMetaLane.get(), QStringLiteral("support"));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
     EXPECT_EQ(m.current().queueMode.get(), QStringLiteral("ranked"));
     EXPECT_EQ(m.current().unsupported.get(), false);
     EXPECT_EQ(m.current().modeKind.get(), client::ChampSelect::ModeKind::other);
     const json::Json lobby = lobbyCapture(QStringLiteral("lobby_normal430.json"));
     const auto members = static_cast<std::int64_t>(lobby["members"].size());
-    EXPECT_EQ(m.lobbyHeads.get(), (client::Lobby::Heads{members, 5, false}));
+    EXPECT_EQ(m.lobbyPlan().heads(), (client::Lobby::Heads{members, 5, false}));
 }
 
 TEST(ReadLobby, AQueueWithoutStatisticsIsUnsupported) {
@@ -161,7 +162,7 @@ TEST(ReadLobby, MatchmakingReadsTheLobbyOnce) {
     m.phaseChanged(phases::readyCheck);
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(rig.requestsTo(routes::lobby), 3);
-    EXPECT_EQ(m.lobbyPositions->size(), 2u);
+    EXPECT_EQ(m.lobbyPlan().positions().size(), 2u);
 }
 
 TEST(ReadLobby, AFailedReadKeepsTheKeptLobby) {
@@ -172,8 +173,8 @@ TEST(ReadLobby, AFailedReadKeepsTheKeptLobby) {
     rig.answer(routes::lobby, R"({"message":"LOBBY_NOT_FOUND"})", 404);
     m.metaLane.set(QStringLiteral("mid"));
     ASSERT_TRUE(readLobby(rig));
-    ASSERT_TRUE(m.lobby.has_value());
-    EXPECT_EQ(m.lobbyPositions->size(), 2u);
+    ASSERT_TRUE(m.lobbyPlan().lobby().has_value());
+    EXPECT_EQ(m.lobbyPlan().positions().size(), 2u);
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
 
     // Without any lobby read nothing of the lobby is derived.
@@ -181,9 +182,9 @@ TEST(ReadLobby, AFailedReadKeepsTheKeptLobby) {
     empty.answer(routes::lobby, R"({"message":"LOBBY_NOT_FOUND"})", 404);
     TovlinModel& e = inLobbyPhase(empty, phases::lobby);
     ASSERT_TRUE(readLobby(empty));
-    EXPECT_FALSE(e.lobby.has_value());
-    EXPECT_TRUE(e.lobbyLaneList.empty());
-    EXPECT_FALSE(e.lobbyHeads->has_value());
+    EXPECT_FALSE(e.lobbyPlan().lobby().has_value());
+    EXPECT_TRUE(e.lobbyPlan().laneList().empty());
+    EXPECT_FALSE(e.lobbyPlan().heads().has_value());
     EXPECT_FALSE(e.current().unsupported->has_value());
     EXPECT_EQ(empty.requestsTo(routes::gameflowSession), 0);
 }
@@ -219,7 +220,7 @@ TEST(ReadLobby, AFailedQueueNameReadIsTriedAgain) {
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
     EXPECT_FALSE(m.queueNameId->has_value());
     EXPECT_EQ(m.queueName.get(), QStringLiteral("earlier"));
-    EXPECT_TRUE(m.lobbyBlind.get());  // the rest of the lobby is derived all the same
+    EXPECT_TRUE(m.lobbyPlan().blind());  // the rest of the lobby is derived all the same
 }
 
 TEST(ReadLobby, OnlyAChampionOrPositionChangeResetsTheSlotApply) {
@@ -243,7 +244,7 @@ TEST(ReadLobby, OnlyAChampionOrPositionChangeResetsTheSlotApply) {
         TovlinModel& m = inLobbyPhase(rig, phases::lobby);
         ASSERT_TRUE(readLobby(rig));
         ASSERT_EQ(m.current().slots->size(), 2u);
-        EXPECT_EQ(m.lobbyPositions.get(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
+        EXPECT_EQ(m.lobbyPlan().positions(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
         m.current().slotApply.set(applied);
 
         rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(c.changed, other)));
@@ -275,7 +276,7 @@ TEST(ReadLobby, AModelGoneDuringTheReadEndsIt) {
         a.delayMs = 50;
         return a;
     });
-    QCoro::Task<> pending = inLobbyPhase(rig, phases::lobby).readLobby(rig.lcuClient());
+    QCoro::Task<> pending = inLobbyPhase(rig, phases::lobby).lobbyPlan().readLobby(rig.lcuClient());
     rig.dropModel();
     ASSERT_TRUE(tovlin::test::runTask(std::move(pending)));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 0);  // nothing after the read ran

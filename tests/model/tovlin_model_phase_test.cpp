@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "client/payload_decoders.h"
+#include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -41,11 +42,11 @@ void seed(TovlinModel& m) {
     m.current().ballotAsked = true;
     m.current().deadline.set(Date{1000});
     m.manualStep.set(view::Step::build);
-    m.lobbyLaneList = {QStringLiteral("mid")};
-    m.lobbyHeads.set(client::Lobby::Heads{2, 5, false});
-    m.lobbyPositions.set({QStringLiteral("mid")});
+    model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
+    model::test::LobbyPlanSeam::heads(m.lobbyPlan()).set(client::Lobby::Heads{2, 5, false});
+    model::test::LobbyPlanSeam::positions(m.lobbyPlan()).set({QStringLiteral("mid")});
     m.prefetchKey = QStringLiteral("ranked|mid");
-    m.lobby = client::Lobby{};
+    model::test::LobbyPlanSeam::lobby(m.lobbyPlan()) = client::Lobby{};
     m.stayHere.set(true);
 }
 
@@ -107,9 +108,9 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(m.current().honoredHere->empty(), !w.ballotKept);
         EXPECT_EQ(m.current().ballotAsked, w.ballotKept);
         EXPECT_EQ(m.current().deadline->has_value(), w.deadlineKept);
-        EXPECT_EQ(!m.lobbyLaneList.empty(), w.lobbyLanesKept);
-        EXPECT_EQ(m.lobbyHeads->has_value(), w.lobbyLanesKept);
-        EXPECT_EQ(!m.lobbyPositions->empty(), w.positionsKept);
+        EXPECT_EQ(!m.lobbyPlan().laneList().empty(), w.lobbyLanesKept);
+        EXPECT_EQ(m.lobbyPlan().heads().has_value(), w.lobbyLanesKept);
+        EXPECT_EQ(!m.lobbyPlan().positions().empty(), w.positionsKept);
         EXPECT_EQ(m.prefetchKey.has_value(), w.prefetchKept);
         EXPECT_EQ(m.stayHere.get(), w.stayHere);
         EXPECT_EQ(m.manualStep->has_value(), w.manualStepKept);
@@ -117,7 +118,7 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(m.pushed->count(client::LCUEvents::champSelectPath) == 1, w.champSelectPushedKept);
         EXPECT_EQ(m.pushed->count(client::LCUEvents::readyCheckPath) == 1, w.readyCheckPushedKept);
         EXPECT_EQ(m.pushed->count(client::LCUEvents::lobbyPath), 1u);
-        EXPECT_FALSE(m.lobby.has_value());
+        EXPECT_FALSE(m.lobbyPlan().lobby().has_value());
     }
 }
 
@@ -316,7 +317,7 @@ TEST(PhaseChanged, ChampionSelectFromABlindLobbyTakesTheMetaLane) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         m.phaseChanged(phases::lobby);
-        m.lobbyBlind.set(blind);
+        model::test::LobbyPlanSeam::blind(m.lobbyPlan()).set(blind);
         m.metaLane.set(QStringLiteral("top"));
         m.phaseChanged(phases::champSelect);
         EXPECT_EQ(m.current().blindLane.get(), blind ? std::optional<QString>(QStringLiteral("top")) : std::nullopt);

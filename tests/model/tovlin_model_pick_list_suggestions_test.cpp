@@ -2,6 +2,8 @@
 // join it, at most four.
 #include "model_rig.h"
 
+#include "model/lobby_plan.h"
+
 #include <gtest/gtest.h>
 
 namespace tovlin::model::test {
@@ -49,7 +51,7 @@ TEST(ModelPickListSuggestions, UsualChampionsThatFitTheList) {
         TovlinModel& m = rig.model();
         m.profile.set(topPlayer(c.owned));
         PickListSuggestionsIds ids;
-        for (const ChampionRow& row : m.pickListRows(QStringLiteral("top"))) ids.push_back(row.championId);
+        for (const ChampionRow& row : m.lobbyPlan().pickListRows(QStringLiteral("top"))) ids.push_back(row.championId);
         EXPECT_EQ(ids, c.rows) << c.name;
     }
 }
@@ -58,10 +60,10 @@ TEST(ModelPickListSuggestions, RowsArePlainChampionRows) {
     ModelRig rig;
     TovlinModel& m = rig.model();
     m.profile.set(topPlayer(std::nullopt));
-    const std::vector<ChampionRow> rows = m.pickListRows(QStringLiteral("mid"));
+    const std::vector<ChampionRow> rows = m.lobbyPlan().pickListRows(QStringLiteral("mid"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], m.championRow(7));
-    EXPECT_TRUE(m.pickListRows(QStringLiteral("jungle")).empty());
+    EXPECT_TRUE(m.lobbyPlan().pickListRows(QStringLiteral("jungle")).empty());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/lobby_plan_seam.h"
 #include "support/given_champions.h"
 #include "support/qt_print.h"
 
@@ -48,68 +49,68 @@ protected:
 TEST_F(PickLists, DraftProposesTheFirstChampionStillFree) {
     model->phase.set(QStringLiteral("ChampSelect"));
     match().myLane = QStringLiteral("mid");
-    EXPECT_EQ(model->pickListChoice(), 103);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), 103);
 
     match().marks.mutate([](Match::Marks& m) { m.gone = {103}; });
-    EXPECT_EQ(model->pickListChoice(), 157) << "the first one was banned";
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), 157) << "the first one was banned";
 
     match().marks.mutate([](Match::Marks& m) { m.allyPicks = {157}; });
     match().pickable.set(std::set<std::int64_t>{103, 157});
-    EXPECT_EQ(model->pickListChoice(), std::nullopt) << "Annie is not pickable";
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt) << "Annie is not pickable";
 
     match().myLane = QStringLiteral("all");
     match().blindLane.set(QStringLiteral("top"));
     EXPECT_EQ(model->draftLane(), QStringLiteral("top"));
     match().pickable.set(std::nullopt);
-    EXPECT_EQ(model->pickListChoice(), 62);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), 62);
 }
 
 TEST_F(PickLists, LobbyProposesAnOwnedChampion) {
     inLobbyPlan();
-    EXPECT_EQ(model->pickListChoice(), 103) << "without a profile the first entry";
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), 103) << "without a profile the first entry";
 
     model->profile.set(profileOwning({1, 157}));
-    EXPECT_EQ(model->pickListChoice(), 157);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), 157);
 
     model->profile.set(profileOwning({22}));
-    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
 
     client::Profile unknown;  // the client did not report the owned champions
     model->profile.set(unknown);
-    EXPECT_EQ(model->pickListChoice(), 103);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), 103);
 }
 
 TEST_F(PickLists, NothingProposedOutsideTheLobbyPlan) {
     model->phase.set(QStringLiteral("Lobby"));
     match().queueMode.set(QStringLiteral("aram"));
-    EXPECT_FALSE(model->lobbyPlanShown());
-    EXPECT_EQ(model->pickListChoice(), std::nullopt);
-    EXPECT_EQ(model->lobbyPick(), std::nullopt);
+    EXPECT_FALSE(model->lobbyPlan().planShown());
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
+    EXPECT_EQ(model->lobbyPlan().lobbyPick(), std::nullopt);
 
     match().queueMode.set(std::nullopt);
-    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
 
     model->phase.set(QStringLiteral("InProgress"));
     match().queueMode.set(QStringLiteral("ranked"));
-    EXPECT_EQ(model->pickListChoice(), std::nullopt);
+    EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
 }
 
 TEST_F(PickLists, LobbyPickTakesTheViewedChampionWhileItIsListed) {
     inLobbyPlan();
     match().viewed.set(Match::Viewed{62, QStringLiteral("top")});
-    EXPECT_EQ(model->lobbyPick(), (client::MyPick{62, QStringLiteral("top"), 0, 0, false}));
+    EXPECT_EQ(model->lobbyPlan().lobbyPick(), (client::MyPick{62, QStringLiteral("top"), 0, 0, false}));
 
     rig.settings->setPickLists({{QStringLiteral("mid"), {103, 157, 1}}, {QStringLiteral("top"), {}}});
-    EXPECT_EQ(model->lobbyPick(), (client::MyPick{103, QStringLiteral("mid"), 0, 0, false}))
+    EXPECT_EQ(model->lobbyPlan().lobbyPick(), (client::MyPick{103, QStringLiteral("mid"), 0, 0, false}))
         << "a viewed champion taken off its list is ignored";
 }
 
 TEST_F(PickLists, LobbyLanesAreNeverEmpty) {
-    EXPECT_EQ(model->lobbyLanes(), std::vector<QString>{QStringLiteral("mid")});
-    model->lobbyPositions.set({QStringLiteral("top")});
-    EXPECT_EQ(model->lobbyLanes(), (std::vector<QString>{QStringLiteral("top"), QStringLiteral("support")}));
-    model->lobbyPositions.set({QStringLiteral("adc"), QStringLiteral("top")});
-    EXPECT_EQ(model->lobbyLanes(), (std::vector<QString>{QStringLiteral("adc"), QStringLiteral("top")}));
+    EXPECT_EQ(model->lobbyPlan().lobbyLanes(), std::vector<QString>{QStringLiteral("mid")});
+    model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set({QStringLiteral("top")});
+    EXPECT_EQ(model->lobbyPlan().lobbyLanes(), (std::vector<QString>{QStringLiteral("top"), QStringLiteral("support")}));
+    model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set({QStringLiteral("adc"), QStringLiteral("top")});
+    EXPECT_EQ(model->lobbyPlan().lobbyLanes(), (std::vector<QString>{QStringLiteral("adc"), QStringLiteral("top")}));
 }
 
 TEST_F(PickLists, PickRowsAreMarkedByTheFirstRuleThatHolds) {

@@ -2,6 +2,7 @@
 // guard, the profile task, the region, the client stopping and the presence.
 #include "model_rig.h"
 
+#include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -399,8 +400,8 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     m.profile.set(p);
     m.readyCheck.set(ReadyCheckState::accepted);
     m.acceptPolls = 1;
-    m.lobbyBlind.set(true);
-    m.lobbyLaneList = {QStringLiteral("mid")};
+    model::test::LobbyPlanSeam::blind(m.lobbyPlan()).set(true);
+    model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
     m.regionMissed = true;
     m.prefetchKey = QStringLiteral("key");
     bool prefetchEnded = false;
@@ -416,8 +417,8 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     EXPECT_FALSE(m.profile->has_value());
     EXPECT_FALSE(m.readyCheck->has_value());
     EXPECT_FALSE(m.acceptPolls.has_value());
-    EXPECT_FALSE(m.lobbyBlind.get());
-    EXPECT_TRUE(m.lobbyLaneList.empty());
+    EXPECT_FALSE(m.lobbyPlan().blind());
+    EXPECT_TRUE(m.lobbyPlan().laneList().empty());
     EXPECT_FALSE(m.region->has_value());
     EXPECT_FALSE(m.regionMissed);
     EXPECT_FALSE(m.prefetchKey.has_value());

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/database.h"
+#include "model/lobby_plan.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     EXPECT_FALSE(m.presence->has_value());
     EXPECT_EQ(m.page.get(), view::Page::live);
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
-    EXPECT_EQ(m.secondMetaLane.get(), QStringLiteral("support"));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
     EXPECT_TRUE(m.nativeParts.get());
     EXPECT_EQ(m.gameData().locale, QStringLiteral("en_US"));
     EXPECT_TRUE(m.gameData().version.isEmpty());

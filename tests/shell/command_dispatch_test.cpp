@@ -1,6 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/lobby_plan.h"
 #include "model/model_rig.h"
 #include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
@@ -132,7 +133,7 @@ std::vector<CommandDispatchCase> cases() {
         },
         q("stayHere: not offered now"));
     add("metaLane second", c::MetaLane{q("jungle"), true}, nothing, std::nullopt, [](auto&, TovlinModel& m) {
-        EXPECT_EQ(m.secondMetaLane.get(), q("jungle"));
+        EXPECT_EQ(m.lobbyPlan().secondMetaLane(), q("jungle"));
         EXPECT_EQ(m.metaLane.get(), q("mid"));
     });
     add("metaLane first", c::MetaLane{q("top"), false}, nothing, std::nullopt,

@@ -2,6 +2,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/lobby_plan_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -39,7 +40,7 @@ protected:
         m->current().unsupported.set(false);
         m->phase.set(model::phases::lobby);
         m->current().queueMode.set(q("ranked"));
-        m->lobbyPositions.set({q("mid"), q("top")});
+        model::test::LobbyPlanSeam::positions(m->lobbyPlan()).set({q("mid"), q("top")});
     }
     void lists(settings::ChampionList mid, settings::ChampionList ban = {}) {
         rig.settings->setPickLists({{q("mid"), std::move(mid)}});

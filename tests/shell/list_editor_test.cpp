@@ -1,5 +1,6 @@
 #include "shell/list_editor.h"
 
+#include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
 #include "shell/page_commands.h"
 #include "shell_test_model.h"
@@ -31,7 +32,7 @@ protected:
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));
-        model.lobbyPositions.set({listEditorMid});
+        model::test::LobbyPlanSeam::positions(model.lobbyPlan()).set({listEditorMid});
     }
     void search(const QString& key, const QString& text) {
         m.model().listSearch.mutate([&](auto& map) { map[key] = text; });

@@ -1,5 +1,6 @@
 #include "shell/lobby_page.h"
 
+#include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
@@ -36,7 +37,7 @@ protected:
         m.match().queueMode.set(QStringLiteral("ranked"));
     }
     view::Lobby page() { return lobbyPage(m.model()); }
-    void positions(std::vector<QString> lanes) { m.model().lobbyPositions.set(std::move(lanes)); }
+    void positions(std::vector<QString> lanes) { model::test::LobbyPlanSeam::positions(m.model().lobbyPlan()).set(std::move(lanes)); }
 
     test::ShellModel m;
 };
@@ -72,7 +73,7 @@ TEST_F(LobbyPage, ListsAndMetaByChosenPositions) {
     };
     for (const Case& c : cases) {
         positions(c.chosen);
-        m.model().lobbyBlind.set(c.blind);
+        model::test::LobbyPlanSeam::blind(m.model().lobbyPlan()).set(c.blind);
         const view::Lobby p = page();
         std::vector<std::string> titles;
         std::vector<std::optional<bool>> pickers;
@@ -136,7 +137,7 @@ TEST_F(LobbyPage, FullListAndUsualChampions) {
 
 TEST_F(LobbyPage, PositionsLine) {
     EXPECT_FALSE(lobbyPositionsLine(m.model()));
-    m.model().lobbyBlind.set(true);
+    model::test::LobbyPlanSeam::blind(m.model().lobbyPlan()).set(true);
     EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::blindNoPosition, Lang::en));
     positions({QStringLiteral("mid"), QStringLiteral("support")});
     EXPECT_EQ(lobbyPositionsLine(m.model()),

@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 
@@ -103,7 +104,7 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     m.match().unsupported.set(std::nullopt);
     EXPECT_FALSE(lobbyOffered(model));
     m.match().unsupported.set(false);
-    EXPECT_EQ(lobbyOffered(model), model.lobbyHasSlots());
+    EXPECT_EQ(lobbyOffered(model), model.lobbyPlan().hasSlots());
 }
 
 // The rune page commands need a shown build with its primary tree, not merely a build.

@@ -1,0 +1,82 @@
+// The lobby plan's reads of the model, answered by the model over its own state.
+#include "model/model_lobby_reads.h"
+
+#include "model/tovlin_model.h"
+
+#include "client/payload_decoders.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public LobbyPlanReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_model.match.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+
+    [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
+    void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
+    [[nodiscard]] QString draftLane() const override { return m_model.draftLane(); }
+    [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding) const override {
+        return m_model.recentPosition(excluding);
+    }
+
+    [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
+    void setQueueName(std::optional<std::int64_t> id, std::optional<QString> name) override {
+        m_model.queueNameId.set(id);
+        m_model.queueName.set(std::move(name));
+    }
+
+    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
+        return m_model.championRow(championId);
+    }
+    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
+    [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
+                                                const std::vector<client::RecentGame>& games) const override {
+        return m_model.recentChampionRow(championId, laneMeta, games);
+    }
+    [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const override {
+        return m_model.masteryBadge(championId);
+    }
+    [[nodiscard]] std::vector<std::int64_t> championPool(const QString& lane) const override {
+        std::vector<std::int64_t> ids;
+        for (const TovlinModel::PoolEntry& entry : m_model.championPool(lane)) ids.push_back(entry.id);
+        return ids;
+    }
+
+    QCoro::Task<std::optional<client::Lobby>> lobbyRead(client::LCUClient client) override {
+        return m_model.readPushedFirst<std::optional<client::Lobby>>(std::move(client), client::LCUEvents::lobbyPath);
+    }
+    QCoro::Task<std::optional<client::GameflowSession>> sessionRead(client::LCUClient client) override {
+        return m_model.readPushedFirst<std::optional<client::GameflowSession>>(std::move(client),
+                                                                               client::LCUEvents::gameflowSessionPath);
+    }
+
+    void loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) override {
+        m_model.loadBuild(pick, client);
+    }
+    void loadSlotBuilds() override {
+        m_model.prefetchTask.cancel();
+        m_model.prefetchKey.reset();
+        m_model.loadSlotBuilds();
+    }
+    void prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes, bool otherLanes,
+                        bool allLane) override {
+        m_model.prefetchBuilds(mode, lanes, otherLanes, allLane);
+    }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

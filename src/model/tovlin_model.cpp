@@ -3,8 +3,10 @@
 #include "model/tovlin_model.h"
 
 #include "model/champion_page.h"
+#include "model/matches_page.h"
 #include "model/model_champion_reads.h"
 
+#include "model/model_matches_reads.h"
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 
@@ -34,6 +36,9 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(
         Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_championReads);
+    m_matchesReads = matchesPageReads(*this);
+    m_matchesPage = std::make_unique<MatchesPage>(
+        Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_matchesReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.

@@ -2,6 +2,8 @@
 // guard, the profile task, the region, the client stopping and the presence.
 #include "model_rig.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -297,7 +299,7 @@ TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
     ended.gameId = 77;
     known.games = {ended};
     m.profile.set(known);
-    m.openGameId.set(77);
+    test::MatchesPageSeam::pending(m.matchesPage()).set(77);
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(m.endReloads, 0);  // the game is there already
     EXPECT_FALSE(m.profileTask.isRunning());

@@ -4,9 +4,11 @@
 
 #include "model/champion_page.h"
 #include "model/lobby_plan.h"
+#include "model/matches_page.h"
 #include "model/model_champion_reads.h"
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
+#include "model/model_matches_reads.h"
 #include "model/player_lookup.h"
 
 #include "recording/recording_folder.h"
@@ -42,6 +44,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_playerLookup = std::make_unique<PlayerLookup>(services, *m_lookupReads);
     m_lobbyReads = lobbyPlanReads(*this);
     m_lobbyPlan = std::make_unique<LobbyPlan>(services, *m_lobbyReads);
+    m_matchesReads = matchesPageReads(*this);
+    m_matchesPage = std::make_unique<MatchesPage>(services, *m_matchesReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.

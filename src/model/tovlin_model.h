@@ -86,6 +86,8 @@ class PlayerLookup;
 class PlayerLookupReads;
 class LobbyPlan;
 class LobbyPlanReads;
+class MatchesPage;
+class MatchesPageReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -131,6 +133,9 @@ public:
     // The lobby, the pick lists and the ban list (lobby_plan.h).
     [[nodiscard]] LobbyPlan& lobbyPlan() { return *m_lobbyPlan; }
     [[nodiscard]] const LobbyPlan& lobbyPlan() const { return *m_lobbyPlan; }
+    // The profile page's match list, open game, LP chart and progress tab (matches_page.h).
+    [[nodiscard]] MatchesPage& matchesPage() { return *m_matchesPage; }
+    [[nodiscard]] const MatchesPage& matchesPage() const { return *m_matchesPage; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -250,15 +255,8 @@ public:
     QCoro::Task<bool> swiftplayStillOn(client::LCUClient client, QString unwritten);
 
     // ---- Feature state (tovlin_model_*.cpp) ----
-    // Stored game detail and match-list extras (tovlin_model_stored_games.cpp).
-    struct HistoryRow {
-        std::optional<records::MatchStats::Lineup> lineup;
-        std::optional<std::int64_t> lpChange;
-    };
+    // The match list's stored games (model_matches_reads.cpp, answered by the matches page).
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
-    // Memoised per game; the memo is dropped when the LP records, erasures or account change.
-    [[nodiscard]] HistoryRow historyRows(const client::RecentGame& row) const;
-    [[nodiscard]] std::vector<records::store::LP> storedLPPoints() const;
     // `storedAccount`, else the profile's puuid.
     [[nodiscard]] std::optional<QString> currentAccount() const;
     // Champion lookups (tovlin_model_champion_lookups.cpp).
@@ -378,65 +376,6 @@ public:
     // The champions matching the search, filtered by the browser's classes, in sections.
     [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
 
-    // ---- Match list and open game (tovlin_model_match_list.cpp, tovlin_model_open_game.cpp,
-    //      tovlin_model_game_review.cpp) ----
-    // The game passes the view's queue, losses, position and champion filters and the coach's.
-    [[nodiscard]] bool passesMatchFilters(const client::RecentGame& game, const MatchesView& view) const;
-    // The recent games that pass the current filters, in order.
-    [[nodiscard]] std::vector<client::RecentGame> filteredGames() const;
-    // Shows the game on the profile page's match list once the list holds it (none: nothing to open).
-    void openGame(std::optional<std::int64_t> gameId);
-    void applyPendingOpenGame();
-    void openEndedGame();
-    // Clears the filters so the game is listed, and opens it unless it is open.
-    void showMatch(std::int64_t gameId);
-    // Opens the game, or closes it when it is the open one.
-    void openMatch(std::int64_t gameId);
-    QCoro::Task<> loadOpenDetail(client::RecentGame row, std::int64_t gameId);
-    // Follows the client's replay state of the open game in `replayRefresh` (one loop at a time).
-    void followReplay(std::int64_t gameId);
-    QCoro::Task<> pollReplay(std::int64_t gameId, TaskContext context);
-    [[nodiscard]] bool replayOffered(bool watch) const;
-    void startReplay(bool watch);
-    QCoro::Task<> replayActionTask(std::int64_t gameId, bool watch, TaskContext context);
-    // The settings' note key of the open game's note field ("champion" or "matchup"); none
-    // without a loaded detail with the player's line, or without a lane opponent for "matchup".
-    [[nodiscard]] std::optional<QString> openGameNoteKey(const QString& field) const;
-    // Starts the coach's review of the open game once its detail is loaded.
-    void analyseOpenGame(std::optional<recording::Saved> recording);
-    // The review run of one game with the engine and language of now.
-    [[nodiscard]] std::function<QCoro::Task<coach::Analysis>()> reviewDispatch(QString facts,
-                                                                              std::optional<recording::Saved> recording) const;
-    TaskSlot replayRefresh;
-
-    // ---- Open-game extras (tovlin_model_open_extras.cpp) ----
-    // The open game's rating card against the player's earlier games and its damage profile,
-    // then its rune rows once the rune texts are in, into `matchesView.extras`; nothing is
-    // written when `context` ends or the open game or its detail changed meanwhile.
-    QCoro::Task<> loadOpenExtras(TaskContext context = {});
-
-    // ---- LP history (tovlin_model_lp_history.cpp) ----
-    // `lpKept`, "|", and the profile's puuid (else its name, else nothing).
-    [[nodiscard]] QString lpKey() const;
-    // Reads the stored LP records into `matchesView.lp` when `lpAt` is not the LP key.
-    void followLPKey();
-
-    // ---- Progress tab (tovlin_model_progress.cpp) ----
-    // The chosen progress lane, else the player's first main position, else "adc".
-    [[nodiscard]] QString shownProgressLane() const;
-    // The progress lane, the newest recent game's id (0: none) and the LP key, joined with "/".
-    [[nodiscard]] QString matchesPageKey() const;
-    // The progress lane or the kept progress is ARAM's.
-    [[nodiscard]] bool progressIsAram() const;
-    // The profile page shows its progress tab for a loaded profile, no lookup shown.
-    [[nodiscard]] bool progressShown() const;
-    // A current challenge that is not decided yet.
-    [[nodiscard]] bool challengeRunning() const;
-    // The challenge the progress tab suggests: the kept progress's weakest area and its median;
-    // none while a challenge runs, for ARAM or without kept progress.
-    [[nodiscard]] std::optional<std::pair<records::Rating::Area, std::int64_t>> challengeOffer() const;
-    // The position's last games into `matchesView.progress`; nothing is stored once `context` ends.
-    QCoro::Task<> computeProgress(QString position, TaskContext context = {});
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
@@ -809,7 +748,6 @@ public:
     std::optional<Date> gameEndedAt;
     std::optional<std::int64_t> endedGameId;
     Observed<std::optional<GameEnd>> gameEnd{&m_hub};
-    Observed<std::optional<std::int64_t>> openGameId{&m_hub};
     Observed<std::optional<view::Step>> manualStep{&m_hub};
     Observed<int> raises{&m_hub};
     Observed<std::optional<RaiseMoment>> raised{&m_hub};
@@ -863,8 +801,6 @@ public:
     bool shellNotices = false;
     Observed<std::map<QString, QString>> listSearch{&m_hub};
     Observed<std::map<QString, QString>> draftSearch{&m_hub};
-    Observed<MatchesView> matchesView{&m_hub};
-    Observed<std::optional<std::set<std::int64_t>>> matchesOnly{&m_hub};
     Observed<std::optional<QString>> loginState{&m_hub};
     bool preview = false;
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
@@ -905,13 +841,6 @@ public:
     std::map<QString, int> historyNext;
     using DetailTexts = std::optional<std::pair<QByteArray, std::optional<QByteArray>>>;
     std::map<std::int64_t, SharedTask<DetailTexts>> detailReads;
-    struct RowCache {
-        std::vector<std::int64_t> key;
-        std::map<std::int64_t, std::optional<records::MatchStats::Lineup>> lineups;
-        std::map<std::int64_t, std::int64_t> lp;
-        int details = 0;
-    };
-    mutable RowCache rowCache;  // historyRows' memo
 
     // Coach.
     Observed<std::map<std::int64_t, Coaching>> coaching{&m_hub};
@@ -956,6 +885,8 @@ private:
     std::unique_ptr<PlayerLookup> m_playerLookup;
     std::unique_ptr<LobbyPlanReads> m_lobbyReads;
     std::unique_ptr<LobbyPlan> m_lobbyPlan;
+    std::unique_ptr<MatchesPageReads> m_matchesReads;
+    std::unique_ptr<MatchesPage> m_matchesPage;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "gamedata/service_roots.h"
+#include "model/matches_page.h"
 #include "records/match_summaries.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
@@ -11,16 +12,9 @@
 
 namespace tovlin::model {
 
-std::vector<client::RecentGame> TovlinModel::recentGames() const {
-    if (!storedMatches->empty()) return storedMatches.get();
-    if (profile.get()) return profile.get()->games;
-    return {};
-}
+std::vector<client::RecentGame> TovlinModel::recentGames() const { return matchesPage().recentGames(); }
 
-std::int64_t TovlinModel::newestGameId() const {
-    const std::vector<client::RecentGame> games = recentGames();
-    return games.empty() ? 0 : games.front().gameId.value_or(0);
-}
+std::int64_t TovlinModel::newestGameId() const { return matchesPage().newestGameId(); }
 
 std::vector<QString> TovlinModel::championTags(std::int64_t championId) const {
     const auto& champions = gameData().champions;

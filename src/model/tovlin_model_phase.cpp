@@ -4,6 +4,7 @@
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "model/lobby_plan.h"
+#include "model/matches_page.h"
 #include "model/phase_groups.h"
 
 #include <chrono>
@@ -99,7 +100,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         if (idle) page.set(view::Page::live);
         TaskHandle::start(QStringLiteral("recordings-size"), this,
                           [this](TaskContext) -> QCoro::Task<> { return measureRecordings(); });
-        openGameId.set(m.gameId.get());
+        matchesPage().openLater(m.gameId.get());
         endReloads = 0;
         if (const std::optional<std::int64_t> id = m.gameId.get()) {
             const GameEnd end{*id, m.queueId.get(), m.rankBefore.get()};

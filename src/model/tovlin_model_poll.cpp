@@ -6,6 +6,7 @@
 #include "foundation/log.h"
 #include "foundation/off_main.h"
 #include "model/lobby_plan.h"
+#include "model/matches_page.h"
 #include "model/phase_groups.h"
 
 #include <algorithm>
@@ -146,9 +147,9 @@ QCoro::Task<> TovlinModel::tick() {
 
     if (next != phase.get()) phaseChanged(next);
 
-    if (next == phases::endOfGame && openGameId->has_value() && !profileTask.isRunning() && endReloads <= 5 &&
-        profile->has_value()) {
-        const std::int64_t open = **openGameId;
+    if (next == phases::endOfGame && matchesPage().pendingGame().has_value() && !profileTask.isRunning() &&
+        endReloads <= 5 && profile->has_value()) {
+        const std::int64_t open = *matchesPage().pendingGame();
         const auto& games = (*profile)->games;
         const bool known = std::any_of(games.begin(), games.end(), [open](const client::RecentGame& g) {
             return g.gameId == open;

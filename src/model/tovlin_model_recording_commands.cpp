@@ -2,6 +2,7 @@
 // clips, deleting or moving a recording, and asking the shell for a folder.
 #include "model/tovlin_model.h"
 
+#include "model/matches_page.h"
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 
@@ -39,20 +40,20 @@ bool TovlinModel::play(std::int64_t gameId, const recording::PlayFrom& from) {
         const recording::Marker& first = saved.sidecar.markers.front();
         start = std::max(0.0, minute->minute * 60 + (first.time - first.gameTime) - 5);
     }
-    matchesView.mutate([&](MatchesView& v) { v.playing = playingOf(saved.video, saved, start); });
+    matchesPage().changeRecordings([&](MatchesView& v) { v.playing = playingOf(saved.video, saved, start); });
     return true;
 }
 
 bool TovlinModel::playClip(const QString& mediaId) {
     for (const recording::Saved& saved : finishedRecordings()) {
         for (const QString& clip : saved.clips) {
-            if (idOf(*matchesView, clip) != mediaId) continue;
+            if (idOf(matchesPage().view(), clip) != mediaId) continue;
             // A recording made for the clip: no game, no markers, no duration.
             recording::Saved made;
             made.video = clip;
             made.sidecar.start = saved.sidecar.start;
             made.hasVideo = true;
-            matchesView.mutate([&](MatchesView& v) { v.playing = playingOf(clip, std::move(made)); });
+            matchesPage().changeRecordings([&](MatchesView& v) { v.playing = playingOf(clip, std::move(made)); });
             return true;
         }
     }
@@ -61,20 +62,20 @@ bool TovlinModel::playClip(const QString& mediaId) {
 
 bool TovlinModel::playRecording(const QString& mediaId) {
     for (const recording::Saved& saved : finishedRecordings()) {
-        if (idOf(*matchesView, saved.video) != mediaId) continue;
+        if (idOf(matchesPage().view(), saved.video) != mediaId) continue;
         if (saved.hasVideo) {
-            matchesView.mutate([&](MatchesView& v) { v.playing = playingOf(saved.video, saved); });
+            matchesPage().changeRecordings([&](MatchesView& v) { v.playing = playingOf(saved.video, saved); });
             return true;
         }
         if (saved.clips.isEmpty()) return false;
-        const std::optional<QString> clipId = idOf(*matchesView, saved.clips.front());
+        const std::optional<QString> clipId = idOf(matchesPage().view(), saved.clips.front());
         return clipId && playClip(*clipId);
     }
     return false;
 }
 
 void TovlinModel::startClip(const std::optional<recording::Highlight>& highlight, double at) {
-    const auto& playing = matchesView->playing;
+    const auto& playing = matchesPage().view().playing;
     if (!playing || !functions.clipExport) return;
     recording::ClipRange range;
     if (highlight && !highlight->markers.empty()) {
@@ -86,34 +87,35 @@ void TovlinModel::startClip(const std::optional<recording::Highlight>& highlight
     const double windowStart = ofHighlight ? highlight->start : 0;
     const QString file = playing->file;
     setClipState(recording::Playing::Clip::saving(), file, windowStart, ofHighlight);
-    matchesView.mutate([](MatchesView& v) { v.playing->failure.reset(); });
+    matchesPage().changeRecordings([](MatchesView& v) { v.playing->failure.reset(); });
     std::optional<std::vector<recording::Marker>> markers;
     if (ofHighlight) markers = highlight->markers;
     TaskHandle::start(QStringLiteral("clip-export"), this,
-                      [this, from = *matchesView->playing, range, windowStart, markers,
+                      [this, from = *matchesPage().view().playing, range, windowStart, markers,
                        lang = m_settings.lang()](TaskContext) mutable {
                           return runClipExport(std::move(from), range, windowStart, std::move(markers), lang);
                       });
 }
 
 std::optional<QString> TovlinModel::playingFile(const QString& mediaId) const {
-    const auto& playing = matchesView->playing;
+    const auto& playing = matchesPage().view().playing;
     if (!playing) return std::nullopt;
     std::vector<QString> candidates{playing->file};
     for (const auto& [start, clip] : playing->clips)
         if (clip.file) candidates.push_back(*clip.file);
     if (playing->here && playing->here->file) candidates.push_back(*playing->here->file);
     for (const QString& file : candidates)
-        if (idOf(*matchesView, file) == mediaId) return file;
+        if (idOf(matchesPage().view(), file) == mediaId) return file;
     return std::nullopt;
 }
 
 void TovlinModel::startRecordingAction(const QString& mediaId, bool move, bool withClips) {
     const std::vector<recording::Saved> finished = finishedRecordings();
-    const auto it = std::find_if(finished.begin(), finished.end(),
-                                 [&](const recording::Saved& s) { return idOf(*matchesView, s.video) == mediaId; });
+    const auto it = std::find_if(finished.begin(), finished.end(), [&](const recording::Saved& s) {
+        return idOf(matchesPage().view(), s.video) == mediaId;
+    });
     if (it == finished.end()) return;
-    matchesView.mutate([&](MatchesView& v) {
+    matchesPage().changeRecordings([&](MatchesView& v) {
         v.acting.insert(mediaId);
         v.actFailed.erase(mediaId);
     });
@@ -139,7 +141,7 @@ void TovlinModel::askFolder(const QString& role) {
 
 void TovlinModel::setRecordFolder(const QString& path) {
     m_settings.setRecordFolder(path);
-    matchesView.mutate([](MatchesView& v) {
+    matchesPage().changeRecordings([](MatchesView& v) {
         v.recordings.clear();
         v.playing.reset();
     });

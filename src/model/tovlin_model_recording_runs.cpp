@@ -4,6 +4,7 @@
 
 #include "foundation/l10n.h"
 #include "foundation/off_main.h"
+#include "model/matches_page.h"
 #include "recording/file_error.h"
 #include "recording/recordings_list.h"
 #include "recording/trash_and_move.h"
@@ -36,7 +37,7 @@ QCoro::Task<> TovlinModel::runRecordingAction(bool move, recording::Saved saved,
     };
     const std::optional<QString> failure = co_await offMain(std::move(work));
     if (!alive) co_return;
-    matchesView.mutate([&](MatchesView& v) {
+    matchesPage().changeRecordings([&](MatchesView& v) {
         v.acting.erase(mediaId);
         if (failure) {
             v.actFailed[mediaId] = L10n::text(L10n::Key::recActionFailed, lang, {*failure});
@@ -65,22 +66,23 @@ QCoro::Task<> TovlinModel::runClipExport(recording::Playing from, recording::Cli
     }
     if (!alive) co_return;
     if (clip) {
-        matchesView.mutate([&](MatchesView& v) {
+        matchesPage().changeRecordings([&](MatchesView& v) {
             if (!v.mediaIds.count(*clip)) v.mediaIds.emplace(*clip, recording::newMediaId());
         });
         setClipState(recording::Playing::Clip::saved(*clip), from.file, windowStart, ofHighlight);
-        matchesView.mutate([](MatchesView& v) { ++v.recordingsChanged; });
+        matchesPage().changeRecordings([](MatchesView& v) { ++v.recordingsChanged; });
         co_return;
     }
     setClipState(std::nullopt, from.file, windowStart, ofHighlight);
-    if (matchesView->playing && matchesView->playing->file == from.file)
-        matchesView.mutate([&](MatchesView& v) { v.playing->failure = L10n::text(L10n::Key::recClipFailed, lang, {failure}); });
+    if (matchesPage().view().playing && matchesPage().view().playing->file == from.file)
+        matchesPage().changeRecordings(
+            [&](MatchesView& v) { v.playing->failure = L10n::text(L10n::Key::recClipFailed, lang, {failure}); });
 }
 
 void TovlinModel::setClipState(std::optional<recording::Playing::Clip> state, const QString& file,
                                double windowStart, bool highlight) {
-    if (!matchesView->playing || matchesView->playing->file != file) return;
-    matchesView.mutate([&](MatchesView& v) {
+    if (!matchesPage().view().playing || matchesPage().view().playing->file != file) return;
+    matchesPage().changeRecordings([&](MatchesView& v) {
         if (!highlight) {
             v.playing->here = std::move(state);
         } else if (state) {

@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/off_main.h"
+#include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "recording/preview_recordings.h"
 #include "settings/app_settings.h"
@@ -18,15 +19,15 @@ std::vector<recording::ListedGame> TovlinModel::listedGames() const {
 
 QString TovlinModel::recordingsKey() const {
     return recording::recordingsKey(listedGames(), m_settings.recordFolder(), recordingFile->has_value(),
-                                    matchesView->recordingsChanged);
+                                    matchesPage().view().recordingsChanged);
 }
 
 void TovlinModel::followRecordingsKey(const std::optional<QString>& key) {
-    if (matchesView->recordingsAt == key) return;
-    matchesView.mutate([&](MatchesView& v) { v.recordingsAt = key; });
+    if (matchesPage().view().recordingsAt == key) return;
+    matchesPage().changeRecordings([&](MatchesView& v) { v.recordingsAt = key; });
     recordingsRead.cancel();
     if (!key) {
-        if (matchesView->playing) matchesView.mutate([](MatchesView& v) { v.playing.reset(); });
+        if (matchesPage().view().playing) matchesPage().changeRecordings([](MatchesView& v) { v.playing.reset(); });
         return;
     }
     recordingsRead.replace(TaskHandle::start(QStringLiteral("recordings-read"), this,
@@ -47,7 +48,7 @@ QCoro::Task<> TovlinModel::refreshRecordings(TaskContext context) {
         if (!alive) co_return;
     }
     if (!context.alive()) co_return;
-    matchesView.mutate([&](MatchesView& v) {
+    matchesPage().changeRecordings([&](MatchesView& v) {
         v.recordings = std::move(list);
         recording::giveMediaIds(v.recordings, v.mediaIds);
     });
@@ -58,7 +59,8 @@ std::vector<recording::Saved> TovlinModel::previewRecordings() const {
 }
 
 std::vector<recording::Saved> TovlinModel::finishedRecordings() const {
-    return recording::finishedRecordings(matchesView->recordings, *phase == phases::inProgress, recordingFile.get());
+    return recording::finishedRecordings(matchesPage().view().recordings, *phase == phases::inProgress,
+                                         recordingFile.get());
 }
 
 std::map<std::int64_t, recording::Saved> TovlinModel::recordingsByGame() const {
@@ -66,7 +68,8 @@ std::map<std::int64_t, recording::Saved> TovlinModel::recordingsByGame() const {
 }
 
 recording::MediaLine TovlinModel::mediaLine() const {
-    return recording::mediaLine(finishedRecordings(), matchesView->mediaIds, m_settings.recordFolder(), preview);
+    return recording::mediaLine(finishedRecordings(), matchesPage().view().mediaIds, m_settings.recordFolder(),
+                                preview);
 }
 
 }  // namespace tovlin::model

@@ -2,6 +2,7 @@
 // notes) and the progress tab's and coach page's challenge commands.
 #include "coach/challenge_rules.h"
 #include "model/champion_page.h"
+#include "model/matches_page.h"
 #include "model/partner_lanes.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -68,8 +69,8 @@ std::optional<std::int64_t> skinChampion(const C& c, const model::TovlinModel& m
 }  // namespace
 
 Refusal handle(const commands::ProgressLane& c, model::TovlinModel& m) {
-    if (!m.progressShown()) return notOffered(c);
-    m.matchesView.mutate([&](model::MatchesView& v) { v.progressLane = c.lane; });
+    if (!m.matchesPage().progressShown()) return notOffered(c);
+    m.matchesPage().chooseProgressLane(c.lane);
     return std::nullopt;
 }
 
@@ -80,8 +81,8 @@ Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m) {
         return std::nullopt;
     }
     // The progress tab suggests the weakest area of its kept progress.
-    if (!m.progressShown()) return notOffered(c);
-    const auto offer = m.challengeOffer();
+    if (!m.matchesPage().progressShown()) return notOffered(c);
+    const auto offer = m.matchesPage().challengeOffer();
     if (!offer) return notOffered(c);
     m.startChallenge(offer->first, offer->second);
     return std::nullopt;
@@ -92,7 +93,7 @@ Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
         m.stopChallenge();
         return std::nullopt;
     }
-    if (m.progressShown() && m.challengeRunning()) {
+    if (m.matchesPage().progressShown() && m.matchesPage().challengeRunning()) {
         m.stopChallenge();
         return std::nullopt;
     }

@@ -1,5 +1,6 @@
 // The coach page's commands on its patterns, downloads, written words and questions: each is
 // offered only while the page shows the control it stands for.
+#include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/coach_page_offers.h"
@@ -31,7 +32,7 @@ Refusal handle(const commands::CoachGame& c, model::TovlinModel& m) {
     const std::vector<client::RecentGame> games = m.recentGames();
     if (std::none_of(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == c.game; }))
         return notOffered(c);
-    m.openGame(c.game);
+    m.matchesPage().openGame(c.game);
     return std::nullopt;
 }
 
@@ -39,14 +40,8 @@ Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
     const std::optional<coach::Pattern> pattern = m.openCoachPattern();
     if (!pattern) return notOffered(c);
-    model::MatchesView list = m.matchesView.get();
-    list.queue = model::MatchesView::QueueFilter::all;
-    list.position.reset();
-    list.lossesOnly = false;
-    list.champion.reset();
-    m.matchesView.set(std::move(list));
+    m.matchesPage().showOnly(std::set<std::int64_t>(pattern->hits.begin(), pattern->hits.end()));
     m.playerLookup().clear();
-    m.matchesOnly.set(std::set<std::int64_t>(pattern->hits.begin(), pattern->hits.end()));
     m.profileTab.set(model::ProfileTab::matches);
     m.page.set(view::Page::profile);
     return std::nullopt;

@@ -2,6 +2,7 @@
 // details and a recent game of the home page or of the profile overview.
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "model/matches_page.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
 
@@ -19,7 +20,7 @@ Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
     if (!summaryShown(m)) return notOffered(c);
     std::optional<std::int64_t> gameId;
     if (m.gameEnd->has_value()) gameId = m.gameEnd->value().gameId;
-    m.openGame(gameId);
+    m.matchesPage().openGame(gameId);
     return std::nullopt;
 }
 
@@ -33,7 +34,7 @@ Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
     const auto end = games.begin() + static_cast<std::ptrdiff_t>(std::min(games.size(), homeGames));
     if (std::none_of(games.begin(), end, [&](const client::RecentGame& g) { return g.gameId == c.game; }))
         return notOffered(c);
-    m.openGame(c.game);
+    m.matchesPage().openGame(c.game);
     return std::nullopt;
 }
 

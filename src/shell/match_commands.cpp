@@ -3,6 +3,7 @@
 // Each is offered only where the page shows what it acts on.
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "model/matches_page.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -24,7 +25,7 @@ bool hasGame(const std::vector<client::RecentGame>& games, std::int64_t gameId) 
 // (Solo/Duo, or Flex when only Flex was kept) with the rank after the game, whose game is in
 // the history with its date. The records are those the chart was built from.
 bool lpChartHasPoints(const model::TovlinModel& m) {
-    const std::vector<records::store::LP>& records = m.matchesView->lp;
+    const std::vector<records::store::LP>& records = m.matchesPage().view().lp;
     const bool solo = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 420; });
     const bool flex = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 440; });
     const std::int64_t queue = flex && !solo ? 440 : 420;
@@ -51,44 +52,46 @@ model::MatchesView::DetailTab detailTab(DetailTab tab) {
 Refusal handle(const commands::MatchChampion& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
     if (c.champion) {
-        const std::vector<records::MatchStats::Champion> stats = records::MatchStats::championStats(m.filteredGames());
+        const std::vector<records::MatchStats::Champion> stats =
+            records::MatchStats::championStats(m.matchesPage().filteredGames());
         const auto shown = stats.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(stats.size(), 5));
         const bool listed = std::any_of(stats.begin(), shown,
                                         [&](const records::MatchStats::Champion& s) { return s.id == *c.champion; });
         if (!listed) return QStringLiteral("matchFilter: not among the champions");
     }
-    m.matchesView.mutate([&](model::MatchesView& v) { v.champion = c.champion; });
+    m.matchesPage().filterChampion(c.champion);
     return std::nullopt;
 }
 
 Refusal handle(const commands::OpenMatch& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
     if (!hasGame(shownMatches(m), c.game)) return QStringLiteral("openMatch: not in the list");
-    m.openMatch(c.game);
+    m.matchesPage().openMatch(c.game);
     return std::nullopt;
 }
 
 Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (m.filteredGames().size() <= static_cast<std::size_t>(std::max(m.matchesView->limit, 0)))
+    if (m.matchesPage().filteredGames().size() <= static_cast<std::size_t>(std::max(m.matchesPage().view().limit, 0)))
         return QStringLiteral("moreMatches: no more");
-    m.matchesView.mutate([](model::MatchesView& v) { v.limit += 20; });
+    m.matchesPage().showMore();
     return std::nullopt;
 }
 
 Refusal handle(const commands::Replay& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
     if (!model::phases::isReplayPhase(m.phase.get())) return QStringLiteral("replay: not in champion select or a game");
-    const std::optional<std::int64_t> open = m.matchesView->open;
-    if (!open || m.matchesView->detailTab != model::MatchesView::DetailTab::overview) return notOffered(c);
+    const std::optional<std::int64_t> open = m.matchesPage().view().open;
+    if (!open || m.matchesPage().view().detailTab != model::MatchesView::DetailTab::overview) return notOffered(c);
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
-    if (!shown || shown->row.gameId.value_or(0) != *open || !m.replayOffered(c.watch)) return notOffered(c);
-    m.startReplay(c.watch);
+    if (!shown || shown->row.gameId.value_or(0) != *open || !m.matchesPage().replayOffered(c.watch))
+        return notOffered(c);
+    m.matchesPage().startReplay(c.watch);
     return std::nullopt;
 }
 
 Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
-    const std::optional<std::int64_t> open = m.matchesView->open;
+    const std::optional<std::int64_t> open = m.matchesPage().view().open;
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!open || !shown || shown->row.gameId.value_or(0) != *open || !shownGameHasCoach(m)) return notOffered(c);
     if (const auto it = m.coaching->find(*open); it != m.coaching->end() && it->second.working) return notOffered(c);
@@ -99,21 +102,21 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
         const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
         if (const auto it = recordings.find(*open); it != recordings.end()) recording = it->second;
     }
-    m.analyseOpenGame(std::move(recording));
+    m.matchesPage().analyseOpenGame(std::move(recording));
     return std::nullopt;
 }
 
 Refusal handle(const commands::DetailTabChoice& c, model::TovlinModel& m) {
     if (!shownOpenGame(m) || !shownGameHasTabs(m)) return notOffered(c);
     const model::MatchesView::DetailTab tab = detailTab(c.tab);
-    if (m.matchesView->detailTab != tab) m.matchesView.mutate([&](model::MatchesView& v) { v.detailTab = tab; });
+    m.matchesPage().chooseDetailTab(tab);
     return std::nullopt;
 }
 
 Refusal handle(const commands::Note& c, model::TovlinModel& m) {
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!shown || !shownGameNoteFields(m, *shown).contains(c.key)) return notOffered(c);
-    const std::optional<QString> key = m.openGameNoteKey(c.key);
+    const std::optional<QString> key = m.matchesPage().openGameNoteKey(c.key);
     if (!key) return notOffered(c);
     settings::Notes notes = m.settings().notes();
     if (c.text.isEmpty()) {
@@ -132,7 +135,7 @@ Refusal handle(const commands::LpWindow& c, model::TovlinModel& m) {
                             (m.profileTab.get() == model::ProfileTab::overview ||
                              m.profileTab.get() == model::ProfileTab::progress);
     if (!chartShown || !lpChartHasPoints(m)) return notOffered(c);
-    if (m.matchesView->lpWeek != c.week) m.matchesView.mutate([&](model::MatchesView& v) { v.lpWeek = c.week; });
+    m.matchesPage().chooseLPWeek(c.week);
     return std::nullopt;
 }
 

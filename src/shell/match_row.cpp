@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/matches_page.h"
 #include "model/queue_names.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
@@ -85,8 +86,8 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     for (const std::int64_t id : game.items) row.items.push_back(itemIcon(data, id));
     if (game.played && model.functions.now)
         row.when = wire(records::MatchStats::dayLabel(*game.played, model.functions.now(), lang, model.dayZone));
-    row.open = open.value_or(game.gameId.has_value() && model.matchesView->open == game.gameId);
-    const model::TovlinModel::HistoryRow history = model.historyRows(game);
+    row.open = open.value_or(game.gameId.has_value() && model.matchesPage().view().open == game.gameId);
+    const model::MatchesPage::HistoryRow history = model.matchesPage().historyRows(game);
     if (history.lineup) {
         if (history.lineup->kp) {
             row.kp = wire(Key::matchKP, lang, {L10n::percent(*history.lineup->kp, 0, lang)});

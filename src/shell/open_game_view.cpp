@@ -1,6 +1,7 @@
 #include "shell/open_game_view.h"
 
 #include "model/match_filters.h"
+#include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -11,13 +12,13 @@
 namespace tovlin::shell {
 
 std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
-    const model::MatchesView& view = m.matchesView.get();
+    const model::MatchesView& view = m.matchesPage().view();
     if (m.page.get() == view::Page::profile) {
         if (!m.profile->has_value() || m.playerLookup().result().has_value() ||
             m.profileTab.get() != model::ProfileTab::matches || !view.open) {
             return std::nullopt;
         }
-        const std::optional<client::RecentGame> row = model::gameWithId(m.filteredGames(), *view.open);
+        const std::optional<client::RecentGame> row = model::gameWithId(m.matchesPage().filteredGames(), *view.open);
         if (!row) return std::nullopt;
         return ShownOpenGame{*row, false};
     }
@@ -38,16 +39,16 @@ const records::MatchDetail::Line* ownLine(const records::MatchDetail& detail) {
 }
 
 bool shownGameHasTabs(const model::TovlinModel& m) {
-    const std::optional<records::MatchDetail>& detail = m.matchesView->detail;
+    const std::optional<records::MatchDetail>& detail = m.matchesPage().view().detail;
     return detail && ownLine(*detail);
 }
 
 bool shownGameHasCoach(const model::TovlinModel& m) {
-    return shownGameHasTabs(m) && m.matchesView->detailTab == model::MatchesView::DetailTab::overview;
+    return shownGameHasTabs(m) && m.matchesPage().view().detailTab == model::MatchesView::DetailTab::overview;
 }
 
 bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) {
-    if (shown.summary || !m.matchesView->detail || !shown.row.gameId) return false;
+    if (shown.summary || !m.matchesPage().view().detail || !shown.row.gameId) return false;
     const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
     const auto it = recordings.find(*shown.row.gameId);
     return it != recordings.end() && it->second.hasVideo;
@@ -59,17 +60,17 @@ std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {
     if (!shown || !shown->row.gameId) return std::nullopt;
     const std::int64_t id = *shown->row.gameId;
     if (!shown->summary && m.autoGameId.get() != id) return std::nullopt;
-    if (m.matchesView->open != id || !shownGameHasCoach(m)) return std::nullopt;
+    if (m.matchesPage().view().open != id || !shownGameHasCoach(m)) return std::nullopt;
     const std::map<std::int64_t, model::Coaching>& coaching = m.coaching.get();
     if (const auto it = coaching.find(id); it != coaching.end() && (it->second.analysis || it->second.working))
         return std::nullopt;
-    if (!m.matchesView->detail || m.matchesView->detail->gold.empty()) return std::nullopt;
+    if (!m.matchesPage().view().detail || m.matchesPage().view().detail->gold.empty()) return std::nullopt;
     if (!m.settings().coachAuto() || m.settings().coach() != coach::Engine::apple) return std::nullopt;
     return id;
 }
 
 std::set<QString> shownGameNoteFields(const model::TovlinModel& m, const ShownOpenGame& shown) {
-    const model::MatchesView& view = m.matchesView.get();
+    const model::MatchesView& view = m.matchesPage().view();
     if (!shownGameHasTabs(m) || view.detailTab != model::MatchesView::DetailTab::rating) return {};
     const std::optional<model::OpenExtras>& extras = view.extras;
     if (!extras || extras->game != shown.row.gameId.value_or(0) || extras->lang != m.settings().lang() ||
@@ -77,7 +78,7 @@ std::set<QString> shownGameNoteFields(const model::TovlinModel& m, const ShownOp
         return {};
     }
     std::set<QString> fields{QStringLiteral("champion")};
-    if (m.openGameNoteKey(QStringLiteral("matchup"))) fields.insert(QStringLiteral("matchup"));
+    if (m.matchesPage().openGameNoteKey(QStringLiteral("matchup"))) fields.insert(QStringLiteral("matchup"));
     return fields;
 }
 

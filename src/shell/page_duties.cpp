@@ -3,6 +3,7 @@
 #include "coach/challenge.h"
 #include "foundation/json_record.h"
 #include "model/champion_page.h"
+#include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
@@ -24,12 +25,6 @@ TaskHandle startLoad(const QString& name, model::TovlinModel& m, QCoro::Task<> (
     return TaskHandle::start(name, &m, [&m, load](TaskContext context) { return (m.*load)(context); });
 }
 
-// The progress tab's key ("<lane>/<newest game>/<LP key>") while the profile page shows it.
-std::optional<QString> progressKey(const model::TovlinModel& model) {
-    if (!model.progressShown()) return std::nullopt;
-    return model.matchesPageKey();
-}
-
 }  // namespace
 
 QString coachPageKey(const model::TovlinModel& model) {
@@ -42,16 +37,10 @@ QString coachPageKey(const model::TovlinModel& model) {
         .join(QLatin1Char('/'));
 }
 
-std::optional<QString> openExtrasKey(const model::TovlinModel& model) {
-    const model::MatchesView& view = model.matchesView.get();
-    if (!view.open || view.detailTab == model::MatchesView::DetailTab::overview) return std::nullopt;
-    return QString::number(*view.open) + QLatin1Char('@') + langWord(model.settings().lang());
-}
-
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
     if (model::phases::isGamePhase(model.phase.get())) return std::nullopt;
     const bool lobby = model.page.get() == view::Page::live && shown.lobby && model.profile->has_value();
-    if (!lobby && !model.progressShown()) return std::nullopt;
+    if (!lobby && !model.matchesPage().progressShown()) return std::nullopt;
     // A challenge has no id of its own: all it holds names it.
     const std::optional<coach::Challenge> challenge = model.challenge();
     const QString id = challenge ? QStringList{QString::fromUtf8(json::enumWord(challenge->area)),
@@ -87,9 +76,9 @@ void PageDuties::beforeBuild() {
     }
     m_model.takeRaise();
     // A game asked to open from elsewhere opens once the match list holds it.
-    m_model.applyPendingOpenGame();
+    m_model.matchesPage().applyPendingOpenGame();
     // The LP chart's records, read again once a new one was kept or the account changed.
-    if (m_model.page.get() == view::Page::profile) m_model.followLPKey();
+    if (m_model.page.get() == view::Page::profile) m_model.matchesPage().followLPKey();
 }
 
 void PageDuties::afterBuild(const view::ViewState&) {
@@ -106,10 +95,10 @@ void PageDuties::afterBuild(const view::ViewState&) {
     }
     m_searchShown = search;
     // The summary shows the ended game opened as soon as the history holds it.
-    if (dispatch::summaryShown(m) && !shownOpenGame(m)) m.openEndedGame();
+    if (dispatch::summaryShown(m) && !shownOpenGame(m)) m.matchesPage().openEndedGame();
     // A game due for analysis is analysed automatically at most once per run.
     if (const std::optional<std::int64_t> due = autoAnalysisTarget(m); due && m_analysed.insert(*due).second)
-        m.analyseOpenGame(std::nullopt);
+        m.matchesPage().analyseOpenGame(std::nullopt);
     // A game opened for the matches tab stays "opened automatically" only while that tab shows.
     if (m.page.get() != view::Page::profile || m.profileTab.get() != model::ProfileTab::matches) {
         m.autoGameId.set(std::nullopt);
@@ -125,9 +114,7 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
 
     followBuildPage();
     followProgress(shown);
-    m_extras.update(openExtrasKey(m), false, [&m](const QString&) {
-        return startLoad(QStringLiteral("open-extras"), m, &model::TovlinModel::loadOpenExtras);
-    });
+    m.matchesPage().follow();
     m.championPage().follow(shown.champions);
 
     const std::optional<QString> coachKey = shown.coach ? std::optional(coachPageKey(m)) : std::nullopt;
@@ -156,19 +143,6 @@ void PageDuties::followProgress(const view::ShownParts& shown) {
     m_challenge.update(challengeKey(m, shown), false, [&m](const QString&) {
         return startLoad(QStringLiteral("challenge-results"), m, &model::TovlinModel::refreshChallengeResults);
     });
-    // The progress data follow their key in the matches view, so a kept result is not read again.
-    const std::optional<QString> key = progressKey(m);
-    const std::optional<QString>& at = m.matchesView->progressAt;
-    if (key && key != at) {
-        m.matchesView.mutate([&](model::MatchesView& v) { v.progressAt = key; });
-        m_progressTask.cancel();
-        const QString lane = m.shownProgressLane();
-        m_progressTask = TaskHandle::start(QStringLiteral("progress"), &m, [&m, lane](TaskContext context) {
-            return m.computeProgress(lane, context);
-        });
-    } else if (!key && at) {
-        m.matchesView.mutate([](model::MatchesView& v) { v.progressAt.reset(); });
-    }
 }
 
 SnapshotSender::Duties PageDuties::duties(Clock::Duration longest) {

@@ -2,7 +2,7 @@
 // recording access again while it is refused, turns a new raise moment into the raise the
 // frame shows, and starts the loads of the page data the new snapshot shows, each when its
 // key changes (the champion page's and the build page's through the champion page's follow
-// operations).
+// operations, the open game's extras and the progress through the matches page's).
 #pragma once
 
 #include "foundation/clock.h"
@@ -27,8 +27,6 @@ namespace tovlin::shell {
 // The coach page's reload key: the position, the overviews kept, the newest recent game, whether
 // the store is open and whether champion select or a game runs, joined with "/".
 [[nodiscard]] QString coachPageKey(const model::TovlinModel& model);
-// The open game's extras key, "<game id>@<en|hu>": none on the overview tab or without an open game.
-[[nodiscard]] std::optional<QString> openExtrasKey(const model::TovlinModel& model);
 // The challenge results' key, the challenge and the newest recent game joined with "/": none in
 // a game; else only while the progress tab shows, or the live page's lobby with a profile.
 [[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
@@ -51,9 +49,7 @@ public:
     [[nodiscard]] SnapshotSender::Duties duties(Clock::Duration longest = Clock::Duration{5000});
 
     [[nodiscard]] const model::KeyedLoad<QString>& coachLoad() const { return m_coach; }
-    [[nodiscard]] const model::KeyedLoad<QString>& extrasLoad() const { return m_extras; }
     [[nodiscard]] const model::KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
-    [[nodiscard]] const TaskHandle& progressTask() const { return m_progressTask; }
 
 private:
     [[nodiscard]] bool accessRefused() const;
@@ -63,9 +59,7 @@ private:
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
     model::KeyedLoad<QString> m_coach;
-    model::KeyedLoad<QString> m_extras;
     model::KeyedLoad<QString> m_challenge;
-    TaskHandle m_progressTask;
     bool m_searchShown = false;  // the profile page's player search showed last round
     std::set<std::int64_t> m_analysed;  // games analysed automatically in this run
 };

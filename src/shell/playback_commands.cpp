@@ -2,6 +2,7 @@
 // a clip, saving clips, showing a file, deleting or moving a recording and opening the folder.
 // Each is taken only where the matches tab shows what it acts on.
 #include "model/tovlin_model.h"
+#include "model/matches_page.h"
 #include "recording/markers.h"
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -105,7 +106,7 @@ Refusal handle(const commands::ClipSave& c, model::TovlinModel& m) {
     const auto row = std::find_if(player->highlights.begin(), player->highlights.end(),
                                   [&](const view::Highlight& h) { return h.at == c.at; });
     if (row == player->highlights.end() || !row->clip || row->clip->state != "save") return notOffered(c);
-    const auto& playing = m.matchesView->playing;
+    const auto& playing = m.matchesPage().view().playing;
     if (!playing) return notOffered(c);
     const recording::Sidecar& sidecar = playing->saved.sidecar;
     const std::vector<recording::Highlight> windows = recording::highlights(sidecar.markers, sidecar.duration);

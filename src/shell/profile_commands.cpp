@@ -2,6 +2,7 @@
 // match list's filters and the profile tab.
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "model/matches_page.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
 
@@ -20,26 +21,26 @@ Refusal handle(const commands::LookupTyped& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::MatchQueue& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    m.matchesView.mutate([&](model::MatchesView& v) { v.queue = c.queue; });
+    m.matchesPage().filterQueue(c.queue);
     return std::nullopt;
 }
 
 Refusal handle(const commands::MatchPosition& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    m.matchesView.mutate([&](model::MatchesView& v) { v.position = c.position; });
+    m.matchesPage().filterPosition(c.position);
     return std::nullopt;
 }
 
 Refusal handle(const commands::MatchLosses& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    m.matchesView.mutate([&](model::MatchesView& v) { v.lossesOnly = c.on; });
+    m.matchesPage().filterLosses(c.on);
     return std::nullopt;
 }
 
 Refusal handle(const commands::MatchCoachClear& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!m.matchesOnly.get()) return QStringLiteral("matchFilter: no coach filter");
-    m.matchesOnly.set(std::nullopt);
+    if (!m.matchesPage().only()) return QStringLiteral("matchFilter: no coach filter");
+    m.matchesPage().clearOnly();
     return std::nullopt;
 }
 
@@ -64,8 +65,8 @@ Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::PlayClose& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!m.matchesView->playing) return QStringLiteral("playClose: no player");
-    m.matchesView.mutate([](model::MatchesView& v) { v.playing.reset(); });
+    if (!m.matchesPage().view().playing) return QStringLiteral("playClose: no player");
+    m.matchesPage().closePlayer();
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/shown_recordings.h"
 
+#include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/recording_records.h"
@@ -14,8 +15,8 @@ bool matchesShown(const model::TovlinModel& m) {
 }
 
 std::vector<client::RecentGame> shownMatches(const model::TovlinModel& m) {
-    std::vector<client::RecentGame> games = m.filteredGames();
-    const auto limit = static_cast<std::size_t>(std::max(m.matchesView->limit, 0));
+    std::vector<client::RecentGame> games = m.matchesPage().filteredGames();
+    const auto limit = static_cast<std::size_t>(std::max(m.matchesPage().view().limit, 0));
     if (games.size() > limit) games.resize(limit);
     return games;
 }

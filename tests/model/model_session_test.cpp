@@ -6,6 +6,7 @@
 
 #include "foundation/json_record.h"
 #include "model/lobby_plan.h"
+#include "model/matches_page.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -236,7 +237,7 @@ struct Session {
         EXPECT_EQ(m().match.get(), draftMatch);
         ASSERT_TRUE(m().gameEnd->has_value());
         EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
-        EXPECT_EQ(m().openGameId.get(), gameId);
+        EXPECT_EQ(m().matchesPage().pendingGame(), gameId);
         ASSERT_TRUE(until([&] { return !m().storeWriting; }));
         EXPECT_FALSE(rig.store->ongoing(gameId).has_value());  // the end clears the kept choice
         const QString account = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");

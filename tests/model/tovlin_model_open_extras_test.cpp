@@ -2,6 +2,8 @@
 // damage profile first, the rune rows once the rune texts arrive, and nothing written for a
 // game, detail or task that is no longer current.
 #include "model_rig.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "recent_game.h"
 
 #include "settings/app_settings.h"
@@ -37,9 +39,11 @@ struct OpenExtrasLoad : testing::Test {
         model->storedAccount.set(QStringLiteral("puuid-1"));
         model->storedMatches.set({recentGame(openId), recentGame(earlierIds[0]), recentGame(earlierIds[1])});
         ASSERT_TRUE(tovlin::test::runTask(model->loadGameData()));
-        model->openMatch(openId);
-        ASSERT_TRUE(spinUntil([&] { return model->matchesView->detail.has_value(); }));
-        model->matchesView.mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
+        model->matchesPage().openMatch(openId);
+        ASSERT_TRUE(spinUntil([&] { return model->matchesPage().view().detail.has_value(); }));
+        MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) {
+            v.detailTab = MatchesView::DetailTab::rating;
+        });
     }
     // The rune texts of the loaded data wait for `runeGate`, so the first stage is seen alone;
     // then they load from the stand-in as usual.
@@ -57,7 +61,7 @@ struct OpenExtrasLoad : testing::Test {
 
     TaskHandle start() {
         return TaskHandle::start(QStringLiteral("extras"), model,
-                                 [this](TaskContext context) { return model->loadOpenExtras(context); });
+                                 [this](TaskContext context) { return model->matchesPage().loadOpenExtras(context); });
     }
     static void settle(const TaskHandle& task) {
         ASSERT_TRUE(spinUntil([&] { return task.isFinished(); }));
@@ -69,8 +73,8 @@ struct OpenExtrasLoad : testing::Test {
 TEST_F(OpenExtrasLoad, TheCardAndDamageComeFirstAndTheRuneRowsOnceTheTextsArrive) {
     holdRuneTexts();
     const TaskHandle task = start();
-    ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
-    const OpenExtras first = *model->matchesView->extras;
+    ASSERT_TRUE(spinUntil([&] { return model->matchesPage().view().extras.has_value(); }));
+    const OpenExtras first = *model->matchesPage().view().extras;
     EXPECT_EQ(first.game, openId);
     EXPECT_EQ(first.lang, Lang::en);
     ASSERT_TRUE(first.card);
@@ -81,7 +85,7 @@ TEST_F(OpenExtrasLoad, TheCardAndDamageComeFirstAndTheRuneRowsOnceTheTextsArrive
 
     runeGate.set();
     settle(task);
-    const OpenExtras& done = *model->matchesView->extras;
+    const OpenExtras& done = *model->matchesPage().view().extras;
     ASSERT_TRUE(done.runes);
     EXPECT_FALSE(done.runes->empty());
     EXPECT_EQ(done.card, first.card);
@@ -89,21 +93,30 @@ TEST_F(OpenExtrasLoad, TheCardAndDamageComeFirstAndTheRuneRowsOnceTheTextsArrive
 
 TEST_F(OpenExtrasLoad, ALoadForAGameOrDetailNoLongerOpenWritesNothing) {
     const std::vector<std::pair<const char*, std::function<void(TaskHandle&)>>> cases{
-        {"another game opened", [&](TaskHandle&) { model->matchesView.mutate([](MatchesView& v) { v.open = earlierIds[0]; }); }},
-        {"the game closed", [&](TaskHandle&) { model->matchesView.mutate([](MatchesView& v) { v.open.reset(); }); }},
-        {"the detail changed", [&](TaskHandle&) { model->matchesView.mutate([](MatchesView& v) { v.detail->opponent = 99; }); }},
+        {"another game opened",
+         [&](TaskHandle&) {
+             MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.open = earlierIds[0]; });
+         }},
+        {"the game closed",
+         [&](TaskHandle&) {
+             MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.open.reset(); });
+         }},
+        {"the detail changed",
+         [&](TaskHandle&) {
+             MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.detail->opponent = 99; });
+         }},
         {"the task cancelled", [&](TaskHandle& task) { task.cancel(); }},
     };
-    const MatchesView before = model->matchesView.get();
+    const MatchesView before = model->matchesPage().view();
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
-        model->matchesView.set(before);
+        MatchesPageSeam::view(model->matchesPage()).set(before);
         tovlin::test::PoolHold hold;  // the load waits for its store read of the earlier games
         TaskHandle task = start();
         change(task);
         hold.release();
         settle(task);
-        EXPECT_FALSE(model->matchesView->extras);
+        EXPECT_FALSE(model->matchesPage().view().extras);
     }
 }
 
@@ -111,23 +124,23 @@ TEST_F(OpenExtrasLoad, ALoadForAGameOrDetailNoLongerOpenWritesNothing) {
 TEST_F(OpenExtrasLoad, RuneRowsForADetailChangedMeanwhileAreDropped) {
     holdRuneTexts();
     const TaskHandle task = start();
-    ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
-    model->matchesView.mutate([](MatchesView& v) { v.detail->opponent = 99; });
+    ASSERT_TRUE(spinUntil([&] { return model->matchesPage().view().extras.has_value(); }));
+    MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.detail->opponent = 99; });
     runeGate.set();
     settle(task);
-    ASSERT_TRUE(model->matchesView->extras);
-    EXPECT_FALSE(model->matchesView->extras->runes);
+    ASSERT_TRUE(model->matchesPage().view().extras);
+    EXPECT_FALSE(model->matchesPage().view().extras->runes);
 }
 
 TEST_F(OpenExtrasLoad, RuneRowsOfACancelledLoadAreDropped) {
     holdRuneTexts();
     TaskHandle task = start();
-    ASSERT_TRUE(spinUntil([&] { return model->matchesView->extras.has_value(); }));
+    ASSERT_TRUE(spinUntil([&] { return model->matchesPage().view().extras.has_value(); }));
     task.cancel();
     runeGate.set();
     settle(task);
-    ASSERT_TRUE(model->matchesView->extras);
-    EXPECT_FALSE(model->matchesView->extras->runes);
+    ASSERT_TRUE(model->matchesPage().view().extras);
+    EXPECT_FALSE(model->matchesPage().view().extras->runes);
 }
 
 TEST_F(OpenExtrasLoad, NothingLoadsWithoutAGameItsDetailOrItsRowAndCompleteExtrasStay) {
@@ -135,44 +148,47 @@ TEST_F(OpenExtrasLoad, NothingLoadsWithoutAGameItsDetailOrItsRowAndCompleteExtra
     const OpenExtras complete{openId, Lang::en, records::Rating::Card{}, std::nullopt,
                               std::vector<records::RuneOutcomes::Row>{}};
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
-        {"no open game", [&] { model->matchesView.mutate([](MatchesView& v) { v.open.reset(); }); }},
-        {"no detail", [&] { model->matchesView.mutate([](MatchesView& v) { v.detail.reset(); }); }},
+        {"no open game",
+         [&] { MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.open.reset(); }); }},
+        {"no detail",
+         [&] { MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.detail.reset(); }); }},
         {"not among the recent games", [&] { model->storedMatches.set({recentGame(earlierIds[0])}); }},
-        {"complete already", [&] { model->matchesView.mutate([&](MatchesView& v) { v.extras = complete; }); }},
+        {"complete already",
+         [&] { MatchesPageSeam::view(model->matchesPage()).mutate([&](MatchesView& v) { v.extras = complete; }); }},
     };
-    const MatchesView before = model->matchesView.get();
+    const MatchesView before = model->matchesPage().view();
     const std::vector<client::RecentGame> games = model->storedMatches.get();
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
-        model->matchesView.set(before);
+        MatchesPageSeam::view(model->matchesPage()).set(before);
         model->storedMatches.set(games);
         change();
-        const std::optional<OpenExtras> kept = model->matchesView->extras;
+        const std::optional<OpenExtras> kept = model->matchesPage().view().extras;
         settle(start());
-        EXPECT_EQ(model->matchesView->extras, kept);
+        EXPECT_EQ(model->matchesPage().view().extras, kept);
     }
 
     // The same game in another language is loaded again.
-    model->matchesView.set(before);
+    MatchesPageSeam::view(model->matchesPage()).set(before);
     model->storedMatches.set(games);
-    model->matchesView.mutate([&](MatchesView& v) { v.extras = complete; });
+    MatchesPageSeam::view(model->matchesPage()).mutate([&](MatchesView& v) { v.extras = complete; });
     model->settings().setLang(Lang::hu);
     settle(start());
-    ASSERT_TRUE(model->matchesView->extras);
-    EXPECT_EQ(model->matchesView->extras->lang, Lang::hu);
-    EXPECT_EQ(model->matchesView->extras->card->games, 2);
-    EXPECT_TRUE(model->matchesView->extras->runes);
+    ASSERT_TRUE(model->matchesPage().view().extras);
+    EXPECT_EQ(model->matchesPage().view().extras->lang, Lang::hu);
+    EXPECT_EQ(model->matchesPage().view().extras->card->games, 2);
+    EXPECT_TRUE(model->matchesPage().view().extras->runes);
 }
 
 TEST_F(OpenExtrasLoad, AGameWithoutThePlayersLineGetsNoCard) {
-    model->matchesView.mutate([](MatchesView& v) {
+    MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) {
         for (records::MatchDetail::Line& line : v.detail->lines) line.me = false;
     });
     settle(start());
-    ASSERT_TRUE(model->matchesView->extras);
-    EXPECT_EQ(model->matchesView->extras->game, openId);
-    EXPECT_FALSE(model->matchesView->extras->card);
-    EXPECT_FALSE(model->matchesView->extras->damage);
+    ASSERT_TRUE(model->matchesPage().view().extras);
+    EXPECT_EQ(model->matchesPage().view().extras->game, openId);
+    EXPECT_FALSE(model->matchesPage().view().extras->card);
+    EXPECT_FALSE(model->matchesPage().view().extras->damage);
 }
 
 }  // namespace

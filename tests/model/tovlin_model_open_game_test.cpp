@@ -3,6 +3,8 @@
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model_rig.h"
 #include "model/player_lookup_seam.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "recent_game.h"
 
 #include "coach/coach_failure.h"
@@ -52,10 +54,12 @@ struct OpenGame : testing::Test {
             return HttpAnswer::json(R"({"state":")" + state + R"(","downloadProgress":12.5,"gameId":1})");
         });
     }
-    static bool settled(const TovlinModel& m) { return m.matchesView->detail.has_value() || m.matchesView->failed; }
+    static bool settled(const TovlinModel& m) {
+        return m.matchesPage().view().detail.has_value() || m.matchesPage().view().failed;
+    }
 };
 
-TEST(MatchFilters, QueuesPositionsLossesChampionAndTheCoachFilter) {
+TEST(MatchFilters, QueuesAndAramGames) {
     using Q = MatchesView::QueueFilter;
     struct Case {
         Q filter;
@@ -73,30 +77,6 @@ TEST(MatchFilters, QueuesPositionsLossesChampionAndTheCoachFilter) {
             << static_cast<int>(c.filter) << " " << c.queue.value_or(-1);
     }
 
-    ModelRig rig{ModelRigOptions{.withStore = false, .withClient = false}};
-    TovlinModel& m = rig.model();
-    MatchesView fresh = m.matchesView.get();
-    EXPECT_EQ(fresh.limit, 20);
-    EXPECT_EQ(fresh.detailTab, MatchesView::DetailTab::overview);
-    EXPECT_TRUE(fresh.lpWeek);
-
-    MatchesView view;
-    view.position = QStringLiteral("mid");
-    EXPECT_FALSE(m.passesMatchFilters(recentGame(1, 420, 86, true, "MID"), view));
-    EXPECT_TRUE(m.passesMatchFilters(recentGame(1, 420, 86, true, "mid"), view));
-    view.position.reset();
-    view.lossesOnly = true;
-    EXPECT_FALSE(m.passesMatchFilters(recentGame(1), view));
-    EXPECT_TRUE(m.passesMatchFilters(recentGame(1, 420, 86, false), view));
-    view = MatchesView{};
-    view.champion = 103;
-    EXPECT_FALSE(m.passesMatchFilters(recentGame(1), view));
-    view = MatchesView{};
-    m.matchesOnly.set(std::set<std::int64_t>{5});
-    EXPECT_FALSE(m.passesMatchFilters(recentGame(std::nullopt), view));
-    EXPECT_FALSE(m.passesMatchFilters(recentGame(4), view));
-    EXPECT_TRUE(m.passesMatchFilters(recentGame(5), view));
-
     const std::vector<client::RecentGame> mixed{recentGame(1, 450), recentGame(2, std::nullopt), recentGame(3, 420)};
     const std::vector<client::RecentGame> kept = recentGamesWithoutAram(mixed, false);
     ASSERT_EQ(kept.size(), 2u);
@@ -110,48 +90,48 @@ TEST_F(OpenGame, OpeningLoadsTheStoredDetailAndTheReplayStateAndOpeningAgainClos
     replayStates({"watch"});
     TovlinModel& m = model();
     std::optional<tovlin::test::PoolHold> hold(std::in_place);  // the stored detail is read on the pool
-    m.openMatch(storedId);
-    EXPECT_EQ(m.matchesView->open, storedId);
+    m.matchesPage().openMatch(storedId);
+    EXPECT_EQ(m.matchesPage().view().open, storedId);
     EXPECT_FALSE(settled(m));  // loading
     hold.reset();
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
-    ASSERT_TRUE(m.matchesView->detail);
-    EXPECT_FALSE(m.matchesView->failed);
-    EXPECT_EQ(m.matchesView->replay->state, QStringLiteral("watch"));
-    EXPECT_EQ(m.matchesView->replay->downloadProgress, 12.5);
-    EXPECT_TRUE(m.replayOffered(true));
-    EXPECT_FALSE(m.replayOffered(false));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
+    ASSERT_TRUE(m.matchesPage().view().detail);
+    EXPECT_FALSE(m.matchesPage().view().failed);
+    EXPECT_EQ(m.matchesPage().view().replay->state, QStringLiteral("watch"));
+    EXPECT_EQ(m.matchesPage().view().replay->downloadProgress, 12.5);
+    EXPECT_TRUE(m.matchesPage().replayOffered(true));
+    EXPECT_FALSE(m.matchesPage().replayOffered(false));
 
     // A tab chosen for this game goes when the game is closed and opened again.
-    m.matchesView.mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
-    m.openMatch(storedId);
-    EXPECT_EQ(m.matchesView->open, std::nullopt);
+    MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) { v.detailTab = MatchesView::DetailTab::rating; });
+    m.matchesPage().openMatch(storedId);
+    EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
     hold.emplace();
-    m.openMatch(storedId);
-    EXPECT_EQ(m.matchesView->detailTab, MatchesView::DetailTab::overview);
-    EXPECT_FALSE(m.matchesView->detail);
-    EXPECT_FALSE(m.matchesView->replay);
+    m.matchesPage().openMatch(storedId);
+    EXPECT_EQ(m.matchesPage().view().detailTab, MatchesView::DetailTab::overview);
+    EXPECT_FALSE(m.matchesPage().view().detail);
+    EXPECT_FALSE(m.matchesPage().view().replay);
     hold.reset();
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
-    EXPECT_TRUE(m.matchesView->detail);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
+    EXPECT_TRUE(m.matchesPage().view().detail);
     EXPECT_EQ(rig.requestsTo(metadata), 2);
 }
 
 TEST_F(OpenGame, AGameWithoutStoredDetailFailsAndOneOutsideTheListStaysLoading) {
     rig.client->route("GET", "/lol-replays/v1/metadata/7100000002", HttpAnswer::json("{}", 404));
     TovlinModel& m = model();
-    m.openMatch(missingId);
+    m.matchesPage().openMatch(missingId);
     ASSERT_TRUE(spinUntil([&] { return settled(m); }));
-    EXPECT_TRUE(m.matchesView->failed);
-    EXPECT_FALSE(m.matchesView->detail);
+    EXPECT_TRUE(m.matchesPage().view().failed);
+    EXPECT_FALSE(m.matchesPage().view().detail);
     // The refresh still asks the client; its refusal leaves no state.
     ASSERT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-replays/v1/metadata/7100000002") == 1; }));
     tovlin::test::drainEvents();
-    EXPECT_FALSE(m.matchesView->replay);
+    EXPECT_FALSE(m.matchesPage().view().replay);
 
-    m.openMatch(99);  // not among the recent games: nothing loads
+    m.matchesPage().openMatch(99);  // not among the recent games: nothing loads
     tovlin::test::drainEvents();
-    EXPECT_EQ(m.matchesView->open, 99);
+    EXPECT_EQ(m.matchesPage().view().open, 99);
     EXPECT_FALSE(settled(m));
 }
 
@@ -160,14 +140,14 @@ TEST_F(OpenGame, ADetailArrivingAfterAnotherGameOpenedIsDropped) {
     ASSERT_TRUE(rig.store->saveDetails(missingId, tovlin::test::fixture(QStringLiteral("records/game.json")),
                                        QByteArray()));
     TovlinModel& m = model();
-    m.openMatch(storedId);
-    m.openMatch(missingId);  // before the first game's detail is read
+    m.matchesPage().openMatch(storedId);
+    m.matchesPage().openMatch(missingId);  // before the first game's detail is read
     ASSERT_TRUE(spinUntil([&] { return settled(m); }));
     QThreadPool::globalInstance()->waitForDone();
     for (int i = 0; i < 3; ++i) tovlin::test::drainEvents();
-    EXPECT_EQ(m.matchesView->open, missingId);
-    ASSERT_TRUE(m.matchesView->detail);
-    EXPECT_TRUE(m.matchesView->detail->gold.empty());  // the second game's, stored without a timeline
+    EXPECT_EQ(m.matchesPage().view().open, missingId);
+    ASSERT_TRUE(m.matchesPage().view().detail);
+    EXPECT_TRUE(m.matchesPage().view().detail->gold.empty());  // the second game's, stored without a timeline
     EXPECT_EQ(rig.requestsTo(metadata), 0);             // no refresh for the first game
 }
 
@@ -175,30 +155,30 @@ TEST_F(OpenGame, ReplayStateIsAskedAgainEachSecondWhileTheClientWorksOnIt) {
     storeFixture();
     replayStates({"checking", "downloading", "download"});
     TovlinModel& m = model();
-    m.openMatch(storedId);
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
-    EXPECT_EQ(m.matchesView->replay->state, QStringLiteral("checking"));
+    m.matchesPage().openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
+    EXPECT_EQ(m.matchesPage().view().replay->state, QStringLiteral("checking"));
     EXPECT_EQ(rig.requestsTo(metadata), 1);
     rig.advance(std::chrono::milliseconds(999));
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(metadata), 1);
     rig.advance(std::chrono::milliseconds(1));
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("downloading"); }));
-    EXPECT_FALSE(m.replayOffered(false));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay->state == QStringLiteral("downloading"); }));
+    EXPECT_FALSE(m.matchesPage().replayOffered(false));
     rig.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay->state == QStringLiteral("download"); }));
-    EXPECT_TRUE(m.replayOffered(false));
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay->state == QStringLiteral("download"); }));
+    EXPECT_TRUE(m.matchesPage().replayOffered(false));
     rig.advance(std::chrono::seconds(5));
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(metadata), 3);  // a settled state ends the loop
 
     // Closing the game ends a loop that is still waiting.
     replayStates({"checking"});
-    m.openMatch(storedId);
-    m.openMatch(storedId);
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
+    m.matchesPage().openMatch(storedId);
+    m.matchesPage().openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
     const int asked = rig.requestsTo(metadata);
-    m.openMatch(storedId);  // closes
+    m.matchesPage().openMatch(storedId);  // closes
     rig.advance(std::chrono::seconds(3));
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(metadata), asked);
@@ -219,11 +199,15 @@ TEST(ReplayOffer, WatchAndDownloadStates) {
     };
     ModelRig rig{ModelRigOptions{.withStore = false, .withClient = false}};
     TovlinModel& m = rig.model();
-    EXPECT_FALSE(m.replayOffered(true));  // no replay state at all
+    EXPECT_FALSE(m.matchesPage().replayOffered(true));  // no replay state at all
     for (const Case& c : cases) {
-        m.matchesView.mutate([&](MatchesView& v) { v.replay = client::ReplayState{c.state, std::nullopt}; });
-        EXPECT_EQ(m.replayOffered(true), c.watch) << c.state.value_or(QStringLiteral("none")).toStdString();
-        EXPECT_EQ(m.replayOffered(false), c.download) << c.state.value_or(QStringLiteral("none")).toStdString();
+        MatchesPageSeam::view(m.matchesPage()).mutate([&](MatchesView& v) {
+            v.replay = client::ReplayState{c.state, std::nullopt};
+        });
+        EXPECT_EQ(m.matchesPage().replayOffered(true), c.watch)
+            << c.state.value_or(QStringLiteral("none")).toStdString();
+        EXPECT_EQ(m.matchesPage().replayOffered(false), c.download)
+            << c.state.value_or(QStringLiteral("none")).toStdString();
     }
 }
 
@@ -235,10 +219,10 @@ TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
     replayStates({"download", "downloading", "watch"});
     TovlinModel& m = model();
     m.phase.set(QStringLiteral("Lobby"));
-    m.startReplay(false);  // no open game: nothing
-    m.openMatch(storedId);
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->replay.has_value(); }));
-    m.startReplay(false);
+    m.matchesPage().startReplay(false);  // no open game: nothing
+    m.matchesPage().openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
+    m.matchesPage().startReplay(false);
     ASSERT_TRUE(spinUntil([&] { return !state.replaysAsked.empty(); }));
     EXPECT_EQ(state.replaysAsked, std::vector<QString>{QStringLiteral("7100000001/download")});
     const Clock::TimePoint asked = rig.clock.now();  // the clock has not moved since the ask
@@ -247,7 +231,7 @@ TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
     // The pauses count from the client's answers, which come at or after its reads, so the
     // reads are at least that far apart. The clock moves on in steps until the last one.
     ASSERT_TRUE(spinUntil([&] {
-        if (m.matchesView->replay->state == QLatin1String("watch")) return true;
+        if (m.matchesPage().view().replay->state == QLatin1String("watch")) return true;
         rig.advance(std::chrono::milliseconds(50));
         return false;
     }));
@@ -266,40 +250,40 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     const int writes = model::test::PlayerLookupSeam::writes(m.playerLookup());
     m.storedMatches.set({recentGame(missingId)});  // the game is not in the history yet
 
-    m.openGame(storedId);
+    m.matchesPage().openGame(storedId);
     EXPECT_EQ(m.page.get(), view::Page::profile);
     EXPECT_EQ(m.profileTab.get(), ProfileTab::matches);
     EXPECT_FALSE(m.playerLookup().result().has_value());
     EXPECT_EQ(model::test::PlayerLookupSeam::writes(m.playerLookup()), writes + 1);
-    m.applyPendingOpenGame();
-    EXPECT_EQ(m.openGameId.get(), storedId);  // not found: tried again on the next pass
-    EXPECT_EQ(m.matchesView->open, std::nullopt);
+    m.matchesPage().applyPendingOpenGame();
+    EXPECT_EQ(m.matchesPage().pendingGame(), storedId);  // not found: tried again on the next pass
+    EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
     m.storedMatches.set({recentGame(missingId), recentGame(storedId, 450)});
-    m.matchesView.mutate([](MatchesView& v) {
+    MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) {
         v.queue = MatchesView::QueueFilter::solo;
         v.lossesOnly = true;
         v.champion = 103;
         v.position = QStringLiteral("mid");
     });
-    m.matchesOnly.set(std::set<std::int64_t>{missingId});
-    m.applyPendingOpenGame();
-    EXPECT_EQ(m.openGameId.get(), std::nullopt);
+    MatchesPageSeam::only(m.matchesPage()).set(std::set<std::int64_t>{missingId});
+    m.matchesPage().applyPendingOpenGame();
+    EXPECT_EQ(m.matchesPage().pendingGame(), std::nullopt);
     EXPECT_EQ(m.autoGameId.get(), storedId);
-    EXPECT_EQ(m.matchesView->open, storedId);
-    EXPECT_EQ(m.matchesView->queue, MatchesView::QueueFilter::all);
-    EXPECT_FALSE(m.matchesView->lossesOnly);
-    EXPECT_FALSE(m.matchesView->champion);
-    EXPECT_FALSE(m.matchesView->position);
-    EXPECT_FALSE(m.matchesOnly->has_value());
-    ASSERT_EQ(m.filteredGames().size(), 2u);
+    EXPECT_EQ(m.matchesPage().view().open, storedId);
+    EXPECT_EQ(m.matchesPage().view().queue, MatchesView::QueueFilter::all);
+    EXPECT_FALSE(m.matchesPage().view().lossesOnly);
+    EXPECT_FALSE(m.matchesPage().view().champion);
+    EXPECT_FALSE(m.matchesPage().view().position);
+    EXPECT_FALSE(m.matchesPage().only().has_value());
+    ASSERT_EQ(m.matchesPage().filteredGames().size(), 2u);
 
     // The ended game opens once; a pass while it is open leaves it open.
     m.gameEnd.set(GameEnd{missingId, 420, std::nullopt});
-    m.openEndedGame();
-    EXPECT_EQ(m.matchesView->open, missingId);
-    m.openEndedGame();
-    EXPECT_EQ(m.matchesView->open, missingId);
+    m.matchesPage().openEndedGame();
+    EXPECT_EQ(m.matchesPage().view().open, missingId);
+    m.matchesPage().openEndedGame();
+    EXPECT_EQ(m.matchesPage().view().open, missingId);
 }
 
 // The review run with the engines replaced: its answer or failure lands in the game's entry.
@@ -307,7 +291,7 @@ struct Review : OpenGame {
     TovlinModel& opened() {
         storeFixture();
         TovlinModel& m = model();
-        m.openMatch(storedId);
+        m.matchesPage().openMatch(storedId);
         EXPECT_TRUE(spinUntil([&] { return settled(m); }));
         return m;
     }
@@ -330,7 +314,7 @@ TEST_F(Review, TheOnDeviceEngineGetsTheEnglishFactSheet) {
         r.verdict = QStringLiteral("fine");
         co_return r;
     };
-    m.analyseOpenGame(std::nullopt);
+    m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
     const Coaching& entry = m.coaching->at(storedId);
     ASSERT_TRUE(entry.analysis);
@@ -358,7 +342,7 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
     recording::Saved saved;
     saved.hasVideo = true;
     tovlin::test::LogCapture logs;
-    m.analyseOpenGame(saved);
+    m.matchesPage().analyseOpenGame(saved);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
     ASSERT_EQ(sent.size(), 4u);
     for (const coach::Frame& f : sent) EXPECT_LE(f.jpegs.size(), 2u);
@@ -370,7 +354,7 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
     // A recording without its video sends no frames.
     sent.assign(1, coach::Frame{});
     saved.hasVideo = false;
-    m.analyseOpenGame(saved);
+    m.matchesPage().analyseOpenGame(saved);
     ASSERT_TRUE(spinUntil([&] { return sent.empty(); }));
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
     EXPECT_EQ(m.coaching->at(storedId).analysis->framed, false);
@@ -379,18 +363,18 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
 TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
     TovlinModel& m = opened();
     rig.settings->setCoach(coach::Engine::apple);  // no on-device review installed
-    m.analyseOpenGame(std::nullopt);
+    m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
     EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
 
     rig.settings->setCoach(coach::Engine::off);
-    m.analyseOpenGame(std::nullopt);
+    m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
     EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachOff, Lang::en));
 
-    m.openMatch(missingId);
+    m.matchesPage().openMatch(missingId);
     ASSERT_TRUE(spinUntil([&] { return settled(m); }));
-    m.analyseOpenGame(std::nullopt);
+    m.matchesPage().analyseOpenGame(std::nullopt);
     EXPECT_FALSE(m.coaching->contains(missingId));
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/payload_decoders.h"
 #include "model/lobby_plan_seam.h"
+#include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -183,7 +184,7 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
 
     m.phaseChanged(phases::endOfGame);
     EXPECT_EQ(m.page.get(), view::Page::live);
-    EXPECT_EQ(m.openGameId.get(), 42);
+    EXPECT_EQ(m.matchesPage().pendingGame(), 42);
     EXPECT_EQ(m.endReloads, 0);
     EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
@@ -214,7 +215,7 @@ TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
         m.endReloads = 3;
         m.phaseChanged(phases::endOfGame);
         EXPECT_EQ(m.page.get(), view::Page::profile);
-        EXPECT_FALSE(m.openGameId->has_value());
+        EXPECT_FALSE(m.matchesPage().pendingGame().has_value());
         EXPECT_FALSE(m.gameEnd->has_value());
         EXPECT_EQ(m.endReloads, 3);
         EXPECT_EQ(m.lpKept.get(), 0);

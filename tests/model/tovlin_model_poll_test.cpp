@@ -3,6 +3,8 @@
 #include "model_rig.h"
 
 #include "model/lobby_plan_seam.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -298,7 +300,7 @@ TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
     ended.gameId = 77;
     known.games = {ended};
     m.profile.set(known);
-    m.openGameId.set(77);
+    test::MatchesPageSeam::pending(m.matchesPage()).set(77);
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(m.endReloads, 0);  // the game is there already
     EXPECT_FALSE(m.profileTask.isRunning());

@@ -4,6 +4,8 @@
 #include "model/player_lookup_seam.h"
 
 #include "model/main_positions.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/text_literals.h"
@@ -77,11 +79,14 @@ TEST(ProgressTab, LaneAndKey) {
         {"the chosen lane wins",
          [&](TovlinModel& m) {
              m.storedMatches.set({progressRow(7041, "mid")});
-             m.matchesView.mutate([](MatchesView& v) { v.progressLane = q("aram"); });
+             test::MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) { v.progressLane = q("aram"); });
          },
          "aram", "aram/7041/0|"},
         {"no counted game: adc; a newest game without an id counts as 0",
-         [&](TovlinModel& m) { m.storedMatches.set({progressRow(std::nullopt, "mid", 450), progressRow(5, "all")}); }, "adc", "adc/0/0|"},
+         [&](TovlinModel& m) {
+             m.storedMatches.set({progressRow(std::nullopt, "mid", 450), progressRow(5, "all")});
+         },
+         "adc", "adc/0/0|"},
         {"the profile's games without stored ones",
          [&](TovlinModel& m) {
              client::Profile p = profile;
@@ -95,8 +100,8 @@ TEST(ProgressTab, LaneAndKey) {
         test::ModelRig rig(test::ModelRigOptions{.withStore = false, .withClient = false});
         TovlinModel& m = rig.model();
         c.given(m);
-        EXPECT_EQ(m.shownProgressLane(), q(c.lane));
-        EXPECT_EQ(m.matchesPageKey(), q(c.key));
+        EXPECT_EQ(m.matchesPage().shownProgressLane(), q(c.lane));
+        EXPECT_EQ(m.matchesPage().matchesPageKey(), q(c.key));
     }
 }
 
@@ -125,7 +130,7 @@ TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
         TovlinModel& m = rig.model();
         shown(m);
         c.change(m);
-        EXPECT_EQ(m.progressShown(), c.shown);
+        EXPECT_EQ(m.matchesPage().progressShown(), c.shown);
     }
 }
 
@@ -148,8 +153,8 @@ struct ProgressCompute : testing::Test {
 };
 
 TEST_F(ProgressCompute, ALaneKeepsTheLastTwentyGamesAndTheLaneOpponents) {
-    ASSERT_TRUE(runTask(m.computeProgress(q("mid"))));
-    const std::optional<ProgressKept>& kept = m.matchesView->progress;
+    ASSERT_TRUE(runTask(m.matchesPage().computeProgress(q("mid"))));
+    const std::optional<ProgressKept>& kept = m.matchesPage().view().progress;
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->lane, q("mid"));
     EXPECT_EQ(kept->count, 20);
@@ -161,8 +166,8 @@ TEST_F(ProgressCompute, ALaneKeepsTheLastTwentyGamesAndTheLaneOpponents) {
 }
 
 TEST_F(ProgressCompute, AramIsRatedAsAramAndKeepsNoMatchups) {
-    ASSERT_TRUE(runTask(m.computeProgress(q("aram"))));
-    const std::optional<ProgressKept>& kept = m.matchesView->progress;
+    ASSERT_TRUE(runTask(m.matchesPage().computeProgress(q("aram"))));
+    const std::optional<ProgressKept>& kept = m.matchesPage().view().progress;
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->lane, q("aram"));
     EXPECT_EQ(kept->count, 3);
@@ -172,21 +177,20 @@ TEST_F(ProgressCompute, AramIsRatedAsAramAndKeepsNoMatchups) {
     ASSERT_NE(rated, records::Rating::recentProgress(*details, false)) << "the games tell the flag apart";
     EXPECT_EQ(kept->progress, rated);
     EXPECT_TRUE(kept->matchups.empty()) << "the games have a lane opponent, ARAM keeps none";
-    m.matchesView.mutate([](MatchesView& v) { v.progressLane = q("mid"); });
-    EXPECT_TRUE(m.progressIsAram()) << "the kept progress is still ARAM's";
+    test::MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) { v.progressLane = q("mid"); });
+    EXPECT_TRUE(m.matchesPage().progressIsAram()) << "the kept progress is still ARAM's";
 }
 
 TEST_F(ProgressCompute, ACancelledComputationStoresNothing) {
     ProgressKept earlier;
     earlier.lane = q("top");
-    m.matchesView.mutate([&](MatchesView& v) { v.progress = earlier; });
-    TaskHandle task = TaskHandle::start(q("progress"), &m, [this](TaskContext context) {
-        return m.computeProgress(q("mid"), context);
-    });
+    test::MatchesPageSeam::view(m.matchesPage()).mutate([&](MatchesView& v) { v.progress = earlier; });
+    TaskHandle task = TaskHandle::start(
+        q("progress"), &m, [this](TaskContext context) { return m.matchesPage().computeProgress(q("mid"), context); });
     ASSERT_TRUE(task.isRunning()) << "the stored games are read off the main thread";
     task.cancel();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return task.isFinished(); }));
-    EXPECT_EQ(m.matchesView->progress, earlier);
+    EXPECT_EQ(m.matchesPage().view().progress, earlier);
 }
 
 // A kept mid progress: vision is the focus candidate, damage has the lowest median.
@@ -233,7 +237,7 @@ TEST(ProgressTab, ChallengeOffer) {
         SCOPED_TRACE(c.what);
         test::ModelRig rig(test::ModelRigOptions{.withStore = false, .withClient = false});
         TovlinModel& m = rig.model();
-        m.matchesView.mutate([&](MatchesView& v) {
+        test::MatchesPageSeam::view(m.matchesPage()).mutate([&](MatchesView& v) {
             v.progress = c.kept;
             v.progressLane = c.lane;
         });
@@ -241,8 +245,8 @@ TEST(ProgressTab, ChallengeOffer) {
             rig.settings->setChallenge(current);
             m.challengeResults.set(*c.results);
         }
-        EXPECT_EQ(m.challengeRunning(), c.results && c.results->size() < 3);
-        EXPECT_EQ(m.challengeOffer(), c.offer);
+        EXPECT_EQ(m.matchesPage().challengeRunning(), c.results && c.results->size() < 3);
+        EXPECT_EQ(m.matchesPage().challengeOffer(), c.offer);
     }
 }
 

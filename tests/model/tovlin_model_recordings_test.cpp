@@ -1,5 +1,7 @@
 #include "model_rig.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "recording/file_error.h"
 #include "recording/recording_names.h"
@@ -76,7 +78,7 @@ protected:
     }
     ~ModelRecordings() override { tovlin::test::drainEvents(); }
     TovlinModel& model() { return rig.model(); }
-    const MatchesView& view() { return model().matchesView.get(); }
+    const MatchesView& view() { return model().matchesPage().view(); }
     QString idOf(const QString& file) {
         const auto it = view().mediaIds.find(file);
         return it == view().mediaIds.end() ? QString() : it->second;
@@ -103,7 +105,7 @@ protected:
 TEST_F(ModelRecordings, TheKeyNamesTheFirstGameTheFolderTheRecorderAndTheChanges) {
     EXPECT_EQ(model().recordingsKey(), QStringLiteral("42|") + folder + QStringLiteral("|true|0"));
     model().recordingFile.set(QStringLiteral("/r/now.mp4"));
-    model().matchesView.mutate([](MatchesView& v) { v.recordingsChanged = 3; });
+    test::MatchesPageSeam::view(model().matchesPage()).mutate([](MatchesView& v) { v.recordingsChanged = 3; });
     EXPECT_EQ(model().recordingsKey(), QStringLiteral("42|") + folder + QStringLiteral("|false|3"));
     model().storedMatches.set({});
     model().settings().setRecordFolder(QString());
@@ -168,7 +170,7 @@ TEST_F(ModelRecordings, AReadForAnOldKeyIsDroppedAndNoKeyClosesThePlayer) {
     recording::Playing playing;
     playing.file = late.video;
     playing.saved = late;
-    model().matchesView.mutate([&](MatchesView& v) { v.playing = playing; });
+    test::MatchesPageSeam::view(model().matchesPage()).mutate([&](MatchesView& v) { v.playing = playing; });
     model().followRecordingsKey(std::nullopt);
     EXPECT_FALSE(view().playing);
     EXPECT_EQ(view().recordingsAt, std::nullopt);
@@ -195,7 +197,7 @@ TEST_F(ModelRecordings, PlayingAGameFromTheStartAPositionOrAMinute) {
         {99, PlayFrom{PlayFrom::Start{}}, false, std::nullopt},
     };
     for (const Case& c : cases) {
-        model().matchesView.mutate([](MatchesView& v) { v.playing.reset(); });
+        test::MatchesPageSeam::view(model().matchesPage()).mutate([](MatchesView& v) { v.playing.reset(); });
         EXPECT_EQ(model().play(c.game, c.from), c.started) << c.game;
         if (!c.started) {
             EXPECT_FALSE(view().playing);
@@ -206,7 +208,7 @@ TEST_F(ModelRecordings, PlayingAGameFromTheStartAPositionOrAMinute) {
         EXPECT_EQ(view().playing->saved.sidecar.gameId, c.game);
     }
     // The first marker at the same video and game time: a minute 0 never starts before 0.
-    model().matchesView.mutate([&](MatchesView& v) {
+    test::MatchesPageSeam::view(model().matchesPage()).mutate([&](MatchesView& v) {
         for (Saved& s : v.recordings)
             if (s.video == r1.video) s.sidecar.markers = {Marker{Marker::Kind::kill, 100, 100, std::nullopt}};
     });
@@ -276,7 +278,7 @@ TEST_F(ModelRecordings, ClipsOfThePlayingVideoAndWhatTheyLeaveBehind) {
     fail = false;
     model().startClip(kill, 0);
     EXPECT_FALSE(view().playing->failure) << "a new clip clears the last failure";
-    model().matchesView.mutate([](MatchesView& v) { v.playing.reset(); });
+    test::MatchesPageSeam::view(model().matchesPage()).mutate([](MatchesView& v) { v.playing.reset(); });
     exports[2]->set();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().recordingsChanged == 2; }));
     EXPECT_FALSE(view().playing);

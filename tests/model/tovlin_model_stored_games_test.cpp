@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "coach/review.h"
+#include "model/matches_page.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -96,25 +97,25 @@ TEST_F(StoredGames, DamagedTextsAndMissingIds) {
     client::RecentGame noId = storedGamesRow(0);
     noId.gameId.reset();
     EXPECT_FALSE(load(m, noId));
-    EXPECT_EQ(m.historyRows(noId).lineup, std::nullopt);
+    EXPECT_EQ(m.matchesPage().historyRows(noId).lineup, std::nullopt);
 }
 
 TEST_F(StoredGames, LineupsAppearOnceDetailsAreStoredAndFoundOnesAreNotReadAgain) {
     ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, game, timeline));
     TovlinModel& m = model();
-    const auto first = m.historyRows(storedGamesRow(storedGamesGameId));
+    const auto first = m.matchesPage().historyRows(storedGamesRow(storedGamesGameId));
     ASSERT_TRUE(first.lineup);
     EXPECT_EQ(first.lineup->ours.size(), 5U);
-    EXPECT_FALSE(m.historyRows(storedGamesRow(42)).lineup);  // no details yet: remembered as none
+    EXPECT_FALSE(m.matchesPage().historyRows(storedGamesRow(42)).lineup);  // no details yet: remembered as none
 
     // Details of game 42 arrive; the found line-up of the first game stays remembered even
     // though its stored text is gone now.
     ASSERT_TRUE(rig.store->saveDetails(42, game, timeline));
     ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, "{}", QByteArray()));
-    EXPECT_FALSE(m.historyRows(storedGamesRow(42)).lineup);  // same generation: still the miss
+    EXPECT_FALSE(m.matchesPage().historyRows(storedGamesRow(42)).lineup);  // same generation: still the miss
     m.detailsKept.set(m.detailsKept.get() + 1);
-    EXPECT_TRUE(m.historyRows(storedGamesRow(42)).lineup);
-    EXPECT_EQ(m.historyRows(storedGamesRow(storedGamesGameId)).lineup, first.lineup);
+    EXPECT_TRUE(m.matchesPage().historyRows(storedGamesRow(42)).lineup);
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(storedGamesGameId)).lineup, first.lineup);
 }
 
 TEST_F(StoredGames, AGameWithFewerThanTenLinesHasNoLineup) {
@@ -124,7 +125,7 @@ TEST_F(StoredGames, AGameWithFewerThanTenLinesHasNoLineup) {
     participants.removeLast();
     o[QStringLiteral("participants")] = participants;
     ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, QJsonDocument(o).toJson(), QByteArray()));
-    EXPECT_FALSE(model().historyRows(storedGamesRow(storedGamesGameId)).lineup);
+    EXPECT_FALSE(model().matchesPage().historyRows(storedGamesRow(storedGamesGameId)).lineup);
 }
 
 TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
@@ -132,26 +133,26 @@ TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
     ASSERT_TRUE(rig.store->saveLP({2, 420, std::nullopt, storedGamesRank("GOLD", "II", 20)}, storedGamesAccount));
     ASSERT_TRUE(rig.store->saveLP({3, 420, storedGamesRank("GOLD", "I", 90), storedGamesRank("PLATINUM", "IV", 0)}, QStringLiteral("other")));
     TovlinModel& m = model();
-    EXPECT_EQ(m.historyRows(storedGamesRow(1)).lpChange, 18);
-    EXPECT_EQ(m.historyRows(storedGamesRow(2)).lpChange, std::nullopt);  // no rank before
-    EXPECT_EQ(m.storedLPPoints().size(), 2U);
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(1)).lpChange, 18);
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(2)).lpChange, std::nullopt);  // no rank before
+    EXPECT_EQ(m.matchesPage().storedLPPoints().size(), 2U);
 
     ASSERT_TRUE(rig.store->saveLP({4, 420, storedGamesRank("GOLD", "II", 58), storedGamesRank("GOLD", "II", 40)}, storedGamesAccount));
-    EXPECT_EQ(m.historyRows(storedGamesRow(4)).lpChange, std::nullopt);  // not yet announced
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(4)).lpChange, std::nullopt);  // not yet announced
     m.lpKept.set(m.lpKept.get() + 1);
-    EXPECT_EQ(m.historyRows(storedGamesRow(4)).lpChange, -18);
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(4)).lpChange, -18);
 
     m.storedAccount.set(QStringLiteral("other"));
-    EXPECT_EQ(m.historyRows(storedGamesRow(1)).lpChange, std::nullopt);
-    EXPECT_EQ(m.historyRows(storedGamesRow(3)).lpChange, 10);
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(1)).lpChange, std::nullopt);
+    EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(3)).lpChange, 10);
 }
 
 TEST(StoredGamesHeadless, NothingWithoutAStore) {
     ModelRig rig({.withStore = false});
     TovlinModel& m = rig.model();
     m.storedAccount.set(storedGamesAccount);
-    EXPECT_TRUE(m.storedLPPoints().empty());
-    EXPECT_FALSE(m.historyRows(storedGamesRow(storedGamesGameId)).lineup);
+    EXPECT_TRUE(m.matchesPage().storedLPPoints().empty());
+    EXPECT_FALSE(m.matchesPage().historyRows(storedGamesRow(storedGamesGameId)).lineup);
     EXPECT_FALSE(tovlin::test::runTask(m.loadGameDetail(storedGamesRow(storedGamesGameId))).value_or(std::nullopt));
 }
 

@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "foundation/database.h"
+#include "model/matches_page.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -82,7 +83,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
     m.keepLP(GameEnd{55, 420, before}, before);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    EXPECT_TRUE(m.storedLPPoints().empty());
+    EXPECT_TRUE(m.matchesPage().storedLPPoints().empty());
     EXPECT_EQ(m.unsaved->lp, std::set<std::int64_t>{55});
 
     ASSERT_TRUE(m.eraseAll());

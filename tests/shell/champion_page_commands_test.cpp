@@ -3,6 +3,8 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -84,7 +86,7 @@ void keepProgress(TovlinModel& m, const char* lane) {
     kept.count = 6;
     kept.progress.scores = {{records::Rating::Area::damage, {20, 21, 22, 23, 24, 25}},
                             {records::Rating::Area::vision, {60, 61, 62, 63, 64, 65}}};
-    m.matchesView.mutate([&](model::MatchesView& v) {
+    model::test::MatchesPageSeam::view(m.matchesPage()).mutate([&](model::MatchesView& v) {
         v.progress = kept;
         v.progressLane = kept.lane;
     });
@@ -284,7 +286,7 @@ TEST(ChampionPageCommands, PatchNotesOfTheChampionAndOfTheItems) {
 TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
     run({
         {"progress lane", c::ProgressLane{q("top")}, progressTab, std::nullopt,
-         [](TovlinModel& m) { EXPECT_EQ(m.matchesView->progressLane, q("top")); }},
+         [](TovlinModel& m) { EXPECT_EQ(m.matchesPage().view().progressLane, q("top")); }},
         {"progress lane on the matches tab", c::ProgressLane{q("top")},
          [](TovlinModel& m) {
              progressTab(m);
@@ -311,7 +313,8 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
              m.challengeResults.set({true, true, true});
          },
          q("challengeStop: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.challenge(), running); }},
-        {"nothing to start on the progress tab", c::ChallengeStart{}, progressTab, q("challengeStart: not offered now")},
+        {"nothing to start on the progress tab", c::ChallengeStart{}, progressTab,
+         q("challengeStart: not offered now")},
         {"start the kept progress's weakest area", c::ChallengeStart{},
          [](TovlinModel& m) {
              progressTab(m);

@@ -3,6 +3,8 @@
 #include "shell/command_dispatch.h"
 
 #include "coach/coach_failure.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
@@ -190,7 +192,7 @@ TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1006}, m), notOffered("coachGame"));  // a hit, but not recent
     EXPECT_EQ(m.page.get(), view::Page::coach);
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1004}, m), std::nullopt);
-    EXPECT_EQ(m.openGameId.get(), 1004);
+    EXPECT_EQ(m.matchesPage().pendingGame(), 1004);
     EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
     EXPECT_EQ(m.page.get(), view::Page::profile);
 }
@@ -202,23 +204,23 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     m.coachOpen.set(fewMatchup);  // names a row that cannot open
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
 
-    model::MatchesView filtered = m.matchesView.get();
+    model::MatchesView filtered = m.matchesPage().view();
     filtered.queue = model::MatchesView::QueueFilter::aram;
     filtered.position = QStringLiteral("top");
     filtered.lossesOnly = true;
     filtered.champion = 103;
-    m.matchesView.set(filtered);
+    model::test::MatchesPageSeam::view(m.matchesPage()).set(filtered);
     model::test::PlayerLookupSeam::show(m.playerLookup(), model::Lookup{});
     m.profileTab.set(model::ProfileTab::season);
     m.playerLookup().setTyped(QStringLiteral("Faker"));
     m.coachOpen.set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), std::nullopt);
-    EXPECT_EQ(m.matchesView->queue, model::MatchesView::QueueFilter::all);
-    EXPECT_EQ(m.matchesView->position, std::nullopt);
-    EXPECT_FALSE(m.matchesView->lossesOnly);
-    EXPECT_EQ(m.matchesView->champion, std::nullopt);
+    EXPECT_EQ(m.matchesPage().view().queue, model::MatchesView::QueueFilter::all);
+    EXPECT_EQ(m.matchesPage().view().position, std::nullopt);
+    EXPECT_FALSE(m.matchesPage().view().lossesOnly);
+    EXPECT_EQ(m.matchesPage().view().champion, std::nullopt);
     EXPECT_EQ(m.playerLookup().result(), std::nullopt);
-    EXPECT_EQ(m.matchesOnly.get(), (std::set<std::int64_t>{1001, 1004, 1006}));
+    EXPECT_EQ(m.matchesPage().only(), (std::set<std::int64_t>{1001, 1004, 1006}));
     EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
     EXPECT_EQ(m.page.get(), view::Page::profile);
     EXPECT_EQ(m.playerLookup().typed(), QString());  // the page really changed

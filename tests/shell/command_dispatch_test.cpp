@@ -2,6 +2,8 @@
 
 #include "model/champion_page_seam.h"
 #include "model/lobby_plan.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
@@ -363,21 +365,25 @@ std::vector<CommandDispatchCase> cases() {
             m.current().unsupported.set(true);
         },
         q("matchQueue: not offered now"));
-    add("matchQueue", c::MatchQueue{model::MatchesView::QueueFilter::aram},
+    add(
+        "matchQueue", c::MatchQueue{model::MatchesView::QueueFilter::aram},
         [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesView->queue, model::MatchesView::QueueFilter::aram); });
-    add("matchPosition", c::MatchPosition{q("top")}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesView->position, q("top")); });
-    add("matchLosses", c::MatchLosses{true}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_TRUE(m.matchesView->lossesOnly); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesPage().view().queue, model::MatchesView::QueueFilter::aram); });
+    add(
+        "matchPosition", c::MatchPosition{q("top")}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesPage().view().position, q("top")); });
+    add(
+        "matchLosses", c::MatchLosses{true}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_TRUE(m.matchesPage().view().lossesOnly); });
     add("matchCoachClear without a coach filter", c::MatchCoachClear{},
         [](auto&, TovlinModel& m) { withProfile(m); }, q("matchFilter: no coach filter"));
-    add("matchCoachClear", c::MatchCoachClear{},
+    add(
+        "matchCoachClear", c::MatchCoachClear{},
         [](auto&, TovlinModel& m) {
             withProfile(m);
-            m.matchesOnly.set(std::set<std::int64_t>{7});
+            model::test::MatchesPageSeam::only(m.matchesPage()).set(std::set<std::int64_t>{7});
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesOnly.get(), std::nullopt); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesPage().only(), std::nullopt); });
     add("profileTab", c::ProfileTab{q("season")}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.profileTab.get(), model::ProfileTab::season); });
     add("profileTab off the profile page", c::ProfileTab{q("season")}, nothing, q("profileTab: not offered now"));

@@ -3,6 +3,8 @@
 // refusal texts, and what it changes.
 #include "shell/command_dispatch.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
@@ -75,7 +77,7 @@ struct Rig {
     }
     // Game `id` open with its detail and replay state.
     Rig& open(std::int64_t id, std::optional<records::MatchDetail> d = detail(), const char* replay = nullptr) {
-        m.matchesView.mutate([&](MatchesView& v) {
+        model::test::MatchesPageSeam::view(m.matchesPage()).mutate([&](MatchesView& v) {
             v.open = id;
             v.detail = std::move(d);
             if (replay) v.replay = client::ReplayState{q(replay), std::nullopt};
@@ -124,11 +126,11 @@ TEST(MatchCommands, TheChampionFilterOffersTheFiveMostPlayedOfTheFilteredGames) 
     r.m.storedMatches.set(list);
     EXPECT_EQ(r.run(c::MatchChampion{6}), q("matchFilter: not among the champions"));
     EXPECT_EQ(r.run(c::MatchChampion{5}), std::nullopt);
-    EXPECT_EQ(r.m.matchesView->champion, 5);
+    EXPECT_EQ(r.m.matchesPage().view().champion, 5);
     // The list is filtered to champion 5 now: only it can be chosen again.
     EXPECT_EQ(r.run(c::MatchChampion{1}), q("matchFilter: not among the champions"));
     EXPECT_EQ(r.run(c::MatchChampion{std::nullopt}), std::nullopt);
-    EXPECT_EQ(r.m.matchesView->champion, std::nullopt);
+    EXPECT_EQ(r.m.matchesPage().view().champion, std::nullopt);
     EXPECT_EQ(r.run(c::MatchChampion{1}), std::nullopt);
 }
 
@@ -138,17 +140,17 @@ TEST(MatchCommands, OpenMatchTakesAShownGameAndMoreMatchesShowsTwentyMore) {
     EXPECT_EQ(r.run(c::OpenMatch{21}), q("openMatch: not in the list"));
     EXPECT_EQ(r.run(c::OpenMatch{99}), q("openMatch: not in the list"));
     EXPECT_EQ(r.run(c::MoreMatches{}), std::nullopt);
-    EXPECT_EQ(r.m.matchesView->limit, 40);
+    EXPECT_EQ(r.m.matchesPage().view().limit, 40);
     EXPECT_EQ(r.run(c::MoreMatches{}), q("moreMatches: no more"));  // exactly the limit
     EXPECT_EQ(r.run(c::OpenMatch{21}), std::nullopt);
-    EXPECT_EQ(r.m.matchesView->open, 21);
+    EXPECT_EQ(r.m.matchesPage().view().open, 21);
     EXPECT_EQ(r.run(c::OpenMatch{21}), std::nullopt);
-    EXPECT_EQ(r.m.matchesView->open, std::nullopt);  // the open game closes
-    EXPECT_EQ(r.m.matchesView->limit, 40);
+    EXPECT_EQ(r.m.matchesPage().view().open, std::nullopt);  // the open game closes
+    EXPECT_EQ(r.m.matchesPage().view().limit, 40);
 
     Rig filtered;
     filtered.matches(3);
-    filtered.m.matchesOnly.set(std::set<std::int64_t>{2});
+    model::test::MatchesPageSeam::only(filtered.m.matchesPage()).set(std::set<std::int64_t>{2});
     EXPECT_EQ(filtered.run(c::OpenMatch{1}), q("openMatch: not in the list"));
 }
 
@@ -165,12 +167,23 @@ TEST(MatchCommands, ReplayNeedsAQuietPhaseTheOverviewTabAndTheClientsOffer) {
          "replay: not in champion select or a game"},
         {"in game", false, [](Rig& r) { r.m.phase.set(model::phases::inProgress); },
          "replay: not in champion select or a game"},
-        {"rating tab", true, [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::rating; }); },
+        {"rating tab", true,
+         [](Rig& r) {
+             model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) {
+                 v.detailTab = Tab::rating;
+             });
+         },
          "replay: not offered now"},
         {"open game hidden by a filter", true,
-         [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.champion = 238; }); }, "replay: not offered now"},
+         [](Rig& r) {
+             model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) { v.champion = 238; });
+         },
+         "replay: not offered now"},
         {"download while watch is offered", false, [](Rig&) {}, "replay: not offered now"},
-        {"no replay state", true, [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.replay.reset(); }); },
+        {"no replay state", true,
+         [](Rig& r) {
+             model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) { v.replay.reset(); });
+         },
          "replay: not offered now"},
         {"watch from the lobby", true, [](Rig& r) { r.m.phase.set(model::phases::lobby); }, std::nullopt},
         {"watch without a client", true, [](Rig&) {}, std::nullopt},
@@ -202,14 +215,24 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
         std::optional<const char*> refusal;
     };
     const std::vector<Case> cases{
-        {"no open game", [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.open.reset(); }); },
+        {"no open game",
+         [](Rig& r) {
+             model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) { v.open.reset(); });
+         },
          "analyse: not offered now"},
         {"detail loading", [](Rig& r) { r.open(2, std::nullopt); }, "analyse: not offered now"},
         {"no line of the player", [](Rig& r) { r.open(2, detail(false)); }, "analyse: not offered now"},
-        {"damage tab", [](Rig& r) { r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::damage; }); },
+        {"damage tab",
+         [](Rig& r) {
+             model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) {
+                 v.detailTab = Tab::damage;
+             });
+         },
          "analyse: not offered now"},
         {"review working",
-         [](Rig& r) { r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{true, std::nullopt, std::nullopt}; }); },
+         [](Rig& r) {
+             r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{true, std::nullopt, std::nullopt}; });
+         },
          "analyse: not offered now"},
         {"preview even with the coach off",
          [](Rig& r) {
@@ -219,7 +242,8 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
          "analyse: not in a preview"},
         {"coach off", [](Rig& r) { r.rig.settings->setCoach(coach::Engine::off); }, "analyse: the coach is off"},
         {"coach page", [](Rig& r) { r.m.page.set(view::Page::coach); }, "analyse: not offered now"},
-        {"a finished review again", [](Rig& r) {
+        {"a finished review again",
+         [](Rig& r) {
              r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{false, coach::Analysis{}, std::nullopt}; });
          },
          std::nullopt},
@@ -268,7 +292,7 @@ TEST(MatchCommands, DetailTabNeedsTheTabsOfTheShownGame) {
     EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::rating}), q("detailTab: not offered now")) << "no own line";
     r.open(2);
     EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::damage}), std::nullopt);
-    EXPECT_EQ(r.m.matchesView->detailTab, Tab::damage);
+    EXPECT_EQ(r.m.matchesPage().view().detailTab, Tab::damage);
     r.m.profileTab.set(model::ProfileTab::overview);
     EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::overview}), q("detailTab: not offered now")) << "tab hidden";
 }
@@ -276,9 +300,11 @@ TEST(MatchCommands, DetailTabNeedsTheTabsOfTheShownGame) {
 TEST(MatchCommands, NotesAreStoredUnderTheChampionAndTheMatchupKeys) {
     Rig r;
     r.matches().open(2);
-    r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::rating; });
+    model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) { v.detailTab = Tab::rating; });
     EXPECT_EQ(r.run(c::Note{q("champion"), q("ward more")}), q("note: not offered now")) << "no rating data yet";
-    r.m.matchesView.mutate([](MatchesView& v) { v.extras = model::OpenExtras{2, Lang::en, records::Rating::Card{}, {}, {}}; });
+    model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) {
+        v.extras = model::OpenExtras{2, Lang::en, records::Rating::Card{}, {}, {}};
+    });
 
     EXPECT_EQ(r.run(c::Note{q("champion"), q("ward more")}), std::nullopt);
     EXPECT_EQ(r.run(c::Note{q("matchup"), q("respect level 6\nback off")}), std::nullopt);
@@ -291,9 +317,11 @@ TEST(MatchCommands, NotesAreStoredUnderTheChampionAndTheMatchupKeys) {
     EXPECT_EQ(r.run(c::Note{q("champion"), q("x")}), q("note: not offered now"));
     r.rig.settings->setLang(Lang::en);
     r.open(2, detail(true, false));
-    r.m.matchesView.mutate([](MatchesView& v) { v.extras = model::OpenExtras{2, Lang::en, records::Rating::Card{}, {}, {}}; });
+    model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) {
+        v.extras = model::OpenExtras{2, Lang::en, records::Rating::Card{}, {}, {}};
+    });
     EXPECT_EQ(r.run(c::Note{q("matchup"), q("x")}), q("note: not offered now")) << "no lane opponent";
-    r.m.matchesView.mutate([](MatchesView& v) { v.detailTab = Tab::overview; });
+    model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) { v.detailTab = Tab::overview; });
     EXPECT_EQ(r.run(c::Note{q("champion"), q("x")}), q("note: not offered now")) << "overview tab";
 }
 
@@ -310,16 +338,16 @@ TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
         r.m.lpKept.set(r.m.lpKept.get() + 1);
     };
     keep(9);
-    r.m.followLPKey();
+    r.m.matchesPage().followLPKey();
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "its game is not in the history";
     keep(2);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "not read yet: the chart lacks it";
-    r.m.followLPKey();
+    r.m.matchesPage().followLPKey();
     EXPECT_EQ(r.run(c::LpWindow{false}), std::nullopt);
-    EXPECT_FALSE(r.m.matchesView->lpWeek);
+    EXPECT_FALSE(r.m.matchesPage().view().lpWeek);
     r.m.profileTab.set(model::ProfileTab::progress);
     EXPECT_EQ(r.run(c::LpWindow{true}), std::nullopt);
-    EXPECT_TRUE(r.m.matchesView->lpWeek);
+    EXPECT_TRUE(r.m.matchesPage().view().lpWeek);
     r.m.profileTab.set(model::ProfileTab::season);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no chart on the season tab";
 }
@@ -336,7 +364,7 @@ TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     EXPECT_EQ(r.run(c::SummaryDetails{}), std::nullopt);
     EXPECT_EQ(r.m.page.get(), view::Page::profile);
     EXPECT_EQ(r.m.profileTab.get(), model::ProfileTab::matches);
-    EXPECT_EQ(r.m.openGameId.get(), 3);
+    EXPECT_EQ(r.m.matchesPage().pendingGame(), 3);
 }
 
 TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
@@ -354,7 +382,7 @@ TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     home.m.profile.set(std::nullopt);
     EXPECT_EQ(home.run(c::HomeMatch{5}), std::nullopt);
     EXPECT_EQ(home.m.page.get(), view::Page::profile);
-    EXPECT_EQ(home.m.openGameId.get(), 5);
+    EXPECT_EQ(home.m.matchesPage().pendingGame(), 5);
 
     Rig overview;
     overview.matches(3);

@@ -1,5 +1,7 @@
 #include "shell/match_row.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "shell/profile_texts.h"
 #include "shell/shell_texts.h"
 #include "shell_test_model.h"
@@ -95,7 +97,7 @@ TEST_F(MatchRow, ScoresPositionsQueuesAndLengths) {
 TEST_F(MatchRow, OpenFollowsTheArgumentElseTheOpenGame) {
     model::MatchesView view;
     view.open = 77;
-    m.model().matchesView.set(view);
+    model::test::MatchesPageSeam::view(m.model().matchesPage()).set(view);
     EXPECT_FALSE(row(matchRowGame(), false).open);
     EXPECT_TRUE(row(matchRowGame(), std::nullopt).open);
     client::RecentGame noId = matchRowGame();

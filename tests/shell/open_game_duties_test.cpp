@@ -3,6 +3,8 @@
 // and a game due for analysis is analysed automatically once per run.
 #include "shell/page_duties.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -33,16 +35,16 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
     m.storedMatches.set({openGameDutiesGame(1)});
-    m.openGame(2);
+    m.matchesPage().openGame(2);
     duties.beforeBuild();
-    EXPECT_EQ(m.openGameId.get(), 2);
-    EXPECT_EQ(m.matchesView->open, std::nullopt);
+    EXPECT_EQ(m.matchesPage().pendingGame(), 2);
+    EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
     m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.beforeBuild();
-    EXPECT_EQ(m.openGameId.get(), std::nullopt);
+    EXPECT_EQ(m.matchesPage().pendingGame(), std::nullopt);
     EXPECT_EQ(m.autoGameId.get(), 2);
-    EXPECT_EQ(m.matchesView->open, 2);
+    EXPECT_EQ(m.matchesPage().view().open, 2);
 }
 
 TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
@@ -53,13 +55,13 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
     m.storedMatches.set({openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
-    EXPECT_EQ(m.matchesView->open, std::nullopt);
+    EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
     m.storedMatches.set({openGameDutiesGame(5), openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
-    EXPECT_EQ(m.matchesView->open, 5);
+    EXPECT_EQ(m.matchesPage().view().open, 5);
     duties.afterBuild(view::ViewState{});  // still loading: it is not opened again, which would close it
-    EXPECT_EQ(m.matchesView->open, 5);
+    EXPECT_EQ(m.matchesPage().view().open, 5);
 }
 
 TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
@@ -70,17 +72,17 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     m.page.set(view::Page::profile);
     m.profileTab.set(model::ProfileTab::matches);
     duties.afterBuild(view::ViewState{});
-    ASSERT_TRUE(m.matchesView->recordingsAt);
-    EXPECT_EQ(m.matchesView->recordingsAt, m.recordingsKey());
-    const QString first = *m.matchesView->recordingsAt;
+    ASSERT_TRUE(m.matchesPage().view().recordingsAt);
+    EXPECT_EQ(m.matchesPage().view().recordingsAt, m.recordingsKey());
+    const QString first = *m.matchesPage().view().recordingsAt;
 
     m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});  // a newer game: the list is read again
     duties.afterBuild(view::ViewState{});
-    EXPECT_NE(m.matchesView->recordingsAt, first);
+    EXPECT_NE(m.matchesPage().view().recordingsAt, first);
 
     m.profileTab.set(model::ProfileTab::progress);
     duties.afterBuild(view::ViewState{});
-    EXPECT_EQ(m.matchesView->recordingsAt, std::nullopt);
+    EXPECT_EQ(m.matchesPage().view().recordingsAt, std::nullopt);
 }
 
 // The summary showing game 5 with its detail loaded (the player's line, a gold timeline), the
@@ -107,13 +109,13 @@ struct AutoAnalysis : OpenGameDuties {
         own.me = true;
         detail.lines = {own};
         detail.gold = {{1, 100}, {2, 250}};
-        m.matchesView.mutate([&](model::MatchesView& v) { v.detail = detail; });
+        model::test::MatchesPageSeam::view(m.matchesPage()).mutate([&](model::MatchesView& v) { v.detail = detail; });
     }
     int asked = 0;
 };
 
 TEST_F(AutoAnalysis, ADueGameIsAnalysedOnceAndNeverAgainOnceItHasAReview) {
-    ASSERT_EQ(m.matchesView->open, 5);
+    ASSERT_EQ(m.matchesPage().view().open, 5);
     EXPECT_EQ(autoAnalysisTarget(m), 5);
     duties.afterBuild(view::ViewState{});
     duties.afterBuild(view::ViewState{});
@@ -140,18 +142,28 @@ TEST_F(AutoAnalysis, NotDueWithoutTheOnDeviceCoachAGoldTimelineOrInAPreview) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"the coach is claude", [&] { m.settings().setCoach(coach::Engine::claude); }},
         {"automatic review off", [&] { m.settings().setCoachAuto(false); }},
-        {"no gold timeline", [&] { m.matchesView.mutate([](model::MatchesView& v) { v.detail->gold.clear(); }); }},
-        {"another tab", [&] { m.matchesView.mutate([](model::MatchesView& v) { v.detailTab = model::MatchesView::DetailTab::damage; }); }},
+        {"no gold timeline",
+         [&] {
+             model::test::MatchesPageSeam::view(m.matchesPage()).mutate([](model::MatchesView& v) {
+                 v.detail->gold.clear();
+             });
+         }},
+        {"another tab",
+         [&] {
+             model::test::MatchesPageSeam::view(m.matchesPage()).mutate([](model::MatchesView& v) {
+                 v.detailTab = model::MatchesView::DetailTab::damage;
+             });
+         }},
         {"a preview", [&] { m.preview = true; }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
-        const model::MatchesView before = m.matchesView.get();
+        const model::MatchesView before = m.matchesPage().view();
         const bool wasPreview = m.preview;
         change();
         EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
         duties.afterBuild(view::ViewState{});
-        m.matchesView.set(before);
+        model::test::MatchesPageSeam::view(m.matchesPage()).set(before);
         m.preview = wasPreview;
         m.settings().setCoach(coach::Engine::apple);
         m.settings().setCoachAuto(true);

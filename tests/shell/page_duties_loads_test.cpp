@@ -4,6 +4,8 @@
 // players kept from earlier games.
 #include "shell/page_duties.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/player_lookup_seam.h"
 #include "model/recent_game.h"
@@ -74,12 +76,12 @@ TEST_F(PageLoads, TheExtrasKeyIsTheOpenGameAndLanguageOnTheRatingAndDamageTabs) 
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.matchesView.mutate([&](MatchesView& v) {
+        model::test::MatchesPageSeam::view(m.matchesPage()).mutate([&](MatchesView& v) {
             v.open = k.open;
             v.detailTab = k.tab;
         });
         m.settings().setLang(k.lang);
-        EXPECT_EQ(openExtrasKey(m), k.key);
+        EXPECT_EQ(m.matchesPage().openExtrasKey(), k.key);
     }
 }
 
@@ -87,22 +89,22 @@ TEST_F(PageLoads, TheRatingTabLoadsTheExtrasOnceAndTheirNoteIsOffered) {
     ASSERT_TRUE(rig.store->saveDetails(openId, tovlin::test::fixture(q("records/game.json")),
                                        tovlin::test::fixture(q("records/timeline.json"))));
     matches();
-    m.openMatch(openId);
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->detail.has_value(); }));
+    m.matchesPage().openMatch(openId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().detail.has_value(); }));
     round();
-    EXPECT_FALSE(duties.extrasLoad().key()) << "the overview tab loads nothing";
+    EXPECT_FALSE(m.matchesPage().extrasLoad().key()) << "the overview tab loads nothing";
     EXPECT_EQ(run(c::Note{q("champion"), q("ward more")}), q("note: not offered now"));
 
     ASSERT_EQ(run(c::DetailTabChoice{DetailTab::rating}), std::nullopt);
     round();
-    EXPECT_EQ(duties.extrasLoad().key(), q("7100000001@en"));
-    const TaskHandle first = duties.extrasLoad().task();
+    EXPECT_EQ(m.matchesPage().extrasLoad().key(), q("7100000001@en"));
+    const TaskHandle first = m.matchesPage().extrasLoad().task();
     ASSERT_FALSE(first.isEmpty());
     round();
-    EXPECT_EQ(duties.extrasLoad().task(), first) << "the same key starts nothing";
+    EXPECT_EQ(m.matchesPage().extrasLoad().task(), first) << "the same key starts nothing";
     ASSERT_TRUE(spinUntil([&] { return first.isFinished(); }));
-    ASSERT_TRUE(m.matchesView->extras);
-    ASSERT_TRUE(m.matchesView->extras->card);
+    ASSERT_TRUE(m.matchesPage().view().extras);
+    ASSERT_TRUE(m.matchesPage().view().extras->card);
 
     EXPECT_EQ(run(c::Note{q("champion"), q("ward more")}), std::nullopt);
     EXPECT_EQ(m.settings().notes(), (settings::Notes{{q("86"), q("ward more")}}));
@@ -110,13 +112,14 @@ TEST_F(PageLoads, TheRatingTabLoadsTheExtrasOnceAndTheirNoteIsOffered) {
     // Back to the overview the key goes; the damage tab loads again for its key.
     ASSERT_EQ(run(c::DetailTabChoice{DetailTab::overview}), std::nullopt);
     round();
-    EXPECT_FALSE(duties.extrasLoad().key());
+    EXPECT_FALSE(m.matchesPage().extrasLoad().key());
     ASSERT_EQ(run(c::DetailTabChoice{DetailTab::damage}), std::nullopt);
     m.settings().setLang(Lang::hu);
     round();
-    EXPECT_EQ(duties.extrasLoad().key(), q("7100000001@hu"));
-    EXPECT_NE(duties.extrasLoad().task(), first);
-    ASSERT_TRUE(spinUntil([&] { return m.matchesView->extras && m.matchesView->extras->lang == Lang::hu; }));
+    EXPECT_EQ(m.matchesPage().extrasLoad().key(), q("7100000001@hu"));
+    EXPECT_NE(m.matchesPage().extrasLoad().task(), first);
+    ASSERT_TRUE(
+        spinUntil([&] { return m.matchesPage().view().extras && m.matchesPage().view().extras->lang == Lang::hu; }));
 }
 
 TEST_F(PageLoads, TheLPKeyIsTheKeptCountAndThePlayer) {
@@ -142,7 +145,7 @@ TEST_F(PageLoads, TheLPKeyIsTheKeptCountAndThePlayer) {
         } else {
             m.profile.set(std::nullopt);
         }
-        EXPECT_EQ(m.lpKey(), q(k.key));
+        EXPECT_EQ(m.matchesPage().lpKey(), q(k.key));
     }
 }
 
@@ -152,22 +155,22 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     matches();
     m.page.set(view::Page::live);
     round();
-    EXPECT_FALSE(m.matchesView->lpAt) << "read on the profile page only";
+    EXPECT_FALSE(m.matchesPage().view().lpAt) << "read on the profile page only";
 
     m.page.set(view::Page::profile);
     m.profileTab.set(model::ProfileTab::overview);
     round();
-    EXPECT_EQ(m.matchesView->lpAt, m.lpKey());
-    ASSERT_EQ(m.matchesView->lp.size(), 1u);
+    EXPECT_EQ(m.matchesPage().view().lpAt, m.matchesPage().lpKey());
+    ASSERT_EQ(m.matchesPage().view().lp.size(), 1u);
     EXPECT_EQ(run(c::LpWindow{false}), std::nullopt) << "the chart has its point";
 
     // A record kept meanwhile is read once the kept count moves.
     ASSERT_TRUE(rig.store->saveLP(records::store::LP{openId + 1, 420, gold, gold}, q("puuid-1")));
     round();
-    EXPECT_EQ(m.matchesView->lp.size(), 1u);
+    EXPECT_EQ(m.matchesPage().view().lp.size(), 1u);
     m.lpKept.set(m.lpKept.get() + 1);
     round();
-    EXPECT_EQ(m.matchesView->lp.size(), 2u);
+    EXPECT_EQ(m.matchesPage().view().lp.size(), 2u);
 
     // Another player: that account's records (none).
     client::Profile other = *m.profile.get();
@@ -175,7 +178,7 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     m.profile.set(other);
     m.storedAccount.set(q("puuid-2"));
     round();
-    EXPECT_TRUE(m.matchesView->lp.empty());
+    EXPECT_TRUE(m.matchesPage().view().lp.empty());
     EXPECT_EQ(run(c::LpWindow{true}), q("lpWindow: not offered now"));
 }
 
@@ -184,50 +187,50 @@ TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
                                        tovlin::test::fixture(q("records/timeline.json"))));
     matches();
     round();
-    EXPECT_FALSE(m.matchesView->progressAt) << "the matches tab computes nothing";
-    EXPECT_TRUE(duties.progressTask().isEmpty());
+    EXPECT_FALSE(m.matchesPage().view().progressAt) << "the matches tab computes nothing";
+    EXPECT_TRUE(m.matchesPage().progressTask().isEmpty());
 
     m.profileTab.set(model::ProfileTab::progress);
     round();
-    EXPECT_EQ(m.matchesView->progressAt, q("top/7100000001/0|puuid-1"));
-    const TaskHandle first = duties.progressTask();
+    EXPECT_EQ(m.matchesPage().view().progressAt, q("top/7100000001/0|puuid-1"));
+    const TaskHandle first = m.matchesPage().progressTask();
     ASSERT_FALSE(first.isEmpty());
     ASSERT_TRUE(spinUntil([&] { return first.isFinished(); }));
-    ASSERT_TRUE(m.matchesView->progress);
-    EXPECT_EQ(m.matchesView->progress->lane, q("top"));
-    EXPECT_EQ(m.matchesView->progress->count, 1);
-    ASSERT_EQ(m.matchesView->progress->matchups.size(), 1u);
-    EXPECT_EQ(m.matchesView->progress->matchups.front().id, 24);
+    ASSERT_TRUE(m.matchesPage().view().progress);
+    EXPECT_EQ(m.matchesPage().view().progress->lane, q("top"));
+    EXPECT_EQ(m.matchesPage().view().progress->count, 1);
+    ASSERT_EQ(m.matchesPage().view().progress->matchups.size(), 1u);
+    EXPECT_EQ(m.matchesPage().view().progress->matchups.front().id, 24);
     EXPECT_EQ(challengeKey(m, view::shownParts(presenceInput(m))), q("-1/7100000001"))
         << "the progress tab follows the challenge too";
     round();
-    EXPECT_EQ(duties.progressTask(), first) << "the same key starts nothing";
+    EXPECT_EQ(m.matchesPage().progressTask(), first) << "the same key starts nothing";
 
     // Another lane is another key.
     ASSERT_EQ(run(c::ProgressLane{q("aram")}), std::nullopt);
     round();
-    EXPECT_EQ(m.matchesView->progressAt, q("aram/7100000001/0|puuid-1"));
-    const TaskHandle second = duties.progressTask();
+    EXPECT_EQ(m.matchesPage().view().progressAt, q("aram/7100000001/0|puuid-1"));
+    const TaskHandle second = m.matchesPage().progressTask();
     EXPECT_NE(second, first);
     ASSERT_TRUE(spinUntil([&] { return second.isFinished(); }));
-    EXPECT_EQ(m.matchesView->progress->lane, q("aram"));
-    EXPECT_EQ(m.matchesView->progress->count, 0);
+    EXPECT_EQ(m.matchesPage().view().progress->lane, q("aram"));
+    EXPECT_EQ(m.matchesPage().view().progress->count, 0);
 
     // In a game the progress still follows its key; the challenge waits.
     m.phase.set(model::phases::inProgress);
     round();
-    EXPECT_TRUE(m.matchesView->progressAt);
+    EXPECT_TRUE(m.matchesPage().view().progressAt);
     EXPECT_FALSE(duties.challengeLoad().key());
 
     // Leaving the tab forgets the key, so coming back computes again.
     m.profileTab.set(model::ProfileTab::matches);
     round();
-    EXPECT_FALSE(m.matchesView->progressAt);
-    EXPECT_TRUE(m.matchesView->progress) << "what was computed stays";
+    EXPECT_FALSE(m.matchesPage().view().progressAt);
+    EXPECT_TRUE(m.matchesPage().view().progress) << "what was computed stays";
     m.profileTab.set(model::ProfileTab::progress);
     round();
-    EXPECT_EQ(m.matchesView->progressAt, q("aram/7100000001/0|puuid-1"));
-    EXPECT_NE(duties.progressTask(), second);
+    EXPECT_EQ(m.matchesPage().view().progressAt, q("aram/7100000001/0|puuid-1"));
+    EXPECT_NE(m.matchesPage().progressTask(), second);
 }
 
 TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {

@@ -2,6 +2,8 @@
 // and two clips) and 43 (clips only): what each checks on the matches tab and what it starts.
 #include "shell/command_dispatch.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "recording/markers.h"
@@ -49,7 +51,7 @@ public:
         model().preview = true;
         model().followRecordingsKey(model().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));
-        EXPECT_EQ(model().matchesView->recordings.size(), 2u);
+        EXPECT_EQ(model().matchesPage().view().recordings.size(), 2u);
         model().preview = false;
         model().functions.clipExport = [this](QString file, double start, double end,
                                               double) -> QCoro::Task<QString> {
@@ -71,7 +73,7 @@ public:
     }
 
     model::TovlinModel& model() { return m.model(); }
-    const model::MatchesView& view() { return *model().matchesView; }
+    const model::MatchesView& view() { return model().matchesPage().view(); }
     const Saved& game42() { return view().recordings[0]; }
     const Saved& game43() { return view().recordings[1]; }
     QString id(const QString& file) { return view().mediaIds.at(file); }
@@ -87,7 +89,7 @@ public:
         loose.sidecar.duration = 900;
         if (withMarkers) loose.sidecar.markers = {{recording::Marker::Kind::kill, 100, 95, std::nullopt}};
         loose.clips = {QStringLiteral("/nonexistent/Tovlin/2025-11-24_17-00-00_99-0135.mp4")};
-        model().matchesView.mutate([&](model::MatchesView& v) {
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
             v.recordings.push_back(loose);
             recording::giveMediaIds(v.recordings, v.mediaIds);
         });
@@ -96,7 +98,7 @@ public:
 
     // Opens the game with its detail loaded, as the match list shows it.
     void openLoaded(std::int64_t game) {
-        model().matchesView.mutate([&](model::MatchesView& v) {
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
             v.open = game;
             v.detail = records::MatchDetail{};
         });
@@ -106,7 +108,7 @@ public:
         recording::Playing p;
         p.file = saved.video;
         p.saved = saved;
-        model().matchesView.mutate([&](model::MatchesView& v) { v.playing = p; });
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) { v.playing = p; });
     }
 
     std::vector<double> highlightStarts() {
@@ -180,7 +182,7 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
 
     // From a moment: only for the open game, once its detail is loaded.
     EXPECT_EQ(run(c::Play{42, play::At{30}}), QStringLiteral("play: not offered now"));
-    model().matchesView.mutate([](model::MatchesView& v) { v.open = 42; });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.open = 42; });
     EXPECT_EQ(run(c::Play{42, play::At{30}}), QStringLiteral("play: not offered now")) << "detail still loading";
     openLoaded(42);
     EXPECT_EQ(run(c::Play{42, play::At{30}}), std::nullopt);
@@ -194,16 +196,16 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
 
     // Beyond the shown rows the row's button is gone, but the open game still plays from a moment.
     openLoaded(42);
-    model().matchesView.mutate([](model::MatchesView& v) { v.limit = 0; });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.limit = 0; });
     EXPECT_EQ(run(c::Play{42, play::Start{}}), QStringLiteral("play: not offered now"));
     EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
     EXPECT_EQ(view().playing->start, 12.0);
     // A game the filters hide is not shown open.
-    model().matchesView.mutate([](model::MatchesView& v) { v.champion = 555; });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.champion = 555; });
     EXPECT_EQ(run(c::Play{42, play::At{20}}), QStringLiteral("play: not offered now"));
     EXPECT_EQ(view().playing->start, 12.0) << "the refused play changed nothing";
     // A game outside the history, with a loose recording, is never the open game.
-    model().matchesView.mutate([](model::MatchesView& v) { v.champion.reset(); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.champion.reset(); });
     addLoose(true, false);
     openLoaded(99);
     EXPECT_EQ(run(c::Play{99, play::At{12}}), QStringLiteral("play: not offered now"));
@@ -211,7 +213,9 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
 
 TEST_F(PlaybackCommands, AMinuteNeedsTheMarkers) {
     // Game 42's video without its markers: no minute can be placed.
-    model().matchesView.mutate([](model::MatchesView& v) { v.recordings[0].sidecar.markers.clear(); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+        v.recordings[0].sidecar.markers.clear();
+    });
     openLoaded(42);
     EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
     EXPECT_EQ(run(c::Play{42, play::Minute{12}}), QStringLiteral("play: not offered now"));
@@ -279,10 +283,12 @@ TEST_F(PlaybackCommands, ClipHereIsRefusedOnlyWhileTheLastOneIsSaving) {
     playing(game42());
     const QString video = id(game42().video);
     const auto saving = [this] {
-        model().matchesView.mutate([](model::MatchesView& v) { v.playing->here = recording::Playing::Clip::saving(); });
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+            v.playing->here = recording::Playing::Clip::saving();
+        });
     };
     const auto saved = [this] {
-        model().matchesView.mutate([](model::MatchesView& v) {
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
             v.playing->here = recording::Playing::Clip::saved(QStringLiteral("/nonexistent/Tovlin/x-0700.mp4"));
         });
     };
@@ -304,7 +310,7 @@ TEST_F(PlaybackCommands, RevealShowsThePlayingFileAndTheClipsSavedWhileItPlays) 
         << "an older clip of the recording is not shown by the player";
     EXPECT_EQ(run(c::Reveal{id(game42().video)}), std::nullopt);
     const QString clip = QStringLiteral("/nonexistent/Tovlin/new-0700.mp4");
-    model().matchesView.mutate([&](model::MatchesView& v) {
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
         v.playing->here = recording::Playing::Clip::saved(clip);
         v.mediaIds[clip] = recording::newMediaId();
     });
@@ -314,7 +320,7 @@ TEST_F(PlaybackCommands, RevealShowsThePlayingFileAndTheClipsSavedWhileItPlays) 
     model().functions.revealFile = nullptr;
     EXPECT_EQ(run(c::Reveal{id(game42().video)}), QStringLiteral("reveal: not offered now"));
     model().functions.revealFile = [this](const QString& file) { revealed.push_back(file); };
-    model().matchesView.mutate([](model::MatchesView& v) { v.playing.reset(); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.playing.reset(); });
     EXPECT_EQ(run(c::Reveal{id(game42().video)}), QStringLiteral("reveal: not offered now"));
     EXPECT_EQ(revealed.size(), 2u);
 }
@@ -345,13 +351,17 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     EXPECT_TRUE(view().acting.empty());
 
     // A delete or move under way, a clip being cut from the video or a game in progress: not now.
-    model().matchesView.mutate([&](model::MatchesView& v) { v.acting.insert(both); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+        v.acting.insert(both);
+    });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
-    model().matchesView.mutate([](model::MatchesView& v) { v.acting.clear(); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.acting.clear(); });
     playing(game42());
-    model().matchesView.mutate([](model::MatchesView& v) { v.playing->here = recording::Playing::Clip::saving(); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+        v.playing->here = recording::Playing::Clip::saving();
+    });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
-    model().matchesView.mutate([](model::MatchesView& v) { v.playing.reset(); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.playing.reset(); });
     const QString phase = model().phase.get();
     model().phase.set(model::phases::inProgress);
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));

@@ -1,4 +1,6 @@
 #include "model/phase_groups.h"
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "recording/recording_folder.h"
 #include "shell/command_dispatch.h"
 #include "shell/outbound_lines.h"
@@ -29,7 +31,7 @@ struct FolderRig {
     std::optional<QString> run(const Command& command) { return Dispatch::execute(command, model()); }
     // A player open on a recording the list holds.
     void playing() {
-        model().matchesView.mutate([](model::MatchesView& v) {
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
             recording::Saved saved;
             saved.video = QStringLiteral("/r/a.mp4");
             saved.hasVideo = true;
@@ -112,8 +114,8 @@ TEST_F(RecordingFolderCommands, TheDefaultFolderAgainEmptiesTheListAndClosesTheP
     playing();
     ASSERT_FALSE(run(c::RecordFolderDefault{}));
     EXPECT_TRUE(model().settings().recordFolder().isEmpty());
-    EXPECT_TRUE(model().matchesView->recordings.empty());
-    EXPECT_FALSE(model().matchesView->playing);
+    EXPECT_TRUE(model().matchesPage().view().recordings.empty());
+    EXPECT_FALSE(model().matchesPage().view().playing);
 }
 
 TEST_F(RecordingFolderCommands, AnAnsweredRecordingsFolderClosesThePlayerToo) {
@@ -121,8 +123,8 @@ TEST_F(RecordingFolderCommands, AnAnsweredRecordingsFolderClosesThePlayerToo) {
     playing();
     EXPECT_EQ(answerFolder(FolderAnswer{QStringLiteral("record"), dir.path()}, model()), std::nullopt);
     EXPECT_EQ(model().settings().recordFolder(), dir.path());
-    EXPECT_FALSE(model().matchesView->playing);
-    EXPECT_TRUE(model().matchesView->recordings.empty());
+    EXPECT_FALSE(model().matchesPage().view().playing);
+    EXPECT_TRUE(model().matchesPage().view().recordings.empty());
 }
 
 TEST_F(RecordingFolderCommands, OpeningTheFolderOpensTheUsableOneMadeWhenMissing) {
@@ -154,7 +156,7 @@ TEST_F(RecordingFolderCommands, ClosingThePlayer) {
     model().page.set(view::Page::profile);
     playing();
     EXPECT_FALSE(run(c::PlayClose{}));
-    EXPECT_FALSE(model().matchesView->playing);
+    EXPECT_FALSE(model().matchesPage().view().playing);
     EXPECT_EQ(run(c::PlayClose{}), QStringLiteral("playClose: no player"));
 }
 

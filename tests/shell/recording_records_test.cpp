@@ -1,5 +1,7 @@
 #include "shell/recording_records.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "recording/recordings_list.h"
 #include "shell_test_model.h"
@@ -33,20 +35,22 @@ protected:
         model().preview = true;
         model().followRecordingsKey(model().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));
-        EXPECT_EQ(model().matchesView->recordings.size(), 2u);
+        EXPECT_EQ(model().matchesPage().view().recordings.size(), 2u);
         model().preview = false;
         model().functions.clipExport = [](QString, double, double, double) -> QCoro::Task<QString> { co_return {}; };
         model().functions.revealFile = nullptr;
     }
     model::TovlinModel& model() { return m.model(); }
-    const Saved& first() { return model().matchesView->recordings[0]; }
-    const Saved& second() { return model().matchesView->recordings[1]; }
-    std::string id(const QString& file) { return model().matchesView->mediaIds.at(file).toStdString(); }
+    const Saved& first() { return model().matchesPage().view().recordings[0]; }
+    const Saved& second() { return model().matchesPage().view().recordings[1]; }
+    std::string id(const QString& file) { return model().matchesPage().view().mediaIds.at(file).toStdString(); }
     void play(const Saved& saved) {
         Playing playing;
         playing.file = saved.video;
         playing.saved = saved;
-        model().matchesView.mutate([&](model::MatchesView& v) { v.playing = playing; });
+        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+            v.playing = playing;
+        });
     }
     std::vector<std::string> marks() {
         std::vector<std::string> out;
@@ -94,8 +98,8 @@ TEST_F(RecordingRecords, RowsOfThePreviewRecordings) {
     model().phase.set(model::phases::inProgress);
     EXPECT_FALSE(recordingRow(model(), first())->actions->enabled);
     model().phase.set(QString());
-    const QString firstId = model().matchesView->mediaIds.at(first().video);
-    model().matchesView.mutate([&](model::MatchesView& v) {
+    const QString firstId = model().matchesPage().view().mediaIds.at(first().video);
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
         v.acting.insert(firstId);
         v.actFailed[firstId] = QStringLiteral("Didn't work: gone");
     });
@@ -136,7 +140,7 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     EXPECT_FALSE(opened[1].clip);
 
     // A clip saving at the dragon, a saved one without a media id around the playhead.
-    model().matchesView.mutate([](model::MatchesView& v) {
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
         v.playing->clips.emplace(575, Playing::Clip::saving());
         v.playing->here = Playing::Clip::saved(QStringLiteral("/nonexistent/new.mp4"));
     });
@@ -156,7 +160,9 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     model().phase.set(model::phases::inProgress);
     noClips();
     model().phase.set(QString());
-    model().matchesView.mutate([&](model::MatchesView& v) { v.acting.insert(v.mediaIds.at(first().video)); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+        v.acting.insert(v.mediaIds.at(first().video));
+    });
     noClips();
 }
 
@@ -168,7 +174,9 @@ TEST_F(RecordingRecords, AClipPlaysWithoutHighlightsAndAFileWithoutIdHasNoPlayer
     EXPECT_FALSE(player->highlightsTitle);
     EXPECT_TRUE(player->clipHere) << "a clip can still be cut around the playhead";
 
-    model().matchesView.mutate([](model::MatchesView& v) { v.playing->file = QStringLiteral("/nonexistent/x.mp4"); });
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+        v.playing->file = QStringLiteral("/nonexistent/x.mp4");
+    });
     EXPECT_FALSE(playerState(model()));
 }
 
@@ -189,7 +197,8 @@ TEST_F(RecordingRecords, ClipCountsInTheQuestionsGroupAsEveryNumber) {
         saved.hasVideo = c.hasVideo;
         saved.clips.clear();
         for (qsizetype i = 0; i < c.clips; ++i) saved.clips.push_back(QStringLiteral("/nonexistent/clip-%1.mp4").arg(i));
-        const view::RecordingActions actions = recordingActions(model(), saved, model().matchesView->mediaIds.at(first().video));
+        const view::RecordingActions actions =
+            recordingActions(model(), saved, model().matchesPage().view().mediaIds.at(first().video));
         SCOPED_TRACE(actions.trashAsk.text);
         EXPECT_NE(actions.trashAsk.text.find(c.count), std::string::npos);
         EXPECT_EQ(actions.trashAsk.text.find("\u202F"), std::string::npos);
@@ -214,7 +223,7 @@ TEST_F(RecordingRecords, LooseRecordingsAndTheFullNotice) {
     untimed.sidecar.gameId = 98;
     untimed.sidecar.championId.reset();
     untimed.sidecar.duration.reset();
-    model().matchesView.mutate([&](model::MatchesView& v) {
+    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
         v.recordings.push_back(other);
         v.recordings.push_back(untimed);
         recording::giveMediaIds(v.recordings, v.mediaIds);

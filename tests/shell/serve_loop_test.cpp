@@ -2,6 +2,8 @@
 // (no League client) on a fake clock.
 #include "shell/serve_loop.h"
 
+#include "model/matches_page.h"
+#include "model/matches_page_seam.h"
 #include "shell/command_dispatch.h"
 #include "shell/line_reader.h"
 #include "shell/snapshot_assembly.h"
@@ -291,7 +293,7 @@ TEST(ServeLoop, TheMediaStepSendsTheModelsMediaLine) {
     recording::Saved saved;
     saved.video = video;
     saved.hasVideo = true;
-    rig.model->matchesView.mutate([&](model::MatchesView& v) {
+    model::test::MatchesPageSeam::view(rig.model->matchesPage()).mutate([&](model::MatchesView& v) {
         v.recordings = {saved};
         v.mediaIds = {{video, id}};
     });

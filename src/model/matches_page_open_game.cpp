@@ -1,6 +1,6 @@
 // The game opened in the match list: its stored detail, loaded once per opening, and the
 // client's replay state of it, followed while the client downloads or checks the replay.
-#include "model/tovlin_model.h"
+#include "model/matches_page.h"
 
 #include "client/replay_requests.h"
 
@@ -18,18 +18,18 @@ bool replayBusy(const std::optional<client::ReplayState>& state) {
 
 }  // namespace
 
-void TovlinModel::openMatch(std::int64_t gameId) {
-    if (matchesView->open == gameId) {
-        matchesView.mutate([](MatchesView& v) { v.open.reset(); });
+void MatchesPage::openMatch(std::int64_t gameId) {
+    if (m_view->open == gameId) {
+        m_view.mutate([](MatchesView& v) { v.open.reset(); });
         return;
     }
-    matchesView.mutate([&](MatchesView& v) {
+    m_view.mutate([&](MatchesView& v) {
         v.open = gameId;
         v.detail.reset();
         v.failed = false;
         v.replay.reset();
     });
-    matchesView.mutate([](MatchesView& v) {
+    m_view.mutate([](MatchesView& v) {
         v.detailTab = MatchesView::DetailTab::overview;
         v.extras.reset();
     });
@@ -42,8 +42,8 @@ void TovlinModel::openMatch(std::int64_t gameId) {
     });
 }
 
-QCoro::Task<> TovlinModel::loadOpenDetail(client::RecentGame row, std::int64_t gameId) {
-    const ModelGuard alive(this);
+QCoro::Task<> MatchesPage::loadOpenDetail(client::RecentGame row, std::int64_t gameId) {
+    const QPointer<MatchesPage> alive(this);
     std::optional<records::MatchDetail> detail;
     try {
         auto load = loadGameDetail(std::move(row));  // pitfall: co_await temporary
@@ -51,29 +51,29 @@ QCoro::Task<> TovlinModel::loadOpenDetail(client::RecentGame row, std::int64_t g
     } catch (const std::exception&) {
         detail.reset();  // a read that failed counts as no stored detail
     }
-    if (!alive || matchesView->open != gameId) co_return;
-    matchesView.mutate([&](MatchesView& v) {
+    if (!alive || m_view->open != gameId) co_return;
+    m_view.mutate([&](MatchesView& v) {
         v.failed = !detail;
         v.detail = std::move(detail);
     });
     followReplay(gameId);
 }
 
-void TovlinModel::followReplay(std::int64_t gameId) {
-    if (matchesView->open != gameId) return;
+void MatchesPage::followReplay(std::int64_t gameId) {
+    if (m_view->open != gameId) return;
     // One loop at a time: a client that stays busy is asked once a second, however often
     // the replay was asked for.
-    replayRefresh.replace(TaskHandle::start(QStringLiteral("replay-refresh"), this, [this, gameId](TaskContext context) {
+    m_replayRefresh.replace(TaskHandle::start(QStringLiteral("replay-refresh"), this, [this, gameId](TaskContext context) {
         return pollReplay(gameId, context);
     }));
 }
 
-QCoro::Task<> TovlinModel::pollReplay(std::int64_t gameId, TaskContext context) {
-    const ModelGuard alive(this);
-    while (matchesView->open == gameId) {
+QCoro::Task<> MatchesPage::pollReplay(std::int64_t gameId, TaskContext context) {
+    const QPointer<MatchesPage> alive(this);
+    while (m_view->open == gameId) {
         std::optional<client::ReplayState> state;
-        if (lcu) {
-            const client::LCUClient client = *lcu;
+        if (m_services.client) {
+            const client::LCUClient client = *m_services.client;
             try {
                 auto read = client::ReplayRequests::metadata(client, gameId);
                 state = co_await std::move(read);
@@ -82,44 +82,44 @@ QCoro::Task<> TovlinModel::pollReplay(std::int64_t gameId, TaskContext context) 
             }
             if (!alive || !context.alive()) co_return;
         }
-        if (matchesView->open != gameId) co_return;
-        if (matchesView->replay != state) matchesView.mutate([&](MatchesView& v) { v.replay = state; });
+        if (m_view->open != gameId) co_return;
+        if (m_view->replay != state) m_view.mutate([&](MatchesView& v) { v.replay = state; });
         if (!replayBusy(state)) co_return;
-        const bool waited = co_await sleepFor(timing.replayRefresh, context.token(), *clock);
+        const bool waited = co_await sleepFor(m_services.timing.replayRefresh, context.token(), *m_services.clock);
         if (!alive || !waited || !context.alive()) co_return;
     }
 }
 
-bool TovlinModel::replayOffered(bool watch) const {
-    const std::optional<client::ReplayState>& replay = matchesView->replay;
+bool MatchesPage::replayOffered(bool watch) const {
+    const std::optional<client::ReplayState>& replay = m_view->replay;
     if (!replay || !replay->state) return false;
     const QString& state = *replay->state;
     if (watch) return state == QLatin1String("watch");
     return state == QLatin1String("download") || state == QLatin1String("retryDownload");
 }
 
-void TovlinModel::startReplay(bool watch) {
-    const std::optional<std::int64_t> gameId = matchesView->open;
+void MatchesPage::startReplay(bool watch) {
+    const std::optional<std::int64_t> gameId = m_view->open;
     if (!gameId) return;
     TaskHandle::start(QStringLiteral("replay-action"), this, [this, id = *gameId, watch](TaskContext context) {
         return replayActionTask(id, watch, context);
     });
 }
 
-QCoro::Task<> TovlinModel::replayActionTask(std::int64_t gameId, bool watch, TaskContext context) {
-    const ModelGuard alive(this);
-    auto ask = playReplay(gameId, watch);  // pitfall: co_await temporary
+QCoro::Task<> MatchesPage::replayActionTask(std::int64_t gameId, bool watch, TaskContext context) {
+    const QPointer<MatchesPage> alive(this);
+    auto ask = m_reads.playReplay(gameId, watch);  // pitfall: co_await temporary
     co_await std::move(ask);
     if (!alive) co_return;
     // A pause cut short still reads the state: it is what the next snapshot shows.
-    const bool paused = co_await sleepFor(timing.replayAfterAsk, context.token(), *clock);
+    const bool paused = co_await sleepFor(m_services.timing.replayAfterAsk, context.token(), *m_services.clock);
     static_cast<void>(paused);
     if (!alive) co_return;
     followReplay(gameId);
 }
 
-std::optional<QString> TovlinModel::openGameNoteKey(const QString& field) const {
-    const std::optional<records::MatchDetail>& detail = matchesView->detail;
+std::optional<QString> MatchesPage::openGameNoteKey(const QString& field) const {
+    const std::optional<records::MatchDetail>& detail = m_view->detail;
     if (!detail) return std::nullopt;
     const auto own = std::find_if(detail->lines.begin(), detail->lines.end(),
                                   [](const records::MatchDetail::Line& l) { return l.me; });

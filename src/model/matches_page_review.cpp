@@ -1,7 +1,7 @@
 // The coach's review of the open game: its English fact sheet and the run of the engine the
 // settings choose (the on-device model, or the Claude Code tool with the recording's death
 // frames).
-#include "model/tovlin_model.h"
+#include "model/matches_page.h"
 
 #include "coach/coach_failure.h"
 #include "coach/game_facts.h"
@@ -61,8 +61,9 @@ QCoro::Task<coach::Analysis> runReview(coach::Engine engine, Lang lang, QString 
 
 }  // namespace
 
-std::function<QCoro::Task<coach::Analysis>()> TovlinModel::reviewDispatch(
+std::function<QCoro::Task<coach::Analysis>()> MatchesPage::reviewDispatch(
     QString facts, std::optional<recording::Saved> recording) const {
+    const ModelFunctions& functions = m_reads.functions();
     Runner runner = functions.analysisRunner;
     if (!runner) {
         runner = [](QString text, std::vector<coach::Frame> frames, Lang lang) {
@@ -70,25 +71,26 @@ std::function<QCoro::Task<coach::Analysis>()> TovlinModel::reviewDispatch(
                                        coach::RunLimits{});
         };
     }
-    return [engine = m_settings.coach(), lang = m_settings.lang(), facts = std::move(facts),
+    return [engine = m_services.settings.coach(), lang = m_services.settings.lang(), facts = std::move(facts),
             recording = std::move(recording), apple = functions.appleAnalysis, frames = functions.deathFrames,
             runner = std::move(runner)] { return runReview(engine, lang, facts, recording, apple, frames, runner); };
 }
 
-void TovlinModel::analyseOpenGame(std::optional<recording::Saved> recording) {
-    const std::optional<std::int64_t> gameId = matchesView->open;
-    if (!gameId || !matchesView->detail) return;
+void MatchesPage::analyseOpenGame(std::optional<recording::Saved> recording) {
+    const std::optional<std::int64_t> gameId = m_view->open;
+    if (!gameId || !m_view->detail) return;
     const std::vector<client::RecentGame> games = recentGames();
     const auto row = std::find_if(games.begin(), games.end(),
                                   [&](const client::RecentGame& g) { return g.gameId == *gameId; });
     if (row == games.end()) return;
     std::optional<QString> queue;
     if (const std::optional<L10n::Key> key = queueNameKey(row->queueId)) queue = L10n::text(*key, Lang::en);
-    const auto name = [this](std::int64_t id) { return championName(id); };
-    const auto item = [this](std::int64_t id) { return gameData().item(static_cast<int>(id)).name; };
-    coach::Facts facts = coach::gameFactsWithNames(*row, *matchesView->detail, queue, name, item);
+    const auto name = [this](std::int64_t id) { return m_reads.championName(id); };
+    const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
+    const auto item = [&data](std::int64_t id) { return data->item(static_cast<int>(id)).name; };
+    coach::Facts facts = coach::gameFactsWithNames(*row, *m_view->detail, queue, name, item);
     QString text = facts.text;
-    startGameReview(*gameId, std::move(facts), reviewDispatch(std::move(text), std::move(recording)));
+    m_reads.startGameReview(*gameId, std::move(facts), reviewDispatch(std::move(text), std::move(recording)));
 }
 
 }  // namespace tovlin::model

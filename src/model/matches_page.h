@@ -1,0 +1,184 @@
+// The profile page's match list and what hangs off it: the list's filters and limit, the coach's
+// game selection, the game asked to open and the open game (its stored detail, the client's
+// replay state, its rating, damage and rune extras), the LP chart's records and the progress
+// tab. Its state is private: the shell reads it through the queries and changes it through the
+// operations. Its observed values mark the model's hub.
+//
+// `follow` starts the loads the shown page needs when their keys change (the open game's
+// extras, the LP records and the progress); each load stores nothing once its task is
+// cancelled or what it was started for changed.
+#pragma once
+
+#include "client/recent_games.h"
+#include "coach/review.h"
+#include "foundation/observed.h"
+#include "foundation/task.h"
+#include "model/keyed_load.h"
+#include "model/matches_page_reads.h"
+#include "model/model_pages.h"
+#include "model/model_services.h"
+#include "recording/saved_recordings.h"
+#include "records/match_detail.h"
+#include "records/match_stats.h"
+#include "records/match_store.h"
+#include "records/rating_area.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace tovlin::model {
+
+namespace test {
+struct MatchesPageSeam;
+}
+
+class MatchesPage final : public QObject {
+    Q_OBJECT
+
+public:
+    struct HistoryRow {
+        std::optional<records::MatchStats::Lineup> lineup;
+        std::optional<std::int64_t> lpChange;
+    };
+
+    MatchesPage(Services services, MatchesPageReads& reads, QObject* parent = nullptr);
+    ~MatchesPage() override;
+
+    // ---- State ----
+    [[nodiscard]] const MatchesView& view() const { return m_view.get(); }
+    // The games the coach picked out (none: no such selection).
+    [[nodiscard]] const std::optional<std::set<std::int64_t>>& only() const { return m_only.get(); }
+    // The game to open once the list holds it.
+    [[nodiscard]] const std::optional<std::int64_t>& pendingGame() const { return m_pending.get(); }
+    [[nodiscard]] const TaskSlot& replayRefresh() const { return m_replayRefresh; }
+    [[nodiscard]] const KeyedLoad<QString>& extrasLoad() const { return m_extrasLoad; }
+    [[nodiscard]] const TaskHandle& progressTask() const { return m_progressTask; }
+
+    // ---- Stored games (matches_page_stored.cpp) ----
+    // The stored game list when it is not empty, else the profile's games.
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
+    // The id of the newest recent game, 0 when there is none.
+    [[nodiscard]] std::int64_t newestGameId() const;
+    // The stored account, else the profile's puuid.
+    [[nodiscard]] std::optional<QString> currentAccount() const;
+    QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
+    // Memoised per game; the memo is dropped when the LP records, erasures or account change.
+    [[nodiscard]] HistoryRow historyRows(const client::RecentGame& row) const;
+    [[nodiscard]] std::vector<records::store::LP> storedLPPoints() const;
+
+    // ---- Match list (matches_page.cpp) ----
+    // The game passes the view's queue, losses, position and champion filters and the coach's.
+    [[nodiscard]] bool passesMatchFilters(const client::RecentGame& game, const MatchesView& view) const;
+    // The recent games that pass the current filters, in order.
+    [[nodiscard]] std::vector<client::RecentGame> filteredGames() const;
+    // Shows the game on the profile page's match list once the list holds it (none: nothing to open).
+    void openGame(std::optional<std::int64_t> gameId);
+    // The game opens once the list holds it and the matches tab shows; the page stays.
+    void openLater(std::optional<std::int64_t> gameId);
+    void applyPendingOpenGame();
+    void openEndedGame();
+    // Clears the filters so the game is listed, and opens it unless it is open.
+    void showMatch(std::int64_t gameId);
+    // Opens the game, or closes it when it is the open one.
+    void openMatch(std::int64_t gameId);
+    void filterQueue(MatchesView::QueueFilter queue);
+    void filterPosition(const std::optional<QString>& position);
+    void filterLosses(bool on);
+    void filterChampion(const std::optional<std::int64_t>& championId);
+    // The coach's games (by id), shown on an unfiltered list.
+    void showOnly(const std::set<std::int64_t>& gameIds);
+    void clearOnly();
+    void showMore();
+    void chooseDetailTab(MatchesView::DetailTab tab);
+    void chooseLPWeek(bool week);
+    void chooseProgressLane(const std::optional<QString>& lane);
+    // Stops the player (the view keeps its recordings).
+    void closePlayer();
+    // The recordings' fields of the view, which the recordings code keeps.
+    void changeRecordings(const std::function<void(MatchesView&)>& change);
+
+    // ---- Open game and replay (matches_page_open_game.cpp) ----
+    QCoro::Task<> loadOpenDetail(client::RecentGame row, std::int64_t gameId);
+    // Follows the client's replay state of the open game in `replayRefresh` (one loop at a time).
+    void followReplay(std::int64_t gameId);
+    QCoro::Task<> pollReplay(std::int64_t gameId, TaskContext context);
+    [[nodiscard]] bool replayOffered(bool watch) const;
+    void startReplay(bool watch);
+    QCoro::Task<> replayActionTask(std::int64_t gameId, bool watch, TaskContext context);
+    // The settings' note key of the open game's note field ("champion" or "matchup"); none
+    // without a loaded detail with the player's line, or without a lane opponent for "matchup".
+    [[nodiscard]] std::optional<QString> openGameNoteKey(const QString& field) const;
+
+    // ---- Review of the open game (matches_page_review.cpp) ----
+    // Starts the coach's review of the open game once its detail is loaded.
+    void analyseOpenGame(std::optional<recording::Saved> recording);
+    // The review run of one game with the engine and language of now.
+    [[nodiscard]] std::function<QCoro::Task<coach::Analysis>()> reviewDispatch(
+        QString facts, std::optional<recording::Saved> recording) const;
+
+    // ---- Open-game extras (matches_page_extras.cpp) ----
+    // The open game's rating card against the player's earlier games and its damage profile,
+    // then its rune rows once the rune texts are in, into the view's extras; nothing is
+    // written when `context` ends or the open game or its detail changed meanwhile.
+    QCoro::Task<> loadOpenExtras(TaskContext context = {});
+
+    // ---- LP history and progress tab (matches_page_progress.cpp) ----
+    // The LP records kept, "|", and the profile's puuid (else its name, else nothing).
+    [[nodiscard]] QString lpKey() const;
+    // Reads the stored LP records into the view when they were read for another LP key.
+    void followLPKey();
+    // The chosen progress lane, else the player's first main position, else "adc".
+    [[nodiscard]] QString shownProgressLane() const;
+    // The progress lane, the newest recent game's id (0: none) and the LP key, joined with "/".
+    [[nodiscard]] QString matchesPageKey() const;
+    // The progress lane or the kept progress is ARAM's.
+    [[nodiscard]] bool progressIsAram() const;
+    // The profile page shows its progress tab for a loaded profile, no lookup shown.
+    [[nodiscard]] bool progressShown() const;
+    // A current challenge that is not decided yet.
+    [[nodiscard]] bool challengeRunning() const;
+    // The challenge the progress tab suggests: the kept progress's weakest area and its median;
+    // none while a challenge runs, for ARAM or without kept progress.
+    [[nodiscard]] std::optional<std::pair<records::Rating::Area, std::int64_t>> challengeOffer() const;
+    // The position's last games into the view's progress; nothing is stored once `context` ends.
+    QCoro::Task<> computeProgress(QString position, TaskContext context = {});
+
+    // ---- Following the shown page (matches_page_follow.cpp) ----
+    // After each snapshot: the open game's extras key ("<game id>@<en|hu>", none on the overview
+    // tab or without an open game) and the progress key while the progress tab shows.
+    void follow();
+    [[nodiscard]] std::optional<QString> openExtrasKey() const;
+    [[nodiscard]] std::optional<QString> progressKey() const;
+
+private:
+    friend struct test::MatchesPageSeam;
+
+    struct RowCache {
+        std::vector<std::int64_t> key;
+        std::map<std::int64_t, std::optional<records::MatchStats::Lineup>> lineups;
+        std::map<std::int64_t, std::int64_t> lp;
+        int details = 0;
+    };
+
+    Services m_services;
+    MatchesPageReads& m_reads;
+
+    Observed<MatchesView> m_view{&m_services.hub};
+    Observed<std::optional<std::set<std::int64_t>>> m_only{&m_services.hub};
+    Observed<std::optional<std::int64_t>> m_pending{&m_services.hub};
+    mutable RowCache m_rowCache;  // historyRows' memo
+    TaskSlot m_replayRefresh;
+    KeyedLoad<QString> m_extrasLoad;
+    TaskHandle m_progressTask;
+};
+
+}  // namespace tovlin::model

@@ -1,0 +1,86 @@
+// The matches page's reads of the model, answered by the model over its own state, and the
+// model's stored-game questions, answered by the matches page.
+#include "model/model_matches_reads.h"
+
+#include "coach/review.h"
+#include "model/matches_page.h"
+#include "model/player_lookup.h"
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public MatchesPageReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] view::Page page() const override { return m_model.page.get(); }
+    [[nodiscard]] ProfileTab profileTab() const override { return m_model.profileTab.get(); }
+    [[nodiscard]] bool lookupShown() const override { return m_model.playerLookup().result().has_value(); }
+    [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameEnd.get(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& storedMatches() const override {
+        return m_model.storedMatches.get();
+    }
+    [[nodiscard]] const std::optional<QString>& storedAccount() const override { return m_model.storedAccount.get(); }
+    [[nodiscard]] int lpKept() const override { return m_model.lpKept.get(); }
+    [[nodiscard]] int detailsKept() const override { return m_model.detailsKept.get(); }
+    [[nodiscard]] int erasures() const override { return m_model.erasures; }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] QString championName(std::int64_t championId) const override {
+        return m_model.championName(championId);
+    }
+    [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
+    [[nodiscard]] std::optional<coach::Challenge> challenge() const override { return m_model.challenge(); }
+    [[nodiscard]] const std::vector<bool>& challengeResults() const override {
+        return m_model.challengeResults.get();
+    }
+
+    void showProfileMatches() override {
+        m_model.playerLookup().clear();
+        m_model.profileTab.set(ProfileTab::matches);
+        m_model.page.set(view::Page::profile);
+    }
+    void markAutoOpened(std::int64_t gameId) override { m_model.autoGameId.set(gameId); }
+    void takeStoredReview(std::int64_t gameId) override {
+        const std::optional<records::MatchStore>& store = m_model.matchStore();
+        if (m_model.coaching->contains(gameId) || !store) return;
+        if (std::optional<coach::Analysis> review = store->review<coach::Analysis>(gameId)) {
+            m_model.coaching.mutate([&](auto& all) { all[gameId] = Coaching{false, std::move(*review), std::nullopt}; });
+        }
+    }
+    QCoro::Task<DetailTexts> readGameDetail(std::int64_t gameId, client::LCUClient client) override {
+        return m_model.readGameDetail(gameId, std::move(client));
+    }
+    QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail) override {
+        return m_model.runeTexts(std::move(detail));
+    }
+    QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit) override {
+        return m_model.loadCoachGamesAround(std::move(game), limit);
+    }
+    QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) override {
+        return m_model.loadPositionGames(std::move(position), limit);
+    }
+    QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch) override { return m_model.playReplay(gameId, watch); }
+    std::optional<TaskHandle> startGameReview(std::int64_t gameId, coach::Facts facts,
+                                              std::function<QCoro::Task<coach::Analysis>()> run) override {
+        return m_model.startGameReview(gameId, std::move(facts), std::move(run));
+    }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<MatchesPageReads> matchesPageReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+QCoro::Task<std::optional<records::MatchDetail>> TovlinModel::loadGameDetail(client::RecentGame row) {
+    return m_matchesPage->loadGameDetail(std::move(row));
+}
+
+std::optional<QString> TovlinModel::currentAccount() const { return m_matchesPage->currentAccount(); }
+
+}  // namespace tovlin::model

@@ -4,6 +4,8 @@
 
 #include "model/champion_page.h"
 #include "model/model_champion_reads.h"
+#include "model/model_recordings_reads.h"
+#include "model/recordings.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -34,6 +36,9 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(
         Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_championReads);
+    m_recordingsReads = recordingsReads(*this);
+    m_recordings = std::make_unique<Recordings>(
+        Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_recordingsReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -75,7 +80,7 @@ void TovlinModel::installObservers() {
         if (std::exchange(seen, *page) == *page) return;
         lookupTyped.set(QString());
         coachSaid.set(std::nullopt);
-        backupRefused.set(false);
+        m_recordings->refuseBackup(false);
     }));
 }
 

@@ -82,6 +82,8 @@ namespace tovlin::model {
 
 class ChampionPage;
 class ChampionPageReads;
+class Recordings;
+class RecordingsReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -121,6 +123,9 @@ public:
     // The champion page and champion browser (champion_page.h).
     [[nodiscard]] ChampionPage& championPage() { return *m_championPage; }
     [[nodiscard]] const ChampionPage& championPage() const { return *m_championPage; }
+    // The recordings and their playback (recordings.h).
+    [[nodiscard]] Recordings& recordings() { return *m_recordings; }
+    [[nodiscard]] const Recordings& recordings() const { return *m_recordings; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -200,13 +205,6 @@ public:
     // ---- Navigation (tovlin_model_navigation.cpp) ----
     void openChampions();
     [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding = std::nullopt) const;
-
-    // ---- Recording notices and access (tovlin_model_recording_notices.cpp) ----
-    void checkRecordLimit();
-    void checkRecordFolder();
-    void refreshRecordingAccess();
-    [[nodiscard]] std::optional<QString> recordingBlockedText() const;
-    QCoro::Task<> measureRecordings();
 
     // ---- Panel steps, raise moments, menu status, hero (tovlin_model_panel.cpp) ----
     [[nodiscard]] std::optional<RaiseMoment> raiseMoment() const;
@@ -288,9 +286,7 @@ public:
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
-    // Recordings size, map picture, store size and erase-all (tovlin_model_erase.cpp).
-    [[nodiscard]] bool recordingsOverLimit() const;
-    [[nodiscard]] QString recordLimitText() const;
+    // Map picture, store size and erase-all (tovlin_model_erase.cpp).
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
@@ -753,37 +749,6 @@ public:
                                                                       std::shared_ptr<Match> m);
     QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
-    // ---- Recordings list, playback and recording commands (tovlin_model_recordings.cpp,
-    //      tovlin_model_recording_commands.cpp, tovlin_model_recording_runs.cpp) ----
-    [[nodiscard]] std::vector<recording::ListedGame> listedGames() const;
-    [[nodiscard]] QString recordingsKey() const;
-    // The key of the recordings shown now (none: the matches tab is not shown): a new key
-    // reads the folders again, none closes the player.
-    void followRecordingsKey(const std::optional<QString>& key);
-    QCoro::Task<> refreshRecordings(TaskContext context);
-    [[nodiscard]] std::vector<recording::Saved> previewRecordings() const;
-    [[nodiscard]] std::vector<recording::Saved> finishedRecordings() const;
-    [[nodiscard]] std::map<std::int64_t, recording::Saved> recordingsByGame() const;
-    [[nodiscard]] recording::MediaLine mediaLine() const;
-    bool play(std::int64_t gameId, const recording::PlayFrom& from);
-    bool playClip(const QString& mediaId);
-    bool playRecording(const QString& mediaId);
-    // A highlight's clip, or with none the clip around `at` (seconds of the playing file).
-    void startClip(const std::optional<recording::Highlight>& highlight, double at);
-    // The playing file or a clip saved while it plays, by media id.
-    [[nodiscard]] std::optional<QString> playingFile(const QString& mediaId) const;
-    void startRecordingAction(const QString& mediaId, bool move, bool withClips);
-    void askFolder(const QString& role);
-    void setRecordFolder(const QString& path);
-    QCoro::Task<> runRecordingAction(bool move, recording::Saved saved, QString backupFolder, bool withClips,
-                                     QString mediaId, Lang lang);
-    QCoro::Task<> runClipExport(recording::Playing from, recording::ClipRange range, double windowStart,
-                                std::optional<std::vector<recording::Marker>> markers, Lang lang);
-    // With markers the highlight's clip at `windowStart`, else the clip around the playhead;
-    // only while `file` still plays.
-    void setClipState(std::optional<recording::Playing::Clip> state, const QString& file, double windowStart,
-                      bool highlight);
-    TaskSlot recordingsRead;
 
     // ==== State ====
     // Client connection and main loop.
@@ -898,22 +863,6 @@ public:
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
     std::optional<QString> notices;
 
-    // Recordings.
-    Observed<std::optional<std::int64_t>> recordingsBytes{&m_hub};
-    Observed<std::optional<QString>> recordingFile{&m_hub};
-    Observed<int> fullNotices{&m_hub};
-    Observed<int> folderNotices{&m_hub};
-    struct FolderAsk {
-        std::int64_t t = 0;
-        QString role;
-        std::optional<QString> start;
-        bool operator==(const FolderAsk&) const = default;
-    };
-    Observed<std::optional<FolderAsk>> folderAsk{&m_hub};
-    Observed<bool> backupRefused{&m_hub};
-    Observed<std::optional<bool>> recordPermitted{&m_hub};
-    Observed<std::optional<Display>> recordDisplay{&m_hub};
-
     // Player lookup.
     Observed<std::optional<Lookup>> lookup{&m_hub};
     int lookupWrites = 0;
@@ -988,6 +937,8 @@ private:
     QMetaObject::Connection m_settingsWatch;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
+    std::unique_ptr<RecordingsReads> m_recordingsReads;
+    std::unique_ptr<Recordings> m_recordings;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

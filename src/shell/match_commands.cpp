@@ -1,6 +1,7 @@
 // The profile page's match list and open game commands: the champion filter, opening a game,
 // more games, the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
@@ -95,7 +96,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
     std::optional<recording::Saved> recording;
     if (m.page.get() == view::Page::profile && shownGamePlayable(m, *shown)) {
-        const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
+        const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
         if (const auto it = recordings.find(*open); it != recordings.end()) recording = it->second;
     }
     m.analyseOpenGame(std::move(recording));

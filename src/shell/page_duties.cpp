@@ -4,6 +4,7 @@
 #include "foundation/json_record.h"
 #include "model/champion_page.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -63,7 +64,7 @@ std::optional<QString> challengeKey(const model::TovlinModel& model, const view:
 PageDuties::PageDuties(model::TovlinModel& model) : m_model(model), m_lastAccessCheck(model.clock->now()) {}
 
 bool PageDuties::accessRefused() const {
-    return m_model.settings().recordGames() && m_model.recordPermitted.get() == std::optional<bool>(false);
+    return m_model.settings().recordGames() && m_model.recordings().recordPermitted() == std::optional<bool>(false);
 }
 
 Clock::Duration PageDuties::nextDue(Clock::Duration longest) const {
@@ -81,7 +82,7 @@ void PageDuties::beforeBuild() {
         const Clock::TimePoint now = m_model.clock->now();
         if (now - m_lastAccessCheck >= accessRecheck) {
             m_lastAccessCheck = now;
-            m_model.refreshRecordingAccess();
+            m_model.recordings().refreshRecordingAccess();
         }
     }
     m_model.takeRaise();
@@ -115,7 +116,7 @@ void PageDuties::afterBuild(const view::ViewState&) {
     }
     // The recordings list is read again whenever what it lists may have changed, while the
     // matches tab shows; leaving the tab stops the playback.
-    m_model.followRecordingsKey(matchesShown(m_model) ? std::optional(m_model.recordingsKey()) : std::nullopt);
+    m_model.recordings().followRecordingsKey(matchesShown(m_model) ? std::optional(m_model.recordings().recordingsKey()) : std::nullopt);
 }
 
 void PageDuties::afterSnapshot(const view::ViewState&) {

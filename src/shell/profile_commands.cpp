@@ -1,5 +1,6 @@
 // The profile page's commands that the model's present state carries: the lookup field, the
 // match list's filters and the profile tab.
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
@@ -63,8 +64,7 @@ Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::PlayClose& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!m.matchesView->playing) return QStringLiteral("playClose: no player");
-    m.matchesView.mutate([](model::MatchesView& v) { v.playing.reset(); });
+    if (!m.recordings().closePlayer()) return QStringLiteral("playClose: no player");
     return std::nullopt;
 }
 

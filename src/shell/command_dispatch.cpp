@@ -110,7 +110,8 @@ DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model,
     }
     if (model.functions.now) model.lastInput = model.functions.now();
     if (std::holds_alternative<commands::ChooseFolder>(command)) {
-        if (const auto& ask = model.recordings().folderAsk()) outcome.lines.push_back(folderRequestLine(ask->role, ask->start));
+        if (const auto& ask = model.recordings().folderAsk())
+            outcome.lines.push_back(folderRequestLine(ask->role, ask->start));
     } else if (const auto* login = std::get_if<commands::LoginLaunch>(&command)) {
         outcome.lines.push_back(loginLine(login->on));
     } else if (std::holds_alternative<commands::EraseAll>(command)) {

@@ -116,7 +116,8 @@ void PageDuties::afterBuild(const view::ViewState&) {
     }
     // The recordings list is read again whenever what it lists may have changed, while the
     // matches tab shows; leaving the tab stops the playback.
-    m_model.recordings().followRecordingsKey(matchesShown(m_model) ? std::optional(m_model.recordings().recordingsKey()) : std::nullopt);
+    model::Recordings& recordings = m_model.recordings();
+    recordings.followRecordingsKey(matchesShown(m_model) ? std::optional(recordings.recordingsKey()) : std::nullopt);
 }
 
 void PageDuties::afterSnapshot(const view::ViewState&) {

@@ -82,7 +82,8 @@ Refusal handle(const commands::Play& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::PlayClip& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!matchesShown(m) || !clipShown(shownRecordings(m), c.clip) || !m.recordings().playClip(c.clip)) return playRefused();
+    if (!matchesShown(m) || !clipShown(shownRecordings(m), c.clip) || !m.recordings().playClip(c.clip))
+        return playRefused();
     return std::nullopt;
 }
 

@@ -202,7 +202,8 @@ std::optional<view::Loose::Row> looseRow(const model::TovlinModel& model, const 
 
 std::optional<view::Loose> looseRecordings(const model::TovlinModel& model) {
     view::Loose loose;
-    for (const recording::Saved& saved : recording::looseRecordings(model.recordings().finishedRecordings(), model.recordings().listedGames()))
+    const model::Recordings& recordings = model.recordings();
+    for (const recording::Saved& saved : recording::looseRecordings(recordings.finishedRecordings(), recordings.listedGames()))
         if (auto row = looseRow(model, saved)) loose.rows.push_back(std::move(*row));
     if (loose.rows.empty()) return std::nullopt;
     loose.title = wire(Key::matchRecordings, langOf(model));

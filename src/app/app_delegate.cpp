@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "foundation/task_wind_down.h"
 #include "model/discord_feed.h"
+#include "model/recordings.h"
 #include "recording/clips.h"
 #include "recording/media_module.h"
 #include "recording/x11_capture.h"
@@ -77,7 +78,7 @@ void AppDelegate::launch() {
     startOverlay();
     startRecorder();
     startDiscord();
-    model().refreshRecordingAccess();
+    model().recordings().refreshRecordingAccess();
     if (!m_io.serving) return;
     followForNapGuard();
     m_raiseNotices = std::make_unique<RaiseNotices>(model(), m_io.notifier);

@@ -116,10 +116,4 @@ void MatchesPage::chooseProgressLane(const std::optional<QString>& lane) {
     m_view.mutate([&](MatchesView& v) { v.progressLane = lane; });
 }
 
-void MatchesPage::closePlayer() {
-    if (m_view->playing) m_view.mutate([](MatchesView& v) { v.playing.reset(); });
-}
-
-void MatchesPage::changeRecordings(const std::function<void(MatchesView&)>& change) { m_view.mutate(change); }
-
 }  // namespace tovlin::model

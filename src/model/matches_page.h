@@ -101,10 +101,6 @@ public:
     void chooseDetailTab(MatchesView::DetailTab tab);
     void chooseLPWeek(bool week);
     void chooseProgressLane(const std::optional<QString>& lane);
-    // Stops the player (the view keeps its recordings).
-    void closePlayer();
-    // The recordings' fields of the view, which the recordings code keeps.
-    void changeRecordings(const std::function<void(MatchesView&)>& change);
 
     // ---- Open game and replay (matches_page_open_game.cpp) ----
     QCoro::Task<> loadOpenDetail(client::RecentGame row, std::int64_t gameId);

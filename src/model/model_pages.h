@@ -122,14 +122,6 @@ struct MatchesView {
     std::optional<QString> progressLane;  // the progress tab's lane; none: the main position
     std::optional<ProgressKept> progress;  // the last computed progress
     std::optional<QString> progressAt;     // the matches page key `progress` was computed for
-    // Recordings.
-    std::vector<recording::Saved> recordings;  // as last read, newest first
-    std::map<QString, QString> mediaIds;       // file path to media id; an id once given stays
-    std::optional<QString> recordingsAt;       // the key the last read was started for
-    int recordingsChanged = 0;                 // raised after a clip, delete or move of files
-    std::optional<recording::Playing> playing;
-    std::set<QString> acting;              // media ids of recordings with a delete or move under way
-    std::map<QString, QString> actFailed;  // media id to the failure of its last delete or move
     // The open game: its stored detail, the client's replay state and the chosen tab; all of
     // them belong to `open` and are cleared together when another game opens.
     enum class DetailTab { overview, rating, damage };

@@ -1,5 +1,6 @@
 #include "model/recorder_feed.h"
 
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -56,7 +57,7 @@ recording::RecorderHost RecorderFeed::host() {
     const QPointer<RecorderFeed> feed(this);
     recording::RecorderHost host;
     host.recordingFileChanged = [feed](const std::optional<QString>& video) {
-        if (feed) feed->m_model.recordingFile.set(video);
+        if (feed) feed->m_model.recordings().setRecordingFile(video);
     };
     host.storeFellBack = [feed](bool fellBack) {
         if (feed) feed->m_model.settings().setRecordFellBack(fellBack);
@@ -64,8 +65,8 @@ recording::RecorderHost RecorderFeed::host() {
     // The recorder reads the permission right after asking, so the fresh answer goes along.
     host.refreshAccess = [feed] {
         if (!feed) return;
-        feed->m_model.refreshRecordingAccess();
-        const std::optional<bool> permitted = feed->m_model.recordPermitted.get();
+        feed->m_model.recordings().refreshRecordingAccess();
+        const std::optional<bool> permitted = feed->m_model.recordings().recordPermitted();
         feed->m_permitted = permitted;
         if (feed->m_recorder) feed->m_recorder->setPermitted(permitted);
     };
@@ -93,7 +94,7 @@ void RecorderFeed::follow(recording::Recorder& recorder) {
 void RecorderFeed::handOver() {
     if (!m_recorder) return;
     // Each part is handed over only when it changed; the recorder evaluates after each.
-    const std::optional<bool> permitted = m_model.recordPermitted.get();
+    const std::optional<bool> permitted = m_model.recordings().recordPermitted();
     if (m_permitted != permitted) {
         m_permitted = permitted;
         m_recorder->setPermitted(permitted);

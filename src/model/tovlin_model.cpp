@@ -9,7 +9,9 @@
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
 #include "model/model_matches_reads.h"
+#include "model/model_recordings_reads.h"
 #include "model/player_lookup.h"
+#include "model/recordings.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -46,6 +48,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_lobbyPlan = std::make_unique<LobbyPlan>(services, *m_lobbyReads);
     m_matchesReads = matchesPageReads(*this);
     m_matchesPage = std::make_unique<MatchesPage>(services, *m_matchesReads);
+    m_recordingsReads = recordingsReads(*this);
+    m_recordings = std::make_unique<Recordings>(services, *m_recordingsReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -87,7 +91,7 @@ void TovlinModel::installObservers() {
         if (std::exchange(seen, *page) == *page) return;
         m_playerLookup->setTyped(QString());
         coachSaid.set(std::nullopt);
-        backupRefused.set(false);
+        m_recordings->refuseBackup(false);
     }));
 }
 

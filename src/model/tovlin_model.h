@@ -88,6 +88,8 @@ class LobbyPlan;
 class LobbyPlanReads;
 class MatchesPage;
 class MatchesPageReads;
+class Recordings;
+class RecordingsReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -136,6 +138,9 @@ public:
     // The profile page's match list, open game, LP chart and progress tab (matches_page.h).
     [[nodiscard]] MatchesPage& matchesPage() { return *m_matchesPage; }
     [[nodiscard]] const MatchesPage& matchesPage() const { return *m_matchesPage; }
+    // The recordings and their playback (recordings.h).
+    [[nodiscard]] Recordings& recordings() { return *m_recordings; }
+    [[nodiscard]] const Recordings& recordings() const { return *m_recordings; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -213,13 +218,6 @@ public:
     void openChampions();
     [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding = std::nullopt) const;
 
-    // ---- Recording notices and access (tovlin_model_recording_notices.cpp) ----
-    void checkRecordLimit();
-    void checkRecordFolder();
-    void refreshRecordingAccess();
-    [[nodiscard]] std::optional<QString> recordingBlockedText() const;
-    QCoro::Task<> measureRecordings();
-
     // ---- Panel steps, raise moments, menu status, hero (tovlin_model_panel.cpp) ----
     [[nodiscard]] std::optional<RaiseMoment> raiseMoment() const;
     std::optional<RaiseMoment> takeRaise();
@@ -283,9 +281,7 @@ public:
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
-    // Recordings size, map picture, store size and erase-all (tovlin_model_erase.cpp).
-    [[nodiscard]] bool recordingsOverLimit() const;
-    [[nodiscard]] QString recordLimitText() const;
+    // Map picture, store size and erase-all (tovlin_model_erase.cpp).
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
@@ -670,37 +666,6 @@ public:
                                                                       std::shared_ptr<Match> m);
     QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
-    // ---- Recordings list, playback and recording commands (tovlin_model_recordings.cpp,
-    //      tovlin_model_recording_commands.cpp, tovlin_model_recording_runs.cpp) ----
-    [[nodiscard]] std::vector<recording::ListedGame> listedGames() const;
-    [[nodiscard]] QString recordingsKey() const;
-    // The key of the recordings shown now (none: the matches tab is not shown): a new key
-    // reads the folders again, none closes the player.
-    void followRecordingsKey(const std::optional<QString>& key);
-    QCoro::Task<> refreshRecordings(TaskContext context);
-    [[nodiscard]] std::vector<recording::Saved> previewRecordings() const;
-    [[nodiscard]] std::vector<recording::Saved> finishedRecordings() const;
-    [[nodiscard]] std::map<std::int64_t, recording::Saved> recordingsByGame() const;
-    [[nodiscard]] recording::MediaLine mediaLine() const;
-    bool play(std::int64_t gameId, const recording::PlayFrom& from);
-    bool playClip(const QString& mediaId);
-    bool playRecording(const QString& mediaId);
-    // A highlight's clip, or with none the clip around `at` (seconds of the playing file).
-    void startClip(const std::optional<recording::Highlight>& highlight, double at);
-    // The playing file or a clip saved while it plays, by media id.
-    [[nodiscard]] std::optional<QString> playingFile(const QString& mediaId) const;
-    void startRecordingAction(const QString& mediaId, bool move, bool withClips);
-    void askFolder(const QString& role);
-    void setRecordFolder(const QString& path);
-    QCoro::Task<> runRecordingAction(bool move, recording::Saved saved, QString backupFolder, bool withClips,
-                                     QString mediaId, Lang lang);
-    QCoro::Task<> runClipExport(recording::Playing from, recording::ClipRange range, double windowStart,
-                                std::optional<std::vector<recording::Marker>> markers, Lang lang);
-    // With markers the highlight's clip at `windowStart`, else the clip around the playhead;
-    // only while `file` still plays.
-    void setClipState(std::optional<recording::Playing::Clip> state, const QString& file, double windowStart,
-                      bool highlight);
-    TaskSlot recordingsRead;
 
     // ==== State ====
     // Client connection and main loop.
@@ -806,21 +771,6 @@ public:
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
     std::optional<QString> notices;
 
-    // Recordings.
-    Observed<std::optional<std::int64_t>> recordingsBytes{&m_hub};
-    Observed<std::optional<QString>> recordingFile{&m_hub};
-    Observed<int> fullNotices{&m_hub};
-    Observed<int> folderNotices{&m_hub};
-    struct FolderAsk {
-        std::int64_t t = 0;
-        QString role;
-        std::optional<QString> start;
-        bool operator==(const FolderAsk&) const = default;
-    };
-    Observed<std::optional<FolderAsk>> folderAsk{&m_hub};
-    Observed<bool> backupRefused{&m_hub};
-    Observed<std::optional<bool>> recordPermitted{&m_hub};
-    Observed<std::optional<Display>> recordDisplay{&m_hub};
 
     // Stored games and history.
     Observed<std::optional<QString>> storedAccount{&m_hub};
@@ -887,6 +837,8 @@ private:
     std::unique_ptr<LobbyPlan> m_lobbyPlan;
     std::unique_ptr<MatchesPageReads> m_matchesReads;
     std::unique_ptr<MatchesPage> m_matchesPage;
+    std::unique_ptr<RecordingsReads> m_recordingsReads;
+    std::unique_ptr<Recordings> m_recordings;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -1,34 +1,14 @@
-// The recordings size against its limit, the map picture, the store size and erase-all.
+// The map picture, the store size and erase-all.
 #include "model/tovlin_model.h"
 #include "model/player_lookup.h"
 
 #include "foundation/l10n.h"
 #include "foundation/log.h"
-#include "model/record_limit.h"
 #include "settings/app_settings.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
 namespace tovlin::model {
-
-bool TovlinModel::recordingsOverLimit() const {
-    const std::optional<std::int64_t> bytes = recordingsBytes.get();
-    if (!bytes) return false;
-    const std::optional<std::int64_t> limit = recordLimitBytes(m_settings.recordLimitGB());
-    return limit && *bytes >= *limit;
-}
-
-QString TovlinModel::recordLimitText() const {
-    const Lang lang = m_settings.lang();
-    // Tenths of a gigabyte rounded in whole numbers, so 23.45 GB reads 23.5 as written.
-    const std::int64_t bytes = std::max<std::int64_t>(recordingsBytes.get().value_or(0), 0);
-    const std::int64_t tenths = bytes / 100'000'000 + (bytes % 100'000'000 >= 50'000'000 ? 1 : 0);
-    const QLocale locale(lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US"));
-    const QString size = locale.toString(static_cast<double>(tenths) / 10.0, 'f', 1);
-    return L10n::text(L10n::Key::recFull, lang, {size, m_settings.recordLimitGB()});
-}
 
 std::optional<QUrl> TovlinModel::mapImageURL() const {
     const QString& version = gameData().version;

@@ -5,9 +5,7 @@
 
 #include "client/champ_select_requests.h"
 #include "foundation/log.h"
-#include "foundation/off_main.h"
 #include "opgg/champion_key.h"
-#include "recording/recording_folder.h"
 #include "settings/app_settings.h"
 
 namespace tovlin::model {
@@ -35,20 +33,6 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
     }
     if (!alive || !context.alive() || match.get() != m) co_return;
     m->pickable.set(std::set<std::int64_t>(ids.begin(), ids.end()));
-}
-
-// ---- Feature state ----
-
-
-QCoro::Task<> TovlinModel::measureRecordings() {
-    const ModelGuard alive(this);
-    if (preview) co_return;
-    // pitfall: co_await temporary
-    auto measure = [folder = m_settings.recordFolder()] { return recording::recordingsSize(folder); };
-    const std::int64_t bytes = co_await offMain(std::move(measure));
-    if (!alive) co_return;
-    recordingsBytes.set(bytes);
-    checkRecordLimit();
 }
 
 }  // namespace tovlin::model

@@ -6,6 +6,7 @@
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 
 #include <chrono>
 
@@ -92,14 +93,14 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     }
     if (next == phases::champSelect) {
         gameEnd.set(std::nullopt);
-        checkRecordFolder();
+        m_recordings->checkRecordFolder();
     }
     if (next == phases::champSelect || phases::isGamePhase(next)) stopCoachWork();
 
     if (next == phases::endOfGame && m.unsupported.get() == false) {
         if (idle) page.set(view::Page::live);
         TaskHandle::start(QStringLiteral("recordings-size"), this,
-                          [this](TaskContext) -> QCoro::Task<> { return measureRecordings(); });
+                          [this](TaskContext) -> QCoro::Task<> { return m_recordings->measureRecordings(); });
         matchesPage().openLater(m.gameId.get());
         endReloads = 0;
         if (const std::optional<std::int64_t> id = m.gameId.get()) {

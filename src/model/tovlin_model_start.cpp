@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "model/data_locale.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "settings/app_settings.h"
 
 #include <chrono>
@@ -19,7 +20,7 @@ void TovlinModel::start() {
         settingsObservation.push_back(connect(&m_settings, signal, this, [this] { settingsChanged(); }));
     settingsChanged();
     TaskHandle::start(QStringLiteral("measure-recordings"), this, [this](TaskContext) -> QCoro::Task<> {
-        co_await measureRecordings();
+        co_await m_recordings->measureRecordings();
     });
     TaskHandle::start(QStringLiteral("warm-up"), this,
                       [this](TaskContext context) -> QCoro::Task<> { co_await warmUp(std::move(context)); });

@@ -5,6 +5,7 @@
 #include "foundation/l10n.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "settings/app_settings.h"
 
 #include <limits>
@@ -47,7 +48,7 @@ std::vector<QString> TovlinModel::phaseStatusLines() const {
 
 std::vector<QString> TovlinModel::statusLines() const {
     std::vector<QString> lines = phaseStatusLines();
-    if (std::optional<QString> warning = recordingBlockedText()) lines.push_back(std::move(*warning));
+    if (std::optional<QString> warning = m_recordings->recordingBlockedText()) lines.push_back(std::move(*warning));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/shell_texts.h"
@@ -123,15 +124,15 @@ std::optional<view::ReadyNotice> readyNotice(const model::TovlinModel& model) {
 }
 
 std::optional<view::FullNotice> fullNotice(const model::TovlinModel& model) {
-    if (!model.shellNotices || model.fullNotices.get() <= 0) return std::nullopt;
-    return view::FullNotice{model.fullNotices.get(), wire(model.recordLimitText()),
+    if (!model.shellNotices || model.recordings().fullNotices() <= 0) return std::nullopt;
+    return view::FullNotice{model.recordings().fullNotices(), wire(model.recordings().recordLimitText()),
                             wire(Key::recFullBody, langOf(model))};
 }
 
 std::optional<view::FullNotice> folderNotice(const model::TovlinModel& model) {
-    if (!model.shellNotices || model.folderNotices.get() <= 0) return std::nullopt;
+    if (!model.shellNotices || model.recordings().folderNotices() <= 0) return std::nullopt;
     const Lang lang = langOf(model);
-    return view::FullNotice{model.folderNotices.get(), wire(Key::recFolderGone, lang),
+    return view::FullNotice{model.recordings().folderNotices(), wire(Key::recFolderGone, lang),
                             wire(Key::recFolderGoneBody, lang)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
 #include "shell/outbound_lines.h"
@@ -31,7 +32,7 @@ Refusal handle(const commands::Navigate& c, model::TovlinModel& m) {
         }
         m.stored.set(size);
         m.eraseFailed.set(false);
-        m.refreshRecordingAccess();
+        m.recordings().refreshRecordingAccess();
     }
     return std::nullopt;
 }
@@ -110,7 +111,8 @@ DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model,
     }
     if (model.functions.now) model.lastInput = model.functions.now();
     if (std::holds_alternative<commands::ChooseFolder>(command)) {
-        if (const auto& ask = model.folderAsk.get()) outcome.lines.push_back(folderRequestLine(ask->role, ask->start));
+        if (const auto& ask = model.recordings().folderAsk())
+            outcome.lines.push_back(folderRequestLine(ask->role, ask->start));
     } else if (const auto* login = std::get_if<commands::LoginLaunch>(&command)) {
         outcome.lines.push_back(loginLine(login->on));
     } else if (std::holds_alternative<commands::EraseAll>(command)) {

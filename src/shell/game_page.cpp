@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/build_card.h"
@@ -75,7 +76,7 @@ view::Game gamePage(const model::TovlinModel& model) {
                                      L10n::text(settings::labelKey(model.settings().inGameMode()), lang)}));
     else
         page.cards = wire(Key::inGameCardLater, lang);
-    page.permission = wire(model.recordingBlockedText());
+    page.permission = wire(model.recordings().recordingBlockedText());
     if (model.phase.get() == model::phases::reconnect) page.reconnect = wire(Key::reconnect, lang);
     page.honor = honorSection(model);
     return page;

@@ -2,6 +2,7 @@
 // more games, the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
 #include "model/player_lookup.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "model/matches_page.h"
 #include "records/match_stats.h"
@@ -99,7 +100,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
     std::optional<recording::Saved> recording;
     if (m.page.get() == view::Page::profile && shownGamePlayable(m, *shown)) {
-        const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
+        const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
         if (const auto it = recordings.find(*open); it != recordings.end()) recording = it->second;
     }
     m.matchesPage().analyseOpenGame(std::move(recording));

@@ -3,6 +3,7 @@
 #include "model/match_filters.h"
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -49,7 +50,7 @@ bool shownGameHasCoach(const model::TovlinModel& m) {
 
 bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) {
     if (shown.summary || !m.matchesPage().view().detail || !shown.row.gameId) return false;
-    const std::map<std::int64_t, recording::Saved> recordings = m.recordingsByGame();
+    const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
     const auto it = recordings.find(*shown.row.gameId);
     return it != recordings.end() && it->second.hasVideo;
 }

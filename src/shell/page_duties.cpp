@@ -6,6 +6,7 @@
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -53,7 +54,7 @@ std::optional<QString> challengeKey(const model::TovlinModel& model, const view:
 PageDuties::PageDuties(model::TovlinModel& model) : m_model(model), m_lastAccessCheck(model.clock->now()) {}
 
 bool PageDuties::accessRefused() const {
-    return m_model.settings().recordGames() && m_model.recordPermitted.get() == std::optional<bool>(false);
+    return m_model.settings().recordGames() && m_model.recordings().recordPermitted() == std::optional<bool>(false);
 }
 
 Clock::Duration PageDuties::nextDue(Clock::Duration longest) const {
@@ -71,7 +72,7 @@ void PageDuties::beforeBuild() {
         const Clock::TimePoint now = m_model.clock->now();
         if (now - m_lastAccessCheck >= accessRecheck) {
             m_lastAccessCheck = now;
-            m_model.refreshRecordingAccess();
+            m_model.recordings().refreshRecordingAccess();
         }
     }
     m_model.takeRaise();
@@ -105,7 +106,8 @@ void PageDuties::afterBuild(const view::ViewState&) {
     }
     // The recordings list is read again whenever what it lists may have changed, while the
     // matches tab shows; leaving the tab stops the playback.
-    m_model.followRecordingsKey(matchesShown(m_model) ? std::optional(m_model.recordingsKey()) : std::nullopt);
+    model::Recordings& recordings = m_model.recordings();
+    recordings.followRecordingsKey(matchesShown(m_model) ? std::optional(recordings.recordingsKey()) : std::nullopt);
 }
 
 void PageDuties::afterSnapshot(const view::ViewState&) {

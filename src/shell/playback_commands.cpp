@@ -1,6 +1,7 @@
 // The profile page's commands on recordings: playing a game's recording, a loose recording or
 // a clip, saving clips, showing a file, deleting or moving a recording and opening the folder.
 // Each is taken only where the matches tab shows what it acts on.
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "model/matches_page.h"
 #include "recording/markers.h"
@@ -61,7 +62,7 @@ Refusal trashOrMove(const C& c, model::TovlinModel& m, bool move) {
         move ? actions.moveAsk : std::optional(actions.trashAsk);
     const bool asksClips = question && question->withClips;
     if (asksClips != c.clips.has_value()) return clipsOnlyWhereAsked(C::caseName);
-    m.startRecordingAction(c.recording, move, c.clips.value_or(true));
+    m.recordings().startRecordingAction(c.recording, move, c.clips.value_or(true));
     return std::nullopt;
 }
 
@@ -76,13 +77,14 @@ Refusal handle(const commands::Play& c, model::TovlinModel& m) {
     } else if (!openGamePlayable(m, c.game)) {
         return playRefused();
     }
-    if (!m.play(c.game, modelFrom(c.from))) return playRefused();
+    if (!m.recordings().play(c.game, modelFrom(c.from))) return playRefused();
     return std::nullopt;
 }
 
 Refusal handle(const commands::PlayClip& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!matchesShown(m) || !clipShown(shownRecordings(m), c.clip) || !m.playClip(c.clip)) return playRefused();
+    if (!matchesShown(m) || !clipShown(shownRecordings(m), c.clip) || !m.recordings().playClip(c.clip))
+        return playRefused();
     return std::nullopt;
 }
 
@@ -94,7 +96,7 @@ Refusal handle(const commands::PlayRecording& c, model::TovlinModel& m) {
     const std::string id = c.recording.toStdString();
     const bool listed = std::any_of(loose->rows.begin(), loose->rows.end(),
                                     [&](const view::Loose::Row& row) { return row.recording.id == id; });
-    if (!listed || !m.playRecording(c.recording)) return playRefused();
+    if (!listed || !m.recordings().playRecording(c.recording)) return playRefused();
     return std::nullopt;
 }
 
@@ -106,7 +108,7 @@ Refusal handle(const commands::ClipSave& c, model::TovlinModel& m) {
     const auto row = std::find_if(player->highlights.begin(), player->highlights.end(),
                                   [&](const view::Highlight& h) { return h.at == c.at; });
     if (row == player->highlights.end() || !row->clip || row->clip->state != "save") return notOffered(c);
-    const auto& playing = m.matchesPage().view().playing;
+    const auto& playing = m.recordings().playing();
     if (!playing) return notOffered(c);
     const recording::Sidecar& sidecar = playing->saved.sidecar;
     const std::vector<recording::Highlight> windows = recording::highlights(sidecar.markers, sidecar.duration);
@@ -114,7 +116,7 @@ Refusal handle(const commands::ClipSave& c, model::TovlinModel& m) {
         return h.start == c.at && !h.markers.empty();
     });
     if (window == windows.end()) return notOffered(c);
-    m.startClip(*window, c.at);
+    m.recordings().startClip(*window, c.at);
     return std::nullopt;
 }
 
@@ -123,7 +125,7 @@ Refusal handle(const commands::ClipHere& c, model::TovlinModel& m) {
     const std::optional<view::Player> player = shownPlayer(m, c.video);
     if (!player || !player->clipHere) return notOffered(c);
     if (player->here && player->here->state == "saving") return notOffered(c);
-    m.startClip(std::nullopt, c.at);
+    m.recordings().startClip(std::nullopt, c.at);
     return std::nullopt;
 }
 
@@ -133,7 +135,7 @@ Refusal handle(const commands::Reveal& c, model::TovlinModel& m) {
     const std::optional<view::Player> player = playerState(m);
     if (!player || !player->reveal) return notOffered(c);
     // Only the playing video and the clips saved while it plays.
-    const std::optional<QString> file = m.playingFile(c.file);
+    const std::optional<QString> file = m.recordings().playingFile(c.file);
     if (!file) return notOffered(c);
     m.functions.revealFile(*file);
     return std::nullopt;

@@ -1,6 +1,7 @@
 // The profile page's commands that the model's present state carries: the lookup field, the
 // match list's filters and the profile tab.
 #include "model/player_lookup.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "model/matches_page.h"
 #include "shell/dispatch_support.h"
@@ -65,8 +66,7 @@ Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::PlayClose& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!m.matchesPage().view().playing) return QStringLiteral("playClose: no player");
-    m.matchesPage().closePlayer();
+    if (!m.recordings().closePlayer()) return QStringLiteral("playClose: no player");
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 // The recording folder commands of the settings page: choosing the recordings or the backup
 // folder, the default folder again, opening the folder, and no backup folder.
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -35,13 +36,13 @@ bool folderActionOffered(const model::TovlinModel& m, const char* rowKey, const 
 Refusal handle(const commands::ChooseFolder& c, model::TovlinModel& m) {
     const bool backup = c.role == QLatin1String("backup");
     if (!folderActionOffered(m, backup ? "recordBackup" : "recordFolder", "choose")) return notOffered(c);
-    m.askFolder(c.role);
+    m.recordings().askFolder(c.role);
     return std::nullopt;
 }
 
 Refusal handle(const commands::RecordFolderDefault& c, model::TovlinModel& m) {
     if (!folderActionOffered(m, "recordFolder", "default")) return notOffered(c);
-    m.setRecordFolder(QString());
+    m.recordings().setRecordFolder(QString());
     return std::nullopt;
 }
 

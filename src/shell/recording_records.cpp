@@ -1,7 +1,7 @@
 #include "shell/recording_records.h"
 
 #include "foundation/formatters.h"
-#include "model/matches_page.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "recording/clips.h"
 #include "recording/highlight_text.h"
@@ -20,7 +20,7 @@ using L10n::Key;
 namespace {
 
 std::optional<std::string> idOf(const model::TovlinModel& model, const QString& file) {
-    const auto& ids = model.matchesPage().view().mediaIds;
+    const auto& ids = model.recordings().mediaIds();
     if (const auto it = ids.find(file); it != ids.end()) return wire(it->second);
     return std::nullopt;
 }
@@ -65,18 +65,17 @@ bool clipOffered(const model::TovlinModel& model) {
 }
 
 std::optional<view::Player> playerState(const model::TovlinModel& model) {
-    const auto& playing = model.matchesPage().view().playing;
+    const auto& playing = model.recordings().playing();
     if (!playing) return std::nullopt;
     const std::optional<std::string> video = idOf(model, playing->file);
     if (!video) return std::nullopt;
     const Lang lang = langOf(model);
     bool clips = clipOffered(model);
     // Not while the recording that owns the file is being deleted or moved.
-    for (const recording::Saved& saved : model.matchesPage().view().recordings) {
+    for (const recording::Saved& saved : model.recordings().saved()) {
         if (!recording::files(saved, true).contains(playing->file)) continue;
-        const auto id = model.matchesPage().view().mediaIds.find(saved.video);
-        if (id != model.matchesPage().view().mediaIds.end() && model.matchesPage().view().acting.count(id->second))
-            clips = false;
+        const auto id = model.recordings().mediaIds().find(saved.video);
+        if (id != model.recordings().mediaIds().end() && model.recordings().acting().count(id->second)) clips = false;
     }
     view::Player player;
     player.video = *video;
@@ -127,7 +126,7 @@ view::RecordingActions::Question recordingQuestion(std::string text, std::string
 }
 
 bool recordingBusy(const model::TovlinModel& model, const recording::Saved& saved) {
-    const auto& playing = model.matchesPage().view().playing;
+    const auto& playing = model.recordings().playing();
     if (!playing || !recording::files(saved, true).contains(playing->file)) return false;
     if (playing->here && playing->here->isSaving()) return true;
     for (const auto& [start, clip] : playing->clips)
@@ -155,15 +154,14 @@ view::RecordingActions recordingActions(const model::TovlinModel& model, const r
         if (both) actions.moveAsk = recordingQuestion(wire(Key::recMoveAskClips, lang, {n}), {}, true, lang);
     }
     actions.enabled = !model.preview && model.phase.get() != QLatin1String("InProgress") && !recordingBusy(model, saved);
-    actions.working = model.matchesPage().view().acting.count(mediaId) > 0;
-    if (const auto it = model.matchesPage().view().actFailed.find(mediaId);
-        it != model.matchesPage().view().actFailed.end())
+    actions.working = model.recordings().acting().count(mediaId) > 0;
+    if (const auto it = model.recordings().actFailed().find(mediaId); it != model.recordings().actFailed().end())
         actions.failure = wire(it->second);
     return actions;
 }
 
 std::optional<view::RowRecording> recordingRow(const model::TovlinModel& model, const recording::Saved& saved) {
-    const auto& ids = model.matchesPage().view().mediaIds;
+    const auto& ids = model.recordings().mediaIds();
     const auto id = ids.find(saved.video);
     if (id == ids.end()) return std::nullopt;
     view::RowRecording row;
@@ -204,7 +202,8 @@ std::optional<view::Loose::Row> looseRow(const model::TovlinModel& model, const 
 
 std::optional<view::Loose> looseRecordings(const model::TovlinModel& model) {
     view::Loose loose;
-    for (const recording::Saved& saved : recording::looseRecordings(model.finishedRecordings(), model.listedGames()))
+    const model::Recordings& recordings = model.recordings();
+    for (const recording::Saved& saved : recording::looseRecordings(recordings.finishedRecordings(), recordings.listedGames()))
         if (auto row = looseRow(model, saved)) loose.rows.push_back(std::move(*row));
     if (loose.rows.empty()) return std::nullopt;
     loose.title = wire(Key::matchRecordings, langOf(model));
@@ -212,10 +211,10 @@ std::optional<view::Loose> looseRecordings(const model::TovlinModel& model) {
 }
 
 std::optional<view::RecordingsFull> recordingsFull(const model::TovlinModel& model) {
-    if (!model.recordingsOverLimit()) return std::nullopt;
+    if (!model.recordings().recordingsOverLimit()) return std::nullopt;
     const Lang lang = langOf(model);
     view::RecordingsFull full;
-    full.text = wire(model.recordLimitText());
+    full.text = wire(model.recordings().recordLimitText());
     full.hint = wire(Key::recFullHint, lang);
     full.settings = wire(Key::navSettings, lang);
     if (model.functions.openLink) full.open = wire(Key::recOpenFolder, lang);

@@ -1,6 +1,7 @@
 #include "shell/recording_settings.h"
 
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "recording/capture_size.h"
 #include "recording/recording_folder.h"
@@ -52,11 +53,11 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const bool inGame = model.phase.get() == model::phases::inProgress;
     const bool foldersChangeable = !model.preview && !inGame;
-    const bool permissionMissing = s.recordGames() && !model.preview && model.recordPermitted.get() == false;
-    const std::optional<std::int64_t> bytes = model.recordingsBytes.get();
+    const bool permissionMissing = s.recordGames() && !model.preview && model.recordings().recordPermitted() == false;
+    const std::optional<std::int64_t> bytes = model.recordings().recordingsBytes();
     model::Display display{2560, 1440};
-    if (!model.preview && model.recordDisplay.get()) display = *model.recordDisplay.get();
-    const auto& ask = model.folderAsk.get();
+    if (!model.preview && model.recordings().recordDisplay()) display = *model.recordings().recordDisplay();
+    const auto& ask = model.recordings().folderAsk();
     const auto asked = [&](const char* role) { return ask && ask->role == QLatin1String(role); };
     const QString home = QDir::homePath();
 
@@ -112,7 +113,7 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     Row backup = row("recordBackup", wire(Key::recBackup, lang));
     const QString backupFolder = s.recordBackupFolder();
     backup.text = backupFolder.isEmpty() ? wire(Key::recBackupNone, lang) : wire(shortPath(backupFolder, home));
-    if (model.backupRefused.get()) {
+    if (model.recordings().backupRefused()) {
         backup.hint = wire(Key::recBackupInside, lang);
         backup.alert = true;
     }
@@ -127,7 +128,7 @@ std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
         limit.hint = wire(Key::recSize, lang, {locale.toString(static_cast<double>(*bytes) / 1e9, 'f', 1)});
     }
     limit.number = view::SettingsPage::Stepper{s.recordLimitGB(), limitMin, limitMax, limitStep};
-    if (model.recordingsOverLimit()) limit.alert = true;
+    if (model.recordings().recordingsOverLimit()) limit.alert = true;
     rows.push_back(std::move(limit));
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "shell/serve_loop.h"
 
 #include "foundation/log.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
 #include "recording/recordings_list.h"
@@ -39,9 +40,10 @@ ServeLoop::Parts withDefaults(ServeLoop::Parts parts) {
 }  // namespace
 
 std::optional<QString> answerFolder(const FolderAnswer& answer, model::TovlinModel& model) {
-    const auto& ask = model.folderAsk.get();
+    model::Recordings& recordings = model.recordings();
+    const auto& ask = recordings.folderAsk();
     if (!ask || ask->role != answer.role) return QStringLiteral("folder: not asked");
-    model.folderAsk.set(std::nullopt);
+    recordings.takeFolderAsk();
     if (!answer.path) return std::nullopt;
     if (!model.nativeParts.get() || model.preview || model.phase.get() == QLatin1String("InProgress"))
         return QStringLiteral("folder: not now");
@@ -49,12 +51,12 @@ std::optional<QString> answerFolder(const FolderAnswer& answer, model::TovlinMod
     if (!path.startsWith(QLatin1Char('/')) || !QFileInfo(path).isDir()) return QStringLiteral("folder: not a folder");
     settings::AppSettings& settings = model.settings();
     if (answer.role == QLatin1String("record")) {
-        model.setRecordFolder(path);
-        model.checkRecordFolder();
+        recordings.setRecordFolder(path);
+        recordings.checkRecordFolder();
         return std::nullopt;
     }
     const bool refused = recording::isRecordingFolder(path, settings.recordFolder());
-    model.backupRefused.set(refused);
+    recordings.refuseBackup(refused);
     if (!refused) settings.setRecordBackupFolder(path);
     return std::nullopt;
 }
@@ -86,7 +88,7 @@ ServeLoop::ServeLoop(model::TovlinModel& model, std::shared_ptr<LineQueue> lines
     }
     if (m_parts.roundDuties.media) {
         m_parts.duties.media = [&model] {
-            recording::MediaLine line = model.mediaLine();
+            recording::MediaLine line = model.recordings().mediaLine();
             return MediaLine{std::move(line.folders), std::move(line.files)};
         };
         m_parts.duties.sendMedia = [&writer](std::string line) { writer.emit(std::move(line)); };

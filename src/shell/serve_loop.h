@@ -27,7 +27,7 @@ namespace tovlin::shell {
 
 // The shell's answer to the model's folder request: nothing when taken, else the refusal
 // ("folder: not asked", "folder: not now", "folder: not a folder"). A refused backup folder
-// is no refusal: it shows as the model's backupRefused.
+// is no refusal: it shows as the recordings' backupRefused.
 [[nodiscard]] std::optional<QString> answerFolder(const FolderAnswer& answer, model::TovlinModel& model);
 
 // "<name>: not offered now".

@@ -1,5 +1,6 @@
 // The settings page's commands: the boolean settings, the value settings, links and cards.
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
@@ -95,7 +96,7 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
         s.setRecordGames(c.on);
         const auto& capture = m.functions.screenCapture;
         if (c.on && capture && capture->permitted && !capture->permitted() && capture->request) capture->request();
-        m.refreshRecordingAccess();
+        m.recordings().refreshRecordingAccess();
         return std::nullopt;
     }
     (s.*(toggle->set))(c.on);

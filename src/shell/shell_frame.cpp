@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "model/champion_page.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/shown_patch.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -85,7 +86,7 @@ view::Menu menu(const model::TovlinModel& model, Lang lang) {
     m.head = wire(model.menuStatusText());
     for (const QString& line : model.statusLines()) m.lines.push_back(wire(line));
     if (const QString patch = patchText(model, lang); !patch.isEmpty()) m.patch = wire(patch);
-    if (model.recordingsOverLimit()) m.full = wire(model.recordLimitText());
+    if (model.recordings().recordingsOverLimit()) m.full = wire(model.recordings().recordLimitText());
     for (view::MenuEntry entry : menuEntries(model.settings().inGameMode())) {
         QString title;
         switch (entry) {

@@ -2,6 +2,7 @@
 
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/recording_records.h"
 
@@ -25,7 +26,7 @@ std::optional<view::RowRecording> gameRowRecording(const model::TovlinModel& m, 
     const std::vector<client::RecentGame> shown = shownMatches(m);
     if (std::none_of(shown.begin(), shown.end(), [&](const auto& game) { return game.gameId == gameId; }))
         return std::nullopt;
-    const auto byGame = m.recordingsByGame();
+    const auto byGame = m.recordings().recordingsByGame();
     const auto it = byGame.find(gameId);
     if (it == byGame.end()) return std::nullopt;
     return recordingRow(m, it->second);
@@ -33,7 +34,7 @@ std::optional<view::RowRecording> gameRowRecording(const model::TovlinModel& m, 
 
 std::vector<view::RowRecording> shownRecordings(const model::TovlinModel& m) {
     std::vector<view::RowRecording> shown;
-    const auto byGame = m.recordingsByGame();
+    const auto byGame = m.recordings().recordingsByGame();
     for (const client::RecentGame& game : shownMatches(m)) {
         if (!game.gameId) continue;
         const auto it = byGame.find(*game.gameId);

@@ -3,6 +3,7 @@
 #include "foundation/l10n.h"
 #include "foundation/log.h"
 #include "model/phase_groups.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/command_dispatch.h"
@@ -46,7 +47,7 @@ DesktopNotifier::Notice SystemAlerts::readyCheckNotice(const model::TovlinModel&
 
 DesktopNotifier::Notice SystemAlerts::recordingsFullNotice(const model::TovlinModel& model) {
     DesktopNotifier::Notice notice;
-    notice.summary = model.recordLimitText();
+    notice.summary = model.recordings().recordLimitText();
     notice.body = L10n::text(L10n::Key::recFullBody, model.settings().lang());
     notice.tag = recordingsFullTag;
     notice.silent = true;
@@ -59,7 +60,7 @@ void SystemAlerts::start() {
     m_phase = m_model.phase.get();
     m_readyCheck = m_model.readyCheck.get();
     m_raise = m_model.raiseMoment();
-    m_fullNotices = m_model.fullNotices.get();
+    m_fullNotices = m_model.recordings().fullNotices();
     updateBadge();
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
     if (m_notifier)
@@ -80,7 +81,7 @@ void SystemAlerts::follow() {
         readyCheckChanged(before);
     }
     // Each new full-folder notice of the model is told once.
-    if (const int full = m_model.fullNotices.get(); full != m_fullNotices) {
+    if (const int full = m_model.recordings().fullNotices(); full != m_fullNotices) {
         const bool more = full > m_fullNotices;
         m_fullNotices = full;
         if (more && noticesOn()) m_notifier->post(recordingsFullNotice(m_model));

@@ -3,6 +3,7 @@
 // finishes a running recording first.
 #include "app/app_delegate.h"
 
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/recording_settings.h"
 #include "settings/settings_factory.h"
@@ -100,12 +101,12 @@ TEST(AppDelegateRecorder, TheRecorderFollowsTheModelAndQuitFinishesTheRecordingF
     EXPECT_TRUE(r.model().functions.clipExport) << "clips are cut in this mode";
     r.gameStarts();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.delegate->recorder()->isRecording(); }, 3s));
-    EXPECT_TRUE(r.model().recordingFile.get());
+    EXPECT_TRUE(r.model().recordings().recordingFile());
     r.capture->last().duration = 12;
 
     ASSERT_TRUE(r.quit());
     EXPECT_TRUE(r.capture->last().stopped);
-    EXPECT_FALSE(r.model().recordingFile.get());
+    EXPECT_FALSE(r.model().recordings().recordingFile());
     const std::vector<std::string> expected{"quit: finishing the recording first", "recording stopped (quit): 12 s",
                                             "recording file finished", "quit: recording finished, quitting"};
     std::vector<std::string> seen;
@@ -181,10 +182,10 @@ TEST(AppDelegateRecorder, TheResolutionsAreThoseOfTheXServersScreen) {
     const DisplayVariable variable(display.name());
     DelegateRig r(true);
     r.delegate->launch();
-    EXPECT_EQ(r.model().recordPermitted.get(), std::optional<bool>(true));
-    ASSERT_TRUE(r.model().recordDisplay.get());
-    EXPECT_EQ(r.model().recordDisplay.get()->width, 1600);
-    EXPECT_EQ(r.model().recordDisplay.get()->height, 900);
+    EXPECT_EQ(r.model().recordings().recordPermitted(), std::optional<bool>(true));
+    ASSERT_TRUE(r.model().recordings().recordDisplay());
+    EXPECT_EQ(r.model().recordings().recordDisplay()->width, 1600);
+    EXPECT_EQ(r.model().recordings().recordDisplay()->height, 900);
 
     const auto rows = shell::recordingSettingsRows(r.model());
     const auto* scale = rowOf(rows, "recordScale");
@@ -201,7 +202,7 @@ TEST(AppDelegateRecorder, WithoutAnXServerRecordingSaysWhatItNeeds) {
     r.delegate->launch();
     r.gameStarts();
     tovlin::test::drainEvents();
-    EXPECT_EQ(r.model().recordPermitted.get(), std::optional<bool>(false));
+    EXPECT_EQ(r.model().recordings().recordPermitted(), std::optional<bool>(false));
     EXPECT_FALSE(r.delegate->recorder()->isRecording());
     EXPECT_TRUE(r.capture->starts.empty()) << "nothing is tried that must fail";
     EXPECT_EQ(logs.count("recording: needs an X11 or XWayland display, none answers"), 1);

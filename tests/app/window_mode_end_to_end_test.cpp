@@ -1,14 +1,25 @@
 // The windowed program run as a process on a private X display: it starts the parts the
-// shell child starts, and SIGTERM ends it through the same quit path with status 0.
+// shell child starts, and SIGTERM ends it through the same quit path with status 0, a running
+// recording finished first.
 #include "peer_environment.h"
 #include "serve_process.h"
 
+#include "foundation/app_identifier.h"
+#include "recording/media_probe.h"
+#include "settings/app_settings.h"
+#include "settings/defaults_store.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
+#include "support/fixtures.h"
 #include "support/virtual_display.h"
+#include "recording/test_window.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +38,26 @@ QByteArray fileText(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The windowed program's environment: the client stand-in, no other peer, the display, and
+// the private folders under `home`.
+QProcessEnvironment windowEnvironment(const FakeLeagueClient& client, const tovlin::test::VirtualDisplay& display,
+                                      const QString& home) {
+    QProcessEnvironment env;
+    tovlin::test::pointAtClient(env, client);
+    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), QStringLiteral("http://127.0.0.1:1/"));
+    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), QStringLiteral("http://127.0.0.1:1/"));
+    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
+    env.insert(QStringLiteral("TOVLIN_LIVE_PORT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home);
+    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
+        env.insert(QString::fromLatin1(xdg), home + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+    return env;
+}
+
+QString logPath(const QString& home) { return home + QStringLiteral("/xdg_state_home/Tovlin/tovlin.log"); }
+
 TEST(WindowMode, StartsTheDelegatesPartsAndSigtermEndsItWithStatusZero) {
     tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
@@ -35,27 +66,91 @@ TEST(WindowMode, StartsTheDelegatesPartsAndSigtermEndsItWithStatusZero) {
     fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"Lobby\""));
 
     QTemporaryDir home;
-    QProcessEnvironment env;
-    tovlin::test::pointAtClient(env, fake);
-    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), QStringLiteral("http://127.0.0.1:1/"));
-    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), QStringLiteral("http://127.0.0.1:1/"));
-    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
-    env.insert(QStringLiteral("TOVLIN_LIVE_PORT"), QStringLiteral("1"));
-    env.insert(QStringLiteral("DISPLAY"), display.name());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("HOME"), home.path());
-    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
-        env.insert(QString::fromLatin1(xdg), home.path() + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
-    ServeProcess program({}, env);
+    ServeProcess program({}, windowEnvironment(fake, display, home.path()));
     ASSERT_TRUE(program.started());
 
     // The model follows the client once the delegate has launched (SIGTERM is caught by then).
-    const QString log = home.path() + QStringLiteral("/xdg_state_home/Tovlin/tovlin.log");
+    const QString log = logPath(home.path());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return fileText(log).contains("phase  -> Lobby"); }, 60s))
         << fileText(log).toStdString() << program.errors().toStdString();
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
     EXPECT_EQ(program.waitForExit(30s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+}
+
+// The game's process: a program that waits, under the game's process name.
+class StandInGame {
+public:
+    explicit StandInGame(const QString& folder) {
+        const QString path = folder + QStringLiteral("/League of Legends.exe");
+        if (!QFile::link(QStringLiteral("/bin/sleep"), path)) return;
+        m_process.start(path, {QStringLiteral("600")});
+        m_process.waitForStarted();
+    }
+    ~StandInGame() {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    [[nodiscard]] bool running() const { return m_process.state() == QProcess::Running; }
+
+private:
+    QProcess m_process;
+};
+
+TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
+    tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    QTemporaryDir home;
+    const QString folder = home.path() + QStringLiteral("/recordings");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    {
+        // Recording on, into the private folder, as the program reads its settings.
+        auto store = settings::DefaultsStore::open(applicationIdentifier(),
+                                                   home.path() + QStringLiteral("/xdg_config_home/Tovlin"));
+        ASSERT_TRUE(store);
+        settings::AppSettings stored(store, applicationIdentifier(), std::nullopt);
+        stored.setRecordGames(true);
+        stored.setRecordFolder(folder);
+    }
+    StandInGame game(home.path());
+    ASSERT_TRUE(game.running());
+    tovlin::test::TestWindow window(display.name(), QStringLiteral("League Of Legends"), QStringLiteral("game"), 100,
+                                    80, 640, 360);
+    ASSERT_TRUE(window.shown());
+    QTimer painter;
+    QObject::connect(&painter, &QTimer::timeout, [&] { window.paint(); });
+    painter.start(40);
+
+    FakeLeagueClient fake;
+    ASSERT_TRUE(fake.start());
+    fake.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"InProgress\""));
+    fake.route("GET", "/lol-gameflow/v1/session",
+               HttpAnswer::json(fileText(tovlin::test::sharedDataPath(
+                   QStringLiteral("captures/lcu-other/lcu_gameflow_session_aram450_inprogress_cn_2024-01.json")))));
+
+    ServeProcess program({}, windowEnvironment(fake, display, home.path()));
+    ASSERT_TRUE(program.started());
+    const QString log = logPath(home.path());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return fileText(log).contains("recording started"); }, 60s))
+        << fileText(log).toStdString() << program.errors().toStdString();
+    const QStringList videos = QDir(folder).entryList({QStringLiteral("*.mp4")}, QDir::Files);
+    ASSERT_EQ(videos.size(), 1) << videos.join(u' ').toStdString();
+    const QString video = folder + QLatin1Char('/') + videos.front();
+    // Some frames are written before the quit.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return QFileInfo(video).size() > 20'000; }, 30s));
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
+    EXPECT_EQ(program.waitForExit(30s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+    const QByteArray written = fileText(log);
+    EXPECT_TRUE(written.contains("quit: finishing the recording first")) << written.toStdString();
+    EXPECT_TRUE(written.contains("recording file finished")) << written.toStdString();
+    EXPECT_TRUE(written.contains("quit: recording finished, quitting")) << written.toStdString();
+    EXPECT_TRUE(recording::isPlayable(video));
+    const std::optional<recording::MediaInfo> info = recording::probeMedia(video);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->width, 640);
+    EXPECT_EQ(info->height, 360);
+    EXPECT_GT(info->duration, 0.0);
 }
 
 }  // namespace

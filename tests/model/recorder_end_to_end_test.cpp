@@ -1,6 +1,7 @@
 // A scripted game on the live-game stand-in, followed by the model, recorded by the recorder
 // through the X11 capture of a window on a virtual display.
 #include "model/recorder_feed.h"
+#include "model/recordings.h"
 #include "model_rig.h"
 #include "recording/media_probe.h"
 #include "recording/recorder.h"
@@ -92,8 +93,8 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return recorder->isRecording(); }, 10s));
     QElapsedTimer recorded;
     recorded.start();
-    ASSERT_TRUE(model.recordingFile.get());
-    const QString video = *model.recordingFile.get();
+    ASSERT_TRUE(model.recordings().recordingFile());
+    const QString video = *model.recordings().recordingFile();
     EXPECT_TRUE(logs.contains("recording started: 640x360, 60 fps"));
 
     // The game goes on: a kill of the player's, then the other team takes a turret.
@@ -106,7 +107,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
 
     model.phase.set(QStringLiteral("EndOfGame"));
     const double seconds = recorded.elapsed() / 1000.0;
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.recordingFile.get(); }, 10s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.recordings().recordingFile(); }, 10s));
     EXPECT_TRUE(logs.contains("recording file finished"));
     auto quitting = recorder->finishBeforeQuit();  // also waits for the last sidecar write
     ASSERT_TRUE(tovlin::test::runTask(std::move(quitting)));

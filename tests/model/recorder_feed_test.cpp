@@ -1,4 +1,5 @@
 #include "model/recorder_feed.h"
+#include "model/recordings.h"
 #include "model_rig.h"
 #include "recording/recorder.h"
 #include "recording/recording_names.h"
@@ -106,7 +107,7 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
     EXPECT_TRUE(video.startsWith(r.folder + QLatin1Char('/')));
     EXPECT_TRUE(video.endsWith(QStringLiteral("_42.mp4")));
     // The file being written reaches the model.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordingFile.get() == video; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordings().recordingFile() == video; }));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.recorder->starter().starting; }));
     EXPECT_FALSE(r.model->settings().recordFellBack());
 
@@ -136,7 +137,7 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
     // The game ends: the recording stops and its file is done.
     r.capture.last().duration = 95.4;
     r.model->phase.set(QStringLiteral("EndOfGame"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.model->recordingFile.get(); }, 3s));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.model->recordings().recordingFile(); }, 3s));
     EXPECT_TRUE(r.capture.last().stopped);
     EXPECT_TRUE(logs.contains("recording stopped (game over or switched off): 95 s"));
     EXPECT_TRUE(logs.contains("recording file finished"));
@@ -168,12 +169,12 @@ TEST(RecorderFeed, ARefusedPermissionIsAskedOncePerPhaseAndNothingStarts) {
     r.allowed = false;
     const int before = r.asked;  // the phase before the game asked already
     r.gameStarts();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordPermitted.get() == false; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.model->recordings().recordPermitted() == false; }));
     r.poll();  // more changes in the same phase
     tovlin::test::drainEvents();
     EXPECT_EQ(r.asked, before + 1);
     EXPECT_TRUE(r.capture.starts.empty());
-    EXPECT_FALSE(r.model->recordingFile.get());
+    EXPECT_FALSE(r.model->recordings().recordingFile());
 
     // Allowed now: the next phase asks again, and the game after it is recorded.
     r.allowed = true;

@@ -1,5 +1,6 @@
 // Erase-all against a real store file, the OP.GG disk cache and the log file; the recordings
 // size against its limit and the map picture.
+#include "model/recordings_seam.h"
 #include "model_rig.h"
 #include "model/player_lookup_seam.h"
 
@@ -188,9 +189,9 @@ TEST(ModelRecordingsSize, LimitTestAndText) {
         rig.settings->setLang(c.lang);
         rig.settings->setRecordLimitGB(c.limitGB);
         TovlinModel& m = rig.model();
-        m.recordingsBytes.set(c.bytes);
-        EXPECT_EQ(m.recordingsOverLimit(), c.over) << c.bytes.value_or(-1);
-        EXPECT_EQ(m.recordLimitText().toStdString(), c.text.toStdString());
+        tovlin::model::test::RecordingsSeam::recordingsBytes(m.recordings()).set(c.bytes);
+        EXPECT_EQ(m.recordings().recordingsOverLimit(), c.over) << c.bytes.value_or(-1);
+        EXPECT_EQ(m.recordings().recordLimitText().toStdString(), c.text.toStdString());
     }
 }
 
@@ -198,9 +199,9 @@ TEST(ModelRecordingsSize, PreviewMeasuresNothingAndNoMapBeforeStaticData) {
     ModelRig rig;
     TovlinModel& m = rig.model();
     m.preview = true;
-    ASSERT_TRUE(tovlin::test::runTask(m.measureRecordings()));
-    EXPECT_FALSE(m.recordingsBytes->has_value());
-    EXPECT_FALSE(m.recordingsOverLimit());
+    ASSERT_TRUE(tovlin::test::runTask(m.recordings().measureRecordings()));
+    EXPECT_FALSE(m.recordings().recordingsBytes().has_value());
+    EXPECT_FALSE(m.recordings().recordingsOverLimit());
     EXPECT_FALSE(m.mapImageURL());
     const auto bytes = m.storeFileBytes();
     ASSERT_TRUE(bytes);

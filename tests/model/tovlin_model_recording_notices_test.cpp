@@ -1,5 +1,6 @@
 // The recordings size limit and folder notices on real folders, the screen-capture access
 // and the blocked text.
+#include "model/recordings_seam.h"
 #include "model_rig.h"
 
 #include "model/record_limit.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.resize(bytes));
     }
-    void measure() { ASSERT_TRUE(tovlin::test::runTask(rig.model().measureRecordings())); }
+    void measure() { ASSERT_TRUE(tovlin::test::runTask(rig.model().recordings().measureRecordings())); }
 
     test::ModelRig rig;
     QString folder;
@@ -40,26 +41,26 @@ TEST_F(RecordLimit, ExactlyTheLimitCountsOneNoticeUntilItDropsBelowAndRisesAgain
     TovlinModel& m = rig.model();
     sizeTo(10'000'000'000);
     measure();
-    EXPECT_EQ(*m.recordingsBytes, 10'000'000'000);
-    EXPECT_EQ(*m.fullNotices, 1);
+    EXPECT_EQ(m.recordings().recordingsBytes(), 10'000'000'000);
+    EXPECT_EQ(m.recordings().fullNotices(), 1);
     EXPECT_TRUE(rig.settings->recordLimitNotified());
     measure();
-    EXPECT_EQ(*m.fullNotices, 1);
+    EXPECT_EQ(m.recordings().fullNotices(), 1);
 
     sizeTo(9'999'999'999);
     measure();
     EXPECT_FALSE(rig.settings->recordLimitNotified());
-    EXPECT_EQ(*m.fullNotices, 1);
+    EXPECT_EQ(m.recordings().fullNotices(), 1);
     sizeTo(10'000'000'001);
     measure();
-    EXPECT_EQ(*m.fullNotices, 2);
+    EXPECT_EQ(m.recordings().fullNotices(), 2);
 }
 
 TEST_F(RecordLimit, LimitMarkedReachedInAnEarlierRunDoesNotCountAgain) {
     rig.settings->setRecordLimitNotified(true);
     sizeTo(20'000'000'000);
     measure();
-    EXPECT_EQ(*rig.model().fullNotices, 0);
+    EXPECT_EQ(rig.model().recordings().fullNotices(), 0);
     EXPECT_TRUE(rig.settings->recordLimitNotified());
 }
 
@@ -68,8 +69,8 @@ TEST_F(RecordLimit, WindowedInterfaceCountsNothingAndStoresNothing) {
     m.shellNotices = false;
     sizeTo(20'000'000'000);
     measure();
-    EXPECT_EQ(*m.recordingsBytes, 20'000'000'000);  // measured all the same
-    EXPECT_EQ(*m.fullNotices, 0);
+    EXPECT_EQ(m.recordings().recordingsBytes(), 20'000'000'000);  // measured all the same
+    EXPECT_EQ(m.recordings().fullNotices(), 0);
     EXPECT_FALSE(rig.settings->recordLimitNotified());
 }
 
@@ -79,13 +80,13 @@ TEST_F(RecordLimit, LimitOfZeroOrBelowIsNeverReached) {
     for (int gb : {0, -5}) {
         rig.settings->setRecordLimitGB(gb);
         measure();
-        EXPECT_EQ(*m.fullNotices, 0) << gb;
+        EXPECT_EQ(m.recordings().fullNotices(), 0) << gb;
         EXPECT_FALSE(rig.settings->recordLimitNotified()) << gb;
     }
     rig.settings->setRecordLimitGB(std::numeric_limits<int>::max());
-    m.recordingsBytes.set(std::numeric_limits<std::int64_t>::max());
-    m.checkRecordLimit();
-    EXPECT_EQ(*m.fullNotices, 1);  // the largest setting still fits and is reached
+    tovlin::model::test::RecordingsSeam::recordingsBytes(m.recordings()).set(std::numeric_limits<std::int64_t>::max());
+    m.recordings().checkRecordLimit();
+    EXPECT_EQ(m.recordings().fullNotices(), 1);  // the largest setting still fits and is reached
 }
 
 TEST(RecordLimitBytes, MultipliesWithoutOverflow) {
@@ -142,12 +143,12 @@ TEST(RecordFolder, UnusableFolderCountsOneNoticeOnlyWhenEverythingStillHolds) {
         // A fast check may end before checkRecordFolder returns, so the moved-on phase is set
         // first: only the phase at the check's end counts.
         m.phase.set(c.phaseMovesOn ? QStringLiteral("InProgress") : QStringLiteral("ChampSelect"));
-        m.checkRecordFolder();
+        m.recordings().checkRecordFolder();
         if (c.notices > 0) {
-            EXPECT_TRUE(tovlin::test::spinUntil([&] { return *m.folderNotices == c.notices; })) << c.name;
+            EXPECT_TRUE(tovlin::test::spinUntil([&] { return m.recordings().folderNotices() == c.notices; })) << c.name;
         }
         tovlin::test::drainEvents();
-        EXPECT_EQ(*m.folderNotices, c.notices) << c.name;
+        EXPECT_EQ(m.recordings().folderNotices(), c.notices) << c.name;
     }
 }
 
@@ -156,36 +157,36 @@ TEST(RecordingAccess, RefreshTakesWhatScreenCaptureAnswers) {
     TovlinModel& m = rig.model();
     rig.settings->setRecordGames(true);
     m.functions.screenCapture.reset();
-    m.refreshRecordingAccess();
-    EXPECT_FALSE(m.recordPermitted->has_value());
-    EXPECT_FALSE(m.recordDisplay->has_value());
-    EXPECT_FALSE(m.recordingBlockedText().has_value()) << "no access at all is not a missing permission";
+    m.recordings().refreshRecordingAccess();
+    EXPECT_FALSE(m.recordings().recordPermitted().has_value());
+    EXPECT_FALSE(m.recordings().recordDisplay().has_value());
+    EXPECT_FALSE(m.recordings().recordingBlockedText().has_value()) << "no access at all is not a missing permission";
 
     bool permitted = false;
     m.functions.screenCapture = ScreenCapture{[&] { return permitted; }, [] {}, [] {
         return std::optional<std::pair<int, int>>(std::pair{2560, 1440});
     }};
-    m.refreshRecordingAccess();
-    EXPECT_EQ(*m.recordPermitted, std::optional<bool>(false));
-    EXPECT_EQ(*m.recordDisplay, std::optional<Display>(Display{2560, 1440}));
-    EXPECT_EQ(m.recordingBlockedText(), std::optional<QString>(QStringLiteral("Recording needs an X11 or XWayland display: Settings › Recording")));
+    m.recordings().refreshRecordingAccess();
+    EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
+    EXPECT_EQ(m.recordings().recordDisplay(), std::optional<Display>(Display{2560, 1440}));
+    EXPECT_EQ(m.recordings().recordingBlockedText(), std::optional<QString>(QStringLiteral("Recording needs an X11 or XWayland display: Settings › Recording")));
     rig.settings->setLang(Lang::hu);
-    EXPECT_EQ(m.recordingBlockedText(), std::optional<QString>(QStringLiteral("A felvételhez X11- vagy XWayland-kijelző kell: Beállítások › Felvétel")));
+    EXPECT_EQ(m.recordings().recordingBlockedText(), std::optional<QString>(QStringLiteral("A felvételhez X11- vagy XWayland-kijelző kell: Beállítások › Felvétel")));
     rig.settings->setRecordGames(false);
-    EXPECT_FALSE(m.recordingBlockedText().has_value());
+    EXPECT_FALSE(m.recordings().recordingBlockedText().has_value());
 
     // Without the native interface, or in a preview, nothing is asked.
     permitted = true;
     m.nativeParts.set(false);
-    m.refreshRecordingAccess();
-    EXPECT_EQ(*m.recordPermitted, std::optional<bool>(false));
+    m.recordings().refreshRecordingAccess();
+    EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
     m.nativeParts.set(true);
     m.preview = true;
-    m.refreshRecordingAccess();
-    EXPECT_EQ(*m.recordPermitted, std::optional<bool>(false));
+    m.recordings().refreshRecordingAccess();
+    EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
     m.preview = false;
-    m.refreshRecordingAccess();
-    EXPECT_EQ(*m.recordPermitted, std::optional<bool>(true));
+    m.recordings().refreshRecordingAccess();
+    EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(true));
 }
 
 }  // namespace

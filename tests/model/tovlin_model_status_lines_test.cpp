@@ -1,4 +1,5 @@
 // The status lines of the menu and shell frame by phase, and the recent games strip.
+#include "model/recordings_seam.h"
 #include "model_rig.h"
 
 #include "foundation/formatters.h"
@@ -100,7 +101,7 @@ TEST(StatusLines, ByPhase) {
          [](TovlinModel& m, ModelRig& rig) {
              inLobbyWithMidList(m, rig);
              rig.settings->setRecordGames(true);
-             m.recordPermitted.set(false);
+             tovlin::model::test::RecordingsSeam::recordPermitted(m.recordings()).set(false);
          },
          {QStringLiteral("Top of your list: Ahri") + dot + mid,
           QStringLiteral("Recording needs an X11 or XWayland display: Settings \u203A Recording")}},

@@ -1,3 +1,4 @@
+#include "model/recordings.h"
 #include "model_rig.h"
 
 #include "foundation/database.h"
@@ -43,7 +44,7 @@ TEST(TovlinModelConstruction, NothingRunsBeforeStart) {
     EXPECT_EQ(rig.staticData.server.requestCount(), 0);
     EXPECT_EQ(rig.clock.pendingTimers(), 0u);
     EXPECT_FALSE(m.gameLoad.has_value());
-    EXPECT_FALSE(m.recordingsBytes->has_value());
+    EXPECT_FALSE(m.recordings().recordingsBytes().has_value());
 }
 
 // A stored game row: its game id, account (none: no account) and when it was played.

@@ -1,3 +1,4 @@
+#include "model/recordings_seam.h"
 #include "shell/chips.h"
 
 #include "foundation/formatters.h"
@@ -157,14 +158,14 @@ TEST(ReadyNotice, OnlyForAnOpenCheckWithoutRaising) {
 TEST(FolderNotice, CountsNotices) {
     test::ShellModel m;
     auto& model = m.model();
-    model.folderNotices.set(2);
+    tovlin::model::test::RecordingsSeam::folderNotices(model.recordings()).set(2);
     EXPECT_FALSE(folderNotice(model));  // notices off
     model.shellNotices = true;
     const auto notice = folderNotice(model);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->n, 2);
     EXPECT_EQ(notice->title, "The recording folder isn't reachable");
-    model.folderNotices.set(0);
+    tovlin::model::test::RecordingsSeam::folderNotices(model.recordings()).set(0);
     EXPECT_FALSE(folderNotice(model));
 }
 
@@ -219,15 +220,15 @@ TEST(ProfileChip, TodayAndBreaks) {
 TEST(FullNotice, CountsNoticesWithTheLimitText) {
     test::ShellModel m;
     auto& model = m.model();
-    model.fullNotices.set(3);
+    tovlin::model::test::RecordingsSeam::fullNotices(model.recordings()).set(3);
     EXPECT_FALSE(fullNotice(model));  // notices off
     model.shellNotices = true;
     const auto notice = fullNotice(model);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->n, 3);
-    EXPECT_EQ(notice->title, model.recordLimitText().toStdString());
+    EXPECT_EQ(notice->title, model.recordings().recordLimitText().toStdString());
     EXPECT_EQ(notice->body, L10n::text(Key::recFullBody, Lang::en).toStdString());
-    model.fullNotices.set(0);
+    tovlin::model::test::RecordingsSeam::fullNotices(model.recordings()).set(0);
     EXPECT_FALSE(fullNotice(model));
 }
 

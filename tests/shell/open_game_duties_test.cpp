@@ -1,6 +1,7 @@
 // The round's open-game duties: a game asked to open from elsewhere opens on the first round
 // that finds it in the match list, the summary opens the ended game once the history has it,
 // and a game due for analysis is analysed automatically once per run.
+#include "model/recordings.h"
 #include "shell/page_duties.h"
 
 #include "model/matches_page.h"
@@ -72,17 +73,17 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     m.page.set(view::Page::profile);
     m.profileTab.set(model::ProfileTab::matches);
     duties.afterBuild(view::ViewState{});
-    ASSERT_TRUE(m.matchesPage().view().recordingsAt);
-    EXPECT_EQ(m.matchesPage().view().recordingsAt, m.recordingsKey());
-    const QString first = *m.matchesPage().view().recordingsAt;
+    ASSERT_TRUE(m.recordings().recordingsAt());
+    EXPECT_EQ(m.recordings().recordingsAt(), m.recordings().recordingsKey());
+    const QString first = *m.recordings().recordingsAt();
 
     m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});  // a newer game: the list is read again
     duties.afterBuild(view::ViewState{});
-    EXPECT_NE(m.matchesPage().view().recordingsAt, first);
+    EXPECT_NE(m.recordings().recordingsAt(), first);
 
     m.profileTab.set(model::ProfileTab::progress);
     duties.afterBuild(view::ViewState{});
-    EXPECT_EQ(m.matchesPage().view().recordingsAt, std::nullopt);
+    EXPECT_EQ(m.recordings().recordingsAt(), std::nullopt);
 }
 
 // The summary showing game 5 with its detail loaded (the player's line, a gold timeline), the

@@ -1,6 +1,7 @@
 // The round's own duties: the recording access asked again while refused, the raise, the
 // automatic-open flag, the champions page's data dropped on leaving and the coach page's
 // load following its key; and where the sender runs them in its round.
+#include "model/recordings_seam.h"
 #include "shell/page_duties.h"
 
 #include "model/champion_page_seam.h"
@@ -42,7 +43,7 @@ TEST_F(PageDutiesTest, RecordingAccessIsAskedAgainEveryTwoSecondsWhileRefused) {
 
     rig.settings->setRecordGames(true);
     EXPECT_EQ(duties->nextDue(longest), longest) << "permission never asked: nothing to recheck";
-    m->recordPermitted.set(false);
+    tovlin::model::test::RecordingsSeam::recordPermitted(m->recordings()).set(false);
     EXPECT_EQ(duties->nextDue(longest), milliseconds(2000));
 
     rig.advance(milliseconds(1500));
@@ -59,7 +60,7 @@ TEST_F(PageDutiesTest, RecordingAccessIsAskedAgainEveryTwoSecondsWhileRefused) {
 
     rig.advance(milliseconds(2600));
     EXPECT_LE(duties->nextDue(longest), milliseconds(0)) << "overdue: the sender waits its interval";
-    m->recordPermitted.set(true);
+    tovlin::model::test::RecordingsSeam::recordPermitted(m->recordings()).set(true);
     duties->beforeBuild();
     EXPECT_EQ(asked, 1) << "permitted now: no more asks";
 }

@@ -1,5 +1,6 @@
 // The profile page's recording commands against the preview's recordings of games 42 (video
 // and two clips) and 43 (clips only): what each checks on the matches tab and what it starts.
+#include "model/recordings_seam.h"
 #include "shell/command_dispatch.h"
 
 #include "model/matches_page.h"
@@ -49,9 +50,9 @@ public:
         model().storedMatches.set({playbackCommandsRecent(42, Date::fromUnix(1'765'000'000), 1800),
                                    playbackCommandsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
-        model().followRecordingsKey(model().recordingsKey());
-        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));
-        EXPECT_EQ(model().matchesPage().view().recordings.size(), 2u);
+        model().recordings().followRecordingsKey(model().recordings().recordingsKey());
+        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordings().recordingsRead().task().isFinished(); }));
+        EXPECT_EQ(model().recordings().saved().size(), 2u);
         model().preview = false;
         model().functions.clipExport = [this](QString file, double start, double end,
                                               double) -> QCoro::Task<QString> {
@@ -73,10 +74,10 @@ public:
     }
 
     model::TovlinModel& model() { return m.model(); }
-    const model::MatchesView& view() { return model().matchesPage().view(); }
-    const Saved& game42() { return view().recordings[0]; }
-    const Saved& game43() { return view().recordings[1]; }
-    QString id(const QString& file) { return view().mediaIds.at(file); }
+    const model::Recordings& rec() { return model().recordings(); }
+    const Saved& game42() { return rec().saved()[0]; }
+    const Saved& game43() { return rec().saved()[1]; }
+    QString id(const QString& file) { return rec().mediaIds().at(file); }
     std::optional<QString> run(const Command& command) { return Dispatch::execute(command, model()); }
 
     // A recording of game 99, which the list does not hold: a loose row.
@@ -89,11 +90,11 @@ public:
         loose.sidecar.duration = 900;
         if (withMarkers) loose.sidecar.markers = {{recording::Marker::Kind::kill, 100, 95, std::nullopt}};
         loose.clips = {QStringLiteral("/nonexistent/Tovlin/2025-11-24_17-00-00_99-0135.mp4")};
-        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+        tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
             v.recordings.push_back(loose);
             recording::giveMediaIds(v.recordings, v.mediaIds);
         });
-        return view().recordings.back();
+        return rec().saved().back();
     }
 
     // Opens the game with its detail loaded, as the match list shows it.
@@ -108,7 +109,7 @@ public:
         recording::Playing p;
         p.file = saved.video;
         p.saved = saved;
-        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) { v.playing = p; });
+        tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.playing = p; });
     }
 
     std::vector<double> highlightStarts() {
@@ -152,7 +153,7 @@ TEST_F(PlaybackCommands, RefusedOffTheProfilePageAndOffTheMatchesTab) {
     playing(game42());
     model().settings().setRecordBackupFolder(backup.path());
     model().settings().setRecordLimitGB(5);
-    model().recordingsBytes.set(6'000'000'000);
+    tovlin::model::test::RecordingsSeam::recordingsBytes(model().recordings()).set(6'000'000'000);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
         model().page.set(view::Page::live);
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(gated[i]) + QStringLiteral(": not offered now"));
@@ -165,19 +166,19 @@ TEST_F(PlaybackCommands, RefusedOffTheProfilePageAndOffTheMatchesTab) {
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(offTab[i]) + QStringLiteral(": not offered now"));
         model().playerLookup().clear();
     }
-    EXPECT_EQ(view().playing->file, game42().video);
+    EXPECT_EQ(rec().playing()->file, game42().video);
     EXPECT_TRUE(exports.empty());
     EXPECT_TRUE(revealed.empty());
     EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(view().acting.empty());
+    EXPECT_TRUE(rec().acting().empty());
 }
 
 TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
     // From the start: the row of game 42 shows a play button; game 43 kept only its clips.
     EXPECT_EQ(run(c::Play{42, play::Start{}}), std::nullopt);
-    ASSERT_TRUE(view().playing);
-    EXPECT_EQ(view().playing->file, game42().video);
-    EXPECT_FALSE(view().playing->start);
+    ASSERT_TRUE(rec().playing());
+    EXPECT_EQ(rec().playing()->file, game42().video);
+    EXPECT_FALSE(rec().playing()->start);
     EXPECT_EQ(run(c::Play{43, play::Start{}}), QStringLiteral("play: not offered now"));
 
     // From a moment: only for the open game, once its detail is loaded.
@@ -186,10 +187,10 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
     EXPECT_EQ(run(c::Play{42, play::At{30}}), QStringLiteral("play: not offered now")) << "detail still loading";
     openLoaded(42);
     EXPECT_EQ(run(c::Play{42, play::At{30}}), std::nullopt);
-    EXPECT_EQ(view().playing->start, 30.0);
+    EXPECT_EQ(rec().playing()->start, 30.0);
     // The first marker is at 300 s of video and 310 s of game: minute 10 starts 5 s early.
     EXPECT_EQ(run(c::Play{42, play::Minute{10}}), std::nullopt);
-    EXPECT_EQ(view().playing->start, 585.0);
+    EXPECT_EQ(rec().playing()->start, 585.0);
     EXPECT_EQ(run(c::Play{43, play::At{30}}), QStringLiteral("play: not offered now")) << "not open";
     openLoaded(43);
     EXPECT_EQ(run(c::Play{43, play::At{30}}), QStringLiteral("play: not offered now")) << "no video";
@@ -199,11 +200,11 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
     model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.limit = 0; });
     EXPECT_EQ(run(c::Play{42, play::Start{}}), QStringLiteral("play: not offered now"));
     EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
-    EXPECT_EQ(view().playing->start, 12.0);
+    EXPECT_EQ(rec().playing()->start, 12.0);
     // A game the filters hide is not shown open.
     model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.champion = 555; });
     EXPECT_EQ(run(c::Play{42, play::At{20}}), QStringLiteral("play: not offered now"));
-    EXPECT_EQ(view().playing->start, 12.0) << "the refused play changed nothing";
+    EXPECT_EQ(rec().playing()->start, 12.0) << "the refused play changed nothing";
     // A game outside the history, with a loose recording, is never the open game.
     model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.champion.reset(); });
     addLoose(true, false);
@@ -213,21 +214,19 @@ TEST_F(PlaybackCommands, PlayFromTheRowOrFromAMomentOfTheOpenGame) {
 
 TEST_F(PlaybackCommands, AMinuteNeedsTheMarkers) {
     // Game 42's video without its markers: no minute can be placed.
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
-        v.recordings[0].sidecar.markers.clear();
-    });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.recordings[0].sidecar.markers.clear(); });
     openLoaded(42);
     EXPECT_EQ(run(c::Play{42, play::At{12}}), std::nullopt);
     EXPECT_EQ(run(c::Play{42, play::Minute{12}}), QStringLiteral("play: not offered now"));
-    EXPECT_EQ(view().playing->start, 12.0) << "the refused play changed nothing";
+    EXPECT_EQ(rec().playing()->start, 12.0) << "the refused play changed nothing";
 }
 
 TEST_F(PlaybackCommands, PlayAShownClipOrALooseRecording) {
     const QString clip = game43().clips[1];
     EXPECT_EQ(run(c::PlayClip{id(clip)}), std::nullopt);
-    ASSERT_TRUE(view().playing);
-    EXPECT_EQ(view().playing->file, clip);
-    EXPECT_TRUE(view().playing->saved.sidecar.markers.empty());
+    ASSERT_TRUE(rec().playing());
+    EXPECT_EQ(rec().playing()->file, clip);
+    EXPECT_TRUE(rec().playing()->saved.sidecar.markers.empty());
     EXPECT_EQ(run(c::PlayClip{id(game42().video)}), QStringLiteral("play: not offered now")) << "a video, not a clip";
     EXPECT_EQ(run(c::PlayClip{QString(32, QLatin1Char('f'))}), QStringLiteral("play: not offered now"));
 
@@ -235,18 +234,18 @@ TEST_F(PlaybackCommands, PlayAShownClipOrALooseRecording) {
     EXPECT_EQ(run(c::PlayRecording{id(game42().video)}), QStringLiteral("play: not offered now"));
     const Saved loose = addLoose(true, true);
     EXPECT_EQ(run(c::PlayRecording{id(loose.video)}), std::nullopt);
-    EXPECT_EQ(view().playing->file, loose.video);
-    EXPECT_EQ(view().playing->saved.sidecar.markers.size(), 1u);
+    EXPECT_EQ(rec().playing()->file, loose.video);
+    EXPECT_EQ(rec().playing()->saved.sidecar.markers.size(), 1u);
     EXPECT_EQ(run(c::PlayClip{id(loose.clips[0])}), std::nullopt) << "a loose row's clip shows too";
-    EXPECT_EQ(view().playing->file, loose.clips[0]);
+    EXPECT_EQ(rec().playing()->file, loose.clips[0]);
 }
 
 TEST_F(PlaybackCommands, PlayALooseRecordingWithoutItsVideoPlaysItsFirstClip) {
     const Saved loose = addLoose(false, true);
     EXPECT_EQ(run(c::PlayRecording{id(loose.video)}), std::nullopt);
-    ASSERT_TRUE(view().playing);
-    EXPECT_EQ(view().playing->file, loose.clips[0]);
-    EXPECT_TRUE(view().playing->saved.sidecar.markers.empty());
+    ASSERT_TRUE(rec().playing());
+    EXPECT_EQ(rec().playing()->file, loose.clips[0]);
+    EXPECT_TRUE(rec().playing()->saved.sidecar.markers.empty());
 }
 
 TEST_F(PlaybackCommands, ClipSaveTakesTheHighlightAtExactlyThatSecond) {
@@ -283,12 +282,10 @@ TEST_F(PlaybackCommands, ClipHereIsRefusedOnlyWhileTheLastOneIsSaving) {
     playing(game42());
     const QString video = id(game42().video);
     const auto saving = [this] {
-        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
-            v.playing->here = recording::Playing::Clip::saving();
-        });
+        tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing->here = recording::Playing::Clip::saving(); });
     };
     const auto saved = [this] {
-        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+        tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) {
             v.playing->here = recording::Playing::Clip::saved(QStringLiteral("/nonexistent/Tovlin/x-0700.mp4"));
         });
     };
@@ -310,7 +307,7 @@ TEST_F(PlaybackCommands, RevealShowsThePlayingFileAndTheClipsSavedWhileItPlays) 
         << "an older clip of the recording is not shown by the player";
     EXPECT_EQ(run(c::Reveal{id(game42().video)}), std::nullopt);
     const QString clip = QStringLiteral("/nonexistent/Tovlin/new-0700.mp4");
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
         v.playing->here = recording::Playing::Clip::saved(clip);
         v.mediaIds[clip] = recording::newMediaId();
     });
@@ -320,7 +317,7 @@ TEST_F(PlaybackCommands, RevealShowsThePlayingFileAndTheClipsSavedWhileItPlays) 
     model().functions.revealFile = nullptr;
     EXPECT_EQ(run(c::Reveal{id(game42().video)}), QStringLiteral("reveal: not offered now"));
     model().functions.revealFile = [this](const QString& file) { revealed.push_back(file); };
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.playing.reset(); });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing.reset(); });
     EXPECT_EQ(run(c::Reveal{id(game42().video)}), QStringLiteral("reveal: not offered now"));
     EXPECT_EQ(revealed.size(), 2u);
 }
@@ -348,20 +345,16 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
          QStringLiteral("recordTrash: not offered now")},
     };
     for (const Case& k : refused) EXPECT_EQ(run(k.command), k.refusal) << k.what;
-    EXPECT_TRUE(view().acting.empty());
+    EXPECT_TRUE(rec().acting().empty());
 
     // A delete or move under way, a clip being cut from the video or a game in progress: not now.
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
-        v.acting.insert(both);
-    });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.acting.insert(both); });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.acting.clear(); });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.acting.clear(); });
     playing(game42());
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
-        v.playing->here = recording::Playing::Clip::saving();
-    });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing->here = recording::Playing::Clip::saving(); });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) { v.playing.reset(); });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing.reset(); });
     const QString phase = model().phase.get();
     model().phase.set(model::phases::inProgress);
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
@@ -369,7 +362,7 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
 
     // The answer given decides the files: the video alone here.
     EXPECT_EQ(run(c::RecordTrash{both, false}), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty() && view().recordingsChanged > 0; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty() && rec().recordingsChanged() > 0; }));
     {
         const std::lock_guard lock(trashedLock);
         EXPECT_EQ(trashed, (QStringList{game42().video}));
@@ -378,7 +371,7 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     // No question about the clips: they go along.
     const Saved kept = game43();
     EXPECT_EQ(run(c::RecordTrash{clipsOnly, std::nullopt}), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().acting.empty() && view().recordingsChanged > 1; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty() && rec().recordingsChanged() > 1; }));
     const std::lock_guard lock(trashedLock);
     for (const QString& clip : kept.clips) EXPECT_TRUE(trashed.contains(clip)) << clip.toStdString();
 }
@@ -390,15 +383,15 @@ TEST_F(PlaybackCommands, MoveOnlyWithABackupFolder) {
     model().settings().setRecordBackupFolder(backup.path());
     EXPECT_EQ(run(c::RecordMove{both, true}), std::nullopt);
     // The files are not there to move: the run ends with the failure on the row.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return view().actFailed.count(both) > 0; }));
-    EXPECT_TRUE(view().acting.empty());
-    EXPECT_EQ(view().recordings.size(), 2u);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().actFailed().count(both) > 0; }));
+    EXPECT_TRUE(rec().acting().empty());
+    EXPECT_EQ(rec().saved().size(), 2u);
 }
 
 TEST_F(PlaybackCommands, OpenRecordingsWhereTheFullFolderNoticeOffersIt) {
     EXPECT_EQ(run(c::OpenRecordings{}), QStringLiteral("openRecordings: not offered now")) << "not over the limit";
     model().settings().setRecordLimitGB(5);
-    model().recordingsBytes.set(6'000'000'000);
+    tovlin::model::test::RecordingsSeam::recordingsBytes(model().recordings()).set(6'000'000'000);
     EXPECT_EQ(run(c::OpenRecordings{}), std::nullopt);
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile(recording::folderURL(QString()))}));
     model().functions.openLink = nullptr;

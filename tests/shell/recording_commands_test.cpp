@@ -1,6 +1,5 @@
 #include "model/phase_groups.h"
-#include "model/matches_page.h"
-#include "model/matches_page_seam.h"
+#include "model/recordings_seam.h"
 #include "recording/recording_folder.h"
 #include "shell/command_dispatch.h"
 #include "shell/outbound_lines.h"
@@ -31,7 +30,7 @@ struct FolderRig {
     std::optional<QString> run(const Command& command) { return Dispatch::execute(command, model()); }
     // A player open on a recording the list holds.
     void playing() {
-        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+        tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) {
             recording::Saved saved;
             saved.video = QStringLiteral("/r/a.mp4");
             saved.hasVideo = true;
@@ -75,38 +74,38 @@ TEST_F(RecordingFolderCommands, RefusedWhereTheSettingsPageDoesNotOfferThem) {
         {"no backup to turn off", c::RecordBackupOff{}, nothing, "recordBackupOff: not offered now"},
         {"backup off in a game", c::RecordBackupOff{}, inGame, "recordBackupOff: not offered now"},
         {"choose the backup while the recordings folder is asked for", c::ChooseFolder{QStringLiteral("backup")},
-         [](FolderRig& t) { t.model().askFolder(QStringLiteral("record")); },
+         [](FolderRig& t) { t.model().recordings().askFolder(QStringLiteral("record")); },
          "chooseFolder: not offered now"},
     };
     for (const Case& k : cases) {
         FolderRig t;
         k.given(t);
-        const auto before = t.model().folderAsk.get();
+        const auto before = t.model().recordings().folderAsk();
         EXPECT_EQ(t.run(k.command), QString::fromUtf8(k.refusal)) << k.what;
-        EXPECT_EQ(t.model().folderAsk.get(), before) << k.what;
+        EXPECT_EQ(t.model().recordings().folderAsk(), before) << k.what;
     }
 }
 
 TEST_F(RecordingFolderCommands, ChoosingAFolderAsksTheShellWhereToStart) {
     const DispatchOutcome record = Dispatch::run(c::ChooseFolder{QStringLiteral("record")}, model());
     ASSERT_FALSE(record.refusal);
-    ASSERT_TRUE(model().folderAsk.get());
-    EXPECT_EQ(model().folderAsk.get()->start, recording::defaultFolder());
+    ASSERT_TRUE(model().recordings().folderAsk());
+    EXPECT_EQ(model().recordings().folderAsk()->start, recording::defaultFolder());
     EXPECT_EQ(record.lines, std::vector<std::string>{folderRequestLine(QStringLiteral("record"), recording::defaultFolder())});
 
     // Asked again: a new request in place of the pending one.
     ASSERT_FALSE(run(c::ChooseFolder{QStringLiteral("record")}));
-    EXPECT_EQ(model().folderAsk.get()->t, 2);
+    EXPECT_EQ(model().recordings().folderAsk()->t, 2);
     // Once answered (here cancelled), the backup can be asked for; it has no start while unset.
     EXPECT_EQ(answerFolder(FolderAnswer{QStringLiteral("record"), std::nullopt}, model()), std::nullopt);
     const DispatchOutcome backup = Dispatch::run(c::ChooseFolder{QStringLiteral("backup")}, model());
     ASSERT_FALSE(backup.refusal) << backup.refusal->toStdString();
-    EXPECT_EQ(model().folderAsk.get()->role, QStringLiteral("backup"));
-    EXPECT_FALSE(model().folderAsk.get()->start);
+    EXPECT_EQ(model().recordings().folderAsk()->role, QStringLiteral("backup"));
+    EXPECT_FALSE(model().recordings().folderAsk()->start);
     EXPECT_EQ(backup.lines, std::vector<std::string>{R"({"role":"backup","t":"choose"})"});
     model().settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
     ASSERT_FALSE(run(c::ChooseFolder{QStringLiteral("backup")}));  // the pending role asks again
-    EXPECT_EQ(model().folderAsk.get()->start, QStringLiteral("/mnt/backup"));
+    EXPECT_EQ(model().recordings().folderAsk()->start, QStringLiteral("/mnt/backup"));
 }
 
 TEST_F(RecordingFolderCommands, TheDefaultFolderAgainEmptiesTheListAndClosesThePlayer) {
@@ -114,17 +113,17 @@ TEST_F(RecordingFolderCommands, TheDefaultFolderAgainEmptiesTheListAndClosesTheP
     playing();
     ASSERT_FALSE(run(c::RecordFolderDefault{}));
     EXPECT_TRUE(model().settings().recordFolder().isEmpty());
-    EXPECT_TRUE(model().matchesPage().view().recordings.empty());
-    EXPECT_FALSE(model().matchesPage().view().playing);
+    EXPECT_TRUE(model().recordings().saved().empty());
+    EXPECT_FALSE(model().recordings().playing());
 }
 
 TEST_F(RecordingFolderCommands, AnAnsweredRecordingsFolderClosesThePlayerToo) {
-    model().askFolder(QStringLiteral("record"));
+    model().recordings().askFolder(QStringLiteral("record"));
     playing();
     EXPECT_EQ(answerFolder(FolderAnswer{QStringLiteral("record"), dir.path()}, model()), std::nullopt);
     EXPECT_EQ(model().settings().recordFolder(), dir.path());
-    EXPECT_FALSE(model().matchesPage().view().playing);
-    EXPECT_TRUE(model().matchesPage().view().recordings.empty());
+    EXPECT_FALSE(model().recordings().playing());
+    EXPECT_TRUE(model().recordings().saved().empty());
 }
 
 TEST_F(RecordingFolderCommands, OpeningTheFolderOpensTheUsableOneMadeWhenMissing) {
@@ -156,7 +155,7 @@ TEST_F(RecordingFolderCommands, ClosingThePlayer) {
     model().page.set(view::Page::profile);
     playing();
     EXPECT_FALSE(run(c::PlayClose{}));
-    EXPECT_FALSE(model().matchesPage().view().playing);
+    EXPECT_FALSE(model().recordings().playing());
     EXPECT_EQ(run(c::PlayClose{}), QStringLiteral("playClose: no player"));
 }
 

@@ -1,3 +1,4 @@
+#include "model/recordings_seam.h"
 #include "shell/recording_records.h"
 
 #include "model/matches_page.h"
@@ -33,24 +34,22 @@ protected:
         model().storedMatches.set({recordingRecordsRecent(42, Date::fromUnix(1'765'000'000), 1800),
                                    recordingRecordsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
-        model().followRecordingsKey(model().recordingsKey());
-        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordingsRead.task().isFinished(); }));
-        EXPECT_EQ(model().matchesPage().view().recordings.size(), 2u);
+        model().recordings().followRecordingsKey(model().recordings().recordingsKey());
+        EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordings().recordingsRead().task().isFinished(); }));
+        EXPECT_EQ(model().recordings().saved().size(), 2u);
         model().preview = false;
         model().functions.clipExport = [](QString, double, double, double) -> QCoro::Task<QString> { co_return {}; };
         model().functions.revealFile = nullptr;
     }
     model::TovlinModel& model() { return m.model(); }
-    const Saved& first() { return model().matchesPage().view().recordings[0]; }
-    const Saved& second() { return model().matchesPage().view().recordings[1]; }
-    std::string id(const QString& file) { return model().matchesPage().view().mediaIds.at(file).toStdString(); }
+    const Saved& first() { return model().recordings().saved()[0]; }
+    const Saved& second() { return model().recordings().saved()[1]; }
+    std::string id(const QString& file) { return model().recordings().mediaIds().at(file).toStdString(); }
     void play(const Saved& saved) {
         Playing playing;
         playing.file = saved.video;
         playing.saved = saved;
-        model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
-            v.playing = playing;
-        });
+        tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.playing = playing; });
     }
     std::vector<std::string> marks() {
         std::vector<std::string> out;
@@ -98,8 +97,8 @@ TEST_F(RecordingRecords, RowsOfThePreviewRecordings) {
     model().phase.set(model::phases::inProgress);
     EXPECT_FALSE(recordingRow(model(), first())->actions->enabled);
     model().phase.set(QString());
-    const QString firstId = model().matchesPage().view().mediaIds.at(first().video);
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+    const QString firstId = model().recordings().mediaIds().at(first().video);
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
         v.acting.insert(firstId);
         v.actFailed[firstId] = QStringLiteral("Didn't work: gone");
     });
@@ -140,7 +139,7 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     EXPECT_FALSE(opened[1].clip);
 
     // A clip saving at the dragon, a saved one without a media id around the playhead.
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) {
         v.playing->clips.emplace(575, Playing::Clip::saving());
         v.playing->here = Playing::Clip::saved(QStringLiteral("/nonexistent/new.mp4"));
     });
@@ -160,23 +159,19 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
     model().phase.set(model::phases::inProgress);
     noClips();
     model().phase.set(QString());
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
-        v.acting.insert(v.mediaIds.at(first().video));
-    });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.acting.insert(v.mediaIds.at(first().video)); });
     noClips();
 }
 
 TEST_F(RecordingRecords, AClipPlaysWithoutHighlightsAndAFileWithoutIdHasNoPlayer) {
-    ASSERT_TRUE(model().playClip(QString::fromStdString(id(second().clips[0]))));
+    ASSERT_TRUE(model().recordings().playClip(QString::fromStdString(id(second().clips[0]))));
     auto player = playerState(model());
     ASSERT_TRUE(player);
     EXPECT_TRUE(player->highlights.empty());
     EXPECT_FALSE(player->highlightsTitle);
     EXPECT_TRUE(player->clipHere) << "a clip can still be cut around the playhead";
 
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([](model::MatchesView& v) {
-        v.playing->file = QStringLiteral("/nonexistent/x.mp4");
-    });
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing->file = QStringLiteral("/nonexistent/x.mp4"); });
     EXPECT_FALSE(playerState(model()));
 }
 
@@ -197,8 +192,7 @@ TEST_F(RecordingRecords, ClipCountsInTheQuestionsGroupAsEveryNumber) {
         saved.hasVideo = c.hasVideo;
         saved.clips.clear();
         for (qsizetype i = 0; i < c.clips; ++i) saved.clips.push_back(QStringLiteral("/nonexistent/clip-%1.mp4").arg(i));
-        const view::RecordingActions actions =
-            recordingActions(model(), saved, model().matchesPage().view().mediaIds.at(first().video));
+        const view::RecordingActions actions = recordingActions(model(), saved, model().recordings().mediaIds().at(first().video));
         SCOPED_TRACE(actions.trashAsk.text);
         EXPECT_NE(actions.trashAsk.text.find(c.count), std::string::npos);
         EXPECT_EQ(actions.trashAsk.text.find("\u202F"), std::string::npos);
@@ -223,7 +217,7 @@ TEST_F(RecordingRecords, LooseRecordingsAndTheFullNotice) {
     untimed.sidecar.gameId = 98;
     untimed.sidecar.championId.reset();
     untimed.sidecar.duration.reset();
-    model::test::MatchesPageSeam::view(model().matchesPage()).mutate([&](model::MatchesView& v) {
+    tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
         v.recordings.push_back(other);
         v.recordings.push_back(untimed);
         recording::giveMediaIds(v.recordings, v.mediaIds);
@@ -243,7 +237,7 @@ TEST_F(RecordingRecords, LooseRecordingsAndTheFullNotice) {
 
     EXPECT_FALSE(recordingsFull(model()));
     model().settings().setRecordLimitGB(5);
-    model().recordingsBytes.set(6'000'000'000);
+    tovlin::model::test::RecordingsSeam::recordingsBytes(model().recordings()).set(6'000'000'000);
     model().functions.openLink = [](const QUrl&) {};
     const auto full = recordingsFull(model());
     ASSERT_TRUE(full);

@@ -1,3 +1,4 @@
+#include "model/recordings_seam.h"
 #include "shell/recording_settings.h"
 
 #include "model/phase_groups.h"
@@ -107,7 +108,7 @@ TEST_F(RecordingSettings, ThePermissionRowOnlyWhenRefusedOutsideThePreview) {
     };
     for (const Case& c : cases) {
         m.settings().setRecordGames(c.record);
-        m.model().recordPermitted.set(c.permitted);
+        tovlin::model::test::RecordingsSeam::recordPermitted(m.model().recordings()).set(c.permitted);
         m.model().preview = c.preview;
         const auto r = rows();
         if (!c.shown) {
@@ -149,7 +150,7 @@ TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {
         {model::Display{1920, 1080}, 0.6, "0", "1/2 · 960 × 540"},  // no choice equals it: the first
     };
     for (const Case& c : cases) {
-        m.model().recordDisplay.set(c.display);
+        tovlin::model::test::RecordingsSeam::recordDisplay(m.model().recordings()).set(c.display);
         m.settings().setRecordScale(c.setting);
         const auto r = rows();
         const Row& scale = rowOf(r, "recordScale");
@@ -160,19 +161,19 @@ TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {
 }
 
 TEST_F(RecordingSettings, APendingRequestDisablesTheOtherFoldersChoice) {
-    m.model().folderAsk.set(model::TovlinModel::FolderAsk{1, QStringLiteral("record"), std::nullopt});
+    tovlin::model::test::RecordingsSeam::folderAsk(m.model().recordings()).set(model::Recordings::FolderAsk{1, QStringLiteral("record"), std::nullopt});
     EXPECT_EQ(actionsOf(rowOf(rows(), "recordFolder"))[0], "choose:on");
     EXPECT_EQ(actionsOf(rowOf(rows(), "recordBackup"))[0], "choose:off");
-    m.model().folderAsk.set(model::TovlinModel::FolderAsk{2, QStringLiteral("backup"), std::nullopt});
+    tovlin::model::test::RecordingsSeam::folderAsk(m.model().recordings()).set(model::Recordings::FolderAsk{2, QStringLiteral("backup"), std::nullopt});
     EXPECT_EQ(actionsOf(rowOf(rows(), "recordFolder"))[0], "choose:off");
     EXPECT_EQ(actionsOf(rowOf(rows(), "recordBackup"))[0], "choose:on");
 }
 
 TEST_F(RecordingSettings, NoticesOfTheFoldersAndTheSize) {
     m.settings().setRecordFellBack(true);
-    m.model().backupRefused.set(true);
+    m.model().recordings().refuseBackup(true);
     m.settings().setRecordBackupFolder(QDir::homePath() + QStringLiteral("/Backup"));
-    m.model().recordingsBytes.set(12'340'000'000);
+    tovlin::model::test::RecordingsSeam::recordingsBytes(m.model().recordings()).set(12'340'000'000);
     m.settings().setRecordLimitGB(10);
     auto r = rows();
     EXPECT_TRUE(rowOf(r, "recordFolder").hint && rowOf(r, "recordFolder").alert.value);

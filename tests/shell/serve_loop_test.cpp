@@ -1,5 +1,6 @@
 // The shell loop in this process: lines into its queue, lines out of a pipe, a real model
 // (no League client) on a fake clock.
+#include "model/recordings_seam.h"
 #include "shell/serve_loop.h"
 
 #include "model/matches_page.h"
@@ -100,7 +101,7 @@ TEST(ServeLoop, AcceptedCommandsWriteOnlyTheirOwnAnswers) {
     rig.loop->handle(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
     EXPECT_EQ(rig.model->lastInput.sinceReference, 1000) << "an accepted command is the user's input";
     rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"record"})");  // nothing asked: no line
-    rig.model->folderAsk.set(model::TovlinModel::FolderAsk{0, QStringLiteral("backup"), QStringLiteral("/b")});
+    tovlin::model::test::RecordingsSeam::folderAsk(rig.model->recordings()).set(model::Recordings::FolderAsk{0, QStringLiteral("backup"), QStringLiteral("/b")});
     rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"backup"})");
     rig.loop->handle(R"({"t":"command","do":"eraseAll"})");
     rig.model->eraseFailed.set(true);
@@ -152,7 +153,7 @@ TEST(ServeLoop, FolderAnswers) {
     QDir().mkpath(elsewhere);
     rig.settings->setRecordFolder(record);
     const auto ask = [&](const char* role) {
-        rig.model->folderAsk.set(model::TovlinModel::FolderAsk{0, QString::fromLatin1(role), std::nullopt});
+        tovlin::model::test::RecordingsSeam::folderAsk(rig.model->recordings()).set(model::Recordings::FolderAsk{0, QString::fromLatin1(role), std::nullopt});
     };
     const auto answer = [&](const char* role, std::optional<QString> path) {
         return answerFolder(FolderAnswer{QString::fromLatin1(role), std::move(path)}, *rig.model);
@@ -161,9 +162,9 @@ TEST(ServeLoop, FolderAnswers) {
     EXPECT_EQ(answer("record", elsewhere), QStringLiteral("folder: not asked"));
     ask("backup");
     EXPECT_EQ(answer("record", elsewhere), QStringLiteral("folder: not asked"));
-    EXPECT_TRUE(rig.model->folderAsk.get()) << "an answer for another role leaves the request";
+    EXPECT_TRUE(rig.model->recordings().folderAsk()) << "an answer for another role leaves the request";
     EXPECT_EQ(answer("backup", std::nullopt), std::nullopt) << "cancelled";
-    EXPECT_FALSE(rig.model->folderAsk.get());
+    EXPECT_FALSE(rig.model->recordings().folderAsk());
 
     struct Case {
         QString path;
@@ -174,7 +175,7 @@ TEST(ServeLoop, FolderAnswers) {
                           Case{rig.dir.write(QStringLiteral("file"), "x"), "folder: not a folder"}}) {
         ask("record");
         EXPECT_EQ(answer("record", c.path), QString::fromLatin1(c.reason)) << c.path.toStdString();
-        EXPECT_FALSE(rig.model->folderAsk.get()) << "the request is cleared even when refused";
+        EXPECT_FALSE(rig.model->recordings().folderAsk()) << "the request is cleared even when refused";
     }
     rig.model->nativeParts.set(false);
     ask("record");
@@ -183,11 +184,11 @@ TEST(ServeLoop, FolderAnswers) {
 
     ask("backup");
     EXPECT_EQ(answer("backup", record + QStringLiteral("/inner")), std::nullopt);
-    EXPECT_TRUE(rig.model->backupRefused.get()) << "inside the recordings folder";
+    EXPECT_TRUE(rig.model->recordings().backupRefused()) << "inside the recordings folder";
     EXPECT_TRUE(rig.settings->recordBackupFolder().isEmpty());
     ask("backup");
     EXPECT_EQ(answer("backup", elsewhere), std::nullopt);
-    EXPECT_FALSE(rig.model->backupRefused.get());
+    EXPECT_FALSE(rig.model->recordings().backupRefused());
     EXPECT_EQ(rig.settings->recordBackupFolder(), elsewhere);
     ask("record");
     EXPECT_EQ(answer("record", elsewhere), std::nullopt);
@@ -293,12 +294,12 @@ TEST(ServeLoop, TheMediaStepSendsTheModelsMediaLine) {
     recording::Saved saved;
     saved.video = video;
     saved.hasVideo = true;
-    model::test::MatchesPageSeam::view(rig.model->matchesPage()).mutate([&](model::MatchesView& v) {
+    tovlin::model::test::RecordingsSeam::mutate(rig.model->recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
         v.recordings = {saved};
         v.mediaIds = {{video, id}};
     });
     rig.clock.advance(std::chrono::milliseconds(250));
-    const recording::MediaLine media = rig.model->mediaLine();
+    const recording::MediaLine media = rig.model->recordings().mediaLine();
     ASSERT_EQ(media.files.size(), 1u);
     const std::vector<std::string> out = rig.output();
     ASSERT_EQ(out.size(), 1u);

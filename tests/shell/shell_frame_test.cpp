@@ -1,3 +1,4 @@
+#include "model/recordings_seam.h"
 #include "shell/shell_frame.h"
 
 #include "foundation/l10n.h"
@@ -156,7 +157,7 @@ TEST_F(FrameTest, CoachDotAndFullNoticeComeFromTheirPresenters) {
     overview.games = {1, 2};
     model().coachNew.set(overview);
     model().shellNotices = true;
-    model().fullNotices.set(1);
+    tovlin::model::test::RecordingsSeam::fullNotices(model().recordings()).set(1);
     const view::Shell s = shellFrame(model());
     EXPECT_EQ(s.coachDot, "Your new overview is ready (ADC, 2 games)");
     ASSERT_TRUE(s.fullNotice);
@@ -282,10 +283,10 @@ TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
 TEST_F(FrameTest, TheMenuWarnsOnceTheRecordingsReachTheirLimit) {
     const std::optional<std::int64_t> limit = model::recordLimitBytes(m.settings().recordLimitGB());
     ASSERT_TRUE(limit);
-    model().recordingsBytes.set(*limit - 1);
+    tovlin::model::test::RecordingsSeam::recordingsBytes(model().recordings()).set(*limit - 1);
     EXPECT_FALSE(shellFrame(model()).menu->full);
-    model().recordingsBytes.set(*limit);
-    EXPECT_EQ(shellFrame(model()).menu->full, model().recordLimitText().toStdString());
+    tovlin::model::test::RecordingsSeam::recordingsBytes(model().recordings()).set(*limit);
+    EXPECT_EQ(shellFrame(model()).menu->full, model().recordings().recordLimitText().toStdString());
 }
 
 TEST_F(FrameTest, LanguageSkinAndMenu) {
@@ -304,7 +305,7 @@ TEST_F(FrameTest, LanguageSkinAndMenu) {
 TEST_F(FrameTest, MenuLinesAreTheStatusLines) {
     EXPECT_TRUE(shellFrame(model()).menu->lines.empty());
     m.settings().setRecordGames(true);
-    model().recordPermitted.set(false);
+    tovlin::model::test::RecordingsSeam::recordPermitted(model().recordings()).set(false);
     const view::Shell s = shellFrame(model());
     ASSERT_TRUE(s.menu);
     EXPECT_EQ(s.menu->lines,

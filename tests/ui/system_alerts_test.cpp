@@ -1,5 +1,6 @@
 // The system alerts over the rig's model: which change raises which notice, badge, raise and
 // announcement, and what the notice's actions do.
+#include "model/recordings_seam.h"
 #include "ui/system_alerts.h"
 
 #include "model/model_rig.h"
@@ -135,11 +136,11 @@ TEST_F(SystemAlertsTest, TheReadyCheckIsAnnouncedAtItsTurns) {
 }
 
 TEST_F(SystemAlertsTest, AFullRecordingsFolderIsToldOncePerNewNotice) {
-    m->recordingsBytes.set(60'000'000'000);
-    m->fullNotices.set(m->fullNotices.get() + 1);
-    const QString full = m->recordLimitText();
+    tovlin::model::test::RecordingsSeam::recordingsBytes(m->recordings()).set(60'000'000'000);
+    tovlin::model::test::RecordingsSeam::fullNotices(m->recordings()).set(m->recordings().fullNotices() + 1);
+    const QString full = m->recordings().recordLimitText();
     settle();
-    m->recordingsBytes.set(61'000'000'000);  // still full: the model makes no new notice
+    tovlin::model::test::RecordingsSeam::recordingsBytes(m->recordings()).set(61'000'000'000);  // still full: the model makes no new notice
     settle();
     ASSERT_EQ(notifier->posted.size(), 1u);
     const DesktopNotifier::Notice& notice = notifier->posted.front();
@@ -148,7 +149,7 @@ TEST_F(SystemAlertsTest, AFullRecordingsFolderIsToldOncePerNewNotice) {
     EXPECT_EQ(notice.body, QStringLiteral("Tovlin keeps recording; delete or move recordings on Profile › Matches."));
     EXPECT_TRUE(notice.silent);
     EXPECT_TRUE(notice.actions.empty());
-    m->fullNotices.set(m->fullNotices.get() + 1);
+    tovlin::model::test::RecordingsSeam::fullNotices(m->recordings()).set(m->recordings().fullNotices() + 1);
     settle();
     EXPECT_EQ(notifier->posted.size(), 2u);
 }
@@ -158,7 +159,7 @@ TEST_F(SystemAlertsTest, WithNoticesOffNothingIsPostedButBadgeRaiseAndAnnounceme
     rig.settings->setRaiseOnReadyCheck(true);
     m->phase.set(model::phases::readyCheck);
     m->readyCheck.set(State::open);
-    m->fullNotices.set(m->fullNotices.get() + 1);
+    tovlin::model::test::RecordingsSeam::fullNotices(m->recordings()).set(m->recordings().fullNotices() + 1);
     settle();
     m->phase.set(model::phases::lobby);
     settle();

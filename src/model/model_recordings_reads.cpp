@@ -1,0 +1,29 @@
+// The recordings' reads of the model, answered by the model over its own state.
+#include "model/model_recordings_reads.h"
+
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public RecordingsReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] bool shellNotices() const override { return m_model.shellNotices; }
+    [[nodiscard]] bool preview() const override { return m_model.preview; }
+    [[nodiscard]] bool nativeParts() const override { return m_model.nativeParts.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordingsReads> recordingsReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

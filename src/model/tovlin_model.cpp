@@ -3,7 +3,9 @@
 #include "model/tovlin_model.h"
 
 #include "model/champion_page.h"
+#include "model/coach.h"
 #include "model/model_champion_reads.h"
+#include "model/model_coach_reads.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -34,6 +36,9 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(
         Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_championReads);
+    m_coachReads = coachReads(*this);
+    m_coach = std::make_unique<Coach>(
+        Services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu}, *m_coachReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -47,8 +52,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     current().cancelAll();
-    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask, &liveLoop, &coachFetchTask,
-                           &overviewTask, &askTask})
+    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask, &liveLoop})
         slot->cancel();
     if (gameLoad) gameLoad->task.cancel();
     finishStoreWrites();
@@ -74,7 +78,7 @@ void TovlinModel::installObservers() {
     m_observers.push_back(page.onChange([this, seen = *page]() mutable {
         if (std::exchange(seen, *page) == *page) return;
         lookupTyped.set(QString());
-        coachSaid.set(std::nullopt);
+        m_coach->clearSaid();
         backupRefused.set(false);
     }));
 }

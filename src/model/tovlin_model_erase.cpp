@@ -1,6 +1,8 @@
 // The recordings size against its limit, the map picture, the store size and erase-all.
 #include "model/tovlin_model.h"
 
+#include "model/coach.h"
+
 #include "foundation/l10n.h"
 #include "foundation/log.h"
 #include "model/record_limit.h"
@@ -54,23 +56,13 @@ bool TovlinModel::eraseAll() {
 
     storedMatches.set({});
     storedAccount.set(std::nullopt);
-    coaching.set({});
     unsaved.set({});
     gameEnd.set(std::nullopt);
     lookupKept.set({});
     lookupRecent.set({});
     lookupTyped.set(QString());
-    stopCoachWork();
-    coachFetch.set(std::nullopt);
-    coachFetched.clear();
+    m_coach->forgetStored();
     historyNext.clear();
-    coachOverviews.set({});
-    coachWindow.clear();
-    coachLook.set({});
-    coachNew.set(std::nullopt);
-    coachRuns.set({});
-    coachAsks.set({});
-    coachAskDraft.set(QString());
 
     Match& m = current();
     m.metTask.cancel();

@@ -8,6 +8,7 @@
 #include "coach/review_run.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "model/coach.h"
 #include "model/queue_names.h"
 #include "settings/app_settings.h"
 
@@ -88,7 +89,7 @@ void TovlinModel::analyseOpenGame(std::optional<recording::Saved> recording) {
     const auto item = [this](std::int64_t id) { return gameData().item(static_cast<int>(id)).name; };
     coach::Facts facts = coach::gameFactsWithNames(*row, *matchesView->detail, queue, name, item);
     QString text = facts.text;
-    startGameReview(*gameId, std::move(facts), reviewDispatch(std::move(text), std::move(recording)));
+    m_coach->startGameReview(*gameId, std::move(facts), reviewDispatch(std::move(text), std::move(recording)));
 }
 
 }  // namespace tovlin::model

@@ -2,6 +2,7 @@
 // program once the list holds it.
 #include "model/tovlin_model.h"
 
+#include "model/coach.h"
 #include "model/match_filters.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ void TovlinModel::applyPendingOpenGame() {
     const std::optional<std::int64_t> id = openGameId.get();
     if (!id || !gameWithId(recentGames(), *id)) return;
     openGameId.set(std::nullopt);
-    autoGameId.set(id);
+    m_coach->setAutoGame(id);
     showMatch(*id);
 }
 

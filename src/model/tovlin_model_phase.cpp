@@ -3,6 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/coach.h"
 #include "model/phase_groups.h"
 
 #include <chrono>
@@ -92,7 +93,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         gameEnd.set(std::nullopt);
         checkRecordFolder();
     }
-    if (next == phases::champSelect || phases::isGamePhase(next)) stopCoachWork();
+    if (next == phases::champSelect || phases::isGamePhase(next)) m_coach->stopWork();
 
     if (next == phases::endOfGame && m.unsupported.get() == false) {
         if (idle) page.set(view::Page::live);

@@ -4,6 +4,7 @@
 
 #include "coach/challenge_rules.h"
 #include "coach/rating_progress.h"
+#include "model/coach.h"
 #include "model/main_positions.h"
 #include "records/match_stats.h"
 #include "records/rating.h"
@@ -39,7 +40,7 @@ bool TovlinModel::progressShown() const {
 }
 
 bool TovlinModel::challengeRunning() const {
-    return challenge().has_value() && !coach::isDecided(challengeResults.get());
+    return m_coach->challenge().has_value() && !coach::isDecided(m_coach->challengeResults());
 }
 
 std::optional<std::pair<records::Rating::Area, std::int64_t>> TovlinModel::challengeOffer() const {

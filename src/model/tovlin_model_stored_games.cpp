@@ -4,6 +4,7 @@
 
 #include "coach/review.h"
 #include "foundation/off_main.h"
+#include "model/coach.h"
 #include "records/rank_points.h"
 
 #include <QHash>
@@ -30,10 +31,9 @@ QCoro::Task<std::optional<records::MatchDetail>> TovlinModel::loadGameDetail(cli
     }
     if (!texts) co_return std::nullopt;
 
-    if (!coaching->contains(gameId) && m_matchStore) {
-        if (std::optional<coach::Analysis> review = m_matchStore->review<coach::Analysis>(gameId)) {
-            coaching.mutate([&](auto& all) { all[gameId] = Coaching{false, std::move(*review), std::nullopt}; });
-        }
+    if (!m_coach->reviews().contains(gameId) && m_matchStore) {
+        if (std::optional<coach::Analysis> review = m_matchStore->review<coach::Analysis>(gameId))
+            m_coach->keepStoredReview(gameId, std::move(*review));
     }
     const std::optional<QString> account = currentAccount();
     std::optional<QByteArray> timeline;

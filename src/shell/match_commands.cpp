@@ -2,6 +2,7 @@
 // more games, the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
 #include "model/tovlin_model.h"
+#include "model/coach.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -90,7 +91,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     const std::optional<std::int64_t> open = m.matchesView->open;
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!open || !shown || shown->row.gameId.value_or(0) != *open || !shownGameHasCoach(m)) return notOffered(c);
-    if (const auto it = m.coaching->find(*open); it != m.coaching->end() && it->second.working) return notOffered(c);
+    if (const auto it = m.coach().reviews().find(*open); it != m.coach().reviews().end() && it->second.working) return notOffered(c);
     if (m.preview) return QStringLiteral("analyse: not in a preview");
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
     std::optional<recording::Saved> recording;

@@ -24,9 +24,6 @@ class TovlinModel;
 
 namespace tovlin::shell {
 
-// The coach page's reload key: the position, the overviews kept, the newest recent game, whether
-// the store is open and whether champion select or a game runs, joined with "/".
-[[nodiscard]] QString coachPageKey(const model::TovlinModel& model);
 // The open game's extras key, "<game id>@<en|hu>": none on the overview tab or without an open game.
 [[nodiscard]] std::optional<QString> openExtrasKey(const model::TovlinModel& model);
 // The challenge results' key, the challenge and the newest recent game joined with "/": none in
@@ -50,7 +47,6 @@ public:
     // The sender's duties bound to this object, which must outlive the sender.
     [[nodiscard]] SnapshotSender::Duties duties(Clock::Duration longest = Clock::Duration{5000});
 
-    [[nodiscard]] const model::KeyedLoad<QString>& coachLoad() const { return m_coach; }
     [[nodiscard]] const model::KeyedLoad<QString>& extrasLoad() const { return m_extras; }
     [[nodiscard]] const model::KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
     [[nodiscard]] const TaskHandle& progressTask() const { return m_progressTask; }
@@ -62,7 +58,6 @@ private:
 
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
-    model::KeyedLoad<QString> m_coach;
     model::KeyedLoad<QString> m_extras;
     model::KeyedLoad<QString> m_challenge;
     TaskHandle m_progressTask;

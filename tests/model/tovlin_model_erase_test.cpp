@@ -1,5 +1,6 @@
 // Erase-all against a real store file, the OP.GG disk cache and the log file; the recordings
 // size against its limit and the map picture.
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "foundation/log.h"
@@ -53,8 +54,8 @@ struct FilledRig {
         m.storedAccount.set(QStringLiteral("puuid-a"));
         m.lookupKept.set({{QStringLiteral("Someone#EUW"), QStringLiteral("EUW")}});
         m.lookupTyped.set(QStringLiteral("Some"));
-        m.coaching.set({{1, Coaching{}}});
-        m.coachAskDraft.set(QStringLiteral("why do I lose lane?"));
+        CoachSeam::reviews(m.coach()).set({{1, Coaching{}}});
+        CoachSeam::askDraft(m.coach()).set(QStringLiteral("why do I lose lane?"));
     }
 };
 
@@ -62,8 +63,8 @@ void expectUntouched(const FilledRig& f, TovlinModel& m) {
     EXPECT_EQ(m.erasures, 0);
     EXPECT_EQ(f.rig.settings->lang(), Lang::hu);
     EXPECT_EQ(m.lookupKept->size(), 1U);
-    EXPECT_EQ(m.coaching->size(), 1U);
-    EXPECT_EQ(m.coachAskDraft.get(), QStringLiteral("why do I lose lane?"));
+    EXPECT_EQ(m.coach().reviews().size(), 1U);
+    EXPECT_EQ(m.coach().askDraft(), QStringLiteral("why do I lose lane?"));
     EXPECT_TRUE(QFile::exists(f.opggCopy));
 }
 
@@ -91,8 +92,8 @@ TEST(ModelEraseAll, EmptiesTheStoreAndStateKeepsRecordingSettingsAndLeavesOnlyTh
     EXPECT_FALSE(m.storedAccount->has_value());
     EXPECT_TRUE(m.lookupKept->empty());
     EXPECT_TRUE(m.lookupTyped->isEmpty());
-    EXPECT_TRUE(m.coaching->empty());
-    EXPECT_TRUE(m.coachAskDraft->isEmpty());
+    EXPECT_TRUE(m.coach().reviews().empty());
+    EXPECT_TRUE(m.coach().askDraft().isEmpty());
 
     const settings::AppSettings& s = *f.rig.settings;
     EXPECT_EQ(s.lang(), Lang::en);  // back to its default

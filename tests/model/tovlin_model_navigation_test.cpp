@@ -2,6 +2,7 @@
 // page's first opening; the lane of the recent games.
 #include "model_rig.h"
 #include "model/champion_page_seam.h"
+#include "model/coach_seam.h"
 
 #include <gtest/gtest.h>
 
@@ -13,19 +14,19 @@ TEST(ModelNavigation, PageChangeClearsTheTypedLookupTheCoachWordsAndTheRefusal) 
     TovlinModel& m = rig.model();
     auto fill = [&] {
         m.lookupTyped.set(QStringLiteral("Faker#KR1"));
-        m.coachSaid.set(QStringLiteral("ward more"));
+        test::CoachSeam::said(m.coach()).set(QStringLiteral("ward more"));
         m.backupRefused.set(true);
     };
     fill();
     m.page.set(view::Page::live);  // the page already shown
     m.page.mutate([](view::Page&) {});
     EXPECT_EQ(*m.lookupTyped, QStringLiteral("Faker#KR1"));
-    EXPECT_TRUE(m.coachSaid->has_value());
+    EXPECT_TRUE(m.coach().said().has_value());
     EXPECT_TRUE(*m.backupRefused);
 
     m.page.set(view::Page::profile);
     EXPECT_TRUE(m.lookupTyped->isEmpty());
-    EXPECT_FALSE(m.coachSaid->has_value());
+    EXPECT_FALSE(m.coach().said().has_value());
     EXPECT_FALSE(*m.backupRefused);
 }
 

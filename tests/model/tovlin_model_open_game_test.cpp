@@ -5,6 +5,7 @@
 #include "recent_game.h"
 
 #include "coach/coach_failure.h"
+#include "model/coach.h"
 #include "model/match_filters.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -284,7 +285,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     m.matchesOnly.set(std::set<std::int64_t>{missingId});
     m.applyPendingOpenGame();
     EXPECT_EQ(m.openGameId.get(), std::nullopt);
-    EXPECT_EQ(m.autoGameId.get(), storedId);
+    EXPECT_EQ(m.coach().autoGameId(), storedId);
     EXPECT_EQ(m.matchesView->open, storedId);
     EXPECT_EQ(m.matchesView->queue, MatchesView::QueueFilter::all);
     EXPECT_FALSE(m.matchesView->lossesOnly);
@@ -311,8 +312,8 @@ struct Review : OpenGame {
         return m;
     }
     static bool reviewed(const TovlinModel& m) {
-        const auto it = m.coaching->find(storedId);
-        return it != m.coaching->end() && !it->second.working;
+        const auto it = m.coach().reviews().find(storedId);
+        return it != m.coach().reviews().end() && !it->second.working;
     }
 };
 
@@ -331,7 +332,7 @@ TEST_F(Review, TheOnDeviceEngineGetsTheEnglishFactSheet) {
     };
     m.analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    const Coaching& entry = m.coaching->at(storedId);
+    const Coaching& entry = m.coach().reviews().at(storedId);
     ASSERT_TRUE(entry.analysis);
     EXPECT_EQ(entry.analysis->review.verdict, QStringLiteral("fine"));
     EXPECT_FALSE(entry.analysis->usage);
@@ -362,7 +363,7 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
     ASSERT_EQ(sent.size(), 4u);
     for (const coach::Frame& f : sent) EXPECT_LE(f.jpegs.size(), 2u);
     EXPECT_TRUE(logs.contains("coach: 4 deaths' frames, 41250 + 900 tokens"));
-    const coach::Analysis& a = *m.coaching->at(storedId).analysis;
+    const coach::Analysis& a = *m.coach().reviews().at(storedId).analysis;
     EXPECT_EQ(a.frameTimes, (std::vector<double>{60, 180, 240}));
     EXPECT_EQ(a.framed, true);
 
@@ -372,7 +373,7 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
     m.analyseOpenGame(saved);
     ASSERT_TRUE(spinUntil([&] { return sent.empty(); }));
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coaching->at(storedId).analysis->framed, false);
+    EXPECT_EQ(m.coach().reviews().at(storedId).analysis->framed, false);
 }
 
 TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
@@ -380,17 +381,17 @@ TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
     rig.settings->setCoach(coach::Engine::apple);  // no on-device review installed
     m.analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
+    EXPECT_EQ(m.coach().reviews().at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
 
     rig.settings->setCoach(coach::Engine::off);
     m.analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachOff, Lang::en));
+    EXPECT_EQ(m.coach().reviews().at(storedId).failure, L10n::text(L10n::Key::coachOff, Lang::en));
 
     m.openMatch(missingId);
     ASSERT_TRUE(spinUntil([&] { return settled(m); }));
     m.analyseOpenGame(std::nullopt);
-    EXPECT_FALSE(m.coaching->contains(missingId));
+    EXPECT_FALSE(m.coach().reviews().contains(missingId));
 }
 
 }  // namespace

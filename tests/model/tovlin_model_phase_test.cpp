@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "client/payload_decoders.h"
+#include "model/coach_seam.h"
 #include "model/phase_groups.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -344,9 +345,9 @@ TEST(PhaseChanged, StopsTheCoachWhenAGameBegins) {
         SCOPED_TRACE(to.toStdString());
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        m.coachPending = QStringLiteral("mid");
+        test::CoachSeam::pending(m.coach()) = QStringLiteral("mid");
         m.phaseChanged(to);
-        EXPECT_EQ(m.coachPending.has_value(), to == phases::lobby || to == phases::endOfGame);
+        EXPECT_EQ(m.coach().pending().has_value(), to == phases::lobby || to == phases::endOfGame);
     }
 }
 

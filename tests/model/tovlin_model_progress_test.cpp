@@ -2,6 +2,7 @@
 // challenge it suggests.
 #include "model_rig.h"
 
+#include "model/coach_seam.h"
 #include "model/main_positions.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -238,7 +239,7 @@ TEST(ProgressTab, ChallengeOffer) {
         });
         if (c.results) {
             rig.settings->setChallenge(current);
-            m.challengeResults.set(*c.results);
+            test::CoachSeam::challengeResults(m.coach()).set(*c.results);
         }
         EXPECT_EQ(m.challengeRunning(), c.results && c.results->size() < 3);
         EXPECT_EQ(m.challengeOffer(), c.offer);

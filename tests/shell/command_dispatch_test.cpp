@@ -1,6 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/coach.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -428,7 +429,7 @@ std::vector<CommandDispatchCase> cases() {
             onPage(m, Page::coach);
             inPhase(m, phases::champSelect);
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.coachPosition.get(), q("mid")); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.coach().chosenPosition(), q("mid")); });
     add("coachPattern", c::CoachPattern{q("deaths")}, nothing, q("coachPattern: not offered now"));
     add("coachGame", c::CoachGame{1}, nothing, q("coachGame: not offered now"));
     add("ask", c::Ask{q("why?")}, nothing, q("ask: not offered now"));

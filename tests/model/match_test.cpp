@@ -19,7 +19,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A task that waits until it is cancelled.
-TaskHandle waitingTask(test::FakeClock& clock) {
+TaskHandle waitingTask(tovlin::test::FakeClock& clock) {
     return TaskHandle::start(QStringLiteral("waits"), [&clock](TaskContext context) -> QCoro::Task<> {
         const bool slept = co_await sleepFor(24h, context.token(), clock);
         static_cast<void>(slept);
@@ -35,7 +35,7 @@ Match::GuideLoad guide() {
 
 // A real draft session whose members carry their names.
 client::ChampSelectSnapshot namedSession() {
-    QFile file(test::sharedDataPath(QStringLiteral(
+    QFile file(tovlin::test::sharedDataPath(QStringLiteral(
         "captures/lcu-champselect/lcu_champselect_session_custom3110_ban-pick_2026_anonymized.json")));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return json::decodeBytes<client::ChampSelectSnapshot>(file.readAll());
@@ -49,7 +49,7 @@ bool anyNamed(const client::ChampSelectSnapshot& session) {
 }
 
 TEST(MatchCancelAll, CancelsTheGuidesWithTheTasksAndClearsNothing) {
-    test::FakeClock clock;
+    tovlin::test::FakeClock clock;
     Match m;
     m.buildTask.replace(waitingTask(clock));
     for (const char* key : {"103|mid", "238|mid", "86|top"}) m.guides.emplace(QString::fromLatin1(key), guide());
@@ -65,14 +65,14 @@ TEST(MatchCancelAll, CancelsTheGuidesWithTheTasksAndClearsNothing) {
     EXPECT_EQ(m.guideFails.at(QStringLiteral("86|top")), 2);
     EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::previous));
     EXPECT_EQ(m.choiceBefore, Match::Choice::of(Match::Choice::Kind::opgg));
-    EXPECT_TRUE(test::runTask(m.buildTask.task().finished())) << "the cancelled wait ends at once";
+    EXPECT_TRUE(tovlin::test::runTask(m.buildTask.task().finished())) << "the cancelled wait ends at once";
 }
 
 TEST(MatchResetPlayers, ForgetsThePlayersAndTheNamesOfTheSession) {
     const client::ChampSelectSnapshot session = namedSession();
     ASSERT_TRUE(anyNamed(session)) << "the capture should name its players";
 
-    test::FakeClock clock;
+    tovlin::test::FakeClock clock;
     Match m;
     m.session.set(session);
     m.players.set({scouting::PlayerCard{}});
@@ -112,8 +112,8 @@ TEST(MatchResetPlayers, ForgetsThePlayersAndTheNamesOfTheSession) {
     m.resetPlayers();
     EXPECT_EQ(playerNotices, 1);
     EXPECT_EQ(sessionNotices, 1);
-    EXPECT_TRUE(test::runTask(profiles.finished()));
-    EXPECT_TRUE(test::runTask(met.finished()));
+    EXPECT_TRUE(tovlin::test::runTask(profiles.finished()));
+    EXPECT_TRUE(tovlin::test::runTask(met.finished()));
 }
 
 TEST(MatchResetPlayers, WithoutASessionLeavesItAbsent) {

@@ -1,5 +1,6 @@
 #include "shell/match_row.h"
 
+#include "model/coach_seam.h"
 #include "shell/profile_texts.h"
 #include "shell/shell_texts.h"
 #include "shell_test_model.h"
@@ -106,7 +107,7 @@ TEST_F(MatchRow, OpenFollowsTheArgumentElseTheOpenGame) {
 
 TEST_F(MatchRow, WhenAgainstTheModelsDay) {
     const QTimeZone utc = QTimeZone::utc();
-    m.model().dayZone = utc;
+    model::test::CoachSeam::dayZone(m.model().coach()) = utc;
     const Date now = Date::fromDateTime(QDateTime(QDate(2026, 3, 10), QTime(18, 0), utc));
     m.model().functions.now = [now] { return now; };
     client::RecentGame g = matchRowGame();

@@ -7,6 +7,7 @@
 #include "app/preview_store.h"
 #include "client/lcu_client.h"
 #include "coach/engine.h"
+#include "model/coach.h"
 #include "records/live_client.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
@@ -42,7 +43,7 @@ QCoro::Task<std::pair<coach::Answer, coach::Usage>> previewAnswer(QPointer<model
                                                                   QString system, QString question, Lang lang) {
     const NextTurn turn;
     co_await turn;  // pitfall: co_await temporary
-    const CancelToken stop = model ? model->askTask.task().token() : CancelToken();
+    const CancelToken stop = model ? model->coach().askTask().task().token() : CancelToken();
     auto answer = sampleAnswer(std::move(system), std::move(question), lang, stop, *clock);
     co_return co_await std::move(answer);  // pitfall: co_await temporary
 }

@@ -1,6 +1,7 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_answers.h"
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -153,10 +154,10 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
 QCoro::Task<> stageCoach(Model& model, StageWaits waits) {
     const QPointer<Model> alive(&model);
     // pitfall: co_await temporary
-    std::function<bool()> noOverview = [&model] { return model.coachOverviews->empty(); };
+    std::function<bool()> noOverview = [&model] { return model.coach().overviews().empty(); };
     const bool here = co_await waitWhile(alive, std::move(noOverview), waits);
     if (!here) co_return;
-    model.sendCoachAsk(L10n::text(L10n::Key::coachAskExample1, model.settings().lang(), {QStringLiteral("Caitlyn")}));
+    model.coach().sendCoachAsk(L10n::text(L10n::Key::coachAskExample1, model.settings().lang(), {QStringLiteral("Caitlyn")}));
 }
 
 QCoro::Task<> stageDraftFull(Model& model, StageWaits waits) {

@@ -8,6 +8,7 @@
 #include "coach/review_run.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "model/coach.h"
 #include "model/queue_names.h"
 #include "settings/app_settings.h"
 

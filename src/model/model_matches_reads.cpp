@@ -3,6 +3,7 @@
 #include "model/model_matches_reads.h"
 
 #include "coach/review.h"
+#include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
@@ -33,9 +34,9 @@ public:
         return m_model.championName(championId);
     }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
-    [[nodiscard]] std::optional<coach::Challenge> challenge() const override { return m_model.challenge(); }
+    [[nodiscard]] std::optional<coach::Challenge> challenge() const override { return m_model.coach().challenge(); }
     [[nodiscard]] const std::vector<bool>& challengeResults() const override {
-        return m_model.challengeResults.get();
+        return m_model.coach().challengeResults();
     }
 
     void showProfileMatches() override {
@@ -43,13 +44,12 @@ public:
         m_model.profileTab.set(ProfileTab::matches);
         m_model.page.set(view::Page::profile);
     }
-    void markAutoOpened(std::int64_t gameId) override { m_model.autoGameId.set(gameId); }
+    void markAutoOpened(std::int64_t gameId) override { m_model.coach().setAutoGame(gameId); }
     void takeStoredReview(std::int64_t gameId) override {
         const std::optional<records::MatchStore>& store = m_model.matchStore();
-        if (m_model.coaching->contains(gameId) || !store) return;
-        if (std::optional<coach::Analysis> review = store->review<coach::Analysis>(gameId)) {
-            m_model.coaching.mutate([&](auto& all) { all[gameId] = Coaching{false, std::move(*review), std::nullopt}; });
-        }
+        if (m_model.coach().reviews().contains(gameId) || !store) return;
+        if (std::optional<coach::Analysis> review = store->review<coach::Analysis>(gameId))
+            m_model.coach().keepStoredReview(gameId, std::move(*review));
     }
     QCoro::Task<DetailTexts> readGameDetail(std::int64_t gameId, client::LCUClient client) override {
         return m_model.readGameDetail(gameId, std::move(client));
@@ -66,7 +66,7 @@ public:
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch) override { return m_model.playReplay(gameId, watch); }
     std::optional<TaskHandle> startGameReview(std::int64_t gameId, coach::Facts facts,
                                               std::function<QCoro::Task<coach::Analysis>()> run) override {
-        return m_model.startGameReview(gameId, std::move(facts), std::move(run));
+        return m_model.coach().startGameReview(gameId, std::move(facts), std::move(run));
     }
 
 private:

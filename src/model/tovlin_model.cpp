@@ -3,9 +3,11 @@
 #include "model/tovlin_model.h"
 
 #include "model/champion_page.h"
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/model_champion_reads.h"
+#include "model/model_coach_reads.h"
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
 #include "model/model_matches_reads.h"
@@ -50,6 +52,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_matchesPage = std::make_unique<MatchesPage>(services, *m_matchesReads);
     m_recordingsReads = recordingsReads(*this);
     m_recordings = std::make_unique<Recordings>(services, *m_recordingsReads);
+    m_coachReads = coachReads(*this);
+    m_coach = std::make_unique<Coach>(services, *m_coachReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -63,8 +67,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     current().cancelAll();
-    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask, &liveLoop, &coachFetchTask,
-                           &overviewTask, &askTask})
+    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask, &liveLoop})
         slot->cancel();
     if (gameLoad) gameLoad->task.cancel();
     finishStoreWrites();
@@ -90,7 +93,7 @@ void TovlinModel::installObservers() {
     m_observers.push_back(page.onChange([this, seen = *page]() mutable {
         if (std::exchange(seen, *page) == *page) return;
         m_playerLookup->setTyped(QString());
-        coachSaid.set(std::nullopt);
+        m_coach->clearSaid();
         m_recordings->refuseBackup(false);
     }));
 }

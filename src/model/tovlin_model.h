@@ -90,6 +90,8 @@ class MatchesPage;
 class MatchesPageReads;
 class Recordings;
 class RecordingsReads;
+class Coach;
+class CoachReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -141,6 +143,9 @@ public:
     // The recordings and their playback (recordings.h).
     [[nodiscard]] Recordings& recordings() { return *m_recordings; }
     [[nodiscard]] const Recordings& recordings() const { return *m_recordings; }
+    // The coach (coach.h).
+    [[nodiscard]] Coach& coach() { return *m_coach; }
+    [[nodiscard]] const Coach& coach() const { return *m_coach; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -208,7 +213,6 @@ public:
 
     // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
-    void stopCoachWork();
     void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
     QCoro::Task<> refreshLanes();
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
@@ -322,10 +326,6 @@ public:
     [[nodiscard]] std::vector<QString> statusLines() const;
     [[nodiscard]] std::vector<RecentGameRow> recentGameRows() const;
 
-    // ---- Challenge results (tovlin_model_challenge_results.cpp) ----
-    // `context` is the caller's task: a cancelled refresh changes nothing.
-    QCoro::Task<> refreshChallengeResults(TaskContext context = {});
-
     // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
     QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
 
@@ -348,8 +348,6 @@ public:
     // One write with those tries, outside the queue (for writes whose order does not matter);
     // false when every try failed, the model went or `generation` is no longer `erasures`.
     QCoro::Task<bool> tryStoreWrite(StoreWrite write, int tries, int generation, TaskContext context);
-    // Keeps an overview; a refused one is marked as not saved.
-    void keepOverview(const coach::Overview& overview);
     struct QueuedStoreWrite {
         StoreWrite write;
         std::function<void(bool)> done;
@@ -402,71 +400,17 @@ public:
     // Feature state.
     QCoro::Task<> extrasLoad(std::shared_ptr<Match> m, client::MyPick pick);
     void keepEndedGameDetail();
-    void stopCoachOverview();
-    void stopCoachAsk();
-    [[nodiscard]] QString coachFetchKey(const QString& position) const;
-    // ---- Coach (tovlin_model_coach_*.cpp) ----
+    // ---- Stored games the coach and the pages read (tovlin_model_coach_games.cpp,
+    //      tovlin_model_detail_reads.cpp) ----
     // The stored game list when it is not empty, else the profile's games.
     [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const;
-    [[nodiscard]] std::vector<std::int64_t> coachWindowIds(const QString& position) const;
-    void fetchCoachGames(const QString& position);
-    QCoro::Task<> downloadCoachGames(QString position, client::LCUClient client, records::MatchStore store,
-                                     int generation, TaskContext context);
     QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> readGameDetail(std::int64_t gameId,
                                                                                               client::LCUClient client);
-    QCoro::Task<> downloadThenNext(QString position, client::LCUClient client, records::MatchStore store,
-                                   int generation, TaskContext context);
     static QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> fetchDetailTexts(
         client::LCUClient client, std::int64_t gameId);
-    [[nodiscard]] QString coachPositionOrDefault() const;
-    QCoro::Task<> openCoach(QString position);
-    QCoro::Task<> refreshCoachWindow(QString position);
-    void dismissNewOverview(const QString& position);
     QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit);
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
-    [[nodiscard]] std::vector<CoachAsk> shownCoachAsks() const;
-    [[nodiscard]] bool canAskCoach() const;
-    void sendCoachAsk(std::optional<QString> question = std::nullopt);
-    void retryCoachAsk(const CoachAsk& ask);
-    QCoro::Task<std::pair<coach::Answer, coach::Usage>> claudeAsk(QString question, QString facts, Lang lang);
-    QCoro::Task<> runCoachAsk(std::function<QCoro::Task<std::pair<coach::Answer, coach::Usage>>(QString, QString, Lang)> run,
-                              QString question, QString facts, Lang lang, int generation, int id);
-    [[nodiscard]] CoachRun currentCoachRun() const;
-    [[nodiscard]] bool coachRunWorking() const;
-    void runCoachOverview(std::optional<QString> position = std::nullopt);
-    QCoro::Task<> overviewRunBody(QString position, coach::Overview copy, QString facts, int generation, int run,
-                                  records::MatchStore store, QString account);
-    QCoro::Task<std::pair<coach::Words, coach::Usage>> claudeOverview(QString facts, Lang lang);
-    [[nodiscard]] std::optional<client::QueueRecord> todayRecord() const;
-    [[nodiscard]] std::vector<records::BreakHint::Line> breakHint() const;
-    void hideBreakHintToday();
-    std::optional<TaskHandle> startGameReview(std::int64_t gameId, coach::Facts facts,
-                                              std::function<QCoro::Task<coach::Analysis>()> run);
-    QCoro::Task<> reviewBody(std::int64_t gameId, coach::Facts facts, std::function<QCoro::Task<coach::Analysis>()> run,
-                             int generation, std::optional<coach::Analysis> earlier);
-    [[nodiscard]] std::map<int, std::vector<QString>> championNamesForCheck() const;
-    [[nodiscard]] std::optional<coach::Challenge> challenge() const;
-    [[nodiscard]] std::optional<coach::Challenge> challengeForAccount(const coach::Challenge& challenge) const;
-    void startChallenge(records::Rating::Area area, std::int64_t target);
-    void startGoalChallenge();
-    void stopChallenge();
-    QCoro::Task<std::map<Date, std::vector<bool>>> coachLookBack(std::vector<coach::Overview> overviews,
-                                                                 records::MatchStore store);
-    // The calendar's zone for "today" (tests pin one).
-    QTimeZone dayZone = QTimeZone::systemTimeZone();
-
-    // ---- Coach page (tovlin_model_coach_page.cpp) ----
-    // The coach page is shown: the page is coach and the match is not unsupported.
-    [[nodiscard]] bool coachLiveAvailable() const;
-    // The phase is one of the game phases, in which the coach keeps quiet.
-    [[nodiscard]] bool coachInGamePhase() const;
-    // A coach download for the coach position is running (it has not ended).
-    [[nodiscard]] bool coachFetchingHere() const;
-    // The pattern of the newest overview the coach page has open; none off the live coach
-    // page, in a game, while a download runs here, or when the open key names no pattern with
-    // hits that is not `few`.
-    [[nodiscard]] std::optional<coach::Pattern> openCoachPattern() const;
 
     // ---- Champion-select automation (tovlin_model_apply.cpp, tovlin_model_rune_edits.cpp,
     //      tovlin_model_ballot.cpp, tovlin_model_swiftplay.cpp, tovlin_model_reconnect.cpp) ----
@@ -784,36 +728,12 @@ public:
     Observed<bool> eraseFailed{&m_hub};
     Observed<UnsavedWrites> unsaved{&m_hub};  // records shown but not stored
     int erasures = 0;
-    Observed<std::vector<bool>> challengeResults{&m_hub};
     Observed<int> lpKept{&m_hub};
     Observed<int> detailsKept{&m_hub};
     std::optional<std::int64_t> keptEnd;
     std::map<QString, int> historyNext;
     using DetailTexts = std::optional<std::pair<QByteArray, std::optional<QByteArray>>>;
     std::map<std::int64_t, SharedTask<DetailTexts>> detailReads;
-
-    // Coach.
-    Observed<std::map<std::int64_t, Coaching>> coaching{&m_hub};
-    Observed<std::optional<std::int64_t>> autoGameId{&m_hub};
-    Observed<std::optional<CoachFetch>> coachFetch{&m_hub};
-    Observed<int> coachKept{&m_hub};
-    TaskSlot coachFetchTask;
-    std::set<QString> coachFetched;
-    std::optional<QString> coachPending;
-    Observed<std::optional<QString>> coachPosition{&m_hub};
-    Observed<std::optional<QString>> coachOpen{&m_hub};
-    Observed<std::vector<coach::Overview>> coachOverviews{&m_hub};
-    std::vector<coach::Game> coachWindow;  // the games the coach looks at
-    Observed<std::map<Date, std::vector<bool>>> coachLook{&m_hub};
-    Observed<std::map<QString, CoachRun>> coachRuns{&m_hub};
-    Observed<std::optional<coach::Overview>> coachNew{&m_hub};
-    TaskSlot overviewTask;
-    int overviewRuns = 0;
-    Observed<std::optional<QString>> coachSaid{&m_hub};
-    Observed<std::vector<CoachAsk>> coachAsks{&m_hub};
-    Observed<QString> coachAskDraft{&m_hub};
-    TaskSlot askTask;
-    int askCount = 0;
 
 private:
     void readStoredGames();
@@ -839,6 +759,8 @@ private:
     std::unique_ptr<MatchesPage> m_matchesPage;
     std::unique_ptr<RecordingsReads> m_recordingsReads;
     std::unique_ptr<Recordings> m_recordings;
+    std::unique_ptr<CoachReads> m_coachReads;
+    std::unique_ptr<Coach> m_coach;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -1,6 +1,7 @@
 // Keeping the detail of the game that has just ended, so that the coach window can grow by it.
 #include "model/tovlin_model.h"
 
+#include "model/coach.h"
 #include "model/phase_groups.h"
 #include "records/match_stats.h"
 
@@ -26,8 +27,7 @@ QCoro::Task<> TovlinModel::keepEndedGameBody(client::RecentGame row, std::int64_
     const std::optional<records::MatchDetail> detail = co_await loadGameDetail(row);
     if (!alive) co_return;
     if (detail && m_matchStore && m_matchStore->detailTexts(gameId)) {
-        coachKept.set(coachKept.get() + 1);
-        if (records::MatchStats::isCounted(row)) co_await refreshCoachWindow(row.position);
+        co_await m_coach->gameKept(row);
         co_return;
     }
     if (keptEnd == gameId) keptEnd.reset();

@@ -1,5 +1,7 @@
 // The map picture, the store size and erase-all.
 #include "model/tovlin_model.h"
+
+#include "model/coach.h"
 #include "model/player_lookup.h"
 
 #include "foundation/l10n.h"
@@ -35,21 +37,11 @@ bool TovlinModel::eraseAll() {
 
     storedMatches.set({});
     storedAccount.set(std::nullopt);
-    coaching.set({});
     unsaved.set({});
     gameEnd.set(std::nullopt);
     m_playerLookup->forgetErased();
-    stopCoachWork();
-    coachFetch.set(std::nullopt);
-    coachFetched.clear();
+    m_coach->forgetStored();
     historyNext.clear();
-    coachOverviews.set({});
-    coachWindow.clear();
-    coachLook.set({});
-    coachNew.set(std::nullopt);
-    coachRuns.set({});
-    coachAsks.set({});
-    coachAskDraft.set(QString());
 
     Match& m = current();
     m.metTask.cancel();

@@ -34,14 +34,6 @@ void TovlinModel::resetMatch() {
     draftSearch.set({});
 }
 
-void TovlinModel::stopCoachWork() {
-    if (coachFetch.get() && !coachFetch.get()->end) coachFetched.erase(coachFetchKey(coachFetch.get()->position));
-    coachPending.reset();
-    TaskHandle(coachFetchTask.task()).cancel();  // the slot keeps the cancelled task
-    stopCoachOverview();
-    stopCoachAsk();
-}
-
 void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {
     if (!end.queueId || (*end.queueId != soloQueue && *end.queueId != flexQueue)) return;
     std::optional<QString> account;

@@ -3,6 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
@@ -95,7 +96,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         gameEnd.set(std::nullopt);
         m_recordings->checkRecordFolder();
     }
-    if (next == phases::champSelect || phases::isGamePhase(next)) stopCoachWork();
+    if (next == phases::champSelect || phases::isGamePhase(next)) m_coach->stopWork();
 
     if (next == phases::endOfGame && m.unsupported.get() == false) {
         if (idle) page.set(view::Page::live);

@@ -63,10 +63,4 @@ void TovlinModel::finishStoreWrites() {
     storeWrites.clear();
 }
 
-void TovlinModel::keepOverview(const coach::Overview& overview) {
-    if (!m_matchStore || !m_matchStore->hasDatabase()) return;
-    writeToStore([overview](const records::MatchStore& store) { return store.saveOverview(overview); },
-                 [this, overview](bool saved) { noteOverviewWrite(overview, saved); });
-}
-
 }  // namespace tovlin::model

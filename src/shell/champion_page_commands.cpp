@@ -2,6 +2,7 @@
 // notes) and the progress tab's and coach page's challenge commands.
 #include "coach/challenge_rules.h"
 #include "model/champion_page.h"
+#include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/partner_lanes.h"
 #include "model/phase_groups.h"
@@ -39,13 +40,13 @@ struct CoachCard {
 };
 
 CoachCard coachCard(const model::TovlinModel& m) {
-    const std::vector<coach::Overview>& overviews = m.coachOverviews.get();
+    const std::vector<coach::Overview>& overviews = m.coach().overviews();
     if (overviews.empty() || !overviews.front().focus) return {};
     const coach::Overview& newest = overviews.front();
-    const auto& look = m.coachLook.get();
+    const auto& look = m.coach().lookBack();
     const auto results = look.find(newest.made);
     const bool decided = results != look.end() && coach::isDecided(results->second);
-    const std::optional<coach::Challenge> current = m.challenge();
+    const std::optional<coach::Challenge> current = m.coach().challenge();
     if (current && newest.challenge && *current == *newest.challenge && !decided) return {false, true};
     if (newest.goal) return {true, false};
     return {};
@@ -77,24 +78,24 @@ Refusal handle(const commands::ProgressLane& c, model::TovlinModel& m) {
 Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m) {
     if (m.page.get() == view::Page::coach && m.current().unsupported.get() != true) {
         if (!coachCardPage(m) || !coachCard(m).start) return notOffered(c);
-        m.startGoalChallenge();
+        m.coach().startGoalChallenge();
         return std::nullopt;
     }
     // The progress tab suggests the weakest area of its kept progress.
     if (!m.matchesPage().progressShown()) return notOffered(c);
     const auto offer = m.matchesPage().challengeOffer();
     if (!offer) return notOffered(c);
-    m.startChallenge(offer->first, offer->second);
+    m.coach().startChallenge(offer->first, offer->second);
     return std::nullopt;
 }
 
 Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
     if (coachCardPage(m) && coachCard(m).stop) {
-        m.stopChallenge();
+        m.coach().stopChallenge();
         return std::nullopt;
     }
     if (m.matchesPage().progressShown() && m.matchesPage().challengeRunning()) {
-        m.stopChallenge();
+        m.coach().stopChallenge();
         return std::nullopt;
     }
     return notOffered(c);

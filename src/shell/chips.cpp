@@ -1,6 +1,7 @@
 #include "shell/chips.h"
 
 #include "foundation/formatters.h"
+#include "model/coach.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -75,9 +76,9 @@ view::ProfileChip profileChip(const model::TovlinModel& model, const client::Pro
     view::ProfileChip chip;
     chip.name = wire(profile.name);
     chip.rank = wire(L10n::rankText(profile.rank, lang));
-    if (const std::optional<client::QueueRecord> today = model.todayRecord())
+    if (const std::optional<client::QueueRecord> today = model.coach().todayRecord())
         chip.today = wire(todayRecordText(today->wins, today->losses, today->streak, lang));
-    for (const records::BreakHint::Line& line : model.breakHint()) chip.breaks.push_back(wire(breakStreakText(line, lang)));
+    for (const records::BreakHint::Line& line : model.coach().breakHint()) chip.breaks.push_back(wire(breakStreakText(line, lang)));
     return chip;
 }
 
@@ -166,8 +167,8 @@ std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model) {
 }
 
 std::optional<QString> coachNewNotice(const model::TovlinModel& model) {
-    const auto& overview = model.coachNew.get();
-    if (!overview || model.current().unsupported->value_or(false) || model.coachInGamePhase()) return std::nullopt;
+    const auto& overview = model.coach().newOverview();
+    if (!overview || model.current().unsupported->value_or(false) || model.coach().coachInGamePhase()) return std::nullopt;
     const Lang lang = langOf(model);
     return L10n::text(Key::coachNewOverview, lang,
                       {L10n::laneName(overview->position, lang), static_cast<qint64>(overview->games.size())});

@@ -1,5 +1,6 @@
 // The coach page's commands that the model's present state carries.
 #include "model/phase_groups.h"
+#include "model/coach.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 
@@ -21,7 +22,7 @@ Refusal coachGate(const C& c, const model::TovlinModel& m) {
 
 Refusal handle(const commands::CoachPosition& c, model::TovlinModel& m) {
     if (auto refusal = coachGate(c, m)) return refusal;
-    m.coachPosition.set(c.lane);
+    m.coach().choosePosition(c.lane);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "model/coach.h"
 #include "shell/coach_page_offers.h"
 #include "shell/page_commands.h"
 
@@ -14,19 +15,19 @@ namespace tovlin::shell::dispatch {
 namespace {
 
 // The coach page is shown and no game quiets it.
-bool coachShown(const model::TovlinModel& m) { return m.coachLiveAvailable() && !m.coachInGamePhase(); }
+bool coachShown(const model::TovlinModel& m) { return m.coach().coachLiveAvailable() && !m.coach().coachInGamePhase(); }
 
 }  // namespace
 
 Refusal handle(const commands::CoachPattern& c, model::TovlinModel& m) {
     if (!coachShown(m) || !coach_page::patternOpens(m, c.key)) return notOffered(c);
-    m.coachOpen.set(m.coachOpen.get() == c.key ? std::nullopt : std::optional<QString>(c.key));
+    m.coach().toggleOpen(c.key);
     return std::nullopt;
 }
 
 Refusal handle(const commands::CoachGame& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
-    const std::optional<coach::Pattern> pattern = m.openCoachPattern();
+    const std::optional<coach::Pattern> pattern = m.coach().openCoachPattern();
     if (!pattern || std::find(pattern->hits.begin(), pattern->hits.end(), c.game) == pattern->hits.end())
         return notOffered(c);
     const std::vector<client::RecentGame> games = m.recentGames();
@@ -38,7 +39,7 @@ Refusal handle(const commands::CoachGame& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
-    const std::optional<coach::Pattern> pattern = m.openCoachPattern();
+    const std::optional<coach::Pattern> pattern = m.coach().openCoachPattern();
     if (!pattern) return notOffered(c);
     m.matchesPage().showOnly(std::set<std::int64_t>(pattern->hits.begin(), pattern->hits.end()));
     m.playerLookup().clear();
@@ -51,7 +52,7 @@ Refusal handle(const commands::Ask& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
     const std::optional<coach_page::Ask> ask = coach_page::ask(m);
     if (!ask || !ask->open || !ask->input) return notOffered(c);
-    m.sendCoachAsk(c.question);
+    m.coach().sendCoachAsk(c.question);
     return std::nullopt;
 }
 
@@ -60,7 +61,7 @@ Refusal handle(const commands::AskChip& c, model::TovlinModel& m) {
     const std::optional<coach_page::Ask> ask = coach_page::ask(m);
     if (!ask || !ask->open || c.index < 0 || static_cast<std::size_t>(c.index) >= ask->chips.size())
         return notOffered(c);
-    m.sendCoachAsk(ask->chips[static_cast<std::size_t>(c.index)]);
+    m.coach().sendCoachAsk(ask->chips[static_cast<std::size_t>(c.index)]);
     return std::nullopt;
 }
 
@@ -68,11 +69,11 @@ Refusal handle(const commands::AskRetry& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
     const std::optional<coach_page::Ask> ask = coach_page::ask(m);
     if (!ask || !ask->open) return notOffered(c);
-    const std::vector<model::CoachAsk> shown = m.shownCoachAsks();
+    const std::vector<model::CoachAsk> shown = m.coach().shownCoachAsks();
     const auto failed = std::find_if(shown.begin(), shown.end(),
                                      [&](const model::CoachAsk& a) { return a.id == c.index && a.failure; });
     if (failed == shown.end()) return notOffered(c);
-    m.retryCoachAsk(*failed);
+    m.coach().retryCoachAsk(*failed);
     return std::nullopt;
 }
 
@@ -80,19 +81,19 @@ Refusal handle(const commands::AskStop& c, model::TovlinModel& m) {
     if (!coachShown(m)) return notOffered(c);
     const std::optional<coach_page::Ask> ask = coach_page::ask(m);
     if (!ask || !ask->stop) return notOffered(c);
-    m.stopCoachAsk();
+    m.coach().stopCoachAsk();
     return std::nullopt;
 }
 
 Refusal handle(const commands::CoachFetch& c, model::TovlinModel& m) {
     if (!coachShown(m) || !coach_page::showsFetchButton(m)) return notOffered(c);
-    m.fetchCoachGames(m.coachPositionOrDefault());
+    m.coach().fetchCoachGames(m.coach().coachPositionOrDefault());
     return std::nullopt;
 }
 
 Refusal handle(const commands::CoachFetchStop& c, model::TovlinModel& m) {
     if (!coachShown(m) || !coach_page::showsFetching(m)) return notOffered(c);
-    m.coachFetchTask.cancel();
+    m.coach().stopFetch();
     return std::nullopt;
 }
 
@@ -100,13 +101,13 @@ Refusal handle(const commands::WriteOverview& c, model::TovlinModel& m) {
     if (!coachShown(m) || !coach_page::showsWriteLabel(m)) return notOffered(c);
     if (m.preview) return QStringLiteral("writeOverview: not in a preview");
     if (!coach_page::writes(m)) return notOffered(c);
-    m.runCoachOverview();
+    m.coach().runCoachOverview();
     return std::nullopt;
 }
 
 Refusal handle(const commands::StopOverview& c, model::TovlinModel& m) {
     if (!coachShown(m) || !coach_page::showsWordsStop(m)) return notOffered(c);
-    m.stopCoachOverview();
+    m.coach().stopCoachOverview();
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include "coach/claude_runner.h"
 #include "coach/patterns.h"
 #include "foundation/l10n.h"
+#include "model/coach.h"
 #include "model/coach_pattern_key.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -20,13 +21,13 @@ bool busyPhase(const model::TovlinModel& m) {
 }
 
 const coach::Overview* newest(const model::TovlinModel& m) {
-    return m.coachOverviews->empty() ? nullptr : &m.coachOverviews->front();
+    return m.coach().overviews().empty() ? nullptr : &m.coach().overviews().front();
 }
 
 // The last download of the coach position, when there was one.
 std::optional<model::CoachFetch> fetchHere(const model::TovlinModel& m) {
-    const std::optional<model::CoachFetch>& fetch = m.coachFetch.get();
-    if (!fetch || fetch->position != m.coachPositionOrDefault()) return std::nullopt;
+    const std::optional<model::CoachFetch>& fetch = m.coach().fetch();
+    if (!fetch || fetch->position != m.coach().coachPositionOrDefault()) return std::nullopt;
     return fetch;
 }
 
@@ -41,15 +42,15 @@ bool modeGames(const std::vector<client::RecentGame>& games) {
 // Without an overview the fetch end shows only when no other note stands in its place.
 bool firstOverviewShowsFetchEnd(const model::TovlinModel& m) {
     const std::vector<client::RecentGame> games = m.recentGames();
-    if (modeGames(games) && coach::positionGames(games, m.coachPositionOrDefault()).empty()) return false;
-    if (m.coachWindow.empty() && !m.clientRunning.get()) return false;
-    const bool paused = m.phase.get() == model::phases::champSelect && m.coachWindow.empty();
+    if (modeGames(games) && coach::positionGames(games, m.coach().coachPositionOrDefault()).empty()) return false;
+    if (m.coach().windowGames().empty() && !m.clientRunning.get()) return false;
+    const bool paused = m.phase.get() == model::phases::champSelect && m.coach().windowGames().empty();
     return !paused;
 }
 
 }  // namespace
 
-bool showsFetching(const model::TovlinModel& m) { return m.coachFetchingHere(); }
+bool showsFetching(const model::TovlinModel& m) { return m.coach().coachFetchingHere(); }
 
 bool showsFetchButton(const model::TovlinModel& m) {
     const std::optional<model::CoachFetch> here = fetchHere(m);
@@ -69,7 +70,7 @@ bool showsFetchButton(const model::TovlinModel& m) {
 
 bool patternOpens(const model::TovlinModel& m, const QString& key) {
     const coach::Overview* overview = newest(m);
-    if (!overview || m.coachFetchingHere()) return false;
+    if (!overview || m.coach().coachFetchingHere()) return false;
     const auto row = std::find_if(overview->patterns.begin(), overview->patterns.end(),
                                   [&](const coach::Pattern& p) { return model::coachPatternKey(p) == key; });
     return row != overview->patterns.end() && !row->few && !row->hits.empty();
@@ -77,11 +78,11 @@ bool patternOpens(const model::TovlinModel& m, const QString& key) {
 
 bool showsWriteLabel(const model::TovlinModel& m) {
     const coach::Overview* overview = newest(m);
-    if (!overview || m.coachFetchingHere()) return false;
+    if (!overview || m.coach().coachFetchingHere()) return false;
     const coach::Engine engine = m.settings().coach();
     if (engine == coach::Engine::off) return false;  // the words show the off line only
     if (overview->writer) return true;              // the rewrite button
-    const model::CoachRun run = m.currentCoachRun();
+    const model::CoachRun run = m.coach().currentCoachRun();
     if (run.working) return false;
     if (run.stopped || run.failure) return true;  // retry
     if (overview->words) return false;
@@ -90,20 +91,20 @@ bool showsWriteLabel(const model::TovlinModel& m) {
 }
 
 bool writes(const model::TovlinModel& m) {
-    return newest(m) && !busyPhase(m) && !m.preview && !m.coachRunWorking();
+    return newest(m) && !busyPhase(m) && !m.preview && !m.coach().coachRunWorking();
 }
 
 bool showsWordsStop(const model::TovlinModel& m) {
-    if (!newest(m) || m.coachFetchingHere()) return false;
-    return m.settings().coach() != coach::Engine::off && m.currentCoachRun().working;
+    if (!newest(m) || m.coach().coachFetchingHere()) return false;
+    return m.settings().coach() != coach::Engine::off && m.coach().currentCoachRun().working;
 }
 
 std::optional<Ask> ask(const model::TovlinModel& m) {
     if (model::phases::isGamePhase(m.phase.get())) return std::nullopt;
-    if (m.coachOverviews->empty() && m.coachWindow.empty()) return std::nullopt;
-    const std::vector<model::CoachAsk> shown = m.shownCoachAsks();
+    if (m.coach().overviews().empty() && m.coach().windowGames().empty()) return std::nullopt;
+    const std::vector<model::CoachAsk> shown = m.coach().shownCoachAsks();
     Ask block;
-    block.open = m.canAskCoach();
+    block.open = m.coach().canAskCoach();
     block.stop = std::any_of(shown.begin(), shown.end(), [](const model::CoachAsk& a) { return !a.answer && !a.failure; });
     if (block.stop) return block;  // busy: no input while a question is answered
     block.input = true;

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -37,7 +38,7 @@ view::Focus focusOf(const model::TovlinModel& model) {
     view::Focus focus;
     focus.title = wire(dotJoined({L10n::text(Key::navCoach, lang), L10n::text(Key::coachFocus, lang)}));
     focus.link = wire(Key::homeCoachLink, lang);
-    const std::vector<coach::Overview>& overviews = model.coachOverviews.get();
+    const std::vector<coach::Overview>& overviews = model.coach().overviews();
     const std::optional<records::Rating::Area> area = overviews.empty() ? std::nullopt : overviews.front().focus;
     if (!area) {
         focus.empty = wire(Key::coachFocusFirst, lang);

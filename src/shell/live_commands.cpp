@@ -1,6 +1,7 @@
 // The live page's commands that start the champion-select writes, the ready check's sequel
 // and the after-game actions: each is offered only where the page shows its button.
 #include "model/phase_groups.h"
+#include "model/coach.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -78,17 +79,17 @@ Refusal handle(const commands::BackToLobby& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::OpenCoachNew& c, model::TovlinModel& m) {
-    if (!summaryShown(m) || !m.coachNew->has_value()) return notOffered(c);
-    m.coachPosition.set(m.coachNew.get()->position);
+    if (!summaryShown(m) || !m.coach().newOverview().has_value()) return notOffered(c);
+    m.coach().choosePosition(m.coach().newOverview()->position);
     m.page.set(view::Page::coach);
     return std::nullopt;
 }
 
 Refusal handle(const commands::BreakHide& c, model::TovlinModel& m) {
     const bool shown = m.page.get() == view::Page::live && m.clientRunning.get() && supported(m) &&
-                       currentStep(m) == view::Step::lobby && !m.breakHint().empty();
+                       currentStep(m) == view::Step::lobby && !m.coach().breakHint().empty();
     if (!shown) return notOffered(c);
-    m.hideBreakHintToday();
+    m.coach().hideBreakHintToday();
     return std::nullopt;
 }
 

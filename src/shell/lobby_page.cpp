@@ -2,6 +2,7 @@
 
 #include "coach/challenge_rules.h"
 #include "foundation/formatters.h"
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -107,9 +108,9 @@ std::optional<QString> lobbyPositionsLine(const model::TovlinModel& model) {
 }
 
 std::optional<QString> challengeLine(const model::TovlinModel& model) {
-    const std::optional<coach::Challenge> challenge = model.challenge();
+    const std::optional<coach::Challenge> challenge = model.coach().challenge();
     if (!challenge) return std::nullopt;
-    const std::vector<bool>& results = model.challengeResults.get();
+    const std::vector<bool>& results = model.coach().challengeResults();
     if (coach::isDecided(results)) return std::nullopt;
     const Lang lang = langOf(model);
     return dotJoined({L10n::text(Key::challengeTitle, lang), areaLabel(challenge->area, lang),

@@ -1,10 +1,11 @@
 // The profile page's match list and open game commands: the champion filter, opening a game,
 // more games, the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
+#include "model/coach.h"
+#include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
-#include "model/matches_page.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -95,7 +96,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     const std::optional<std::int64_t> open = m.matchesPage().view().open;
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!open || !shown || shown->row.gameId.value_or(0) != *open || !shownGameHasCoach(m)) return notOffered(c);
-    if (const auto it = m.coaching->find(*open); it != m.coaching->end() && it->second.working) return notOffered(c);
+    if (const auto it = m.coach().reviews().find(*open); it != m.coach().reviews().end() && it->second.working) return notOffered(c);
     if (m.preview) return QStringLiteral("analyse: not in a preview");
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
     std::optional<recording::Saved> recording;

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/queue_names.h"
 #include "model/tovlin_model.h"
@@ -85,7 +86,7 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     const gamedata::GameData& data = model.gameData();
     for (const std::int64_t id : game.items) row.items.push_back(itemIcon(data, id));
     if (game.played && model.functions.now)
-        row.when = wire(records::MatchStats::dayLabel(*game.played, model.functions.now(), lang, model.dayZone));
+        row.when = wire(records::MatchStats::dayLabel(*game.played, model.functions.now(), lang, model.coach().dayZone()));
     row.open = open.value_or(game.gameId.has_value() && model.matchesPage().view().open == game.gameId);
     const model::MatchesPage::HistoryRow history = model.matchesPage().historyRows(game);
     if (history.lineup) {

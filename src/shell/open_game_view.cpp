@@ -1,5 +1,6 @@
 #include "shell/open_game_view.h"
 
+#include "model/coach.h"
 #include "model/match_filters.h"
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
@@ -60,9 +61,9 @@ std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!shown || !shown->row.gameId) return std::nullopt;
     const std::int64_t id = *shown->row.gameId;
-    if (!shown->summary && m.autoGameId.get() != id) return std::nullopt;
+    if (!shown->summary && m.coach().autoGameId() != id) return std::nullopt;
     if (m.matchesPage().view().open != id || !shownGameHasCoach(m)) return std::nullopt;
-    const std::map<std::int64_t, model::Coaching>& coaching = m.coaching.get();
+    const std::map<std::int64_t, model::Coaching>& coaching = m.coach().reviews();
     if (const auto it = coaching.find(id); it != coaching.end() && (it->second.analysis || it->second.working))
         return std::nullopt;
     if (!m.matchesPage().view().detail || m.matchesPage().view().detail->gold.empty()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "coach/challenge.h"
 #include "foundation/json_record.h"
 #include "model/champion_page.h"
+#include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
@@ -28,14 +29,6 @@ TaskHandle startLoad(const QString& name, model::TovlinModel& m, QCoro::Task<> (
 
 }  // namespace
 
-QString coachPageKey(const model::TovlinModel& model) {
-    const std::int64_t newest = model.newestGameId();
-    const QString& phase = model.phase.get();
-    const bool busy = phase == model::phases::champSelect || model::phases::isGamePhase(phase);
-    const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
-    return QStringList{model.coachPositionOrDefault(), QString::number(model.coachKept.get()), QString::number(newest),
-                       word(model.matchStore().has_value()), word(busy)}
-        .join(QLatin1Char('/'));
 }
 
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
@@ -43,7 +36,7 @@ std::optional<QString> challengeKey(const model::TovlinModel& model, const view:
     const bool lobby = model.page.get() == view::Page::live && shown.lobby && model.profile->has_value();
     if (!lobby && !model.matchesPage().progressShown()) return std::nullopt;
     // A challenge has no id of its own: all it holds names it.
-    const std::optional<coach::Challenge> challenge = model.challenge();
+    const std::optional<coach::Challenge> challenge = model.coach().challenge();
     const QString id = challenge ? QStringList{QString::fromUtf8(json::enumWord(challenge->area)),
                                                QString::number(challenge->target), QString::number(challenge->start)}
                                        .join(QLatin1Char(':'))
@@ -102,7 +95,7 @@ void PageDuties::afterBuild(const view::ViewState&) {
         m.matchesPage().analyseOpenGame(std::nullopt);
     // A game opened for the matches tab stays "opened automatically" only while that tab shows.
     if (m.page.get() != view::Page::profile || m.profileTab.get() != model::ProfileTab::matches) {
-        m.autoGameId.set(std::nullopt);
+        m.coach().setAutoGame(std::nullopt);
     }
     // The recordings list is read again whenever what it lists may have changed, while the
     // matches tab shows; leaving the tab stops the playback.
@@ -119,17 +112,7 @@ void PageDuties::afterSnapshot(const view::ViewState&) {
     m.matchesPage().follow();
     m.championPage().follow(shown.champions);
 
-    const std::optional<QString> coachKey = shown.coach ? std::optional(coachPageKey(m)) : std::nullopt;
-    const bool hadKey = m_coach.key().has_value();
-    m_coach.update(coachKey, false, [&m](const QString&) {
-        return TaskHandle::start(QStringLiteral("coach-page"), &m, [&m](TaskContext) -> QCoro::Task<> {
-            const model::ModelGuard alive(&m);
-            if (!alive) co_return;
-            QCoro::Task<> load = m.openCoach(m.coachPositionOrDefault());  // pitfall: co_await temporary
-            co_await std::move(load);
-        });
-    });
-    if (hadKey && !coachKey) m.coachOpen.set(std::nullopt);
+    m.coach().follow(shown.coach);
 }
 
 void PageDuties::followBuildPage() {
@@ -143,7 +126,9 @@ void PageDuties::followBuildPage() {
 void PageDuties::followProgress(const view::ShownParts& shown) {
     model::TovlinModel& m = m_model;
     m_challenge.update(challengeKey(m, shown), false, [&m](const QString&) {
-        return startLoad(QStringLiteral("challenge-results"), m, &model::TovlinModel::refreshChallengeResults);
+        return TaskHandle::start(QStringLiteral("challenge-results"), &m, [&m](TaskContext context) {
+            return m.coach().refreshChallengeResults(context);
+        });
     });
 }
 

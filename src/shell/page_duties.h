@@ -24,9 +24,6 @@ class TovlinModel;
 
 namespace tovlin::shell {
 
-// The coach page's reload key: the position, the overviews kept, the newest recent game, whether
-// the store is open and whether champion select or a game runs, joined with "/".
-[[nodiscard]] QString coachPageKey(const model::TovlinModel& model);
 // The challenge results' key, the challenge and the newest recent game joined with "/": none in
 // a game; else only while the progress tab shows, or the live page's lobby with a profile.
 [[nodiscard]] std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown);
@@ -48,7 +45,6 @@ public:
     // The sender's duties bound to this object, which must outlive the sender.
     [[nodiscard]] SnapshotSender::Duties duties(Clock::Duration longest = Clock::Duration{5000});
 
-    [[nodiscard]] const model::KeyedLoad<QString>& coachLoad() const { return m_coach; }
     [[nodiscard]] const model::KeyedLoad<QString>& challengeLoad() const { return m_challenge; }
 
 private:
@@ -58,7 +54,6 @@ private:
 
     model::TovlinModel& m_model;
     Clock::TimePoint m_lastAccessCheck;
-    model::KeyedLoad<QString> m_coach;
     model::KeyedLoad<QString> m_challenge;
     bool m_searchShown = false;  // the profile page's player search showed last round
     std::set<std::int64_t> m_analysed;  // games analysed automatically in this run

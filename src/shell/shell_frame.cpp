@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/champion_page.h"
+#include "model/coach.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/shown_patch.h"
@@ -249,8 +250,8 @@ view::Shell shellFrame(const model::TovlinModel& model) {
             s.crumb = wire(model.championName(*model.championPage().chosen()));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }
-    if (!model.readyCheck->has_value() && model.coachSaid->has_value())
-        s.announce = wire(*model.coachSaid.get());
+    if (!model.readyCheck->has_value() && model.coach().said().has_value())
+        s.announce = wire(*model.coach().said());
     else
         s.announce = wire(announcement(model));
     if (model.preview) s.preview = wire(Key::preview, lang);

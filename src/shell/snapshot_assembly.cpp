@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "shell/game_page.h"
@@ -53,7 +54,7 @@ bool lobbyOffered(const model::TovlinModel& model) {
 }
 
 bool breakHintOffered(const model::TovlinModel& model) {
-    return liveOnStep(model, view::Step::lobby) && !model.breakHint().empty();
+    return liveOnStep(model, view::Step::lobby) && !model.coach().breakHint().empty();
 }
 
 bool buildOffered(const model::TovlinModel& model) {

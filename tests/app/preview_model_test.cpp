@@ -1,6 +1,7 @@
 #include "app/preview_model.h"
 
 #include "app/preview_answers.h"
+#include "model/coach.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -89,25 +90,25 @@ TEST(PreviewModel, CoachQuestionsGetTheSampleAnswerAndAStopEndsTheWait) {
     Rig rig;
     preview::PreviewServices run = rig.make(Scene::coach);
     model::TovlinModel& model = *run.services.model;
-    ASSERT_TRUE(model.canAskCoach());
-    model.sendCoachAsk(QStringLiteral("Why do I lose against Caitlyn?"));
+    ASSERT_TRUE(model.coach().canAskCoach());
+    model.coach().sendCoachAsk(QStringLiteral("Why do I lose against Caitlyn?"));
     test::drainEvents();
-    ASSERT_EQ(model.coachAsks->size(), 1u);
+    ASSERT_EQ(model.coach().asks().size(), 1u);
     rig.clock.advance(1499ms);
     test::drainEvents();
-    EXPECT_FALSE(model.coachAsks->front().answer);
+    EXPECT_FALSE(model.coach().asks().front().answer);
     rig.clock.advance(1ms);
-    ASSERT_TRUE(test::spinUntil([&] { return model.coachAsks->front().answer.has_value(); }));
-    EXPECT_FALSE(model.coachAsks->front().answer->empty());
+    ASSERT_TRUE(test::spinUntil([&] { return model.coach().asks().front().answer.has_value(); }));
+    EXPECT_FALSE(model.coach().asks().front().answer->empty());
 
-    model.sendCoachAsk(QStringLiteral("And against Jinx?"));
+    model.coach().sendCoachAsk(QStringLiteral("And against Jinx?"));
     test::drainEvents();
-    ASSERT_EQ(model.coachAsks->size(), 2u);
-    ASSERT_TRUE(model.askTask.isRunning());
-    model.stopCoachAsk();
+    ASSERT_EQ(model.coach().asks().size(), 2u);
+    ASSERT_TRUE(model.coach().askTask().isRunning());
+    model.coach().stopCoachAsk();
     // The stop ends the wait at once: the task is over before the clock moves.
-    ASSERT_TRUE(test::spinUntil([&] { return !model.askTask.task().isRunning(); }));
-    EXPECT_EQ(model.coachAsks->size(), 1u);
+    ASSERT_TRUE(test::spinUntil([&] { return !model.coach().askTask().task().isRunning(); }));
+    EXPECT_EQ(model.coach().asks().size(), 1u);
 }
 
 }  // namespace

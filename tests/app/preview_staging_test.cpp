@@ -1,6 +1,7 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_model.h"
+#include "model/coach.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "stand_in_preview.h"
@@ -137,8 +138,8 @@ TEST(PreviewStaging, CoachAsksTheSampleQuestionInTheLanguage) {
     Staged s(Scene::coach);
     ASSERT_TRUE(s.stage(Scene::coach));
     s.model().start();
-    ASSERT_TRUE(s.settle([&] { return !s.model().coachAsks->empty(); }));
-    EXPECT_EQ(s.model().coachAsks->front().question,
+    ASSERT_TRUE(s.settle([&] { return !s.model().coach().asks().empty(); }));
+    EXPECT_EQ(s.model().coach().asks().front().question,
               L10n::text(L10n::Key::coachAskExample1, s.model().settings().lang(), {QStringLiteral("Caitlyn")}));
 }
 

@@ -1,5 +1,6 @@
 // The current challenge's results: the counting games' details read one at a time, no more
 // once the challenge is decided, and nothing kept when the challenge changed meanwhile.
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "records/rating.h"
@@ -65,8 +66,8 @@ TEST(ChallengeResults, ReadingStopsOnceTheChallengeIsDecided) {
         ModelRig rig;
         TovlinModel& m = fiveGames(rig);
         rig.settings->setChallenge(coach::Challenge{area, c.target, 100, account});
-        ASSERT_TRUE(tovlin::test::runTask(m.refreshChallengeResults()));
-        EXPECT_EQ(m.challengeResults.get(), c.results);
+        ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshChallengeResults()));
+        EXPECT_EQ(m.coach().challengeResults(), c.results);
         EXPECT_EQ(detailReads(rig), 3);  // the two newest games are never read
         EXPECT_EQ(rig.requestsTo(gamePath(104)) + rig.requestsTo(gamePath(105)), 0);
     }
@@ -75,15 +76,15 @@ TEST(ChallengeResults, ReadingStopsOnceTheChallengeIsDecided) {
 TEST(ChallengeResults, NoChallengeEmptiesAndAChangedOneKeepsNothing) {
     ModelRig rig;
     TovlinModel& m = fiveGames(rig);
-    m.challengeResults.set({true});
-    ASSERT_TRUE(tovlin::test::runTask(m.refreshChallengeResults()));
-    EXPECT_TRUE(m.challengeResults->empty());
+    CoachSeam::challengeResults(m.coach()).set({true});
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshChallengeResults()));
+    EXPECT_TRUE(m.coach().challengeResults().empty());
 
     // Stopped while the first detail is read: the refresh changes nothing.
     rig.settings->setChallenge(coach::Challenge{area, 0, 100, account});
-    m.challengeResults.set({false});
+    CoachSeam::challengeResults(m.coach()).set({false});
     bool stopped = false;
-    QCoro::Task<> refresh = m.refreshChallengeResults();
+    QCoro::Task<> refresh = m.coach().refreshChallengeResults();
     ASSERT_TRUE(tovlin::test::spinUntil([&] {
         if (!stopped && detailReads(rig) > 0) {
             rig.settings->setChallenge(std::nullopt);
@@ -92,13 +93,13 @@ TEST(ChallengeResults, NoChallengeEmptiesAndAChangedOneKeepsNothing) {
         return stopped;
     }));
     ASSERT_TRUE(tovlin::test::runTask(std::move(refresh)));
-    EXPECT_EQ(m.challengeResults.get(), std::vector<bool>{false});
+    EXPECT_EQ(m.coach().challengeResults(), std::vector<bool>{false});
 
     // Another account's challenge is not current: nothing to read.
     rig.settings->setChallenge(coach::Challenge{area, 0, 100, QStringLiteral("someone-else")});
     const int before = detailReads(rig);
-    ASSERT_TRUE(tovlin::test::runTask(m.refreshChallengeResults()));
-    EXPECT_TRUE(m.challengeResults->empty());
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshChallengeResults()));
+    EXPECT_TRUE(m.coach().challengeResults().empty());
     EXPECT_EQ(detailReads(rig), before);
 }
 
@@ -108,11 +109,11 @@ TEST(ChallengeResults, ACancelledRefreshKeepsNothing) {
     rig.settings->setChallenge(coach::Challenge{area, 0, 100, account});
     TaskSlot slot;
     slot.replace(TaskHandle::start(QStringLiteral("refresh"), &m,
-                                   [&m](TaskContext context) { return m.refreshChallengeResults(context); }));
+                                   [&m](TaskContext context) { return m.coach().refreshChallengeResults(context); }));
     const TaskHandle running = slot.task();
     slot.cancel();
     ASSERT_TRUE(tovlin::test::runTask(running.finished()));
-    EXPECT_TRUE(m.challengeResults->empty());
+    EXPECT_TRUE(m.coach().challengeResults().empty());
     EXPECT_LE(detailReads(rig), 1);
 }
 

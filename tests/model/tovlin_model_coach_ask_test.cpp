@@ -1,3 +1,4 @@
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "coach/claude_runner.h"
@@ -46,13 +47,13 @@ struct HandRunner {
 TovlinModel& asking(test::ModelRig& rig, HandRunner& runner) {
     TovlinModel& m = rig.model();
     m.storedAccount.set(QStringLiteral("puuid-1"));
-    m.coachPosition.set(QStringLiteral("mid"));
+    m.coach().choosePosition(QStringLiteral("mid"));
     runner.install(m);
     return m;
 }
 
 bool settled(const TovlinModel& m, int id) {
-    for (const CoachAsk& a : m.coachAsks.get())
+    for (const CoachAsk& a : m.coach().asks())
         if (a.id == id) return a.answer || a.failure;
     return false;
 }
@@ -61,43 +62,43 @@ TEST(CoachAsk, AQuestionRunsOneAtATimeAndIsAnswered) {
     test::ModelRig rig;
     HandRunner runner;
     TovlinModel& m = asking(rig, runner);
-    m.coachAskDraft.set(QStringLiteral("  Why do I lose mid?  "));
-    m.sendCoachAsk();
-    ASSERT_EQ(m.coachAsks->size(), 1u);
-    EXPECT_EQ(m.coachAsks->front().question, QStringLiteral("Why do I lose mid?"));
-    EXPECT_EQ(m.coachAsks->front().id, 1);
-    EXPECT_EQ(m.coachAskDraft.get(), QString());
-    EXPECT_FALSE(m.canAskCoach());
+    test::CoachSeam::askDraft(m.coach()).set(QStringLiteral("  Why do I lose mid?  "));
+    m.coach().sendCoachAsk();
+    ASSERT_EQ(m.coach().asks().size(), 1u);
+    EXPECT_EQ(m.coach().asks().front().question, QStringLiteral("Why do I lose mid?"));
+    EXPECT_EQ(m.coach().asks().front().id, 1);
+    EXPECT_EQ(m.coach().askDraft(), QString());
+    EXPECT_FALSE(m.coach().canAskCoach());
 
     // Pending blocks every other question, also of another position.
-    m.coachPosition.set(QStringLiteral("top"));
-    m.sendCoachAsk(QStringLiteral("And top?"));
-    EXPECT_EQ(m.coachAsks->size(), 1u);
-    EXPECT_TRUE(m.shownCoachAsks().empty());  // hidden, not deleted
-    m.coachPosition.set(QStringLiteral("mid"));
-    ASSERT_EQ(m.shownCoachAsks().size(), 1u);
+    m.coach().choosePosition(QStringLiteral("top"));
+    m.coach().sendCoachAsk(QStringLiteral("And top?"));
+    EXPECT_EQ(m.coach().asks().size(), 1u);
+    EXPECT_TRUE(m.coach().shownCoachAsks().empty());  // hidden, not deleted
+    m.coach().choosePosition(QStringLiteral("mid"));
+    ASSERT_EQ(m.coach().shownCoachAsks().size(), 1u);
 
     tovlin::test::LogCapture logs;
     runner.answer(0, std::vector<QString>{QStringLiteral("You die early.")});
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return settled(m, 1); }));
-    const CoachAsk& done = m.coachAsks->front();
+    const CoachAsk& done = m.coach().asks().front();
     EXPECT_EQ(done.answer, std::vector<QString>{QStringLiteral("You die early.")});
     EXPECT_EQ(done.dropped, 0);
     EXPECT_EQ(done.usage, (coach::Usage{120, 30}));
     EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
-    EXPECT_TRUE(m.canAskCoach());
+    EXPECT_TRUE(m.coach().canAskCoach());
 }
 
 TEST(CoachAsk, ASentenceWithANumberTheFactsDoNotHoldIsDroppedAndLogged) {
     test::ModelRig rig;
     HandRunner runner;
     TovlinModel& m = asking(rig, runner);
-    m.sendCoachAsk(QStringLiteral("How often do I win?"));
+    m.coach().sendCoachAsk(QStringLiteral("How often do I win?"));
     tovlin::test::LogCapture logs;
     runner.answer(0, std::vector<QString>{QStringLiteral("You won 7 of 9 games. Keep your wards up.")});
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return settled(m, 1); }));
-    EXPECT_EQ(m.coachAsks->front().dropped, 1);
-    EXPECT_EQ(m.coachAsks->front().answer, std::vector<QString>{QStringLiteral("Keep your wards up.")});
+    EXPECT_EQ(m.coach().asks().front().dropped, 1);
+    EXPECT_EQ(m.coach().asks().front().answer, std::vector<QString>{QStringLiteral("Keep your wards up.")});
     EXPECT_EQ(test::ModelRig::modelLines(logs), std::vector<std::string>{"coach answer: 1 sentences not shown"});
 }
 
@@ -107,16 +108,16 @@ TEST(CoachAsk, StoppingGivesTheQuestionBackOnlyToAnEmptyBoxAndDropsTheLateAnswer
         test::ModelRig rig;
         HandRunner runner;
         TovlinModel& m = asking(rig, runner);
-        m.coachAskDraft.set(QStringLiteral("Why do I lose?"));
-        m.sendCoachAsk();
-        if (typed) m.coachAskDraft.set(QStringLiteral("Something else"));
-        m.stopCoachAsk();
-        EXPECT_TRUE(m.coachAsks->empty());
-        EXPECT_EQ(m.coachAskDraft.get(), typed ? QStringLiteral("Something else") : QStringLiteral("Why do I lose?"));
+        test::CoachSeam::askDraft(m.coach()).set(QStringLiteral("Why do I lose?"));
+        m.coach().sendCoachAsk();
+        if (typed) test::CoachSeam::askDraft(m.coach()).set(QStringLiteral("Something else"));
+        m.coach().stopCoachAsk();
+        EXPECT_TRUE(m.coach().asks().empty());
+        EXPECT_EQ(m.coach().askDraft(), typed ? QStringLiteral("Something else") : QStringLiteral("Why do I lose?"));
         runner.answer(0, std::vector<QString>{QStringLiteral("Late.")});
         tovlin::test::drainEvents();
-        EXPECT_TRUE(m.coachAsks->empty());
-        EXPECT_TRUE(m.canAskCoach());
+        EXPECT_TRUE(m.coach().asks().empty());
+        EXPECT_TRUE(m.coach().canAskCoach());
     }
 }
 
@@ -124,25 +125,25 @@ TEST(CoachAsk, AFailedQuestionCanBeRetriedAsANewOne) {
     test::ModelRig rig;
     HandRunner runner;
     TovlinModel& m = asking(rig, runner);
-    m.sendCoachAsk(QStringLiteral("First?"));
+    m.coach().sendCoachAsk(QStringLiteral("First?"));
     runner.answer(0, std::nullopt);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return settled(m, 1); }));
-    EXPECT_EQ(m.coachAsks->front().failure, QStringLiteral("Claude Code: please sign in"));
-    m.sendCoachAsk(QStringLiteral("Second?"));
-    ASSERT_EQ(m.coachAsks->size(), 2u);
+    EXPECT_EQ(m.coach().asks().front().failure, QStringLiteral("Claude Code: please sign in"));
+    m.coach().sendCoachAsk(QStringLiteral("Second?"));
+    ASSERT_EQ(m.coach().asks().size(), 2u);
 
     // Retrying while the second is pending does nothing.
-    const CoachAsk failed = m.coachAsks->front();
-    m.retryCoachAsk(failed);
-    EXPECT_EQ(m.coachAsks->size(), 2u);
+    const CoachAsk failed = m.coach().asks().front();
+    m.coach().retryCoachAsk(failed);
+    EXPECT_EQ(m.coach().asks().size(), 2u);
 
     runner.answer(1, std::vector<QString>{QStringLiteral("Fine.")});
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return settled(m, 2); }));
-    m.retryCoachAsk(failed);
-    ASSERT_EQ(m.coachAsks->size(), 2u);
-    EXPECT_EQ(m.coachAsks->at(0).id, 2);
-    EXPECT_EQ(m.coachAsks->at(1).id, 3);
-    EXPECT_EQ(m.coachAsks->at(1).question, QStringLiteral("First?"));
+    m.coach().retryCoachAsk(failed);
+    ASSERT_EQ(m.coach().asks().size(), 2u);
+    EXPECT_EQ(m.coach().asks().at(0).id, 2);
+    EXPECT_EQ(m.coach().asks().at(1).id, 3);
+    EXPECT_EQ(m.coach().asks().at(1).question, QStringLiteral("First?"));
     EXPECT_EQ(runner.calls.back()->question, QStringLiteral("First?"));
 }
 
@@ -169,12 +170,12 @@ TEST(CoachAsk, AskingIsOfferedOnlyWhenTheCoachCanAnswer) {
         TovlinModel& m = rig.model();
         HandRunner runner;
         if (c.runner) runner.install(m);
-        if (c.windowGame) m.coachWindow.push_back(coach::Game{});
+        if (c.windowGame) test::CoachSeam::windowGames(m.coach()).push_back(coach::Game{});
         m.phase.set(c.phase);
         rig.settings->setCoach(c.engine);
-        EXPECT_EQ(m.canAskCoach(), c.offered);
-        m.sendCoachAsk(QStringLiteral("Anything?"));
-        EXPECT_EQ(m.coachAsks->size(), c.offered ? 1u : 0u);
+        EXPECT_EQ(m.coach().canAskCoach(), c.offered);
+        m.coach().sendCoachAsk(QStringLiteral("Anything?"));
+        EXPECT_EQ(m.coach().asks().size(), c.offered ? 1u : 0u);
     }
 }
 
@@ -192,11 +193,11 @@ TEST(CoachAsk, TheCommandLineToolAnswersAndCanBeStopped) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         rig.settings->setCoach(coach::Engine::claude);
-        m.coachWindow.push_back(coach::Game{});
-        m.sendCoachAsk(QStringLiteral("What now?"));
+        test::CoachSeam::windowGames(m.coach()).push_back(coach::Game{});
+        m.coach().sendCoachAsk(QStringLiteral("What now?"));
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return settled(m, 1); }));
-        EXPECT_EQ(m.coachAsks->front().failure, std::nullopt);
-        EXPECT_EQ(m.coachAsks->front().answer, std::vector<QString>{QStringLiteral("Ward more.")});
+        EXPECT_EQ(m.coach().asks().front().failure, std::nullopt);
+        EXPECT_EQ(m.coach().asks().front().answer, std::vector<QString>{QStringLiteral("Ward more.")});
         EXPECT_TRUE(fake.input().contains("\\n\\nThe player's question:\\nWhat now?"));
     }
     {
@@ -206,14 +207,14 @@ TEST(CoachAsk, TheCommandLineToolAnswersAndCanBeStopped) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         rig.settings->setCoach(coach::Engine::claude);
-        m.coachWindow.push_back(coach::Game{});
-        m.sendCoachAsk(QStringLiteral("What now?"));
+        test::CoachSeam::windowGames(m.coach()).push_back(coach::Game{});
+        m.coach().sendCoachAsk(QStringLiteral("What now?"));
         ASSERT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("ask")) == 1; }));
-        m.stopCoachAsk();
+        m.coach().stopCoachAsk();
         EXPECT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("ask")) == 0; }));
         tovlin::test::drainEvents();
-        EXPECT_TRUE(m.coachAsks->empty());
-        EXPECT_EQ(m.coachAskDraft.get(), QStringLiteral("What now?"));
+        EXPECT_TRUE(m.coach().asks().empty());
+        EXPECT_EQ(m.coach().askDraft(), QStringLiteral("What now?"));
     }
     qputenv("HOME", oldHome);
 }

@@ -1,3 +1,4 @@
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "support/coro_test.h"
@@ -74,7 +75,7 @@ TovlinModel& ready(test::ModelRig& rig) {
 bool finish(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     return tovlin::test::spinUntil([&] {
-        if (m.coachFetch.get() && m.coachFetch.get()->end && !m.coachFetchTask.task().isRunning()) return true;
+        if (m.coach().fetch() && m.coach().fetch()->end && !m.coach().fetchTask().task().isRunning()) return true;
         rig.advance(std::chrono::milliseconds(500));
         return false;
     });
@@ -87,11 +88,11 @@ TEST(CoachDownload, AllWindowGamesStoredEndsAtOnceAndSaysSoOnTheCoachPage) {
         rig.store->saveDetails(id, fixtureBytes(QStringLiteral("records/game.json")),
                                fixtureBytes(QStringLiteral("records/timeline.json")));
     m.page.set(view::Page::coach);
-    m.fetchCoachGames(QStringLiteral("mid"));
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 0, 0, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
-    EXPECT_EQ(m.coachSaid.get(), QStringLiteral("Download done: 0 games."));
-    EXPECT_TRUE(m.coachFetched.contains(QStringLiteral("puuid-1/mid")));
+    EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 0, 0, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
+    EXPECT_EQ(m.coach().said(), QStringLiteral("Download done: 0 games."));
+    EXPECT_TRUE(m.coach().fetched().contains(QStringLiteral("puuid-1/mid")));
 }
 
 // Which of the 20 window games have a readable detail, and how the download ends.
@@ -116,12 +117,12 @@ TEST(CoachDownload, FailedReadsCountBackOffAndGiveUpAtTheThirdInARow) {
         const std::vector<std::int64_t> ids = seedGames(rig, 20);
         for (int i = 0; i < 20; ++i)
             if (!c.failing.contains(i)) answerDetail(rig, ids[static_cast<std::size_t>(i)]);
-        m.fetchCoachGames(QStringLiteral("mid"));
+        m.coach().fetchCoachGames(QStringLiteral("mid"));
         ASSERT_TRUE(finish(rig));
-        EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), c.done, 20, c.failed, CoachFetch::End{c.end, 0}}));
+        EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), c.done, 20, c.failed, CoachFetch::End{c.end, 0}}));
         EXPECT_EQ(static_cast<int>(storedDetails(rig).size()), c.done);
         EXPECT_EQ(m.detailsKept.get(), c.done);
-        EXPECT_FALSE(m.coachSaid.get());  // not on the coach page
+        EXPECT_FALSE(m.coach().said());  // not on the coach page
     }
 }
 
@@ -130,20 +131,20 @@ TEST(CoachDownload, WaitsTwoThenFourSecondsAfterFailuresInARow) {
     TovlinModel& m = ready(rig);
     const std::vector<std::int64_t> ids = seedGames(rig, 20);
     for (std::size_t i = 2; i < ids.size(); ++i) answerDetail(rig, ids[i]);
-    m.fetchCoachGames(QStringLiteral("mid"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->failed == 1; }));
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch()->failed == 1; }));
     tovlin::test::drainEvents();
     rig.advance(std::chrono::milliseconds(1999));
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(ids[1])), 0);
     rig.advance(std::chrono::milliseconds(1));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->failed == 2; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch()->failed == 2; }));
     rig.advance(std::chrono::milliseconds(3999));
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(ids[2])), 0);
     rig.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 18, 20, 2, CoachFetch::End{CoachDownloadKind::partial, 0}}));
+    EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 18, 20, 2, CoachFetch::End{CoachDownloadKind::partial, 0}}));
 }
 
 TEST(CoachDownload, AReplyThatDoesNotDecodeIsNotKeptAndIsAskedAgainLater) {
@@ -152,16 +153,16 @@ TEST(CoachDownload, AReplyThatDoesNotDecodeIsNotKeptAndIsAskedAgainLater) {
     const std::vector<std::int64_t> ids = seedGames(rig, 20);
     for (const std::int64_t id : ids) answerDetail(rig, id);
     rig.answer(coachDownloadGamePath(ids[3]), "{\"gameId\": 1003, \"participants\": ");
-    m.fetchCoachGames(QStringLiteral("mid"));
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 19, 20, 1, CoachFetch::End{CoachDownloadKind::partial, 0}}));
+    EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 19, 20, 1, CoachFetch::End{CoachDownloadKind::partial, 0}}));
     EXPECT_FALSE(storedDetails(rig).contains(ids[3]));
 
     // The next download asks for exactly the game that was not kept.
     answerDetail(rig, ids[3]);
-    m.fetchCoachGames(QStringLiteral("mid"));
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 1, 1, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
+    EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 1, 1, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
     EXPECT_TRUE(storedDetails(rig).contains(ids[3]));
 }
 
@@ -192,9 +193,9 @@ TEST(CoachDownload, PagesBackThroughTheHistoryUntilTheClientHasNothingOlder) {
     rig.answer(historyPath(20), historyPage(5000, 3));
     for (std::int64_t id = 5000; id < 5003; ++id) answerDetail(rig, id);
     // The page from 40 is not answered: the paging ends there.
-    m.fetchCoachGames(QStringLiteral("mid"));
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(*m.coachFetch.get(), (CoachFetch{QStringLiteral("mid"), 8, 20, 0, CoachFetch::End{CoachDownloadKind::olderNot, 8}}));
+    EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 8, 20, 0, CoachFetch::End{CoachDownloadKind::olderNot, 8}}));
     EXPECT_EQ(m.historyNext[coachDownloadAccount], 40);
     EXPECT_EQ(m.storedMatches->size(), 8u);
     EXPECT_EQ(rig.requestsTo(historyPath(40)), 1);
@@ -227,9 +228,9 @@ TEST(CoachDownload, NoPageIsAskedForWhenItCannotBringNewGames) {
         m.profile.set(profile);
         if (c.next) m.historyNext[coachDownloadAccount] = *c.next;
         if (c.pageKnown) rig.answer(historyPath(20), historyPage(1000, 2));
-        m.fetchCoachGames(QStringLiteral("mid"));
+        m.coach().fetchCoachGames(QStringLiteral("mid"));
         ASSERT_TRUE(finish(rig));
-        EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{CoachDownloadKind::olderNot, 2}));
+        EXPECT_EQ(m.coach().fetch()->end, (CoachFetch::End{CoachDownloadKind::olderNot, 2}));
         EXPECT_EQ(rig.requestsTo(historyPath(20)), c.pageKnown ? 1 : 0);
         EXPECT_EQ(m.historyNext.contains(coachDownloadAccount), c.next.has_value());
     }
@@ -243,16 +244,16 @@ TEST(CoachDownload, AnotherPositionWaitsForTheRunningDownloadTheSameOneIsDropped
     m.storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
     for (int i = 0; i < 4; ++i) answerDetail(rig, 1000 + i);
     m.historyNext[coachDownloadAccount] = 100;
-    m.fetchCoachGames(QStringLiteral("adc"));
-    m.fetchCoachGames(QStringLiteral("adc"));
-    EXPECT_FALSE(m.coachPending);
-    m.fetchCoachGames(QStringLiteral("mid"));
-    EXPECT_EQ(m.coachPending, QStringLiteral("mid"));
+    m.coach().fetchCoachGames(QStringLiteral("adc"));
+    m.coach().fetchCoachGames(QStringLiteral("adc"));
+    EXPECT_FALSE(m.coach().pending());
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
+    EXPECT_EQ(m.coach().pending(), QStringLiteral("mid"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] {
-        return m.coachFetch.get()->position == QStringLiteral("mid") && m.coachFetch.get()->end &&
-               !m.coachFetchTask.task().isRunning();
+        return m.coach().fetch()->position == QStringLiteral("mid") && m.coach().fetch()->end &&
+               !m.coach().fetchTask().task().isRunning();
     }));
-    EXPECT_EQ(m.coachFetch.get()->done, 2);
+    EXPECT_EQ(m.coach().fetch()->done, 2);
     EXPECT_EQ(storedDetails(rig).size(), 4u);
     EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(1000)), 1);
 
@@ -261,14 +262,14 @@ TEST(CoachDownload, AnotherPositionWaitsForTheRunningDownloadTheSameOneIsDropped
     // position is asked for.
     {
         tovlin::test::PoolHold hold;
-        m.fetchCoachGames(QStringLiteral("adc"));
-        m.fetchCoachGames(QStringLiteral("mid"));
-        EXPECT_EQ(m.coachPending, QStringLiteral("mid"));
+        m.coach().fetchCoachGames(QStringLiteral("adc"));
+        m.coach().fetchCoachGames(QStringLiteral("mid"));
+        EXPECT_EQ(m.coach().pending(), QStringLiteral("mid"));
     }
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(m.coachFetch.get()->position, QStringLiteral("adc"));
+    EXPECT_EQ(m.coach().fetch()->position, QStringLiteral("adc"));
     tovlin::test::drainEvents();
-    EXPECT_EQ(m.coachFetch.get()->position, QStringLiteral("adc"));
+    EXPECT_EQ(m.coach().fetch()->position, QStringLiteral("adc"));
 }
 
 TEST(CoachDownload, StartsOnlyWithAClientAStoreAnAccountAndOutsideAGame) {
@@ -276,22 +277,22 @@ TEST(CoachDownload, StartsOnlyWithAClientAStoreAnAccountAndOutsideAGame) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         m.lcu = rig.lcuClient();
-        m.fetchCoachGames(QStringLiteral("mid"));  // no account
-        EXPECT_FALSE(m.coachFetch.get());
-        EXPECT_TRUE(m.coachFetched.empty());
+        m.coach().fetchCoachGames(QStringLiteral("mid"));  // no account
+        EXPECT_FALSE(m.coach().fetch());
+        EXPECT_TRUE(m.coach().fetched().empty());
     }
     {
         test::ModelRig rig;
         TovlinModel& m = ready(rig);
         m.phase.set(QStringLiteral("InProgress"));
-        m.fetchCoachGames(QStringLiteral("mid"));
-        EXPECT_FALSE(m.coachFetch.get());
+        m.coach().fetchCoachGames(QStringLiteral("mid"));
+        EXPECT_FALSE(m.coach().fetch());
     }
     {
         test::ModelRig rig({.withStore = false});
         TovlinModel& m = ready(rig);
-        m.fetchCoachGames(QStringLiteral("mid"));
-        EXPECT_FALSE(m.coachFetch.get());
+        m.coach().fetchCoachGames(QStringLiteral("mid"));
+        EXPECT_FALSE(m.coach().fetch());
     }
 }
 
@@ -300,13 +301,13 @@ TEST(CoachDownload, AStoppedDownloadEndsStoppedAndSaysNothing) {
     TovlinModel& m = ready(rig);
     for (const std::int64_t id : seedGames(rig, 20)) answerDetail(rig, id);
     m.page.set(view::Page::coach);
-    m.fetchCoachGames(QStringLiteral("mid"));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->done >= 2; }));
-    m.stopCoachWork();
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch()->done >= 2; }));
+    m.coach().stopWork();
     ASSERT_TRUE(finish(rig));
-    EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{CoachDownloadKind::stopped, 0}));
-    EXPECT_FALSE(m.coachSaid.get());
-    EXPECT_FALSE(m.coachFetched.contains(QStringLiteral("puuid-1/mid")));
+    EXPECT_EQ(m.coach().fetch()->end, (CoachFetch::End{CoachDownloadKind::stopped, 0}));
+    EXPECT_FALSE(m.coach().said());
+    EXPECT_FALSE(m.coach().fetched().contains(QStringLiteral("puuid-1/mid")));
 }
 
 TEST(CoachDownload, AnEraseDuringAReadLeavesNoTrace) {
@@ -314,11 +315,11 @@ TEST(CoachDownload, AnEraseDuringAReadLeavesNoTrace) {
     TovlinModel& m = ready(rig);
     const std::vector<std::int64_t> ids = seedGames(rig, 20);
     for (const std::int64_t id : ids) answerDetail(rig, id);
-    m.fetchCoachGames(QStringLiteral("mid"));
+    m.coach().fetchCoachGames(QStringLiteral("mid"));
     ++m.erasures;  // the first read is under way
-    m.coachFetch.set(std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachFetchTask.task().isRunning(); }));
-    EXPECT_FALSE(m.coachFetch.get());
+    test::CoachSeam::fetch(m.coach()).set(std::nullopt);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().fetchTask().task().isRunning(); }));
+    EXPECT_FALSE(m.coach().fetch());
     EXPECT_TRUE(storedDetails(rig).empty());
     EXPECT_EQ(m.detailsKept.get(), 0);
 }

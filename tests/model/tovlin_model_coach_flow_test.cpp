@@ -1,3 +1,4 @@
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "coach/claude_runner.h"
@@ -50,7 +51,7 @@ TovlinModel& tenGames(test::ModelRig& rig) {
     }
     m.storedMatches.set(rig.store->mergedRecentGames(rows, coachFlowAccount));
     m.historyNext[coachFlowAccount] = 100;
-    m.coachPosition.set(QStringLiteral("mid"));
+    m.coach().choosePosition(QStringLiteral("mid"));
     m.page.set(view::Page::coach);
     return m;
 }
@@ -82,60 +83,60 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     test::ModelRig rig;
     TovlinModel& m = tenGames(rig);
     rig.settings->setCoach(coach::Engine::claude);
-    ASSERT_TRUE(tovlin::test::runTask(m.openCoach(QStringLiteral("mid"))));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get() && m.coachFetch.get()->end && m.coachNew.get(); }));
-    EXPECT_EQ(m.coachFetch.get()->end, (CoachFetch::End{CoachFetch::End::Kind::olderNot, 0}));
-    EXPECT_EQ(m.coachSaid.get(), QStringLiteral("Download done: 10 games."));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachWindow.size() == 10; }));
-    ASSERT_EQ(m.coachOverviews->size(), 1u);
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().openCoach(QStringLiteral("mid"))));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch() && m.coach().fetch()->end && m.coach().newOverview(); }));
+    EXPECT_EQ(m.coach().fetch()->end, (CoachFetch::End{CoachFetch::End::Kind::olderNot, 0}));
+    EXPECT_EQ(m.coach().said(), QStringLiteral("Download done: 10 games."));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().windowGames().size() == 10; }));
+    ASSERT_EQ(m.coach().overviews().size(), 1u);
     EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid")).size(), 1u);
-    EXPECT_FALSE(m.coachOverviews->front().words);  // the command-line engine waits for the click
-    EXPECT_EQ(m.coachNew.get(), m.coachOverviews->front());
+    EXPECT_FALSE(m.coach().overviews().front().words);  // the command-line engine waits for the click
+    EXPECT_EQ(m.coach().newOverview(), m.coach().overviews().front());
 
     ToolAtHome tool(tovlin::test::FakeClaude::printLines({wordsResult()}));
-    m.runCoachOverview();
-    EXPECT_TRUE(m.currentCoachRun().working);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
-    EXPECT_EQ(m.currentCoachRun(), CoachRun{});
-    EXPECT_EQ(m.coachSaid.get(), QStringLiteral("The overview's text is ready."));
+    m.coach().runCoachOverview();
+    EXPECT_TRUE(m.coach().currentCoachRun().working);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().coachRunWorking(); }));
+    EXPECT_EQ(m.coach().currentCoachRun(), CoachRun{});
+    EXPECT_EQ(m.coach().said(), QStringLiteral("The overview's text is ready."));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     const auto stored = rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid"));
     ASSERT_EQ(stored.size(), 1u);
     ASSERT_TRUE(stored.front().words);
     EXPECT_EQ(stored.front().words->lead, QStringLiteral("Your laning holds."));
     EXPECT_EQ(stored.front().writer, QStringLiteral("claude"));
-    EXPECT_EQ(m.coachOverviews->front().words, stored.front().words);
+    EXPECT_EQ(m.coach().overviews().front().words, stored.front().words);
 
     // Opening the page for the position takes the notice away.
-    ASSERT_TRUE(tovlin::test::runTask(m.openCoach(QStringLiteral("mid"))));
-    EXPECT_FALSE(m.coachNew.get());
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().openCoach(QStringLiteral("mid"))));
+    EXPECT_FALSE(m.coach().newOverview());
 }
 
 TEST(CoachFlow, AStoppedOverviewRunKeepsNoWordsAndAnOffCoachFailsAtOnce) {
     test::ModelRig rig;
     TovlinModel& m = tenGames(rig);
     rig.settings->setCoach(coach::Engine::claude);
-    ASSERT_TRUE(tovlin::test::runTask(m.openCoach(QStringLiteral("mid"))));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachOverviews->size() == 1; }));
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().openCoach(QStringLiteral("mid"))));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().overviews().size() == 1; }));
 
     ToolAtHome tool(QStringLiteral("sleep 30\n"));
-    m.runCoachOverview();
+    m.coach().runCoachOverview();
     ASSERT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("overview")) == 1; }));
-    const int runs = m.overviewRuns;
-    m.stopCoachOverview();
-    EXPECT_EQ(m.overviewRuns, runs + 1);
-    EXPECT_EQ(m.currentCoachRun(), (CoachRun{false, true, std::nullopt}));
+    const int runs = test::CoachSeam::overviewRuns(m.coach());
+    m.coach().stopCoachOverview();
+    EXPECT_EQ(test::CoachSeam::overviewRuns(m.coach()), runs + 1);
+    EXPECT_EQ(m.coach().currentCoachRun(), (CoachRun{false, true, std::nullopt}));
     EXPECT_TRUE(tovlin::test::spinUntil([] { return coach::runningProcesses(QStringLiteral("overview")) == 0; }));
     tovlin::test::drainEvents();
-    EXPECT_EQ(m.currentCoachRun(), (CoachRun{false, true, std::nullopt}));
+    EXPECT_EQ(m.coach().currentCoachRun(), (CoachRun{false, true, std::nullopt}));
     EXPECT_FALSE(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid")).front().words);
-    m.stopCoachOverview();  // nothing works: nothing changes
-    EXPECT_EQ(m.overviewRuns, runs + 1);
+    m.coach().stopCoachOverview();  // nothing works: nothing changes
+    EXPECT_EQ(test::CoachSeam::overviewRuns(m.coach()), runs + 1);
 
     rig.settings->setCoach(coach::Engine::off);
-    m.runCoachOverview();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
-    EXPECT_EQ(m.currentCoachRun().failure, QStringLiteral("The AI analysis is off (Settings)."));
+    m.coach().runCoachOverview();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().coachRunWorking(); }));
+    EXPECT_EQ(m.coach().currentCoachRun().failure, QStringLiteral("The AI analysis is off (Settings)."));
 }
 
 QCoro::Task<coach::Analysis> waitedReview(std::shared_ptr<Completion> gate, coach::Analysis analysis) {
@@ -163,22 +164,22 @@ TEST(CoachFlow, AReviewIsStoredAndShownAndAnEraseDuringItLeavesNothing) {
         TovlinModel& m = rig.model();
         auto gate = std::make_shared<Completion>();
         const coach::Analysis answer = analysis({});
-        const auto task = m.startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); });
+        const auto task = m.coach().startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); });
         ASSERT_TRUE(task);
-        EXPECT_FALSE(m.startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); }));
-        EXPECT_TRUE(m.coaching->at(7).working);
+        EXPECT_FALSE(m.coach().startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); }));
+        EXPECT_TRUE(m.coach().reviews().at(7).working);
         if (erase) {
             ++m.erasures;
-            m.coaching.set({});
+            test::CoachSeam::reviews(m.coach()).set({});
         }
         gate->set();
         ASSERT_TRUE(tovlin::test::runTask(task->finished()));
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
         EXPECT_EQ(rig.store->review<coach::Analysis>(7).has_value(), !erase);
         if (erase)
-            EXPECT_TRUE(m.coaching->empty());
+            EXPECT_TRUE(m.coach().reviews().empty());
         else
-            EXPECT_EQ(m.coaching->at(7), (Coaching{false, answer, std::nullopt}));
+            EXPECT_EQ(m.coach().reviews().at(7), (Coaching{false, answer, std::nullopt}));
     }
 }
 
@@ -195,21 +196,21 @@ TEST(CoachFlow, AFailedReviewKeepsTheEarlierOneAndTheCheckIsLogged) {
     tovlin::test::LogCapture logs;
     auto gate = std::make_shared<Completion>();
     gate->set();
-    auto first = m.startGameReview(7, facts, [gate, answer] { return waitedReview(gate, answer); });
+    auto first = m.coach().startGameReview(7, facts, [gate, answer] { return waitedReview(gate, answer); });
     ASSERT_TRUE(first && tovlin::test::runTask(first->finished()));
     const std::vector<std::string> lines = test::ModelRig::modelLines(logs);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "coach: 1 issues (clock), 1 moments not shown");
-    EXPECT_EQ(m.coaching->at(7).analysis, answer);  // the engine's review, all moments
+    EXPECT_EQ(m.coach().reviews().at(7).analysis, answer);  // the engine's review, all moments
 
     auto shut = std::make_shared<Completion>();
-    auto failing = m.startGameReview(7, facts, [shut]() -> QCoro::Task<coach::Analysis> {
+    auto failing = m.coach().startGameReview(7, facts, [shut]() -> QCoro::Task<coach::Analysis> {
         return failedReview(shut);
     });
-    EXPECT_EQ(m.coaching->at(7), (Coaching{true, answer, std::nullopt}));
+    EXPECT_EQ(m.coach().reviews().at(7), (Coaching{true, answer, std::nullopt}));
     shut->set();
     ASSERT_TRUE(failing && tovlin::test::runTask(failing->finished()));
-    EXPECT_EQ(m.coaching->at(7), (Coaching{false, answer, QStringLiteral("The AI analysis is off (Settings).")}));
+    EXPECT_EQ(m.coach().reviews().at(7), (Coaching{false, answer, QStringLiteral("The AI analysis is off (Settings).")}));
 }
 
 TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) {
@@ -223,32 +224,32 @@ TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) 
     overview.position = QStringLiteral("jungle");
     overview.goal = coach::Goal{records::Rating::Area::laning, 61};
     rig.store->saveOverview(overview);
-    m.coachOverviews.set({overview});
+    test::CoachSeam::overviews(m.coach()).set({overview});
 
-    m.startGoalChallenge();
+    m.coach().startGoalChallenge();
     const coach::Challenge expected{records::Rating::Area::laning, 61, 900, coachFlowAccount};
-    EXPECT_EQ(m.challenge(), expected);
-    EXPECT_EQ(m.coachOverviews->front().challenge, expected);
+    EXPECT_EQ(m.coach().challenge(), expected);
+    EXPECT_EQ(m.coach().overviews().front().challenge, expected);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("jungle")).front().challenge, expected);
 
     // Another account does not see it.
     m.storedAccount.set(QStringLiteral("puuid-2"));
-    EXPECT_FALSE(m.challenge());
+    EXPECT_FALSE(m.coach().challenge());
     m.storedAccount.set(coachFlowAccount);
 
-    m.stopChallenge();
-    EXPECT_FALSE(m.challenge());
+    m.coach().stopChallenge();
+    EXPECT_FALSE(m.coach().challenge());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("jungle")).front().stopped, true);
-    EXPECT_EQ(m.coachOverviews->front().stopped, true);
+    EXPECT_EQ(m.coach().overviews().front().stopped, true);
 
     // From the progress page with no games: counted from game 0, nothing on any overview.
     m.storedMatches.set({});
-    m.startChallenge(records::Rating::Area::vision, 40);
-    EXPECT_EQ(m.challenge(), (coach::Challenge{records::Rating::Area::vision, 40, 0, coachFlowAccount}));
-    m.stopChallenge();
-    EXPECT_FALSE(m.challenge());
+    m.coach().startChallenge(records::Rating::Area::vision, 40);
+    EXPECT_EQ(m.coach().challenge(), (coach::Challenge{records::Rating::Area::vision, 40, 0, coachFlowAccount}));
+    m.coach().stopChallenge();
+    EXPECT_FALSE(m.coach().challenge());
 }
 
 }  // namespace

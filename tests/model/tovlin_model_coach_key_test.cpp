@@ -1,4 +1,5 @@
 // The coach download key names the stored account, else the profile's puuid.
+#include "model/coach.h"
 #include "model_rig.h"
 
 #include <gtest/gtest.h>
@@ -9,15 +10,15 @@ namespace {
 TEST(CoachFetchKey, StoredAccountThenProfilePuuidThenNothing) {
     ModelRig rig(ModelRigOptions{.withStore = false, .withClient = false});
     TovlinModel& m = rig.model();
-    EXPECT_EQ(m.coachFetchKey(QStringLiteral("mid")), QStringLiteral("/mid"));
+    EXPECT_EQ(m.coach().coachFetchKey(QStringLiteral("mid")), QStringLiteral("/mid"));
 
     client::Profile profile;
     profile.puuid = QStringLiteral("from-profile");
     m.profile.set(profile);
-    EXPECT_EQ(m.coachFetchKey(QStringLiteral("mid")), QStringLiteral("from-profile/mid"));
+    EXPECT_EQ(m.coach().coachFetchKey(QStringLiteral("mid")), QStringLiteral("from-profile/mid"));
 
     m.storedAccount.set(QStringLiteral("stored"));
-    EXPECT_EQ(m.coachFetchKey(QStringLiteral("top")), QStringLiteral("stored/top"));
+    EXPECT_EQ(m.coach().coachFetchKey(QStringLiteral("top")), QStringLiteral("stored/top"));
 }
 
 }  // namespace

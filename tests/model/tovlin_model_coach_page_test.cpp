@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/coach_pattern_key.h"
+#include "model/coach_seam.h"
 #include "model/phase_groups.h"
 
 #include <gtest/gtest.h>
@@ -64,13 +65,13 @@ TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
         {"unsupported match", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) { m.current().unsupported.set(true); }, std::nullopt},
         {"download here", {ganked}, QStringLiteral("earlyGanked0survival"),
-         [](TovlinModel& m) { m.coachFetch.set(CoachFetch{QStringLiteral("mid"), 0, 3, 0, std::nullopt}); },
+         [](TovlinModel& m) { test::CoachSeam::fetch(m.coach()).set(CoachFetch{QStringLiteral("mid"), 0, 3, 0, std::nullopt}); },
          std::nullopt},
         {"download of another position", {ganked}, QStringLiteral("earlyGanked0survival"),
-         [](TovlinModel& m) { m.coachFetch.set(CoachFetch{QStringLiteral("top"), 0, 3, 0, std::nullopt}); }, ganked},
+         [](TovlinModel& m) { test::CoachSeam::fetch(m.coach()).set(CoachFetch{QStringLiteral("top"), 0, 3, 0, std::nullopt}); }, ganked},
         {"ended download here", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) {
-             m.coachFetch.set(CoachFetch{QStringLiteral("mid"), 3, 3, 0, CoachFetch::End{CoachFetch::End::Kind::done, 0}});
+             test::CoachSeam::fetch(m.coach()).set(CoachFetch{QStringLiteral("mid"), 3, 3, 0, CoachFetch::End{CoachFetch::End::Kind::done, 0}});
          },
          ganked},
     };
@@ -79,16 +80,16 @@ TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
         test::ModelRig rig({.withStore = false, .withClient = false});
         TovlinModel& m = rig.model();
         m.page.set(view::Page::coach);
-        m.coachPosition.set(QStringLiteral("mid"));
+        m.coach().choosePosition(QStringLiteral("mid"));
         if (!k.patterns.empty()) {
             coach::Overview o;
             o.position = QStringLiteral("mid");
             o.patterns = k.patterns;
-            m.coachOverviews.set({o});
+            test::CoachSeam::overviews(m.coach()).set({o});
         }
-        m.coachOpen.set(k.open);
+        test::CoachSeam::openKey(m.coach()).set(k.open);
         k.state(m);
-        EXPECT_EQ(m.openCoachPattern(), k.expected);
+        EXPECT_EQ(m.coach().openCoachPattern(), k.expected);
     }
 }
 
@@ -97,11 +98,11 @@ TEST(CoachPage, OnlyTheGamePhasesQuietTheCoach) {
     TovlinModel& m = rig.model();
     for (const QString& phase : {phases::gameStart, phases::inProgress, phases::reconnect}) {
         m.phase.set(phase);
-        EXPECT_TRUE(m.coachInGamePhase()) << phase.toStdString();
+        EXPECT_TRUE(m.coach().coachInGamePhase()) << phase.toStdString();
     }
     for (const QString& phase : {phases::champSelect, phases::lobby, phases::endOfGame, QString()}) {
         m.phase.set(phase);
-        EXPECT_FALSE(m.coachInGamePhase()) << phase.toStdString();
+        EXPECT_FALSE(m.coach().coachInGamePhase()) << phase.toStdString();
     }
 }
 

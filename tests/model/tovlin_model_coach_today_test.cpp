@@ -1,3 +1,4 @@
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ client::RecentGame coachTodayGame(bool win, Date played, std::int64_t queue = 42
 
 TovlinModel& today(test::ModelRig& rig, Date now, std::vector<client::RecentGame> games) {
     TovlinModel& m = rig.model();
-    m.dayZone = berlin;
+    test::CoachSeam::dayZone(m.coach()) = berlin;
     rig.setNow(now);
     client::Profile profile;
     profile.games = std::move(games);
@@ -55,15 +56,15 @@ TEST(CoachToday, TheDayRecordCountsTodaysGamesOfTheQueue) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
         TovlinModel& m = today(rig, now, c.games);
-        EXPECT_EQ(m.todayRecord(), c.record);
+        EXPECT_EQ(m.coach().todayRecord(), c.record);
     }
     test::ModelRig rig;
     TovlinModel& m = today(rig, now, {});
     m.queueNameId.set(std::nullopt);
-    EXPECT_FALSE(m.todayRecord());
+    EXPECT_FALSE(m.coach().todayRecord());
     m.queueNameId.set(420);
     m.profile.set(std::nullopt);
-    EXPECT_FALSE(m.todayRecord());
+    EXPECT_FALSE(m.coach().todayRecord());
 }
 
 TEST(CoachToday, HidingLastsUntilTheNextLocalDayStarts) {
@@ -82,7 +83,7 @@ TEST(CoachToday, HidingLastsUntilTheNextLocalDayStarts) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
         TovlinModel& m = today(rig, c.now, {});
-        m.hideBreakHintToday();
+        m.coach().hideBreakHintToday();
         EXPECT_DOUBLE_EQ(rig.settings->breakHidden() - c.now.unix(), c.hiddenFor);
     }
 }
@@ -96,17 +97,17 @@ TEST(CoachToday, TheBreakHintIsShownOnlyWhenOnAndNotHidden) {
     games.push_back(coachTodayGame(true, local(2026, 6, 10, 9, 0), 450));
     test::ModelRig rig;
     TovlinModel& m = today(rig, now, games);
-    const std::vector<records::BreakHint::Line> lines = m.breakHint();
+    const std::vector<records::BreakHint::Line> lines = m.coach().breakHint();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].kind, records::BreakHint::Line::Kind::playTime);
     EXPECT_EQ(lines[0].seconds, 8 * 1800);
 
-    m.hideBreakHintToday();
-    EXPECT_TRUE(m.breakHint().empty());
+    m.coach().hideBreakHintToday();
+    EXPECT_TRUE(m.coach().breakHint().empty());
     rig.settings->setBreakHidden(0);
-    EXPECT_EQ(m.breakHint().size(), 1u);
+    EXPECT_EQ(m.coach().breakHint().size(), 1u);
     rig.settings->setBreakHint(false);
-    EXPECT_TRUE(m.breakHint().empty());
+    EXPECT_TRUE(m.coach().breakHint().empty());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // window grows by it, and when a failed read is tried again.
 #include "model_rig.h"
 
+#include "model/coach.h"
 #include "model/phase_groups.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -37,7 +38,7 @@ TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
     m.lcu = rig.lcuClient();
     m.storedAccount.set(endedGameAccount);
     m.storedMatches.set({endedGameRow(ended, practice)});
-    m.coachPosition.set(QStringLiteral("mid"));
+    m.coach().choosePosition(QStringLiteral("mid"));
     m.phase.set(phases::endOfGame);
     m.gameEnd.set(GameEnd{ended, 420, std::nullopt});
     return m;
@@ -56,17 +57,17 @@ TEST(EndedGame, TheClientsDetailIsStoredAndTheWindowGrowsByACountedGame) {
         clientGives(rig);
         m.keepEndedGameDetail();
         EXPECT_EQ(m.keptEnd, ended);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachKept.get() == 1; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().keptGames() == 1; }));
         EXPECT_TRUE(rig.store->detailTexts(ended));
         // A counted game refreshes the coach window, which now holds it.
         if (!practice) {
-            EXPECT_TRUE(tovlin::test::spinUntil([&] { return m.coachWindow.size() == 1; }));
+            EXPECT_TRUE(tovlin::test::spinUntil([&] { return m.coach().windowGames().size() == 1; }));
         }
         EXPECT_EQ(m.keptEnd, ended);
 
         m.keepEndedGameDetail();  // the same end again: nothing more
         tovlin::test::drainEvents();
-        EXPECT_EQ(m.coachKept.get(), 1);
+        EXPECT_EQ(m.coach().keptGames(), 1);
         EXPECT_EQ(rig.requestsTo(endedGameGamePath(ended)), 1);
     }
 }
@@ -94,7 +95,7 @@ TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
         m.keepEndedGameDetail();
         tovlin::test::drainEvents();
         EXPECT_EQ(m.keptEnd, std::nullopt);
-        EXPECT_EQ(m.coachKept.get(), 0);
+        EXPECT_EQ(m.coach().keptGames(), 0);
         EXPECT_EQ(rig.requestsTo(endedGameGamePath(ended)), 0);
     }
 }
@@ -106,11 +107,11 @@ TEST(EndedGame, AFailedReadIsTriedAgainLater) {
     m.keepEndedGameDetail();
     EXPECT_EQ(m.keptEnd, ended);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.keptEnd.has_value(); }));
-    EXPECT_EQ(m.coachKept.get(), 0);
+    EXPECT_EQ(m.coach().keptGames(), 0);
 
     clientGives(rig);
     m.keepEndedGameDetail();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachKept.get() == 1; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().keptGames() == 1; }));
     EXPECT_TRUE(rig.store->detailTexts(ended));
 }
 

@@ -1,8 +1,9 @@
 // Erase-all against a real store file, the OP.GG disk cache and the log file; the recordings
 // size against its limit and the map picture.
+#include "model/coach_seam.h"
+#include "model/player_lookup_seam.h"
 #include "model/recordings_seam.h"
 #include "model_rig.h"
-#include "model/player_lookup_seam.h"
 
 #include "foundation/log.h"
 #include "foundation/paths.h"
@@ -55,8 +56,8 @@ struct FilledRig {
         m.storedAccount.set(QStringLiteral("puuid-a"));
         PlayerLookupSeam::kept(m.playerLookup()).set({{QStringLiteral("Someone#EUW"), QStringLiteral("EUW")}});
         m.playerLookup().setTyped(QStringLiteral("Some"));
-        m.coaching.set({{1, Coaching{}}});
-        m.coachAskDraft.set(QStringLiteral("why do I lose lane?"));
+        tovlin::model::test::CoachSeam::reviews(m.coach()).set({{1, Coaching{}}});
+        tovlin::model::test::CoachSeam::askDraft(m.coach()).set(QStringLiteral("why do I lose lane?"));
     }
 };
 
@@ -64,8 +65,8 @@ void expectUntouched(const FilledRig& f, TovlinModel& m) {
     EXPECT_EQ(m.erasures, 0);
     EXPECT_EQ(f.rig.settings->lang(), Lang::hu);
     EXPECT_EQ(m.playerLookup().kept().size(), 1U);
-    EXPECT_EQ(m.coaching->size(), 1U);
-    EXPECT_EQ(m.coachAskDraft.get(), QStringLiteral("why do I lose lane?"));
+    EXPECT_EQ(m.coach().reviews().size(), 1U);
+    EXPECT_EQ(m.coach().askDraft(), QStringLiteral("why do I lose lane?"));
     EXPECT_TRUE(QFile::exists(f.opggCopy));
 }
 
@@ -93,8 +94,8 @@ TEST(ModelEraseAll, EmptiesTheStoreAndStateKeepsRecordingSettingsAndLeavesOnlyTh
     EXPECT_FALSE(m.storedAccount->has_value());
     EXPECT_TRUE(m.playerLookup().kept().empty());
     EXPECT_TRUE(m.playerLookup().typed().isEmpty());
-    EXPECT_TRUE(m.coaching->empty());
-    EXPECT_TRUE(m.coachAskDraft->isEmpty());
+    EXPECT_TRUE(m.coach().reviews().empty());
+    EXPECT_TRUE(m.coach().askDraft().isEmpty());
 
     const settings::AppSettings& s = *f.rig.settings;
     EXPECT_EQ(s.lang(), Lang::en);  // back to its default

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/coach_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -83,30 +84,30 @@ TEST(StopCoachWork, ForgetsOnlyAnUnfinishedDownload) {
         CoachFetch fetch;
         fetch.position = QStringLiteral("mid");
         if (c.finished) fetch.end = CoachFetch::End{};
-        m.coachFetch.set(fetch);
-        m.coachFetched.insert(m.coachFetchKey(QStringLiteral("mid")));
-        m.coachFetched.insert(m.coachFetchKey(QStringLiteral("top")));
-        m.coachPending = QStringLiteral("mid");
-        m.coachFetchTask.replace(TaskHandle::start(QStringLiteral("coach-fetch"), [&](TaskContext t) -> QCoro::Task<> {
+        test::CoachSeam::fetch(m.coach()).set(fetch);
+        test::CoachSeam::fetched(m.coach()).insert(m.coach().coachFetchKey(QStringLiteral("mid")));
+        test::CoachSeam::fetched(m.coach()).insert(m.coach().coachFetchKey(QStringLiteral("top")));
+        test::CoachSeam::pending(m.coach()) = QStringLiteral("mid");
+        test::CoachSeam::fetchTask(m.coach()).replace(TaskHandle::start(QStringLiteral("coach-fetch"), [&](TaskContext t) -> QCoro::Task<> {
             co_await sleepFor(std::chrono::hours(1), t.token(), rig.clock);
         }));
 
-        m.stopCoachWork();
-        EXPECT_EQ(m.coachFetched.count(m.coachFetchKey(QStringLiteral("mid"))), c.keyKept ? 1u : 0u);
-        EXPECT_EQ(m.coachFetched.count(m.coachFetchKey(QStringLiteral("top"))), 1u);
-        EXPECT_FALSE(m.coachPending.has_value());
-        EXPECT_FALSE(m.coachFetchTask.task().isEmpty());  // the slot keeps the cancelled task
-        EXPECT_TRUE(m.coachFetchTask.task().isCancelled());
+        m.coach().stopWork();
+        EXPECT_EQ(m.coach().fetched().count(m.coach().coachFetchKey(QStringLiteral("mid"))), c.keyKept ? 1u : 0u);
+        EXPECT_EQ(m.coach().fetched().count(m.coach().coachFetchKey(QStringLiteral("top"))), 1u);
+        EXPECT_FALSE(m.coach().pending().has_value());
+        EXPECT_FALSE(m.coach().fetchTask().task().isEmpty());  // the slot keeps the cancelled task
+        EXPECT_TRUE(m.coach().fetchTask().task().isCancelled());
     }
 }
 
 TEST(StopCoachWork, WithoutADownloadOnlyClearsThePending) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.coachPending = QStringLiteral("top");
-    m.stopCoachWork();
-    EXPECT_FALSE(m.coachPending.has_value());
-    EXPECT_TRUE(m.coachFetchTask.task().isEmpty());
+    test::CoachSeam::pending(m.coach()) = QStringLiteral("top");
+    m.coach().stopWork();
+    EXPECT_FALSE(m.coach().pending().has_value());
+    EXPECT_TRUE(m.coach().fetchTask().task().isEmpty());
 }
 
 TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {

@@ -1,9 +1,10 @@
 // What the model forgets when the page, the champion or its role changes; the champions
 // page's first opening; the lane of the recent games.
+#include "model/champion_page_seam.h"
+#include "model/coach_seam.h"
+#include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model_rig.h"
-#include "model/player_lookup.h"
-#include "model/champion_page_seam.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,19 @@ TEST(ModelNavigation, PageChangeClearsTheTypedLookupTheCoachWordsAndTheRefusal) 
     TovlinModel& m = rig.model();
     auto fill = [&] {
         m.playerLookup().setTyped(QStringLiteral("Faker#KR1"));
-        m.coachSaid.set(QStringLiteral("ward more"));
+        tovlin::model::test::CoachSeam::said(m.coach()).set(QStringLiteral("ward more"));
         m.recordings().refuseBackup(true);
     };
     fill();
     m.page.set(view::Page::live);  // the page already shown
     m.page.mutate([](view::Page&) {});
     EXPECT_EQ(m.playerLookup().typed(), QStringLiteral("Faker#KR1"));
-    EXPECT_TRUE(m.coachSaid->has_value());
+    EXPECT_TRUE(m.coach().said().has_value());
     EXPECT_TRUE(m.recordings().backupRefused());
 
     m.page.set(view::Page::profile);
     EXPECT_TRUE(m.playerLookup().typed().isEmpty());
-    EXPECT_FALSE(m.coachSaid->has_value());
+    EXPECT_FALSE(m.coach().said().has_value());
     EXPECT_FALSE(m.recordings().backupRefused());
 }
 

@@ -1,13 +1,14 @@
 // The match list's filters and the open game against the real store and the client stand-in:
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
-#include "model_rig.h"
-#include "model/player_lookup_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/player_lookup_seam.h"
+#include "model_rig.h"
 #include "recent_game.h"
 
 #include "coach/coach_failure.h"
+#include "model/coach.h"
 #include "model/match_filters.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -269,7 +270,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     MatchesPageSeam::only(m.matchesPage()).set(std::set<std::int64_t>{missingId});
     m.matchesPage().applyPendingOpenGame();
     EXPECT_EQ(m.matchesPage().pendingGame(), std::nullopt);
-    EXPECT_EQ(m.autoGameId.get(), storedId);
+    EXPECT_EQ(m.coach().autoGameId(), storedId);
     EXPECT_EQ(m.matchesPage().view().open, storedId);
     EXPECT_EQ(m.matchesPage().view().queue, MatchesView::QueueFilter::all);
     EXPECT_FALSE(m.matchesPage().view().lossesOnly);
@@ -296,8 +297,8 @@ struct Review : OpenGame {
         return m;
     }
     static bool reviewed(const TovlinModel& m) {
-        const auto it = m.coaching->find(storedId);
-        return it != m.coaching->end() && !it->second.working;
+        const auto it = m.coach().reviews().find(storedId);
+        return it != m.coach().reviews().end() && !it->second.working;
     }
 };
 
@@ -316,7 +317,7 @@ TEST_F(Review, TheOnDeviceEngineGetsTheEnglishFactSheet) {
     };
     m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    const Coaching& entry = m.coaching->at(storedId);
+    const Coaching& entry = m.coach().reviews().at(storedId);
     ASSERT_TRUE(entry.analysis);
     EXPECT_EQ(entry.analysis->review.verdict, QStringLiteral("fine"));
     EXPECT_FALSE(entry.analysis->usage);
@@ -347,7 +348,7 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
     ASSERT_EQ(sent.size(), 4u);
     for (const coach::Frame& f : sent) EXPECT_LE(f.jpegs.size(), 2u);
     EXPECT_TRUE(logs.contains("coach: 4 deaths' frames, 41250 + 900 tokens"));
-    const coach::Analysis& a = *m.coaching->at(storedId).analysis;
+    const coach::Analysis& a = *m.coach().reviews().at(storedId).analysis;
     EXPECT_EQ(a.frameTimes, (std::vector<double>{60, 180, 240}));
     EXPECT_EQ(a.framed, true);
 
@@ -357,7 +358,7 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
     m.matchesPage().analyseOpenGame(saved);
     ASSERT_TRUE(spinUntil([&] { return sent.empty(); }));
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coaching->at(storedId).analysis->framed, false);
+    EXPECT_EQ(m.coach().reviews().at(storedId).analysis->framed, false);
 }
 
 TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
@@ -365,17 +366,17 @@ TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
     rig.settings->setCoach(coach::Engine::apple);  // no on-device review installed
     m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
+    EXPECT_EQ(m.coach().reviews().at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
 
     rig.settings->setCoach(coach::Engine::off);
     m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coaching->at(storedId).failure, L10n::text(L10n::Key::coachOff, Lang::en));
+    EXPECT_EQ(m.coach().reviews().at(storedId).failure, L10n::text(L10n::Key::coachOff, Lang::en));
 
     m.matchesPage().openMatch(missingId);
     ASSERT_TRUE(spinUntil([&] { return settled(m); }));
     m.matchesPage().analyseOpenGame(std::nullopt);
-    EXPECT_FALSE(m.coaching->contains(missingId));
+    EXPECT_FALSE(m.coach().reviews().contains(missingId));
 }
 
 }  // namespace

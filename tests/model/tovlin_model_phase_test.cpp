@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "client/payload_decoders.h"
+#include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
@@ -346,9 +347,9 @@ TEST(PhaseChanged, StopsTheCoachWhenAGameBegins) {
         SCOPED_TRACE(to.toStdString());
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        m.coachPending = QStringLiteral("mid");
+        test::CoachSeam::pending(m.coach()) = QStringLiteral("mid");
         m.phaseChanged(to);
-        EXPECT_EQ(m.coachPending.has_value(), to == phases::lobby || to == phases::endOfGame);
+        EXPECT_EQ(m.coach().pending().has_value(), to == phases::lobby || to == phases::endOfGame);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model_rig.h"
 #include "model/player_lookup_seam.h"
 
+#include "model/coach_seam.h"
 #include "model/main_positions.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -243,7 +244,7 @@ TEST(ProgressTab, ChallengeOffer) {
         });
         if (c.results) {
             rig.settings->setChallenge(current);
-            m.challengeResults.set(*c.results);
+            test::CoachSeam::challengeResults(m.coach()).set(*c.results);
         }
         EXPECT_EQ(m.matchesPage().challengeRunning(), c.results && c.results->size() < 3);
         EXPECT_EQ(m.matchesPage().challengeOffer(), c.offer);

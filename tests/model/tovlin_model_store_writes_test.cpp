@@ -2,6 +2,7 @@
 // event loop keeps turning, the write lands once the lock is gone, writes keep their order, a
 // write that never takes is marked as not saved, an erase drops what was still queued, and the
 // model's end writes it.
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "foundation/sqlite_handle.h"
@@ -136,14 +137,14 @@ TEST(StoreWritesLocked, EachWriteLetsTheLoopTurnAndLandsOnceTheLockIsGone) {
          [](ModelRig& rig, TovlinModel& m) { return rig.store->lpHistory(account).size() == 1 && m.lpKept.get() == 1; }},
         {"a coach review",
          [](ModelRig&, TovlinModel&) {},
-         [](ModelRig&, TovlinModel& m) { (void)m.startGameReview(7, coach::Facts{}, [] { return answered(); }); },
+         [](ModelRig&, TovlinModel& m) { (void)m.coach().startGameReview(7, coach::Facts{}, [] { return answered(); }); },
          [](ModelRig& rig, TovlinModel&) { return rig.store->review<coach::Analysis>(7).has_value(); }},
         {"an overview's challenge",
          [](ModelRig&, TovlinModel& m) {
              setAccount(m);
-             m.coachOverviews.set({overviewWithGoal()});
+             CoachSeam::overviews(m.coach()).set({overviewWithGoal()});
          },
-         [](ModelRig&, TovlinModel& m) { m.startGoalChallenge(); },
+         [](ModelRig&, TovlinModel& m) { m.coach().startGoalChallenge(); },
          [](ModelRig& rig, TovlinModel&) {
              const auto kept = rig.store->overviews<coach::Overview>(account, QStringLiteral("jungle"));
              return kept.size() == 1 && kept.front().challenge.has_value();
@@ -177,6 +178,48 @@ TEST(StoreWritesLocked, EachWriteLetsTheLoopTurnAndLandsOnceTheLockIsGone) {
         EXPECT_TRUE(m.unsaved->empty());
         detailRead.reset();
     }
+}
+
+TEST(StoreWritesLocked, AKeptOverviewIsShownAndWordedWhileItsWriteWaits) {
+    ModelRig rig;
+    TovlinModel& m = rig.model();
+    setAccount(m);
+    const coach::Overview stored = overviewWithGoal();
+    ASSERT_TRUE(rig.store->saveOverview(stored));
+    m.functions.now = [made = stored.made] { return Date::fromUnix(made.unix() + 60); };
+    m.coach().choosePosition(stored.position);
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshCoachWindow(stored.position)));
+    ASSERT_EQ(m.coach().overviews().size(), 1u);
+    WriteLock lock(rig);
+
+    // The challenge's write waits behind the lock; the page's reload still shows it.
+    m.coach().startGoalChallenge();
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshCoachWindow(stored.position)));
+    ASSERT_EQ(m.coach().overviews().size(), 1u);
+    EXPECT_TRUE(m.coach().overviews().front().challenge.has_value());
+
+    // The run words the overview as kept, so its own write keeps the challenge.
+    rig.settings->setCoach(coach::Engine::claude);
+    m.functions.overviewRunner = [](QString, Lang) -> QCoro::Task<std::pair<coach::Words, coach::Usage>> {
+        coach::Words words;
+        words.lead = QStringLiteral("Steady.");
+        co_return std::pair{words, coach::Usage{}};
+    };
+    m.coach().runCoachOverview(stored.position);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().coachRunWorking(); }));
+    ASSERT_TRUE(m.coach().overviews().front().words.has_value());
+    EXPECT_TRUE(m.coach().overviews().front().challenge.has_value());
+    EXPECT_TRUE(rig.store->overviews<coach::Overview>(account, stored.position).front().words == std::nullopt);
+
+    lock.release();
+    EXPECT_TRUE(settle(rig, [&] { return m.storeWrites.empty() && !m.storeWriting; }));
+    const auto kept = rig.store->overviews<coach::Overview>(account, stored.position);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(kept.front().challenge.has_value());
+    EXPECT_TRUE(kept.front().words.has_value());
+    EXPECT_TRUE(m.unsaved->empty());
+    ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshCoachWindow(stored.position)));
+    EXPECT_EQ(m.coach().overviews().front(), kept.front());
 }
 
 TEST(StoreWritesLocked, TheQueueKeepsItsOrder) {

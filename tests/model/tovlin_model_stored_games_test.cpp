@@ -1,5 +1,6 @@
 // A stored game's detail with its stored review, the match list's line-ups and LP changes and
 // when their memo is rebuilt, against a real store file.
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "coach/review.h"
@@ -59,14 +60,14 @@ TEST_F(StoredGames, DetailOfAStoredGameBringsBackItsStoredReviewButNeverReplaces
     const auto detail = load(m, storedGamesRow(storedGamesGameId));
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->gold.empty());  // the timeline was read
-    ASSERT_TRUE(m.coaching->contains(storedGamesGameId));
-    EXPECT_FALSE(m.coaching->at(storedGamesGameId).working);
-    EXPECT_EQ(m.coaching->at(storedGamesGameId).analysis->review.verdict, QStringLiteral("earlier run"));
+    ASSERT_TRUE(m.coach().reviews().contains(storedGamesGameId));
+    EXPECT_FALSE(m.coach().reviews().at(storedGamesGameId).working);
+    EXPECT_EQ(m.coach().reviews().at(storedGamesGameId).analysis->review.verdict, QStringLiteral("earlier run"));
 
     // A running review keeps its entry.
-    m.coaching.set({{storedGamesGameId, Coaching{true, std::nullopt, std::nullopt}}});
+    CoachSeam::reviews(m.coach()).set({{storedGamesGameId, Coaching{true, std::nullopt, std::nullopt}}});
     ASSERT_TRUE(load(m, storedGamesRow(storedGamesGameId)));
-    EXPECT_TRUE(m.coaching->at(storedGamesGameId).working);
+    EXPECT_TRUE(m.coach().reviews().at(storedGamesGameId).working);
 }
 
 TEST_F(StoredGames, DamagedTextsAndMissingIds) {

@@ -1,5 +1,6 @@
 // A review, an overview or an LP record the store refused is shown as not saved, and a later
 // write that takes clears the mark; erasing everything clears every mark.
+#include "model/coach_seam.h"
 #include "model_rig.h"
 
 #include "foundation/database.h"
@@ -41,15 +42,15 @@ TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
     m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;  // the database layer logs the refusal
     refuseWrites(*rig.store, "reviews", true);
-    auto review = m.startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
+    auto review = m.coach().startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    EXPECT_EQ(m.coaching->at(7).analysis, unsavedAnalysis());  // still shown
+    EXPECT_EQ(m.coach().reviews().at(7).analysis, unsavedAnalysis());  // still shown
     EXPECT_FALSE(rig.store->review<coach::Analysis>(7));
     EXPECT_EQ(m.unsaved->reviews, std::set<std::int64_t>{7});
 
     refuseWrites(*rig.store, "reviews", false);
-    review = m.startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
+    review = m.coach().startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
     EXPECT_TRUE(rig.store->review<coach::Analysis>(7));
@@ -71,11 +72,11 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     overview.account = unsavedAccount;
     overview.position = QStringLiteral("jungle");
     overview.goal = coach::Goal{records::Rating::Area::laning, 61};
-    m.coachOverviews.set({overview});
+    CoachSeam::overviews(m.coach()).set({overview});
     refuseWrites(*rig.store, "overviews", true);
-    m.startGoalChallenge();
+    m.coach().startGoalChallenge();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-    EXPECT_TRUE(m.coachOverviews->front().challenge);  // shown with its challenge
+    EXPECT_TRUE(m.coach().overviews().front().challenge);  // shown with its challenge
     EXPECT_TRUE(rig.store->overviews<coach::Overview>(unsavedAccount, QStringLiteral("jungle")).empty());
     EXPECT_EQ(m.unsaved->overviews, (std::set<std::pair<QString, Date>>{{QStringLiteral("jungle"), overview.made}}));
 

@@ -3,6 +3,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
@@ -105,7 +106,7 @@ void coachPage(TovlinModel& m, bool taken) {
         o.challenge = running;
         m.settings().setChallenge(running);
     }
-    m.coachOverviews.set({o});
+    model::test::CoachSeam::overviews(m.coach()).set({o});
 }
 
 struct Case {
@@ -303,80 +304,80 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
          [](TovlinModel& m) {
              progressTab(m);
              m.settings().setChallenge(running);
-             m.challengeResults.set({true, false});
+             model::test::CoachSeam::challengeResults(m.coach()).set({true, false});
          },
-         std::nullopt, [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
+         std::nullopt, [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"a decided challenge is not stopped there", c::ChallengeStop{},
          [](TovlinModel& m) {
              progressTab(m);
              m.settings().setChallenge(running);
-             m.challengeResults.set({true, true, true});
+             model::test::CoachSeam::challengeResults(m.coach()).set({true, true, true});
          },
-         q("challengeStop: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.challenge(), running); }},
+         q("challengeStop: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.coach().challenge(), running); }},
         {"nothing to start on the progress tab", c::ChallengeStart{}, progressTab,
          q("challengeStart: not offered now")},
         {"start the kept progress's weakest area", c::ChallengeStart{},
          [](TovlinModel& m) {
              progressTab(m);
              keepProgress(m, "mid");
-             m.challengeResults.set({false, false, false});
+             model::test::CoachSeam::challengeResults(m.coach()).set({false, false, false});
          },
          std::nullopt,
          [](TovlinModel& m) {
-             ASSERT_TRUE(m.challenge());
-             EXPECT_EQ(m.challenge()->area, records::Rating::Area::damage);
-             EXPECT_EQ(m.challenge()->target, 22);
-             EXPECT_TRUE(m.challengeResults->empty());
+             ASSERT_TRUE(m.coach().challenge());
+             EXPECT_EQ(m.coach().challenge()->area, records::Rating::Area::damage);
+             EXPECT_EQ(m.coach().challenge()->target, 22);
+             EXPECT_TRUE(m.coach().challengeResults().empty());
          }},
         {"a decided challenge gives way to the offer", c::ChallengeStart{},
          [](TovlinModel& m) {
              progressTab(m);
              keepProgress(m, "mid");
              m.settings().setChallenge(running);
-             m.challengeResults.set({true, true, true});
+             model::test::CoachSeam::challengeResults(m.coach()).set({true, true, true});
          },
-         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.challenge()->area, records::Rating::Area::damage); }},
+         std::nullopt, [](TovlinModel& m) { EXPECT_EQ(m.coach().challenge()->area, records::Rating::Area::damage); }},
         {"no start while the progress tab's challenge runs", c::ChallengeStart{},
          [](TovlinModel& m) {
              progressTab(m);
              keepProgress(m, "mid");
              m.settings().setChallenge(running);
-             m.challengeResults.set({true});
+             model::test::CoachSeam::challengeResults(m.coach()).set({true});
          },
-         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.challenge(), running); }},
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_EQ(m.coach().challenge(), running); }},
         {"no start from ARAM's progress", c::ChallengeStart{},
          [](TovlinModel& m) {
              progressTab(m);
              keepProgress(m, "aram");
          },
-         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"no start off the progress tab", c::ChallengeStart{},
          [](TovlinModel& m) {
              progressTab(m);
              keepProgress(m, "mid");
              m.profileTab.set(model::ProfileTab::overview);
          },
-         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"start the overview's goal", c::ChallengeStart{}, [](TovlinModel& m) { coachPage(m, false); }, std::nullopt,
          [](TovlinModel& m) {
-             ASSERT_TRUE(m.challenge());
-             EXPECT_EQ(m.challenge()->target, 40);
-             EXPECT_EQ(m.coachOverviews->front().challenge, m.challenge());
+             ASSERT_TRUE(m.coach().challenge());
+             EXPECT_EQ(m.coach().challenge()->target, 40);
+             EXPECT_EQ(m.coach().overviews().front().challenge, m.coach().challenge());
          }},
         {"no start while a game runs", c::ChallengeStart{},
          [](TovlinModel& m) {
              coachPage(m, false);
              m.phase.set(phases::inProgress);
          },
-         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
+         q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"no start while the overview's challenge runs", c::ChallengeStart{},
          [](TovlinModel& m) { coachPage(m, true); }, q("challengeStart: not offered now")},
         {"stop the overview's challenge", c::ChallengeStop{}, [](TovlinModel& m) { coachPage(m, true); }, std::nullopt,
-         [](TovlinModel& m) { EXPECT_FALSE(m.challenge()); }},
+         [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"a decided overview challenge offers its goal again", c::ChallengeStart{},
          [](TovlinModel& m) {
              coachPage(m, true);
-             m.coachLook.set({{m.coachOverviews->front().made, {false, false, false}}});
+             model::test::CoachSeam::lookBack(m.coach()).set({{m.coach().overviews().front().made, {false, false, false}}});
          },
          std::nullopt},
     });

@@ -3,6 +3,7 @@
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
+#include "model/coach_seam.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -202,9 +203,9 @@ TEST(ProfileChip, TodayAndBreaks) {
     model.profile.set(profile);
     view::ProfileChip chip = profileChip(model, profile);
     EXPECT_FALSE(chip.today) << "no queue known";
-    ASSERT_FALSE(model.breakHint().empty());
+    ASSERT_FALSE(model.coach().breakHint().empty());
     std::vector<std::string> breaks;
-    for (const auto& line : model.breakHint()) breaks.push_back(breakStreakText(line, Lang::en).toStdString());
+    for (const auto& line : model.coach().breakHint()) breaks.push_back(breakStreakText(line, Lang::en).toStdString());
     EXPECT_EQ(chip.breaks, breaks);
 
     model.queueNameId.set(420);
@@ -239,7 +240,7 @@ TEST(CoachNewNotice, OutsideGamesWhileSupported) {
     coach::Overview overview;
     overview.position = QStringLiteral("mid");
     overview.games = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-    model.coachNew.set(overview);
+    model::test::CoachSeam::newOverview(model.coach()).set(overview);
     EXPECT_EQ(coachNewNotice(model), QStringLiteral("Your new overview is ready (Mid, 12 games)"));
     m.settings().setLang(Lang::hu);
     EXPECT_EQ(coachNewNotice(model), L10n::text(Key::coachNewOverview, Lang::hu, {QStringLiteral("Mid"), 12}));

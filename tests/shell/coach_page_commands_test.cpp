@@ -3,11 +3,12 @@
 #include "shell/command_dispatch.h"
 
 #include "coach/coach_failure.h"
+#include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
-#include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
+#include "model/player_lookup_seam.h"
 #include "settings/app_settings.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
@@ -73,10 +74,10 @@ TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     m.storedAccount.set(account);
-    m.coachPosition.set(mid);
+    m.coach().choosePosition(mid);
     m.clientRunning.set(true);
     m.phase.set(phases::lobby);
-    m.coachOverviews.set({overview()});
+    model::test::CoachSeam::overviews(m.coach()).set({overview()});
     m.page.set(view::Page::coach);
     return m;
 }
@@ -131,16 +132,16 @@ TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
         SCOPED_TRACE(name);
         model::test::ModelRig rig;
         TovlinModel& m = coachPageCommandsCoachPage(rig);
-        m.coachOpen.set(solo);
-        m.coachFetch.set(CoachFetch{mid, 0, 5, 2, CoachFetch::End{CoachFetch::End::Kind::partial, 0}});
+        model::test::CoachSeam::openKey(m.coach()).set(solo);
+        model::test::CoachSeam::fetch(m.coach()).set(CoachFetch{mid, 0, 5, 2, CoachFetch::End{CoachFetch::End::Kind::partial, 0}});
         state(m);
         for (const Command& command : all) {
             const QString expected = commandName(command) + QStringLiteral(": not offered now");
             EXPECT_EQ(Dispatch::execute(command, m), expected);
         }
-        EXPECT_EQ(m.coachOpen.get(), solo);
-        EXPECT_TRUE(m.coachAsks->empty());
-        EXPECT_FALSE(m.coachFetchTask.isRunning());
+        EXPECT_EQ(m.coach().openKey(), solo);
+        EXPECT_TRUE(m.coach().asks().empty());
+        EXPECT_FALSE(m.coach().fetchTask().isRunning());
     }
 }
 
@@ -148,31 +149,31 @@ TEST(CoachPageCommands, APatternRowWithGamesOpensAndClosesOnItsKey) {
     model::test::ModelRig rig;
     TovlinModel& m = coachPageCommandsCoachPage(rig);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), std::nullopt);
-    EXPECT_EQ(m.coachOpen.get(), solo);
+    EXPECT_EQ(m.coach().openKey(), solo);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), std::nullopt);
-    EXPECT_EQ(m.coachOpen.get(), zedMatchup);
+    EXPECT_EQ(m.coach().openKey(), zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), std::nullopt);
-    EXPECT_EQ(m.coachOpen.get(), std::nullopt);
+    EXPECT_EQ(m.coach().openKey(), std::nullopt);
 
     // Rows that cannot be opened, and no rows while a download for the position runs.
     coach::Overview noHits = overview();
     noHits.patterns.push_back(pattern(Kind::csDrop, {}));
-    m.coachOverviews.set({noHits});
+    model::test::CoachSeam::overviews(m.coach()).set({noHits});
     for (const QString& key : {fewMatchup, QStringLiteral("csDrop0fighting"), QStringLiteral("deaths")}) {
         EXPECT_EQ(Dispatch::execute(c::CoachPattern{key}, m), notOffered("coachPattern")) << key.toStdString();
     }
-    m.coachFetch.set(CoachFetch{mid, 1, 5, 0, std::nullopt});
+    model::test::CoachSeam::fetch(m.coach()).set(CoachFetch{mid, 1, 5, 0, std::nullopt});
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), notOffered("coachPattern"));
-    m.coachFetch.set(CoachFetch{QStringLiteral("top"), 1, 5, 0, std::nullopt});
+    model::test::CoachSeam::fetch(m.coach()).set(CoachFetch{QStringLiteral("top"), 1, 5, 0, std::nullopt});
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{solo}, m), std::nullopt);
 
     // The first row with the key counts, even when a later one could open.
     coach::Overview twice = overview();
     twice.patterns.insert(twice.patterns.begin(), pattern(Kind::matchup, {1003}, coachPageCommandsZed, true));
-    m.coachOverviews.set({twice});
-    m.coachOpen.set(std::nullopt);
+    model::test::CoachSeam::overviews(m.coach()).set({twice});
+    model::test::CoachSeam::openKey(m.coach()).set(std::nullopt);
     EXPECT_EQ(Dispatch::execute(c::CoachPattern{zedMatchup}, m), notOffered("coachPattern"));
-    EXPECT_EQ(m.coachOpen.get(), std::nullopt);
+    EXPECT_EQ(m.coach().openKey(), std::nullopt);
 }
 
 client::RecentGame recent(std::int64_t id) {
@@ -187,7 +188,7 @@ TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
     TovlinModel& m = coachPageCommandsCoachPage(rig);
     m.storedMatches.set({recent(1001), recent(1004), recent(1002)});
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1001}, m), notOffered("coachGame"));  // no pattern open
-    m.coachOpen.set(zedMatchup);
+    model::test::CoachSeam::openKey(m.coach()).set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1002}, m), notOffered("coachGame"));  // not among its hits
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1006}, m), notOffered("coachGame"));  // a hit, but not recent
     EXPECT_EQ(m.page.get(), view::Page::coach);
@@ -201,7 +202,7 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     model::test::ModelRig rig;
     TovlinModel& m = coachPageCommandsCoachPage(rig);
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
-    m.coachOpen.set(fewMatchup);  // names a row that cannot open
+    model::test::CoachSeam::openKey(m.coach()).set(fewMatchup);  // names a row that cannot open
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));
 
     model::MatchesView filtered = m.matchesPage().view();
@@ -213,7 +214,7 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     model::test::PlayerLookupSeam::show(m.playerLookup(), model::Lookup{});
     m.profileTab.set(model::ProfileTab::season);
     m.playerLookup().setTyped(QStringLiteral("Faker"));
-    m.coachOpen.set(zedMatchup);
+    tovlin::model::test::CoachSeam::openKey(m.coach()).set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), std::nullopt);
     EXPECT_EQ(m.matchesPage().view().queue, model::MatchesView::QueueFilter::all);
     EXPECT_EQ(m.matchesPage().view().position, std::nullopt);
@@ -235,7 +236,7 @@ TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
     runner.install(m);
 
     const std::vector<std::pair<const char*, std::function<void(TovlinModel&)>>> refused{
-        {"no overview and no window", [](TovlinModel& m) { m.coachOverviews.set({}); }},
+        {"no overview and no window", [](TovlinModel& m) { model::test::CoachSeam::overviews(m.coach()).set({}); }},
         {"champion select", [](TovlinModel& m) { m.phase.set(phases::champSelect); }},
         {"coach off", [&](TovlinModel&) { rig.settings->setCoach(coach::Engine::off); }},
     };
@@ -243,7 +244,7 @@ TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
         SCOPED_TRACE(name);
         state(m);
         EXPECT_EQ(Dispatch::execute(c::Ask{q("Why do I die?")}, m), notOffered("ask"));
-        m.coachOverviews.set({overview()});
+        model::test::CoachSeam::overviews(m.coach()).set({overview()});
         m.phase.set(phases::lobby);
         rig.settings->setCoach(coach::Engine::apple);
     }
@@ -256,8 +257,8 @@ TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
     EXPECT_EQ(Dispatch::execute(c::AskChip{0}, m), notOffered("askChip"));
     EXPECT_EQ(runner.questions.size(), 1u);
     EXPECT_EQ(Dispatch::execute(c::AskStop{}, m), std::nullopt);
-    EXPECT_TRUE(m.coachAsks->empty());
-    EXPECT_EQ(m.coachAskDraft.get(), q("Why do I die?"));
+    EXPECT_TRUE(m.coach().asks().empty());
+    EXPECT_EQ(m.coach().askDraft(), q("Why do I die?"));
     EXPECT_EQ(Dispatch::execute(c::AskStop{}, m), notOffered("askStop"));
 }
 
@@ -283,7 +284,7 @@ TEST(CoachPageCommands, AChipSendsTheExampleQuestionItShows) {
         runner.install(m);
         coach::Overview o = overview();
         o.patterns = k.patterns;
-        m.coachOverviews.set({o});
+        model::test::CoachSeam::overviews(m.coach()).set({o});
         const auto refusal = Dispatch::execute(c::AskChip{k.index}, m);
         if (k.sent) {
             EXPECT_EQ(refusal, std::nullopt);
@@ -300,7 +301,7 @@ TEST(CoachPageCommands, AChipSendsTheExampleQuestionItShows) {
     Runner runner;
     runner.install(m);
     ASSERT_EQ(Dispatch::execute(c::Ask{q("Please fail")}, m), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachAsks->front().failure.has_value(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().asks().front().failure.has_value(); }));
     EXPECT_EQ(Dispatch::execute(c::AskChip{0}, m), notOffered("askChip"));
 }
 
@@ -311,17 +312,17 @@ TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
     runner.install(m);
     runner.release->set();  // questions that do not fail are answered at once
     ASSERT_EQ(Dispatch::execute(c::Ask{q("Answered")}, m), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachAsks->back().answer.has_value(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().asks().back().answer.has_value(); }));
     ASSERT_EQ(Dispatch::execute(c::Ask{q("First fail")}, m), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachAsks->back().failure.has_value(); }));
-    const int answered = m.coachAsks->front().id;
-    const int failed = m.coachAsks->back().id;
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().asks().back().failure.has_value(); }));
+    const int answered = m.coach().asks().front().id;
+    const int failed = m.coach().asks().back().id;
 
     EXPECT_EQ(Dispatch::execute(c::AskRetry{answered}, m), notOffered("askRetry"));
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed + 10}, m), notOffered("askRetry"));
-    m.coachPosition.set(QStringLiteral("top"));  // the failed question is not shown there
+    m.coach().choosePosition(QStringLiteral("top"));  // the failed question is not shown there
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), notOffered("askRetry"));
-    m.coachPosition.set(mid);
+    m.coach().choosePosition(mid);
     m.phase.set(phases::champSelect);  // shown, but no question can be asked
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), notOffered("askRetry"));
     m.phase.set(phases::lobby);
@@ -329,8 +330,8 @@ TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
 
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), std::nullopt);
     EXPECT_EQ(runner.questions.back(), q("First fail"));
-    ASSERT_EQ(m.coachAsks->size(), 2u);
-    EXPECT_NE(m.coachAsks->back().id, failed);  // asked again under a new id
+    ASSERT_EQ(m.coach().asks().size(), 2u);
+    EXPECT_NE(m.coach().asks().back().id, failed);  // asked again under a new id
 }
 
 // The ten mid games the client gives in full; it has nothing older.
@@ -391,24 +392,24 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
         model::test::ModelRig rig;
         TovlinModel& m = coachPageCommandsCoachPage(rig);
         tenGames(rig, m);
-        if (!k.withOverview) m.coachOverviews.set({});
+        if (!k.withOverview) model::test::CoachSeam::overviews(m.coach()).set({});
         m.clientRunning.set(k.clientRunning);
         m.phase.set(k.phase);
-        m.coachFetch.set(k.fetch);
+        model::test::CoachSeam::fetch(m.coach()).set(k.fetch);
         const auto refusal = Dispatch::execute(c::CoachFetch{}, m);
         if (!k.offered) {
             EXPECT_EQ(refusal, notOffered("coachFetch"));
-            EXPECT_EQ(m.coachFetch.get(), k.fetch);
+            EXPECT_EQ(m.coach().fetch(), k.fetch);
             continue;
         }
         EXPECT_EQ(refusal, std::nullopt);
         // A new download of the coach position runs, and ends with every detail kept.
-        EXPECT_TRUE(m.coachFetchTask.isRunning());
-        const TaskHandle download = m.coachFetchTask.task();
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get() && m.coachFetch.get()->end; }));
-        EXPECT_EQ(m.coachFetch.get()->position, mid);
-        EXPECT_EQ(m.coachFetch.get()->done, 10);
-        EXPECT_EQ(m.coachFetch.get()->end, (End{End::Kind::olderNot, 0}));
+        EXPECT_TRUE(m.coach().fetchTask().isRunning());
+        const TaskHandle download = m.coach().fetchTask().task();
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch() && m.coach().fetch()->end; }));
+        EXPECT_EQ(m.coach().fetch()->position, mid);
+        EXPECT_EQ(m.coach().fetch()->done, 10);
+        EXPECT_EQ(m.coach().fetch()->end, (End{End::Kind::olderNot, 0}));
         // The window refresh after it ends reads the store: let it finish before the folder goes.
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return !download.isRunning(); }));
     }
@@ -420,17 +421,17 @@ TEST(CoachPageCommands, StoppingTheShownDownloadEndsItStopped) {
     tenGames(rig, m);
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
 
-    m.coachFetch.set(CoachFetch{QStringLiteral("top"), 0, 5, 0, std::nullopt});  // not shown on mid
+    model::test::CoachSeam::fetch(m.coach()).set(CoachFetch{QStringLiteral("top"), 0, 5, 0, std::nullopt});  // not shown on mid
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
 
-    m.fetchCoachGames(mid);
-    ASSERT_TRUE(m.coachFetchingHere());
-    const TaskHandle download = m.coachFetchTask.task();
+    m.coach().fetchCoachGames(mid);
+    ASSERT_TRUE(m.coach().coachFetchingHere());
+    const TaskHandle download = m.coach().fetchTask().task();
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), std::nullopt);
-    EXPECT_FALSE(m.coachFetchTask.isRunning());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachFetch.get()->end.has_value(); }));
-    EXPECT_EQ(m.coachFetch.get()->end->kind, CoachFetch::End::Kind::stopped);
-    EXPECT_LT(m.coachFetch.get()->done, 10);
+    EXPECT_FALSE(m.coach().fetchTask().isRunning());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch()->end.has_value(); }));
+    EXPECT_EQ(m.coach().fetch()->end->kind, CoachFetch::End::Kind::stopped);
+    EXPECT_LT(m.coach().fetch()->done, 10);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !download.isRunning(); }));
     EXPECT_EQ(Dispatch::execute(c::CoachFetchStop{}, m), notOffered("coachFetchStop"));
 }
@@ -448,42 +449,42 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
         std::optional<QString> refusal;
     };
     const auto written = [](TovlinModel& m) {
-        coach::Overview o = m.coachOverviews->front();
+        coach::Overview o = m.coach().overviews().front();
         o.words = coach::Words{q("Old lead."), {}, q("Old focus.")};
         o.writer = QStringLiteral("claude");
-        m.coachOverviews.set({o});
+        model::test::CoachSeam::overviews(m.coach()).set({o});
     };
     const std::vector<Case> cases{
         {"first words, Claude found", [](TovlinModel&, settings::AppSettings&) {}, std::nullopt},
         {"rewrite", [&](TovlinModel& m, settings::AppSettings&) { written(m); }, std::nullopt},
         {"retry after a stop",
          [](TovlinModel& m, settings::AppSettings&) {
-             coach::Overview o = m.coachOverviews->front();
+             coach::Overview o = m.coach().overviews().front();
              o.words = coach::Words{q("Lead."), {}, q("Focus.")};  // words without a writer: no rewrite
-             m.coachOverviews.set({o});
-             m.coachRuns.set({{mid, model::CoachRun{false, true, std::nullopt}}});
+             model::test::CoachSeam::overviews(m.coach()).set({o});
+             model::test::CoachSeam::runs(m.coach()).set({{mid, model::CoachRun{false, true, std::nullopt}}});
          },
          std::nullopt},
         {"words without a writer, no trouble",
          [](TovlinModel& m, settings::AppSettings&) {
-             coach::Overview o = m.coachOverviews->front();
+             coach::Overview o = m.coach().overviews().front();
              o.words = coach::Words{q("Lead."), {}, q("Focus.")};
-             m.coachOverviews.set({o});
+             model::test::CoachSeam::overviews(m.coach()).set({o});
          },
          notOffered("writeOverview")},
         {"coach off", [&](TovlinModel& m, settings::AppSettings& s) { written(m); s.setCoach(coach::Engine::off); },
          notOffered("writeOverview")},
         {"Apple without its model", [](TovlinModel&, settings::AppSettings& s) { s.setCoach(coach::Engine::apple); },
          notOffered("writeOverview")},
-        {"no overview", [](TovlinModel& m, settings::AppSettings&) { m.coachOverviews.set({}); },
+        {"no overview", [](TovlinModel& m, settings::AppSettings&) { model::test::CoachSeam::overviews(m.coach()).set({}); },
          notOffered("writeOverview")},
         {"download running here",
-         [](TovlinModel& m, settings::AppSettings&) { m.coachFetch.set(CoachFetch{mid, 0, 5, 0, std::nullopt}); },
+         [](TovlinModel& m, settings::AppSettings&) { model::test::CoachSeam::fetch(m.coach()).set(CoachFetch{mid, 0, 5, 0, std::nullopt}); },
          notOffered("writeOverview")},
         {"champion select", [](TovlinModel& m, settings::AppSettings&) { m.phase.set(phases::champSelect); },
          notOffered("writeOverview")},
         {"another position's run working",
-         [](TovlinModel& m, settings::AppSettings&) { m.coachRuns.set({{QStringLiteral("top"), model::CoachRun{true, false, std::nullopt}}}); },
+         [](TovlinModel& m, settings::AppSettings&) { model::test::CoachSeam::runs(m.coach()).set({{QStringLiteral("top"), model::CoachRun{true, false, std::nullopt}}}); },
          notOffered("writeOverview")},
         {"preview", [](TovlinModel& m, settings::AppSettings&) { m.preview = true; },
          q("writeOverview: not in a preview")},
@@ -503,13 +504,13 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
         k.state(m, *rig.settings);
         EXPECT_EQ(Dispatch::execute(c::WriteOverview{}, m), k.refusal);
         if (k.refusal) {
-            EXPECT_FALSE(m.currentCoachRun().working);
+            EXPECT_FALSE(m.coach().currentCoachRun().working);
             continue;
         }
-        EXPECT_TRUE(m.currentCoachRun().working);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coachRunWorking(); }));
-        ASSERT_TRUE(m.coachOverviews->front().words);
-        EXPECT_EQ(m.coachOverviews->front().words->lead, q("Your laning holds."));
+        EXPECT_TRUE(m.coach().currentCoachRun().working);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().coachRunWorking(); }));
+        ASSERT_TRUE(m.coach().overviews().front().words);
+        EXPECT_EQ(m.coach().overviews().front().words->lead, q("Your laning holds."));
     }
 }
 
@@ -521,8 +522,8 @@ TEST(CoachPageCommands, AppleWritesWhenItsModelIsThere) {
         co_return coach::Words{QStringLiteral("Apple lead."), {}, QStringLiteral("Apple focus.")};
     };
     EXPECT_EQ(Dispatch::execute(c::WriteOverview{}, m), std::nullopt);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coachOverviews->front().writer.has_value(); }));
-    EXPECT_EQ(m.coachOverviews->front().writer, QStringLiteral("apple"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().overviews().front().writer.has_value(); }));
+    EXPECT_EQ(m.coach().overviews().front().writer, QStringLiteral("apple"));
 }
 
 TEST(CoachPageCommands, TheWordsStopEndsTheWorkingRun) {
@@ -534,17 +535,17 @@ TEST(CoachPageCommands, TheWordsStopEndsTheWorkingRun) {
 
     ToolAtHome tool(QStringLiteral("sleep 30\n"));
     ASSERT_EQ(Dispatch::execute(c::WriteOverview{}, m), std::nullopt);
-    ASSERT_TRUE(m.currentCoachRun().working);
+    ASSERT_TRUE(m.coach().currentCoachRun().working);
     // Not shown for another position's run, nor with the coach off.
-    m.coachPosition.set(QStringLiteral("top"));
+    m.coach().choosePosition(QStringLiteral("top"));
     EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
-    m.coachPosition.set(mid);
+    m.coach().choosePosition(mid);
     rig.settings->setCoach(coach::Engine::off);
     EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
     rig.settings->setCoach(coach::Engine::claude);
 
     EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), std::nullopt);
-    EXPECT_EQ(m.currentCoachRun(), (model::CoachRun{false, true, std::nullopt}));
+    EXPECT_EQ(m.coach().currentCoachRun(), (model::CoachRun{false, true, std::nullopt}));
     EXPECT_EQ(Dispatch::execute(c::StopOverview{}, m), notOffered("stopOverview"));
 }
 

@@ -1,12 +1,13 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
-#include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
+#include "model/player_lookup_seam.h"
 #include "settings/app_settings.h"
 #include "shell/outbound_lines.h"
 #include "support/coro_test.h"
@@ -436,7 +437,7 @@ std::vector<CommandDispatchCase> cases() {
             onPage(m, Page::coach);
             inPhase(m, phases::champSelect);
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.coachPosition.get(), q("mid")); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.coach().chosenPosition(), q("mid")); });
     add("coachPattern", c::CoachPattern{q("deaths")}, nothing, q("coachPattern: not offered now"));
     add("coachGame", c::CoachGame{1}, nothing, q("coachGame: not offered now"));
     add("ask", c::Ask{q("why?")}, nothing, q("ask: not offered now"));

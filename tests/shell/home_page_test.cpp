@@ -1,5 +1,6 @@
 #include "shell/home_page.h"
 
+#include "model/coach_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -107,7 +108,7 @@ TEST_F(HomePage, FocusFromTheFirstOverview) {
         coach::Overview overview;
         overview.focus = c.focus;
         overview.patterns = c.patterns;
-        m.model().coachOverviews.set({overview});
+        model::test::CoachSeam::overviews(m.model().coach()).set({overview});
         const view::Home p = page();
         ASSERT_TRUE(p.focus) << c.name;
         EXPECT_EQ(p.focus->title, "Coach · Focus") << c.name;

@@ -3,6 +3,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champion_page_seam.h"
+#include "model/coach_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -93,7 +94,7 @@ void onBuildPage(TovlinModel& m) {
 // Eight half-hour games today in the coming game's queue: the break hint shows.
 void longDay(model::test::ModelRig& rig, TovlinModel& m) {
     live(m, phases::lobby);
-    m.dayZone = QTimeZone::utc();
+    model::test::CoachSeam::dayZone(m.coach()) = QTimeZone::utc();
     client::Profile profile;
     for (int i = 0; i < 8; ++i) {
         client::RecentGame g;
@@ -290,18 +291,18 @@ TEST_F(LiveCommands, SummaryOffers) {
         {"openCoachNew without the summary", c::OpenCoachNew{},
          [overview](TovlinModel& m) {
              live(m, phases::endOfGame);
-             m.coachNew.set(overview);
+             model::test::CoachSeam::newOverview(m.coach()).set(overview);
          },
          q("openCoachNew: not offered now")},
         {"openCoachNew", c::OpenCoachNew{},
          [overview](TovlinModel& m) {
              summary(m);
-             m.coachNew.set(overview);
+             model::test::CoachSeam::newOverview(m.coach()).set(overview);
          },
          std::nullopt,
          [](auto&, TovlinModel& m) {
              EXPECT_EQ(m.page.get(), view::Page::coach);
-             EXPECT_EQ(m.coachPosition.get(), q("jungle"));
+             EXPECT_EQ(m.coach().chosenPosition(), q("jungle"));
          }},
         {"backToLobby on an unsupported match", c::BackToLobby{},
          [](TovlinModel& m) {
@@ -313,7 +314,7 @@ TEST_F(LiveCommands, SummaryOffers) {
     for (const LiveCommandsCase& c : cases) {
         m->page.set(view::Page::live);
         m->gameEnd.set(std::nullopt);
-        m->coachNew.set(std::nullopt);
+        model::test::CoachSeam::newOverview(m->coach()).set(std::nullopt);
         m->resetMatch();
         run(c);
     }
@@ -327,9 +328,9 @@ TEST_F(LiveCommands, BreakHideHidesTheHintUntilTomorrow) {
     rig.settings->setBreakHint(false);
     EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), q("breakHide: not offered now")) << "no hint";
     rig.settings->setBreakHint(true);
-    ASSERT_FALSE(m->breakHint().empty());
+    ASSERT_FALSE(m->coach().breakHint().empty());
     EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), std::nullopt);
-    EXPECT_TRUE(m->breakHint().empty());
+    EXPECT_TRUE(m->coach().breakHint().empty());
     EXPECT_GT(rig.settings->breakHidden(), rig.now().unix());
 }
 

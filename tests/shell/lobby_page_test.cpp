@@ -1,5 +1,6 @@
 #include "shell/lobby_page.h"
 
+#include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
 #include "shell/snapshot_assembly.h"
@@ -164,7 +165,7 @@ TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
         profile.games.push_back(game);
     }
     m.model().profile.set(profile);
-    ASSERT_FALSE(m.model().breakHint().empty());
+    ASSERT_FALSE(m.model().coach().breakHint().empty());
     EXPECT_EQ(page().hideBreaks, lobbyPageEn(Key::breakHide));
     EXPECT_TRUE(breakHintOffered(m.model()));
     m.model().page.set(view::Page::settings);
@@ -173,11 +174,11 @@ TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
 
 TEST_F(LobbyPage, ChallengeNeedsAProfileAndAnOpenChallenge) {
     m.settings().setChallenge(coach::Challenge{records::Rating::Area::vision, 60, 0, std::nullopt});
-    m.model().challengeResults.set({true, false});
+    model::test::CoachSeam::challengeResults(m.model().coach()).set({true, false});
     EXPECT_FALSE(page().challenge);  // no profile
     m.model().profile.set(client::Profile{});
     EXPECT_EQ(page().challenge, "Challenge · Vision · 2/5 games · 1 on target");
-    m.model().challengeResults.set({true, true, true});
+    model::test::CoachSeam::challengeResults(m.model().coach()).set({true, true, true});
     EXPECT_FALSE(page().challenge);  // decided
 }
 

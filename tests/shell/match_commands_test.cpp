@@ -3,11 +3,12 @@
 // refusal texts, and what it changes.
 #include "shell/command_dispatch.h"
 
+#include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
-#include "model/player_lookup_seam.h"
 #include "model/phase_groups.h"
+#include "model/player_lookup_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -231,7 +232,7 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
          "analyse: not offered now"},
         {"review working",
          [](Rig& r) {
-             r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{true, std::nullopt, std::nullopt}; });
+             tovlin::model::test::CoachSeam::reviews(r.m.coach()).mutate([](auto& all) { all[2] = model::Coaching{true, std::nullopt, std::nullopt}; });
          },
          "analyse: not offered now"},
         {"preview even with the coach off",
@@ -244,7 +245,7 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
         {"coach page", [](Rig& r) { r.m.page.set(view::Page::coach); }, "analyse: not offered now"},
         {"a finished review again",
          [](Rig& r) {
-             r.m.coaching.mutate([](auto& all) { all[2] = model::Coaching{false, coach::Analysis{}, std::nullopt}; });
+             tovlin::model::test::CoachSeam::reviews(r.m.coach()).mutate([](auto& all) { all[2] = model::Coaching{false, coach::Analysis{}, std::nullopt}; });
          },
          std::nullopt},
     };
@@ -253,15 +254,15 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
         r.matches().open(2);
         r.rig.settings->setCoach(coach::Engine::apple);
         k.given(r);
-        const auto before = r.m.coaching.get();
+        const auto before = r.m.coach().reviews();
         const auto refusal = r.run(c::Analyse{});
         if (k.refusal) {
             EXPECT_EQ(refusal, q(*k.refusal)) << k.what;
-            EXPECT_EQ(r.m.coaching.get(), before) << k.what << ": a refusal starts nothing";
+            EXPECT_EQ(r.m.coach().reviews(), before) << k.what << ": a refusal starts nothing";
         } else {
             EXPECT_EQ(refusal, std::nullopt) << k.what;
-            ASSERT_TRUE(r.m.coaching->contains(2)) << k.what;
-            EXPECT_TRUE(tovlin::test::spinUntil([&] { return !r.m.coaching->at(2).working; }));
+            ASSERT_TRUE(r.m.coach().reviews().contains(2)) << k.what;
+            EXPECT_TRUE(tovlin::test::spinUntil([&] { return !r.m.coach().reviews().at(2).working; }));
         }
     }
 }
@@ -279,7 +280,7 @@ TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
     EXPECT_EQ(r.run(c::Analyse{}), q("analyse: not offered now")) << "the open game is not the ended one";
     r.open(3);
     EXPECT_EQ(r.run(c::Analyse{}), std::nullopt);
-    EXPECT_TRUE(r.m.coaching->contains(3));
+    EXPECT_TRUE(r.m.coach().reviews().contains(3));
 }
 
 TEST(MatchCommands, DetailTabNeedsTheTabsOfTheShownGame) {

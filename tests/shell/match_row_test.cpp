@@ -1,5 +1,6 @@
 #include "shell/match_row.h"
 
+#include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "shell/profile_texts.h"
@@ -108,7 +109,7 @@ TEST_F(MatchRow, OpenFollowsTheArgumentElseTheOpenGame) {
 
 TEST_F(MatchRow, WhenAgainstTheModelsDay) {
     const QTimeZone utc = QTimeZone::utc();
-    m.model().dayZone = utc;
+    model::test::CoachSeam::dayZone(m.model().coach()) = utc;
     const Date now = Date::fromDateTime(QDateTime(QDate(2026, 3, 10), QTime(18, 0), utc));
     m.model().functions.now = [now] { return now; };
     client::RecentGame g = matchRowGame();

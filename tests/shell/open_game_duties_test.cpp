@@ -4,6 +4,7 @@
 #include "model/recordings.h"
 #include "shell/page_duties.h"
 
+#include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
@@ -44,7 +45,7 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
     m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.beforeBuild();
     EXPECT_EQ(m.matchesPage().pendingGame(), std::nullopt);
-    EXPECT_EQ(m.autoGameId.get(), 2);
+    EXPECT_EQ(m.coach().autoGameId(), 2);
     EXPECT_EQ(m.matchesPage().view().open, 2);
 }
 
@@ -120,7 +121,7 @@ TEST_F(AutoAnalysis, ADueGameIsAnalysedOnceAndNeverAgainOnceItHasAReview) {
     EXPECT_EQ(autoAnalysisTarget(m), 5);
     duties.afterBuild(view::ViewState{});
     duties.afterBuild(view::ViewState{});
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coaching->count(5) && m.coaching->at(5).analysis; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().reviews().count(5) && m.coach().reviews().at(5).analysis; }));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(autoAnalysisTarget(m), std::nullopt) << "a stored review is never asked again";
 }
@@ -133,7 +134,7 @@ TEST_F(AutoAnalysis, AFailedAutomaticReviewIsNotAskedAgainInTheSameRun) {
     };
     for (int round = 0; round < 3; ++round) {
         duties.afterBuild(view::ViewState{});
-        tovlin::test::spinUntil([&] { return m.coaching->count(5) && !m.coaching->at(5).working; });
+        tovlin::test::spinUntil([&] { return m.coach().reviews().count(5) && !m.coach().reviews().at(5).working; });
     }
     EXPECT_EQ(autoAnalysisTarget(m), 5) << "still due: only the run's memory holds it back";
     EXPECT_EQ(asked, 1);

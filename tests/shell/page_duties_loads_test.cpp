@@ -4,12 +4,13 @@
 // players kept from earlier games.
 #include "shell/page_duties.h"
 
+#include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
+#include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "model/recent_game.h"
-#include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "shell/command_dispatch.h"
 #include "shell/snapshot_assembly.h"
@@ -293,21 +294,21 @@ TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
 }
 
 TEST_F(ChallengeLoads, ANewKeyRefreshesTheResultsAndAStartedChallengeChangesIt) {
-    m.challengeResults.set({true, false});
+    model::test::CoachSeam::challengeResults(m.coach()).set({true, false});
     round();
     EXPECT_EQ(duties.challengeLoad().key(), q("-1/0"));
-    ASSERT_TRUE(spinUntil([&] { return m.challengeResults->empty(); })) << "no challenge: no results";
+    ASSERT_TRUE(spinUntil([&] { return m.coach().challengeResults().empty(); })) << "no challenge: no results";
     const TaskHandle first = duties.challengeLoad().task();
     round();
     EXPECT_EQ(duties.challengeLoad().task(), first);
 
-    m.startChallenge(records::Rating::Area::vision, 40);
+    m.coach().startChallenge(records::Rating::Area::vision, 40);
     round();
     ASSERT_TRUE(duties.challengeLoad().key());
     EXPECT_NE(duties.challengeLoad().key(), q("-1/0"));
     const std::optional<QString> vision = duties.challengeLoad().key();
-    m.stopChallenge();
-    m.startChallenge(records::Rating::Area::farming, 40);
+    m.coach().stopChallenge();
+    m.coach().startChallenge(records::Rating::Area::farming, 40);
     round();
     EXPECT_NE(duties.challengeLoad().key(), vision) << "another challenge from the same game";
 

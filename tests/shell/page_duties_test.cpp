@@ -5,6 +5,7 @@
 #include "shell/page_duties.h"
 
 #include "model/champion_page_seam.h"
+#include "model/coach_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -80,12 +81,12 @@ TEST_F(PageDutiesTest, ANewRaiseMomentBecomesTheRaise) {
 TEST_F(PageDutiesTest, TheAutomaticallyOpenedGameLastsWhileTheMatchesTabShows) {
     m->page.set(view::Page::profile);
     m->profileTab.set(model::ProfileTab::matches);
-    m->autoGameId.set(7);
+    model::test::CoachSeam::autoGameId(m->coach()).set(7);
     duties->afterBuild(view::ViewState{});
-    EXPECT_EQ(m->autoGameId.get(), 7);
+    EXPECT_EQ(m->coach().autoGameId(), 7);
     m->profileTab.set(model::ProfileTab::overview);
     duties->afterBuild(view::ViewState{});
-    EXPECT_EQ(m->autoGameId.get(), std::nullopt);
+    EXPECT_EQ(m->coach().autoGameId(), std::nullopt);
 }
 
 TEST_F(PageDutiesTest, LeavingTheChampionsPageDropsItsData) {
@@ -115,13 +116,13 @@ TEST_F(PageDutiesTest, LeavingTheChampionsPageDropsItsData) {
 
 TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {
     afterSnapshot();
-    EXPECT_FALSE(duties->coachLoad().key()) << "no coach page";
+    EXPECT_FALSE(m->coach().pageLoad().key()) << "no coach page";
 
     m->page.set(view::Page::coach);
-    m->coachPosition.set(QStringLiteral("jungle"));
+    m->coach().choosePosition(QStringLiteral("jungle"));
     afterSnapshot();
-    EXPECT_EQ(duties->coachLoad().key(), QStringLiteral("jungle/0/0/false/false"));
-    const TaskHandle first = duties->coachLoad().task();
+    EXPECT_EQ(m->coach().pageLoad().key(), QStringLiteral("jungle/0/0/false/false"));
+    const TaskHandle first = m->coach().pageLoad().task();
     EXPECT_FALSE(first.isEmpty());
 
     afterSnapshot();
@@ -129,14 +130,14 @@ TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {
 
     m->phase.set(model::phases::champSelect);
     afterSnapshot();
-    EXPECT_EQ(duties->coachLoad().key(), QStringLiteral("jungle/0/0/false/true"));
+    EXPECT_EQ(m->coach().pageLoad().key(), QStringLiteral("jungle/0/0/false/true"));
     EXPECT_TRUE(first.isCancelled()) << "a new key ends the last load";
 
-    m->coachOpen.set(QStringLiteral("deaths"));
+    model::test::CoachSeam::openKey(m->coach()).set(QStringLiteral("deaths"));
     m->page.set(view::Page::live);
     afterSnapshot();
-    EXPECT_FALSE(duties->coachLoad().key());
-    EXPECT_EQ(m->coachOpen.get(), std::nullopt) << "the open pattern closes with the page";
+    EXPECT_FALSE(m->coach().pageLoad().key());
+    EXPECT_EQ(m->coach().openKey(), std::nullopt) << "the open pattern closes with the page";
 }
 
 TEST(PageDutiesInTheSender, EachRoundRunsTheDutiesAroundTheSnapshot) {

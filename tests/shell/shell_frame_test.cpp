@@ -3,6 +3,7 @@
 
 #include "foundation/l10n.h"
 #include "model/champion_page_seam.h"
+#include "model/coach_seam.h"
 #include "model/phase_groups.h"
 #include "model/record_limit.h"
 #include "shell/shell_texts.h"
@@ -155,7 +156,7 @@ TEST_F(FrameTest, CoachDotAndFullNoticeComeFromTheirPresenters) {
     coach::Overview overview;
     overview.position = QStringLiteral("adc");
     overview.games = {1, 2};
-    model().coachNew.set(overview);
+    model::test::CoachSeam::newOverview(model().coach()).set(overview);
     model().shellNotices = true;
     tovlin::model::test::RecordingsSeam::fullNotices(model().recordings()).set(1);
     const view::Shell s = shellFrame(model());
@@ -202,7 +203,7 @@ TEST_F(FrameTest, ReadyCheckChipBadgeAndQueue) {
     EXPECT_EQ(s.announce, "Accepted. Waiting for the others.");
 
     // The coach's line wins only while there is no ready check.
-    model().coachSaid.set(QStringLiteral("Well played."));
+    model::test::CoachSeam::said(model().coach()).set(QStringLiteral("Well played."));
     EXPECT_EQ(shellFrame(model()).announce, "Accepted. Waiting for the others.");
     model().readyCheck.set(std::nullopt);
     EXPECT_EQ(shellFrame(model()).announce, "Well played.");

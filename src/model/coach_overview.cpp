@@ -1,6 +1,6 @@
-// Overview runs: a language model words the newest stored overview of a position; one run at
-// a time, stoppable, its words written back into the stored overview.
-#include "model/tovlin_model.h"
+// Overview runs: a language model words the newest kept overview of a position; one run at a
+// time, stoppable, its words written back into the kept overview.
+#include "model/coach.h"
 
 #include "coach/claude_output.h"
 #include "coach/claude_runner.h"
@@ -12,6 +12,8 @@
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace tovlin::model {
@@ -21,47 +23,48 @@ const QString overviewTag = QStringLiteral("overview");
 
 }  // namespace
 
-CoachRun TovlinModel::currentCoachRun() const {
-    const auto it = coachRuns->find(coachPositionOrDefault());
-    return it == coachRuns->end() ? CoachRun{} : it->second;
+CoachRun Coach::currentCoachRun() const {
+    const auto it = m_runs->find(coachPositionOrDefault());
+    return it == m_runs->end() ? CoachRun{} : it->second;
 }
 
-bool TovlinModel::coachRunWorking() const {
-    return std::any_of(coachRuns->begin(), coachRuns->end(), [](const auto& entry) { return entry.second.working; });
+bool Coach::coachRunWorking() const {
+    return std::any_of(m_runs->begin(), m_runs->end(), [](const auto& entry) { return entry.second.working; });
 }
 
-void TovlinModel::runCoachOverview(std::optional<QString> asked) {
+void Coach::runCoachOverview(std::optional<QString> asked) {
     const QString position = asked.value_or(coachPositionOrDefault());
     if (coachRunWorking()) return;
-    if (phase.get() == phases::champSelect || phases::isGamePhase(phase.get())) return;
-    if (preview || !m_matchStore) return;
-    const std::optional<QString> account = currentAccount();
+    const QString phase = m_reads.phase();
+    if (phase == phases::champSelect || phases::isGamePhase(phase)) return;
+    if (m_reads.preview() || !m_services.store) return;
+    const std::optional<QString> account = m_reads.currentAccount();
     if (!account) return;
-    const std::vector<coach::Overview> stored = m_matchStore->overviews<coach::Overview>(*account, position);
+    const std::vector<coach::Overview> stored = storedOverviews(*account, position);
     if (stored.empty()) return;
     const std::optional<coach::Overview> previous =
         stored.size() > 1 ? std::optional<coach::Overview>(stored[1]) : std::nullopt;
     const QString facts =
-        coach::overviewFacts(stored.front(), previous, [this](std::int64_t id) { return championName(id); });
-    const Lang lang = m_settings.lang();
-    coachRuns.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{true, false, std::nullopt}; });
-    if (coachSaid.get() == L10n::text(L10n::Key::coachOverviewDone, lang)) coachSaid.set(std::nullopt);
-    const int run = ++overviewRuns;
-    overviewTask.replace(TaskHandle::start(
+        coach::overviewFacts(stored.front(), previous, [this](std::int64_t id) { return m_reads.championName(id); });
+    const Lang lang = m_services.settings.lang();
+    m_runs.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{true, false, std::nullopt}; });
+    if (m_said.get() == L10n::text(L10n::Key::coachOverviewDone, lang)) m_said.set(std::nullopt);
+    const int run = ++m_overviewRuns;
+    m_overviewTask.replace(TaskHandle::start(
         QStringLiteral("coach-overview"), this,
-        [this, position, copy = stored.front(), facts, generation = erasures, run, store = *m_matchStore,
+        [this, position, copy = stored.front(), facts, generation = m_reads.erasures(), run,
          account = *account](TaskContext) -> QCoro::Task<> {
-            return overviewRunBody(position, copy, facts, generation, run, store, account);
+            return overviewRunBody(position, copy, facts, generation, run, account);
         }));
 }
 
-QCoro::Task<> TovlinModel::overviewRunBody(QString position, coach::Overview copy, QString facts, int generation,
-                                           int run, records::MatchStore store, QString account) {
-    const ModelGuard alive(this);
-    const coach::Engine engine = m_settings.coach();
-    const Lang lang = m_settings.lang();
-    const auto appleWriter = functions.appleOverview;
-    auto runner = functions.overviewRunner;
+QCoro::Task<> Coach::overviewRunBody(QString position, coach::Overview copy, QString facts, int generation, int run,
+                                     QString account) {
+    const QPointer<Coach> alive(this);
+    const coach::Engine engine = m_services.settings.coach();
+    const Lang lang = m_services.settings.lang();
+    const auto appleWriter = m_reads.functions().appleOverview;
+    auto runner = m_reads.functions().overviewRunner;
     if (!runner) runner = [this](QString f, Lang l) { return claudeOverview(std::move(f), l); };
     std::optional<QString> failure;
     try {
@@ -83,17 +86,17 @@ QCoro::Task<> TovlinModel::overviewRunBody(QString position, coach::Overview cop
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    if (!alive || erasures != generation || overviewRuns != run) co_return;
+    if (!alive || m_reads.erasures() != generation || m_overviewRuns != run) co_return;
     if (failure) {
-        coachRuns.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{false, false, failure}; });
+        m_runs.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{false, false, failure}; });
         co_return;
     }
     const std::pair<coach::Words, int> checked = coach::check::checkWords(*copy.words, facts, copy.patterns.size());
     if (checked.second > 0)
         tovlin::log(QStringLiteral("coach overview: ") + QString::number(checked.second) + QStringLiteral(" sentences not shown"));
-    coachRuns.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{}; });
-    if (page.get() == view::Page::coach) coachSaid.set(L10n::text(L10n::Key::coachOverviewDone, lang));
-    const std::vector<coach::Overview> now = store.overviews<coach::Overview>(account, position);
+    m_runs.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{}; });
+    if (m_reads.page() == view::Page::coach) m_said.set(L10n::text(L10n::Key::coachOverviewDone, lang));
+    const std::vector<coach::Overview> now = storedOverviews(account, position);
     const auto same = std::find_if(now.begin(), now.end(), [&](const coach::Overview& o) { return o.made == copy.made; });
     if (same == now.end()) co_return;
     coach::Overview updated = *same;
@@ -102,25 +105,25 @@ QCoro::Task<> TovlinModel::overviewRunBody(QString position, coach::Overview cop
     updated.usage = copy.usage;
     keepOverview(updated);
     if (position != coachPositionOrDefault()) co_return;
-    coachOverviews.mutate([&](std::vector<coach::Overview>& list) {
+    m_overviews.mutate([&](std::vector<coach::Overview>& list) {
         const auto it =
             std::find_if(list.begin(), list.end(), [&](const coach::Overview& o) { return o.made == updated.made; });
         if (it != list.end()) *it = updated;
     });
 }
 
-void TovlinModel::stopCoachOverview() {
+void Coach::stopCoachOverview() {
     const auto working =
-        std::find_if(coachRuns->begin(), coachRuns->end(), [](const auto& entry) { return entry.second.working; });
-    if (working == coachRuns->end()) return;
+        std::find_if(m_runs->begin(), m_runs->end(), [](const auto& entry) { return entry.second.working; });
+    if (working == m_runs->end()) return;
     const QString position = working->first;
-    ++overviewRuns;
-    coachRuns.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{false, true, std::nullopt}; });
-    overviewTask.cancel();
+    ++m_overviewRuns;
+    m_runs.mutate([&](std::map<QString, CoachRun>& runs) { runs[position] = CoachRun{false, true, std::nullopt}; });
+    m_overviewTask.cancel();
     coach::terminateProcesses(overviewTag);
 }
 
-QCoro::Task<std::pair<coach::Words, coach::Usage>> TovlinModel::claudeOverview(QString facts, Lang lang) {
+QCoro::Task<std::pair<coach::Words, coach::Usage>> Coach::claudeOverview(QString facts, Lang lang) {
     const std::optional<QString> executable = coach::claudeExecutable();
     if (!executable) throw coach::Failure(L10n::text(L10n::Key::coachNoClaude, lang));
     const QStringList arguments =

@@ -1,24 +1,26 @@
 // The coach's review of one stored game: its state per game, the answer check's log line and
 // the stored review.
-#include "model/tovlin_model.h"
+#include "model/coach.h"
 
 #include "coach/coach_failure.h"
 #include "coach/review_check.h"
 #include "foundation/log.h"
 
+#include <QPointer>
+
 #include <set>
 
 namespace tovlin::model {
 
-std::optional<TaskHandle> TovlinModel::startGameReview(std::int64_t gameId, coach::Facts facts,
+std::optional<TaskHandle> Coach::startGameReview(std::int64_t gameId, coach::Facts facts,
                                                        std::function<QCoro::Task<coach::Analysis>()> run) {
     std::optional<coach::Analysis> earlier;
-    if (const auto it = coaching->find(gameId); it != coaching->end()) {
+    if (const auto it = m_reviews->find(gameId); it != m_reviews->end()) {
         if (it->second.working) return std::nullopt;
         earlier = it->second.analysis;
     }
-    coaching.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{true, earlier, std::nullopt}; });
-    const int generation = erasures;
+    m_reviews.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{true, earlier, std::nullopt}; });
+    const int generation = m_reads.erasures();
     return TaskHandle::start(QStringLiteral("coach-review"), this,
                              [this, gameId, facts = std::move(facts), run = std::move(run), generation,
                               earlier](TaskContext) -> QCoro::Task<> {
@@ -26,10 +28,10 @@ std::optional<TaskHandle> TovlinModel::startGameReview(std::int64_t gameId, coac
                              });
 }
 
-QCoro::Task<> TovlinModel::reviewBody(std::int64_t gameId, coach::Facts facts,
+QCoro::Task<> Coach::reviewBody(std::int64_t gameId, coach::Facts facts,
                                       std::function<QCoro::Task<coach::Analysis>()> run, int generation,
                                       std::optional<coach::Analysis> earlier) {
-    const ModelGuard alive(this);
+    const QPointer<Coach> alive(this);
     std::optional<coach::Analysis> answer;
     QString failure;
     try {
@@ -39,9 +41,9 @@ QCoro::Task<> TovlinModel::reviewBody(std::int64_t gameId, coach::Facts facts,
     } catch (const std::exception& e) {
         failure = QString::fromUtf8(e.what());
     }
-    if (!alive || erasures != generation) co_return;
+    if (!alive || m_reads.erasures() != generation) co_return;
     if (!answer) {
-        coaching.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, earlier, failure}; });
+        m_reviews.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, earlier, failure}; });
         co_return;
     }
     if (answer->frameTimes) facts.events.insert(facts.events.end(), answer->frameTimes->begin(), answer->frameTimes->end());
@@ -57,17 +59,24 @@ QCoro::Task<> TovlinModel::reviewBody(std::int64_t gameId, coach::Facts facts,
                 .arg(names.join(QStringLiteral(", ")))
                 .arg(hidden));
     }
-    if (m_matchStore) {
-        writeToStore([gameId, kept = *answer](const records::MatchStore& store) { return store.saveReview(gameId, kept); },
-                     [this, gameId](bool saved) { noteReviewWrite(gameId, saved); });
+    if (m_services.store) {
+        m_reads.writeToStore(
+            [gameId, kept = *answer](const records::MatchStore& store) { return store.saveReview(gameId, kept); },
+            [reads = &m_reads, gameId](bool saved) { reads->noteReviewWrite(gameId, saved); });
     }
-    coaching.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, answer, std::nullopt}; });
+    m_reviews.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, answer, std::nullopt}; });
 }
 
-std::map<int, std::vector<QString>> TovlinModel::championNamesForCheck() const {
+void Coach::keepStoredReview(std::int64_t gameId, coach::Analysis review) {
+    if (m_reviews->contains(gameId)) return;
+    m_reviews.mutate([&](std::map<std::int64_t, Coaching>& all) { all[gameId] = Coaching{false, std::move(review), std::nullopt}; });
+}
+
+std::map<int, std::vector<QString>> Coach::championNamesForCheck() const {
     std::map<int, std::vector<QString>> names;
-    if (!game.get()) return names;
-    for (const auto& [id, champion] : game.get()->champions) names[id] = {champion.name, champion.english};
+    const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
+    if (!data) return names;
+    for (const auto& [id, champion] : data->champions) names[id] = {champion.name, champion.english};
     return names;
 }
 

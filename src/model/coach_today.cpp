@@ -1,0 +1,42 @@
+// Today's record in the coming game's queue, the break hint and hiding it until tomorrow.
+#include "model/coach.h"
+
+#include "settings/app_settings.h"
+
+namespace tovlin::model {
+namespace {
+
+QDate dayOf(Date time, const QTimeZone& zone) { return time.toDateTime().toTimeZone(zone).date(); }
+
+Date dayStart(Date time, const QTimeZone& zone) { return Date::fromDateTime(dayOf(time, zone).startOfDay(zone)); }
+
+}  // namespace
+
+std::optional<client::QueueRecord> Coach::todayRecord() const {
+    const std::optional<std::int64_t> queue = m_reads.queueNameId();
+    if (!queue || !m_reads.profile()) return std::nullopt;
+    return client::Profile::queueRecordSince(m_reads.coachRecentGames(), *queue,
+                                             dayStart(m_reads.functions().now(), m_dayZone));
+}
+
+std::vector<records::BreakHint::Line> Coach::breakHint() const {
+    const Date now = m_reads.functions().now();
+    if (!m_services.settings.breakHint()) return {};
+    if (m_services.settings.breakHidden() > now.unix()) return {};
+    if (!m_reads.profile()) return {};
+    const Date start = dayStart(now, m_dayZone);
+    const std::vector<client::RecentGame> recent = m_reads.coachRecentGames();
+    std::vector<client::RecentGame> today;
+    for (const client::RecentGame& g : recent)
+        if (g.played && *g.played >= start) today.push_back(g);
+    return records::BreakHint::lines(today, recent, now);
+}
+
+void Coach::hideBreakHintToday() {
+    const QDate day = dayOf(m_reads.functions().now(), m_dayZone);
+    const QDateTime next = day.addDays(1).startOfDay(m_dayZone);
+    const QDateTime end = next.isValid() ? next : day.startOfDay(m_dayZone);
+    m_services.settings.setBreakHidden(Date::fromDateTime(end).unix());
+}
+
+}  // namespace tovlin::model

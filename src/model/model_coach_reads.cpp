@@ -1,0 +1,70 @@
+// The coach's reads of the model, answered by the model over its own state.
+#include "model/model_coach_reads.h"
+
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public CoachReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] view::Page page() const override { return m_model.page.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
+    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] bool preview() const override { return m_model.preview; }
+    [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] QString championName(std::int64_t championId) const override {
+        return m_model.championName(championId);
+    }
+    [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
+
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const override {
+        return m_model.coachRecentGames();
+    }
+    [[nodiscard]] std::int64_t newestGameId() const override { return m_model.newestGameId(); }
+    [[nodiscard]] std::optional<int> historyNext(const QString& account) const override {
+        const auto it = m_model.historyNext.find(account);
+        return it == m_model.historyNext.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void setHistoryNext(const QString& account, int start) override { m_model.historyNext[account] = start; }
+    void setStoredMatches(std::vector<client::RecentGame> games) override { m_model.storedMatches.set(std::move(games)); }
+
+    QCoro::Task<DetailTexts> readGameDetail(std::int64_t gameId, client::LCUClient client) override {
+        return m_model.readGameDetail(gameId, std::move(client));
+    }
+    QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row) override {
+        return m_model.loadGameDetail(std::move(row));
+    }
+    QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit) override {
+        return m_model.loadWindowGames(std::move(position), limit);
+    }
+
+    [[nodiscard]] int erasures() const override { return m_model.erasures; }
+    void writeToStore(StoreWrite write, std::function<void(bool)> done) override {
+        m_model.writeToStore(std::move(write), std::move(done));
+    }
+    QCoro::Task<bool> tryStoreWrite(StoreWrite write, int tries, int generation) override {
+        return m_model.tryStoreWrite(std::move(write), tries, generation, TaskContext());
+    }
+    void noteReviewWrite(std::int64_t gameId, bool saved) override { m_model.noteReviewWrite(gameId, saved); }
+    void noteOverviewWrite(const coach::Overview& overview, bool saved) override {
+        m_model.noteOverviewWrite(overview, saved);
+    }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<CoachReads> coachReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

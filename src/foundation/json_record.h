@@ -12,6 +12,7 @@
 #pragma once
 
 #include "foundation/for_each.h"
+#include "foundation/json_node.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,8 +33,6 @@
 #include <vector>
 
 namespace tovlin::json {
-
-using Json = nlohmann::json;
 
 // One step of the key path, linked on the stack; only turned into text on failure.
 struct Path {
@@ -84,12 +83,31 @@ template <class T>
 concept Record = requires(T& t) { T::visitFields(t, [](const char*, auto&) {}); };
 
 // Codec<T>: static void decode(const Json&, T&, const Path&); static Json encode(const T&).
+// The kit's own codecs also have static void read(const Node&, T&): the same rules over the
+// parsed tape, throwing Refused on any mismatch; the decode then runs again over the tree,
+// which gives the exact message. A codec without read gets its value as a tree.
 template <class T, class = void>
 struct Codec;
 
 template <class T>
 void decodeInto(const Json& j, T& out, const Path& path) {
     Codec<T>::decode(j, out, path);
+}
+
+namespace detail {
+struct Refused {};
+[[noreturn]] inline void refuse() { throw Refused{}; }
+}  // namespace detail
+
+template <class T>
+concept ReadsNodes = requires(const Node& n, T& out) { Codec<T>::read(n, out); };
+
+template <class T>
+void readInto(const Node& n, T& out) {
+    if constexpr (ReadsNodes<T>)
+        Codec<T>::read(n, out);
+    else
+        Codec<T>::decode(n.toJson(), out, Path{});
 }
 
 template <class T>
@@ -106,6 +124,41 @@ namespace detail {
 [[nodiscard]] std::int64_t wholeNumber(const Json& j, const Path& path, std::int64_t lo, std::int64_t hi);
 [[nodiscard]] std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi);
 [[nodiscard]] Json encodeDouble(double value);
+
+// The integer rules of wholeNumber and wholeUnsigned over the tape; Refused where they fail.
+template <std::integral T>
+[[nodiscard]] T wholeFrom(const Node& n) {
+    constexpr auto lo = std::numeric_limits<T>::min();
+    constexpr auto hi = std::numeric_limits<T>::max();
+    if (n.isSigned()) {
+        const std::int64_t v = n.signedValue();
+        if constexpr (std::is_signed_v<T>) {
+            if (v < lo || v > hi) refuse();
+        } else {
+            if (v < 0 || static_cast<std::uint64_t>(v) > hi) refuse();
+        }
+        return static_cast<T>(v);
+    }
+    if (n.isUnsigned()) {
+        const std::uint64_t v = n.unsignedValue();
+        if (v > static_cast<std::uint64_t>(hi)) refuse();
+        return static_cast<T>(v);
+    }
+    if (n.isDouble()) {
+        const double d = n.doubleValue();
+        if (!std::isfinite(d) || d != std::trunc(d)) refuse();
+        if constexpr (std::is_signed_v<T>) {
+            if (d < static_cast<double>(lo) || d >= 9223372036854775808.0 || d > static_cast<double>(hi)) refuse();
+            const auto v = static_cast<std::int64_t>(d);
+            if (v < lo || v > hi) refuse();
+            return static_cast<T>(v);
+        } else {
+            if (d < 0 || d >= 18446744073709551616.0 || static_cast<std::uint64_t>(d) > hi) refuse();
+            return static_cast<T>(static_cast<std::uint64_t>(d));
+        }
+    }
+    refuse();
+}
 }  // namespace detail
 
 template <>
@@ -113,6 +166,10 @@ struct Codec<bool> {
     static void decode(const Json& j, bool& out, const Path& path) {
         if (!j.is_boolean()) fail(path, "expected a Boolean, got " + describe(j));
         out = j.get<bool>();
+    }
+    static void read(const Node& n, bool& out) {
+        if (!n.isBoolean()) detail::refuse();
+        out = n.boolean();
     }
     static Json encode(bool v) { return v; }
 };
@@ -127,6 +184,7 @@ struct Codec<T> {
         else
             out = static_cast<T>(detail::wholeUnsigned(j, path, std::numeric_limits<T>::max()));
     }
+    static void read(const Node& n, T& out) { out = detail::wholeFrom<T>(n); }
     static Json encode(T v) { return v; }
 };
 
@@ -135,6 +193,16 @@ struct Codec<T> {
     static void decode(const Json& j, T& out, const Path& path) {
         if (!j.is_number()) fail(path, "expected a number, got " + describe(j));
         out = j.get<T>();
+    }
+    static void read(const Node& n, T& out) {
+        if (n.isDouble())
+            out = static_cast<T>(n.doubleValue());
+        else if (n.isSigned())
+            out = static_cast<T>(n.signedValue());
+        else if (n.isUnsigned())
+            out = static_cast<T>(n.unsignedValue());
+        else
+            detail::refuse();
     }
     static Json encode(T v) { return detail::encodeDouble(static_cast<double>(v)); }
 };
@@ -145,6 +213,10 @@ struct Codec<std::string> {
         if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
         out = j.get_ref<const std::string&>();
     }
+    static void read(const Node& n, std::string& out) {
+        if (!n.isString()) detail::refuse();
+        out = n.string();
+    }
     static Json encode(const std::string& v) { return v; }
 };
 
@@ -154,6 +226,11 @@ struct Codec<QString> {
         if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
         out = QString::fromStdString(j.get_ref<const std::string&>());
     }
+    static void read(const Node& n, QString& out) {
+        if (!n.isString()) detail::refuse();
+        const std::string_view s = n.string();
+        out = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    }
     static Json encode(const QString& v) { return v.toStdString(); }
 };
 
@@ -161,6 +238,7 @@ struct Codec<QString> {
 template <>
 struct Codec<Json> {
     static void decode(const Json& j, Json& out, const Path&) { out = j; }
+    static void read(const Node& n, Json& out) { out = n.toJson(); }
     static Json encode(const Json& v) { return v; }
 };
 
@@ -173,6 +251,15 @@ struct Codec<std::optional<T>> {
         }
         T value{};
         decodeInto(j, value, path);
+        out = std::move(value);
+    }
+    static void read(const Node& n, std::optional<T>& out) {
+        if (n.isNull()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        readInto(n, value);
         out = std::move(value);
     }
     static Json encode(const std::optional<T>& v) { return v ? encodeValue(*v) : Json(nullptr); }
@@ -190,6 +277,16 @@ struct Codec<std::vector<T>> {
             decodeInto(element, value, path.element(i++));
             out.push_back(std::move(value));
         }
+    }
+    static void read(const Node& n, std::vector<T>& out) {
+        if (!n.isArray()) detail::refuse();
+        out.clear();
+        out.reserve(n.size());
+        n.forEachElement([&](const Node& element) {
+            T value{};
+            readInto(element, value);
+            out.push_back(std::move(value));
+        });
     }
     static Json encode(const std::vector<T>& v) {
         Json a = Json::array();
@@ -209,6 +306,16 @@ struct Codec<std::map<std::string, T>> {
             out.emplace(it.key(), std::move(value));
         }
     }
+    // A repeated key keeps its last value, as in the tree.
+    static void read(const Node& n, std::map<std::string, T>& out) {
+        if (!n.isObject()) detail::refuse();
+        out.clear();
+        n.forEachMember([&](std::string_view key, const Node& element) {
+            T value{};
+            readInto(element, value);
+            out.insert_or_assign(std::string(key), std::move(value));
+        });
+    }
     static Json encode(const std::map<std::string, T>& v) {
         Json o = Json::object();
         for (const auto& [k, e] : v) o[k] = encodeValue(e);
@@ -222,6 +329,12 @@ struct Codec<E> {
         if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
         auto e = enumFromWord<E>(j.get_ref<const std::string&>());
         if (!e) fail(path, "unknown value " + describe(j));
+        out = *e;
+    }
+    static void read(const Node& n, E& out) {
+        if (!n.isString()) detail::refuse();
+        auto e = enumFromWord<E>(n.string());
+        if (!e) detail::refuse();
         out = *e;
     }
     static Json encode(E v) { return std::string(enumWord(v)); }
@@ -246,6 +359,27 @@ struct Codec<T> {
                 if (it->is_null()) fail(here, "null for a required key");
                 decodeInto(*it, member, here);
             }
+        });
+    }
+    static void read(const Node& n, T& out) {
+        if (!n.isObject()) detail::refuse();
+        T::visitFields(out, [&](const char* key, auto& member) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            const std::string_view name(key);
+            // The last of a repeated key counts, as in the tree.
+            std::optional<Node> found;
+            n.forEachMember([&](std::string_view k, const Node& v) {
+                if (k == name) found = v;
+            });
+            if constexpr (IsOptional<M>::value) {
+                if (!found || found->isNull()) {
+                    member.reset();
+                    return;
+                }
+            } else {
+                if (!found || found->isNull()) detail::refuse();
+            }
+            readInto(*found, member);
         });
     }
     static Json encode(const T& value) {
@@ -284,8 +418,23 @@ template <class T>
     return value;
 }
 
+// The same value or failure as decode<T>(node.toJson()), read from the tape.
+template <class T>
+[[nodiscard]] T decode(const Node& n) {
+    try {
+        T value{};
+        readInto(n, value);
+        return value;
+    } catch (const detail::Refused&) {
+    } catch (const DecodeError&) {
+    }
+    return decode<T>(n.toJson());
+}
+
 template <class T>
 [[nodiscard]] T decodeText(std::string_view text) {
+    std::optional<T> value;
+    if (withNode(text, [&](const Node& root) { value.emplace(decode<T>(root)); })) return std::move(*value);
     return decode<T>(parseOrThrow(text));
 }
 

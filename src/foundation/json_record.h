@@ -19,6 +19,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -115,6 +117,14 @@ template <class T>
     return Codec<T>::encode(value);
 }
 
+// Codecs with static void write(std::string&, const T&) append the text `dump` gives for their
+// encode, without a tree; for the others the tree of their encode is written.
+template <class T>
+concept WritesText = requires(std::string& out, const T& v) { Codec<T>::write(out, v); };
+
+template <class T>
+void writeValue(std::string& out, const T& value);
+
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -124,6 +134,17 @@ namespace detail {
 [[nodiscard]] std::int64_t wholeNumber(const Json& j, const Path& path, std::int64_t lo, std::int64_t hi);
 [[nodiscard]] std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi);
 [[nodiscard]] Json encodeDouble(double value);
+
+// The text `dump` gives for these values, appended to `out`.
+void writeString(std::string& out, std::string_view text);
+void writeDouble(std::string& out, double value);
+void writeTree(std::string& out, const Json& value);
+template <std::integral T>
+void writeInteger(std::string& out, T value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
 
 // The integer rules of wholeNumber and wholeUnsigned over the tape; Refused where they fail.
 template <std::integral T>
@@ -172,6 +193,7 @@ struct Codec<bool> {
         out = n.boolean();
     }
     static Json encode(bool v) { return v; }
+    static void write(std::string& out, bool v) { out += v ? "true" : "false"; }
 };
 
 template <std::integral T>
@@ -186,6 +208,7 @@ struct Codec<T> {
     }
     static void read(const Node& n, T& out) { out = detail::wholeFrom<T>(n); }
     static Json encode(T v) { return v; }
+    static void write(std::string& out, T v) { detail::writeInteger(out, v); }
 };
 
 template <std::floating_point T>
@@ -205,6 +228,7 @@ struct Codec<T> {
             detail::refuse();
     }
     static Json encode(T v) { return detail::encodeDouble(static_cast<double>(v)); }
+    static void write(std::string& out, T v) { detail::writeDouble(out, static_cast<double>(v)); }
 };
 
 template <>
@@ -218,6 +242,7 @@ struct Codec<std::string> {
         out = n.string();
     }
     static Json encode(const std::string& v) { return v; }
+    static void write(std::string& out, const std::string& v) { detail::writeString(out, v); }
 };
 
 template <>
@@ -232,6 +257,10 @@ struct Codec<QString> {
         out = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
     }
     static Json encode(const QString& v) { return v.toStdString(); }
+    static void write(std::string& out, const QString& v) {
+        const QByteArray utf8 = v.toUtf8();
+        detail::writeString(out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    }
 };
 
 // Any JSON value, kept as it is (documents edited and written back whole).
@@ -240,6 +269,7 @@ struct Codec<Json> {
     static void decode(const Json& j, Json& out, const Path&) { out = j; }
     static void read(const Node& n, Json& out) { out = n.toJson(); }
     static Json encode(const Json& v) { return v; }
+    static void write(std::string& out, const Json& v) { detail::writeTree(out, v); }
 };
 
 template <class T>
@@ -263,6 +293,12 @@ struct Codec<std::optional<T>> {
         out = std::move(value);
     }
     static Json encode(const std::optional<T>& v) { return v ? encodeValue(*v) : Json(nullptr); }
+    static void write(std::string& out, const std::optional<T>& v) {
+        if (v)
+            writeValue(out, *v);
+        else
+            out += "null";
+    }
 };
 
 template <class T>
@@ -293,6 +329,16 @@ struct Codec<std::vector<T>> {
         for (const auto& e : v) a.push_back(encodeValue(e));
         return a;
     }
+    static void write(std::string& out, const std::vector<T>& v) {
+        out += '[';
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out += ',';
+            first = false;
+            writeValue(out, e);
+        }
+        out += ']';
+    }
 };
 
 template <class T>
@@ -321,6 +367,19 @@ struct Codec<std::map<std::string, T>> {
         for (const auto& [k, e] : v) o[k] = encodeValue(e);
         return o;
     }
+    // The map's order is the tree's: keys compared byte by byte.
+    static void write(std::string& out, const std::map<std::string, T>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, e] : v) {
+            if (!first) out += ',';
+            first = false;
+            detail::writeString(out, k);
+            out += ':';
+            writeValue(out, e);
+        }
+        out += '}';
+    }
 };
 
 template <WordEnum E>
@@ -338,6 +397,7 @@ struct Codec<E> {
         out = *e;
     }
     static Json encode(E v) { return std::string(enumWord(v)); }
+    static void write(std::string& out, E v) { detail::writeString(out, enumWord(v)); }
 };
 
 template <Record T>
@@ -392,6 +452,54 @@ struct Codec<T> {
             o[key] = encodeValue(member);
         });
         return o;
+    }
+    // The keys in the tree's order, the empty optionals left out.
+    static void write(std::string& out, const T& value) {
+        struct Slot {
+            void (*write)(std::string&, const void*);
+            const void* member;
+            bool skip;
+        };
+        constexpr std::size_t most = 128;
+        Slot slots[most];
+        std::size_t count = 0;
+        T::visitFields(value, [&](const char*, const auto& member) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            if (count == most) return;
+            bool skip = false;
+            if constexpr (IsOptional<M>::value) skip = !member;
+            slots[count++] = Slot{[](std::string& o, const void* m) { writeValue(o, *static_cast<const M*>(m)); },
+                                  &member, skip};
+        });
+        const std::vector<std::pair<std::string_view, std::size_t>>& order = sortedKeys(value);
+        if (order.size() != count) {
+            detail::writeTree(out, encode(value));
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (const auto& [key, index] : order) {
+            const Slot& slot = slots[index];
+            if (slot.skip) continue;
+            if (!first) out += ',';
+            first = false;
+            detail::writeString(out, key);
+            out += ':';
+            slot.write(out, slot.member);
+        }
+        out += '}';
+    }
+
+private:
+    // The field names, sorted, each with its place in visitFields; the same for every value.
+    static const std::vector<std::pair<std::string_view, std::size_t>>& sortedKeys(const T& value) {
+        static const std::vector<std::pair<std::string_view, std::size_t>> order = [&] {
+            std::vector<std::pair<std::string_view, std::size_t>> keys;
+            T::visitFields(value, [&](const char* key, const auto&) { keys.emplace_back(key, keys.size()); });
+            std::sort(keys.begin(), keys.end());
+            return keys;
+        }();
+        return order;
     }
 };
 
@@ -460,8 +568,19 @@ template <class T>
 }
 
 template <class T>
+void writeValue(std::string& out, const T& value) {
+    if constexpr (WritesText<T>)
+        Codec<T>::write(out, value);
+    else
+        detail::writeTree(out, Codec<T>::encode(value));
+}
+
+// The text of dump(encode(value)), written straight from the value.
+template <class T>
 [[nodiscard]] std::string encodeText(const T& value) {
-    return dump(encodeValue(value));
+    std::string out;
+    writeValue(out, value);
+    return out;
 }
 
 }  // namespace tovlin::json

@@ -22,6 +22,8 @@ class Node {
 public:
     Node(const std::uint64_t* tape, const std::uint8_t* strings, std::size_t at)
         : m_tape(tape), m_strings(strings), m_at(at) {}
+    // Unset: only to be assigned before use (arrays of found values).
+    Node() = default;
 
     [[nodiscard]] char tag() const { return static_cast<char>(m_tape[m_at] >> 56); }
     [[nodiscard]] bool isNull() const { return tag() == 'n'; }

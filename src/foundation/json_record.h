@@ -22,6 +22,7 @@
 #include <charconv>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -421,25 +422,31 @@ struct Codec<T> {
             }
         });
     }
+    // One pass over the object's members finds each field's value (the last of a repeated key,
+    // as in the tree); then the fields are read in their order.
     static void read(const Node& n, T& out) {
         if (!n.isObject()) detail::refuse();
-        T::visitFields(out, [&](const char* key, auto& member) {
-            using M = std::remove_cvref_t<decltype(member)>;
-            const std::string_view name(key);
-            // The last of a repeated key counts, as in the tree.
-            std::optional<Node> found;
-            n.forEachMember([&](std::string_view k, const Node& v) {
-                if (k == name) found = v;
-            });
-            if constexpr (IsOptional<M>::value) {
-                if (!found || found->isNull()) {
-                    member.reset();
-                    return;
-                }
-            } else {
-                if (!found || found->isNull()) detail::refuse();
+        const std::vector<std::pair<std::string_view, std::size_t>>& keys = sortedKeys(out);
+        constexpr std::size_t most = 128;
+        if (keys.size() > most) return readScanning(n, out);
+        Node found[most];
+        bool have[most];
+        std::fill_n(have, keys.size(), false);
+        n.forEachMember([&](std::string_view key, const Node& value) {
+            // Most keys differ in length or first byte: no call to compare them.
+            for (const auto& [name, i] : keys) {
+                if (name.size() != key.size() || name.empty() || name[0] != key[0] ||
+                    std::memcmp(name.data(), key.data(), key.size()) != 0)
+                    continue;
+                found[i] = value;
+                have[i] = true;
+                return;
             }
-            readInto(*found, member);
+        });
+        std::size_t index = 0;
+        T::visitFields(out, [&](const char*, auto& member) {
+            const std::size_t i = index++;
+            readField(have[i] ? &found[i] : nullptr, member);
         });
     }
     static Json encode(const T& value) {
@@ -491,6 +498,31 @@ struct Codec<T> {
     }
 
 private:
+    template <class M>
+    static void readField(const Node* value, M& member) {
+        if constexpr (IsOptional<M>::value) {
+            if (!value || value->isNull()) {
+                member.reset();
+                return;
+            }
+        } else {
+            if (!value || value->isNull()) detail::refuse();
+        }
+        readInto(*value, member);
+    }
+
+    // For a record of very many fields: each field looks for its key.
+    static void readScanning(const Node& n, T& out) {
+        T::visitFields(out, [&](const char* key, auto& member) {
+            const std::string_view name(key);
+            std::optional<Node> found;
+            n.forEachMember([&](std::string_view k, const Node& v) {
+                if (k == name) found = v;
+            });
+            readField(found ? &*found : nullptr, member);
+        });
+    }
+
     // The field names, sorted, each with its place in visitFields; the same for every value.
     static const std::vector<std::pair<std::string_view, std::size_t>>& sortedKeys(const T& value) {
         static const std::vector<std::pair<std::string_view, std::size_t>> order = [&] {

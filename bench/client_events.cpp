@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
+
 namespace tovlin::client {
 
 namespace {
@@ -56,6 +58,23 @@ void BM_ChampSelectEventDecodeOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ChampSelectEventDecodeOnly)->Unit(benchmark::kMicrosecond);
+
+// The baseline of the whole decode: simdjson's parse of the same frame's bytes, nothing read
+// out of it, on a parser kept from one frame to the next.
+void BM_ChampSelectEventSimdjsonParse(benchmark::State& state) {
+    const QByteArray utf8 = frame().toUtf8();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        auto parsed = parser.parse(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+        if (parsed.error()) {
+            state.SkipWithError("simdjson refused the frame");
+            return;
+        }
+        benchmark::DoNotOptimize(parsed.value_unsafe());
+    }
+    state.SetBytesProcessed(state.iterations() * utf8.size());
+}
+BENCHMARK(BM_ChampSelectEventSimdjsonParse)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <simdjson.h>
+
 namespace tovlin::gamedata {
 
 namespace {
@@ -71,6 +73,24 @@ void BM_GameDataFromFiles(benchmark::State& state) {
                             (b.items.size() + b.runes.size() + b.spells.size() + b.champions.size()));
 }
 BENCHMARK(BM_GameDataFromFiles)->Unit(benchmark::kMillisecond);
+
+// The baseline of the build: simdjson's parse of the same four files, nothing read out of
+// them, on a parser kept from one round to the next.
+void BM_SimdjsonParseFiles(benchmark::State& state) {
+    if (missing(state)) return;
+    const Bytes& b = bytes();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        for (const QByteArray* file : {&b.items, &b.runes, &b.spells, &b.champions}) {
+            auto parsed = parser.parse(file->constData(), static_cast<std::size_t>(file->size()));
+            if (parsed.error()) return state.SkipWithError("simdjson refused a data file");
+            benchmark::DoNotOptimize(parsed.value_unsafe());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            (b.items.size() + b.runes.size() + b.spells.size() + b.champions.size()));
+}
+BENCHMARK(BM_SimdjsonParseFiles)->Unit(benchmark::kMillisecond);
 
 // The decoding alone, and the tables alone, to see where the time goes.
 void BM_DecodeFiles(benchmark::State& state) {

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++ pkg-config
   qt6-base-dev qt6-websockets-dev qcoro-qt6-dev
-  nlohmann-json3-dev libsqlite3-dev
+  nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
   libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev libswresample-dev
   libxcb1-dev libxcb-randr0-dev xvfb pulseaudio
   qt6-declarative-dev qt6-declarative-dev-tools libqt6quicktest6

@@ -33,10 +33,65 @@ std::optional<Event> fromFrame(const json::Json& frame) {
     return event;
 }
 
+namespace {
+
+// The last value of a key, as the tree keeps it.
+std::optional<json::Node> member(const json::Node& object, std::string_view key) {
+    std::optional<json::Node> found;
+    object.forEachMember([&](std::string_view k, const json::Node& v) {
+        if (k == key) found = v;
+    });
+    return found;
+}
+
+std::optional<json::Node> element(const json::Node& array, std::size_t index) {
+    std::optional<json::Node> found;
+    std::size_t i = 0;
+    array.forEachElement([&](const json::Node& e) {
+        if (i++ == index) found = e;
+    });
+    return found;
+}
+
+}  // namespace
+
+std::optional<Event> fromFrame(const json::Node& frame) {
+    if (!frame.isArray() || frame.size() < 3) return std::nullopt;
+    const json::Node type = *element(frame, 0);
+    if (!(type.isSigned() && type.signedValue() == 8) && !(type.isUnsigned() && type.unsignedValue() == 8))
+        return std::nullopt;
+    const json::Node body = *element(frame, 2);
+    if (!body.isObject()) return std::nullopt;
+    const auto uri = member(body, "uri");
+    if (!uri || !uri->isString()) return std::nullopt;
+    const std::string_view uriText = uri->string();
+    const Watched* entry = watchedPath(QLatin1StringView(uriText.data(), static_cast<qsizetype>(uriText.size())));
+    if (!entry) return std::nullopt;
+
+    Event event{entry->path, Deleted{}};
+    const auto eventType = member(body, "eventType");
+    const auto data = member(body, "data");
+    if ((eventType && eventType->isString() && eventType->string() == "Delete") || !data || data->isNull()) return event;
+    try {
+        std::visit(
+            [&event](auto&& payload) {
+                event.value.emplace<std::decay_t<decltype(payload)>>(std::move(payload));
+            },
+            entry->read(*data));
+    } catch (const json::DecodeError& e) {
+        event.value.emplace<json::DecodeError>(e);
+    }
+    return event;
+}
+
 std::optional<Event> parse(QString message) {
     QByteArray utf8 = message.toUtf8();
     message = QString();
-    std::optional<json::Json> parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    const std::string_view text(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+    std::optional<Event> event;
+    if (json::withNode(text, [&](const json::Node& frame) { event = fromFrame(frame); })) return event;
+    // What the tape refuses (an integer beyond 64 bits, say) the tree parse answers.
+    std::optional<json::Json> parsed = json::parse(text);
     utf8 = QByteArray();
     if (!parsed) return std::nullopt;
     return fromFrame(*parsed);
@@ -46,7 +101,11 @@ QCoro::Task<Payload> fetch(LCUClient client, QString path) {
     const Watched* entry = watchedPath(QStringView(path));
     if (!entry) throw LCUError::badResponse();
     const QByteArray bytes = co_await client.request(QByteArrayLiteral("GET"), path);
-    co_return entry->decode(json::parseOrThrow(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::optional<Payload> payload;
+    if (json::withNode(text, [&](const json::Node& data) { payload.emplace(entry->read(data)); }))
+        co_return std::move(*payload);
+    co_return entry->decode(json::parseOrThrow(text));
 }
 
 }  // namespace tovlin::client::LCUEvents

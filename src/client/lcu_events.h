@@ -40,8 +40,9 @@ struct Event {
 // One parsed socket message: an EVENT `[8, topic, {"uri":…, "eventType":…, "data":…}]` of a
 // watched path gives an event; anything else gives nothing.
 [[nodiscard]] std::optional<Event> fromFrame(const json::Json& frame);
+[[nodiscard]] std::optional<Event> fromFrame(const json::Node& frame);
 // The same from the message's text. Taken by value so that a large message's text is freed as
-// soon as its UTF-8 form exists, and that form as soon as the parsed tree does.
+// soon as its UTF-8 form exists, and that form as soon as the event is read.
 [[nodiscard]] std::optional<Event> parse(QString message);
 
 // GET of a watched path decoded with its table entry. LCUError::badResponse, without a

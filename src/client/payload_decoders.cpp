@@ -9,6 +9,11 @@ Payload decodeAs(const json::Json& data) {
     return Payload(std::in_place_type<T>, json::decode<T>(data));
 }
 
+template <class T>
+Payload readAs(const json::Node& data) {
+    return Payload(std::in_place_type<T>, json::decode<T>(data));
+}
+
 template <class Text>
 const Watched* find(Text path) {
     for (const auto& entry : watched())
@@ -20,11 +25,11 @@ const Watched* find(Text path) {
 
 const std::array<Watched, 5>& watched() {
     static const std::array<Watched, 5> table{{
-        {phasePath, &decodeAs<QString>},
-        {champSelectPath, &decodeAs<ChampSelectSnapshot>},
-        {lobbyPath, &decodeAs<Lobby>},
-        {gameflowSessionPath, &decodeAs<GameflowSession>},
-        {readyCheckPath, &decodeAs<ReadyCheck>},
+        {phasePath, &decodeAs<QString>, &readAs<QString>},
+        {champSelectPath, &decodeAs<ChampSelectSnapshot>, &readAs<ChampSelectSnapshot>},
+        {lobbyPath, &decodeAs<Lobby>, &readAs<Lobby>},
+        {gameflowSessionPath, &decodeAs<GameflowSession>, &readAs<GameflowSession>},
+        {readyCheckPath, &decodeAs<ReadyCheck>, &readAs<ReadyCheck>},
     }};
     return table;
 }

@@ -26,6 +26,8 @@ struct Watched {
     const QString& path;
     // The path's record from its JSON value; throws json::DecodeError naming the key path.
     Payload (*decode)(const json::Json& data);
+    // The same from the value in the parsed text.
+    Payload (*read)(const json::Node& data);
 };
 
 // The watched paths in their fixed order.

@@ -2,6 +2,8 @@
 
 #include "foundation/log.h"
 
+#include <simdjson.h>
+
 #include <atomic>
 #include <cstring>
 
@@ -86,17 +88,67 @@ std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi) {
     fail(path, "expected an integer, got " + describe(j));
 }
 
+namespace {
+
+// One fixed rule keeps every document well-formed: a non-finite number is written as 0.
+void noteNonFinite() {
+    static std::atomic<bool> logged{false};
+    if (!logged.exchange(true)) log("json: a non-finite number was written as 0");
+}
+
+// Whole numbers are written without a fraction ("52", not "52.0"), as far as they are exact.
+bool exactWhole(double value) { return value == std::trunc(value) && std::fabs(value) < 9007199254740992.0; }
+
+}  // namespace
+
 Json encodeDouble(double value) {
     if (!std::isfinite(value)) {
-        // One fixed rule keeps every document well-formed: a non-finite number is written as 0.
-        static std::atomic<bool> logged{false};
-        if (!logged.exchange(true)) log("json: a non-finite number was written as 0");
+        noteNonFinite();
         return 0;
     }
-    // Whole numbers are written without a fraction ("52", not "52.0"), as far as they are exact.
-    if (value == std::trunc(value) && std::fabs(value) < 9007199254740992.0)
-        return static_cast<std::int64_t>(value);
+    if (exactWhole(value)) return static_cast<std::int64_t>(value);
     return value;
+}
+
+void writeDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        noteNonFinite();
+        out += '0';
+    } else if (exactWhole(value)) {
+        writeInteger(out, static_cast<std::int64_t>(value));
+    } else {
+        // The tree's own shortest form.
+        char buffer[64];
+        const char* end = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, static_cast<std::size_t>(end - buffer));
+    }
+}
+
+void writeString(std::string& out, std::string_view text) {
+    bool plain = true;
+    bool ascii = true;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == '"' || b == '\\') {
+            plain = false;
+            break;
+        }
+        if (b >= 0x80) ascii = false;
+    }
+    if (plain && (ascii || simdjson::validate_utf8(text.data(), text.size()))) {
+        out += '"';
+        out += text;
+        out += '"';
+        return;
+    }
+    // Escapes and invalid UTF-8 as the tree writes them.
+    writeTree(out, Json(std::string(text)));
+}
+
+void writeTree(std::string& out, const Json& value) {
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(out), ' ',
+                                              Json::error_handler_t::replace);
+    writer.dump(value, false, false, 0);
 }
 
 }  // namespace detail

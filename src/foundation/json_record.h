@@ -12,13 +12,17 @@
 #pragma once
 
 #include "foundation/for_each.h"
+#include "foundation/json_node.h"
 
 #include <nlohmann/json.hpp>
 
 #include <QByteArray>
 #include <QString>
 
+#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -32,8 +36,6 @@
 #include <vector>
 
 namespace tovlin::json {
-
-using Json = nlohmann::json;
 
 // One step of the key path, linked on the stack; only turned into text on failure.
 struct Path {
@@ -84,6 +86,9 @@ template <class T>
 concept Record = requires(T& t) { T::visitFields(t, [](const char*, auto&) {}); };
 
 // Codec<T>: static void decode(const Json&, T&, const Path&); static Json encode(const T&).
+// The kit's own codecs also have static void read(const Node&, T&): the same rules over the
+// parsed tape, throwing Refused on any mismatch; the decode then runs again over the tree,
+// which gives the exact message. A codec without read gets its value as a tree.
 template <class T, class = void>
 struct Codec;
 
@@ -92,10 +97,34 @@ void decodeInto(const Json& j, T& out, const Path& path) {
     Codec<T>::decode(j, out, path);
 }
 
+namespace detail {
+struct Refused {};
+[[noreturn]] inline void refuse() { throw Refused{}; }
+}  // namespace detail
+
+template <class T>
+concept ReadsNodes = requires(const Node& n, T& out) { Codec<T>::read(n, out); };
+
+template <class T>
+void readInto(const Node& n, T& out) {
+    if constexpr (ReadsNodes<T>)
+        Codec<T>::read(n, out);
+    else
+        Codec<T>::decode(n.toJson(), out, Path{});
+}
+
 template <class T>
 [[nodiscard]] Json encodeValue(const T& value) {
     return Codec<T>::encode(value);
 }
+
+// Codecs with static void write(std::string&, const T&) append the text `dump` gives for their
+// encode, without a tree; for the others the tree of their encode is written.
+template <class T>
+concept WritesText = requires(std::string& out, const T& v) { Codec<T>::write(out, v); };
+
+template <class T>
+void writeValue(std::string& out, const T& value);
 
 template <class T>
 struct IsOptional : std::false_type {};
@@ -106,6 +135,52 @@ namespace detail {
 [[nodiscard]] std::int64_t wholeNumber(const Json& j, const Path& path, std::int64_t lo, std::int64_t hi);
 [[nodiscard]] std::uint64_t wholeUnsigned(const Json& j, const Path& path, std::uint64_t hi);
 [[nodiscard]] Json encodeDouble(double value);
+
+// The text `dump` gives for these values, appended to `out`.
+void writeString(std::string& out, std::string_view text);
+void writeDouble(std::string& out, double value);
+void writeTree(std::string& out, const Json& value);
+template <std::integral T>
+void writeInteger(std::string& out, T value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+// The integer rules of wholeNumber and wholeUnsigned over the tape; Refused where they fail.
+template <std::integral T>
+[[nodiscard]] T wholeFrom(const Node& n) {
+    constexpr auto lo = std::numeric_limits<T>::min();
+    constexpr auto hi = std::numeric_limits<T>::max();
+    if (n.isSigned()) {
+        const std::int64_t v = n.signedValue();
+        if constexpr (std::is_signed_v<T>) {
+            if (v < lo || v > hi) refuse();
+        } else {
+            if (v < 0 || static_cast<std::uint64_t>(v) > hi) refuse();
+        }
+        return static_cast<T>(v);
+    }
+    if (n.isUnsigned()) {
+        const std::uint64_t v = n.unsignedValue();
+        if (v > static_cast<std::uint64_t>(hi)) refuse();
+        return static_cast<T>(v);
+    }
+    if (n.isDouble()) {
+        const double d = n.doubleValue();
+        if (!std::isfinite(d) || d != std::trunc(d)) refuse();
+        if constexpr (std::is_signed_v<T>) {
+            if (d < static_cast<double>(lo) || d >= 9223372036854775808.0 || d > static_cast<double>(hi)) refuse();
+            const auto v = static_cast<std::int64_t>(d);
+            if (v < lo || v > hi) refuse();
+            return static_cast<T>(v);
+        } else {
+            if (d < 0 || d >= 18446744073709551616.0 || static_cast<std::uint64_t>(d) > hi) refuse();
+            return static_cast<T>(static_cast<std::uint64_t>(d));
+        }
+    }
+    refuse();
+}
 }  // namespace detail
 
 template <>
@@ -114,7 +189,12 @@ struct Codec<bool> {
         if (!j.is_boolean()) fail(path, "expected a Boolean, got " + describe(j));
         out = j.get<bool>();
     }
+    static void read(const Node& n, bool& out) {
+        if (!n.isBoolean()) detail::refuse();
+        out = n.boolean();
+    }
     static Json encode(bool v) { return v; }
+    static void write(std::string& out, bool v) { out += v ? "true" : "false"; }
 };
 
 template <std::integral T>
@@ -127,7 +207,9 @@ struct Codec<T> {
         else
             out = static_cast<T>(detail::wholeUnsigned(j, path, std::numeric_limits<T>::max()));
     }
+    static void read(const Node& n, T& out) { out = detail::wholeFrom<T>(n); }
     static Json encode(T v) { return v; }
+    static void write(std::string& out, T v) { detail::writeInteger(out, v); }
 };
 
 template <std::floating_point T>
@@ -136,7 +218,18 @@ struct Codec<T> {
         if (!j.is_number()) fail(path, "expected a number, got " + describe(j));
         out = j.get<T>();
     }
+    static void read(const Node& n, T& out) {
+        if (n.isDouble())
+            out = static_cast<T>(n.doubleValue());
+        else if (n.isSigned())
+            out = static_cast<T>(n.signedValue());
+        else if (n.isUnsigned())
+            out = static_cast<T>(n.unsignedValue());
+        else
+            detail::refuse();
+    }
     static Json encode(T v) { return detail::encodeDouble(static_cast<double>(v)); }
+    static void write(std::string& out, T v) { detail::writeDouble(out, static_cast<double>(v)); }
 };
 
 template <>
@@ -145,7 +238,12 @@ struct Codec<std::string> {
         if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
         out = j.get_ref<const std::string&>();
     }
+    static void read(const Node& n, std::string& out) {
+        if (!n.isString()) detail::refuse();
+        out = n.string();
+    }
     static Json encode(const std::string& v) { return v; }
+    static void write(std::string& out, const std::string& v) { detail::writeString(out, v); }
 };
 
 template <>
@@ -154,14 +252,25 @@ struct Codec<QString> {
         if (!j.is_string()) fail(path, "expected a string, got " + describe(j));
         out = QString::fromStdString(j.get_ref<const std::string&>());
     }
+    static void read(const Node& n, QString& out) {
+        if (!n.isString()) detail::refuse();
+        const std::string_view s = n.string();
+        out = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    }
     static Json encode(const QString& v) { return v.toStdString(); }
+    static void write(std::string& out, const QString& v) {
+        const QByteArray utf8 = v.toUtf8();
+        detail::writeString(out, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    }
 };
 
 // Any JSON value, kept as it is (documents edited and written back whole).
 template <>
 struct Codec<Json> {
     static void decode(const Json& j, Json& out, const Path&) { out = j; }
+    static void read(const Node& n, Json& out) { out = n.toJson(); }
     static Json encode(const Json& v) { return v; }
+    static void write(std::string& out, const Json& v) { detail::writeTree(out, v); }
 };
 
 template <class T>
@@ -175,7 +284,22 @@ struct Codec<std::optional<T>> {
         decodeInto(j, value, path);
         out = std::move(value);
     }
+    static void read(const Node& n, std::optional<T>& out) {
+        if (n.isNull()) {
+            out.reset();
+            return;
+        }
+        T value{};
+        readInto(n, value);
+        out = std::move(value);
+    }
     static Json encode(const std::optional<T>& v) { return v ? encodeValue(*v) : Json(nullptr); }
+    static void write(std::string& out, const std::optional<T>& v) {
+        if (v)
+            writeValue(out, *v);
+        else
+            out += "null";
+    }
 };
 
 template <class T>
@@ -191,10 +315,30 @@ struct Codec<std::vector<T>> {
             out.push_back(std::move(value));
         }
     }
+    static void read(const Node& n, std::vector<T>& out) {
+        if (!n.isArray()) detail::refuse();
+        out.clear();
+        out.reserve(n.size());
+        n.forEachElement([&](const Node& element) {
+            T value{};
+            readInto(element, value);
+            out.push_back(std::move(value));
+        });
+    }
     static Json encode(const std::vector<T>& v) {
         Json a = Json::array();
         for (const auto& e : v) a.push_back(encodeValue(e));
         return a;
+    }
+    static void write(std::string& out, const std::vector<T>& v) {
+        out += '[';
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out += ',';
+            first = false;
+            writeValue(out, e);
+        }
+        out += ']';
     }
 };
 
@@ -209,10 +353,33 @@ struct Codec<std::map<std::string, T>> {
             out.emplace(it.key(), std::move(value));
         }
     }
+    // A repeated key keeps its last value, as in the tree.
+    static void read(const Node& n, std::map<std::string, T>& out) {
+        if (!n.isObject()) detail::refuse();
+        out.clear();
+        n.forEachMember([&](std::string_view key, const Node& element) {
+            T value{};
+            readInto(element, value);
+            out.insert_or_assign(std::string(key), std::move(value));
+        });
+    }
     static Json encode(const std::map<std::string, T>& v) {
         Json o = Json::object();
         for (const auto& [k, e] : v) o[k] = encodeValue(e);
         return o;
+    }
+    // The map's order is the tree's: keys compared byte by byte.
+    static void write(std::string& out, const std::map<std::string, T>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, e] : v) {
+            if (!first) out += ',';
+            first = false;
+            detail::writeString(out, k);
+            out += ':';
+            writeValue(out, e);
+        }
+        out += '}';
     }
 };
 
@@ -224,7 +391,14 @@ struct Codec<E> {
         if (!e) fail(path, "unknown value " + describe(j));
         out = *e;
     }
+    static void read(const Node& n, E& out) {
+        if (!n.isString()) detail::refuse();
+        auto e = enumFromWord<E>(n.string());
+        if (!e) detail::refuse();
+        out = *e;
+    }
     static Json encode(E v) { return std::string(enumWord(v)); }
+    static void write(std::string& out, E v) { detail::writeString(out, enumWord(v)); }
 };
 
 template <Record T>
@@ -248,6 +422,33 @@ struct Codec<T> {
             }
         });
     }
+    // One pass over the object's members finds each field's value (the last of a repeated key,
+    // as in the tree); then the fields are read in their order.
+    static void read(const Node& n, T& out) {
+        if (!n.isObject()) detail::refuse();
+        const std::vector<std::pair<std::string_view, std::size_t>>& keys = sortedKeys(out);
+        constexpr std::size_t most = 128;
+        if (keys.size() > most) return readScanning(n, out);
+        Node found[most];
+        bool have[most];
+        std::fill_n(have, keys.size(), false);
+        n.forEachMember([&](std::string_view key, const Node& value) {
+            // Most keys differ in length or first byte: no call to compare them.
+            for (const auto& [name, i] : keys) {
+                if (name.size() != key.size() || name.empty() || name[0] != key[0] ||
+                    std::memcmp(name.data(), key.data(), key.size()) != 0)
+                    continue;
+                found[i] = value;
+                have[i] = true;
+                return;
+            }
+        });
+        std::size_t index = 0;
+        T::visitFields(out, [&](const char*, auto& member) {
+            const std::size_t i = index++;
+            readField(have[i] ? &found[i] : nullptr, member);
+        });
+    }
     static Json encode(const T& value) {
         Json o = Json::object();
         T::visitFields(value, [&](const char* key, const auto& member) {
@@ -258,6 +459,79 @@ struct Codec<T> {
             o[key] = encodeValue(member);
         });
         return o;
+    }
+    // The keys in the tree's order, the empty optionals left out.
+    static void write(std::string& out, const T& value) {
+        struct Slot {
+            void (*write)(std::string&, const void*);
+            const void* member;
+            bool skip;
+        };
+        constexpr std::size_t most = 128;
+        Slot slots[most];
+        std::size_t count = 0;
+        T::visitFields(value, [&](const char*, const auto& member) {
+            using M = std::remove_cvref_t<decltype(member)>;
+            if (count == most) return;
+            bool skip = false;
+            if constexpr (IsOptional<M>::value) skip = !member;
+            slots[count++] = Slot{[](std::string& o, const void* m) { writeValue(o, *static_cast<const M*>(m)); },
+                                  &member, skip};
+        });
+        const std::vector<std::pair<std::string_view, std::size_t>>& order = sortedKeys(value);
+        if (order.size() != count) {
+            detail::writeTree(out, encode(value));
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (const auto& [key, index] : order) {
+            const Slot& slot = slots[index];
+            if (slot.skip) continue;
+            if (!first) out += ',';
+            first = false;
+            detail::writeString(out, key);
+            out += ':';
+            slot.write(out, slot.member);
+        }
+        out += '}';
+    }
+
+private:
+    template <class M>
+    static void readField(const Node* value, M& member) {
+        if constexpr (IsOptional<M>::value) {
+            if (!value || value->isNull()) {
+                member.reset();
+                return;
+            }
+        } else {
+            if (!value || value->isNull()) detail::refuse();
+        }
+        readInto(*value, member);
+    }
+
+    // For a record of very many fields: each field looks for its key.
+    static void readScanning(const Node& n, T& out) {
+        T::visitFields(out, [&](const char* key, auto& member) {
+            const std::string_view name(key);
+            std::optional<Node> found;
+            n.forEachMember([&](std::string_view k, const Node& v) {
+                if (k == name) found = v;
+            });
+            readField(found ? &*found : nullptr, member);
+        });
+    }
+
+    // The field names, sorted, each with its place in visitFields; the same for every value.
+    static const std::vector<std::pair<std::string_view, std::size_t>>& sortedKeys(const T& value) {
+        static const std::vector<std::pair<std::string_view, std::size_t>> order = [&] {
+            std::vector<std::pair<std::string_view, std::size_t>> keys;
+            T::visitFields(value, [&](const char* key, const auto&) { keys.emplace_back(key, keys.size()); });
+            std::sort(keys.begin(), keys.end());
+            return keys;
+        }();
+        return order;
     }
 };
 
@@ -284,8 +558,23 @@ template <class T>
     return value;
 }
 
+// The same value or failure as decode<T>(node.toJson()), read from the tape.
+template <class T>
+[[nodiscard]] T decode(const Node& n) {
+    try {
+        T value{};
+        readInto(n, value);
+        return value;
+    } catch (const detail::Refused&) {
+    } catch (const DecodeError&) {
+    }
+    return decode<T>(n.toJson());
+}
+
 template <class T>
 [[nodiscard]] T decodeText(std::string_view text) {
+    std::optional<T> value;
+    if (withNode(text, [&](const Node& root) { value.emplace(decode<T>(root)); })) return std::move(*value);
     return decode<T>(parseOrThrow(text));
 }
 
@@ -311,8 +600,19 @@ template <class T>
 }
 
 template <class T>
+void writeValue(std::string& out, const T& value) {
+    if constexpr (WritesText<T>)
+        Codec<T>::write(out, value);
+    else
+        detail::writeTree(out, Codec<T>::encode(value));
+}
+
+// The text of dump(encode(value)), written straight from the value.
+template <class T>
 [[nodiscard]] std::string encodeText(const T& value) {
-    return dump(encodeValue(value));
+    std::string out;
+    writeValue(out, value);
+    return out;
 }
 
 }  // namespace tovlin::json

@@ -5,10 +5,11 @@ namespace tovlin::view {
 std::string encodeViewState(const ViewState& state) { return json::encodeText(state); }
 
 std::string encodeSnapshotLine(const ViewState& state) {
-    json::Json envelope = json::Json::object();
-    envelope["snapshot"] = json::encode(state);
-    envelope["t"] = "snapshot";
-    return json::dump(envelope);
+    // The envelope's two keys in sorted order around the tree's text.
+    std::string line = "{\"snapshot\":";
+    json::writeValue(line, state);
+    line += ",\"t\":\"snapshot\"}";
+    return line;
 }
 
 }  // namespace tovlin::view

@@ -6,6 +6,8 @@
 #include "support/fake_league_client.h"
 #include "support/fixtures.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace tovlin::client {
@@ -127,6 +129,72 @@ TEST(EventFetch, WatchedPathsOnly) {
     const auto gone = test::runTask(test::caught(LCUEvents::fetch(client, LCUEvents::readyCheckPath)));
     ASSERT_TRUE(gone->as<LCUError>());
     EXPECT_TRUE(gone->as<LCUError>()->isHttp(404));
+}
+
+}  // namespace
+}  // namespace tovlin::client
+
+namespace tovlin::client {
+namespace {
+
+// The same event, or the same failure text, whichever way the frame was read.
+void expectSameEvent(const std::optional<LCUEvents::Event>& a, const std::optional<LCUEvents::Event>& b,
+                     const std::string& what) {
+    ASSERT_EQ(a.has_value(), b.has_value()) << what;
+    if (!a) return;
+    EXPECT_EQ(a->path, b->path) << what;
+    ASSERT_EQ(a->value.index(), b->value.index()) << what;
+    std::visit(
+        [&](const auto& value) {
+            using T = std::decay_t<decltype(value)>;
+            const T& other = *std::get_if<T>(&b->value);
+            if constexpr (std::is_same_v<T, json::DecodeError>) {
+                EXPECT_EQ(std::string(value.what()), std::string(other.what())) << what;
+            } else if constexpr (std::equality_comparable<T>) {
+                EXPECT_TRUE(value == other) << what;
+            }
+        },
+        a->value);
+}
+
+std::optional<LCUEvents::Event> throughTheTree(const QString& message) {
+    const QByteArray utf8 = message.toUtf8();
+    const auto parsed = json::parse(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+    if (!parsed) return std::nullopt;
+    return LCUEvents::fromFrame(*parsed);
+}
+
+TEST(EventParse, TheFrameReadInPlaceGivesTheTreesEvent) {
+    std::vector<QString> messages = {
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-lobby/v2/lobby","uri":"/lol-matchmaking/v1/ready-check","eventType":"Update","data":{"state":"x","timer":1}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","eventType":"Update","data":null,"data":{"state":"x","timer":1}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","eventType":"Delete","eventType":"Update","data":{"state":"x","timer":1}}])"),
+        QStringLiteral(R"([8.0,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","data":{}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","data":{"state":"x","timer":1.5}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","data":{"state":"x","timer":1,"n":123456789012345678901234567890}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-matchmaking/v1/ready-check","data":{"state":"x","timer":18446744073709551615}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-gameflow/v1/gameflow-phase","data":"\u00c9\ud83d\ude00"}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-gameflow/v1/gameflow-phase","data":"\ud800"}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-lobby/v2/lobby","data":{"members":[{"a":1}],"members":[]}}])"),
+        QStringLiteral(R"([8,"OnJsonApiEvent",{"uri":"/lol-gameflow/v1/session","data":{"phase":"Lobby"})"),
+    };
+    for (const char* name : {"event-ban-pick.json", "aram.json", "draft.json", "planning.json", "swaps.json"}) {
+        const QByteArray data = test::fixture(QStringLiteral("client/champ-select/") + QLatin1String(name)).trimmed();
+        const QString text = QString::fromUtf8(data);
+        messages.push_back(text.startsWith(QLatin1Char('['))
+                               ? text
+                               : event("/lol-champ-select/v1/session", "Update", data.constData()));
+    }
+    for (const char* name : {"lcu_wamp_event_champselect_session_draft_banpick_2026.json",
+                             "lcu_wamp_event_champselect_session_draft_finalization_2026.json"}) {
+        QFile file(test::sharedDataPath(QStringLiteral("captures/lcu-champselect/") + QLatin1String(name)));
+        // The capture holds the event's body.
+        if (file.open(QIODevice::ReadOnly))
+            messages.push_back(QStringLiteral("[8,\"OnJsonApiEvent\",") + QString::fromUtf8(file.readAll()) +
+                               QLatin1Char(']'));
+    }
+    for (const QString& message : messages)
+        expectSameEvent(LCUEvents::parse(message), throughTheTree(message), message.left(160).toStdString());
 }
 
 }  // namespace

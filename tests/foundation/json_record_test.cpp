@@ -118,6 +118,48 @@ TEST(JsonRecord, InvalidUtf8IsReplacedAndNonFiniteWrittenAsZeroLoggedOnce) {
     EXPECT_LE(capture.count("json: a non-finite number was written as 0"), 1);
 }
 
+// The text written straight from the records is the tree's dump, byte for byte.
+TEST(JsonRecord, TextWrittenFromTheRecordsIsTheTreesDump) {
+    test::LogCapture capture;
+    const std::string texts[] = {
+        "", "plain", "a/b", "quote \" and \\ backslash", "tab\t line\n cr\r bell\x07 nul" + std::string(1, '\0'),
+        "\x7f del", "caf\xc3\xa9 \xf0\x9f\x98\x80", "bad \xff byte", "cut \xe2\x82", "\xc0\xaf overlong",
+        "\xed\xa0\x80 surrogate", "\xf4\x90\x80\x80 past U+10FFFF",
+    };
+    const double numbers[] = {0.0, -0.0, 0.1, -2.5, 1e-7, 123456.789, 1e300, -1e-300, 5e-324, 9007199254740992.0,
+                              9007199254740991.0, -9007199254740993.0, 1.7976931348623157e308, 52.0, std::nan(""),
+                              -INFINITY};
+    for (const std::string& t : texts) {
+        EXPECT_EQ(json::encodeText(t), json::dump(json::encode(t))) << t;
+        EXPECT_EQ(json::encodeText(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))),
+                  json::dump(json::encode(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())))))
+            << t;
+        const std::map<std::string, std::int32_t> keyed{{t, 1}, {"z", 2}, {"\xc3\xa9", 3}, {"A", 4}};
+        EXPECT_EQ(json::encodeText(keyed), json::dump(json::encode(keyed))) << t;
+    }
+    for (const double d : numbers) {
+        EXPECT_EQ(json::encodeText(d), json::dump(json::encode(d))) << d;
+        EXPECT_EQ(json::encodeText(static_cast<float>(d)), json::dump(json::encode(static_cast<float>(d)))) << d;
+    }
+    const std::vector<std::int64_t> wide{std::numeric_limits<std::int64_t>::min(), -1, 0,
+                                         std::numeric_limits<std::int64_t>::max()};
+    EXPECT_EQ(json::encodeText(wide), json::dump(json::encode(wide)));
+    EXPECT_EQ(json::encodeText(std::numeric_limits<std::uint64_t>::max()), "18446744073709551615");
+    EXPECT_EQ(json::encodeText(std::vector<std::uint8_t>{0, 255}), "[0,255]");
+
+    Outer v = json::decodeText<Outer>(kGood);
+    v.name = QStringLiteral("\u00e9\n/");
+    v.slots = std::vector<std::optional<std::int32_t>>{std::nullopt, 4};
+    v.counts = {{"b", 1}, {"a", 2}, {"B", 3}};
+    EXPECT_EQ(json::encodeText(v), json::dump(json::encode(v)));
+    v.slots.reset();
+    v.inner.clear();
+    EXPECT_EQ(json::encodeText(v), json::dump(json::encode(v)));
+    const Json kept = Json::parse(R"({"z":[1,-1,2.5,"\u0001",null,{}],"a":{"y":true}})");
+    EXPECT_EQ(json::encodeText(kept), json::dump(kept));
+    EXPECT_EQ(json::encodeText(std::optional<Json>()), "null");
+}
+
 std::string nested(std::size_t depth, char open, char close, const std::string& inner = "1") {
     std::string text;
     for (std::size_t i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"k\":") : std::string(1, open);

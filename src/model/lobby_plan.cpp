@@ -8,16 +8,6 @@
 
 namespace tovlin::model {
 
-namespace {
-
-const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
-    static const std::vector<int> empty;
-    const auto it = lists.find(lane);
-    return it == lists.end() ? empty : it->second;
-}
-
-}  // namespace
-
 LobbyPlan::LobbyPlan(Services services, LobbyPlanReads& reads, QObject* parent)
     : QObject(parent), m_services(services), m_reads(reads) {}
 
@@ -40,12 +30,12 @@ bool LobbyPlan::hasSlots() const { return phases::isLobbyPhase(m_reads.phase()) 
 std::optional<std::int64_t> LobbyPlan::pickListChoice() const {
     const settings::PickLists& lists = m_services.settings.pickLists();
     if (m_reads.phase() == phases::champSelect) {
-        for (const int id : listOf(lists, m_reads.draftLane()))
+        for (const int id : settings::laneList(lists, m_reads.draftLane()))
             if (!m_reads.markPickRow(m_reads.championRow(id)).taken) return id;
         return std::nullopt;
     }
     if (!planShown()) return std::nullopt;
-    const std::vector<int>& list = listOf(lists, lobbyLanes().front());
+    const std::vector<int>& list = settings::laneList(lists, lobbyLanes().front());
     if (list.empty()) return std::nullopt;
     const auto& profile = m_reads.profile();
     const auto& owned = profile ? profile->owned : std::nullopt;
@@ -59,7 +49,7 @@ std::optional<client::MyPick> LobbyPlan::lobbyPick() const {
     client::MyPick pick;
     const auto& viewed = m_reads.match()->viewed.get();
     if (viewed) {
-        const std::vector<int>& list = listOf(m_services.settings.pickLists(), viewed->lane);
+        const std::vector<int>& list = settings::laneList(m_services.settings.pickLists(), viewed->lane);
         if (std::find(list.begin(), list.end(), viewed->id) != list.end()) {
             pick.championId = viewed->id;
             pick.position = viewed->lane;

@@ -13,16 +13,6 @@
 
 namespace tovlin::model {
 
-namespace {
-
-const std::vector<int>& listOf(const settings::PickLists& lists, const QString& lane) {
-    static const std::vector<int> empty;
-    const auto it = lists.find(lane);
-    return it == lists.end() ? empty : it->second;
-}
-
-}  // namespace
-
 std::optional<opgg::MetaChampion> TovlinModel::metaEntry(std::int64_t championId, const QString& lane) const {
     if (championId < 1 || championId > std::numeric_limits<int>::max()) return std::nullopt;
     const auto* champion = gameData().champion(static_cast<int>(championId));
@@ -56,7 +46,7 @@ std::vector<ChampionRow> TovlinModel::banStepRows() const {
 std::vector<ChampionRow> TovlinModel::draftPickRows() const {
     const Match& m = current();
     const QString lane = draftLane();
-    const std::vector<int>& listed = listOf(settings().pickLists(), lane);
+    const std::vector<int>& listed = settings::laneList(settings().pickLists(), lane);
     std::vector<std::int64_t> ids = m_lobbyPlan->pickListOrDefault();
     const std::optional<std::int64_t> on = m.marks->pickOn;
     if (on && *on >= 1 && std::find(ids.begin(), ids.end(), *on) == ids.end()) ids.push_back(*on);
@@ -87,7 +77,7 @@ std::vector<ChampionRow> TovlinModel::banSuggestionRows() const {
     const Match& m = current();
     const QString lane = metaLane.get();
     std::set<std::int64_t> excluded;
-    for (const int id : listOf(settings().pickLists(), lane)) excluded.insert(id);
+    for (const int id : settings::laneList(settings().pickLists(), lane)) excluded.insert(id);
     if (!m.banPhase.get() && lane == draftLane())
         for (const std::int64_t id : m_lobbyPlan->pickListOrDefault()) excluded.insert(id);
 

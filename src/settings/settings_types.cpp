@@ -39,4 +39,10 @@ std::optional<coach::Challenge> decodeChallenge(const QByteArray& bytes) {
     }
 }
 
+const ChampionList& laneList(const PickLists& lists, const QString& lane) {
+    static const ChampionList empty;
+    const auto it = lists.find(lane);
+    return it == lists.end() ? empty : it->second;
+}
+
 }  // namespace tovlin::settings

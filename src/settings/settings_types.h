@@ -38,6 +38,9 @@ inline constexpr std::array<InGameMode, 4> allInGameModes = {
 
 using ChampionList = std::vector<int>;                       // champion ids, first preferred
 using PickLists = std::map<QString, ChampionList>;            // lane name -> champion ids
+
+// The lane's list, empty when it has none.
+[[nodiscard]] const ChampionList& laneList(const PickLists& lists, const QString& lane);
 using FavouriteSkins = std::map<QString, int>;                // champion id text -> skin id
 using Notes = std::map<QString, QString>;                     // note key -> text
 using CardPlaces = std::map<QString, std::vector<double>>;    // card name -> [x, y]

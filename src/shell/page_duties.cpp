@@ -20,17 +20,6 @@
 
 namespace tovlin::shell {
 
-namespace {
-
-// A keyed load's task: one model operation awaited under the task's context.
-TaskHandle startLoad(const QString& name, model::TovlinModel& m, QCoro::Task<> (model::TovlinModel::*load)(TaskContext)) {
-    return TaskHandle::start(name, &m, [&m, load](TaskContext context) { return (m.*load)(context); });
-}
-
-}  // namespace
-
-}
-
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
     if (model::phases::isGamePhase(model.phase.get())) return std::nullopt;
     const bool lobby = model.page.get() == view::Page::live && shown.lobby && model.profile->has_value();

@@ -2,6 +2,7 @@
 // answers from a few fields, without the model.
 #include "model/champion_page.h"
 #include "model/champion_page_seam.h"
+#include "model/feature_services.h"
 #include "model/match.h"
 
 #include "opgg/opgg_client.h"
@@ -52,23 +53,9 @@ public:
 };
 
 // The page over the bundle, with everything the bundle refers to.
-struct Alone {
-    Alone()
-        : settings(settings::makeSettings(settings::SettingsMode::memoryOnly)),
-          opgg(QUrl(q("http://127.0.0.1:1/")), DiskCache(dir.file(q("caches/opgg")))),
-          reads(&hub, std::make_shared<const gamedata::GameData>(staticData.dragon)),
-          page(Services{hub, clockPointer, timing, *settings, opgg, staticData.dragon, store, client}, reads) {}
+struct Alone : FeatureServices {
+    Alone() : reads(&hub, std::make_shared<const gamedata::GameData>(staticData.dragon)), page(services(), reads) {}
 
-    tovlin::test::TempDir dir;
-    tovlin::test::FakeClock clock;
-    tovlin::test::StaticDataEnv staticData;
-    ChangeHub hub;
-    Clock* clockPointer = &clock;
-    ModelTiming timing;
-    std::unique_ptr<settings::AppSettings> settings;
-    opgg::OPGGClient opgg;
-    std::optional<records::MatchStore> store;
-    std::optional<client::LCUClient> client;
     Reads reads;
     ChampionPage page;
 };

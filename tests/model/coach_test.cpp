@@ -2,6 +2,7 @@
 // interface that answers from a few fields and holds the store writes until a test runs them.
 #include "model/coach.h"
 #include "model/coach_seam.h"
+#include "model/feature_services.h"
 
 #include "model/phase_groups.h"
 #include "opgg/opgg_client.h"
@@ -92,25 +93,9 @@ public:
 };
 
 // The coach over the bundle, with everything the bundle refers to.
-struct LoneCoach {
-    LoneCoach()
-        : settings(settings::makeSettings(settings::SettingsMode::memoryOnly)),
-          opgg(QUrl(str("http://127.0.0.1:1/")), DiskCache(dir.file(str("caches/opgg")))),
-          store(records::MatchStore::open(dir.file(str("store")))),
-          coach(Services{hub, clockPointer, timing, *settings, opgg, staticData.dragon, store, client}, reads) {
-        reads.store = &store;
-    }
+struct LoneCoach : FeatureServices {
+    LoneCoach() : FeatureServices(Options{.store = true}), coach(services(), reads) { reads.store = &store; }
 
-    tovlin::test::TempDir dir;
-    tovlin::test::FakeClock clock;
-    tovlin::test::StaticDataEnv staticData;
-    ChangeHub hub;
-    Clock* clockPointer = &clock;
-    ModelTiming timing;
-    std::unique_ptr<settings::AppSettings> settings;
-    opgg::OPGGClient opgg;
-    std::optional<records::MatchStore> store;
-    std::optional<client::LCUClient> client;
     CoachFields reads;
     Coach coach;
 };

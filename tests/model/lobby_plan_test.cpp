@@ -1,6 +1,7 @@
 // The lobby plan on its own: a services bundle over stand-ins and a read interface that answers
 // from a few fields, without the model. The pick lists' edits (the limit of five, owned
 // champions, removing, clamped moves, the persisted settings) and the lobby read's lanes.
+#include "model/feature_services.h"
 #include "model/lobby_plan.h"
 #include "model/lobby_plan_seam.h"
 #include "model/match.h"
@@ -93,12 +94,8 @@ public:
 };
 
 // The plan over the bundle, with everything the bundle refers to.
-struct Alone {
-    Alone()
-        : settings(settings::makeSettings(settings::SettingsMode::memoryOnly)),
-          opgg(QUrl(q("http://127.0.0.1:1/")), DiskCache(dir.file(q("caches/opgg")))),
-          reads(&hub, std::make_shared<const gamedata::GameData>(staticData.dragon)),
-          plan(Services{hub, clockPointer, timing, *settings, opgg, staticData.dragon, store, client}, reads) {}
+struct Alone : FeatureServices {
+    Alone() : reads(&hub, std::make_shared<const gamedata::GameData>(staticData.dragon)), plan(services(), reads) {}
 
     std::optional<List> laneList(const QString& lane) const {
         const auto found = settings->pickLists().find(lane);
@@ -106,16 +103,6 @@ struct Alone {
         return found->second;
     }
 
-    tovlin::test::TempDir dir;
-    tovlin::test::FakeClock clock;
-    tovlin::test::StaticDataEnv staticData;
-    ChangeHub hub;
-    Clock* clockPointer = &clock;
-    ModelTiming timing;
-    std::unique_ptr<settings::AppSettings> settings;
-    opgg::OPGGClient opgg;
-    std::optional<records::MatchStore> store;
-    std::optional<client::LCUClient> client;
     Reads reads;
     LobbyPlan plan;
 };

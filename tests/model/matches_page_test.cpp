@@ -1,5 +1,6 @@
 // The match list on its own: a services bundle over stand-ins and a read interface that
 // answers from a few fields, without the model.
+#include "model/feature_services.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "recent_game.h"
@@ -77,23 +78,9 @@ public:
 };
 
 // The match list over the bundle, with everything the bundle refers to.
-struct MatchesAlone {
-    MatchesAlone()
-        : settings(settings::makeSettings(settings::SettingsMode::memoryOnly)),
-          opgg(QUrl(QStringLiteral("http://127.0.0.1:1/")), DiskCache(dir.file(QStringLiteral("caches/opgg")))),
-          reads(std::make_shared<const gamedata::GameData>(staticData.dragon)),
-          page(Services{hub, clockPointer, timing, *settings, opgg, staticData.dragon, store, client}, reads) {}
+struct MatchesAlone : FeatureServices {
+    MatchesAlone() : reads(std::make_shared<const gamedata::GameData>(staticData.dragon)), page(services(), reads) {}
 
-    tovlin::test::TempDir dir;
-    tovlin::test::FakeClock clock;
-    tovlin::test::StaticDataEnv staticData;
-    ChangeHub hub;
-    Clock* clockPointer = &clock;
-    ModelTiming timing;
-    std::unique_ptr<settings::AppSettings> settings;
-    opgg::OPGGClient opgg;
-    std::optional<records::MatchStore> store;
-    std::optional<client::LCUClient> client;
     MatchesReads reads;
     MatchesPage page;
 };

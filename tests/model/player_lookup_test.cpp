@@ -1,5 +1,6 @@
 // The player lookup on its own: a services bundle over an OP.GG stand-in and a read interface
 // that answers from a few fields, without the model; and its reads through the model.
+#include "model/feature_services.h"
 #include "model/player_lookup.h"
 #include "model/player_lookup_seam.h"
 
@@ -44,11 +45,13 @@ public:
 
 // The lookup over the bundle, with OP.GG answering every profile (or `profileText`) and every
 // list of recent games.
-struct LookupAlone {
-    LookupAlone()
-        : settings(settings::makeSettings(settings::SettingsMode::memoryOnly)),
-          opgg(mcp.url(), DiskCache(dir.file(q("caches/opgg")))),
-          lookup(Services{hub, clockPointer, timing, *settings, opgg, staticData.dragon, store, client}, reads) {
+// The stand-in OP.GG server, up before the bundle's client is made for it.
+struct LookupServer {
+    tovlin::test::FakeMcpServer mcp;
+};
+
+struct LookupAlone : LookupServer, FeatureServices {
+    LookupAlone() : FeatureServices(Options{.opgg = mcp.url()}), lookup(services(), reads) {
         mcp.onTool([this](const json::Json& message) {
             calls.push_back(message["params"]);
             const bool profile = message["params"]["name"] == "lol_get_summoner_profile";
@@ -60,17 +63,6 @@ struct LookupAlone {
         ASSERT_TRUE(runTask(lookup.lookUp(q(text), std::move(region))));
     }
 
-    tovlin::test::TempDir dir;
-    tovlin::test::FakeClock clock;
-    tovlin::test::FakeMcpServer mcp;
-    tovlin::test::StaticDataEnv staticData;
-    ChangeHub hub;
-    Clock* clockPointer = &clock;
-    ModelTiming timing;
-    std::unique_ptr<settings::AppSettings> settings;
-    opgg::OPGGClient opgg;
-    std::optional<records::MatchStore> store;
-    std::optional<client::LCUClient> client;
     LookupReads reads;
     PlayerLookup lookup;
     std::vector<json::Json> calls;

@@ -1,5 +1,6 @@
 // The recordings on their own: a services bundle over stand-ins and a read interface that
 // answers from a few fields, without the model.
+#include "model/feature_services.h"
 #include "model/model_functions.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
@@ -89,19 +90,15 @@ public:
     std::vector<client::RecentGame> games;
 };
 
-class RecordingsAlone : public ::testing::Test {
+class RecordingsAlone : public ::testing::Test, protected test::FeatureServices {
 protected:
-    RecordingsAlone()
-        : settingsStore(settings::makeSettings(settings::SettingsMode::memoryOnly)),
-          opgg(QUrl(QStringLiteral("http://127.0.0.1:1/")), DiskCache(dir.file(QStringLiteral("caches/opgg")))),
-          feature(Services{hub, clockPointer, timing, *settingsStore, opgg, staticData.dragon, store, client}, reads) {
+    RecordingsAlone() : feature(services(), reads) {
         folder = dir.path() + QStringLiteral("/recordings");
         EXPECT_TRUE(QDir().mkpath(folder));
-        settings().setRecordFolder(folder);
+        settings->setRecordFolder(folder);
         reads.games = {recordingsRecent(42, played42, 1200), recordingsRecent(43, played43, 1500)};
     }
     ~RecordingsAlone() override { tovlin::test::drainEvents(); }
-    settings::AppSettings& settings() { return *settingsStore; }
     Recordings& recordings() { return feature; }
     const Recordings& rec() { return feature; }
     QString idOf(const QString& file) {
@@ -122,16 +119,6 @@ protected:
         readList();
     }
 
-    tovlin::test::TempDir dir;
-    tovlin::test::FakeClock clock;
-    tovlin::test::StaticDataEnv staticData;
-    ChangeHub hub;
-    Clock* clockPointer = &clock;
-    ModelTiming timing;
-    std::unique_ptr<settings::AppSettings> settingsStore;
-    opgg::OPGGClient opgg;
-    std::optional<records::MatchStore> store;
-    std::optional<client::LCUClient> client;
     Reads reads;
     Recordings feature;
     QString folder;
@@ -144,7 +131,7 @@ TEST_F(RecordingsAlone, TheKeyNamesTheFirstGameTheFolderTheRecorderAndTheChanges
     test::RecordingsSeam::mutate(recordings(), [](test::RecordingsSeam::State& v) { v.recordingsChanged = 3; });
     EXPECT_EQ(recordings().recordingsKey(), QStringLiteral("42|") + folder + QStringLiteral("|false|3"));
     reads.games = {};
-    settings().setRecordFolder(QString());
+    settings->setRecordFolder(QString());
     recordings().setRecordingFile(std::nullopt);
     EXPECT_EQ(recordings().recordingsKey(), QStringLiteral("0||true|3"));
 }
@@ -192,7 +179,7 @@ TEST_F(RecordingsAlone, AReadForAnOldKeyIsDroppedAndNoKeyClosesThePlayer) {
         return std::vector<Saved>{};
     };
     recordings().followRecordingsKey(QStringLiteral("a"));
-    settings().setRecordFolder(dir.path() + QStringLiteral("/other"));
+    settings->setRecordFolder(dir.path() + QStringLiteral("/other"));
     recordings().followRecordingsKey(QStringLiteral("b"));
     // The gate opens even when the wait fails, so the blocked read never outlives the test.
     const bool secondEnded = tovlin::test::spinUntil([&] { return recordings().recordingsRead().task().isFinished(); });
@@ -349,7 +336,7 @@ TEST_F(RecordingsAlone, DeletingOrMovingARecordingAndThePlayerOnIt) {
     // Moving the video alone while its clip plays: the clip goes on playing.
     const QString backup = dir.path() + QStringLiteral("/backup");
     ASSERT_TRUE(QDir().mkpath(backup));
-    settings().setRecordBackupFolder(backup);
+    settings->setRecordBackupFolder(backup);
     ASSERT_TRUE(recordings().playClip(idOf(r1.clips[0])));
     recordings().startRecordingAction(id, true, false);
     EXPECT_FALSE(rec().actFailed().count(id)) << "a new action clears the last failure";

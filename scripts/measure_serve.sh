@@ -83,7 +83,7 @@ for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$home/display")" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
 # The preview's static data from the fixtures, on loopback.
 serve_folder() {
-  python3 -m http.server --bind 127.0.0.1 --directory "$1" 0 >"$2" 2>&1 &
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >"$2" 2>&1 &
   pids+=($!)
   for _ in $(seq 100); do grep -q 'port [0-9]*' "$2" && break; sleep 0.1; done
   sed -n 's/.*port \([0-9]*\).*/\1/p' "$2" | head -n 1
@@ -96,10 +96,10 @@ export TOVLIN_DDRAGON_ROOT="http://127.0.0.1:$ddragon_port/" TOVLIN_CDRAGON_ROOT
 window_memory() {
   local title=$1 pid i
   shift
-  pin "$@" >/dev/null 2>&1 &
+  taskset -c "$cpus" "$@" >/dev/null 2>&1 &  # not through pin: $! must be the program
   pid=$!
   for ((i = 0; i < 300; i++)); do
-    xwininfo -root -tree 2>/dev/null | grep -q "\"$title\"" && break
+    xwininfo -root -tree 2>/dev/null | grep -q "\"$title" && break
     sleep 0.1
   done
   sleep 5

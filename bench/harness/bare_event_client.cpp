@@ -15,6 +15,7 @@
 #include <QWebSocket>
 
 #include <cstdio>
+#include <optional>
 
 #include <unistd.h>
 
@@ -63,10 +64,11 @@ int main(int argc, char** argv) {
     tls.setCaCertificates({roots.first()});
     tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
     QNetworkRequest request(QUrl(QStringLiteral("wss://127.0.0.1:%1/").arg(lockfile->port)));
-    request.setSslConfiguration(tls);
     request.setRawHeader("Authorization", "Basic " + ("riot:" + lockfile->password).toBase64());
+    request.setRawHeader("Sec-WebSocket-Protocol", "wamp");  // the League client speaks WAMP only
 
     QWebSocket socket;
+    socket.setSslConfiguration(tls);
     QObject::connect(&socket, &QWebSocket::connected, &socket,
                      [&socket] { socket.sendTextMessage(QStringLiteral("[5,\"OnJsonApiEvent\"]")); });
     QObject::connect(&socket, &QWebSocket::textMessageReceived, &socket, [](const QString& text) {
@@ -75,8 +77,11 @@ int main(int argc, char** argv) {
         if (!frame.isArray() || frame.array().at(0).toInt() != 8) return;
         writeAll("{\"frame\":" + QByteArray::number(bytes.size()) + "}\n");
     });
-    QObject::connect(&socket, &QWebSocket::disconnected, &app, [] {
-        std::fprintf(stderr, "bare event client: the socket closed\n");
+    QObject::connect(&socket, &QWebSocket::sslErrors, &socket, [](const QList<QSslError>& errors) {
+        for (const QSslError& e : errors) std::fprintf(stderr, "bare event client: %s\n", qPrintable(e.errorString()));
+    });
+    QObject::connect(&socket, &QWebSocket::disconnected, &app, [&socket] {
+        std::fprintf(stderr, "bare event client: the socket closed (%s)\n", qPrintable(socket.errorString()));
         QCoreApplication::exit(1);
     });
 

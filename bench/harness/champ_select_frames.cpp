@@ -11,8 +11,8 @@ namespace tovlin::bench {
 
 namespace {
 
-// Champions the ally in cell 1 hovers in turn.
-constexpr std::array<int, 8> hovers{103, 266, 84, 22, 1, 10, 12, 157};
+// Champions the ally in cell 1 hovers in turn (all known to the static-data fixtures).
+constexpr std::array<int, 6> hovers{1, 266, 145, 20, 62, 31};
 constexpr int hoveringCell = 1;
 constexpr std::int64_t stepMs = 250;
 

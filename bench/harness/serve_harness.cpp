@@ -118,6 +118,11 @@ struct Subject {
         }
         return false;
     }
+    // What the subject wrote to its standard error so far.
+    [[nodiscard]] QByteArray errors() const {
+        QFile file(home.filePath(QStringLiteral("stderr.txt")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().right(2000) : QByteArray();
+    }
     [[nodiscard]] qint64 status(const char* field) const {
         QFile file(QStringLiteral("/proc/%1/status").arg(process.processId()));
         if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -163,6 +168,8 @@ public:
 
     std::optional<Figures> run(const QString& name, const QString& program, const QStringList& arguments,
                                int events, bool waitForChampSelect) {
+        // The session of the subject before ends first.
+        (void)waitFor([&] { return client_.sessionCount() == 0; }, 10'000);
         const int subscribed = client_.subscriptionCount();
         Subject subject(name, program, arguments, environment());
         if (!subject.process.waitForStarted(10'000)) {
@@ -170,12 +177,12 @@ public:
             return std::nullopt;
         }
         if (!waitFor([&] { return client_.subscriptionCount() > subscribed; }, 30'000)) {
-            note(name + QStringLiteral(": never subscribed to the events"));
+            note(name + QStringLiteral(": never subscribed to the events; ") + QString::fromUtf8(subject.errors()));
             return std::nullopt;
         }
         if (waitForChampSelect &&
             !waitFor([&] { return subject.lastLine.contains("\"phase\":\"ChampSelect\""); }, 30'000)) {
-            note(name + QStringLiteral(": never showed the champion select"));
+            note(name + QStringLiteral(": never showed the champion select; ") + QString::fromUtf8(subject.errors()));
             return std::nullopt;
         }
         (void)subject.settle(1500, 30'000);

@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# Frugality figures of a built `tovlin`, each beside its baseline, all taken in one run:
+#   champion select: `tovlin --serve` against the League client stand-in while a steady
+#     champion select is pushed, beside a bare Qt WebSocket client reading the same frames
+#     (bench/harness/serve_harness.cpp): VmRSS, REST reads per pushed event, push-to-line
+#     latency p50/p99;
+#   start: the median wall time of 20 runs of `tovlin --probe` (no client answering) beside a
+#     program that links the same Qt libraries, starts and exits;
+#   window: VmRSS of the windowed `tovlin --preview lobby` beside a minimal QML window, both on
+#     a private Xvfb display with the software renderer, 5 s after the window is mapped.
+# Usage: scripts/measure_serve.sh [BUILD_DIR]   (default: build)
+#   Build first: cmake --build BUILD_DIR --target tovlin tovlin_harness
+#   TOVLIN_CPUS: the cores every program is pinned to (taskset; default 2,3);
+#   TOVLIN_EVENTS: pushed events per subject (default 200).
+# Every program runs with HOME and the XDG folders in a private temporary folder and reaches
+# only loopback.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+cpus=${TOVLIN_CPUS:-2,3}
+events=${TOVLIN_EVENTS:-200}
+tovlin=$build/src/app/tovlin
+harness=$build/bench/harness
+for program in "$tovlin" "$harness/tovlin_serve_harness" "$harness/tovlin_baseline_event_client" \
+               "$harness/tovlin_baseline_start" "$harness/tovlin_baseline_qml_window"; do
+  if [ ! -x "$program" ]; then
+    echo "not built: $program (cmake --build $build --target tovlin tovlin_harness)" >&2
+    exit 66
+  fi
+done
+for tool in Xvfb xwininfo taskset python3; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 69; }
+done
+
+home=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$home"
+}
+trap cleanup EXIT
+export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
+export XDG_STATE_HOME="$home/state"
+export TOVLIN_LOCKFILE="$home/no-lockfile" TOVLIN_OPGG_URL=http://127.0.0.1:9/mcp TOVLIN_LIVE_PORT=9
+pin() { taskset -c "$cpus" "$@"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "n/a" }'; }
+
+echo "# tovlin: $tovlin ($(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')), cores $cpus, $(date -u +%FT%TZ)"
+
+# Champion select against the client stand-in.
+echo
+echo "## champion select ($events pushed events per subject)"
+pin "$harness/tovlin_serve_harness" "$tovlin" "$harness/tovlin_baseline_event_client" "$events" 2>"$home/harness.log" \
+  || { cat "$home/harness.log" >&2; exit 1; }
+
+# Start of --probe.
+probe_median_ms() {
+  local times=() i start end
+  for ((i = 0; i < 20; i++)); do
+    start=$(date +%s%N)
+    pin "$@" >/dev/null 2>&1 || true
+    end=$(date +%s%N)
+    times+=($(( (end - start) / 1000 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'
+}
+echo
+echo "## start (median of 20 runs, ms)"
+QT_QPA_PLATFORM=offscreen probe_median_ms "$harness/tovlin_baseline_start" >/dev/null  # warm the page cache
+start_base=$(QT_QPA_PLATFORM=offscreen probe_median_ms "$harness/tovlin_baseline_start")
+start_probe=$(QT_QPA_PLATFORM=offscreen probe_median_ms "$tovlin" --probe)
+printf 'baseline (same Qt libraries)\t%s\ntovlin --probe\t%s\nratio\t%s\n' "$start_base" "$start_probe" \
+  "$(ratio "$start_probe" "$start_base")"
+
+# Windowed memory on a private Xvfb display.
+echo
+echo "## window (software renderer on Xvfb, kB)"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+[ -s "$home/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$home/display")" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
+# The preview's static data from the fixtures, on loopback.
+serve_folder() {
+  python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >"$2" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do grep -q 'port [0-9]*' "$2" && break; sleep 0.1; done
+  sed -n 's/.*port \([0-9]*\).*/\1/p' "$2" | head -n 1
+}
+ddragon_port=$(serve_folder "$root/tests/fixtures/gamedata/ddragon" "$home/ddragon.log")
+cdragon_port=$(serve_folder "$root/tests/fixtures/gamedata/cdragon" "$home/cdragon.log")
+export TOVLIN_DDRAGON_ROOT="http://127.0.0.1:$ddragon_port/" TOVLIN_CDRAGON_ROOT="http://127.0.0.1:$cdragon_port/"
+
+# VmRSS and VmHWM of a program 5 s after its window "$1" is mapped; the program is ended after.
+window_memory() {
+  local title=$1 pid i
+  shift
+  taskset -c "$cpus" "$@" >/dev/null 2>&1 &  # not through pin: $! must be the program
+  pid=$!
+  for ((i = 0; i < 300; i++)); do
+    xwininfo -root -tree 2>/dev/null | grep -q "\"$title" && break
+    sleep 0.1
+  done
+  sleep 5
+  awk '/^VmRSS:/ {r=$2} /^VmHWM:/ {h=$2} END {printf "%s\t%s", r, h}' "/proc/$pid/status"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+qml=$(window_memory Baseline "$harness/tovlin_baseline_qml_window")
+preview=$(window_memory Tovlin "$tovlin" --preview lobby)
+printf 'subject\tVmRSS\tVmHWM\nminimal QML window\t%s\ntovlin --preview lobby\t%s\nratio (VmRSS)\t%s\n' "$qml" "$preview" \
+  "$(ratio "${preview%%$'\t'*}" "${qml%%$'\t'*}")"

@@ -24,6 +24,12 @@ struct HandRunner {
     };
     std::vector<std::shared_ptr<Call>> calls;
 
+    // A call still waiting fails now, so no question's coroutine outlives the test waiting.
+    ~HandRunner() {
+        for (const std::shared_ptr<Call>& call : calls)
+            if (!call->done.isSet()) call->done.set();
+    }
+
     void install(TovlinModel& m) {
         m.functions.askRunner = [this](QString question, QString facts, Lang) {
             auto call = std::make_shared<Call>();

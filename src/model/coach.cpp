@@ -20,7 +20,7 @@ Coach::~Coach() {
 
 QString Coach::pageKey() const {
     const QString phase = m_reads.phase();
-    const bool busy = phase == phases::champSelect || phases::isGamePhase(phase);
+    const bool busy = phases::isBusyPhase(phase);
     const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
     return QStringList{coachPositionOrDefault(), QString::number(m_keptGames.get()),
                        QString::number(m_reads.newestGameId()), word(m_services.store.has_value()), word(busy)}

@@ -37,7 +37,7 @@ std::vector<CoachAsk> Coach::shownCoachAsks() const {
 
 bool Coach::canAskCoach() const {
     if (std::any_of(m_asks->begin(), m_asks->end(), unanswered)) return false;
-    if (const QString phase = m_reads.phase(); phase == phases::champSelect || phases::isGamePhase(phase)) return false;
+    if (const QString phase = m_reads.phase(); phases::isBusyPhase(phase)) return false;
     if (m_services.settings.coach() == coach::Engine::off) return false;
     const bool runner = static_cast<bool>(m_reads.functions().askRunner);
     if (!runner && (m_reads.preview() || !coach::claudeExecutable())) return false;

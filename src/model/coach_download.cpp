@@ -22,8 +22,6 @@ constexpr std::int64_t pageSize = 20;
 constexpr std::int64_t lastPageStart = 99;
 constexpr int failuresToGiveUp = 3;
 
-bool busyPhase(const QString& phase) { return phase == phases::champSelect || phases::isGamePhase(phase); }
-
 }  // namespace
 
 QString Coach::coachFetchKey(const QString& position) const {
@@ -45,7 +43,7 @@ void Coach::fetchCoachGames(const QString& position) {
         if (!m_fetch.get() || m_fetch.get()->position != position) m_pending = position;
         return;
     }
-    if (busyPhase(m_reads.phase())) return;
+    if (phases::isBusyPhase(m_reads.phase())) return;
     if (!m_services.client || !m_services.store) return;
     if (!m_reads.currentAccount()) return;
     m_fetched.insert(coachFetchKey(position));
@@ -109,7 +107,7 @@ QCoro::Task<> Coach::downloadCoachGames(QString position, client::LCUClient clie
             if (!stored.contains(id) && !tried.contains(id)) missing.push_back(id);
         bool ended = false;
         for (const std::int64_t id : missing) {
-            if (cancelled() || busyPhase(m_reads.phase()) || erased()) {
+            if (cancelled() || phases::isBusyPhase(m_reads.phase()) || erased()) {
                 end.kind = CoachFetch::End::Kind::stopped;
                 ended = true;
                 break;
@@ -117,7 +115,7 @@ QCoro::Task<> Coach::downloadCoachGames(QString position, client::LCUClient clie
             tried.insert(id);
             const DetailTexts result = co_await m_reads.readGameDetail(id, client);
             if (!alive || erased()) co_return;
-            if (busyPhase(m_reads.phase())) {
+            if (phases::isBusyPhase(m_reads.phase())) {
                 end.kind = CoachFetch::End::Kind::stopped;
                 ended = true;
                 break;
@@ -182,7 +180,7 @@ QCoro::Task<> Coach::downloadCoachGames(QString position, client::LCUClient clie
             }
         }
         if (paged) continue;
-        if (cancelled() || busyPhase(m_reads.phase()))
+        if (cancelled() || phases::isBusyPhase(m_reads.phase()))
             end.kind = CoachFetch::End::Kind::stopped;
         else
             end = CoachFetch::End{CoachFetch::End::Kind::olderNot, clientCount};

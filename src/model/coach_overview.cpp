@@ -36,7 +36,7 @@ void Coach::runCoachOverview(std::optional<QString> asked) {
     const QString position = asked.value_or(coachPositionOrDefault());
     if (coachRunWorking()) return;
     const QString phase = m_reads.phase();
-    if (phase == phases::champSelect || phases::isGamePhase(phase)) return;
+    if (phases::isBusyPhase(phase)) return;
     if (m_reads.preview() || !m_services.store) return;
     const std::optional<QString> account = m_reads.currentAccount();
     if (!account) return;

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int windowLimit = 20;
 
-bool busyPhase(const QString& phase) { return phase == phases::champSelect || phases::isGamePhase(phase); }
-
 bool sameOverview(const coach::Overview& a, const coach::Overview& b) {
     return a.made == b.made && a.position == b.position && a.account == b.account;
 }
@@ -107,7 +105,7 @@ QCoro::Task<> Coach::gameKept(client::RecentGame row) {
 
 QCoro::Task<> Coach::refreshCoachWindow(QString position) {
     const QPointer<Coach> alive(this);
-    if (busyPhase(m_reads.phase()) || !m_services.store) co_return;
+    if (phases::isBusyPhase(m_reads.phase()) || !m_services.store) co_return;
     const std::optional<QString> account = m_reads.currentAccount();
     if (!account) co_return;
     const int generation = m_reads.erasures();

@@ -10,6 +10,8 @@ bool isBallotPhase(QStringView phase) { return phase == preEndOfGame || phase ==
 
 bool isGamePhase(QStringView phase) { return phase == gameStart || phase == inProgress || phase == reconnect; }
 
+bool isBusyPhase(QStringView phase) { return phase == champSelect || isGamePhase(phase); }
+
 bool isReplayPhase(QStringView phase) {
     return phase.isEmpty() || phase == none || phase == lobby || phase == endOfGame;
 }

@@ -27,6 +27,8 @@ inline const QString none = QStringLiteral("None");
 [[nodiscard]] bool isBallotPhase(QStringView phase);
 // "GameStart", "InProgress", "Reconnect".
 [[nodiscard]] bool isGamePhase(QStringView phase);
+// "ChampSelect" or a game phase: the client is busy, and the coach's downloads and runs wait.
+[[nodiscard]] bool isBusyPhase(QStringView phase);
 // "", "None", "Lobby", "EndOfGame": the client is quiet enough to start a replay or load more
 // matches (the empty text: no phase read yet).
 [[nodiscard]] bool isReplayPhase(QStringView phase);

@@ -10,8 +10,6 @@
 namespace tovlin::model {
 namespace {
 
-bool busyPhase(const QString& phase) { return phase == phases::champSelect || phases::isGamePhase(phase); }
-
 // A reply is complete only when the game decodes and its timeline is there and decodes too.
 bool decodesWhole(const QByteArray& game, const std::optional<QByteArray>& timeline) {
     if (!timeline) return false;
@@ -32,7 +30,7 @@ QCoro::Task<TovlinModel::DetailTexts> TovlinModel::readGameDetail(std::int64_t g
         co_return result;
     }
     const int generation = erasures;
-    const bool startedBusy = busyPhase(phase.get());
+    const bool startedBusy = phases::isBusyPhase(phase.get());
     const SharedTask<DetailTexts> read = SharedTask<DetailTexts>::start([client, gameId]() -> QCoro::Task<DetailTexts> {
         return fetchDetailTexts(client, gameId);
     });
@@ -40,7 +38,7 @@ QCoro::Task<TovlinModel::DetailTexts> TovlinModel::readGameDetail(std::int64_t g
     DetailTexts result = co_await read.result();
     if (!alive) co_return result;
     if (const auto it = detailReads.find(gameId); it != detailReads.end() && it->second == read) detailReads.erase(it);
-    if (result && result->second && erasures == generation && (startedBusy || !busyPhase(phase.get()))) {
+    if (result && result->second && erasures == generation && (startedBusy || !phases::isBusyPhase(phase.get()))) {
         if (decodesWhole(result->first, result->second)) {
             // A detail the store refused is not kept: it is asked for again later.
             bool saved = true;

@@ -12,7 +12,7 @@ void TovlinModel::keepEndedGameDetail() {
     const std::int64_t id = gameEnd.get()->gameId;
     if (keptEnd == id) return;
     const QString& now = phase.get();
-    if (now == phases::champSelect || phases::isGamePhase(now) || !m_matchStore) return;
+    if (phases::isBusyPhase(now) || !m_matchStore) return;
     const std::vector<client::RecentGame> games = recentGames();
     const auto row = std::find_if(games.begin(), games.end(), [id](const client::RecentGame& g) { return g.gameId == id; });
     if (row == games.end()) return;

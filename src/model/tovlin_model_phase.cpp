@@ -96,7 +96,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         gameEnd.set(std::nullopt);
         m_recordings->checkRecordFolder();
     }
-    if (next == phases::champSelect || phases::isGamePhase(next)) m_coach->stopWork();
+    if (phases::isBusyPhase(next)) m_coach->stopWork();
 
     if (next == phases::endOfGame && m.unsupported.get() == false) {
         if (idle) page.set(view::Page::live);

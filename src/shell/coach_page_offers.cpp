@@ -16,9 +16,7 @@ namespace tovlin::shell::coach_page {
 
 namespace {
 
-bool busyPhase(const model::TovlinModel& m) {
-    return m.phase.get() == model::phases::champSelect || model::phases::isGamePhase(m.phase.get());
-}
+bool busyPhase(const model::TovlinModel& m) { return model::phases::isBusyPhase(m.phase.get()); }
 
 const coach::Overview* newest(const model::TovlinModel& m) {
     return m.coach().overviews().empty() ? nullptr : &m.coach().overviews().front();

@@ -8,22 +8,22 @@ namespace {
 TEST(PhaseGroups, GroupsAreExactTexts) {
     struct Case {
         const char* phase;
-        bool lobby, end, ballot, game, replay;
+        bool lobby, end, ballot, game, replay, busy;
     };
     const Case cases[] = {
-        {"Lobby", true, false, false, false, true},
-        {"Matchmaking", true, false, false, false, false},
-        {"ReadyCheck", true, false, false, false, false},
-        {"ChampSelect", false, false, false, false, false},
-        {"GameStart", false, false, false, true, false},
-        {"InProgress", false, false, false, true, false},
-        {"Reconnect", false, false, false, true, false},
-        {"PreEndOfGame", false, true, true, false, false},
-        {"WaitingForStats", false, true, false, false, false},
-        {"EndOfGame", false, true, true, false, true},
-        {"None", false, false, false, false, true},
-        {"lobby", false, false, false, false, false},
-        {"", false, false, false, false, true},  // no phase read yet
+        {"Lobby", true, false, false, false, true, false},
+        {"Matchmaking", true, false, false, false, false, false},
+        {"ReadyCheck", true, false, false, false, false, false},
+        {"ChampSelect", false, false, false, false, false, true},
+        {"GameStart", false, false, false, true, false, true},
+        {"InProgress", false, false, false, true, false, true},
+        {"Reconnect", false, false, false, true, false, true},
+        {"PreEndOfGame", false, true, true, false, false, false},
+        {"WaitingForStats", false, true, false, false, false, false},
+        {"EndOfGame", false, true, true, false, true, false},
+        {"None", false, false, false, false, true, false},
+        {"lobby", false, false, false, false, false, false},
+        {"", false, false, false, false, true, false},  // no phase read yet
     };
     for (const Case& c : cases) {
         const QString phase = QString::fromLatin1(c.phase);
@@ -32,6 +32,7 @@ TEST(PhaseGroups, GroupsAreExactTexts) {
         EXPECT_EQ(phases::isBallotPhase(phase), c.ballot) << c.phase;
         EXPECT_EQ(phases::isGamePhase(phase), c.game) << c.phase;
         EXPECT_EQ(phases::isReplayPhase(phase), c.replay) << c.phase;
+        EXPECT_EQ(phases::isBusyPhase(phase), c.busy) << c.phase;
     }
 }
 

@@ -485,13 +485,20 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     burst += tovlin::test::websocket::frame(tovlin::test::websocket::text, R"([8,"OnJsonApiEvent",{"data":"ReadyCheck","eventType":"Update","uri":")" +
                                                                routes::phase + R"("}])");
     rig.client->sendRaw(burst);
+    // The socket hands the burst over in batches, so a batch may end on a ready-check phase
+    // before the last ready check: settled is the last timer under the last phase.
+    const auto kept = [&]<class T>(const QByteArray& path) -> const T* {
+        const auto entry = m.pushed->find(QString::fromUtf8(path));
+        if (entry == m.pushed->end()) return nullptr;
+        const auto* payload = std::get_if<client::LCUEvents::Payload>(&entry->second.value);
+        return payload ? std::get_if<T>(payload) : nullptr;
+    };
     const auto settled = [&] {
         if (m.ticking || !m.pushed) return false;
-        const auto kept = m.pushed->find(QString::fromUtf8(routes::phase));
-        if (kept == m.pushed->end()) return false;
-        const auto* payload = std::get_if<client::LCUEvents::Payload>(&kept->second.value);
-        const auto* phase = payload ? std::get_if<QString>(payload) : nullptr;
-        return phase && *phase == phases::readyCheck && m.phase.get() == phases::readyCheck;
+        const auto* phase = kept.operator()<QString>(routes::phase);
+        const auto* check = kept.operator()<client::ReadyCheck>(routes::readyCheck);
+        return phase && *phase == phases::readyCheck && m.phase.get() == phases::readyCheck && check &&
+               check->timer == std::optional<double>(pairs - 1);
     };
     ASSERT_TRUE(tovlin::test::spinUntil(settled, 30s));
     tovlin::test::drainEvents();

@@ -626,6 +626,8 @@ public:
     std::set<QString> pushedFresh;
     Observed<std::optional<QString>> region{&m_hub};
     bool regionMissed = false;
+    // The last failed read: the event stream does not read again before `timing.retryDelay`.
+    std::optional<Clock::TimePoint> regionFailedAt;
     TaskSlot regionRead;
     struct SeenSettings {
         Lang lang = Lang::en;

@@ -188,6 +188,7 @@ void TovlinModel::setClientRunning(bool running) {
     acceptPolls.reset();
     region.set(std::nullopt);
     regionMissed = false;
+    regionFailedAt.reset();
     TaskHandle prefetch = prefetchTask.task();  // cancelled, and left in its slot
     prefetch.cancel();
     prefetchKey.reset();
@@ -257,6 +258,7 @@ QCoro::Task<> TovlinModel::readRegion(client::LCUClient client) {
         const client::RegionLocale answer = co_await client::RegionRequests::regionLocale(client);
         if (!alive) co_return;
         if (answer.region && !answer.region->isEmpty()) {
+            regionFailedAt.reset();
             region.set(*answer.region);
             log(QStringLiteral("client region: ") + *answer.region);
             co_return;
@@ -266,6 +268,7 @@ QCoro::Task<> TovlinModel::readRegion(client::LCUClient client) {
         failure = describe(e);
     }
     if (!alive) co_return;
+    regionFailedAt = clock->now();
     if (regionMissed) co_return;
     regionMissed = true;
     log(QStringLiteral("client region unread, again each poll (") + failure + QStringLiteral(")"));
@@ -273,6 +276,8 @@ QCoro::Task<> TovlinModel::readRegion(client::LCUClient client) {
 
 void TovlinModel::startRegionRead(const client::LCUClient& client) {
     if (region->has_value() || regionRead.isRunning()) return;
+    // A region the client did not give is not asked for again on every event.
+    if (regionFailedAt && clock->now() - *regionFailedAt < timing.retryDelay) return;
     regionRead.replace(TaskHandle::start(QStringLiteral("region"), this, [this, client](TaskContext) -> QCoro::Task<> {
         co_await readRegion(client);
     }));

@@ -191,6 +191,41 @@ TEST(EventStream, EventsReplaceKeptValuesAndADeleteReadsAsNotFound) {
     EXPECT_EQ(restReadsOfFollowed(rig), 3 + 5);  // only the first tick's and the open handler's
 }
 
+TEST(EventStream, AnUnreadRegionIsAskedForAgainOnlyAfterTheRetryDelay) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    rig.answer(routes::region, R"({"errorCode":"RPC_ERROR","httpStatus":404,"message":"No region"})", 404);
+    TovlinModel& m = rig.model();
+    openSession(m);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.regionRead.isRunning() && m.regionFailedAt.has_value(); }));
+    const int first = rig.requestsTo(routes::region);
+    EXPECT_GE(first, 1);
+
+    const auto pushTimer = [&](int timer) {
+        markTicks(m);
+        rig.client->sendEvent(QString::fromUtf8(routes::readyCheck), QStringLiteral("Update"),
+                              R"({"state":"InProgress","timer":)" + QByteArray::number(timer) + "}");
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking && !m.regionRead.isRunning(); }));
+    };
+    for (int i = 0; i < 5; ++i) pushTimer(i);
+    EXPECT_EQ(rig.requestsTo(routes::region), first);
+
+    rig.advance(m.timing.retryDelay);
+    pushTimer(5);
+    EXPECT_EQ(rig.requestsTo(routes::region), first + 1);
+    pushTimer(6);
+    EXPECT_EQ(rig.requestsTo(routes::region), first + 1);
+    EXPECT_FALSE(m.region->has_value());
+
+    // Once the client gives it, the region is kept and read no more.
+    rig.answer(routes::region, R"({"locale":"en_GB","region":"EUW"})");
+    rig.advance(m.timing.retryDelay);
+    pushTimer(7);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.region.get() == QStringLiteral("EUW"); }));
+    pushTimer(8);
+    EXPECT_EQ(rig.requestsTo(routes::region), first + 2);
+}
+
 TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
     ModelRig rig;
     routeChampSelect(rig);

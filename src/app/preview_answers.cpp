@@ -1,6 +1,9 @@
 #include "app/preview_answers.h"
 
 #include "app/preview_fixtures.h"
+#include "client/client_paths.h"
+#include "client/lobby_requests.h"
+#include "client/payload_decoders.h"
 
 #include <QRegularExpression>
 
@@ -10,15 +13,6 @@ namespace tovlin::app::preview {
 
 namespace {
 
-const char* const phasePath = "/lol-gameflow/v1/gameflow-phase";
-const char* const sessionPath = "/lol-gameflow/v1/session";
-const char* const champSelectPath = "/lol-champ-select/v1/session";
-const char* const lobbyPath = "/lol-lobby/v2/lobby";
-const char* const masteryPath = "/lol-champion-mastery/v1/local-player/champion-mastery";
-const char* const currentSummonerPath = "/lol-summoner/v1/current-summoner";
-const char* const matchesPath = "/lol-match-history/v1/products/lol/current-summoner/matches";
-
-QString path(const char* p) { return QString::fromLatin1(p); }
 QString phase(const char* name) { return QLatin1Char('"') + QLatin1String(name) + QLatin1Char('"'); }
 
 // The value as a list of objects; nothing when it is no list or holds anything else.
@@ -133,8 +127,7 @@ void addDraftAnswers(Answers& table, Scene scene, const QString& folder) {
     if (const auto list = objects(std::optional<json::Json>(champions))) {
         for (const json::Json& champion : *list)
             if (const auto id = integer(member(champion, "id")))
-                table[QStringLiteral("/lol-game-data/assets/v1/champions/") + QString::number(*id) +
-                      QStringLiteral(".json")] = jsonText(champion);
+                table[client::paths::gameDataChampion(*id)] = jsonText(champion);
     }
     QString session = replaced(fixtureText(QString::fromLatin1(swapsRewrite().fixture), folder), swapsRewrite());
     if (scene == Scene::draftAll) session = replaced(session, tradeRewrite());
@@ -145,7 +138,7 @@ void addDraftAnswers(Answers& table, Scene scene, const QString& folder) {
         case Scene::draftAll: session = draftAllSession(session); break;
         default: break;
     }
-    table[path(champSelectPath)] = session;
+    table[client::LCUEvents::champSelectPath] = session;
 }
 
 }  // namespace
@@ -335,7 +328,7 @@ QString swiftplayLobby(const QString& lobby) {
 }
 
 void stampChampSelectClock(Answers& table, std::int64_t nowMs) {
-    const auto it = table.find(path(champSelectPath));
+    const auto it = table.find(client::LCUEvents::champSelectPath);
     if (it == table.end()) return;
     static const QRegularExpression stamp(QStringLiteral("\"internalNowInEpochMs\":\\d+"));
     it->second.replace(stamp, QStringLiteral("\"internalNowInEpochMs\":") + QString::number(nowMs));
@@ -344,20 +337,18 @@ void stampChampSelectClock(Answers& table, std::int64_t nowMs) {
 Answers answers(Scene scene, bool english, const QString& profileName, const QString& folder, std::int64_t nowMs) {
     const json::Json profile = jsonObject(fixtureText(profileName, folder));
     Answers table;
-    table[QStringLiteral("/riotclient/region-locale")] = QStringLiteral("{\"region\":\"EUNE\"}");
-    table[path(currentSummonerPath)] = jsonText(member(profile, "summoner"));
-    table[QStringLiteral("/lol-ranked/v1/current-ranked-stats")] = jsonText(member(profile, "ranked"));
-    table[path(masteryPath)] = jsonText(member(profile, "mastery"));
-    table[path(matchesPath)] = jsonText(member(profile, "history"));
-    table[QStringLiteral("/lol-champions/v1/inventories/1/champions/103/skins")] =
-        fixtureText(QStringLiteral("lcu-skins-ahri.json"), folder);
-    table[QStringLiteral("/lol-champions/v1/inventories/1/champions/143/skins")] =
-        fixtureText(QStringLiteral("lcu-skins-zyra.json"), folder);
+    table[client::paths::regionLocale()] = QStringLiteral("{\"region\":\"EUNE\"}");
+    table[client::paths::currentSummoner()] = jsonText(member(profile, "summoner"));
+    table[client::paths::rankedStats()] = jsonText(member(profile, "ranked"));
+    table[client::paths::mastery()] = jsonText(member(profile, "mastery"));
+    table[client::paths::matches()] = jsonText(member(profile, "history"));
+    table[client::paths::championSkins(1, 103)] = fixtureText(QStringLiteral("lcu-skins-ahri.json"), folder);
+    table[client::paths::championSkins(1, 143)] = fixtureText(QStringLiteral("lcu-skins-zyra.json"), folder);
 
     if (scene == Scene::home) {
         if (auto summoner = member(profile, "summoner"); summoner && summoner->is_object()) {
             (*summoner)["puuid"] = "puuid-Ally3-MINTA";
-            table[path(currentSummonerPath)] = jsonText(*summoner);
+            table[client::paths::currentSummoner()] = jsonText(*summoner);
         }
     }
 
@@ -366,9 +357,8 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         if (!id) continue;
         QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
         if (scene == Scene::aftergame) full = fitGame(full, game);
-        table[QStringLiteral("/lol-match-history/v1/games/") + QString::number(*id)] = full;
-        table[QStringLiteral("/lol-match-history/v1/game-timelines/") + QString::number(*id)] =
-            fixtureText(QStringLiteral("lcu-timeline.json"), folder);
+        table[client::paths::game(*id)] = full;
+        table[client::paths::timeline(*id)] = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
     }
 
     const QString draftDescription = english ? QStringLiteral("Draft Pick") : QStringLiteral("Draft mód");
@@ -376,14 +366,14 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         case Scene::lobby:
         case Scene::lobbyFull:
         case Scene::readyCheck:
-            table[path(phasePath)] = phase(scene == Scene::readyCheck ? "Matchmaking" : "Lobby");
-            table[path(sessionPath)] =
+            table[client::LCUEvents::phasePath] = phase(scene == Scene::readyCheck ? "Matchmaking" : "Lobby");
+            table[client::LCUEvents::gameflowSessionPath] =
                 sessionTemplate(11, QStringLiteral("CLASSIC"), 420,
                                 english ? QStringLiteral("Ranked Solo/Duo") : QStringLiteral("Rangsorolt egyéni/páros"));
-            table[path(lobbyPath)] = QStringLiteral(
+            table[client::LCUEvents::lobbyPath] = QStringLiteral(
                 "{\"gameConfig\":{\"gameMode\":\"CLASSIC\",\"mapId\":11,\"queueId\":420,\"showPositionSelector\":true},"
                 "\"localMember\":{\"firstPositionPreference\":\"BOTTOM\",\"secondPositionPreference\":\"UTILITY\"}}");
-            if (scene == Scene::lobbyFull) table[path(masteryPath)] = masteryAnswer();
+            if (scene == Scene::lobbyFull) table[client::paths::mastery()] = masteryAnswer();
             break;
         case Scene::draft:
         case Scene::build:
@@ -392,44 +382,44 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         case Scene::draftFull:
         case Scene::draftAll:
         case Scene::draftError:
-            table[path(phasePath)] = phase("ChampSelect");
-            table[path(sessionPath)] = sessionTemplate(11, QStringLiteral("CLASSIC"), 400, draftDescription);
+            table[client::LCUEvents::phasePath] = phase("ChampSelect");
+            table[client::LCUEvents::gameflowSessionPath] = sessionTemplate(11, QStringLiteral("CLASSIC"), 400, draftDescription);
             addDraftAnswers(table, scene, folder);
             break;
         case Scene::aram:
-            table[path(phasePath)] = phase("ChampSelect");
-            table[path(sessionPath)] = sessionTemplate(12, QStringLiteral("ARAM"), 450, QStringLiteral("ARAM"));
-            table[path(champSelectPath)] = aramSession(fixtureText(QStringLiteral("champ-select.json"), folder));
+            table[client::LCUEvents::phasePath] = phase("ChampSelect");
+            table[client::LCUEvents::gameflowSessionPath] = sessionTemplate(12, QStringLiteral("ARAM"), 450, QStringLiteral("ARAM"));
+            table[client::LCUEvents::champSelectPath] = aramSession(fixtureText(QStringLiteral("champ-select.json"), folder));
             break;
         case Scene::game:
-            table[path(phasePath)] = phase("InProgress");
-            table[path(sessionPath)] = sessionTemplate(11, QStringLiteral("CLASSIC"), 400, draftDescription);
+            table[client::LCUEvents::phasePath] = phase("InProgress");
+            table[client::LCUEvents::gameflowSessionPath] = sessionTemplate(11, QStringLiteral("CLASSIC"), 400, draftDescription);
             addLiveAnswers(table, profile, folder);
             break;
-        case Scene::home: table[path(phasePath)] = phase("None"); break;
-        case Scene::aftergame: table[path(phasePath)] = phase("EndOfGame"); break;
+        case Scene::home: table[client::LCUEvents::phasePath] = phase("None"); break;
+        case Scene::aftergame: table[client::LCUEvents::phasePath] = phase("EndOfGame"); break;
         case Scene::coach:
-            table[path(phasePath)] = phase("None");
-            table[path(currentSummonerPath)] = QStringLiteral(
+            table[client::LCUEvents::phasePath] = phase("None");
+            table[client::paths::currentSummoner()] = QStringLiteral(
                 "{\"gameName\":\"Player\",\"tagLine\":\"EUNE\",\"summonerId\":1,\"puuid\":\"preview-account\"}");
-            table[path(matchesPath)] = coachMatches(nowMs);
+            table[client::paths::matches()] = coachMatches(nowMs);
             break;
         case Scene::mayhem:
-            table[path(phasePath)] = phase("ChampSelect");
-            table[path(sessionPath)] =
+            table[client::LCUEvents::phasePath] = phase("ChampSelect");
+            table[client::LCUEvents::gameflowSessionPath] =
                 sessionTemplate(12, QStringLiteral("KIWI"), 2400, QStringLiteral("ARAM: Mayhem"));
-            table[path(champSelectPath)] = fixtureText(QStringLiteral("champ-select-mayhem-banpick.json"), folder);
-            table[QStringLiteral("/lol-lobby-team-builder/champ-select/v1/subset-champion-list")] =
+            table[client::LCUEvents::champSelectPath] = fixtureText(QStringLiteral("champ-select-mayhem-banpick.json"), folder);
+            table[client::paths::offeredChampions()] =
                 fixtureText(QStringLiteral("champ-select-mayhem-subset.json"), folder);
             break;
         case Scene::swiftplay: {
-            table[path(phasePath)] = phase("Lobby");
-            table[path(sessionPath)] =
+            table[client::LCUEvents::phasePath] = phase("Lobby");
+            table[client::LCUEvents::gameflowSessionPath] =
                 sessionTemplate(11, QStringLiteral("SWIFTPLAY"), 480, QStringLiteral("Swiftplay"));
             const QString lobby = swiftplayLobby(fixtureText(QStringLiteral("lcu-lobby-swiftplay.json"), folder));
-            table[path(lobbyPath)] = lobby;
+            table[client::LCUEvents::lobbyPath] = lobby;
             const auto local = member(jsonObject(lobby), "localMember");
-            table[QStringLiteral("/lol-lobby/v1/lobby/members/localMember/player-slots")] =
+            table[client::LobbyRequests::playerSlotsPath] =
                 jsonText(local ? member(*local, "playerSlots") : std::nullopt);
             break;
         }

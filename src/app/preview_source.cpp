@@ -1,10 +1,11 @@
 #include "app/preview_source.h"
 
+#include "client/client_paths.h"
+#include "client/payload_decoders.h"
+
 namespace tovlin::app::preview {
 
 namespace {
-
-constexpr const char* phasePath = "/lol-gameflow/v1/gameflow-phase";
 
 std::string refusalText(const QString& method, const QString& path) {
     return (QStringLiteral("Preview: ") + method + QLatin1Char(' ') + path +
@@ -47,15 +48,15 @@ http::Reply Source::answerNow(const http::Request& request) const {
     const QString path = pathOf(request.url);
     const QString method = QString::fromUtf8(request.method);
     if (armed()) {
-        if (method == QLatin1String("POST") && path == QLatin1String(ReadyCheckFake::acceptPath)) {
+        if (method == QLatin1String("POST") && path == client::paths::readyCheckAccept()) {
             m_check->accept();
             http::Reply accepted;
             accepted.status = 204;
             return accepted;
         }
-        if (method == QLatin1String("GET") && path == QLatin1String(phasePath))
+        if (method == QLatin1String("GET") && path == client::LCUEvents::phasePath)
             return reply(QStringLiteral("\"ReadyCheck\""), 200);
-        if (method == QLatin1String("GET") && path == QLatin1String(ReadyCheckFake::readyCheckPath)) {
+        if (method == QLatin1String("GET") && path == client::LCUEvents::readyCheckPath) {
             http::Reply check;
             check.status = 200;
             check.body = m_check->body();

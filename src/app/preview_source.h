@@ -45,8 +45,6 @@ private:
 class ReadyCheckFake {
 public:
     static constexpr Clock::Duration delay{8000};
-    static constexpr const char* acceptPath = "/lol-matchmaking/v1/ready-check/accept";
-    static constexpr const char* readyCheckPath = "/lol-matchmaking/v1/ready-check";
 
     [[nodiscard]] bool accepted() const { return m_accepted.load(); }
     void accept() { m_accepted.store(true); }

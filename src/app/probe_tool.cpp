@@ -1,22 +1,20 @@
 #include "app/probe_tool.h"
 
 #include "app/diagnostic_tools.h"
-#include "client/applier.h"
+#include "client/gameflow_requests.h"
+#include "client/perk_requests.h"
 
 namespace tovlin::app {
 
 QCoro::Task<QString> probeLine(client::LCUClient client) {
     QString phase = QStringLiteral("?");
     try {
-        // pitfall: co_await in a condition
-        const auto text = co_await client.get<std::optional<QString>>(QStringLiteral("/lol-gameflow/v1/gameflow-phase"));
-        if (text) phase = *text;
+        phase = co_await client::GameflowRequests::phase(client);
     } catch (const std::exception&) {
     }
     QString pages = QStringLiteral("?");
     try {
-        const auto inventory =
-            co_await client.get<std::optional<client::Applier::Inventory>>(QStringLiteral("/lol-perks/v1/inventory"));
+        const auto inventory = co_await client::PerkRequests::inventory(client);
         if (inventory) pages = inventory->canAddCustomPage ? QStringLiteral("true") : QStringLiteral("false");
     } catch (const std::exception&) {
     }

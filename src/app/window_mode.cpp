@@ -82,7 +82,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     QObject quitScope;
     std::unique_ptr<ui::TrayMenu> tray;
     if (ui::TrayMenu::available()) {
-        tray = std::make_unique<ui::TrayMenu>(model);
+        tray = std::make_unique<ui::TrayMenu>(host);
         QObject::connect(tray.get(), &ui::TrayMenu::openWindowRequested, shown, [window] { bringForward(window); });
         QObject::connect(tray.get(), &ui::TrayMenu::quitRequested, &quitScope, quit, Qt::QueuedConnection);
         tray->show();

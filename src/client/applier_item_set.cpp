@@ -1,6 +1,7 @@
 #include "client/applier.h"
 
 #include "client/client_path.h"
+#include "client/client_paths.h"
 
 #include <QDateTime>
 #include <QUuid>
@@ -35,7 +36,7 @@ QByteArray bytesOf(const json::Json& value) {
 
 QCoro::Task<> writeItemSetOn(LCUClient lcu, league::Build build, std::int64_t championId, QString title,
                              QString starterTitle, QString coreTitle, QString bootsTitle) {
-    const auto summoner = co_await lcu.get<Applier::Summoner>(QStringLiteral("/lol-summoner/v1/current-summoner"));
+    const auto summoner = co_await lcu.get<Applier::Summoner>(paths::currentSummoner());
     const QString path = QStringLiteral("/lol-item-sets/v1/item-sets/") + clientPath::number(summoner.summonerId) +
                          QStringLiteral("/sets");
     const QByteArray bytes = co_await lcu.request(QByteArrayLiteral("GET"), path);

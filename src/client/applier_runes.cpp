@@ -1,6 +1,7 @@
 #include "client/applier.h"
 
 #include "client/client_path.h"
+#include "client/client_paths.h"
 
 namespace tovlin::client {
 
@@ -35,7 +36,7 @@ QCoro::Task<Applier::RuneOutcome> applyRunesOn(LCUClient lcu, league::Build buil
                              QByteArray::number(static_cast<qlonglong>(page.id)));
         co_return Applier::RuneOutcome{Applier::RuneOutcome::Kind::updated, {}, std::nullopt};
     }
-    const auto inventory = co_await lcu.get<Applier::Inventory>(QStringLiteral("/lol-perks/v1/inventory"));
+    const auto inventory = co_await lcu.get<Applier::Inventory>(paths::perkInventory());
     if (inventory.canAddCustomPage) {
         co_await lcu.request(QByteArrayLiteral("POST"), pagesPath, bodyOf(pageBody(build, name, std::nullopt)));
         co_return Applier::RuneOutcome{Applier::RuneOutcome::Kind::created, {}, std::nullopt};

@@ -1,6 +1,7 @@
 #include "client/applier.h"
 
 #include "client/client_path.h"
+#include "client/client_paths.h"
 #include "client/lobby_requests.h"
 #include "client/payload_decoders.h"
 
@@ -63,7 +64,7 @@ QCoro::Task<> Applier::setSpells(std::int64_t spell1Id, std::int64_t spell2Id) c
 }
 
 QCoro::Task<> Applier::acceptReadyCheck() const {
-    return send(lcu, QByteArrayLiteral("POST"), LCUEvents::readyCheckPath + QStringLiteral("/accept"), std::nullopt);
+    return send(lcu, QByteArrayLiteral("POST"), paths::readyCheckAccept(), std::nullopt);
 }
 
 QCoro::Task<> Applier::playAgain() const {

@@ -1,5 +1,6 @@
 #include "client/champ_select_requests.h"
 
+#include "client/client_paths.h"
 #include "client/payload_decoders.h"
 
 #include <QString>
@@ -9,7 +10,7 @@ namespace tovlin::client::ChampSelectRequests {
 namespace {
 
 const QString pickablePath = QStringLiteral("/lol-champ-select/v1/pickable-champion-ids");
-const QString offeredPath = QStringLiteral("/lol-lobby-team-builder/champ-select/v1/subset-champion-list");
+const QString offeredPath = paths::offeredChampions();
 
 }  // namespace
 

@@ -1,13 +1,15 @@
 #include "client/champion_skins.h"
 
+#include "client/client_paths.h"
+
 namespace tovlin::client {
 
 QCoro::Task<std::optional<std::vector<LCUClient::InventorySkin>>> championSkins(LCUClient client,
                                                                                 std::int64_t championId) {
-    const auto me = co_await client.get<std::optional<LCUClient::Me>>(QStringLiteral("/lol-summoner/v1/current-summoner"));
+    const auto me = co_await client.get<std::optional<LCUClient::Me>>(paths::currentSummoner());
     if (!me || !me->summonerId) co_return std::nullopt;
     co_return co_await client.get<std::optional<std::vector<LCUClient::InventorySkin>>>(
-        QStringLiteral("/lol-champions/v1/inventories/%1/champions/%2/skins").arg(*me->summonerId).arg(championId));
+        paths::championSkins(*me->summonerId, championId));
 }
 
 }  // namespace tovlin::client

@@ -1,6 +1,7 @@
 #include "client/perk_requests.h"
 
 #include "client/client_path.h"
+#include "client/client_paths.h"
 #include "league/lane_names.h"
 
 namespace tovlin::client::PerkRequests {
@@ -11,6 +12,10 @@ QCoro::Task<std::vector<RecommendedPage>> recommendedPages(const LCUClient& clie
                          QStringLiteral("/position/") + clientPath::segment(league::lcuPositionName(lane)) +
                          QStringLiteral("/map/") + clientPath::number(mapId);
     return client.get<std::vector<RecommendedPage>>(path);
+}
+
+QCoro::Task<std::optional<Applier::Inventory>> inventory(const LCUClient& client) {
+    return client.get<std::optional<Applier::Inventory>>(paths::perkInventory());
 }
 
 }  // namespace tovlin::client::PerkRequests

@@ -1,6 +1,7 @@
-// Reads of the client's rune pages it recommends for a champion.
+// Reads of the client's rune pages: the pages it recommends for a champion, and the page inventory.
 #pragma once
 
+#include "client/applier.h"
 #include "client/client_records.h"
 #include "client/lcu_client.h"
 
@@ -9,6 +10,7 @@
 #include <QCoroTask>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace tovlin::client::PerkRequests {
@@ -18,5 +20,9 @@ namespace tovlin::client::PerkRequests {
 [[nodiscard]] QCoro::Task<std::vector<RecommendedPage>> recommendedPages(const LCUClient& client,
                                                                          std::int64_t championId, const QString& lane,
                                                                          std::int64_t mapId);
+
+// The page inventory; nothing for a null answer. Throws the request's failures or
+// json::DecodeError.
+[[nodiscard]] QCoro::Task<std::optional<Applier::Inventory>> inventory(const LCUClient& client);
 
 }  // namespace tovlin::client::PerkRequests

@@ -1,23 +1,19 @@
 #include "client/profile.h"
 
+#include "client/client_paths.h"
+
 #include <exception>
 
 namespace tovlin::client {
 
 namespace {
 
-const QString summonerPath = QStringLiteral("/lol-summoner/v1/current-summoner");
-const QString rankedPath = QStringLiteral("/lol-ranked/v1/current-ranked-stats");
-const QString masteryPath = QStringLiteral("/lol-champion-mastery/v1/local-player/champion-mastery");
 const QString ownedPath = QStringLiteral("/lol-champions/v1/owned-champions-minimal");
 
 QString historyPath(std::int64_t begIndex, std::int64_t endIndex) {
-    return QStringLiteral("/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=%1&endIndex=%2")
-        .arg(begIndex)
-        .arg(endIndex);
+    return paths::matches() + QStringLiteral("?begIndex=%1&endIndex=%2").arg(begIndex).arg(endIndex);
 }
 
-QString gamePath(std::int64_t gameId) { return QStringLiteral("/lol-match-history/v1/games/%1").arg(gameId); }
 
 // An optional read whose failure counts as a missing value.
 template <class T>
@@ -32,10 +28,10 @@ QCoro::Task<std::optional<T>> readOrNothing(const LCUClient& client, QString pat
 }  // namespace
 
 QCoro::Task<std::optional<Profile>> Profile::load(LCUClient client) {
-    const auto summoner = co_await readOrNothing<lcu::Summoner>(client, summonerPath);
+    const auto summoner = co_await readOrNothing<lcu::Summoner>(client, paths::currentSummoner());
     if (!summoner || !summoner->gameName) co_return std::nullopt;
-    const auto ranked = co_await readOrNothing<lcu::Ranked>(client, rankedPath);
-    const auto mastery = co_await readOrNothing<std::vector<lcu::ChampionMastery>>(client, masteryPath);
+    const auto ranked = co_await readOrNothing<lcu::Ranked>(client, paths::rankedStats());
+    const auto mastery = co_await readOrNothing<std::vector<lcu::ChampionMastery>>(client, paths::mastery());
     const auto history = co_await readOrNothing<lcu::History>(client, historyPath(0, 20));
     const auto owned = co_await readOrNothing<std::vector<lcu::Owned>>(client, ownedPath);
     co_return fromReads(summoner, ranked, mastery, history, owned);
@@ -52,7 +48,7 @@ QCoro::Task<std::vector<double>> Profile::killParticipations(LCUClient client, s
                                                              QString puuid) {
     std::vector<double> out;
     for (const auto id : gameIds) {
-        const auto game = co_await readOrNothing<lcu::GameDetail>(client, gamePath(id));
+        const auto game = co_await readOrNothing<lcu::GameDetail>(client, paths::game(id));
         if (!game) continue;
         if (auto kp = killParticipation(puuid, game->participantIdentities, game->participants)) out.push_back(*kp);
     }

@@ -1,5 +1,6 @@
 #include "discord/discord_driver.h"
 
+#include "client/client_paths.h"
 #include "discord/application_id.h"
 #include "discord/discord_presence.h"
 #include "discord/presence_input.h"
@@ -221,7 +222,7 @@ QCoro::Task<> DiscordDriver::pollAvailability(TaskContext ctx) {
         std::optional<QString> result;
         if (auto lcu = m_hooks.lcu ? m_hooks.lcu() : std::nullopt) {
             try {
-                auto request = lcu->get<std::optional<client::ChatMe>>(QStringLiteral("/lol-chat/v1/me"));
+                auto request = lcu->get<std::optional<client::ChatMe>>(client::paths::chatMe());
                 const std::optional<client::ChatMe> me = co_await std::move(request);
                 if (me) result = me->availability;
             } catch (const std::exception&) {

@@ -1,6 +1,8 @@
 // The two match-history requests of one game.
 #include "records/game_fetch.h"
 
+#include "client/client_paths.h"
+
 namespace tovlin::records {
 namespace {
 
@@ -15,9 +17,8 @@ QCoro::Task<std::optional<QByteArray>> quietBody(client::LCUClient client, QStri
 }  // namespace
 
 QCoro::Task<std::optional<GameTexts>> gameAndTimeline(client::LCUClient client, std::int64_t gameId) {
-    const QString id = QString::number(gameId);
-    auto game = quietBody(client, QStringLiteral("/lol-match-history/v1/games/") + id);
-    auto timeline = quietBody(client, QStringLiteral("/lol-match-history/v1/game-timelines/") + id);
+    auto game = quietBody(client, client::paths::game(gameId));
+    auto timeline = quietBody(client, client::paths::timeline(gameId));
     std::optional<QByteArray> gameBytes = co_await std::move(game);
     // The timeline request has no cancel: it is waited for (at most the client's time-out).
     std::optional<QByteArray> timelineBytes = co_await std::move(timeline);

@@ -54,30 +54,16 @@ public:
     std::optional<QString> failure;
     bool closed = false;
 
-    bool null() override {
-        if (!atValue()) return fail(notAnObject());
-        m_expectValue = false;
-        if (m_field) std::visit([&](auto member) { (raw.*member).reset(); }, m_field->slot);
-        return true;
-    }
-    bool boolean(bool v) override {
-        return scalar([&](Flag member) { raw.*member = v; });
-    }
-    bool number_integer(number_integer_t v) override {
-        return scalar([&](Integer member) { raw.*member = v; }, [&](Number member) { raw.*member = double(v); });
-    }
+    bool null() override { return scalar(std::monostate{}); }
+    bool boolean(bool v) override { return scalar(v); }
+    bool number_integer(number_integer_t v) override { return scalar(std::int64_t{v}); }
     bool number_unsigned(number_unsigned_t v) override {
         if (v > static_cast<number_unsigned_t>(std::numeric_limits<std::int64_t>::max()))
-            return scalar([&](Number member) { raw.*member = double(v); });
-        return scalar([&](Integer member) { raw.*member = static_cast<std::int64_t>(v); },
-                      [&](Number member) { raw.*member = double(v); });
+            return scalar(static_cast<double>(v));
+        return scalar(static_cast<std::int64_t>(v));
     }
-    bool number_float(number_float_t v, const string_t&) override {
-        return scalar([&](Number member) { raw.*member = v; });
-    }
-    bool string(string_t& v) override {
-        return scalar([&](Text member) { raw.*member = QString::fromStdString(v); });
-    }
+    bool number_float(number_float_t v, const string_t&) override { return scalar(double{v}); }
+    bool string(string_t& v) override { return scalar(QString::fromStdString(v)); }
     bool binary(binary_t&) override { return fail(notAnObject()); }
     bool start_object(std::size_t) override {
         if (m_depth == 0 && !closed) {
@@ -97,8 +83,8 @@ public:
     }
     bool end_array() override { return fail(notAnObject()); }
     bool key(string_t& k) override {
-        m_field = fieldNamed(k);
-        m_key = QString::fromStdString(k);
+        m_known = fieldNamed(k) != nullptr;
+        m_key = k;
         m_expectValue = true;
         return true;
     }
@@ -114,42 +100,52 @@ private:
     }
     bool atValue() const { return m_depth == 1 && m_expectValue; }
     bool nested() {
-        if (m_depth == 1 && m_expectValue && m_field) return fail(QStringLiteral("wrong type: ") + m_key);
+        if (m_depth == 1 && m_expectValue && m_known) return fail(QStringLiteral("wrong type: ") + QString::fromStdString(m_key));
         return fail(notAnObject());
     }
-    // Stores the value through whichever of the given setters fits the key's type; a key of
-    // another type is a wrong type, an unknown key is skipped.
-    template <class... Setters>
-    bool scalar(Setters&&... setters) {
+    bool scalar(const RawValue& value) {
         if (!atValue()) return fail(notAnObject());
         m_expectValue = false;
-        if (!m_field) return true;
-        bool stored = false;
-        std::visit(
-            [&](auto member) {
-                (
-                    [&](auto& setter) {
-                        if constexpr (std::is_invocable_v<decltype(setter), decltype(member)>) {
-                            if (!stored) {
-                                setter(member);
-                                stored = true;
-                            }
-                        }
-                    }(setters),
-                    ...);
-            },
-            m_field->slot);
-        if (!stored) return fail(QStringLiteral("wrong type: ") + m_key);
+        if (storeRawValue(raw, m_key, value) == RawStore::wrongType)
+            return fail(QStringLiteral("wrong type: ") + QString::fromStdString(m_key));
         return true;
     }
 
     int m_depth = 0;
     bool m_expectValue = false;
-    const Field* m_field = nullptr;
-    QString m_key;
+    bool m_known = false;
+    std::string m_key;
 };
 
 }  // namespace
+
+RawStore storeRawValue(RawLine& raw, std::string_view key, const RawValue& value) {
+    const Field* field = fieldNamed(key);
+    if (!field) return RawStore::unknownKey;
+    bool stored = false;
+    std::visit(
+        [&](auto member) {
+            using Slot = std::remove_reference_t<decltype(raw.*member)>;
+            using Value = typename Slot::value_type;
+            std::visit(
+                [&](const auto& v) {
+                    using V = std::remove_cvref_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, std::monostate>) {
+                        (raw.*member).reset();
+                        stored = true;
+                    } else if constexpr (std::is_same_v<V, Value>) {
+                        raw.*member = v;
+                        stored = true;
+                    } else if constexpr (std::is_same_v<V, std::int64_t> && std::is_same_v<Value, double>) {
+                        raw.*member = static_cast<double>(v);
+                        stored = true;
+                    }
+                },
+                value);
+        },
+        field->slot);
+    return stored ? RawStore::stored : RawStore::wrongType;
+}
 
 RawLine parseRawLine(std::string_view line) {
     Reader reader;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <variant>
 
 namespace tovlin::shell {
 
@@ -26,6 +27,19 @@ struct RawLine {
     std::optional<QString> role, path, state;
     bool operator==(const RawLine&) const = default;
 };
+
+// One scalar value of a line's key as read: null, a flag, an integer within 64 bits, any other
+// number, or a text.
+using RawValue = std::variant<std::monostate, bool, std::int64_t, double, QString>;
+
+// What storing a value under a key did.
+enum class RawStore { stored, unknownKey, wrongType };
+
+// Stores `value` under `key` with the line's type rules: null clears the key, an integer fits
+// an integer or a number key, any other number only a number key, a flag a flag key, a text a
+// text key. An unknown key stores nothing; a value of another type than the key's stores
+// nothing and is `wrongType`.
+RawStore storeRawValue(RawLine& raw, std::string_view key, const RawValue& value);
 
 // Reads the line as one object whose known keys hold values of their type; a null value
 // reads as absent, unknown keys with scalar values are ignored, the last of repeated keys

@@ -16,6 +16,12 @@ SnapshotSender::SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Send s
     m_hubConnection = QObject::connect(&hub, &ChangeHub::changed, this, [this] { wake(); });
 }
 
+SnapshotSender::SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Hand hand, SenderTiming timing,
+                               Duties duties, QObject* parent)
+    : SnapshotSender(clock, hub, std::move(build), Send{}, timing, std::move(duties), parent) {
+    m_hand = std::move(hand);
+}
+
 SnapshotSender::~SnapshotSender() {
     stop();
     QObject::disconnect(m_hubConnection);
@@ -50,7 +56,19 @@ void SnapshotSender::round() {
             m_lastMedia = std::move(media);
         }
     }
-    if (auto line = m_filter.next(state)) m_send(std::move(*line));
+    if (m_hand) {
+        if (!m_lastHanded || !(*m_lastHanded == state)) {
+            ++m_handedOut;
+            m_hand(state);
+            m_lastHanded = state;
+        }
+    } else {
+        ++m_encoded;
+        if (auto line = m_filter.next(state)) {
+            ++m_handedOut;
+            m_send(std::move(*line));
+        }
+    }
     if (m_duties.afterSnapshot) m_duties.afterSnapshot(state);
     // A change made by the round itself (or by what it sent) arrives as a wake-up later and
     // is answered by the next round, no sooner than the interval.

@@ -1,5 +1,6 @@
-// Keeps the shell's copy of the interface state current: rounds that rebuild the whole tree
-// and send it only when its bytes changed; a round starts at most every interval (0.25 s),
+// Keeps a copy of the interface state current: rounds that rebuild the whole tree and send it
+// as a line only when its bytes changed, or hand it on in process only when its records
+// changed; a round starts at most every interval (0.25 s),
 // at least every longest wait (5 s), and soon after the model changes.
 #pragma once
 
@@ -27,6 +28,7 @@ class SnapshotSender : public QObject {
 public:
     using Build = std::function<view::ViewState()>;
     using Send = std::function<void(std::string line)>;
+    using Hand = std::function<void(const view::ViewState& state)>;
 
     // What a round does besides the snapshot; each part may be left out.
     struct Duties {
@@ -44,6 +46,10 @@ public:
 
     SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Send send, SenderTiming timing = {},
                    Duties duties = {}, QObject* parent = nullptr);
+    // Hands each tree that differs from the last one handed (the first always) to `hand`,
+    // compared as records: no line is made.
+    SnapshotSender(Clock& clock, ChangeHub& hub, Build build, Hand hand, SenderTiming timing = {},
+                   Duties duties = {}, QObject* parent = nullptr);
     ~SnapshotSender() override;
 
     // The first round runs at once.
@@ -53,6 +59,9 @@ public:
 
     [[nodiscard]] bool running() const { return m_state != State::stopped; }
     [[nodiscard]] int rounds() const { return m_rounds; }
+    // The trees sent or handed on, and the trees encoded as lines to compare them.
+    [[nodiscard]] int handedOut() const { return m_handedOut; }
+    [[nodiscard]] int encoded() const { return m_encoded; }
 
 private:
     enum class State { stopped, waiting, pacing };
@@ -64,15 +73,19 @@ private:
     Clock& m_clock;
     Build m_build;
     Send m_send;
+    Hand m_hand;
     SenderTiming m_timing;
     Duties m_duties;
     view::SnapshotLineFilter m_filter;
+    std::optional<view::ViewState> m_lastHanded;
     MediaLine m_lastMedia;
     QMetaObject::Connection m_hubConnection;
     State m_state = State::stopped;
     Clock::TimePoint m_roundStart{};
     std::optional<Clock::TimerId> m_timer;
     int m_rounds = 0;
+    int m_handedOut = 0;
+    int m_encoded = 0;
 };
 
 }  // namespace tovlin::shell

@@ -9,15 +9,10 @@ namespace tovlin::ui {
 
 HostFeed::HostFeed(model::TovlinModel& model, SnapshotHost& host, shell::SenderTiming timing, QObject* parent)
     : QObject(parent), m_duties(model) {
-    shell::SnapshotSender::Duties duties = m_duties.duties(timing.longestWait);
-    auto pageAfterBuild = std::move(duties.afterBuild);
-    duties.afterBuild = [pageAfterBuild, &host](const view::ViewState& state) {
-        if (pageAfterBuild) pageAfterBuild(state);
-        host.apply(state);
-    };
     m_sender = std::make_unique<shell::SnapshotSender>(
-        *model.clock, model.changeHub(), [&model] { return shell::viewState(model); }, [](std::string) {}, timing,
-        std::move(duties));
+        *model.clock, model.changeHub(), [&model] { return shell::viewState(model); },
+        shell::SnapshotSender::Hand([&host](const view::ViewState& state) { host.apply(state); }), timing,
+        m_duties.duties(timing.longestWait));
 }
 
 HostFeed::~HostFeed() = default;

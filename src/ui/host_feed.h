@@ -1,6 +1,6 @@
 // Keeps the host current from the model: the snapshot rounds of the headless modes (paced,
 // with the page duties: recording access, raise, page loads), each round's tree applied to
-// the host instead of being written out.
+// the host when its records changed, with no line made.
 #pragma once
 
 #include "shell/page_duties.h"
@@ -30,6 +30,7 @@ public:
     void stop();
 
     [[nodiscard]] int rounds() const { return m_sender->rounds(); }
+    [[nodiscard]] const shell::SnapshotSender& sender() const { return *m_sender; }
 
 private:
     shell::PageDuties m_duties;

@@ -13,8 +13,7 @@ NativePieces::NativePieces(model::TovlinModel& model, std::shared_ptr<ChampionAr
       m_art(std::move(art)),
       m_glow(m_art),
       m_clock(model, *model.clock),
-      m_alerts(model, std::move(notifier)),
-      m_settingsGroup(model) {}
+      m_alerts(model, std::move(notifier)) {}
 
 NativePieces::~NativePieces() = default;
 
@@ -45,7 +44,6 @@ void NativePieces::install(QQmlEngine& engine) {
         registerPiece("ArtGlow", &NativePieces::artGlow);
         registerPiece("Clocks", &NativePieces::clock);
         registerPiece("Alerts", &NativePieces::alerts);
-        registerPiece("SettingsGroup", &NativePieces::settingsGroup);
         registerPiece("Motion", &NativePieces::motion);
         return true;
     }();

@@ -1,6 +1,6 @@
 // The native pieces beside the views, made once for the window and handed to its QML engine:
-// the "champion" image provider, and the singletons "Icons", "ArtGlow", "Clocks", "Alerts",
-// "SettingsGroup" and "Motion" of the module "Tovlin" 1.0.
+// the "champion" image provider, and the singletons "Icons", "ArtGlow", "Clocks", "Alerts" and
+// "Motion" of the module "Tovlin" 1.0.
 #pragma once
 
 #include "ui/champion_art.h"
@@ -9,7 +9,6 @@
 #include "ui/desktop_notifier.h"
 #include "ui/icon_table.h"
 #include "ui/motion_preference.h"
-#include "ui/settings_group_choice.h"
 #include "ui/system_alerts.h"
 
 #include <QObject>
@@ -40,7 +39,6 @@ public:
     [[nodiscard]] ArtGlow& artGlow() { return m_glow; }
     [[nodiscard]] CountdownClock& clock() { return m_clock; }
     [[nodiscard]] SystemAlerts& alerts() { return m_alerts; }
-    [[nodiscard]] SettingsGroupChoice& settingsGroup() { return m_settingsGroup; }
     [[nodiscard]] MotionPreference& motion() { return m_motion; }
 
 private:
@@ -49,7 +47,6 @@ private:
     ArtGlow m_glow;
     CountdownClock m_clock;
     SystemAlerts m_alerts;
-    SettingsGroupChoice m_settingsGroup;
     MotionPreference m_motion;
 };
 

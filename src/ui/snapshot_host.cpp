@@ -1,18 +1,14 @@
 #include "ui/snapshot_host.h"
 
 #include "ui/record_variant.h"
+#include "ui/settings_group_choice.h"
 
 #include "foundation/log.h"
 #include "model/tovlin_model.h"
 #include "shell/bad_message.h"
 #include "shell/command_dispatch.h"
-#include "shell/inbound_message.h"
 #include "shell/serve_loop.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <variant>
+#include "shell/variant_command.h"
 
 namespace tovlin::ui {
 
@@ -30,26 +26,15 @@ void forEachPart(S& state, F&& f) {
 
 }  // namespace
 
-namespace {
-
-// The model's property naming the host that serves it.
-const char* const hostProperty = "tovlinSnapshotHost";
-
-}  // namespace
-
 SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
     : QObject(parent), m_model(model), m_pool(this) {
     for (QVariant& part : m_parts) part = QVariant::fromValue(nullptr);
-    if (model) model->setProperty(hostProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    if (model) m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
 }
 
-SnapshotHost::~SnapshotHost() {
-    if (m_model && m_model->property(hostProperty).value<QObject*>() == this) m_model->setProperty(hostProperty, QVariant());
-}
+SnapshotHost::~SnapshotHost() = default;
 
-SnapshotHost* SnapshotHost::of(const model::TovlinModel& model) {
-    return qobject_cast<SnapshotHost*>(model.property(hostProperty).value<QObject*>());
-}
+QObject* SnapshotHost::settingsGroup() const { return m_settingsGroup.get(); }
 
 void SnapshotHost::apply(const view::ViewState& state) {
     std::array<bool, partCount> changed{};
@@ -93,20 +78,13 @@ void SnapshotHost::announce(std::size_t part) {
 }
 
 QString SnapshotHost::command(const QString& name, const QVariantMap& arguments) {
-    QJsonObject line = QJsonObject::fromVariantMap(arguments);
-    line.insert(QStringLiteral("t"), QStringLiteral("command"));
-    line.insert(QStringLiteral("do"), name);
-    const QByteArray text = QJsonDocument(line).toJson(QJsonDocument::Compact);
     QString reason;
     try {
-        const auto inbound = shell::acceptLine(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
-        const auto* command = inbound ? std::get_if<shell::Command>(&*inbound) : nullptr;
-        if (!command) {
-            reason = QStringLiteral("unknown command");
-        } else if (!m_model) {
-            reason = shell::notOffered(*command);
+        const shell::Command command = shell::commandOf(name, arguments);
+        if (!m_model) {
+            reason = shell::notOffered(command);
         } else {
-            const shell::DispatchOutcome outcome = shell::Dispatch::run(*command, *m_model);
+            const shell::DispatchOutcome outcome = shell::Dispatch::run(command, *m_model);
             if (outcome.refusal) reason = *outcome.refusal;
         }
     } catch (const shell::BadMessage& bad) {
@@ -117,6 +95,11 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
         Q_EMIT refused(reason);
     }
     return reason;
+}
+
+std::optional<QString> SnapshotHost::execute(const shell::Command& command) {
+    if (!m_model) return shell::notOffered(command);
+    return shell::Dispatch::execute(command, *m_model);
 }
 
 }  // namespace tovlin::ui

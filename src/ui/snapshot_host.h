@@ -1,8 +1,10 @@
 // What the views read: one property per top-level part of the interface state, each
-// announced only when that part changed, with every list of records as a keyed list; and the
-// views' command entry, which runs the shell's dispatch with its checks and refusals.
+// announced only when that part changed, with every list of records as a keyed list, and the
+// settings group on show; and the views' command entry, which runs the shell's dispatch with
+// its checks and refusals.
 #pragma once
 
+#include "shell/command.h"
 #include "ui/list_pool.h"
 #include "view/view_state.h"
 
@@ -13,6 +15,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tovlin::model {
@@ -20,6 +23,8 @@ class TovlinModel;
 }
 
 namespace tovlin::ui {
+
+class SettingsGroupChoice;
 
 class SnapshotHost : public QObject {
     Q_OBJECT
@@ -34,6 +39,7 @@ class SnapshotHost : public QObject {
     Q_PROPERTY(QVariant home READ home NOTIFY homeChanged)
     Q_PROPERTY(QVariant summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariant coach READ coach NOTIFY coachChanged)
+    Q_PROPERTY(QObject* settingsGroup READ settingsGroup CONSTANT)
 public:
     // Commands run on `model` (may be none: every command is then refused as not offered).
     explicit SnapshotHost(model::TovlinModel* model = nullptr, QObject* parent = nullptr);
@@ -46,6 +52,9 @@ public:
     // command line from the shell would run; an empty text when it ran or was started, else
     // the refusal (also logged as the shell loop logs it, and sent as `refused`).
     Q_INVOKABLE QString command(const QString& name, const QVariantMap& arguments = {});
+    // Runs a command the native pieces make themselves (the menu's entries), without the
+    // shell loop's handling of a line; nothing when it ran, else the refusal.
+    std::optional<QString> execute(const shell::Command& command);
 
     [[nodiscard]] QVariant shell() const { return m_parts[0]; }
     [[nodiscard]] QVariant lobby() const { return m_parts[1]; }
@@ -61,9 +70,8 @@ public:
 
     // The shell part last applied, as its record; none before the first state.
     [[nodiscard]] const view::Shell* shellRecord() const { return m_last ? &m_last->shell : nullptr; }
-    // The host applying states for `model`, for the pieces that follow the same rounds (the
-    // menu-bar item); none when no host serves it.
-    [[nodiscard]] static SnapshotHost* of(const model::TovlinModel& model);
+    // The settings group on show (a `SettingsGroupChoice`); none without a model.
+    [[nodiscard]] QObject* settingsGroup() const;
 
     // The keyed lists alive now (for checks that none is left behind).
     [[nodiscard]] qsizetype listCount() const { return m_pool.size(); }
@@ -88,6 +96,7 @@ private:
     void announce(std::size_t part);
 
     QPointer<model::TovlinModel> m_model;
+    std::unique_ptr<SettingsGroupChoice> m_settingsGroup;
     ListPool m_pool;
     std::optional<view::ViewState> m_last;
     std::array<QVariant, partCount> m_parts;

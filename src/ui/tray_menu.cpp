@@ -1,10 +1,7 @@
 #include "ui/tray_menu.h"
 
 #include "foundation/l10n.h"
-#include "model/tovlin_model.h"
-#include "settings/app_settings.h"
-#include "shell/command_dispatch.h"
-#include "shell/shell_frame.h"
+#include "shell/command.h"
 #include "ui/snapshot_host.h"
 
 #include <QColor>
@@ -13,7 +10,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QSystemTrayIcon>
 
 #include <map>
@@ -106,19 +102,11 @@ std::vector<TrayItem> trayItems(const view::Shell& shell) {
     return items;
 }
 
-TrayMenu::TrayMenu(model::TovlinModel& model, QObject* parent) : QObject(parent), m_model(model) {
-    if (SnapshotHost* host = SnapshotHost::of(m_model)) {
-        // The feed has built the frame already; the menu takes it from there.
-        const QPointer<SnapshotHost> from = host;
-        m_hub = QObject::connect(host, &SnapshotHost::shellChanged, this, [this, from] {
-            if (from && from->shellRecord()) follow(*from->shellRecord());
-        });
-        if (host->shellRecord()) follow(*host->shellRecord());
-        else follow();
-        return;
-    }
-    m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
-    follow();
+TrayMenu::TrayMenu(SnapshotHost& host, QObject* parent) : QObject(parent), m_host(host) {
+    m_hub = QObject::connect(&host, &SnapshotHost::shellChanged, this, [this] {
+        if (const view::Shell* shell = m_host.shellRecord()) follow(*shell);
+    });
+    if (const view::Shell* shell = host.shellRecord()) follow(*shell);
 }
 
 TrayMenu::~TrayMenu() { QObject::disconnect(m_hub); }
@@ -137,8 +125,6 @@ void TrayMenu::show() {
     rebuildMenu();
     m_icon->show();
 }
-
-void TrayMenu::follow() { follow(shell::shellFrame(m_model)); }
 
 void TrayMenu::follow(const view::Shell& shell) {
     std::vector<TrayItem> items = trayItems(shell);
@@ -192,7 +178,7 @@ std::optional<QString> TrayMenu::trigger(const QString& key) {
     } else {
         return QStringLiteral("menu: no entry ") + key;
     }
-    std::optional<QString> refusal = shell::Dispatch::execute(*command, m_model);
+    std::optional<QString> refusal = m_host.execute(*command);
     if (!refusal && opensWindow) Q_EMIT openWindowRequested();
     return refusal;
 }

@@ -17,10 +17,6 @@
 class QMenu;
 class QSystemTrayIcon;
 
-namespace tovlin::model {
-class TovlinModel;
-}
-
 namespace tovlin::ui {
 
 // One row of the menu. Rows without a key are texts only.
@@ -46,14 +42,14 @@ class SnapshotHost;
 class TrayMenu : public QObject {
     Q_OBJECT
 public:
-    // The rows follow the shell part of the host serving `model` (the paced rounds of the
-    // window's feed); without a host, the model's own changes.
-    explicit TrayMenu(model::TovlinModel& model, QObject* parent = nullptr);
+    // The rows follow the shell part the host last took (the paced rounds of the window's
+    // feed), none before its first; the entries run through the host. `host` outlives the menu.
+    explicit TrayMenu(SnapshotHost& host, QObject* parent = nullptr);
     ~TrayMenu() override;
 
     // Whether the desktop shows tray icons; without one, closing the window should quit.
     [[nodiscard]] static bool available();
-    // Shows the icon (needs the widget application); rows follow the model from then on.
+    // Shows the icon (needs the widget application); rows follow the host from then on.
     void show();
 
     // Runs the row with this key: a menu entry, "accept" or "quit". Gives the refusal text of
@@ -61,8 +57,6 @@ public:
     std::optional<QString> trigger(const QString& key);
 
     [[nodiscard]] const std::vector<TrayItem>& items() const { return m_items; }
-    // Rebuilds the rows from the model's present shell part.
-    void follow();
     // Rebuilds the rows from this shell part when they changed.
     void follow(const view::Shell& shell);
 
@@ -74,7 +68,7 @@ Q_SIGNALS:
 private:
     void rebuildMenu();
 
-    model::TovlinModel& m_model;
+    SnapshotHost& m_host;
     std::vector<TrayItem> m_items;
     std::optional<std::string> m_badge;
     std::optional<std::string> m_presence;

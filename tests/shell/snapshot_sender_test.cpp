@@ -38,6 +38,49 @@ struct SnapshotSenderRig {
     Clock::TimePoint start = clock.now();
 };
 
+// The rig's model handed on in process: each tree that differs as records, no line made.
+struct HandingSenderRig {
+    FakeClock clock;
+    ChangeHub hub;
+    Observed<std::string> phase{&hub, std::string("Lobby")};
+    Observed<int> unseen{&hub, 0};
+    std::vector<std::string> handed;
+    SnapshotSender sender{clock, hub,
+                          [this] {
+                              view::ViewState state;
+                              state.shell.phase = *phase;
+                              return state;
+                          },
+                          SnapshotSender::Hand([this](const view::ViewState& state) { handed.push_back(state.shell.phase); })};
+};
+
+TEST(SnapshotSender, HandsOnOnlyAChangedTreeAndEncodesNone) {
+    HandingSenderRig rig;
+    rig.sender.start();
+    EXPECT_EQ(rig.handed, (std::vector<std::string>{"Lobby"})) << "the first tree always";
+    rig.clock.advance(milliseconds(5000));
+    rig.unseen.set(1);  // a change outside the tree
+    rig.clock.advance(milliseconds(300));
+    EXPECT_EQ(rig.sender.rounds(), 3);
+    EXPECT_EQ(rig.handed.size(), 1u) << "an unchanged tree is not handed on";
+    rig.phase.set("ChampSelect");
+    rig.clock.advance(milliseconds(300));
+    EXPECT_EQ(rig.sender.rounds(), 4);
+    EXPECT_EQ(rig.handed, (std::vector<std::string>{"Lobby", "ChampSelect"})) << "a change once";
+    EXPECT_EQ(rig.sender.handedOut(), 2);
+    EXPECT_EQ(rig.sender.encoded(), 0) << "no line is made to compare";
+}
+
+TEST(SnapshotSender, TheLineSenderEncodesEachRoundToCompareIt) {
+    SnapshotSenderRig rig;
+    rig.sender.start();
+    rig.at(10000);
+    EXPECT_EQ(rig.sender.rounds(), 3);
+    EXPECT_EQ(rig.sender.encoded(), 3);
+    EXPECT_EQ(rig.sender.handedOut(), 1);
+    EXPECT_EQ(rig.lines.size(), 1u);
+}
+
 TEST(SnapshotSender, FirstRoundSendsThenOnlyTheFiveSecondRounds) {
     SnapshotSenderRig rig;
     rig.sender.start();

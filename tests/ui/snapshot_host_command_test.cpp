@@ -8,6 +8,7 @@
 #include "support/log_capture.h"
 
 #include <QSignalSpy>
+#include <QVariantList>
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ QString inputPathAnswer(const std::string& line, model::TovlinModel& model) {
     }
 }
 
-TEST(SnapshotHostCommand, RefusesAsTheInputPathDoes) {
+TEST(SnapshotHostCommand, RefusesAndRunsAsTheInputPathDoes) {
     struct Case {
         const char* what;
         QString name;
@@ -48,6 +49,12 @@ TEST(SnapshotHostCommand, RefusesAsTheInputPathDoes) {
          R"({"t":"command","do":"stayHere","on":"yes"})", QString()},
         {"an unknown command", QStringLiteral("explode"), {}, R"({"t":"command","do":"explode"})",
          QStringLiteral("unknown command")},
+        {"a missing field", QStringLiteral("navigate"), {}, R"({"t":"command","do":"navigate"})",
+         QStringLiteral("navigate: bad or missing page")},
+        {"a list for a number", QStringLiteral("openMatch"), {{QStringLiteral("game"), QVariantList{7}}},
+         R"({"t":"command","do":"openMatch","game":[7]})", QStringLiteral("wrong type: game")},
+        {"an offered command", QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("live")}},
+         R"({"t":"command","do":"navigate","page":"live"})", QStringLiteral("(ran)")},
     };
     model::test::ModelRig rig(model::test::ModelRigOptions{.withStore = false, .withClient = false});
     model::TovlinModel& model = rig.model();
@@ -56,6 +63,12 @@ TEST(SnapshotHostCommand, RefusesAsTheInputPathDoes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QString expected = inputPathAnswer(c.line, model);
+        if (c.refusal == QLatin1String("(ran)")) {
+            EXPECT_EQ(expected, QString());
+            EXPECT_EQ(host.command(c.name, c.arguments), QString());
+            EXPECT_TRUE(refused.isEmpty());
+            continue;
+        }
         ASSERT_FALSE(expected.isEmpty());
         if (!c.refusal.isEmpty()) {
             EXPECT_EQ(expected, c.refusal);

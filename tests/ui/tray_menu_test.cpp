@@ -40,17 +40,21 @@ protected:
         m->lcu = rig.lcuClient();
         m->nativeParts.set(true);
         rig.settings->setChangeHub(&m->changeHub());  // as the program's start does
-        menu = std::make_unique<TrayMenu>(*m);
+        host = std::make_unique<SnapshotHost>(m);
+        menu = std::make_unique<TrayMenu>(*host);
         QObject::connect(menu.get(), &TrayMenu::openWindowRequested, [this] { ++opens; });
         QObject::connect(menu.get(), &TrayMenu::quitRequested, [this] { ++quits; });
     }
+    // The rows after a round of the window's feed.
     const std::vector<TrayItem>& rows() {
         tovlin::test::drainEvents();
+        host->apply(shell::viewState(*m));
         return menu->items();
     }
 
     model::test::ModelRig rig;
     model::TovlinModel* m = nullptr;
+    std::unique_ptr<SnapshotHost> host;
     std::unique_ptr<TrayMenu> menu;
     int opens = 0;
     int quits = 0;
@@ -134,8 +138,9 @@ TEST(TrayMenuInWindow, FollowsTheFeedsRoundsNotEachModelChange) {
     model::TovlinModel& m = rig.model();
     rig.settings->setChangeHub(&m.changeHub());
     SnapshotHost host(&m);
+    TrayMenu menu(host);
+    EXPECT_TRUE(menu.items().empty()) << "no rows before the first round";
     host.apply(shell::viewState(m));
-    TrayMenu menu(m);
     const auto accept = [&] { return find(menu.items(), QStringLiteral("accept")) != nullptr; };
     EXPECT_FALSE(accept());
 

@@ -65,8 +65,8 @@ Item {
                     ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host && root.host.settings ? root.host.settings.groups || null : null
-                    group: SettingsGroup.group
-                    onGroupChosen: (group) => SettingsGroup.group = group
+                    group: root.host && root.host.settingsGroup ? root.host.settingsGroup.group : "general"
+                    onGroupChosen: (group) => { if (root.host && root.host.settingsGroup) root.host.settingsGroup.group = group }
                     onPageChosen: (page) => root.run("navigate", { page: page })
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })

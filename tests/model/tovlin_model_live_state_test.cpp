@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "model_rig.h"
 
 #include "support/qt_print.h"
@@ -63,35 +64,35 @@ TEST(ModelLiveState, SkillPointsAndTheLead) {
     struct Case {
         const char* what;
         records::ActivePlayer live;
-        std::optional<TovlinModel::SkillStep> next;
-        std::optional<TovlinModel::SkillAt> after;
+        std::optional<LiveGame::SkillStep> next;
+        std::optional<LiveGame::SkillAt> after;
         Lead lead;
     };
     const Case cases[] = {
         {"level 18, every point spent", active(18, 5, 5, 5, 3), std::nullopt, std::nullopt, Lead::next},
         {"level 17, every point spent: the point of level 18", active(17, 5, 5, 4, 3),
-         TovlinModel::SkillStep{q("E"), false}, std::nullopt, Lead::next},
+         LiveGame::SkillStep{q("E"), false}, std::nullopt, Lead::next},
         {"fewer than three points at level 3 with a point free", active(3, 1, 0, 0, 0),
-         TovlinModel::SkillStep{q("W"), true}, TovlinModel::SkillAt{q("E"), 3}, Lead::start},
+         LiveGame::SkillStep{q("W"), true}, LiveGame::SkillAt{q("E"), 3}, Lead::start},
         {"level 5 with one point free: the next one counted first, so R at 6", active(5, 3, 1, 0, 0),
-         TovlinModel::SkillStep{q("E"), true}, TovlinModel::SkillAt{q("R"), 6}, Lead::levelUp},
+         LiveGame::SkillStep{q("E"), true}, LiveGame::SkillAt{q("R"), 6}, Lead::levelUp},
     };
     for (const Case& c : cases) {
         InGame g;
-        g.m.live.set(c.live);
-        EXPECT_EQ(g.m.nextSkillLevelUp(), c.next) << c.what;
-        EXPECT_EQ(g.m.skillAfterNext(), c.after) << c.what;
-        EXPECT_EQ(g.m.inGameLead(), c.lead) << c.what;
+        tovlin::model::test::LiveGameSeam::active(g.m.liveGame()).set(c.live);
+        EXPECT_EQ(g.m.liveGame().nextSkillLevelUp(), c.next) << c.what;
+        EXPECT_EQ(g.m.liveGame().skillAfterNext(), c.after) << c.what;
+        EXPECT_EQ(g.m.liveGame().inGameLead(), c.lead) << c.what;
     }
 
     InGame g;
-    EXPECT_EQ(g.m.inGameLead(), Lead::loading);
-    g.m.live.set(active(5, 3, 1, 0, 0));
+    EXPECT_EQ(g.m.liveGame().inGameLead(), Lead::loading);
+    tovlin::model::test::LiveGameSeam::active(g.m.liveGame()).set(active(5, 3, 1, 0, 0));
     g.m.current().build.set(std::nullopt);  // no skill order: no point to show, whatever is free
-    EXPECT_EQ(g.m.nextSkillLevelUp(), std::nullopt);
-    EXPECT_EQ(g.m.inGameLead(), Lead::next);
+    EXPECT_EQ(g.m.liveGame().nextSkillLevelUp(), std::nullopt);
+    EXPECT_EQ(g.m.liveGame().inGameLead(), Lead::next);
     g.m.phase.set(q("ChampSelect"));
-    EXPECT_EQ(g.m.inGameLead(), Lead::plan);
+    EXPECT_EQ(g.m.liveGame().inGameLead(), Lead::plan);
 }
 
 TEST(ModelLiveState, OwnedItemsAndTheNextCoreItem) {
@@ -99,32 +100,32 @@ TEST(ModelLiveState, OwnedItemsAndTheNextCoreItem) {
         const char* what;
         std::vector<std::int64_t> core;
         double gold;
-        std::optional<TovlinModel::CoreItem> next;
+        std::optional<LiveGame::CoreItem> next;
     };
     const Case cases[] = {
         // 3006 is held, its base 1001 is owned with it: both are passed over.
-        {"owned items and bases are passed over, gold truncated", {1001, 3006, 3031}, 3000.7, TovlinModel::CoreItem{3031, 100}},
-        {"more gold than the cost", {3031}, 4000, TovlinModel::CoreItem{3031, 0}},
+        {"owned items and bases are passed over, gold truncated", {1001, 3006, 3031}, 3000.7, LiveGame::CoreItem{3031, 100}},
+        {"more gold than the cost", {3031}, 4000, LiveGame::CoreItem{3031, 0}},
         {"a core item without a price ends the search", {9000, 3031}, 100, std::nullopt},
         {"every core item owned", {1001, 3006}, 100, std::nullopt},
         {"no core items", {}, 100, std::nullopt},
-        {"gold that is not a number counts as none", {3031}, std::nan(""), TovlinModel::CoreItem{3031, 3100}},
+        {"gold that is not a number counts as none", {3031}, std::nan(""), LiveGame::CoreItem{3031, 3100}},
     };
     for (const Case& c : cases) {
         InGame g(c.core);
-        g.m.me.set(liveStateRow("Me", "ORDER", "MIDDLE", {Item{3006, 1, 0}}));
-        g.m.gold.set(c.gold);
-        EXPECT_EQ(g.m.ownedItemParts(), (std::set<int>{3006, 1001})) << c.what;
-        EXPECT_EQ(g.m.nextCoreItem(), c.next) << c.what;
+        tovlin::model::test::LiveGameSeam::me(g.m.liveGame()).set(liveStateRow("Me", "ORDER", "MIDDLE", {Item{3006, 1, 0}}));
+        tovlin::model::test::LiveGameSeam::gold(g.m.liveGame()).set(c.gold);
+        EXPECT_EQ(g.m.liveGame().ownedItemParts(), (std::set<int>{3006, 1001})) << c.what;
+        EXPECT_EQ(g.m.liveGame().nextCoreItem(), c.next) << c.what;
     }
 
     InGame g({3031});
-    g.m.gold.set(100);
-    g.m.me.set(liveStateRow("Me", "ORDER", "MIDDLE"));
+    tovlin::model::test::LiveGameSeam::gold(g.m.liveGame()).set(100);
+    tovlin::model::test::LiveGameSeam::me(g.m.liveGame()).set(liveStateRow("Me", "ORDER", "MIDDLE"));
     g.m.current().unsupported.set(std::nullopt);  // a mode not judged yet hides it
-    EXPECT_EQ(g.m.nextCoreItem(), std::nullopt);
-    g.m.me.set(std::nullopt);
-    EXPECT_TRUE(g.m.ownedItemParts().empty());
+    EXPECT_EQ(g.m.liveGame().nextCoreItem(), std::nullopt);
+    tovlin::model::test::LiveGameSeam::me(g.m.liveGame()).set(std::nullopt);
+    EXPECT_TRUE(g.m.liveGame().ownedItemParts().empty());
 }
 
 TEST(ModelLiveState, GoldAgainstTheLaneAndTheOtherTeam) {
@@ -139,20 +140,20 @@ TEST(ModelLiveState, GoldAgainstTheLaneAndTheOtherTeam) {
         liveStateRow("TheirSup", "CHAOS", "UTILITY", items(1001, 1)), // 300
         liveStateRow("TheirTop", "CHAOS", "TOP", items(9000, 1)),     // no price: 0
     };
-    g.m.players.set(rows);
-    g.m.me.set(me);
-    EXPECT_EQ(g.m.laneGoldDiff(), (records::LiveClient::Difference{3800 - 2500, 4900 - 2500}));
+    tovlin::model::test::LiveGameSeam::players(g.m.liveGame()).set(rows);
+    tovlin::model::test::LiveGameSeam::me(g.m.liveGame()).set(me);
+    EXPECT_EQ(g.m.liveGame().laneGoldDiff(), (records::LiveClient::Difference{3800 - 2500, 4900 - 2500}));
 
     Player unplaced = me;
     unplaced.position = q("NONE");
     std::vector<Player> noLane = rows;
     noLane[0] = unplaced;
-    g.m.players.set(noLane);
-    g.m.me.set(unplaced);
-    EXPECT_EQ(g.m.laneGoldDiff(), (records::LiveClient::Difference{std::nullopt, 4900 - 2500}));
+    tovlin::model::test::LiveGameSeam::players(g.m.liveGame()).set(noLane);
+    tovlin::model::test::LiveGameSeam::me(g.m.liveGame()).set(unplaced);
+    EXPECT_EQ(g.m.liveGame().laneGoldDiff(), (records::LiveClient::Difference{std::nullopt, 4900 - 2500}));
 
-    g.m.players.set({unplaced});
-    EXPECT_EQ(g.m.laneGoldDiff(), std::nullopt);  // fewer than two rows
+    tovlin::model::test::LiveGameSeam::players(g.m.liveGame()).set({unplaced});
+    EXPECT_EQ(g.m.liveGame().laneGoldDiff(), std::nullopt);  // fewer than two rows
 }
 
 TEST(ModelLiveState, CardsTagsAndRespawnOfARow) {
@@ -165,20 +166,20 @@ TEST(ModelLiveState, CardsTagsAndRespawnOfARow) {
     shown.state = scouting::PlayerCard::State::data;
     g.m.current().players.set({hidden, shown});
 
-    EXPECT_EQ(g.m.playerCard(liveStateRow("Shy", "CHAOS", "TOP")), std::nullopt);
-    EXPECT_EQ(g.m.playerCard(liveStateRow("Open", "CHAOS", "TOP")), shown);
-    EXPECT_EQ(g.m.playerCard(liveStateRow("open", "CHAOS", "TOP")), std::nullopt);  // the Riot ID compares exactly
+    EXPECT_EQ(g.m.liveGame().playerCard(liveStateRow("Shy", "CHAOS", "TOP")), std::nullopt);
+    EXPECT_EQ(g.m.liveGame().playerCard(liveStateRow("Open", "CHAOS", "TOP")), shown);
+    EXPECT_EQ(g.m.liveGame().playerCard(liveStateRow("open", "CHAOS", "TOP")), std::nullopt);  // the Riot ID compares exactly
     Player noTag = liveStateRow("Open", "CHAOS", "TOP");
     noTag.riotIdTagLine = QString();
-    EXPECT_EQ(g.m.playerCard(noTag), std::nullopt);
+    EXPECT_EQ(g.m.liveGame().playerCard(noTag), std::nullopt);
 
     Player dead = liveStateRow("Me", "ORDER", "MIDDLE");
     dead.isDead = true;
     dead.respawnTimer = 12.2;
-    g.m.me.set(dead);
-    EXPECT_EQ(g.m.myRespawnSeconds(), 13);
+    tovlin::model::test::LiveGameSeam::me(g.m.liveGame()).set(dead);
+    EXPECT_EQ(g.m.liveGame().myRespawnSeconds(), 13);
     g.m.current().unsupported.set(std::nullopt);
-    EXPECT_EQ(g.m.myRespawnSeconds(), std::nullopt);
+    EXPECT_EQ(g.m.liveGame().myRespawnSeconds(), std::nullopt);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ QCoro::Task<> LiveGame::follow(TaskContext context) {
     Clock& steady = *m_services.clock;
     while (context.alive()) {
         if (alive) {
-            co_await poll();
+            // The loop's own context: the handle is not in the slot yet during the first read.
+            QCoro::Task<> read = readOnce(TaskHandle(), context);
+            co_await std::move(read);
             if (!alive || !context.alive()) co_return;
         }
         const bool slept = co_await sleepFor(interval, context.token(), steady);
@@ -81,10 +83,17 @@ void LiveGame::noteLevelUp(Lead before) {
 }
 
 QCoro::Task<> LiveGame::poll() {
+    QCoro::Task<> read = readOnce(m_loop.task(), std::nullopt);
+    co_await std::move(read);
+}
+
+QCoro::Task<> LiveGame::readOnce(TaskHandle running, std::optional<TaskContext> context) {
     const QPointer<LiveGame> alive(this);
-    const TaskHandle running = m_loop.task();
+    // Outside the loop: the loop that ran when the read began, which must still be the one.
+    const auto cancelled = [&] { return context ? !context->alive() : running.isCancelled(); };
+    const auto replaced = [&] { return context ? !context->alive() : m_loop.task() != running; };
     records::LiveClient::Reading reading = co_await m_liveClient.fetch();
-    if (!alive || running.isCancelled() || m_loop.task() != running) co_return;
+    if (!alive || cancelled() || replaced()) co_return;
     const Lead before = inGameLead();
     const auto& [A, L, E, S] = reading;
 
@@ -175,7 +184,7 @@ QCoro::Task<> LiveGame::poll() {
     if ((!m_reads.pick() || !m_reads.liveChampionChecked()) && ownKey) {
         co_await m_reads.adoptLiveChampion(*ownKey, own->position);
         if (!alive) co_return;
-        if (running.isCancelled() || m_reads.match() != m) {
+        if (cancelled() || m_reads.match() != m) {
             noteLevelUp(before);
             co_return;
         }

@@ -112,6 +112,8 @@ private:
     friend struct test::LiveGameSeam;
 
     QCoro::Task<> follow(TaskContext context);
+    // One read: `context` is the loop's, else `running` is the loop's task when the read began.
+    QCoro::Task<> readOnce(TaskHandle running, std::optional<TaskContext> context);
     void noteLevelUp(Lead before);
     void gone();
 

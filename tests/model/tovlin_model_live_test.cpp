@@ -49,9 +49,11 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientGoneEndTheGame) {
     TovlinModel& model = *r.model;
     model.clientRunning.set(false);
     model.current().gameId.set(4242);
-    model.liveGame().setFollowing(true);
     r.silenceAll();
-    for (int i = 1; i <= 4; ++i) {
+    // The loop's first read counts as the first miss.
+    model.liveGame().setFollowing(true);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return model.liveGame().missed().active == 1; }));
+    for (int i = 2; i <= 4; ++i) {
         r.poll();
         EXPECT_EQ(model.liveGame().missed().active, i);
         EXPECT_EQ(model.phase.get(), QStringLiteral("InProgress"));
@@ -67,8 +69,7 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientGoneEndTheGame) {
     // Following the next game starts the counts again: its first miss ends nothing.
     model.phase.set(QStringLiteral("InProgress"));
     model.liveGame().setFollowing(true);
-    r.poll();
-    EXPECT_EQ(model.liveGame().missed().active, 1);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return model.liveGame().missed().active == 1; }));
     EXPECT_EQ(model.phase.get(), QStringLiteral("InProgress"));
     model.liveGame().setFollowing(false);
 }

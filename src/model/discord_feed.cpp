@@ -2,6 +2,7 @@
 
 #include "model/tovlin_model.h"
 
+#include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "settings/app_settings.h"
 
@@ -44,7 +45,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
                 p.icon = icon->toString();
         s.profile = std::move(p);
     }
-    if (const auto& me = model.me.get()) {
+    if (const auto& me = model.liveGame().me()) {
         discord::PresenceSource::Player player;
         player.championId = static_cast<int>(model.championIdNamed(*me));
         player.skinId = me->skinID;
@@ -57,10 +58,10 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
         player.level = me->level;
         s.me = std::move(player);
     }
-    if (const auto& live = model.live.get()) s.activeLevel = live->level;
-    s.gold = model.gold.get();
-    s.gameTime = model.gameTime.get();
-    s.gameMode = model.gameMode.get();
+    if (const auto& live = model.liveGame().active()) s.activeLevel = live->level;
+    s.gold = model.liveGame().gold();
+    s.gameTime = model.liveGame().gameTime();
+    s.gameMode = model.liveGame().gameMode();
     const std::shared_ptr<const gamedata::GameData> game = model.game.get();
     s.locale = game->locale;
     s.tileURL = [game](int id, int skin) -> std::optional<QString> {

@@ -1,5 +1,6 @@
 #include "model/recorder_feed.h"
 
+#include "model/live_game.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -36,13 +37,13 @@ recording::RecorderMatch recorderMatch(const TovlinModel& model) {
 
 recording::RecorderLive recorderLive(const TovlinModel& model) {
     recording::RecorderLive live;
-    for (const auto& e : model.events.get()) live.events.push_back(gameEvent(e));
-    for (const auto& p : model.players.get()) live.players.push_back(gamePlayer(p));
-    if (const auto& me = model.me.get()) {
+    for (const auto& e : model.liveGame().events()) live.events.push_back(gameEvent(e));
+    for (const auto& p : model.liveGame().players()) live.players.push_back(gamePlayer(p));
+    if (const auto& me = model.liveGame().me()) {
         live.me = gamePlayer(*me);
         live.meChampionId = model.championIdNamed(*me);
     }
-    live.gameTime = model.gameTime.get();
+    live.gameTime = model.liveGame().gameTime();
     return live;
 }
 

@@ -4,10 +4,12 @@
 
 #include "model/champion_page.h"
 #include "model/coach.h"
+#include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/model_champion_reads.h"
 #include "model/model_coach_reads.h"
+#include "model/model_live_reads.h"
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
 #include "model/model_matches_reads.h"
@@ -54,6 +56,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_recordings = std::make_unique<Recordings>(services, *m_recordingsReads);
     m_coachReads = coachReads(*this);
     m_coach = std::make_unique<Coach>(services, *m_coachReads);
+    m_liveReads = liveGameReads(*this);
+    m_liveGame = std::make_unique<LiveGame>(services, *m_liveReads, m_liveClient);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
@@ -67,7 +71,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     current().cancelAll();
-    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask, &liveLoop})
+    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask})
         slot->cancel();
     if (gameLoad) gameLoad->task.cancel();
     finishStoreWrites();

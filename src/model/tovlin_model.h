@@ -92,6 +92,8 @@ class Recordings;
 class RecordingsReads;
 class Coach;
 class CoachReads;
+class LiveGame;
+class LiveGameReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -146,6 +148,9 @@ public:
     // The coach (coach.h).
     [[nodiscard]] Coach& coach() { return *m_coach; }
     [[nodiscard]] const Coach& coach() const { return *m_coach; }
+    // The running game (live_game.h).
+    [[nodiscard]] LiveGame& liveGame() { return *m_liveGame; }
+    [[nodiscard]] const LiveGame& liveGame() const { return *m_liveGame; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -289,30 +294,6 @@ public:
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
-    // ---- Live-game read-outs (tovlin_model_live_state.cpp) ----
-    struct SkillStep {
-        QString key;
-        bool now = false;
-        bool operator==(const SkillStep&) const = default;
-    };
-    struct SkillAt {
-        QString key;
-        std::int64_t level = 0;
-        bool operator==(const SkillAt&) const = default;
-    };
-    struct CoreItem {
-        int itemId = 0;
-        std::int64_t missingGold = 0;
-        bool operator==(const CoreItem&) const = default;
-    };
-    [[nodiscard]] std::optional<scouting::PlayerCard> playerCard(const records::LiveClient::Player& player) const;
-    [[nodiscard]] std::vector<scouting::players::Tag> playerTags(const scouting::PlayerCard& card, bool withBans) const;
-    [[nodiscard]] std::optional<std::int64_t> myRespawnSeconds() const;
-    [[nodiscard]] std::optional<SkillStep> nextSkillLevelUp() const;
-    [[nodiscard]] std::optional<SkillAt> skillAfterNext() const;
-    [[nodiscard]] std::set<int> ownedItemParts() const;
-    [[nodiscard]] std::optional<CoreItem> nextCoreItem() const;
-    [[nodiscard]] std::optional<records::LiveClient::Difference> laneGoldDiff() const;
     // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
     // One game of the profile band's strip: its place in the profile's list from 0.
     struct RecentGameRow {
@@ -373,9 +354,6 @@ public:
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
-    void setLiveFollowing(bool on);
-    QCoro::Task<> followLive(TaskContext context);
-    QCoro::Task<> livePoll();
     bool loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client);
     void prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes, bool otherLanes,
                         bool allLane);
@@ -454,12 +432,8 @@ public:
         std::pair<std::int64_t, QString> entry, opgg::OPGGClient& service);
     // ---- Team strip helpers (tovlin_model_strip.cpp) ----
     [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
-    [[nodiscard]] bool gameStartedInGame() const;
-    [[nodiscard]] std::optional<QString> nextSkillToLevel() const;
     // The champion select's, else the live enemies'; none without either.
     [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
-    // (component item id, gold still needed) of the next core item.
-    [[nodiscard]] std::vector<std::pair<int, std::int64_t>> nextItemParts() const;
 
     // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
@@ -500,7 +474,7 @@ public:
     QCoro::Task<> fetchBanCounters(std::int64_t championId, QString alias, QString lane, std::shared_ptr<Match> m,
                                    TaskContext context);
 
-    // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live.cpp) ----
+    // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live_build.cpp) ----
     QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
                                  TaskContext context);
     [[nodiscard]] QString mainLane(std::int64_t championId) const;
@@ -518,20 +492,11 @@ public:
     QCoro::Task<> runPrefetch(QString key, TaskHandle previous, std::vector<PrefetchLoad> loads, TaskContext context);
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
-    void liveGameGone();
-    [[nodiscard]] Lead inGameLead() const;
-    void noteLevelUp(Lead before);
     // ---- In-game build, player cards and kill participation (tovlin_model_in_game.cpp) ----
     void startKillParticipation(const std::shared_ptr<Match>& m);
     QCoro::Task<> readKillParticipation(client::LCUClient client, std::vector<std::int64_t> ids, QString puuid,
                                         std::shared_ptr<Match> m, TaskContext context);
     void updateLiveSeats(const std::shared_ptr<Match>& m);
-    // Empty unless the match is supported and the own row is known.
-    [[nodiscard]] std::vector<records::LanePair> liveLanePairs() const;
-    [[nodiscard]] std::optional<records::LiveClient::Player> liveLaneOpponent(
-        const records::LiveClient::Player& player) const;
-    // The ranks spent, for the champion of the match's build.
-    [[nodiscard]] std::int64_t pointsSpent(const records::ActivePlayer& active) const;
     // None for no ids.
     [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
     // ---- Scouting of the seated players (tovlin_model_scouting.cpp) ----
@@ -667,28 +632,6 @@ public:
     Observed<bool> backingToLobby{&m_hub};
     Observed<bool> reconnecting{&m_hub};
 
-    // Live game.
-    TaskSlot liveLoop;
-    Observed<std::optional<records::ActivePlayer>> live{&m_hub};
-    Observed<std::optional<records::LiveClient::Player>> me{&m_hub};
-    Observed<bool> ownSeen{&m_hub};
-    Observed<std::vector<records::LiveClient::Player>> players{&m_hub};
-    Observed<int> levelUps{&m_hub};
-    Observed<std::optional<double>> gameTime{&m_hub};
-    Observed<std::optional<double>> gold{&m_hub};
-    Observed<std::optional<QString>> gameMode{&m_hub};
-    Observed<bool> minionsSpawned{&m_hub};
-    Observed<std::vector<records::Objective>> objectives{&m_hub};
-    Observed<std::vector<records::LiveClient::Event>> events{&m_hub};
-    Observed<std::optional<int>> liveFails{&m_hub};
-    int incomplete = 0;
-    struct LiveMissed {
-        int active = 0;
-        int list = 0;
-        int own = 0;
-    };
-    LiveMissed liveMissed;
-
     // Static data.
     Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
     std::optional<Clock::TimePoint> gameTried;  // start of the last load; none before the first
@@ -763,6 +706,8 @@ private:
     std::unique_ptr<Recordings> m_recordings;
     std::unique_ptr<CoachReads> m_coachReads;
     std::unique_ptr<Coach> m_coach;
+    std::unique_ptr<LiveGameReads> m_liveReads;
+    std::unique_ptr<LiveGame> m_liveGame;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -5,6 +5,7 @@
 
 #include "client/champ_select_requests.h"
 #include "foundation/log.h"
+#include "model/live_game.h"
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
 
@@ -16,7 +17,7 @@ void TovlinModel::forgetClientSession() {
     if (const std::optional<std::int64_t> id = *current().gameId) endedGameId = id;
     phase.set(QString());
     resetMatch();
-    setLiveFollowing(false);
+    m_liveGame->setFollowing(false);
     writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
 }
 

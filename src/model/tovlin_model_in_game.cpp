@@ -1,11 +1,11 @@
-// What the running game adds to the panel beyond the raw in-game state: the player cards from
-// the player list, the kill participation of the player's last games on the champion, the lane
-// opponent of a live player, the ranks spent and the make-up of a team.
+// What the running game adds to the match: the player cards from the player list, the kill
+// participation of the player's last games on the champion, and the make-up of a team.
 #include "model/tovlin_model.h"
 
 #include "client/team_signals.h"
 #include "foundation/log.h"
 #include "league/lane_names.h"
+#include "model/live_game.h"
 #include "settings/app_settings.h"
 
 #include <limits>
@@ -27,7 +27,7 @@ const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, s
 }  // namespace
 
 void TovlinModel::startKillParticipation(const std::shared_ptr<Match>& m) {
-    if (m->unsupported.get() != false || !timedMode(gameMode.get()) || !m->kpTask.task().isEmpty() ||
+    if (m->unsupported.get() != false || !timedMode(m_liveGame->gameMode()) || !m->kpTask.task().isEmpty() ||
         !m->liveChampionChecked)
         return;
     const std::optional<client::MyPick> pick = m->pick.get();
@@ -55,7 +55,7 @@ QCoro::Task<> TovlinModel::readKillParticipation(client::LCUClient client, std::
 void TovlinModel::updateLiveSeats(const std::shared_ptr<Match>& m) {
     const std::optional<client::Profile>& own = profile.get();
     if (!own || own->gameName.isEmpty() || own->tagLine.isEmpty()) return;
-    const std::vector<records::LiveClient::Player>& rows = players.get();
+    const std::vector<records::LiveClient::Player>& rows = m_liveGame->players();
     const records::LiveClient::Player* ownRow = nullptr;
     for (const records::LiveClient::Player& row : rows) {
         if (row.riotIdGameName == own->gameName && row.riotIdTagLine == own->tagLine) {
@@ -88,24 +88,6 @@ void TovlinModel::updateLiveSeats(const std::shared_ptr<Match>& m) {
     m->updatePlayerCards();
     scoutProfiles(m);
     scoutMet(m);
-}
-
-std::vector<records::LanePair> TovlinModel::liveLanePairs() const {
-    const std::optional<records::LiveClient::Player>& own = me.get();
-    if (current().unsupported.get() != false || !own) return {};
-    return records::LiveClient::lanePairs(players.get(), *own);
-}
-
-std::optional<records::LiveClient::Player> TovlinModel::liveLaneOpponent(const records::LiveClient::Player& player) const {
-    const QString lane = league::normalizedPosition(player.position.value_or(QString()));
-    for (const records::LanePair& pair : liveLanePairs())
-        if (pair.lane == lane) return pair.theirs;
-    return std::nullopt;
-}
-
-std::int64_t TovlinModel::pointsSpent(const records::ActivePlayer& active) const {
-    const std::optional<league::Build>& build = current().build.get();
-    return records::ActivePlayer::pointsSpent(active.skills, build ? build->champion : QString());
 }
 
 std::optional<Match::TeamProfile> TovlinModel::teamProfile(const std::vector<std::int64_t>& ids) const {

@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/l10n.h"
+#include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -73,8 +74,8 @@ std::optional<std::int64_t> TovlinModel::heroChampion() const {
         if (!m.pick.get()) return std::nullopt;
         return m.pick.get()->championId;
     case view::Step::game:
-        if (me.get()) {
-            const std::int64_t id = championIdNamed(*me.get());
+        if (m_liveGame->me()) {
+            const std::int64_t id = championIdNamed(*m_liveGame->me());
             if (id > 0) return id;
         }
         if (!m.pick.get()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "model/coach.h"
+#include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
@@ -121,7 +122,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         prefetchKey.reset();
     }
     m_lobbyPlan->forgetRead();
-    setLiveFollowing(next == phases::gameStart || next == phases::inProgress);
+    m_liveGame->setFollowing(next == phases::gameStart || next == phases::inProgress);
 }
 
 }  // namespace tovlin::model

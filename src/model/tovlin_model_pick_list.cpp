@@ -5,6 +5,7 @@
 #include "foundation/l10n.h"
 #include "league/lane_names.h"
 #include "model/live_champion.h"
+#include "model/live_game.h"
 #include "model/live_players.h"
 #include "model/phase_groups.h"
 #include "scouting/champ_select_choices.h"
@@ -77,7 +78,7 @@ std::vector<StripSlot> TovlinModel::liveStripSlots(bool ours, const records::Liv
                                                    const std::optional<records::LiveClient::Player>& opponent) const {
     std::vector<StripSlot> slots;
     const gamedata::GameData& game = gameData();
-    for (const records::LiveClient::Player& player : players.get()) {
+    for (const records::LiveClient::Player& player : m_liveGame->players()) {
         if ((player.team == reference.team) != ours) continue;
         StripSlot slot;
         slot.id = static_cast<int>(slots.size());
@@ -104,10 +105,10 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlot
     // The lane opponent: the live one while the own row is seen, else the match's.
     std::optional<records::LiveClient::Player> liveOpponent;
     std::optional<std::int64_t> opponentChampion;
-    if (ownSeen.get()) {
-        if (me.get()) {
-            const QString lane = league::normalizedPosition(me.get()->position.value_or(QString()));
-            for (const records::LanePair& pair : records::LiveClient::lanePairs(players.get(), *me.get()))
+    if (m_liveGame->ownSeen()) {
+        if (m_liveGame->me()) {
+            const QString lane = league::normalizedPosition(m_liveGame->me()->position.value_or(QString()));
+            for (const records::LanePair& pair : records::LiveClient::lanePairs(m_liveGame->players(), *m_liveGame->me()))
                 if (pair.lane == lane && pair.theirs) liveOpponent = pair.theirs;
         }
         if (liveOpponent) opponentChampion = championIdNamed(*liveOpponent);
@@ -147,9 +148,9 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlot
     const auto anyChampion = [](const std::vector<StripSlot>& side) {
         return std::any_of(side.begin(), side.end(), [](const StripSlot& s) { return s.champion >= 1; });
     };
-    if (me.get()) {
-        if (!anyChampion(ours)) ours = liveStripSlots(true, *me.get(), liveOpponent);
-        if (!anyChampion(theirs)) theirs = liveStripSlots(false, *me.get(), liveOpponent);
+    if (m_liveGame->me()) {
+        if (!anyChampion(ours)) ours = liveStripSlots(true, *m_liveGame->me(), liveOpponent);
+        if (!anyChampion(theirs)) theirs = liveStripSlots(false, *m_liveGame->me(), liveOpponent);
     }
     return {std::move(ours), std::move(theirs)};
 }
@@ -183,8 +184,8 @@ ChampionRow TovlinModel::markPickRow(ChampionRow row) const {
 
 std::int64_t TovlinModel::shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
                                     bool withLivePlayer) const {
-    if (withLivePlayer && me.get() && me.get()->skinID && championIdNamed(*me.get()) == championId)
-        return *me.get()->skinID;
+    if (withLivePlayer && m_liveGame->me() && m_liveGame->me()->skinID && championIdNamed(*m_liveGame->me()) == championId)
+        return *m_liveGame->me()->skinID;
     if (cell) {
         const auto& team = current().marks->myTeam;
         const auto member = std::find_if(team.begin(), team.end(),
@@ -216,10 +217,10 @@ std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& pla
 }
 
 bool TovlinModel::isLocalPlayer(const records::LiveClient::Player& player) const {
-    if (!me.get()) return false;
-    const records::LiveClient::Player self = me.get()->identity();
+    if (!m_liveGame->me()) return false;
+    const records::LiveClient::Player self = m_liveGame->me()->identity();
     if (!isSamePlayer(player, self)) return false;
-    const auto& all = players.get();
+    const auto& all = m_liveGame->players();
     return std::count_if(all.begin(), all.end(), [&](const records::LiveClient::Player& p) { return isSamePlayer(p, self); }) ==
            1;
 }

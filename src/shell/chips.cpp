@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/coach.h"
+#include "model/live_game.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -144,7 +145,7 @@ view::LiveChip liveChipFor(int fails, Lang lang) {
 }
 
 std::optional<view::LiveChip> liveChip(const model::TovlinModel& model) {
-    const auto& fails = model.liveFails.get();
+    const auto& fails = model.liveGame().liveFails();
     if (model.page.get() != view::Page::live || !fails) return std::nullopt;
     return liveChipFor(*fails, langOf(model));
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/live_game.h"
 #include "model/live_players.h"
 #include "model/tovlin_model.h"
 #include "shell/players_card.h"
@@ -22,9 +23,9 @@ bool bottom(const QString& lane) { return lane == league::lane::adc || lane == l
 }  // namespace
 
 std::vector<GoldRow> laneGoldRows(const model::TovlinModel& model) {
-    const auto& me = model.me.get();
+    const auto& me = model.liveGame().me();
     if (!me) return {};
-    const std::optional<records::LiveClient::Difference> difference = model.laneGoldDiff();
+    const std::optional<records::LiveClient::Difference> difference = model.liveGame().laneGoldDiff();
     if (!difference) return {};
     const Lang lang = langOf(model);
     const gamedata::GameData& data = model.gameData();
@@ -39,7 +40,7 @@ std::vector<GoldRow> laneGoldRows(const model::TovlinModel& model) {
         }
         break;
     }
-    const std::vector<records::LiveClient::Player>& players = model.players.get();
+    const std::vector<records::LiveClient::Player>& players = model.liveGame().players();
     if (bottom(myLane) && difference->lane) {
         std::int64_t total = 0;
         for (const auto& player : players)

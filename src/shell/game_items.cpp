@@ -1,6 +1,7 @@
 #include "shell/game_items.h"
 
 #include "foundation/formatters.h"
+#include "model/live_game.h"
 #include "model/tovlin_model.h"
 #include "shell/build_card.h"
 #include "shell/shell_texts.h"
@@ -34,15 +35,15 @@ QString nextItemLine(const QString& name, std::int64_t missing, Lang lang) {
 
 view::Items itemsBlock(const model::TovlinModel& model, const league::Build& build, const model::BuildDisplay& display) {
     const Lang lang = langOf(model);
-    const model::Lead lead = model.inGameLead();
+    const model::Lead lead = model.liveGame().inGameLead();
     view::Items items;
     items.starterTitle = wire(Key::starter, lang);
     if (lead != model::Lead::levelUp && lead != model::Lead::next)
         for (const gamedata::Described& entry : display.starter)
             items.starter.push_back(describedItem(entry, std::nullopt, lang));
     items.title = wire(Key::itemsTitle, lang);
-    const std::set<int> owned = model.ownedItemParts();
-    const std::optional<model::TovlinModel::CoreItem> next = model.nextCoreItem();
+    const std::set<int> owned = model.liveGame().ownedItemParts();
+    const std::optional<model::LiveGame::CoreItem> next = model.liveGame().nextCoreItem();
     items.core = coreItemRows(build.coreItemIds, display.core, owned,
                               next ? std::optional<int>(next->itemId) : std::nullopt, lang);
     if (build.bootsId && display.boots) {

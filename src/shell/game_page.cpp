@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/live_game.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -33,7 +34,7 @@ QString championLevelText(const model::TovlinModel& model, const client::MyPick&
         lane = build->position;
     QStringList parts;
     if (lane && !lane->isEmpty() && *lane != league::lane::all) parts.append(L10n::laneName(*lane, lang));
-    if (const auto& live = model.live.get()) parts.append(L10n::text(Key::championLevel, lang, {live->level}));
+    if (const auto& live = model.liveGame().active()) parts.append(L10n::text(Key::championLevel, lang, {live->level}));
     return dotJoined(parts);
 }
 
@@ -52,9 +53,9 @@ view::Game gamePage(const model::TovlinModel& model) {
         page.caption = wire(championLevelText(model, *pick));
     }
     page.objectivesTitle = wire(Key::objectives, lang);
-    if (const auto& time = model.gameTime.get())
-        page.objectives = objectiveTimerRows(model.objectives.get(), lang, std::isfinite(*time) ? *time : 0);
-    page.notice = wire(dotJoined({model.gameStartedInGame() ? L10n::text(Key::midGameStart, lang) : QString(),
+    if (const auto& time = model.liveGame().gameTime())
+        page.objectives = objectiveTimerRows(model.liveGame().objectives(), lang, std::isfinite(*time) ? *time : 0);
+    page.notice = wire(dotJoined({model.liveGame().gameStartedInGame() ? L10n::text(Key::midGameStart, lang) : QString(),
                                   buildFreshnessNote(model).value_or(QString())}));
     if (page.notice && page.notice->empty()) page.notice.reset();
     if (!match.build->has_value()) page.pending = pendingLine(model);
@@ -69,7 +70,7 @@ view::Game gamePage(const model::TovlinModel& model) {
         page.enemy = enemyFacts(model);
         page.gold = goldCard(model);
     }
-    if (const auto seconds = model.myRespawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
+    if (const auto seconds = model.liveGame().myRespawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
     if (build && display) page.players = playersCard(model);
     if (model.nativeParts.get())
         page.cards = wire(dotJoined({L10n::text(Key::inGamePanel, lang),

@@ -1,5 +1,6 @@
 #include "shell/game_skills.h"
 
+#include "model/live_game.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "shell/shell_texts.h"
@@ -25,7 +26,7 @@ std::string leadWord(model::Lead lead) {
 
 // The skill of every level in this game: the points spent, then the plan for the levels to come.
 std::optional<std::vector<QString>> gameSequence(const model::TovlinModel& model) {
-    const std::optional<records::ActivePlayer>& live = model.live.get();
+    const std::optional<records::ActivePlayer>& live = model.liveGame().active();
     const std::optional<league::Build>& build = model.current().build.get();
     if (!live || !build || build->skillOrder.empty()) return std::nullopt;
     return records::ActivePlayer::skillPlan(build->skillOrder, opgg::fullSkillOrder(*build), live->skills, live->level,
@@ -49,10 +50,10 @@ struct CellRule {
 
 CellRule cellRule(const model::TovlinModel& model) {
     CellRule rule;
-    const std::optional<records::ActivePlayer>& live = model.live.get();
+    const std::optional<records::ActivePlayer>& live = model.liveGame().active();
     rule.live = live.has_value();
-    rule.points = live ? model.pointsSpent(*live) : 0;
-    const auto next = model.nextSkillLevelUp();
+    rule.points = live ? model.liveGame().pointsSpent(*live) : 0;
+    const auto next = model.liveGame().nextSkillLevelUp();
     rule.spendable = next && next->now;
     return rule;
 }
@@ -67,34 +68,34 @@ std::vector<view::Key> cells(const std::vector<QString>& keys, std::size_t count
 
 NextSkillTexts nextSkillText(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    const model::Lead lead = model.inGameLead();
+    const model::Lead lead = model.liveGame().inGameLead();
     NextSkillTexts texts;
     if (lead == model::Lead::levelUp) {
-        if (const auto& live = model.live.get())
-            texts.points = L10n::text(Key::levelPoint, lang, {live->level - model.pointsSpent(*live)});
-        if (const auto after = model.skillAfterNext())
+        if (const auto& live = model.liveGame().active())
+            texts.points = L10n::text(Key::levelPoint, lang, {live->level - model.liveGame().pointsSpent(*live)});
+        if (const auto after = model.liveGame().skillAfterNext())
             texts.then = L10n::text(Key::thenAtLevel, lang, {after->key, after->level});
     }
     if (lead == model::Lead::next)
-        if (const auto next = model.nextSkillLevelUp()) texts.next = L10n::text(Key::nextSkill, lang, {next->key});
+        if (const auto next = model.liveGame().nextSkillLevelUp()) texts.next = L10n::text(Key::nextSkill, lang, {next->key});
     return texts;
 }
 
 std::vector<view::Key> skillStartCells(const model::TovlinModel& model, const std::vector<QString>& keys) {
-    if (model.live->has_value())
+    if (model.liveGame().active().has_value())
         if (const auto sequence = gameSequence(model)) return cells(*sequence, 3, cellRule(model));
     return cells(keys, keys.size(), CellRule{});
 }
 
 view::Skills skillsBlock(const model::TovlinModel& model, const model::BuildDisplay& display) {
     const Lang lang = langOf(model);
-    const model::Lead lead = model.inGameLead();
+    const model::Lead lead = model.liveGame().inGameLead();
     view::Skills skills;
     skills.lead = leadWord(lead);
     const NextSkillTexts texts = nextSkillText(model);
     skills.points = wire(texts.points);
     if (texts.points)
-        if (const auto next = model.nextSkillLevelUp()) {
+        if (const auto next = model.liveGame().nextSkillLevelUp()) {
             skills.levelUp = wire(next->key);
             skills.levelUpText = wire(Key::levelUp, lang, {next->key});
         }

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/live_game.h"
 #include "model/tovlin_model.h"
 #include "records/item_gold.h"
 #include "shell/scout_texts.h"
@@ -28,14 +29,14 @@ std::int64_t itemGold(const model::TovlinModel& model, const records::LiveClient
 }  // namespace
 
 std::vector<records::LanePair> liveLanePairs(const model::TovlinModel& model) {
-    const auto& me = model.me.get();
+    const auto& me = model.liveGame().me();
     if (!me) return {};
-    return records::LiveClient::lanePairs(model.players.get(), *me);
+    return records::LiveClient::lanePairs(model.liveGame().players(), *me);
 }
 
 std::optional<records::LiveClient::Player> laneOpponent(const model::TovlinModel& model,
                                                         const std::vector<records::LanePair>& pairs) {
-    const auto& me = model.me.get();
+    const auto& me = model.liveGame().me();
     if (!me) return std::nullopt;
     const QString lane = league::normalizedPosition(me->position.value_or(QString()));
     for (const records::LanePair& pair : pairs)
@@ -83,7 +84,7 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
         role = L10n::text(Key::yourChampion, lang);
     else if (opponent)
         role = L10n::text(Key::likelyLaneOpponent, lang);
-    const std::optional<scouting::PlayerCard> card = model.playerCard(player);
+    const std::optional<scouting::PlayerCard> card = model.liveGame().playerCard(player);
     const std::optional<QString> gameName = card ? card->gameName() : std::nullopt;
     const QString line = dotJoined({gameName.value_or(QString()),
                                     card ? playerMatchesTierText(lang, true, false, *card).value_or(QString()) : QString(),
@@ -97,7 +98,7 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
     if (card) {
         if (card->premade)
             side.premade = view::Premade{*card->premade, wire(Key::premadeChip, lang, {*card->premade})};
-        tags = model.playerTags(*card, true);
+        tags = model.liveGame().playerTags(*card, true);
         if (!tags.empty()) side.tag = tagView(tags.front(), lang);
         jungler = junglerLine(lang, *card);
         side.jungler = wire(jungler);

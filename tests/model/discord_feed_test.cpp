@@ -1,5 +1,6 @@
 #include "model/discord_feed.h"
 
+#include "model/live_game_seam.h"
 #include "model_rig.h"
 
 #include <gtest/gtest.h>
@@ -24,8 +25,8 @@ TEST(DiscordFeed, ReadsTheModelAndTheSettingsAsTheyStand) {
     me.skinID = 3;
     me.level = 9;
     me.scores = records::LiveClient::Player::Scores{4, 2, 7, 120, std::nullopt};
-    m.me.set(me);
-    m.gold.set(1234.5);
+    tovlin::model::test::LiveGameSeam::me(m.liveGame()).set(me);
+    tovlin::model::test::LiveGameSeam::gold(m.liveGame()).set(1234.5);
 
     const discord::PresenceSource s = presenceSource(m);
     EXPECT_TRUE(s.presenceOn);

@@ -1,5 +1,6 @@
 // A scripted game on the live-game stand-in, followed by the model, recorded by the recorder
 // through the X11 capture of a window on a virtual display.
+#include "model/live_game.h"
 #include "model/recorder_feed.h"
 #include "model/recordings.h"
 #include "model_rig.h"
@@ -98,11 +99,11 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     EXPECT_TRUE(logs.contains("recording started: 640x360, 60 fps"));
 
     // The game goes on: a kill of the player's, then the other team takes a turret.
-    EXPECT_TRUE(tovlin::test::runTask(model.livePoll()));
+    EXPECT_TRUE(tovlin::test::runTask(model.liveGame().poll()));
     game.addEvent(R"({"EventName":"ChampionKill","EventTime":30,"KillerName":"Holmes#LOCK","VictimName":"Foe#1"})");
     game.addEvent(R"({"EventName":"TurretKilled","EventTime":40,"TurretKilled":"Turret_T1_C_05_A","KillerName":"Minion_T200L0S11N0041"})");
     game.setGameTime(45);
-    EXPECT_TRUE(tovlin::test::runTask(model.livePoll()));
+    EXPECT_TRUE(tovlin::test::runTask(model.liveGame().poll()));
     tovlin::test::spinUntil([] { return false; }, 5200ms);
 
     model.phase.set(QStringLiteral("EndOfGame"));

@@ -1,3 +1,4 @@
+#include "model/live_game.h"
 #include "model/recorder_feed.h"
 #include "model/recordings.h"
 #include "model_rig.h"
@@ -91,7 +92,7 @@ struct FeedRig {
         model->current().unsupported.set(false);
         model->phase.set(QStringLiteral("InProgress"));
     }
-    void poll() { EXPECT_TRUE(tovlin::test::runTask(model->livePoll())); }
+    void poll() { EXPECT_TRUE(tovlin::test::runTask(model->liveGame().poll())); }
     bool recording() {
         return tovlin::test::spinUntil([&] { return recorder->isRecording(); }, 5s);
     }

@@ -59,52 +59,6 @@ client::MyPick buildsPickOf(std::int64_t id, const char* position, bool locked =
 
 client::LCUClient someClient() { return client::LCUClient{1, QStringLiteral("x"), client::LCUClient::leagueTimeout}; }
 
-// ---- Live following ----
-
-TEST(ModelLiveFollowing, SwitchingOnTwiceKeepsOneTaskAndWipesOnce) {
-    test::ModelRig rig;
-    TovlinModel& model = rig.model();
-    model.gold.set(400.0);
-    model.liveFails.set(3);
-    model.levelUps.set(2);
-
-    model.setLiveFollowing(true);
-    const TaskHandle first = model.liveLoop.task();
-    EXPECT_FALSE(first.isEmpty());
-    EXPECT_EQ(first.name(), QStringLiteral("live-client"));
-    EXPECT_EQ(model.gold.get(), std::nullopt);
-    EXPECT_EQ(model.liveFails.get(), std::nullopt);
-    EXPECT_EQ(model.levelUps.get(), 2);
-
-    model.gold.set(100.0);
-    model.setLiveFollowing(true);
-    EXPECT_TRUE(model.liveLoop.task() == first);
-    EXPECT_EQ(model.gold.get(), 100.0);  // not wiped again
-
-    model.setLiveFollowing(false);
-    EXPECT_TRUE(model.liveLoop.task().isEmpty());
-    EXPECT_TRUE(first.isCancelled());
-    EXPECT_EQ(model.gold.get(), std::nullopt);
-
-    // Off without a task changes nothing.
-    model.gold.set(50.0);
-    model.setLiveFollowing(false);
-    EXPECT_EQ(model.gold.get(), 50.0);
-}
-
-TEST(ModelLiveFollowing, ANewGameCountsItsMissesFromZero) {
-    test::ModelRig rig;
-    TovlinModel& model = rig.model();
-    model.liveMissed = {7, 6, 9};
-    model.incomplete = 8;
-    model.setLiveFollowing(true);
-    EXPECT_EQ(model.liveMissed.active, 0);
-    EXPECT_EQ(model.liveMissed.list, 0);
-    EXPECT_EQ(model.liveMissed.own, 0);
-    EXPECT_EQ(model.incomplete, 0);
-    model.setLiveFollowing(false);
-}
-
 // ---- Build loading ----
 
 TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {

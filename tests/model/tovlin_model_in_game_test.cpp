@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "model_rig.h"
 
 #include "support/coro_test.h"
@@ -49,8 +50,8 @@ void feedClassicGame(tovlin::test::FakeLiveClient& game) {
     game.setGameTime(300);
 }
 
-struct LiveGame : test::LiveGameRig {
-    LiveGame() : LiveGameRig(feedClassicGame) {
+struct InClassicGame : test::LiveGameRig {
+    InClassicGame() : LiveGameRig(feedClassicGame) {
         model->lcu = rig->lcuClient();
         EXPECT_TRUE(runTask(model->loadGameData()));
     }
@@ -77,7 +78,7 @@ TEST(ModelInGame, TheLiveChampionBecomesThePick) {
         {"the alias in another letter case", "aATROX", std::nullopt, std::nullopt, aatroxMid, q("266|mid"), true},
     };
     for (const Case& c : cases) {
-        LiveGame g;
+        InClassicGame g;
         g.game.setPlayers(jsonText(Json::array({ownRow(c.alias)})));
         Match& match = g.model->current();
         match.pick.set(c.pick);
@@ -131,7 +132,7 @@ const Seat* seatNamed(const std::vector<Seat>& seats, const std::optional<QStrin
 }
 
 TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
-    LiveGame g;
+    InClassicGame g;
     g.model->profile.set(ownProfile());
     g.game.setPlayers(jsonText(gameRows()));
     g.model->current().liveChampionChecked = true;  // the adoption is another test's
@@ -162,7 +163,7 @@ TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
     // A row without a team counts as ours when the own row has none either.
     Json rows = gameRows();
     rows[0].erase("team");
-    g.model->players.set({});
+    tovlin::model::test::LiveGameSeam::players(g.model->liveGame()).set({});
     g.game.setPlayers(jsonText(rows));
     g.poll();
     const Seat* nowOurs = seatNamed(g.model->current().seats, q("Drifter"), q("jungle"));
@@ -171,7 +172,7 @@ TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
 }
 
 TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
-    LiveGame g;
+    InClassicGame g;
     client::Profile other = ownProfile();
     other.gameName = q("Watson");
     g.model->profile.set(other);
@@ -190,7 +191,7 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
 }
 
 TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
-    LiveGame g;
+    InClassicGame g;
     client::Profile p = ownProfile();
     const std::vector<std::int64_t> ids = {7123456789, 7123456790, 3, 4, 5, 6};
     for (const std::int64_t id : ids) {
@@ -217,7 +218,7 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
 }
 
 TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
-    LiveGame g;
+    InClassicGame g;
     g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
     const std::shared_ptr<Match> old = g.model->match.get();
     g.model->resetMatch();
@@ -232,25 +233,25 @@ TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
 TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
     struct Case {
         const char* what;
-        std::function<void(LiveGame&)> change;
+        std::function<void(InClassicGame&)> change;
     };
     const Case cases[] = {
-        {"a mode not judged yet", [](LiveGame& g) { g.model->current().unsupported.set(std::nullopt); }},
-        {"a mode without timers", [](LiveGame& g) { g.game.setGameMode(q("ARAM")); }},
-        {"no profile puuid", [](LiveGame& g) {
+        {"a mode not judged yet", [](InClassicGame& g) { g.model->current().unsupported.set(std::nullopt); }},
+        {"a mode without timers", [](InClassicGame& g) { g.game.setGameMode(q("ARAM")); }},
+        {"no profile puuid", [](InClassicGame& g) {
              client::Profile p = *g.model->profile.get();
              p.puuid = std::nullopt;
              g.model->profile.set(p);
          }},
-        {"fewer than five benchmarked games", [](LiveGame& g) {
+        {"fewer than five benchmarked games", [](InClassicGame& g) {
              client::Profile p = *g.model->profile.get();
              p.games.pop_back();
              g.model->profile.set(p);
          }},
-        {"no client connection", [](LiveGame& g) { g.model->lcu = std::nullopt; }},
+        {"no client connection", [](InClassicGame& g) { g.model->lcu = std::nullopt; }},
     };
     for (const Case& c : cases) {
-        LiveGame g;
+        InClassicGame g;
         client::Profile p = ownProfile();
         for (std::int64_t id = 1; id <= 5; ++id) {
             client::RecentGame game;
@@ -310,21 +311,21 @@ TEST(ModelInGame, LaneOpponentAndPointsSpent) {
     };
     const std::vector<Player> rows = {row("me", "ORDER", "MIDDLE"), row("top", "ORDER", "TOP"),
                                       row("them", "CHAOS", "MIDDLE"), row("theirTop", "CHAOS", "TOP")};
-    m.players.set(rows);
-    m.me.set(rows[0]);
-    EXPECT_EQ(m.liveLaneOpponent(rows[0]), std::nullopt);  // the mode is not judged yet
+    tovlin::model::test::LiveGameSeam::players(m.liveGame()).set(rows);
+    tovlin::model::test::LiveGameSeam::me(m.liveGame()).set(rows[0]);
+    EXPECT_EQ(m.liveGame().liveLaneOpponent(rows[0]), std::nullopt);  // the mode is not judged yet
     m.current().unsupported.set(false);
-    EXPECT_EQ(m.liveLaneOpponent(rows[0]), rows[2]);
-    EXPECT_EQ(m.liveLaneOpponent(rows[1]), rows[3]);
-    EXPECT_EQ(m.liveLaneOpponent(row("x", "ORDER", "UTILITY")), std::nullopt);
+    EXPECT_EQ(m.liveGame().liveLaneOpponent(rows[0]), rows[2]);
+    EXPECT_EQ(m.liveGame().liveLaneOpponent(rows[1]), rows[3]);
+    EXPECT_EQ(m.liveGame().liveLaneOpponent(row("x", "ORDER", "UTILITY")), std::nullopt);
 
     records::ActivePlayer live;
     live.skills = {{q("Q"), 1}, {q("W"), 0}, {q("E"), 0}, {q("R"), 1}};
-    EXPECT_EQ(m.pointsSpent(live), 2);
+    EXPECT_EQ(m.liveGame().pointsSpent(live), 2);
     league::Build jayce;
     jayce.champion = q("JAYCE");
     m.current().build.set(jayce);
-    EXPECT_EQ(m.pointsSpent(live), 1);  // the free first rank of R
+    EXPECT_EQ(m.liveGame().pointsSpent(live), 1);  // the free first rank of R
 }
 
 }  // namespace

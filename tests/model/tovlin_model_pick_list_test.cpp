@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "model_rig.h"
 
 #include "model/lobby_plan_seam.h"
@@ -233,12 +234,12 @@ TEST_F(PickLists, LivePlayersNamedAsTheEnemyMakeUpNamesThem) {
 TEST_F(PickLists, LocalPlayerOnlyWhenExactlyOneRowMatches) {
     const Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
     const Player mate = livePlayer("Mate#EUW", "ORDER", "game_character_displayname_Annie", "UTILITY");
-    model->players.set({me, mate});
+    tovlin::model::test::LiveGameSeam::players(model->liveGame()).set({me, mate});
     EXPECT_FALSE(model->isLocalPlayer(me)) << "no own row known";
-    model->me.set(me);
+    tovlin::model::test::LiveGameSeam::me(model->liveGame()).set(me);
     EXPECT_TRUE(model->isLocalPlayer(me));
     EXPECT_FALSE(model->isLocalPlayer(mate));
-    model->players.set({me, me, mate});
+    tovlin::model::test::LiveGameSeam::players(model->liveGame()).set({me, me, mate});
     EXPECT_FALSE(model->isLocalPlayer(me)) << "two identical rows";
 }
 
@@ -247,8 +248,8 @@ TEST_F(PickLists, LiveStripKeepsThePlaceOfAnUnknownChampion) {
     const Player mate = livePlayer("Mate#EUW", "ORDER", "game_character_displayname_Nobody", "UTILITY");
     const Player foe = livePlayer("Foe#EUW", "CHAOS", "game_character_displayname_Yasuo");
     const Player foe2 = livePlayer("Foe2#EUW", "CHAOS", "game_character_displayname_Ashe", "BOTTOM");
-    model->players.set({me, foe, mate, foe2});
-    model->me.set(me);
+    tovlin::model::test::LiveGameSeam::players(model->liveGame()).set({me, foe, mate, foe2});
+    tovlin::model::test::LiveGameSeam::me(model->liveGame()).set(me);
 
     const std::vector<StripSlot> ours = model->liveStripSlots(true, me, foe);
     ASSERT_EQ(ours.size(), 2u);
@@ -316,7 +317,7 @@ TEST_F(PickLists, ShownSkin) {
 
     Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
     me.skinID = 4;
-    model->me.set(me);
+    tovlin::model::test::LiveGameSeam::me(model->liveGame()).set(me);
     EXPECT_EQ(model->shownSkin(103, 2, true), 4) << "the running game's skin first";
     EXPECT_EQ(model->shownSkin(103, 2, false), 15);
 }

@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "model_rig.h"
 
 #include "support/qt_print.h"
@@ -60,11 +61,11 @@ TEST(TeamStrip, GameJoinedWithoutChampionSelect) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
     model.phase.set(QStringLiteral("InProgress"));
-    EXPECT_FALSE(model.gameStartedInGame());
+    EXPECT_FALSE(model.liveGame().gameStartedInGame());
     model.current().startedInGame.set(true);
-    EXPECT_TRUE(model.gameStartedInGame());
+    EXPECT_TRUE(model.liveGame().gameStartedInGame());
     model.phase.set(QStringLiteral("EndOfGame"));
-    EXPECT_FALSE(model.gameStartedInGame()) << "the summary step";
+    EXPECT_FALSE(model.liveGame().gameStartedInGame()) << "the summary step";
 }
 
 TEST(TeamStrip, NextSkillPoint) {
@@ -80,9 +81,9 @@ TEST(TeamStrip, NextSkillPoint) {
         return a;
     };
     const auto at = [&](const std::optional<records::ActivePlayer>& live, const std::optional<league::Build>& b) {
-        model.live.set(live);
+        tovlin::model::test::LiveGameSeam::active(model.liveGame()).set(live);
         model.current().build.set(b);
-        return model.nextSkillToLevel();
+        return model.liveGame().nextSkillToLevel();
     };
     const QString q = QStringLiteral("Q"), w = QStringLiteral("W"), e = QStringLiteral("E");
     EXPECT_EQ(at(active(1, {}), build), q) << "a free point now";
@@ -123,14 +124,14 @@ TEST(TeamStrip, EnemyMakeUpFromTheDraftElseFromTheGame) {
 
     EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no draft and no game";
     const auto me = stripLivePlayer("ORDER", "Ahri");
-    model.me.set(me);
-    model.players.set({me, stripLivePlayer("CHAOS", "Malphite"), stripLivePlayer("CHAOS", "Nobody"), stripLivePlayer("CHAOS", "Zed")});
+    tovlin::model::test::LiveGameSeam::me(model.liveGame()).set(me);
+    tovlin::model::test::LiveGameSeam::players(model.liveGame()).set({me, stripLivePlayer("CHAOS", "Malphite"), stripLivePlayer("CHAOS", "Nobody"), stripLivePlayer("CHAOS", "Zed")});
     const auto live = model.enemyTeamProfile();
     ASSERT_TRUE(live);
     EXPECT_EQ(live->count, 2) << "the unknown champion is left out";
     EXPECT_EQ(live->frontline, std::vector<QString>{QStringLiteral("Malphite")});
 
-    model.players.set({me, stripLivePlayer("CHAOS", "Nobody")});
+    tovlin::model::test::LiveGameSeam::players(model.liveGame()).set({me, stripLivePlayer("CHAOS", "Nobody")});
     EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no enemy champion found";
 
     Match::TeamProfile drafted;
@@ -152,18 +153,18 @@ TEST(TeamStrip, PartsOfTheNextCoreItem) {
     Match& m = model.current();
     m.build.set(build);
     m.unsupported.set(false);
-    model.gold.set(300.0);
+    tovlin::model::test::LiveGameSeam::gold(model.liveGame()).set(300.0);
     const auto me = stripLivePlayer("ORDER", "Ahri", {3020, 1052});
-    model.me.set(me);
-    model.players.set({me});
+    tovlin::model::test::LiveGameSeam::me(model.liveGame()).set(me);
+    tovlin::model::test::LiveGameSeam::players(model.liveGame()).set({me});
     using Parts = std::vector<std::pair<int, std::int64_t>>;
-    EXPECT_EQ(model.nextItemParts(), (Parts{{3802, 1250 - 435}, {1026, 850}})) << "the held part counts";
+    EXPECT_EQ(model.liveGame().nextItemParts(), (Parts{{3802, 1250 - 435}, {1026, 850}})) << "the held part counts";
 
-    model.me.set(std::nullopt);
-    EXPECT_TRUE(model.nextItemParts().empty()) << "no own row";
-    model.me.set(me);
+    tovlin::model::test::LiveGameSeam::me(model.liveGame()).set(std::nullopt);
+    EXPECT_TRUE(model.liveGame().nextItemParts().empty()) << "no own row";
+    tovlin::model::test::LiveGameSeam::me(model.liveGame()).set(me);
     m.build.set(std::nullopt);
-    EXPECT_TRUE(model.nextItemParts().empty()) << "no next core item";
+    EXPECT_TRUE(model.liveGame().nextItemParts().empty()) << "no next core item";
 }
 
 }  // namespace

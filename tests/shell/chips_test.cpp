@@ -1,4 +1,5 @@
 #include "model/recordings_seam.h"
+#include "model/live_game_seam.h"
 #include "shell/chips.h"
 
 #include "foundation/formatters.h"
@@ -94,7 +95,7 @@ TEST(LiveChip, ByFailedReads) {
 TEST(LiveChip, OnlyOnTheLivePageWhileTheGameIsRead) {
     test::ShellModel m;
     EXPECT_FALSE(liveChip(m.model()));
-    m.model().liveFails.set(0);
+    model::test::LiveGameSeam::liveFails(m.model().liveGame()).set(0);
     EXPECT_TRUE(liveChip(m.model()));
     m.model().page.set(view::Page::champions);
     EXPECT_FALSE(liveChip(m.model()));

@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "shell/game_page.h"
 
 #include "model/phase_groups.h"
@@ -38,10 +39,10 @@ TEST(GamePage, EndOfGameTreeWithTimersAndHonor) {
     model.clientRunning.set(true);
     model.phase.set(model::phases::endOfGame);
     m.match().unsupported.set(false);
-    model.gameTime.set(1140.5);
+    model::test::LiveGameSeam::gameTime(model.liveGame()).set(1140.5);
     using K = records::Objective::Kind;
     using S = records::Objective::State;
-    model.objectives.set({timer(K::baron, S::spawns, 1200), timer(K::dragon, S::up, 0)});
+    model::test::LiveGameSeam::objectives(model.liveGame()).set({timer(K::baron, S::spawns, 1200), timer(K::dragon, S::up, 0)});
 
     client::Ballot ballot;
     // Bots and allies without a player id are not on the ballot's list of allies.
@@ -141,7 +142,7 @@ TEST(GamePage, CardsReconnectAndCaption) {
     EXPECT_EQ(championLevelText(model, *m.match().pick.get()), QString());
     records::ActivePlayer live;
     live.level = 9;
-    model.live.set(live);
+    model::test::LiveGameSeam::active(model.liveGame()).set(live);
     EXPECT_EQ(championLevelText(model, *m.match().pick.get()), QStringLiteral("level 9"));
     EXPECT_EQ(championLevelText(model, client::MyPick{103, QStringLiteral("mid"), 4, 14, true}), QStringLiteral("Mid · level 9"));
     page = gamePage(model);
@@ -189,10 +190,10 @@ protected:
         build.bootsId = 3006;
         m.match().build.set(build);
         live(4, 1, 1, 1);
-        model.gold.set(1000.4);
+        model::test::LiveGameSeam::gold(model.liveGame()).set(1000.4);
         const Player me = livePlayer("Ahri", "MIDDLE", "ORDER", {1055});  // 450
-        model.me.set(me);
-        model.players.set({me, livePlayer("Zed", "MIDDLE", "CHAOS", {6655}),  // 2900
+        model::test::LiveGameSeam::me(model.liveGame()).set(me);
+        model::test::LiveGameSeam::players(model.liveGame()).set({me, livePlayer("Zed", "MIDDLE", "CHAOS", {6655}),  // 2900
                            livePlayer("Lux", "UTILITY", "ORDER", {1001}),      // 300
                            livePlayer("Jinx", "BOTTOM", "CHAOS", {3006})});    // 1100
     }
@@ -200,7 +201,7 @@ protected:
         records::ActivePlayer active;
         active.level = level;
         active.skills = {{QStringLiteral("Q"), q}, {QStringLiteral("W"), w}, {QStringLiteral("E"), e}, {QStringLiteral("R"), 0}};
-        m.model().live.set(active);
+        model::test::LiveGameSeam::active(m.model().liveGame()).set(active);
     }
     static std::vector<std::string> states(const std::vector<view::Key>& keys) {
         std::vector<std::string> out;
@@ -248,7 +249,7 @@ TEST_F(GameInPlay, SkillsWithoutAPointOrLiveData) {
     ASSERT_EQ(p.skills->order->legend.size(), 2u);
     EXPECT_EQ(p.skills->order->legend[1].key, "later");
 
-    m.model().live.set(std::nullopt);
+    model::test::LiveGameSeam::active(m.model().liveGame()).set(std::nullopt);
     p = page();
     ASSERT_TRUE(p.skills && p.skills->order);
     EXPECT_EQ(p.skills->lead, "loading");
@@ -285,10 +286,10 @@ TEST_F(GameInPlay, ItemsCoreBootsAndTheNextItem) {
     EXPECT_FALSE(p.items->core[2].next);
     EXPECT_EQ(p.items->next, "Next item: Item 6655 · 1,900 gold to go");
 
-    m.model().live.set(std::nullopt);  // loading: the starter shows with its price
-    Player me = *m.model().me.get();
+    model::test::LiveGameSeam::active(m.model().liveGame()).set(std::nullopt);  // loading: the starter shows with its price
+    Player me = *m.model().liveGame().me();
     me.items = std::vector<Player::Item>{{1055, {}, 0}, {3006, {}, 1}};
-    m.model().me.set(me);
+    model::test::LiveGameSeam::me(m.model().liveGame()).set(me);
     p = page();
     ASSERT_EQ(p.items->starter.size(), 1u);
     EXPECT_EQ(p.items->starter[0].detail, "450 gold");
@@ -315,8 +316,8 @@ TEST_F(GameInPlay, GoldRowsByLane) {
 
     // A support: no own-lane row without an enemy support, a bottom-lane row with both sides.
     Player me = livePlayer("Ahri", "UTILITY", "ORDER", {1055});
-    m.model().me.set(me);
-    m.model().players.set({me, livePlayer("Zed", "MIDDLE", "CHAOS", {6655}), livePlayer("Jinx", "BOTTOM", "CHAOS", {3006}),
+    model::test::LiveGameSeam::me(m.model().liveGame()).set(me);
+    model::test::LiveGameSeam::players(m.model().liveGame()).set({me, livePlayer("Zed", "MIDDLE", "CHAOS", {6655}), livePlayer("Jinx", "BOTTOM", "CHAOS", {3006}),
                            livePlayer("Lux", "BOTTOM", "ORDER", {1001})});
     const auto rows = laneGoldRows(m.model());
     ASSERT_EQ(rows.size(), 2u);
@@ -357,12 +358,12 @@ TEST_F(GameInPlay, EnemyFactsMatchupAndPlayers) {
 TEST_F(GameInPlay, WithoutABuildThePendingLineAndNoBuildBlocks) {
     m.match().build.set(std::nullopt);
     m.match().loading.set(true);
-    m.model().gameTime.set(100);
-    m.model().objectives.set({timer(records::Objective::Kind::dragon, records::Objective::State::up, 0)});
-    Player me = *m.model().me.get();
+    model::test::LiveGameSeam::gameTime(m.model().liveGame()).set(100);
+    model::test::LiveGameSeam::objectives(m.model().liveGame()).set({timer(records::Objective::Kind::dragon, records::Objective::State::up, 0)});
+    Player me = *m.model().liveGame().me();
     me.isDead = true;
     me.respawnTimer = 12.2;
-    m.model().me.set(me);
+    model::test::LiveGameSeam::me(m.model().liveGame()).set(me);
     const view::Game p = page();
     ASSERT_TRUE(p.pending);
     EXPECT_EQ(p.pending->text, "Loading from OP.GG…");

@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "shell/players_card.h"
 
 #include "shell/scout_texts.h"
@@ -163,8 +164,8 @@ TEST(PlayersCard, LanePairsWithGoldAndTheLaneOpponent) {
     EXPECT_FALSE(playersCard(model));  // no game
 
     const Player me = player("Ahri", "MIDDLE", "ORDER", {item(3006, 0), item(1055, 1)});  // 1550
-    model.me.set(me);
-    model.players.set({me, player("Zed", "MIDDLE", "CHAOS", {item(6655, 0)}),  // 2900
+    model::test::LiveGameSeam::me(model.liveGame()).set(me);
+    model::test::LiveGameSeam::players(model.liveGame()).set({me, player("Zed", "MIDDLE", "CHAOS", {item(6655, 0)}),  // 2900
                        player("Garen", "TOP", "ORDER", {item(1001, 0)}),       // 300
                        player("Darius", "TOP", "CHAOS", {item(1001, 0)}),      // 300
                        player("Lux", "UTILITY", "ORDER")});
@@ -203,8 +204,8 @@ TEST(PlayersCard, PairsByListOrderHaveNoLaneOrGold) {
     test::ShellModel m;
     auto& model = m.model();
     const Player me = player("Ahri", "", "ORDER", {item(3006, 0)});
-    model.me.set(me);
-    model.players.set({me, player("Zed", "", "CHAOS", {item(6655, 0)})});
+    model::test::LiveGameSeam::me(model.liveGame()).set(me);
+    model::test::LiveGameSeam::players(model.liveGame()).set({me, player("Zed", "", "CHAOS", {item(6655, 0)})});
     const auto card = playersCard(model);
     ASSERT_TRUE(card);
     ASSERT_EQ(card->rows.size(), 1u);

@@ -1,6 +1,7 @@
 #include "support/live_game_rig.h"
 
 #include "support/coro_test.h"
+#include "model/live_game.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ LiveGameRig::LiveGameRig(const std::function<void(tovlin::test::FakeLiveClient&)
     model->current().unsupported.set(false);
 }
 
-void LiveGameRig::poll() { EXPECT_TRUE(tovlin::test::runTask(model->livePoll())); }
+void LiveGameRig::poll() { EXPECT_TRUE(tovlin::test::runTask(model->liveGame().poll())); }
 
 void LiveGameRig::silence(const char* endpoint) {
     game.override(endpoint, tovlin::test::HttpAnswer::json("{}", 404));

@@ -1,3 +1,4 @@
+#include "model/live_game_seam.h"
 #include "ui/frame_fixture.h"
 
 #include <QColor>
@@ -268,7 +269,7 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
     resize(1200);
     for (const Case& c : std::vector<Case>{{0, false, "signal"}, {4, true, "haze"}, {5, true, "dim"}}) {
         SCOPED_TRACE(c.fails);
-        model->liveFails.set(c.fails);
+        model::test::LiveGameSeam::liveFails(model->liveGame()).set(c.fails);
         showState();
         QQuickItem* dot = item("liveDot");
         ASSERT_TRUE(shown(dot));
@@ -278,7 +279,7 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
         EXPECT_EQ(tone.rgb(), expected.rgb());
         EXPECT_EQ(dot->property("color").value<QColor>().alpha() == 0, c.ring);
     }
-    model->liveFails.set(std::nullopt);
+    model::test::LiveGameSeam::liveFails(model->liveGame()).set(std::nullopt);
     showState();
     EXPECT_FALSE(shown(item("liveIndicator")));
 }

@@ -1,0 +1,54 @@
+// The live game's reads of the model, answered by the model over its own state and the
+// operations of its other features.
+#include "model/model_live_reads.h"
+
+#include "model/tovlin_model.h"
+
+#include <utility>
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public LiveGameReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.phaseStep(); }
+    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
+
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_model.match.get(); }
+    [[nodiscard]] std::optional<bool> unsupported() const override { return m_model.current().unsupported.get(); }
+    [[nodiscard]] std::optional<client::MyPick> pick() const override { return m_model.current().pick.get(); }
+    [[nodiscard]] bool liveChampionChecked() const override { return m_model.current().liveChampionChecked; }
+    [[nodiscard]] bool startedInGame() const override { return m_model.current().startedInGame.get(); }
+    [[nodiscard]] const std::optional<league::Build>& build() const override { return m_model.current().build.get(); }
+    [[nodiscard]] const std::vector<scouting::PlayerCard>& playerCards() const override {
+        return m_model.current().players.get();
+    }
+    [[nodiscard]] std::set<std::int64_t> draftBans() const override {
+        const Match::Marks& marks = m_model.current().marks.get();
+        std::set<std::int64_t> banned(marks.myBans.begin(), marks.myBans.end());
+        banned.insert(marks.theirBans.begin(), marks.theirBans.end());
+        return banned;
+    }
+
+    QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position) override {
+        return m_model.adoptLiveChampion(std::move(key), std::move(position));
+    }
+    void kickBuildLoad(const std::shared_ptr<Match>& m) override { m_model.kickBuildLoad(m); }
+    void updateLiveSeats(const std::shared_ptr<Match>& m) override { m_model.updateLiveSeats(m); }
+    void startKillParticipation(const std::shared_ptr<Match>& m) override { m_model.startKillParticipation(m); }
+    void forgetClientSession() override { m_model.forgetClientSession(); }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

@@ -137,37 +137,6 @@ QCoro::Task<> TovlinModel::livePoll() {
     noteLevelUp(before);
 }
 
-QCoro::Task<> TovlinModel::adoptLiveChampion(QString key, std::optional<QString> position) {
-    const ModelGuard alive(this);
-    const TaskHandle running = liveLoop.task();
-    const std::shared_ptr<Match> m = match.get();
-    m->liveChampionChecked = true;
-    co_await loadGameData();
-    if (!alive || running.isCancelled() || match.get() != m) co_return;
-    const std::optional<int> id = gameData().championIdByAlias(key);
-    if (!id) co_return;
-    const std::optional<client::MyPick> pick = m->pick.get();
-    if (pick && pick->championId == *id) co_return;
-    const QString lane = league::normalizedPosition(position.value_or(QString()));
-    log(QStringLiteral("in-game build for ") + key + QLatin1Char(' ') + lane);
-    client::MyPick adopted;
-    adopted.championId = *id;
-    adopted.position = pick ? pick->position : lane;
-    adopted.spell1Id = 0;
-    adopted.spell2Id = 0;
-    adopted.locked = true;
-    m->pick.set(adopted);
-    m->loadedKey = std::nullopt;
-    m->matchup.set(std::nullopt);
-}
-
-void TovlinModel::kickBuildLoad(const std::shared_ptr<Match>& m) {
-    const std::optional<client::MyPick> pick = m->pick.get();
-    if (!pick || m->loadedKey || !lcu || match.get() != m) return;
-    m->loadedKey = pickKey(*pick);
-    runBuildLoad(*pick, *lcu, false);
-}
-
 void TovlinModel::liveGameGone() {
     log(QStringLiteral("live game gone with the client closed: the game's end was not seen"));
     forgetClientSession();

@@ -7,6 +7,7 @@
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/recordings.h"
 
 #include <chrono>
@@ -117,8 +118,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
             return refreshLanes();
         });
     if (!nextLobby && next != phases::champSelect) {
-        prefetchTask.cancel();
-        prefetchKey.reset();
+        m_pickBuild->stopPrefetch();
     }
     m_lobbyPlan->forgetRead();
     setLiveFollowing(next == phases::gameStart || next == phases::inProgress);

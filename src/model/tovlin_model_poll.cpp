@@ -8,6 +8,7 @@
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 
 #include <algorithm>
 
@@ -188,9 +189,7 @@ void TovlinModel::setClientRunning(bool running) {
     acceptPolls.reset();
     region.set(std::nullopt);
     regionMissed = false;
-    TaskHandle prefetch = prefetchTask.task();  // cancelled, and left in its slot
-    prefetch.cancel();
-    prefetchKey.reset();
+    m_pickBuild->clientGone();
     // A client restart during a game keeps the game's state.
     if (!inGame) forgetClientSession();
 }

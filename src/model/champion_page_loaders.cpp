@@ -7,7 +7,7 @@
 #include "gamedata/champion_detail.h"
 #include "gamedata/patch_changes.h"
 #include "model/coach_games.h"
-#include "model/tovlin_model.h"  // the build identity rule
+#include "model/pick_build.h"  // the build identity rule
 #include "opgg/champion_key.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
@@ -65,7 +65,7 @@ QCoro::Task<std::optional<std::pair<opgg::Matchup, std::optional<BuildDisplay>>>
     if (!alive) co_return std::nullopt;
     std::optional<BuildDisplay> display;
     if (guide->against) {
-        const league::Build against = TovlinModel::withMetaIdentity(*guide->against, pageBuild);
+        const league::Build against = PickBuild::withMetaIdentity(*guide->against, pageBuild);
         display = BuildDisplay::compose(against, championId, *m_reads.gameData(), m_services.settings.flashKey(), m_services.settings.lang(), {});
     }
     co_return std::pair{std::move(*guide), std::move(display)};

@@ -3,6 +3,8 @@
 
 #include "model/tovlin_model.h"
 
+#include "model/pick_build.h"
+
 namespace tovlin::model {
 
 namespace {
@@ -26,7 +28,7 @@ public:
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
     QCoro::Task<CoachGamesSummary> recentCoachGames(QString position) override {
-        return m_model.recentCoachGames(std::move(position));
+        return m_model.pickBuild().recentCoachGames(std::move(position));
     }
     [[nodiscard]] bool opensLinks() const override { return static_cast<bool>(m_model.functions.openLink); }
 

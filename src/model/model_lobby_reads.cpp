@@ -4,6 +4,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/payload_decoders.h"
+#include "model/pick_build.h"
 
 namespace tovlin::model {
 
@@ -59,16 +60,15 @@ public:
     }
 
     void loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) override {
-        m_model.loadBuild(pick, client);
+        m_model.pickBuild().loadBuild(pick, client);
     }
     void loadSlotBuilds() override {
-        m_model.prefetchTask.cancel();
-        m_model.prefetchKey.reset();
-        m_model.loadSlotBuilds();
+        m_model.pickBuild().stopPrefetch();
+        m_model.pickBuild().loadSlotBuilds();
     }
     void prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes, bool otherLanes,
                         bool allLane) override {
-        m_model.prefetchBuilds(mode, lanes, otherLanes, allLane);
+        m_model.pickBuild().prefetchBuilds(mode, lanes, otherLanes, allLane);
     }
 
 private:

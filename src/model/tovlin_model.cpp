@@ -13,7 +13,9 @@
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
 #include "model/model_matches_reads.h"
+#include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
+#include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 
@@ -58,21 +60,24 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_coach = std::make_unique<Coach>(services, *m_coachReads);
     m_liveReads = liveGameReads(*this);
     m_liveGame = std::make_unique<LiveGame>(services, *m_liveReads, m_liveClient);
+    m_pickBuildReads = pickBuildReads(*this);
+    m_pickBuild = std::make_unique<PickBuild>(services, *m_pickBuildReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
     m_opgg.connect(&m_opgg, &opgg::OPGGClient::refreshed, this, [this] {
         const std::shared_ptr<Match> m = match.get();
         TaskHandle::start(QStringLiteral("opgg-refreshed"), this,
-                          [this, m](TaskContext) -> QCoro::Task<> { co_await opggRefreshed(m); });
+                          [this, m](TaskContext) -> QCoro::Task<> { co_await m_pickBuild->opggRefreshed(m); });
     });
 }
 
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     current().cancelAll();
-    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask, &prefetchTask})
+    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask})
         slot->cancel();
+    m_pickBuild->stopPrefetch();
     if (gameLoad) gameLoad->task.cancel();
     finishStoreWrites();
 }

@@ -94,6 +94,8 @@ class Coach;
 class CoachReads;
 class LiveGame;
 class LiveGameReads;
+class PickBuild;
+class PickBuildReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -151,6 +153,9 @@ public:
     // The running game (live_game.h).
     [[nodiscard]] LiveGame& liveGame() { return *m_liveGame; }
     [[nodiscard]] const LiveGame& liveGame() const { return *m_liveGame; }
+    // The pick's build, its sources, the rune edit and the writes into the client (pick_build.h).
+    [[nodiscard]] PickBuild& pickBuild() { return *m_pickBuild; }
+    [[nodiscard]] const PickBuild& pickBuild() const { return *m_pickBuild; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -254,13 +259,6 @@ public:
     [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const;
     [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
 
-    // ---- Write guards and rune styles (tovlin_model_guards.cpp) ----
-    void chooseRuneStyle(bool primary, std::int64_t styleId);
-    [[nodiscard]] std::optional<gamedata::RunePage> editedRunePage() const;
-    [[nodiscard]] bool editedRunesInvalid() const;
-    QCoro::Task<bool> champSelectStillOn(client::LCUClient client);
-    QCoro::Task<bool> swiftplayStillOn(client::LCUClient client, QString unwritten);
-
     // ---- Feature state (tovlin_model_*.cpp) ----
     // The match list's stored games (model_matches_reads.cpp, answered by the matches page).
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
@@ -286,7 +284,6 @@ public:
     // seen, to try again after a while.
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
     std::map<QString, Clock::TimePoint> runeTextEmpty;
-    // The pick's build with the player's rune edit and the apply reports (tovlin_model_build_edits.cpp).
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
@@ -354,12 +351,6 @@ public:
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
-    bool loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client);
-    void prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes, bool otherLanes,
-                        bool allLane);
-    void loadSlotBuilds();
-    void runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool flag);
-    QCoro::Task<std::optional<league::Build>> masterPlusBuild(QString alias, QString lane);
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
@@ -368,15 +359,10 @@ public:
     void refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
     void updateBench(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
     QCoro::Task<> restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row);
-    QCoro::Task<> opggRefreshed(std::shared_ptr<Match> m);
     // Champion-select automation.
-    QCoro::Task<> applyBuild(bool force, bool automatic);
-    void loadPickBuild(Match::Choice choice);
-    void reloadPickBuild();
     QCoro::Task<> readBallot(std::shared_ptr<Match> m, client::LCUClient client);
     QCoro::Task<> readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context);
     // Feature state.
-    QCoro::Task<> extrasLoad(std::shared_ptr<Match> m, client::MyPick pick);
     void keepEndedGameDetail();
     // ---- Stored games the coach and the pages read (tovlin_model_coach_games.cpp,
     //      tovlin_model_detail_reads.cpp) ----
@@ -390,28 +376,8 @@ public:
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
 
-    // ---- Champion-select automation (tovlin_model_apply.cpp, tovlin_model_rune_edits.cpp,
-    //      tovlin_model_ballot.cpp, tovlin_model_swiftplay.cpp, tovlin_model_reconnect.cpp) ----
-    using RuneEdit = std::function<void(gamedata::RunePage& page, const gamedata::RuneTrees& trees)>;
-    void editRunePage(const RuneEdit& edit);
-    void pickRune(std::int64_t runeId);
-    void pickShard(std::int64_t shardId, int row);
-    void resetRuneEdit();
-    [[nodiscard]] std::optional<QString> runeEditProblem() const;
-    [[nodiscard]] std::optional<QString> runesResetHelp() const;
-    [[nodiscard]] std::vector<std::pair<int, QString>> runeStyles() const;
-    [[nodiscard]] std::optional<QString> runeHoverText(std::int64_t runeId, bool secondary) const;
-    [[nodiscard]] std::optional<league::Build> editedMatchBuild() const;
-    [[nodiscard]] std::optional<BuildDisplay> pickBuildDisplay() const;
-    void reportApply(const ApplyState& outcome, const league::Build& applied);
-    QCoro::Task<> overwriteFullPage();
-    void cancelPagesFull();
+    // ---- Champion-select automation (tovlin_model_ballot.cpp, tovlin_model_reconnect.cpp) ----
     QCoro::Task<> honorTeammate(int index);
-    [[nodiscard]] bool swiftplayApplyReady() const;
-    QCoro::Task<> applySwiftplay();
-    [[nodiscard]] std::optional<BuildDisplay> slotBuildDisplay(const client::Lobby::Slot& slot) const;
-    [[nodiscard]] L10n::Key slotStatusKey(const client::Lobby::Slot& slot) const;
-    [[nodiscard]] ApplyState swiftplayApplyMessage(const ApplyState& planned, int pagesWritten) const;
     [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
@@ -474,22 +440,8 @@ public:
     QCoro::Task<> fetchBanCounters(std::int64_t championId, QString alias, QString lane, std::shared_ptr<Match> m,
                                    TaskContext context);
 
-    // ---- Builds and panel data (tovlin_model_builds.cpp, tovlin_model_prefetch.cpp, tovlin_model_live_build.cpp) ----
-    QCoro::Task<> buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh, std::shared_ptr<Match> m,
-                                 TaskContext context);
-    [[nodiscard]] QString mainLane(std::int64_t championId) const;
-    // The build against the lane opponent, with the meta build's champion, lane and lists.
-    [[nodiscard]] static league::Build withMetaIdentity(league::Build against, const league::Build& meta);
-    void applyAgainstRule();
-    void restoreSavedChoice(const std::shared_ptr<Match>& m);
-    void viewLobbyChampion(std::int64_t championId, const QString& lane);
-    [[nodiscard]] std::optional<Match::Viewed> viewedOnPickList(const std::optional<Match::Viewed>& viewed) const;
-    QCoro::Task<std::optional<league::Build>> thinBuildFallback(league::Build build, QString mode);
-    QCoro::Task<> loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode, std::shared_ptr<Match> m,
-                                TaskContext context);
-    // One cache-warming load of the prefetch: true when it got its data.
-    using PrefetchLoad = std::function<QCoro::Task<bool>(TaskContext)>;
-    QCoro::Task<> runPrefetch(QString key, TaskHandle previous, std::vector<PrefetchLoad> loads, TaskContext context);
+    // ---- Builds and panel data (model_pick_build_reads.cpp) ----
+    // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
     // ---- In-game build, player cards and kill participation (tovlin_model_in_game.cpp) ----
@@ -508,37 +460,6 @@ public:
     // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
-
-    // ---- Build sources of the pick (tovlin_model_build_source.cpp, tovlin_model_pick_reads.cpp) ----
-    // A build-source fetch: a build, or nothing when there is none; never fails.
-    using ChoiceFetch = std::function<QCoro::Task<std::optional<league::Build>>(TaskContext)>;
-    // A build choice key of the shell or the panel: "meta", "pro", or a choice's text form.
-    void chooseBuild(const QString& key);
-    // Shows the choice at once and fetches its build in `choiceTask`; a second request for the
-    // choice being fetched does nothing.
-    void startChoiceLoad(const Match::Choice& choice, ChoiceFetch fetch, std::function<void()> failure);
-    QCoro::Task<> runChoiceLoad(std::shared_ptr<Match> m, Match::Choice choice, ChoiceFetch fetch,
-                                std::function<void()> failure, TaskContext context);
-    QCoro::Task<std::optional<league::Build>> loadChoiceProBuild(std::shared_ptr<Match> m, QString alias,
-                                                                 league::Build meta, client::MyPick pick,
-                                                                 TaskContext context);
-    QCoro::Task<std::optional<league::Build>> loadRoleBuild(QString alias, QString position, QString mode);
-    QCoro::Task<std::optional<league::Build>> loadOTPBuild(std::shared_ptr<Match> m, QString english,
-                                                           std::int64_t championId, league::Build meta, QString region,
-                                                           client::MyPick pick, TaskContext context);
-    // The player's recent games with the pick's champion that carry an own build.
-    [[nodiscard]] std::vector<client::RecentGame> pickGames() const;
-    // The player's note on the champion, the matchup note first when an opponent is given.
-    [[nodiscard]] std::optional<QString> championNote(std::int64_t championId,
-                                                      std::optional<std::int64_t> opponent = std::nullopt) const;
-    // Over the last 20 stored games of the position: the first area to work on and the
-    // champions played.
-    using CoachGamesSummary = std::pair<std::optional<records::Rating::Area>, std::vector<records::MatchStats::Champion>>;
-    QCoro::Task<CoachGamesSummary> recentCoachGames(QString position);
-
-    // ---- Matchup build (tovlin_model_matchup_build.cpp) ----
-    // The build against a chosen enemy from the matchup guide, with the meta build's identity.
-    QCoro::Task<std::optional<league::Build>> loadAgainstBuild(QString english, QString enemyEnglish, league::Build meta);
 
     // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
     // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
@@ -617,8 +538,6 @@ public:
     Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
     Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
     Observed<opgg::LaneTables> lanes{&m_hub};
-    TaskSlot prefetchTask;
-    std::optional<QString> prefetchKey;
     Date lastInput{-1e18};
     Observed<bool> stayHere{&m_hub};
     std::optional<Date> gameEndedAt;
@@ -708,6 +627,8 @@ private:
     std::unique_ptr<Coach> m_coach;
     std::unique_ptr<LiveGameReads> m_liveReads;
     std::unique_ptr<LiveGame> m_liveGame;
+    std::unique_ptr<PickBuildReads> m_pickBuildReads;
+    std::unique_ptr<PickBuild> m_pickBuild;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

@@ -7,6 +7,7 @@
 #include "model/auto_apply_guard.h"
 #include "model/draft_queries.h"
 #include "model/lobby_plan.h"
+#include "model/pick_build.h"
 #include "settings/app_settings.h"
 
 #include <cmath>
@@ -115,7 +116,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
 
     std::vector<QString> prefetchLanes{lane};
     if (lane == league::lane::all) prefetchLanes = {mt.blindLane.get().value_or(league::lane::all)};
-    prefetchBuilds(mt.queueMode.get(), prefetchLanes, false, false);
+    m_pickBuild->prefetchBuilds(mt.queueMode.get(), prefetchLanes, false, false);
 
     const auto banAction = session.myActionInProgress(QStringLiteral("ban"));
     const auto pickAction = session.myActionInProgress(QStringLiteral("pick"));
@@ -128,7 +129,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
 
     std::optional<client::MyPick> pick = session.pickState(m_lobbyPlan->pickListChoice(), draftLane());
     if (pick && pick->position == league::lane::all && mt.blindLane.get()) pick->position = *mt.blindLane.get();
-    const bool started = loadBuild(pick, client);
+    const bool started = m_pickBuild->loadBuild(pick, client);
 
     const auto lockedPick = session.myLockedPick();
     const auto upcoming = session.upcomingPick();
@@ -213,13 +214,13 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     apply.build = mt.build.get();
     apply.autoApplied = mt.autoApplied;
     apply.loading = mt.loading.get();
-    apply.editedRunesInvalid = editedRunesInvalid();
-    apply.hasEditedRunePage = editedRunePage().has_value();
+    apply.editedRunesInvalid = m_pickBuild->editedRunesInvalid();
+    apply.hasEditedRunePage = m_pickBuild->editedRunePage().has_value();
     if (autoApplyDue(apply)) {
         mt.autoApplied = mt.build.get();
         TaskHandle::start(QString(), this, [this](TaskContext) -> QCoro::Task<> {
             const ModelGuard alive(this);
-            co_await applyBuild(false, true);
+            co_await m_pickBuild->applyBuild(false, true);
         });
     }
 }

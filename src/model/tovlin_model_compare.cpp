@@ -3,6 +3,7 @@
 // enemies' lanes, the teammates' synergies, both sides' scaling, the lane verdicts and the
 // teams' make-up. An incomplete run asks for another one after a pause.
 #include "league/lane_names.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
 
@@ -151,7 +152,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
         m->enemyTips.set(std::move(tips));
         m->matchupPick.set(matchupPick);
         m->botOpponent.set(std::move(bot));
-        applyAgainstRule();
+        m_pickBuild->applyAgainstRule();
         if (ready) {
             std::map<std::int64_t, std::vector<double>> chances;
             for (std::size_t i = 0; i < enemies.size() && i < odds.size(); ++i) chances.try_emplace(enemies[i], odds[i]);

@@ -2,6 +2,7 @@
 // of the teammates in their main lanes and the game-length curves of both sides.
 #include "foundation/concurrent_map.h"
 #include "foundation/formatters.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
@@ -32,7 +33,7 @@ ChampionRow TovlinModel::counterRow(const league::Counter& counter, const QStrin
 
 TovlinModel::BuildTarget TovlinModel::buildTarget(const QString& alias, std::int64_t championId) const {
     const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(championId));
-    return BuildTarget{alias.toUpper(), mainLane(championId), champion ? champion->name : alias};
+    return BuildTarget{alias.toUpper(), m_pickBuild->mainLane(championId), champion ? champion->name : alias};
 }
 
 QCoro::Task<league::Build> TovlinModel::rankedBuild(QString champion, QString position) {
@@ -72,7 +73,7 @@ QCoro::Task<std::map<std::int64_t, TovlinModel::GameLengths>> TovlinModel::gameL
                                                                                           std::shared_ptr<Match> m) {
     const ModelGuard alive(this);
     std::vector<std::pair<std::int64_t, QString>> entries;
-    for (const std::int64_t id : ids) entries.emplace_back(id, mainLane(id));
+    for (const std::int64_t id : ids) entries.emplace_back(id, m_pickBuild->mainLane(id));
     const GuideResult guides = co_await loadMatchupGuides(entries, m);
     std::map<std::int64_t, GameLengths> curves;
     if (!alive) co_return curves;

@@ -1,21 +1,10 @@
-// The build from a lane matchup guide: against an enemy the player chose, and the lane matchup
-// of a game restored after a start mid-game.
+// The lane matchup of a game restored after a start mid-game, and the build choice rules it
+// runs again.
 #include "model/tovlin_model.h"
+#include "model/pick_build.h"
 #include "opgg/champion_key.h"
 
 namespace tovlin::model {
-
-QCoro::Task<std::optional<league::Build>> TovlinModel::loadAgainstBuild(QString english, QString enemyEnglish,
-                                                                        league::Build meta) {
-    const ModelGuard alive(this);
-    std::optional<opgg::Matchup> guide;
-    try {
-        guide = co_await opgg().matchupGuide(opgg::championKey(english), opgg::championKey(enemyEnglish), meta.position);
-    } catch (const std::exception&) {
-    }
-    if (!alive || !guide || !guide->against) co_return std::nullopt;
-    co_return withMetaIdentity(*guide->against, meta);
-}
 
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row) {
     const ModelGuard alive(this);
@@ -40,8 +29,8 @@ QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::sto
     m->matchup.set(guide);
     m->matchupPick.set(row.championId);
     m->enemyTips.set(std::vector<QString>(tips.second.begin(), tips.second.end()));
-    applyAgainstRule();
-    restoreSavedChoice(m);
+    m_pickBuild->applyAgainstRule();
+    m_pickBuild->restoreSavedChoice(m);
 }
 
 }  // namespace tovlin::model

@@ -8,6 +8,7 @@
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/recordings.h"
 
 #include <chrono>
@@ -118,8 +119,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
             return refreshLanes();
         });
     if (!nextLobby && next != phases::champSelect) {
-        prefetchTask.cancel();
-        prefetchKey.reset();
+        m_pickBuild->stopPrefetch();
     }
     m_lobbyPlan->forgetRead();
     m_liveGame->setFollowing(next == phases::gameStart || next == phases::inProgress);

@@ -8,6 +8,7 @@
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 
 #include <algorithm>
 
@@ -189,9 +190,7 @@ void TovlinModel::setClientRunning(bool running) {
     region.set(std::nullopt);
     regionMissed = false;
     regionFailedAt.reset();
-    TaskHandle prefetch = prefetchTask.task();  // cancelled, and left in its slot
-    prefetch.cancel();
-    prefetchKey.reset();
+    m_pickBuild->clientGone();
     // A client restart during a game keeps the game's state.
     if (!inGame) forgetClientSession();
 }

@@ -4,6 +4,7 @@
 #include "foundation/log.h"
 #include "model/data_locale.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/recordings.h"
 #include "settings/app_settings.h"
 
@@ -33,9 +34,9 @@ void TovlinModel::settingsChanged() {
     if (seenSettings) {
         if (now.pro != seenSettings->pro) {
             if (!current().meta->has_value())
-                reloadPickBuild();
+                m_pickBuild->reloadPickBuild();
             else
-                loadPickBuild(Match::Choice::of(Match::Choice::Kind::opgg));
+                m_pickBuild->loadPickBuild(Match::Choice::of(Match::Choice::Kind::opgg));
         }
         if (now.lang != seenSettings->lang) {
             current().lastSides.reset();
@@ -59,7 +60,7 @@ void TovlinModel::loadBuildExtras() {
     m->augmentsFailed.set(false);
     const client::MyPick pick = *m->buildPick;
     m->extrasTask.replace(TaskHandle::start(QStringLiteral("extras"), this, [this, m, pick](TaskContext) -> QCoro::Task<> {
-        co_await extrasLoad(m, pick);
+        co_await m_pickBuild->extrasLoad(m, pick);
     }));
 }
 

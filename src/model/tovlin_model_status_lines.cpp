@@ -5,6 +5,7 @@
 #include "foundation/l10n.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/recordings.h"
 #include "settings/app_settings.h"
 
@@ -38,7 +39,7 @@ std::vector<QString> TovlinModel::phaseStatusLines() const {
     }
     if (now != phases::champSelect && !phases::isGamePhase(now)) return {};
     if (m.unsupported.get() == true) return {L10n::text(L10n::Key::unsupportedMode, lang)};
-    if (const std::optional<BuildDisplay> display = pickBuildDisplay()) {
+    if (const std::optional<BuildDisplay> display = m_pickBuild->pickBuildDisplay()) {
         // The next-skill part joins the line once the live game's skill advice is kept.
         return {display->champion + dot + display->position + dot + display->keystone.name};
     }

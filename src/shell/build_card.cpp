@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
@@ -154,7 +155,7 @@ std::optional<view::Build> buildCard(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const std::optional<client::MyPick>& pick = match.pick.get();
     if (!pick) return std::nullopt;
-    const std::optional<model::BuildDisplay> display = model.pickBuildDisplay();
+    const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay();
     if (!display) return std::nullopt;
     const std::optional<league::Build>& build = match.build.get();
     if (!build) return std::nullopt;

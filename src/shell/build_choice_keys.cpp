@@ -1,5 +1,6 @@
 #include "shell/build_choice_keys.h"
 
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
@@ -47,7 +48,7 @@ std::set<QString> choosableBuildKeys(const model::TovlinModel& m) {
 
     const bool thin = !meta->fromRiot && meta->games > 0 && meta->games < thinGamesEnd;
     if (!thin && choice.kind == Kind::opgg) return keys;
-    const std::size_t games = m.pickGames().size();
+    const std::size_t games = m.pickBuild().pickGames().size();
     for (std::size_t i = 0; i < games; ++i) keys.insert(QStringLiteral("own:") + QString::number(i));
     if (opgg::secondPosition(*meta)) keys.insert(QStringLiteral("role"));
     if (mt.previous.get()) keys.insert(QStringLiteral("previous"));

@@ -1,4 +1,5 @@
 // The build page's commands: choosing a build source and loading the pick's build again.
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "shell/build_choice_keys.h"
 #include "shell/page_commands.h"
@@ -7,7 +8,7 @@ namespace tovlin::shell::dispatch {
 
 Refusal handle(const commands::Choose& c, model::TovlinModel& m) {
     if (!choosableBuildKeys(m).contains(c.choice)) return notOffered(c);
-    m.chooseBuild(c.choice);
+    m.pickBuild().chooseBuild(c.choice);
     return std::nullopt;
 }
 
@@ -15,7 +16,7 @@ Refusal handle(const commands::Retry& c, model::TovlinModel& m) {
     const model::Match& mt = m.current();
     const bool failed = mt.message.get() && !mt.loading.get();
     if (!failed && !buildFreshnessNote(m)) return notOffered(c);
-    m.reloadPickBuild();
+    m.pickBuild().reloadPickBuild();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/combo_video_link.h"
 
 #include "model/champion_page.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "shell/snapshot_assembly.h"
 #include "shell/video_link.h"
@@ -23,7 +24,7 @@ std::optional<model::BuildDisplay> shownDisplay(const model::TovlinModel& model)
         return build->second;
     }
     if (!buildPageShown(model)) return std::nullopt;
-    return model.pickBuildDisplay();
+    return model.pickBuild().pickBuildDisplay();
 }
 
 }  // namespace

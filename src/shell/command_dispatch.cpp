@@ -2,6 +2,7 @@
 
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
@@ -75,7 +76,7 @@ Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::CancelPagesFull& c, model::TovlinModel& m) {
     if (!m.current().applyState->is(model::ApplyState::Kind::pagesFull)) return notOffered(c);
-    m.current().applyState.set(model::ApplyState::of(model::ApplyState::Kind::declined));
+    m.pickBuild().cancelPagesFull();
     return std::nullopt;
 }
 

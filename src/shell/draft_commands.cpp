@@ -1,5 +1,6 @@
 // The draft's commands: a champion clicked in the ban or pick lists, the return key in a
 // card's search field, a swap answered, and a pick-list champion viewed in the lobby plan.
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "model/lobby_plan.h"
@@ -29,7 +30,7 @@ Refusal handle(const commands::View& c, model::TovlinModel& m) {
     const bool listed =
         list != lists.end() && std::find(list->second.begin(), list->second.end(), c.champion) != list->second.end();
     if (!m.lobbyPlan().planShown() || !listed) return QStringLiteral("view: not on the lane's list");
-    m.viewLobbyChampion(c.champion, c.lane);
+    m.pickBuild().viewLobbyChampion(c.champion, c.lane);
     return std::nullopt;
 }
 

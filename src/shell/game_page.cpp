@@ -4,6 +4,7 @@
 #include "league/lane_names.h"
 #include "model/live_game.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -62,7 +63,7 @@ view::Game gamePage(const model::TovlinModel& model) {
     page.build = buildCard(model);
     // The blocks of the build in play.
     const std::optional<league::Build>& build = match.build.get();
-    const std::optional<model::BuildDisplay> display = build ? model.pickBuildDisplay() : std::nullopt;
+    const std::optional<model::BuildDisplay> display = build ? model.pickBuild().pickBuildDisplay() : std::nullopt;
     if (build && display) {
         page.skills = skillsBlock(model, *display);
         page.items = itemsBlock(model, *build, *display);

@@ -2,6 +2,7 @@
 // and the after-game actions: each is offered only where the page shows its button.
 #include "model/phase_groups.h"
 #include "model/coach.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/dispatch_support.h"
@@ -31,25 +32,25 @@ std::optional<view::Honor> shownHonor(const model::TovlinModel& m) {
 Refusal handle(const commands::Apply& c, model::TovlinModel& m) {
     using Kind = model::ApplyState::Kind;
     if (!inChampSelect(m) || !m.current().build->has_value() || applyStateIs(m, Kind::applying) ||
-        applyStateIs(m, Kind::pagesFull) || m.editedRunesInvalid()) {
+        applyStateIs(m, Kind::pagesFull) || m.pickBuild().editedRunesInvalid()) {
         return notOffered(c);
     }
-    startTask(m, QStringLiteral("apply"), [](model::TovlinModel& model) { return model.applyBuild(false, false); });
+    startTask(m, QStringLiteral("apply"), [](model::TovlinModel& model) { return model.pickBuild().applyBuild(false, false); });
     return std::nullopt;
 }
 
 Refusal handle(const commands::ApplySwiftplay& c, model::TovlinModel& m) {
     const settings::AppSettings& s = m.settings();
     const bool offered = lobbyOffered(m) && m.phase.get() == model::phases::lobby && !m.current().applyRunning &&
-                         m.swiftplayApplyReady() && (s.swiftRunes() || s.swiftSpells());
+                         m.pickBuild().swiftplayApplyReady() && (s.swiftRunes() || s.swiftSpells());
     if (!offered) return notOffered(c);
-    startTask(m, QStringLiteral("apply-swiftplay"), [](model::TovlinModel& model) { return model.applySwiftplay(); });
+    startTask(m, QStringLiteral("apply-swiftplay"), [](model::TovlinModel& model) { return model.pickBuild().applySwiftplay(); });
     return std::nullopt;
 }
 
 Refusal handle(const commands::Overwrite& c, model::TovlinModel& m) {
     if (!inChampSelect(m) || !applyStateIs(m, model::ApplyState::Kind::pagesFull)) return notOffered(c);
-    startTask(m, QStringLiteral("overwrite"), [](model::TovlinModel& model) { return model.overwriteFullPage(); });
+    startTask(m, QStringLiteral("overwrite"), [](model::TovlinModel& model) { return model.pickBuild().overwriteFullPage(); });
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The rune editor's command: edits of the rune page of the pick's shown build, each checked
 // against what the editor shows (the runes of the shown trees, a row's shards, the trees).
 #include "gamedata/rune_page.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 #include "shell/snapshot_assembly.h"
@@ -26,7 +27,7 @@ struct RuneEditRun {
 
     Refusal operator()(const rune::Pick& e) const {
         if (!onTrees(display, e.rune)) return QStringLiteral("runes: not on the trees");
-        m.pickRune(e.rune);
+        m.pickBuild().pickRune(e.rune);
         return std::nullopt;
     }
     Refusal operator()(const rune::Shard& e) const {
@@ -34,28 +35,28 @@ struct RuneEditRun {
         const auto& allowed = gamedata::RunePage::shardRows[static_cast<std::size_t>(e.row)];
         if (std::find(allowed.begin(), allowed.end(), e.rune) == allowed.end())
             return QStringLiteral("runes: not in that row");
-        m.pickShard(e.rune, e.row);
+        m.pickBuild().pickShard(e.rune, e.row);
         return std::nullopt;
     }
     Refusal operator()(const rune::Primary& e) const {
-        const auto styles = m.runeStyles();
+        const auto styles = m.pickBuild().runeStyles();
         if (std::none_of(styles.begin(), styles.end(), [&](const auto& s) { return s.first == e.style; }))
             return QStringLiteral("runes: unknown tree");
-        m.chooseRuneStyle(true, e.style);
+        m.pickBuild().chooseRuneStyle(true, e.style);
         return std::nullopt;
     }
     Refusal operator()(const rune::Secondary& e) const {
-        const auto styles = m.runeStyles();
+        const auto styles = m.pickBuild().runeStyles();
         const bool found = std::any_of(styles.begin(), styles.end(), [&](const auto& s) {
             return s.first == e.style && s.second != display.primaryStyle;
         });
         if (!found) return QStringLiteral("runes: unknown tree");
-        m.chooseRuneStyle(false, e.style);
+        m.pickBuild().chooseRuneStyle(false, e.style);
         return std::nullopt;
     }
     Refusal operator()(const rune::Reset&) const {
-        if (!m.editedRunePage()) return QStringLiteral("runes: nothing to reset");
-        m.resetRuneEdit();
+        if (!m.pickBuild().editedRunePage()) return QStringLiteral("runes: nothing to reset");
+        m.pickBuild().resetRuneEdit();
         return std::nullopt;
     }
 };
@@ -64,7 +65,7 @@ struct RuneEditRun {
 
 Refusal handle(const commands::Runes& c, model::TovlinModel& m) {
     if (!buildOffered(m)) return notOffered(c);
-    const std::optional<model::BuildDisplay> display = m.pickBuildDisplay();
+    const std::optional<model::BuildDisplay> display = m.pickBuild().pickBuildDisplay();
     if (!display) return notOffered(c);
     return std::visit(RuneEditRun{m, *display}, c.edit);
 }

@@ -1,6 +1,7 @@
 #include "shell/shown_sections.h"
 
 #include "model/champion_page.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/snapshot_assembly.h"
@@ -8,7 +9,7 @@
 namespace tovlin::shell {
 
 bool buildShown(const model::TovlinModel& m) {
-    return buildPageShown(m) && m.current().build->has_value() && m.pickBuildDisplay().has_value();
+    return buildPageShown(m) && m.current().build->has_value() && m.pickBuild().pickBuildDisplay().has_value();
 }
 
 bool buildHeaderShown(const model::TovlinModel& m) {

@@ -2,6 +2,7 @@
 
 #include "model/coach.h"
 #include "model/lobby_plan.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
@@ -59,7 +60,7 @@ bool breakHintOffered(const model::TovlinModel& model) {
 
 bool buildOffered(const model::TovlinModel& model) {
     if (!liveOnStep(model, view::Step::build)) return false;
-    const std::optional<model::BuildDisplay> display = model.pickBuildDisplay();
+    const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay();
     return display && !display->primaryTree.empty();
 }
 

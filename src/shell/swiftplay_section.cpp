@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
@@ -36,7 +37,7 @@ bool swiftplayApplyOffered(const model::TovlinModel& model) {
     if (!lobbyOffered(model)) return false;
     if (model.phase.get() != model::phases::lobby) return false;
     if (model.current().slotApply->is(Kind::applying)) return false;
-    if (!model.swiftplayApplyReady()) return false;
+    if (!model.pickBuild().swiftplayApplyReady()) return false;
     return model.settings().swiftRunes() || model.settings().swiftSpells();
 }
 
@@ -49,9 +50,9 @@ view::Swiftplay::Slot swiftplaySlot(const model::TovlinModel& model, int index, 
     const std::map<QString, league::Build>& builds = model.current().slotBuilds.get();
     const auto build = builds.find(model::pickKey(slot.championId, slot.positionPreference));
     if (build != builds.end())
-        if (const std::optional<model::BuildDisplay> display = model.slotBuildDisplay(slot))
+        if (const std::optional<model::BuildDisplay> display = model.pickBuild().slotBuildDisplay(slot))
             out.build = displayCard(model, *display, opgg::fullSkillOrder(build->second), {display->position});
-    if (!out.build) out.missing = wire(model.slotStatusKey(slot), lang);
+    if (!out.build) out.missing = wire(model.pickBuild().slotStatusKey(slot), lang);
     return out;
 }
 

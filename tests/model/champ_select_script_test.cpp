@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "draft_stand_ins.h"
+#include "model/pick_build.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -139,19 +140,19 @@ protected:
             return match().buildPick && match().buildPick->championId == ahri && match().build.get().has_value() &&
                    !match().loading.get();
         }));
-        ASSERT_TRUE(m().pickBuildDisplay().has_value());
-        EXPECT_EQ(m().pickBuildDisplay()->champion, QStringLiteral("Ahri"));
+        ASSERT_TRUE(m().pickBuild().pickBuildDisplay().has_value());
+        EXPECT_EQ(m().pickBuild().pickBuildDisplay()->champion, QStringLiteral("Ahri"));
         const league::Build& loaded = *match().build.get();
         EXPECT_FALSE(loaded.fromRiot);
         EXPECT_EQ(loaded.primaryStyleId, 8100);
         EXPECT_EQ(loaded.subStyleId, 8200);
         EXPECT_EQ(loaded.perkIds, (std::vector<std::int64_t>{8112, 8139, 8138, 8135, 8226, 8210, 5008, 5008, 5001}));
         EXPECT_GE(test::callsOf(rig.mcp, test::analysisTool), 1);
-        m().pickRune(8128);
-        m().pickRune(8137);
-        ASSERT_TRUE(m().editedMatchBuild().has_value());
-        EXPECT_EQ(m().editedMatchBuild()->perkIds, editedPerks);
-        EXPECT_EQ(m().runeEditProblem(), std::nullopt);
+        m().pickBuild().pickRune(8128);
+        m().pickBuild().pickRune(8137);
+        ASSERT_TRUE(m().pickBuild().editedMatchBuild().has_value());
+        EXPECT_EQ(m().pickBuild().editedMatchBuild()->perkIds, editedPerks);
+        EXPECT_EQ(m().pickBuild().runeEditProblem(), std::nullopt);
         EXPECT_TRUE(writes().empty()) << "a hover writes nothing";
     }
 
@@ -239,9 +240,9 @@ TEST_F(ScriptedChampSelect, WithoutAutoApplyNothingIsWrittenUntilTheClick) {
     // Two clicks, the second while the first run is still on its way.
     bool firstDone = false;
     bool secondDone = false;
-    auto first = markingEnd(m().applyBuild(false, false), firstDone);
+    auto first = markingEnd(m().pickBuild().applyBuild(false, false), firstDone);
     EXPECT_EQ(match().applyState.get(), ApplyState::of(Kind::applying));
-    auto second = markingEnd(m().applyBuild(false, false), secondDone);
+    auto second = markingEnd(m().pickBuild().applyBuild(false, false), secondDone);
     ASSERT_TRUE(until([&] { return firstDone && secondDone; }));
     EXPECT_TRUE(applied());
     EXPECT_EQ(writes(), allThree());

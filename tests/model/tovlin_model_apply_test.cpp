@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/pick_build.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -92,7 +93,7 @@ protected:
         return out;
     }
     void apply(bool pageWritten = false, bool automatic = false) {
-        ASSERT_TRUE(tovlin::test::runTask(model->applyBuild(pageWritten, automatic)));
+        ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().applyBuild(pageWritten, automatic)));
     }
 
     test::ModelRig rig;
@@ -200,13 +201,13 @@ TEST_F(BuildApply, PagesFullOfferedThenDeclinedOrOverwritten) {
     EXPECT_EQ(match().pagesFullId, 20);
     EXPECT_TRUE(writes().empty()) << "no spells or item set before the answer";
 
-    model->cancelPagesFull();
+    model->pickBuild().cancelPagesFull();
     EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::declined));
-    ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().overwriteFullPage()));
     EXPECT_TRUE(writes().empty()) << "declined: no overwrite";
 
     match().applyState.set(ApplyState::of(ApplyKind::pagesFull));
-    ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().overwriteFullPage()));
     EXPECT_EQ(writes(), (std::vector<std::string>{"PUT /lol-perks/v1/pages/20",
                                                   "PATCH /lol-champ-select/v1/session/my-selection", pagesPut}));
     EXPECT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::applied));
@@ -221,7 +222,7 @@ TEST_F(BuildApply, OverwriteOfAPageThatChangedIsRefused) {
     EXPECT_EQ(match().pagesFullName.get(), QString());
     EXPECT_EQ(match().pagesFullId, std::nullopt);
     tovlin::test::LogCapture log;
-    ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().overwriteFullPage()));
     EXPECT_EQ(match().applyState.get(),
               ApplyState::failedWith(L10n::text(L10n::Key::overwriteChanged, Lang::en)));
     EXPECT_TRUE(writes().empty());
@@ -239,7 +240,7 @@ TEST_F(BuildApply, AModelGoneWhileTheChangedPageIsReadIsLeftAlone) {
         rig.dropModel();
         return tovlin::test::HttpAnswer::json(R"([{"id":20,"name":"My page","isEditable":true,"current":false}])");
     });
-    ASSERT_TRUE(tovlin::test::runTask(model->overwriteFullPage()));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().overwriteFullPage()));
     EXPECT_FALSE(rig.hasModel());
     EXPECT_EQ(kept->applyState.get(), ApplyState::of(ApplyKind::applying)) << "nothing lands after the model went";
 }
@@ -284,8 +285,8 @@ TEST_F(BuildApply, PageOfAnotherLengthIsRefused) {
 TEST_F(BuildApply, SecondClickDuringARunDoesNothing) {
     bool firstDone = false;
     bool secondDone = false;
-    auto first = applyMarkingEnd(model->applyBuild(false, false), firstDone);
-    auto second = applyMarkingEnd(model->applyBuild(false, false), secondDone);
+    auto first = applyMarkingEnd(model->pickBuild().applyBuild(false, false), firstDone);
+    auto second = applyMarkingEnd(model->pickBuild().applyBuild(false, false), secondDone);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return firstDone && secondDone; }));
     EXPECT_EQ(writes().size(), 3u);
     EXPECT_EQ(state.pages().size(), 2u);
@@ -293,7 +294,7 @@ TEST_F(BuildApply, SecondClickDuringARunDoesNothing) {
 
 TEST_F(BuildApply, BuildSwitchedDuringTheRunReportsNothing) {
     bool done = false;
-    auto run = applyMarkingEnd(model->applyBuild(false, false), done);
+    auto run = applyMarkingEnd(model->pickBuild().applyBuild(false, false), done);
     league::Build other = ahriBuild();
     other.position = QStringLiteral("top");
     match().build.set(other);
@@ -316,7 +317,7 @@ TEST_F(BuildApply, GuardsStopBeforeAnyRequest) {
         {"a champion id out of range",
          [](TovlinModel&, Match& m) { m.pick.set(client::MyPick{100000, QStringLiteral("mid"), 4, 14, true}); }},
         {"an edited page without its keystone", [](TovlinModel& model, Match&) {
-             model.editRunePage([](gamedata::RunePage& page, const gamedata::RuneTrees&) { page.setPerk(0, 0); });
+             model.pickBuild().editRunePage([](gamedata::RunePage& page, const gamedata::RuneTrees&) { page.setPerk(0, 0); });
          }},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/pick_build.h"
 #include "opgg/build_ops.h"
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
@@ -72,7 +73,7 @@ protected:
 TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
     // previous absent: nothing changes.
     match().choice.set(Match::Choice::of(BuildSourceKind::against));
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::against));
     EXPECT_EQ(match().build.get(), metaBuild());
 
@@ -80,13 +81,13 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
     previous.games = 900;
     match().previous.set(previous);
     match().applyState.set(ApplyState::of(ApplyState::Kind::applied));
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(match().build.get(), previous);
     EXPECT_EQ(match().applyState.get().kind, ApplyState::Kind::idle);
 
     // Without a profile there are no own games: own(0) does nothing.
-    model->loadPickBuild(Match::Choice::own(0));
+    model->pickBuild().loadPickBuild(Match::Choice::own(0));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
 
     client::Profile profile;
@@ -96,9 +97,9 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
     game.build = client::OwnBuild{8100, 8200, {1, 2, 3, 4, 5, 6}, {4, 14}, {}, std::nullopt};
     profile.games = {game};
     model->profile.set(profile);
-    model->loadPickBuild(Match::Choice::own(1));  // past the end
+    model->pickBuild().loadPickBuild(Match::Choice::own(1));  // past the end
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
-    model->loadPickBuild(Match::Choice::own(0));
+    model->pickBuild().loadPickBuild(Match::Choice::own(0));
     EXPECT_EQ(match().choice.get(), Match::Choice::own(0));
     EXPECT_EQ(match().build.get(), opgg::applyingOwnBuild(*game.build, metaBuild()));
 }
@@ -106,7 +107,7 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
 TEST_F(BuildSource, NothingWithoutThePicksBuild) {
     match().meta.set(std::nullopt);
     match().previous.set(metaBuild());
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::previous));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
@@ -120,36 +121,36 @@ TEST_F(BuildSource, AgainstNeedsTheGuideOfThePicksChampion) {
     match().matchupPick.set(238);  // loaded for another champion
     match().againstOff = 238;
     match().laneOpponent.set(238);
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::against));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::against));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().againstOff, std::nullopt);
 
     match().matchupPick.set(ahri);
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::against));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::against));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::against));
-    EXPECT_EQ(match().build.get(), TovlinModel::withMetaIdentity(against, metaBuild()));
+    EXPECT_EQ(match().build.get(), PickBuild::withMetaIdentity(against, metaBuild()));
 
     // Leaving the matchup build turns it off for this opponent.
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().againstOff, 238);
 }
 
 TEST_F(BuildSource, EnemyBuildLoadsOnceAndTheLastChoiceWins) {
     guideGames["LEBLANC"] = 30;
     guideGames["VLADIMIR"] = 70;
-    model->loadPickBuild(Match::Choice::foe(leblanc));
+    model->pickBuild().loadPickBuild(Match::Choice::foe(leblanc));
     EXPECT_EQ(match().choice.get(), Match::Choice::foe(leblanc));  // the tab shows at once
     EXPECT_TRUE(match().choiceTask.isRunning());
-    model->loadPickBuild(Match::Choice::foe(leblanc));
+    model->pickBuild().loadPickBuild(Match::Choice::foe(leblanc));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     EXPECT_EQ(test::callsOf(rig.mcp, test::matchupTool), 1);
     ASSERT_TRUE(match().build.get());
     EXPECT_EQ(match().build.get()->games, 30);
     EXPECT_EQ(match().build.get()->counters, metaBuild().counters);  // the meta build's identity
 
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
-    model->loadPickBuild(Match::Choice::foe(leblanc));
-    model->loadPickBuild(Match::Choice::foe(vladimir));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::foe(leblanc));
+    model->pickBuild().loadPickBuild(Match::Choice::foe(vladimir));
     EXPECT_EQ(match().choiceBefore, Match::Choice::of(BuildSourceKind::opgg));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     tovlin::test::drainEvents();
@@ -172,7 +173,7 @@ TEST_F(BuildSource, FailedFetchesPutTheChoiceBack) {
         SCOPED_TRACE(c.choice.text().toStdString());
         tovlin::test::LogCapture logs;
         match().choice.set(Match::Choice::of(BuildSourceKind::previous));
-        model->loadPickBuild(c.choice);
+        model->pickBuild().loadPickBuild(c.choice);
         EXPECT_EQ(match().choice.get(), c.choice);
         ASSERT_TRUE(spinUntil([&] { return settled(); }));
         EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
@@ -183,7 +184,7 @@ TEST_F(BuildSource, FailedFetchesPutTheChoiceBack) {
 
 TEST_F(BuildSource, SecondPositionBuildLoads) {
     analysisUp = true;
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::role));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::role));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::role));
     ASSERT_TRUE(match().build.get());
@@ -191,7 +192,7 @@ TEST_F(BuildSource, SecondPositionBuildLoads) {
 
     match().mode.set(std::nullopt);  // no mode: no load
     match().choice.set(Match::Choice::of(BuildSourceKind::opgg));
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::role));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::role));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
@@ -202,7 +203,7 @@ TEST_F(BuildSource, MasterPlusBuild) {
     saved.savedAt = Date::fromUnix(1'700'000'000);
     match().meta.set(saved);
     match().choice.set(Match::Choice::of(BuildSourceKind::previous));
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_FALSE(match().choiceTask.isRunning());
     EXPECT_TRUE(match().proFallback.get());
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
@@ -211,7 +212,7 @@ TEST_F(BuildSource, MasterPlusBuild) {
     // A fresh meta build: the Master+ build is fetched; none comes, so the fallback is marked.
     match().proFallback.set(false);
     match().meta.set(metaBuild());
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_TRUE(match().choiceTask.isRunning());
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     EXPECT_TRUE(match().proFallback.get());
@@ -219,7 +220,7 @@ TEST_F(BuildSource, MasterPlusBuild) {
     EXPECT_EQ(test::callsOf(rig.mcp, test::analysisTool), 1);
 
     // With the fallback marked, the meta build shows.
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().build.get(), metaBuild());
 
@@ -228,13 +229,13 @@ TEST_F(BuildSource, MasterPlusBuild) {
     pro.games = 5000;
     match().pro.set(pro);
     match().proFallback.set(false);
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().build.get(), pro);
 
     // The setting off: the meta build, and the fallback cleared.
     rig.settings->setProBuild(false);
     match().proFallback.set(true);
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_EQ(match().build.get(), metaBuild());
     EXPECT_FALSE(match().proFallback.get());
 }
@@ -255,7 +256,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
         match().otp.set(aggregate);
         match().choice.set(Match::Choice::of(BuildSourceKind::opgg));
         match().build.set(metaBuild());
-        model->loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
+        model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
         EXPECT_FALSE(match().choiceTask.isRunning());
         EXPECT_EQ(match().choice.get(), Match::Choice::of(c.shown ? BuildSourceKind::otp : BuildSourceKind::opgg));
         EXPECT_EQ(match().build.get(), c.shown ? opgg::otp::applyingOTP(aggregate, metaBuild()) : metaBuild());
@@ -263,7 +264,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
     // Without a region nothing is asked.
     model->region.set(std::nullopt);
     match().otp.set(std::nullopt);
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().choiceTask.isRunning());
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
@@ -271,7 +272,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
 TEST_F(BuildSource, OneTrickLoadThatFindsNothing) {
     model->region.set(QStringLiteral("EUW"));
     match().otpFailed.set(true);
-    model->loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
+    model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().otpFailed.get());
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::otp));
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
@@ -282,25 +283,25 @@ TEST_F(BuildSource, OneTrickLoadThatFindsNothing) {
 
 TEST_F(BuildSource, ChooseBuildKeys) {
     match().previous.set(metaBuild());
-    model->chooseBuild(QStringLiteral("previous"));
+    model->pickBuild().chooseBuild(QStringLiteral("previous"));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
-    model->chooseBuild(QStringLiteral("meta"));  // the setting is off: the OP.GG build
+    model->pickBuild().chooseBuild(QStringLiteral("meta"));  // the setting is off: the OP.GG build
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
     EXPECT_FALSE(rig.settings->proBuild());
-    model->chooseBuild(QStringLiteral("pro"));
+    model->pickBuild().chooseBuild(QStringLiteral("pro"));
     EXPECT_TRUE(rig.settings->proBuild());
-    model->chooseBuild(QStringLiteral("meta"));
+    model->pickBuild().chooseBuild(QStringLiteral("meta"));
     EXPECT_FALSE(rig.settings->proBuild());
-    model->chooseBuild(QStringLiteral("foes"));
+    model->pickBuild().chooseBuild(QStringLiteral("foes"));
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::opgg));
 }
 
 TEST_F(BuildSource, ReloadNeedsAPickAndAClient) {
     match().loadedKey.reset();
-    model->reloadPickBuild();
+    model->pickBuild().reloadPickBuild();
     EXPECT_EQ(match().loadedKey, std::nullopt);
     model->lcu = rig.lcuClient();
-    model->reloadPickBuild();
+    model->pickBuild().reloadPickBuild();
     EXPECT_EQ(match().loadedKey, QStringLiteral("103|mid"));
     EXPECT_TRUE(match().buildTask.isRunning());
     match().buildTask.cancel();
@@ -324,7 +325,7 @@ TEST(ChampionNote, MatchupNoteFirst) {
     };
     for (const Case& c : cases) {
         rig.settings->setNotes(c.notes);
-        EXPECT_EQ(m.championNote(42, c.opponent), c.note);
+        EXPECT_EQ(m.pickBuild().championNote(42, c.opponent), c.note);
     }
 }
 
@@ -350,9 +351,9 @@ TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
         rig.store->saveDetails(1000 + i, bytes("records/game.json"), bytes("records/timeline.json"));
     }
     m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
-    const auto mid = tovlin::test::runTask(m.recentCoachGames(QStringLiteral("mid")));
-    const auto aram = tovlin::test::runTask(m.recentCoachGames(QStringLiteral("aram")));
-    const auto none = tovlin::test::runTask(m.recentCoachGames(QStringLiteral("top")));
+    const auto mid = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("mid")));
+    const auto aram = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("aram")));
+    const auto none = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("top")));
     ASSERT_TRUE(mid && aram && none);
     ASSERT_EQ(mid->second.size(), 1u);  // the stored details are the same game each time
     EXPECT_EQ(mid->second.front().games, 3);

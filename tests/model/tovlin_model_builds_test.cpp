@@ -1,5 +1,7 @@
 #include "model_rig.h"
 
+#include "model/pick_build_seam.h"
+
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -71,20 +73,20 @@ TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
     m.unsupported.set(false);
     m.queueMode.set(QStringLiteral("ranked"));
 
-    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
+    EXPECT_TRUE(model.pickBuild().loadBuild(buildsPickOf(ahri, "middle"), someClient()));
     EXPECT_EQ(m.loadedKey, QStringLiteral("103|middle"));
     const TaskHandle firstTask = m.buildTask.task();
     EXPECT_FALSE(firstTask.isEmpty());
 
     m.message.set(QStringLiteral("kept"));
     // The same champion and lane, now locked: nothing starts, the message stays.
-    EXPECT_FALSE(model.loadBuild(buildsPickOf(ahri, "middle", true), someClient()));
+    EXPECT_FALSE(model.pickBuild().loadBuild(buildsPickOf(ahri, "middle", true), someClient()));
     EXPECT_TRUE(m.buildTask.task() == firstTask);
     EXPECT_EQ(m.message.get(), QStringLiteral("kept"));
     EXPECT_TRUE(m.pick.get()->locked);  // the pick is stored always
 
     // Another lane: the message goes and a second task replaces the first.
-    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "top"), someClient()));
+    EXPECT_TRUE(model.pickBuild().loadBuild(buildsPickOf(ahri, "top"), someClient()));
     EXPECT_EQ(m.message.get(), std::nullopt);
     EXPECT_TRUE(firstTask.isCancelled());
     EXPECT_FALSE(m.buildTask.task() == firstTask);
@@ -96,14 +98,14 @@ TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
     Match& m = model.current();
-    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
+    EXPECT_TRUE(model.pickBuild().loadBuild(buildsPickOf(ahri, "middle"), someClient()));
     const TaskHandle first = m.buildTask.task();
     // A choice load in flight, replacing the OP.GG source.
     m.choiceBefore = Match::Choice::of(Match::Choice::Kind::opgg);
     m.choice.set(Match::Choice::of(Match::Choice::Kind::otp));
     m.choiceTask.replace(TaskHandle::start(QStringLiteral("choice"), [](TaskContext) -> QCoro::Task<> { co_return; }));
 
-    EXPECT_TRUE(model.loadBuild(buildsPickOf(157, "middle"), someClient()));
+    EXPECT_TRUE(model.pickBuild().loadBuild(buildsPickOf(157, "middle"), someClient()));
     EXPECT_TRUE(first.isCancelled());
     EXPECT_FALSE(m.buildTask.task().isCancelled());
     EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
@@ -119,7 +121,7 @@ TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
 
     // Right after a reset: only the empty pick is stored.
     m.pick.set(buildsPickOf(ahri, "middle"));
-    EXPECT_FALSE(model.loadBuild(std::nullopt, someClient()));
+    EXPECT_FALSE(model.pickBuild().loadBuild(std::nullopt, someClient()));
     EXPECT_EQ(m.pick.get(), std::nullopt);
     EXPECT_EQ(changes, 0);
 
@@ -131,7 +133,7 @@ TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
     m.otpFailed.set(true);
     m.otpPlayers.set({QStringLiteral("a")});
     m.choice.set(Match::Choice::of(Match::Choice::Kind::previous));
-    EXPECT_FALSE(model.loadBuild(std::nullopt, someClient()));
+    EXPECT_FALSE(model.pickBuild().loadBuild(std::nullopt, someClient()));
     EXPECT_EQ(m.loadedKey, std::nullopt);
     EXPECT_EQ(m.build.get(), std::nullopt);
     EXPECT_EQ(m.message.get(), std::nullopt);
@@ -142,7 +144,7 @@ TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
     EXPECT_EQ(m.choice.get(), Match::Choice::of(Match::Choice::Kind::opgg));
 
     // The same pick chosen again loads again.
-    EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
+    EXPECT_TRUE(model.pickBuild().loadBuild(buildsPickOf(ahri, "middle"), someClient()));
 }
 
 // ---- Prefetch ----
@@ -170,7 +172,9 @@ struct PrefetchRig {
         for (const std::int64_t id : ids) profile.mastery[id] = {7, points--};
         model->profile.set(profile);
     }
-    bool finished() const { return !model->prefetchTask.task().isRunning(); }
+    std::optional<QString>& key() { return model::test::PickBuildSeam::prefetchKey(model->pickBuild()); }
+    TaskSlot& slot() { return model::test::PickBuildSeam::prefetchTask(model->pickBuild()); }
+    bool finished() { return !slot().task().isRunning(); }
 };
 
 TEST(ModelPrefetch, KeyTextAndLogLineOfOneBuild) {
@@ -178,16 +182,16 @@ TEST(ModelPrefetch, KeyTextAndLogLineOfOneBuild) {
     tovlin::test::LogCapture logs;
     p.pickList("mid", {ahri});
     p.model->phase.set(QStringLiteral("ChampSelect"));
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
-    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked Ahri@mid"));
-    EXPECT_EQ(p.model->prefetchTask.task().name(), QStringLiteral("prefetch"));
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    EXPECT_EQ(p.key(), QStringLiteral("ranked Ahri@mid"));
+    EXPECT_EQ(p.slot().task().name(), QStringLiteral("prefetch"));
     ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
     EXPECT_TRUE(logs.contains("prefetch ranked Ahri@mid: 1/1 loads (1 cached) in 0.0s"))
         << ::testing::PrintToString(logs.messages());
     EXPECT_EQ(calledChampions(p.rig.mcp), std::vector<std::string>{"AHRI@mid"});
 
     // The same plan again: nothing new.
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
     ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
     EXPECT_EQ(logs.startingWith("prefetch ").size(), 1u);
 }
@@ -223,8 +227,8 @@ TEST(ModelPrefetch, PlanFromPickListsPoolAndOtherLanes) {
         p.model->phase.set(QStringLiteral("ChampSelect"));
         std::vector<QString> lanes;
         for (const char* lane : c.lanes) lanes.push_back(QString::fromLatin1(lane));
-        p.model->prefetchBuilds(QStringLiteral("ranked"), lanes, c.otherLanes, c.allLane);
-        EXPECT_EQ(p.model->prefetchKey, QString::fromLatin1(c.key));
+        p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), lanes, c.otherLanes, c.allLane);
+        EXPECT_EQ(p.key(), QString::fromLatin1(c.key));
         ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
     }
 }
@@ -237,17 +241,17 @@ TEST(ModelPrefetch, LobbyBansAndProPartsOfTheKey) {
 
     // Ban ids all missing from the static data: no bans part.
     p.rig.settings->setBanList({998, 999});
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
-    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked pro Ahri@mid"));
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    EXPECT_EQ(p.key(), QStringLiteral("ranked pro Ahri@mid"));
 
     p.rig.settings->setBanList({24, 999, 32, 157, 1});
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
-    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked pro Ahri@mid bans JAX,AMUMU@mid"));
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    EXPECT_EQ(p.key(), QStringLiteral("ranked pro Ahri@mid bans JAX,AMUMU@mid"));
 
     // Without a lane other than "all" there is no ban part.
     p.pickList("all", {ahri});
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("all")}, false, false);
-    EXPECT_EQ(p.model->prefetchKey, QStringLiteral("ranked pro Ahri@all"));
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("all")}, false, false);
+    EXPECT_EQ(p.key(), QStringLiteral("ranked pro Ahri@all"));
     ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
 }
 
@@ -257,11 +261,11 @@ TEST(ModelPrefetch, AramOrNoModeClearsTheKey) {
     p.model->phase.set(QStringLiteral("ChampSelect"));
     for (const std::optional<QString>& mode : {std::optional<QString>(QStringLiteral("aram")),
                                                std::optional<QString>()}) {
-        p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
-        ASSERT_TRUE(p.model->prefetchKey.has_value());
-        const TaskHandle running = p.model->prefetchTask.task();
-        p.model->prefetchBuilds(mode, {QStringLiteral("mid")}, false, false);
-        EXPECT_EQ(p.model->prefetchKey, std::nullopt);
+        p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+        ASSERT_TRUE(p.key().has_value());
+        const TaskHandle running = p.slot().task();
+        p.model->pickBuild().prefetchBuilds(mode, {QStringLiteral("mid")}, false, false);
+        EXPECT_EQ(p.key(), std::nullopt);
         EXPECT_TRUE(running.isCancelled());
         ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
     }
@@ -274,7 +278,7 @@ TEST(ModelPrefetch, TwelveLoadsRunAtMostEightAtOnce) {
     int running = 0;
     int most = 0;
     int started = 0;
-    std::vector<TovlinModel::PrefetchLoad> loads;
+    std::vector<PickBuild::PrefetchLoad> loads;
     for (int i = 0; i < 12; ++i) {
         // Each load takes one second of the fake clock; the odd ones fail.
         loads.push_back([&, i](TaskContext context) -> QCoro::Task<bool> {
@@ -288,7 +292,7 @@ TEST(ModelPrefetch, TwelveLoadsRunAtMostEightAtOnce) {
     }
     TaskSlot slot;
     slot.replace(TaskHandle::start(QStringLiteral("prefetch"), &model, [&](TaskContext context) {
-        return model.runPrefetch(QStringLiteral("ranked k"), TaskHandle(), std::move(loads), std::move(context));
+        return model.pickBuild().runPrefetch(QStringLiteral("ranked k"), TaskHandle(), std::move(loads), std::move(context));
     }));
     tovlin::test::drainEvents();
     EXPECT_EQ(started, 8);
@@ -309,12 +313,12 @@ TEST(ModelPrefetch, StoppedAndEmptyRunsLogTheirCounts) {
     tovlin::test::LogCapture logs;
     TaskSlot empty;
     empty.replace(TaskHandle::start(QStringLiteral("prefetch"), &model, [&](TaskContext context) {
-        return model.runPrefetch(QStringLiteral("ranked none"), TaskHandle(), {}, std::move(context));
+        return model.pickBuild().runPrefetch(QStringLiteral("ranked none"), TaskHandle(), {}, std::move(context));
     }));
     ASSERT_TRUE(spinUntil([&] { return empty.task().isFinished(); }));
     EXPECT_TRUE(logs.contains("prefetch ranked none: 0/0 loads (0 cached) in 0.0s"));
 
-    std::vector<TovlinModel::PrefetchLoad> loads;
+    std::vector<PickBuild::PrefetchLoad> loads;
     int started = 0;
     for (int i = 0; i < 10; ++i) {
         loads.push_back([&](TaskContext context) -> QCoro::Task<bool> {
@@ -327,7 +331,7 @@ TEST(ModelPrefetch, StoppedAndEmptyRunsLogTheirCounts) {
     }
     TaskSlot slot;
     slot.replace(TaskHandle::start(QStringLiteral("prefetch"), &model, [&](TaskContext context) {
-        return model.runPrefetch(QStringLiteral("ranked ten"), TaskHandle(), std::move(loads), std::move(context));
+        return model.pickBuild().runPrefetch(QStringLiteral("ranked ten"), TaskHandle(), std::move(loads), std::move(context));
     }));
     tovlin::test::drainEvents();
     const TaskHandle task = slot.task();
@@ -345,9 +349,9 @@ TEST(ModelPrefetch, ANewKeyWaitsForTheStoppedTask) {
     p.pickList("mid", {1, 2, 3});
     p.pickList("top", {4});
     p.model->phase.set(QStringLiteral("ChampSelect"));
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
     ASSERT_TRUE(spinUntil([&] { return calledChampions(p.rig.mcp).size() >= 3; }));
-    p.model->prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("top")}, false, false);
+    p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("top")}, false, false);
     ASSERT_TRUE(spinUntil([&] { return p.finished(); }));
     const auto lines = logs.startingWith("prefetch ");
     ASSERT_EQ(lines.size(), 2u);
@@ -375,8 +379,8 @@ TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
         SCOPED_TRACE(round);
         const std::size_t before = rig.mcp.toolCalls().size();
         const int running = TaskHandle::runningCount();
-        model.loadSlotBuilds();
-        model.loadSlotBuilds();  // a second read while loading starts nothing
+        model.pickBuild().loadSlotBuilds();
+        model.pickBuild().loadSlotBuilds();  // a second read while loading starts nothing
         if (round >= 4) {
             // Given up: the key stays loading and failed, and nothing is started or asked.
             EXPECT_EQ(TaskHandle::runningCount(), running);
@@ -410,10 +414,10 @@ TEST(ModelSlotBuilds, ASlotBuildLandsUnderItsKey) {
     slot.championId = ahri;
     slot.positionPreference = QStringLiteral("MIDDLE");
     m.slots.set({slot});
-    model.loadSlotBuilds();  // without a queue mode nothing happens
+    model.pickBuild().loadSlotBuilds();  // without a queue mode nothing happens
     EXPECT_TRUE(m.slotLoads.empty());
     m.queueMode.set(QStringLiteral("ranked"));
-    model.loadSlotBuilds();
+    model.pickBuild().loadSlotBuilds();
     ASSERT_TRUE(spinUntil([&] { return !m.slotBuilds.get().empty(); }));
     EXPECT_TRUE(m.slotBuilds.get().count(QStringLiteral("103|MIDDLE")));
     EXPECT_TRUE(m.slotFailed.get().empty());
@@ -453,7 +457,7 @@ TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
         Match& m = model.current();
         m.queueMode.set(QString::fromLatin1(c.mode));
         if (c.slots) m.slots.set({client::Lobby::Slot{}});
-        model.viewLobbyChampion(157, QStringLiteral("mid"));
+        model.pickBuild().viewLobbyChampion(157, QStringLiteral("mid"));
         EXPECT_EQ(m.viewed.get(), (Match::Viewed{157, QStringLiteral("mid")}));
         EXPECT_EQ(m.loadedKey.has_value(), c.loads);
         if (c.loads) {
@@ -469,10 +473,10 @@ TEST(ModelLobbyView, AViewedChampionOffItsListIsDropped) {
     lists[QStringLiteral("mid")] = {ahri};
     rig.settings->setPickLists(lists);
     const Match::Viewed onList{ahri, QStringLiteral("mid")};
-    EXPECT_EQ(model.viewedOnPickList(onList), onList);
-    EXPECT_EQ(model.viewedOnPickList(Match::Viewed{157, QStringLiteral("mid")}), std::nullopt);
-    EXPECT_EQ(model.viewedOnPickList(Match::Viewed{ahri, QStringLiteral("top")}), std::nullopt);
-    EXPECT_EQ(model.viewedOnPickList(std::nullopt), std::nullopt);
+    EXPECT_EQ(model.pickBuild().viewedOnPickList(onList), onList);
+    EXPECT_EQ(model.pickBuild().viewedOnPickList(Match::Viewed{157, QStringLiteral("mid")}), std::nullopt);
+    EXPECT_EQ(model.pickBuild().viewedOnPickList(Match::Viewed{ahri, QStringLiteral("top")}), std::nullopt);
+    EXPECT_EQ(model.pickBuild().viewedOnPickList(std::nullopt), std::nullopt);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champion_ids.h"
+#include "model/pick_build.h"
 #include "support/caught.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -68,7 +69,7 @@ TEST_F(RuneStyles, TreeChoicesRewriteTheEdit) {
     };
     for (const Case& c : cases) {
         match().runeEdits.set({});
-        model->chooseRuneStyle(c.primary, c.style);
+        model->pickBuild().chooseRuneStyle(c.primary, c.style);
         EXPECT_EQ(edit(), c.after) << c.what;
     }
 }
@@ -76,30 +77,30 @@ TEST_F(RuneStyles, TreeChoicesRewriteTheEdit) {
 TEST_F(RuneStyles, EditEqualToTheBuildIsRemoved) {
     int notices = 0;
     const auto watch = match().runeEdits.onChange([&] { ++notices; });
-    model->chooseRuneStyle(false, 8200);
+    model->pickBuild().chooseRuneStyle(false, 8200);
     ASSERT_TRUE(edit().has_value());
-    EXPECT_EQ(model->editedRunePage(), edit());
-    model->chooseRuneStyle(false, 8300);  // back to the build's tree, its runes still cleared
+    EXPECT_EQ(model->pickBuild().editedRunePage(), edit());
+    model->pickBuild().chooseRuneStyle(false, 8300);  // back to the build's tree, its runes still cleared
     EXPECT_EQ(edit(), RunePage(8100, 8300, {8112, 8143, 8138, 8135, 0, 0, 5008, 5008, 5001}));
 
     match().runeEdits.set({{QStringLiteral("103|mid"), RunePage(8300, 8100, basePage.perks())}});
-    model->chooseRuneStyle(true, 8100);  // swaps back, but the tree entries are gone
+    model->pickBuild().chooseRuneStyle(true, 8100);  // swaps back, but the tree entries are gone
     EXPECT_EQ(edit(), RunePage(8100, 8300, {0, 0, 0, 0, 0, 0, 5008, 5008, 5001}));
 
     match().runeEdits.set({{QStringLiteral("103|mid"), RunePage(8100, 8200, basePage.perks())}});
-    model->chooseRuneStyle(false, 8300);
+    model->pickBuild().chooseRuneStyle(false, 8300);
     EXPECT_EQ(edit(), RunePage(8100, 8300, {8112, 8143, 8138, 8135, 0, 0, 5008, 5008, 5001}));
 
     match().runeEdits.set({{QStringLiteral("103|mid"), RunePage(8000, 8300, basePage.perks())}});
-    model->chooseRuneStyle(true, 8100);
+    model->pickBuild().chooseRuneStyle(true, 8100);
     EXPECT_EQ(edit(), RunePage(8100, 8300, {0, 0, 0, 0, 8304, 8347, 5008, 5008, 5001}));
 
     // A choice that leads back to the build's page drops the edit; every choice notifies.
     const int before = notices;
     match().runeEdits.set({{QStringLiteral("103|mid"), basePage}});
-    model->chooseRuneStyle(true, 8100);
+    model->pickBuild().chooseRuneStyle(true, 8100);
     EXPECT_FALSE(edit().has_value());
-    EXPECT_EQ(model->editedRunePage(), std::nullopt);
+    EXPECT_EQ(model->pickBuild().editedRunePage(), std::nullopt);
     EXPECT_EQ(notices, before + 2);
 }
 
@@ -114,18 +115,18 @@ TEST_F(RuneStyles, WrittenPageNoLongerShownFallsBackToIdle) {
     };
     for (const auto& [before, after] : cases) {
         match().applyState.set(before);
-        model->chooseRuneStyle(true, 8000);
+        model->pickBuild().chooseRuneStyle(true, 8000);
         EXPECT_EQ(match().applyState.get(), after) << static_cast<int>(before.kind);
     }
 }
 
 TEST_F(RuneStyles, NothingWithoutAPickOrABuild) {
     match().buildPick.reset();
-    model->chooseRuneStyle(true, 8000);
+    model->pickBuild().chooseRuneStyle(true, 8000);
     EXPECT_TRUE(match().runeEdits->empty());
     match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, true};
     match().build.set(std::nullopt);
-    model->chooseRuneStyle(true, 8000);
+    model->pickBuild().chooseRuneStyle(true, 8000);
     EXPECT_TRUE(match().runeEdits->empty());
 }
 
@@ -135,14 +136,14 @@ TEST_F(RuneStyles, InvalidEditOnlyCountsWithRuneWritingOn) {
                    {8300, {{8351}, {8304}, {8347}, {8410}}},
                    {8000, {{8005}, {9111}, {9104}, {8299}}}};
     model->game.set(data);
-    EXPECT_FALSE(model->editedRunesInvalid()) << "no edit";
+    EXPECT_FALSE(model->pickBuild().editedRunesInvalid()) << "no edit";
     match().runeEdits.set({{QStringLiteral("103|mid"), RunePage(8100, 8000, {8112, 8143, 8138, 8135, 9111, 9104,
                                                                               5008, 5008, 5001})}});
-    EXPECT_FALSE(model->editedRunesInvalid()) << "a whole page";
-    model->chooseRuneStyle(true, 8300);  // the primary tree's runes emptied
-    EXPECT_TRUE(model->editedRunesInvalid());
+    EXPECT_FALSE(model->pickBuild().editedRunesInvalid()) << "a whole page";
+    model->pickBuild().chooseRuneStyle(true, 8300);  // the primary tree's runes emptied
+    EXPECT_TRUE(model->pickBuild().editedRunesInvalid());
     rig.settings->setOptRunes(false);
-    EXPECT_FALSE(model->editedRunesInvalid());
+    EXPECT_FALSE(model->pickBuild().editedRunesInvalid());
 }
 
 class WriteGuards : public ::testing::Test {
@@ -151,9 +152,9 @@ protected:
         model = &rig.model();
         client = *model->discover()();
     }
-    std::optional<bool> champSelect() { return tovlin::test::runTask(model->champSelectStillOn(client)); }
+    std::optional<bool> champSelect() { return tovlin::test::runTask(model->pickBuild().champSelectStillOn(client)); }
     std::optional<bool> swiftplay() {
-        return tovlin::test::runTask(model->swiftplayStillOn(client, QStringLiteral("nothing written")));
+        return tovlin::test::runTask(model->pickBuild().swiftplayStillOn(client, QStringLiteral("nothing written")));
     }
 
     test::ModelRig rig;
@@ -205,15 +206,15 @@ TEST_F(WriteGuards, SwiftplayGuardReadsThePhaseThenTheLobby) {
 TEST_F(WriteGuards, FailedReadsReachTheCallerUnlogged) {
     tovlin::test::LogCapture log;
     rig.client->route("GET", routes::phase, tovlin::test::HttpAnswer::json(R"({"message":"x"})", 500));
-    const auto status = tovlin::test::thrownBy<client::LCUError>(model->champSelectStillOn(client));
+    const auto status = tovlin::test::thrownBy<client::LCUError>(model->pickBuild().champSelectStillOn(client));
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->status(), 500);
     rig.answer(routes::phase, R"({"phase": "Lobby"})");  // not a JSON string
-    EXPECT_TRUE(tovlin::test::thrownBy<json::DecodeError>(model->champSelectStillOn(client)).has_value());
+    EXPECT_TRUE(tovlin::test::thrownBy<json::DecodeError>(model->pickBuild().champSelectStillOn(client)).has_value());
     rig.setPhase(QStringLiteral("Lobby"));
     rig.answer(routes::lobby, "[]");
     EXPECT_TRUE(
-        tovlin::test::thrownBy<json::DecodeError>(model->swiftplayStillOn(client, QStringLiteral("x"))).has_value());
+        tovlin::test::thrownBy<json::DecodeError>(model->pickBuild().swiftplayStillOn(client, QStringLiteral("x"))).has_value());
     EXPECT_TRUE(guardLines(log).empty());
 }
 

@@ -2,6 +2,7 @@
 // champions read, forgetting the client's session and the live loop's pacing.
 #include "model_rig.h"
 
+#include "model/pick_build.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -33,7 +34,7 @@ TEST(ModelHooks, MasterPlusBuildNeedsTwoHundredGames) {
             const QByteArray text = tovlin::test::fixture(QString::fromLatin1(c.fixture));
             return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(), text.toStdString());
         });
-        const auto build = tovlin::test::runTask(rig.model().masterPlusBuild(QStringLiteral("Ahri"), QStringLiteral("mid")));
+        const auto build = tovlin::test::runTask(rig.model().pickBuild().masterPlusBuild(QStringLiteral("Ahri"), QStringLiteral("mid")));
         ASSERT_TRUE(build.has_value()) << c.name;
         EXPECT_EQ(build->has_value(), c.build) << c.name;
         ASSERT_FALSE(arguments.empty()) << c.name;

@@ -2,6 +2,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/pick_build.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -59,7 +60,7 @@ TEST_F(RestoredMatchup, GuideAndTheKeptChoiceComeBack) {
     EXPECT_EQ(match().matchupPick.get(), ahri);
     EXPECT_EQ(match().enemyTips.get(), std::vector<QString>{});  // the champion file is not served
     EXPECT_EQ(match().choice.get(), Match::Choice::of(Match::Choice::Kind::against));
-    EXPECT_EQ(match().build.get(), TovlinModel::withMetaIdentity(*match().matchup.get()->against, meta));
+    EXPECT_EQ(match().build.get(), PickBuild::withMetaIdentity(*match().matchup.get()->against, meta));
     EXPECT_EQ(match().restored, std::nullopt);
 }
 

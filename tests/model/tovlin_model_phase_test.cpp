@@ -5,6 +5,7 @@
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
+#include "model/pick_build_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -47,7 +48,7 @@ void seed(TovlinModel& m) {
     model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
     model::test::LobbyPlanSeam::heads(m.lobbyPlan()).set(client::Lobby::Heads{2, 5, false});
     model::test::LobbyPlanSeam::positions(m.lobbyPlan()).set({QStringLiteral("mid")});
-    m.prefetchKey = QStringLiteral("ranked|mid");
+    model::test::PickBuildSeam::prefetchKey(m.pickBuild()) = QStringLiteral("ranked|mid");
     model::test::LobbyPlanSeam::lobby(m.lobbyPlan()) = client::Lobby{};
     m.stayHere.set(true);
 }
@@ -113,7 +114,7 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(!m.lobbyPlan().laneList().empty(), w.lobbyLanesKept);
         EXPECT_EQ(m.lobbyPlan().heads().has_value(), w.lobbyLanesKept);
         EXPECT_EQ(!m.lobbyPlan().positions().empty(), w.positionsKept);
-        EXPECT_EQ(m.prefetchKey.has_value(), w.prefetchKept);
+        EXPECT_EQ(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value(), w.prefetchKept);
         EXPECT_EQ(m.stayHere.get(), w.stayHere);
         EXPECT_EQ(m.manualStep->has_value(), w.manualStepKept);
         ASSERT_TRUE(m.pushed.has_value());

@@ -2,6 +2,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "model/pick_build.h"
 #include "opgg/cache_key.h"
 #include "opgg/champion_analysis.h"
 #include "opgg/champion_key.h"
@@ -61,7 +62,7 @@ protected:
         pick.championId = id;
         pick.position = QString::fromLatin1(position);
         pick.locked = locked;
-        model->loadBuild(pick, client);
+        model->pickBuild().loadBuild(pick, client);
     }
     bool settled() { return !match().buildTask.task().isRunning(); }
     QString text(L10n::Key key) const { return L10n::text(key, Lang::en); }
@@ -114,7 +115,7 @@ TEST_F(PickBuildLoad, FailureTextAndRetryByPhase) {
         rig.client->route("GET", pickBuildPagesPath, HttpAnswer::json(R"({"message":"none"})", 404));
         rig.settings->setAutoApply(c.autoApply);
         model->phase.set(QString::fromLatin1(c.phase));
-        model->loadBuild(std::nullopt, client);
+        model->pickBuild().loadBuild(std::nullopt, client);
         load(ahri, "mid", true);
         ASSERT_TRUE(spinUntil([&] { return match().message.get().has_value(); }));
         EXPECT_EQ(match().message.get(), text(c.key));
@@ -166,7 +167,7 @@ TEST_F(PickBuildLoad, WithoutStaticDataOrModeNothingIsAsked) {
     EXPECT_EQ(logs.startingWith("build failed for #999: ").size(), 1u);
     EXPECT_EQ(match().message.get(), text(L10n::Key::noData));
 
-    model->loadBuild(std::nullopt, client);
+    model->pickBuild().loadBuild(std::nullopt, client);
     logs.clear();
     match().queueMode.set(std::nullopt);
     load(ahri, "mid", true);
@@ -222,13 +223,13 @@ TEST_F(PickBuildLoad, MainLaneIsTheListWithTheHighestPickRate) {
     listed.pickRate = 0.50;
     tables[QStringLiteral("top")] = {opgg::MetaChampion{}, listed};
     model->lanes.set(tables);
-    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("top"));
+    EXPECT_EQ(model->pickBuild().mainLane(ahri), QStringLiteral("top"));
     tables.erase(QStringLiteral("top"));
     model->lanes.set(tables);
-    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("support"));
-    EXPECT_EQ(model->mainLane(999), QStringLiteral("mid"));  // no static data
+    EXPECT_EQ(model->pickBuild().mainLane(ahri), QStringLiteral("support"));
+    EXPECT_EQ(model->pickBuild().mainLane(999), QStringLiteral("mid"));  // no static data
     model->lanes.set({});
-    EXPECT_EQ(model->mainLane(ahri), QStringLiteral("mid"));  // in no list
+    EXPECT_EQ(model->pickBuild().mainLane(ahri), QStringLiteral("mid"));  // in no list
 }
 
 TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
@@ -241,7 +242,7 @@ TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
     client::MyPick other = *match().pick.get();
     other.championId = 157;
     match().pick.set(other);
-    ASSERT_TRUE(tovlin::test::runTask(model->opggRefreshed(model->match.get())));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().opggRefreshed(model->match.get())));
     EXPECT_EQ(match().lastSides, std::nullopt);
     EXPECT_TRUE(match().buildTask.task() == before);
 
@@ -250,7 +251,7 @@ TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
     match().pick.set(other);
     match().applyState.set(ApplyState::of(ApplyState::Kind::applied));
     const std::optional<league::Build> shown = match().build.get();
-    ASSERT_TRUE(tovlin::test::runTask(model->opggRefreshed(model->match.get())));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().opggRefreshed(model->match.get())));
     EXPECT_FALSE(match().buildTask.task() == before);
     EXPECT_FALSE(match().loading.get());
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
@@ -322,7 +323,7 @@ TEST_F(PickBuildCopies, OnlyAThinOpggBuildAsksForTheEarlierPatch) {
         build.position = QStringLiteral("mid");
         build.games = c.games;
         build.fromRiot = c.fromRiot;
-        const auto saved = tovlin::test::runTask(model->thinBuildFallback(build, QStringLiteral("ranked")));
+        const auto saved = tovlin::test::runTask(model->pickBuild().thinBuildFallback(build, QStringLiteral("ranked")));
         ASSERT_TRUE(saved.has_value());
         ASSERT_EQ(saved->has_value(), c.asks);
         if (c.asks) {
@@ -336,7 +337,7 @@ TEST_F(PickBuildCopies, OnlyAThinOpggBuildAsksForTheEarlierPatch) {
     thin.champion = QStringLiteral("Ahri");
     thin.position = QStringLiteral("mid");
     thin.games = 40;
-    const auto none = tovlin::test::runTask(model->thinBuildFallback(thin, QStringLiteral("ranked")));
+    const auto none = tovlin::test::runTask(model->pickBuild().thinBuildFallback(thin, QStringLiteral("ranked")));
     ASSERT_TRUE(none.has_value());
     EXPECT_FALSE(none->has_value());
 }

@@ -6,6 +6,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
+#include "model/pick_build_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
@@ -405,9 +406,9 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     model::test::LobbyPlanSeam::blind(m.lobbyPlan()).set(true);
     model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
     m.regionMissed = true;
-    m.prefetchKey = QStringLiteral("key");
+    model::test::PickBuildSeam::prefetchKey(m.pickBuild()) = QStringLiteral("key");
     bool prefetchEnded = false;
-    m.prefetchTask.replace(TaskHandle::start(QStringLiteral("prefetch"), &m, [&](TaskContext c) -> QCoro::Task<> {
+    model::test::PickBuildSeam::prefetchTask(m.pickBuild()).replace(TaskHandle::start(QStringLiteral("prefetch"), &m, [&](TaskContext c) -> QCoro::Task<> {
         co_await sleepFor(1h, c.token(), rig.clock);
         prefetchEnded = true;
     }));
@@ -423,9 +424,9 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     EXPECT_TRUE(m.lobbyPlan().laneList().empty());
     EXPECT_FALSE(m.region->has_value());
     EXPECT_FALSE(m.regionMissed);
-    EXPECT_FALSE(m.prefetchKey.has_value());
+    EXPECT_FALSE(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return prefetchEnded; }));
-    EXPECT_FALSE(m.prefetchTask.task().isEmpty());  // cancelled, not removed
+    EXPECT_FALSE(model::test::PickBuildSeam::prefetchTask(m.pickBuild()).task().isEmpty());  // cancelled, not removed
     EXPECT_EQ(m.phase.get(), phases::inProgress);
     EXPECT_EQ(m.match.get(), before);
 }

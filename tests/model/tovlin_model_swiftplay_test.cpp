@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/pick_build.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/log_capture.h"
@@ -47,7 +48,7 @@ struct Lobby {
                                 {QStringLiteral("64|JUNGLE"), buildWith(8128, {11, 4})}});
     }
     Match& match() { return model->current(); }
-    void apply() { EXPECT_TRUE(tovlin::test::runTask(model->applySwiftplay())); }
+    void apply() { EXPECT_TRUE(tovlin::test::runTask(model->pickBuild().applySwiftplay())); }
     std::vector<std::string> writes() const {
         std::vector<std::string> out;
         for (const auto& r : rig.client->requests())
@@ -183,7 +184,7 @@ TEST(SwiftplayApply, ReadyOnceEveryChampionsBuildIsSettled) {
     for (const Case& c : cases) {
         w.match().slotBuilds.set(c.builds);
         w.match().slotFailed.set(c.failed);
-        EXPECT_EQ(w.model->swiftplayApplyReady(), c.ready) << c.what;
+        EXPECT_EQ(w.model->pickBuild().swiftplayApplyReady(), c.ready) << c.what;
     }
     // A slot without a champion holds nothing back.
     auto slots = w.match().slots.get();
@@ -191,10 +192,10 @@ TEST(SwiftplayApply, ReadyOnceEveryChampionsBuildIsSettled) {
     w.match().slots.set(slots);
     w.match().slotBuilds.set({{QStringLiteral("103|MIDDLE"), build}});
     w.match().slotFailed.set({});
-    EXPECT_TRUE(w.model->swiftplayApplyReady());
-    EXPECT_EQ(w.model->slotStatusKey(slots[1]), L10n::Key::slotNoChampion);
-    EXPECT_TRUE(w.model->slotBuildDisplay(slots[0]).has_value());
-    EXPECT_FALSE(w.model->slotBuildDisplay(slots[1]).has_value());
+    EXPECT_TRUE(w.model->pickBuild().swiftplayApplyReady());
+    EXPECT_EQ(w.model->pickBuild().slotStatusKey(slots[1]), L10n::Key::slotNoChampion);
+    EXPECT_TRUE(w.model->pickBuild().slotBuildDisplay(slots[0]).has_value());
+    EXPECT_FALSE(w.model->pickBuild().slotBuildDisplay(slots[1]).has_value());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "model/coach_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -155,7 +156,7 @@ TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
         {"with an edited page that lacks a rune", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.pickRune(8347);  // the secondary rune taken out: five runes left
+             m.pickBuild().pickRune(8347);  // the secondary rune taken out: five runes left
          },
          q("apply: not offered now")},
         {"after a failed apply", c::Apply{},
@@ -374,40 +375,40 @@ TEST_F(LiveCommands, RunesEditTheShownBuild) {
          q("runes: not offered now")},
         {"a rune of the shown trees", c::Runes{rune::Pick{8128}}, onBuildPage, std::nullopt,
          [](auto&, TovlinModel& m) {
-             EXPECT_EQ(m.editedRunePage(), RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5011}));
+             EXPECT_EQ(m.pickBuild().editedRunePage(), RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5011}));
          }},
         {"a rune of another tree", c::Runes{rune::Pick{8005}}, onBuildPage, q("runes: not on the trees")},
         {"5001 in row 0", c::Runes{rune::Shard{5001, 0}}, onBuildPage, q("runes: not in that row")},
         {"5001 in row 2", c::Runes{rune::Shard{5001, 2}}, onBuildPage, std::nullopt,
          [](auto&, TovlinModel& m) {
-             ASSERT_TRUE(m.editedRunePage());
-             EXPECT_EQ(m.editedRunePage()->perks()[8], 5001);
-             EXPECT_EQ(m.editedRunePage()->perks()[7], 5008) << "the other rows stay";
+             ASSERT_TRUE(m.pickBuild().editedRunePage());
+             EXPECT_EQ(m.pickBuild().editedRunePage()->perks()[8], 5001);
+             EXPECT_EQ(m.pickBuild().editedRunePage()->perks()[7], 5008) << "the other rows stay";
          }},
         {"5005 in row 0", c::Runes{rune::Shard{5005, 0}}, onBuildPage, std::nullopt,
          [](auto&, TovlinModel& m) {
-             ASSERT_TRUE(m.editedRunePage());
-             EXPECT_EQ(m.editedRunePage()->perks()[6], 5005);
+             ASSERT_TRUE(m.pickBuild().editedRunePage());
+             EXPECT_EQ(m.pickBuild().editedRunePage()->perks()[6], 5005);
          }},
         {"a primary tree", c::Runes{rune::Primary{8000}}, onBuildPage, std::nullopt,
          [](auto&, TovlinModel& m) {
-             ASSERT_TRUE(m.editedRunePage());
-             EXPECT_EQ(m.editedRunePage()->primary(), 8000);
+             ASSERT_TRUE(m.pickBuild().editedRunePage());
+             EXPECT_EQ(m.pickBuild().editedRunePage()->primary(), 8000);
          }},
         {"an unknown primary tree", c::Runes{rune::Primary{8400}}, onBuildPage, q("runes: unknown tree")},
         {"the primary tree as the secondary", c::Runes{rune::Secondary{8100}}, onBuildPage, q("runes: unknown tree")},
         {"another secondary tree", c::Runes{rune::Secondary{8000}}, onBuildPage, std::nullopt,
          [](auto&, TovlinModel& m) {
-             ASSERT_TRUE(m.editedRunePage());
-             EXPECT_EQ(m.editedRunePage()->secondary(), 8000);
+             ASSERT_TRUE(m.pickBuild().editedRunePage());
+             EXPECT_EQ(m.pickBuild().editedRunePage()->secondary(), 8000);
          }},
         {"reset without an edit", c::Runes{rune::Reset{}}, onBuildPage, q("runes: nothing to reset")},
         {"reset of an edit", c::Runes{rune::Reset{}},
          [](TovlinModel& m) {
              onBuildPage(m);
-             m.pickRune(8128);
+             m.pickBuild().pickRune(8128);
          },
-         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.editedRunePage()); }},
+         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.pickBuild().editedRunePage()); }},
     };
     for (const LiveCommandsCase& c : cases) {
         m->resetMatch();

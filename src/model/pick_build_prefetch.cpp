@@ -3,7 +3,7 @@
 #include "foundation/concurrent_map.h"
 #include "foundation/log.h"
 #include "model/phase_groups.h"
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
 
@@ -16,7 +16,7 @@ constexpr int prefetchLimit = 8;
 constexpr double cachedBelowSeconds = 0.2;
 constexpr std::int64_t proGamesMinimum = 200;
 
-using PrefetchLoad = TovlinModel::PrefetchLoad;
+using PrefetchLoad = PickBuild::PrefetchLoad;
 
 struct PrefetchPick {
     QString alias;
@@ -26,16 +26,16 @@ struct PrefetchPick {
 
 }  // namespace
 
-void TovlinModel::prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes,
+void PickBuild::prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes,
                                  bool otherLanes, bool allLane) {
     if (!mode || *mode == QLatin1String("aram")) {
-        prefetchTask.cancel();
-        prefetchKey = std::nullopt;
+        m_prefetchTask.cancel();
+        m_prefetchKey = std::nullopt;
         return;
     }
-    const std::vector<std::int64_t> pool = profile.get() ? profile.get()->poolChampionIds() : std::vector<std::int64_t>{};
+    const std::vector<std::int64_t> pool = m_reads.profile() ? m_reads.profile()->poolChampionIds() : std::vector<std::int64_t>{};
     std::map<QString, std::vector<std::int64_t>> lists;
-    for (const auto& [lane, ids] : settings().pickLists()) lists[lane].assign(ids.begin(), ids.end());
+    for (const auto& [lane, ids] : m_services.settings.pickLists()) lists[lane].assign(ids.begin(), ids.end());
     const gamedata::GameData& data = gameData();
     std::vector<PrefetchPick> picks;
     for (const auto& [id, lane] : scouting::poolFetchPlan(lanes, otherLanes, allLane, lists, pool)) {
@@ -51,37 +51,37 @@ void TovlinModel::prefetchBuilds(const std::optional<QString>& mode, const std::
             break;
         }
     }
-    const bool inLobby = phases::isLobbyPhase(phase.get());
+    const bool inLobby = phases::isLobbyPhase(m_reads.phase());
     std::vector<scouting::MetaMatchup> matchups;
     if (inLobby) {
         std::vector<std::pair<QString, QString>> named;
         for (const PrefetchPick& pick : picks) named.emplace_back(pick.english, pick.lane);
-        matchups = scouting::metaForPicks(named, this->lanes.get(), 2);
+        matchups = scouting::metaForPicks(named, m_reads.laneMeta(), 2);
     }
     std::vector<QString> bans;
     if (inLobby && firstLane) {
-        const settings::ChampionList& banList = settings().banList();
+        const settings::ChampionList& banList = m_services.settings.banList();
         for (std::size_t i = 0; i < banList.size() && i < 3; ++i)
             if (const gamedata::GameData::Champion* champion = data.champion(banList[i]))
                 bans.push_back(champion->alias.toUpper());
     }
 
-    const bool pro = settings().proBuild();
+    const bool pro = m_services.settings.proBuild();
     QStringList pickTexts;
     for (const PrefetchPick& pick : picks) pickTexts << pick.alias + QLatin1Char('@') + pick.lane;
     QString key = *mode + (pro ? QStringLiteral(" pro") : QString()) + QLatin1Char(' ') + pickTexts.join(QLatin1Char(','));
     if (!matchups.empty()) key += QStringLiteral(" +%1 matchups").arg(matchups.size());
     if (!bans.empty()) key += QStringLiteral(" bans ") + QStringList(bans.begin(), bans.end()).join(QLatin1Char(',')) +
                               QLatin1Char('@') + *firstLane;
-    if (prefetchKey == key) return;
+    if (m_prefetchKey == key) return;
 
-    TaskHandle previous = prefetchTask.task();
-    prefetchTask.cancel();
-    prefetchKey = key;
+    TaskHandle previous = m_prefetchTask.task();
+    m_prefetchTask.cancel();
+    m_prefetchKey = key;
 
     // The loads discard what they fetch: the OP.GG client keeps the answers in its caches.
-    const QPointer<TovlinModel> self(this);
-    opgg::OPGGClient* service = &opgg();
+    const QPointer<PickBuild> self(this);
+    opgg::OPGGClient* service = &m_services.opgg;
     const QString queueMode = *mode;
     std::vector<PrefetchLoad> loads;
     for (const PrefetchPick& pick : picks) {
@@ -122,19 +122,19 @@ void TovlinModel::prefetchBuilds(const std::optional<QString>& mode, const std::
             co_return true;
         });
     }
-    prefetchTask.replace(TaskHandle::start(
+    m_prefetchTask.replace(TaskHandle::start(
         QStringLiteral("prefetch"), this,
         [this, key, previous, loads = std::move(loads)](TaskContext context) mutable {
             return runPrefetch(key, previous, std::move(loads), std::move(context));
         }));
 }
 
-QCoro::Task<> TovlinModel::runPrefetch(QString key, TaskHandle previous,
+QCoro::Task<> PickBuild::runPrefetch(QString key, TaskHandle previous,
                                        std::vector<PrefetchLoad> loads, TaskContext context) {
-    const ModelGuard alive(this);
+    const QPointer<PickBuild> alive(this);
     co_await previous.finished();
     if (!alive || !context.alive()) co_return;
-    Clock& steady = *clock;
+    Clock& steady = *m_services.clock;
     const Clock::TimePoint started = steady.now();
     const std::size_t count = loads.size();
     auto timed = [&steady, &context](PrefetchLoad load) -> QCoro::Task<std::optional<double>> {
@@ -158,11 +158,11 @@ QCoro::Task<> TovlinModel::runPrefetch(QString key, TaskHandle previous,
         QStringLiteral(": %1/%2 loads (%3 cached) in %4s").arg(loaded).arg(count).arg(cached).arg(elapsed, 0, 'f', 1));
 }
 
-QCoro::Task<std::optional<league::Build>> TovlinModel::masterPlusBuild(QString alias, QString lane) {
-    const ModelGuard alive(this);
+QCoro::Task<std::optional<league::Build>> PickBuild::masterPlusBuild(QString alias, QString lane) {
+    const QPointer<PickBuild> alive(this);
     std::optional<league::Build> build;
     try {
-        build = co_await opgg().build(opgg::championKey(alias.toUpper()), lane, QStringLiteral("ranked"),
+        build = co_await m_services.opgg.build(opgg::championKey(alias.toUpper()), lane, QStringLiteral("ranked"),
                                       QStringLiteral("master_plus"));
     } catch (const std::exception&) {
         co_return std::nullopt;

@@ -1,6 +1,6 @@
 // The automatic build-choice rules after a build was shown: the build against the lane opponent
 // taken over from the plain OP.GG build, and the choice kept from a restarted champion select.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 #include "settings/app_settings.h"
 
 namespace tovlin::model {
@@ -10,7 +10,7 @@ constexpr std::int64_t againstGamesMinimum = 50;
 
 }  // namespace
 
-league::Build TovlinModel::withMetaIdentity(league::Build against, const league::Build& meta) {
+league::Build PickBuild::withMetaIdentity(league::Build against, const league::Build& meta) {
     against.champion = meta.champion;
     against.position = meta.position;
     against.combos = meta.combos;
@@ -23,7 +23,7 @@ league::Build TovlinModel::withMetaIdentity(league::Build against, const league:
     return against;
 }
 
-void TovlinModel::applyAgainstRule() {
+void PickBuild::applyAgainstRule() {
     Match& m = current();
     const std::optional<league::Build>& meta = m.meta.get();
     if (!m.buildPick || !meta) return;
@@ -42,20 +42,20 @@ void TovlinModel::applyAgainstRule() {
         m.build.set(candidate ? withMetaIdentity(*candidate, *meta) : *meta);
         return;
     }
-    if (kind == Kind::opgg && (!settings().proBuild() || m.proFallback.get()) && m.build.get() == meta && candidate) {
+    if (kind == Kind::opgg && (!m_services.settings.proBuild() || m.proFallback.get()) && m.build.get() == meta && candidate) {
         m.choice.set(Match::Choice::of(Kind::against));
         m.build.set(withMetaIdentity(*candidate, *meta));
     }
 }
 
-void TovlinModel::restoreSavedChoice(const std::shared_ptr<Match>& m) {
+void PickBuild::restoreSavedChoice(const std::shared_ptr<Match>& m) {
     if (!m->restored || !m->buildPick || m->restored->championId != m->buildPick->championId) return;
     const std::optional<Match::Choice> parsed = Match::Choice::parse(m->restored->choice);
     if (!parsed) return;
     if (parsed->kind == Match::Choice::Kind::against && m->matchupPick.get() != m->restored->championId) return;
     if (parsed->kind == Match::Choice::Kind::otp) return;
     m->restored = std::nullopt;
-    if (!(*parsed == m->choice.get()) && match.get() == m) loadPickBuild(*parsed);
+    if (!(*parsed == m->choice.get()) && match() == m) loadPickBuild(*parsed);
 }
 
 }  // namespace tovlin::model

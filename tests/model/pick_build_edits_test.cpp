@@ -1,5 +1,6 @@
-// The pick's build with the player's rune edit, the apply reports and the Swiftplay message.
-#include "model_rig.h"
+// The pick's build with the player's rune edit, the apply reports and the Swiftplay message, on
+// the pick build alone.
+#include "model/pick_build_alone.h"
 
 #include "foundation/l10n.h"
 
@@ -25,20 +26,19 @@ league::Build shownBuild() {
 }
 
 struct BuildEdits : testing::Test {
-    ModelRig rig;
-    TovlinModel& model() {
-        TovlinModel& m = rig.model();
-        Match& match = m.current();
+    PickBuildAlone alone;
+    PickBuild& model() {
+        Match& match = alone.match();
         match.build.set(shownBuild());
         match.runeEdits.set({{QStringLiteral("266|top"),
                               gamedata::RunePage::fromList(8200, 8300, {8214, 8226, 8210, 8237, 8313, 8347, 5008, 5008, 5011})}});
-        return m;
+        return alone.feature;
     }
 };
 
 TEST_F(BuildEdits, TheEditOfThePickReplacesOnlyItsRunes) {
-    TovlinModel& m = model();
-    m.current().buildPick = pick(266, "top");
+    PickBuild& m = model();
+    alone.match().buildPick = pick(266, "top");
     const auto edited = m.editedMatchBuild();
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->primaryStyleId, 8200);
@@ -46,18 +46,18 @@ TEST_F(BuildEdits, TheEditOfThePickReplacesOnlyItsRunes) {
     EXPECT_EQ(edited->perkIds.front(), 8214);
     EXPECT_EQ(edited->games, 321);
 
-    m.current().buildPick = pick(266, "mid");
+    alone.match().buildPick = pick(266, "mid");
     EXPECT_EQ(m.editedMatchBuild(), shownBuild());
-    m.current().build.set(std::nullopt);
+    alone.match().build.set(std::nullopt);
     EXPECT_FALSE(m.editedMatchBuild());
 }
 
 TEST_F(BuildEdits, AReportForAnotherBuildOnlyEndsApplying) {
-    TovlinModel& m = model();
-    m.current().buildPick = pick(266, "mid");
-    const std::shared_ptr<Match> match = m.match.get();
+    PickBuild& m = model();
+    alone.match().buildPick = pick(266, "mid");
+    const std::shared_ptr<Match> match = alone.reads.current;
     match->applyState.set(ApplyState::of(ApplyState::Kind::applying));
-    m.current().buildPick = pick(266, "top");  // the edit applies now: the applied build is stale
+    alone.match().buildPick = pick(266, "top");  // the edit applies now: the applied build is stale
     m.reportApply(ApplyState::of(ApplyState::Kind::applied), shownBuild());
     EXPECT_EQ(match->applyState.get(), ApplyState::of(ApplyState::Kind::idle));
 
@@ -66,7 +66,7 @@ TEST_F(BuildEdits, AReportForAnotherBuildOnlyEndsApplying) {
 }
 
 TEST_F(BuildEdits, SwiftplayMessage) {
-    TovlinModel& m = model();
+    PickBuild& m = model();
     const ApplyState planned = ApplyState::failedWith(QStringLiteral("lobby changed"));
     EXPECT_EQ(m.swiftplayApplyMessage(planned, 0), planned);
     EXPECT_EQ(m.swiftplayApplyMessage(planned, 2),

@@ -1,6 +1,6 @@
 // Swiftplay lobby slots: whether their builds may be written, the write of rune pages and
 // slots, and the slots' read-outs.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 
 #include "client/applier.h"
 #include "client/lobby_requests.h"
@@ -9,6 +9,8 @@
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
+
+#include <QPointer>
 
 namespace tovlin::model {
 
@@ -27,7 +29,7 @@ QString flag(bool on) { return on ? QStringLiteral("true") : QStringLiteral("fal
 
 }  // namespace
 
-bool TovlinModel::swiftplayApplyReady() const {
+bool PickBuild::swiftplayApplyReady() const {
     const Match& m = current();
     bool anyBuild = false;
     for (const auto& slot : m.slots.get()) {
@@ -39,36 +41,36 @@ bool TovlinModel::swiftplayApplyReady() const {
     return anyBuild;
 }
 
-std::optional<BuildDisplay> TovlinModel::slotBuildDisplay(const client::Lobby::Slot& slot) const {
+std::optional<BuildDisplay> PickBuild::slotBuildDisplay(const client::Lobby::Slot& slot) const {
     const auto found = current().slotBuilds->find(slotKey(slot));
     if (found == current().slotBuilds->end()) return std::nullopt;
-    return BuildDisplay::compose(found->second, slot.championId, gameData(), settings().flashKey(), settings().lang(), {});
+    return BuildDisplay::compose(found->second, slot.championId, gameData(), m_services.settings.flashKey(), m_services.settings.lang(), {});
 }
 
-L10n::Key TovlinModel::slotStatusKey(const client::Lobby::Slot& slot) const {
+L10n::Key PickBuild::slotStatusKey(const client::Lobby::Slot& slot) const {
     if (slot.championId == 0) return L10n::Key::slotNoChampion;
     if (current().slotFailed->contains(slotKey(slot))) return L10n::Key::noData;
     return L10n::Key::fetching;
 }
 
-ApplyState TovlinModel::swiftplayApplyMessage(const ApplyState& planned, int pagesWritten) const {
+ApplyState PickBuild::swiftplayApplyMessage(const ApplyState& planned, int pagesWritten) const {
     if (pagesWritten == 0) return planned;
-    return ApplyState::failedWith(L10n::text(L10n::Key::swiftplayPagesOnly, settings().lang()));
+    return ApplyState::failedWith(L10n::text(L10n::Key::swiftplayPagesOnly, m_services.settings.lang()));
 }
 
-QCoro::Task<> TovlinModel::applySwiftplay() {
-    const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
-    if (m->applyRunning || phase.get() != phases::lobby || !m_lobbyPlan->hasSlots() || !swiftplayApplyReady()) co_return;
-    if ((!settings().swiftRunes() && !settings().swiftSpells()) || !lcu) co_return;
-    const client::LCUClient client = *lcu;
+QCoro::Task<> PickBuild::applySwiftplay() {
+    const QPointer<PickBuild> alive(this);
+    const std::shared_ptr<Match> m = match();
+    if (m->applyRunning || m_reads.phase() != phases::lobby || !m_reads.hasSlots() || !swiftplayApplyReady()) co_return;
+    if ((!m_services.settings.swiftRunes() && !m_services.settings.swiftSpells()) || !m_services.client) co_return;
+    const client::LCUClient client = *m_services.client;
     const client::Applier applier{client};
     const std::vector<QString> shownKeys = keysOf(m->slots.get());
     m->applyRunning = true;
     m->slotApply.set(ApplyState::of(ApplyState::Kind::applying));
     const auto finish = [this, m](const ApplyState& outcome) {
         m->applyRunning = false;
-        if (match.get() == m) m->slotApply.set(outcome);
+        if (match() == m) m->slotApply.set(outcome);
     };
     const auto buildOf = [m](const client::Lobby::Slot& slot) -> std::optional<league::Build> {
         const auto found = m->slotBuilds->find(slotKey(slot));
@@ -76,7 +78,7 @@ QCoro::Task<> TovlinModel::applySwiftplay() {
         return found->second;
     };
     const ApplyState idle = ApplyState::of(ApplyState::Kind::idle);
-    const Lang lang = settings().lang();
+    const Lang lang = m_services.settings.lang();
 
     int attempted = 0;
     int written = 0;
@@ -94,9 +96,9 @@ QCoro::Task<> TovlinModel::applySwiftplay() {
             finish(ApplyState::failedWith(L10n::text(L10n::Key::swiftplayChanged, lang)));
             co_return;
         }
-        const bool runes = settings().swiftRunes();
-        const bool spells = settings().swiftSpells();
-        const client::FlashKey flashKey = settings().flashKey();
+        const bool runes = m_services.settings.swiftRunes();
+        const bool spells = m_services.settings.swiftSpells();
+        const client::FlashKey flashKey = m_services.settings.flashKey();
         if (runes) {
             for (const auto& slot : first) {
                 const auto build = buildOf(slot);
@@ -150,7 +152,7 @@ QCoro::Task<> TovlinModel::applySwiftplay() {
         else finish(ApplyState::of(ApplyState::Kind::applied));
         log(QStringLiteral("swiftplay applied runes=") + flag(runes) + QStringLiteral(" spells=") + flag(spells) +
             QStringLiteral(" builds=") + QString::number(withBuild) + QStringLiteral(" pages=") + QString::number(written));
-    } catch (const ModelGone&) {
+    } catch (const Gone&) {
         co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;

@@ -1,11 +1,13 @@
 // The build sources of the pick: the switch between them, the fetch of a source that is not at
 // hand (shown at once, put back when the fetch gives nothing), and the forced reload.
 #include "foundation/log.h"
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 #include "opgg/build_ops.h"
 #include "opgg/champion_key.h"
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
+
+#include <QPointer>
 
 namespace tovlin::model {
 namespace {
@@ -25,22 +27,22 @@ bool samePick(const std::optional<client::MyPick>& shown, const client::MyPick& 
 
 }  // namespace
 
-void TovlinModel::chooseBuild(const QString& key) {
-    const bool pro = settings().proBuild();
+void PickBuild::chooseBuild(const QString& key) {
+    const bool pro = m_services.settings.proBuild();
     if (key == QLatin1String("meta") || key == QLatin1String("pro")) {
         if (pro == (key == QLatin1String("pro")))
             loadPickBuild(Match::Choice::of(Kind::opgg));
         else
-            settings().setProBuild(!pro);
+            m_services.settings.setProBuild(!pro);
         return;
     }
     if (const std::optional<Match::Choice> choice = Match::Choice::parse(key)) loadPickBuild(*choice);
 }
 
-void TovlinModel::loadPickBuild(Match::Choice choice) {
+void PickBuild::loadPickBuild(Match::Choice choice) {
     Match& mt = current();
     if (!mt.buildPick || !mt.meta.get()) return;
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = match();
     const client::MyPick pick = *mt.buildPick;
     const league::Build meta = *mt.meta.get();
 
@@ -82,7 +84,7 @@ void TovlinModel::loadPickBuild(Match::Choice choice) {
         return;
     }
     case Kind::opgg: {
-        const bool proWanted = settings().proBuild();
+        const bool proWanted = m_services.settings.proBuild();
         const bool ranked = mode == QLatin1String("ranked");
         if (!proWanted) {
             mt.proFallback.set(false);
@@ -130,7 +132,7 @@ void TovlinModel::loadPickBuild(Match::Choice choice) {
     }
     case Kind::otp: {
         const std::optional<QString> english = data.englishName(static_cast<int>(pick.championId));
-        if (mode != QLatin1String("ranked") || !region.get() || !english) return;
+        if (mode != QLatin1String("ranked") || !m_reads.region() || !english) return;
         if (const std::optional<opgg::otp::Aggregate>& kept = mt.otp.get()) {
             if (enoughOTP(*kept)) show(opgg::otp::applyingOTP(*kept, meta), choice);
             return;
@@ -138,7 +140,7 @@ void TovlinModel::loadPickBuild(Match::Choice choice) {
         mt.otpFailed.set(false);
         startChoiceLoad(
             choice,
-            [this, m, english = *english, id = pick.championId, meta, where = *region.get(), pick](TaskContext context) {
+            [this, m, english = *english, id = pick.championId, meta, where = *m_reads.region(), pick](TaskContext context) {
                 return loadOTPBuild(m, english, id, meta, where, pick, context);
             },
             {});
@@ -147,33 +149,33 @@ void TovlinModel::loadPickBuild(Match::Choice choice) {
     }
 }
 
-void TovlinModel::reloadPickBuild() {
+void PickBuild::reloadPickBuild() {
     const std::optional<client::MyPick> pick = current().pick.get();
-    if (!pick || !lcu) return;
+    if (!pick || !m_services.client) return;
     current().loadedKey = pickKey(*pick);
-    runBuildLoad(*pick, *lcu, false);
+    runBuildLoad(*pick, *m_services.client, false);
 }
 
-void TovlinModel::startChoiceLoad(const Match::Choice& choice, ChoiceFetch fetch, std::function<void()> failure) {
+void PickBuild::startChoiceLoad(const Match::Choice& choice, ChoiceFetch fetch, std::function<void()> failure) {
     Match& mt = current();
     if (mt.choiceTask.isRunning() && mt.choice.get() == choice) return;
     mt.cancelChoiceLoad();
     mt.choiceBefore = mt.choice.get();
     mt.choice.set(choice);
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = match();
     mt.choiceTask.replace(TaskHandle::start(
         QString(), this,
         [this, m, choice, fetch = std::move(fetch), failure = std::move(failure)](TaskContext context) -> QCoro::Task<> {
-            const ModelGuard alive(this);
+            const QPointer<PickBuild> alive(this);
             co_await runChoiceLoad(m, choice, fetch, failure, context);
         }));
 }
 
-QCoro::Task<> TovlinModel::runChoiceLoad(std::shared_ptr<Match> m, Match::Choice choice, ChoiceFetch fetch,
+QCoro::Task<> PickBuild::runChoiceLoad(std::shared_ptr<Match> m, Match::Choice choice, ChoiceFetch fetch,
                                          std::function<void()> failure, TaskContext context) {
-    const ModelGuard alive(this);
+    const QPointer<PickBuild> alive(this);
     const std::optional<league::Build> build = co_await fetch(context);
-    if (!alive || !context.alive() || match.get() != m) co_return;
+    if (!alive || !context.alive() || match() != m) co_return;
     m->cancelChoiceLoad();
     if (!build) {
         if (failure) failure();
@@ -184,20 +186,20 @@ QCoro::Task<> TovlinModel::runChoiceLoad(std::shared_ptr<Match> m, Match::Choice
     m->applyState.set(ApplyState{});
 }
 
-QCoro::Task<std::optional<league::Build>> TovlinModel::loadChoiceProBuild(std::shared_ptr<Match> m, QString alias,
+QCoro::Task<std::optional<league::Build>> PickBuild::loadChoiceProBuild(std::shared_ptr<Match> m, QString alias,
                                                                           league::Build meta, client::MyPick pick,
                                                                           TaskContext context) {
-    const ModelGuard alive(this);
+    const QPointer<PickBuild> alive(this);
     const std::optional<league::Build> pro = co_await masterPlusBuild(alias, meta.position);
     if (!alive) co_return std::nullopt;
-    if (context.alive() && match.get() == m && samePick(m->buildPick, pick)) m->pro.set(pro);
+    if (context.alive() && match() == m && samePick(m->buildPick, pick)) m->pro.set(pro);
     co_return pro;
 }
 
-QCoro::Task<std::optional<league::Build>> TovlinModel::loadRoleBuild(QString alias, QString position, QString mode) {
-    const ModelGuard alive(this);
+QCoro::Task<std::optional<league::Build>> PickBuild::loadRoleBuild(QString alias, QString position, QString mode) {
+    const QPointer<PickBuild> alive(this);
     try {
-        league::Build build = co_await opgg().build(opgg::championKey(alias), position, mode);
+        league::Build build = co_await m_services.opgg.build(opgg::championKey(alias), position, mode);
         if (!alive) co_return std::nullopt;
         co_return build;
     } catch (const std::exception&) {
@@ -205,20 +207,20 @@ QCoro::Task<std::optional<league::Build>> TovlinModel::loadRoleBuild(QString ali
     }
 }
 
-QCoro::Task<std::optional<league::Build>> TovlinModel::loadOTPBuild(std::shared_ptr<Match> m, QString english,
+QCoro::Task<std::optional<league::Build>> PickBuild::loadOTPBuild(std::shared_ptr<Match> m, QString english,
                                                                     std::int64_t championId, league::Build meta,
                                                                     QString region, client::MyPick pick,
                                                                     TaskContext context) {
-    const ModelGuard alive(this);
-    opgg::otp::ItemKind kind = [data = game.get()](std::int64_t item) { return opgg::otp::itemKind(item, *data); };
+    const QPointer<PickBuild> alive(this);
+    opgg::otp::ItemKind kind = [data = m_reads.gameData()](std::int64_t item) { return opgg::otp::itemKind(item, *data); };
     std::optional<opgg::otp::Result> result;
     try {
-        result = co_await opgg().oneTricks().otp(opgg::championKey(english), championId, meta.position, region,
+        result = co_await m_services.opgg.oneTricks().otp(opgg::championKey(english), championId, meta.position, region,
                                                  std::move(kind), context.token());
     } catch (const std::exception&) {
     }
     if (!alive) co_return std::nullopt;
-    if (context.alive() && match.get() == m && samePick(m->buildPick, pick)) {
+    if (context.alive() && match() == m && samePick(m->buildPick, pick)) {
         std::vector<QString> players;
         if (result)
             for (const opgg::otp::RiotId& player : result->players)
@@ -229,6 +231,18 @@ QCoro::Task<std::optional<league::Build>> TovlinModel::loadOTPBuild(std::shared_
     }
     if (!result || !enoughOTP(result->aggregate)) co_return std::nullopt;
     co_return opgg::otp::applyingOTP(result->aggregate, meta);
+}
+
+QCoro::Task<std::optional<league::Build>> PickBuild::loadAgainstBuild(QString english, QString enemyEnglish,
+                                                                        league::Build meta) {
+    const QPointer<PickBuild> alive(this);
+    std::optional<opgg::Matchup> guide;
+    try {
+        guide = co_await m_services.opgg.matchupGuide(opgg::championKey(english), opgg::championKey(enemyEnglish), meta.position);
+    } catch (const std::exception&) {
+    }
+    if (!alive || !guide || !guide->against) co_return std::nullopt;
+    co_return withMetaIdentity(*guide->against, meta);
 }
 
 }  // namespace tovlin::model

@@ -1,6 +1,6 @@
 // Writing the pick's build into the League client: rune page, summoner spells, item set; the
 // answer to full rune pages.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 
 #include "client/applier.h"
 #include "client/champ_select_requests.h"
@@ -10,6 +10,8 @@
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
+
+#include <QPointer>
 
 #include <stdexcept>
 
@@ -31,30 +33,30 @@ std::optional<std::pair<std::int64_t, std::int64_t>> spellsOf(const client::Cham
 
 }  // namespace
 
-QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
-    const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
-    if (m->applyRunning || phase.get() != phases::champSelect) co_return;
+QCoro::Task<> PickBuild::applyBuild(bool pageWritten, bool automatic) {
+    const QPointer<PickBuild> alive(this);
+    const std::shared_ptr<Match> m = match();
+    if (m->applyRunning || m_reads.phase() != phases::champSelect) co_return;
     const auto build = editedMatchBuild();
     const auto pick = m->pick.get();
-    if (!build || !pick || !lcu) co_return;
+    if (!build || !pick || !m_services.client) co_return;
     if (pick->championId < 1 || pick->championId > 99999) co_return;
     const auto display = pickBuildDisplay();
     if (!display || (!pageWritten && editedRunesInvalid())) co_return;
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_services.client;
     const client::Applier applier{client};
 
     m->applyRunning = true;
     if (automatic) log(QStringLiteral("auto-apply on the lock-in"));
     m->applyState.set(ApplyState::of(ApplyState::Kind::applying));
     const QString name = client::Applier::titlePrefix + display->champion + QLatin1Char(' ') + build->position;
-    const settings::AppSettings& options = settings();
+    const settings::AppSettings& options = m_services.settings;
     const Lang lang = options.lang();
 
     // The outcome for this match only; a replaced match has its own state.
     const auto report = [this, m, build = *build](const ApplyState& outcome) {
         m->applyRunning = false;
-        if (match.get() == m) reportApply(outcome, build);
+        if (match() == m) reportApply(outcome, build);
     };
 
     try {
@@ -71,7 +73,7 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
             const client::Applier::RuneOutcome outcome = co_await applier.applyRunes(*build, firstCharacters(name, pageNameLength));
             if (!alive) co_return;
             if (outcome.kind == client::Applier::RuneOutcome::Kind::pagesFull) {
-                if (match.get() == m) {
+                if (match() == m) {
                     m->pagesFullName.set(outcome.name);
                     m->pagesFullId = outcome.id;
                 }
@@ -108,28 +110,28 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
                                           L10n::text(L10n::Key::items, lang), L10n::text(L10n::Key::boots, lang));
             if (!alive) co_return;
         }
-    } catch (const ModelGone&) {
+    } catch (const Gone&) {
         co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;
         log(QStringLiteral("apply failed: ") + failureText(error));
-        report(ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, settings().lang())));
+        report(ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, m_services.settings.lang())));
         co_return;
     }
     report(ApplyState::of(ApplyState::Kind::applied));
-    log(QStringLiteral("applied runes=") + flag(settings().optRunes()) + QStringLiteral(" spells=") +
-        flag(settings().optSpells()) + QStringLiteral(" items=") + flag(settings().optItems()));
+    log(QStringLiteral("applied runes=") + flag(m_services.settings.optRunes()) + QStringLiteral(" spells=") +
+        flag(m_services.settings.optSpells()) + QStringLiteral(" items=") + flag(m_services.settings.optItems()));
 }
 
-QCoro::Task<> TovlinModel::overwriteFullPage() {
-    const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
-    if (phase.get() != phases::champSelect || !m->applyState->is(ApplyState::Kind::pagesFull)) co_return;
+QCoro::Task<> PickBuild::overwriteFullPage() {
+    const QPointer<PickBuild> alive(this);
+    const std::shared_ptr<Match> m = match();
+    if (m_reads.phase() != phases::champSelect || !m->applyState->is(ApplyState::Kind::pagesFull)) co_return;
     const auto build = editedMatchBuild();
-    if (!build || !lcu) co_return;
+    if (!build || !m_services.client) co_return;
     const auto display = pickBuildDisplay();
     if (!display || editedRunesInvalid()) co_return;
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_services.client;
     const client::Applier applier{client};
     m->applyState.set(ApplyState::of(ApplyState::Kind::applying));
     const QString name = client::Applier::titlePrefix + display->champion + QLatin1Char(' ') + build->position;
@@ -144,26 +146,26 @@ QCoro::Task<> TovlinModel::overwriteFullPage() {
         }
         co_await applier.updateRunePage(*build, firstCharacters(name, pageNameLength), m->pagesFullId);
         if (!alive) co_return;
-    } catch (const ModelGone&) {
+    } catch (const Gone&) {
         co_return;
     } catch (const client::Applier::PageChanged&) {
         if (!alive) co_return;
-        failure = ApplyState::failedWith(L10n::text(L10n::Key::overwriteChanged, settings().lang()));
+        failure = ApplyState::failedWith(L10n::text(L10n::Key::overwriteChanged, m_services.settings.lang()));
     } catch (const std::exception& error) {
         if (!alive) co_return;
         log(QStringLiteral("overwrite failed: ") + failureText(error));
-        failure = ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, settings().lang()));
+        failure = ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, m_services.settings.lang()));
     }
     if (failure) {
         m->applyState.set(*failure);
         co_return;
     }
-    if (match.get() != m) co_return;
+    if (match() != m) co_return;
     co_await applyBuild(true, false);
     if (!alive) co_return;
     if (m->applyState->is(ApplyState::Kind::applying)) m->applyState.set(ApplyState::of(ApplyState::Kind::idle));
 }
 
-void TovlinModel::cancelPagesFull() { current().applyState.set(ApplyState::of(ApplyState::Kind::declined)); }
+void PickBuild::cancelPagesFull() { current().applyState.set(ApplyState::of(ApplyState::Kind::declined)); }
 
 }  // namespace tovlin::model

@@ -1,11 +1,13 @@
 // Write guards between the steps of a client write, and the rune editor's tree choice.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 
 #include "client/gameflow_requests.h"
 #include "client/lobby_requests.h"
 #include "foundation/log.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
+
+#include <QPointer>
 
 #include <limits>
 
@@ -32,7 +34,7 @@ void clearSlots(gamedata::RunePage& page, std::size_t from, std::size_t to) {
 
 }  // namespace
 
-void TovlinModel::chooseRuneStyle(bool primary, std::int64_t styleId) {
+void PickBuild::chooseRuneStyle(bool primary, std::int64_t styleId) {
     Match& m = current();
     if (!m.buildPick || !m.build.get()) return;
     if (styleId < std::numeric_limits<int>::min() || styleId > std::numeric_limits<int>::max()) return;
@@ -63,7 +65,7 @@ void TovlinModel::chooseRuneStyle(bool primary, std::int64_t styleId) {
         m.applyState.set(ApplyState::of(ApplyState::Kind::idle));
 }
 
-std::optional<gamedata::RunePage> TovlinModel::editedRunePage() const {
+std::optional<gamedata::RunePage> PickBuild::editedRunePage() const {
     const Match& m = current();
     if (!m.buildPick) return std::nullopt;
     const auto edit = m.runeEdits->find(pickKey(*m.buildPick));
@@ -71,31 +73,31 @@ std::optional<gamedata::RunePage> TovlinModel::editedRunePage() const {
     return edit->second;
 }
 
-bool TovlinModel::editedRunesInvalid() const {
-    if (!settings().optRunes()) return false;
+bool PickBuild::editedRunesInvalid() const {
+    if (!m_services.settings.optRunes()) return false;
     const auto page = editedRunePage();
     return page && !page->isValid(gameData().trees);
 }
 
-QCoro::Task<bool> TovlinModel::champSelectStillOn(client::LCUClient client) {
-    const ModelGuard alive(this);
+QCoro::Task<bool> PickBuild::champSelectStillOn(client::LCUClient client) {
+    const QPointer<PickBuild> alive(this);
     const QString phase = co_await client::GameflowRequests::phase(client);
-    alive.ensure();
+    if (!alive) throw Gone();
     if (phase == phases::champSelect) co_return true;
     log(QStringLiteral("apply: champion select ended (") + phase + QStringLiteral("), nothing more written"));
     co_return false;
 }
 
-QCoro::Task<bool> TovlinModel::swiftplayStillOn(client::LCUClient client, QString unwritten) {
-    const ModelGuard alive(this);
+QCoro::Task<bool> PickBuild::swiftplayStillOn(client::LCUClient client, QString unwritten) {
+    const QPointer<PickBuild> alive(this);
     const QString phase = co_await client::GameflowRequests::phase(client);
-    alive.ensure();
+    if (!alive) throw Gone();
     if (phase != phases::lobby) {
         log(QStringLiteral("swiftplay apply: the lobby left its Lobby phase, ") + unwritten);
         co_return false;
     }
     const client::Lobby lobby = co_await client::LobbyRequests::lobby(client);
-    alive.ensure();
+    if (!alive) throw Gone();
     const bool swiftplay = lobby.gameConfig && (lobby.gameConfig->queueId == 480 ||
                                                 lobby.gameConfig->gameMode == QStringLiteral("SWIFTPLAY"));
     if (!swiftplay) {

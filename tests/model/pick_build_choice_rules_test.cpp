@@ -1,5 +1,9 @@
-#include "model_rig.h"
+// The automatic build-choice rules on the pick build alone: the build against the lane
+// opponent taken over from the plain OP.GG build, and the choice kept from a restarted
+// champion select.
+#include "model/pick_build_alone.h"
 
+#include "settings/app_settings.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -43,10 +47,9 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        test::ModelRig rig;
-        TovlinModel& model = rig.model();
-        rig.settings->setProBuild(c.pro);
-        Match& m = model.current();
+        test::PickBuildAlone alone;
+        alone.settings->setProBuild(c.pro);
+        Match& m = alone.match();
         const league::Build meta = buildOf("mid", 5000, 8100);
         const league::Build against = buildOf("top", c.againstGames, 8000);
         client::MyPick pick;
@@ -64,7 +67,7 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
         m.matchup.set(guide);
         m.matchupPick.set(std::int64_t{103});
 
-        model.applyAgainstRule();
+        alone.feature.applyAgainstRule();
         EXPECT_EQ(m.choice.get().kind, c.choiceAfter);
         if (c.showsAgainst) {
             ASSERT_TRUE(m.build.get());
@@ -79,9 +82,8 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
 }
 
 TEST(ModelBuildChoice, NoOpponentOnEitherSideBlocksTheRule) {
-    test::ModelRig rig;
-    TovlinModel& model = rig.model();
-    Match& m = model.current();
+    test::PickBuildAlone alone;
+    Match& m = alone.match();
     client::MyPick pick;
     pick.championId = 103;
     m.buildPick = pick;
@@ -92,15 +94,14 @@ TEST(ModelBuildChoice, NoOpponentOnEitherSideBlocksTheRule) {
     guide.against = buildOf("mid", 500, 8000);
     m.matchup.set(guide);
     m.matchupPick.set(std::int64_t{103});
-    model.applyAgainstRule();
+    alone.feature.applyAgainstRule();
     EXPECT_EQ(m.choice.get().kind, BuildChoiceKind::opgg);
     EXPECT_EQ(m.build.get(), meta);
 }
 
 TEST(ModelBuildChoice, AKeptChoiceWaitsForItsData) {
-    test::ModelRig rig;
-    TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    test::PickBuildAlone alone;
+    const std::shared_ptr<Match> m = alone.reads.current;
     client::MyPick pick;
     pick.championId = 103;
     m->buildPick = pick;
@@ -109,20 +110,20 @@ TEST(ModelBuildChoice, AKeptChoiceWaitsForItsData) {
 
     kept.choice = QStringLiteral("otp");
     m->restored = kept;
-    model.restoreSavedChoice(m);
+    alone.feature.restoreSavedChoice(m);
     EXPECT_TRUE(m->restored.has_value());  // a one-trick choice is never restored
 
     kept.choice = QStringLiteral("against");
     m->restored = kept;
-    model.restoreSavedChoice(m);
+    alone.feature.restoreSavedChoice(m);
     EXPECT_TRUE(m->restored.has_value());  // the guide is not loaded yet
     m->matchupPick.set(std::int64_t{103});
-    model.restoreSavedChoice(m);
+    alone.feature.restoreSavedChoice(m);
     EXPECT_FALSE(m->restored.has_value());
 
     kept.choice = QStringLiteral("nonsense");
     m->restored = kept;
-    model.restoreSavedChoice(m);
+    alone.feature.restoreSavedChoice(m);
     EXPECT_TRUE(m->restored.has_value());
 }
 

@@ -1,29 +1,31 @@
 // The pick's build as the player edited its runes, the apply reports, and the extras of a
 // pick: the ally tips of its champion and, in ARAM, its augments.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 
 #include "foundation/l10n.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 
+#include <QPointer>
+
 namespace tovlin::model {
 
-QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match> m, client::MyPick pick) {
-    const ModelGuard alive(this);
+QCoro::Task<> PickBuild::extrasLoad(std::shared_ptr<Match> m, client::MyPick pick) {
+    const QPointer<PickBuild> alive(this);
     // Still the task of this pick in the current match (a new pick replaces and cancels it).
-    auto current = [&] { return alive && match.get() == m && m->extrasTask.isRunning() && m->buildPick == pick; };
-    const std::shared_ptr<const gamedata::GameData> data = game.get();
+    auto current = [&] { return alive && match() == m && m->extrasTask.isRunning() && m->buildPick == pick; };
+    const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
     const std::pair<QStringList, QStringList> tips = co_await data->championTips(static_cast<int>(pick.championId));
     if (!current()) co_return;
     m->allyTips.set(std::vector<QString>(tips.first.begin(), tips.first.end()));
 
-    const QString& now = phase.get();
+    const QString& now = m_reads.phase();
     if (m->mode.get() != QStringLiteral("aram") || !(now == phases::champSelect || phases::isGamePhase(now)))
         co_return;
-    const QString lang = m_settings.lang() == Lang::en ? QStringLiteral("en_US") : QStringLiteral("hu_HU");
+    const QString lang = m_services.settings.lang() == Lang::en ? QStringLiteral("en_US") : QStringLiteral("hu_HU");
     std::optional<std::vector<opgg::AramAugment>> augments;
     try {
-        augments = co_await m_opgg.metas().augments(pick.championId, lang, 6);
+        augments = co_await m_services.opgg.metas().augments(pick.championId, lang, 6);
     } catch (const std::exception&) {
     }
     if (!current()) co_return;

@@ -8,12 +8,13 @@
 #include "league/lane_names.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 #include "opgg/build_copies.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
 
 #include <QLocale>
+#include <QPointer>
 
 namespace tovlin::model {
 namespace {
@@ -33,12 +34,12 @@ QString loadFailureText(const std::exception& e) {
 
 }  // namespace
 
-QString TovlinModel::mainLane(std::int64_t championId) const {
+QString PickBuild::mainLane(std::int64_t championId) const {
     const std::optional<QString> english = gameData().englishName(static_cast<int>(championId));
     QString best = QStringLiteral("mid");
     double bestRate = -1;
     if (!english) return best;
-    for (const auto& [lane, rows] : lanes.get()) {
+    for (const auto& [lane, rows] : m_reads.laneMeta()) {
         for (const opgg::MetaChampion& row : rows) {
             if (row.name != *english) continue;
             if (row.pickRate > bestRate) {
@@ -51,45 +52,45 @@ QString TovlinModel::mainLane(std::int64_t championId) const {
     return best;
 }
 
-QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match> m) {
-    const ModelGuard alive(this);
+QCoro::Task<> PickBuild::opggRefreshed(std::shared_ptr<Match> m) {
+    const QPointer<PickBuild> alive(this);
     const TaskHandle sides = m->sidesTask.task();
     co_await sides.finished();
     if (!alive) co_return;
     m->lastSides = std::nullopt;
     try {
-        opgg::LaneTables fresh = co_await opgg().laneMeta();
+        opgg::LaneTables fresh = co_await m_services.opgg.laneMeta();
         if (!alive) co_return;
-        lanes.set(std::move(fresh));
+        m_reads.setLaneMeta(std::move(fresh));
     } catch (const std::exception&) {
         if (!alive) co_return;
     }
     const TaskHandle building = m->buildTask.task();
     co_await building.finished();
-    if (!alive || match.get() != m) co_return;
+    if (!alive || match() != m) co_return;
     const std::optional<client::MyPick> shown = m->buildPick;
     const std::optional<client::MyPick>& pick = m->pick.get();
-    if (!shown || !lcu || m->loading.get() || m->choiceTask.isRunning() || !pick ||
+    if (!shown || !m_services.client || m->loading.get() || m->choiceTask.isRunning() || !pick ||
         pick->championId != shown->championId)
         co_return;
-    runBuildLoad(*shown, *lcu, true);
+    runBuildLoad(*shown, *m_services.client, true);
 }
 
-QCoro::Task<std::optional<league::Build>> TovlinModel::thinBuildFallback(league::Build build, QString mode) {
+QCoro::Task<std::optional<league::Build>> PickBuild::thinBuildFallback(league::Build build, QString mode) {
     if (build.fromRiot || build.games <= 0 || build.games >= thinBuildGames) co_return std::nullopt;
-    const ModelGuard alive(this);
+    const QPointer<PickBuild> alive(this);
     std::optional<league::Build> saved =
-        co_await opgg().savedBuilds().savedBuild(opgg::championKey(QString(build.champion).replace(QLatin1Char('_'), QLatin1Char(' '))),
+        co_await m_services.opgg.savedBuilds().savedBuild(opgg::championKey(QString(build.champion).replace(QLatin1Char('_'), QLatin1Char(' '))),
                                                  build.position, mode);
     if (!alive) co_return std::nullopt;
     co_return saved;
 }
 
-QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh,
+QCoro::Task<> PickBuild::buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh,
                                           std::shared_ptr<Match> m, TaskContext context) {
-    const ModelGuard alive(this);
-    if (!context.alive() || match.get() != m) co_return;
-    const auto current = [&] { return alive && context.alive() && match.get() == m; };
+    const QPointer<PickBuild> alive(this);
+    if (!context.alive() || match() != m) co_return;
+    const auto current = [&] { return alive && context.alive() && match() == m; };
     const auto finish = [&] {
         if (current()) m->loading.set(false);
     };
@@ -122,17 +123,17 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
         m->otpFailed.set(false);
         m->otpPlayers.set({});
     }
-    const Date started = functions.now();
-    const Lang lang = settings().lang();
+    const Date started = m_reads.functions().now();
+    const Lang lang = m_services.settings.lang();
 
     std::optional<QString> mode;
     if (refresh) {
         mode = m->mode.get();
     } else if (!m->unsupported.get()) {
         bool read = false;
-        if (lcu) {
+        if (m_services.client) {
             try {
-                const client::LCUClient session = *lcu;
+                const client::LCUClient session = *m_services.client;
                 const client::GameflowSession flow =
                     co_await client::GameflowRequests::session(session);
                 mode = flow.statsMode();
@@ -152,7 +153,7 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
         mode = m->queueMode.get();
     }
 
-    co_await loadGameData();
+    co_await m_reads.loadGameData();
     if (!current()) {
         finish();
         co_return;
@@ -175,14 +176,14 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
         else if (m->choice.get().kind != Match::Choice::Kind::previous)
             m->previous.set(std::nullopt);
         m->message.set(std::nullopt);
-        m->proFallback.set(settings().proBuild() && *mode == QLatin1String("ranked") && !pro && !build.fromRiot);
+        m->proFallback.set(m_services.settings.proBuild() && *mode == QLatin1String("ranked") && !pro && !build.fromRiot);
         const bool looksElsewhere = keep && m->choice.get().kind != Match::Choice::Kind::opgg;
         const bool applied = refresh && (m->applyState.get().kind != ApplyState::Kind::idle || m->autoApplied);
         if (looksElsewhere || applied) return;
         m->choice.set(Match::Choice::of(Match::Choice::Kind::opgg));
         m->applyState.set(ApplyState{});
         m->build.set(pro ? pro : std::optional<league::Build>(build));
-        if (!refresh) loadBuildExtras();
+        if (!refresh) m_reads.loadBuildExtras();
         applyAgainstRule();
         restoreSavedChoice(m);
     };
@@ -193,10 +194,10 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
     bool failed = false;
     if (alias) {
         try {
-            const league::Build build = co_await opgg().build(opgg::championKey(*alias), pick.position, *mode);
+            const league::Build build = co_await m_services.opgg.build(opgg::championKey(*alias), pick.position, *mode);
             if (!alive) co_return;
             std::optional<league::Build> pro;
-            if (settings().proBuild() && *mode == QLatin1String("ranked")) {
+            if (m_services.settings.proBuild() && *mode == QLatin1String("ranked")) {
                 if (!context.alive()) throw LoadFailure(QStringLiteral("cancelled"));
                 pro = co_await masterPlusBuild(*alias, build.position);
                 if (!alive) co_return;
@@ -207,7 +208,7 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
                 co_return;
             }
             store(build, pro, alternative);
-            const double seconds = functions.now().sinceReference - started.sinceReference;
+            const double seconds = m_reads.functions().now().sinceReference - started.sinceReference;
             log(QStringLiteral("build ") + *alias + QLatin1Char(' ') + pick.position + QLatin1Char(' ') + *mode +
                 (pick.locked ? QString() : QStringLiteral(" (hover)")) + QStringLiteral(" in ") +
                 QString::number(seconds, 'f', 1) + QLatin1Char('s'));
@@ -233,7 +234,7 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
     std::optional<league::Build> fallback;
     std::optional<league::Build> alternative;
     if (alias && (!keep || refresh)) {
-        const opgg::ToolCache& cache = opgg().cache();
+        const opgg::ToolCache& cache = m_services.opgg.cache();
         if (cache.disk() && cache.patch())
             fallback = opgg::copiedBuild(*cache.disk(), opgg::championKey(*alias).text(), pick.position, *mode,
                                          *cache.patch());
@@ -270,13 +271,13 @@ QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient
         log(QStringLiteral("build ") + *alias + QLatin1Char(' ') + fallback->position + QLatin1Char(' ') + *mode +
             QStringLiteral(": ") + source + QStringLiteral(" instead"));
     }
-    const bool inLobby = phases::isLobbyPhase(phase.get());
-    const L10n::Key later = settings().autoApply() && phase.get() == phases::champSelect ? L10n::Key::noDataApplyLater
+    const bool inLobby = phases::isLobbyPhase(m_reads.phase());
+    const L10n::Key later = m_services.settings.autoApply() && m_reads.phase() == phases::champSelect ? L10n::Key::noDataApplyLater
                                                                                          : L10n::Key::noDataRetrying;
     if (!m->build.get()) m->message.set(L10n::text(inLobby ? L10n::Key::noData : later, lang));
     if (!inLobby) {
         m->loading.set(false);
-        const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
+        const bool slept = co_await sleepFor(m_services.timing.retryDelay, context.token(), *m_services.clock);
         (void)slept;
         if (current()) m->loadedKey = std::nullopt;
     }

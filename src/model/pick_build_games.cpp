@@ -1,9 +1,11 @@
 // Reads around the pick's build: the player's own games with the pick, the champion note, and
 // the recent stored games of a position for the build page's coach line.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 #include "records/rating.h"
 #include "settings/app_settings.h"
 #include "settings/settings_types.h"
+
+#include <QPointer>
 
 namespace tovlin::model {
 namespace {
@@ -12,15 +14,15 @@ constexpr int coachGamesRead = 20;
 
 }  // namespace
 
-std::vector<client::RecentGame> TovlinModel::pickGames() const {
+std::vector<client::RecentGame> PickBuild::pickGames() const {
     const std::optional<client::MyPick>& pick = current().buildPick;
-    const std::optional<client::Profile>& own = profile.get();
+    const std::optional<client::Profile>& own = m_reads.profile();
     if (!pick || !own) return {};
     return own->buildGames(pick->championId, pick->position);
 }
 
-std::optional<QString> TovlinModel::championNote(std::int64_t championId, std::optional<std::int64_t> opponent) const {
-    const settings::Notes notes = settings().notes();
+std::optional<QString> PickBuild::championNote(std::int64_t championId, std::optional<std::int64_t> opponent) const {
+    const settings::Notes notes = m_services.settings.notes();
     if (opponent) {
         const auto matchupNote = notes.find(settings::noteKey(static_cast<int>(championId), static_cast<int>(*opponent)));
         if (matchupNote != notes.end()) return matchupNote->second;
@@ -30,9 +32,9 @@ std::optional<QString> TovlinModel::championNote(std::int64_t championId, std::o
     return std::nullopt;
 }
 
-QCoro::Task<TovlinModel::CoachGamesSummary> TovlinModel::recentCoachGames(QString position) {
-    const ModelGuard alive(this);
-    const std::vector<records::MatchDetail> details = co_await loadPositionGames(position, coachGamesRead);
+QCoro::Task<PickBuild::CoachGamesSummary> PickBuild::recentCoachGames(QString position) {
+    const QPointer<PickBuild> alive(this);
+    const std::vector<records::MatchDetail> details = co_await m_reads.loadPositionGames(position, coachGamesRead);
     if (!alive) co_return CoachGamesSummary{};
     CoachGamesSummary summary;
     const records::Rating::Progress progress =

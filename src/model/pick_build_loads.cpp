@@ -1,16 +1,19 @@
-// The build load of the pick and the builds of quick-play slots.
+// The build load of the pick as the pick changes, the champion viewed in the lobby, the
+// builds of quick-play slots, and the live game's champion taken as the pick.
+#include "model/pick_build.h"
+
 #include "foundation/log.h"
 #include "league/lane_names.h"
-#include "model/tovlin_model.h"
-
-#include "model/lobby_plan.h"
+#include "opgg/champion_key.h"
 #include "settings/app_settings.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
 namespace tovlin::model {
 
-bool TovlinModel::loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) {
+bool PickBuild::loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) {
     Match& m = current();
     const std::optional<client::MyPick> before = m.pick.get();
     m.pick.set(pick);
@@ -44,34 +47,34 @@ bool TovlinModel::loadBuild(const std::optional<client::MyPick>& pick, const cli
     return false;
 }
 
-void TovlinModel::runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool refresh) {
+void PickBuild::runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool refresh) {
     Match& m = current();
     TaskHandle running = m.buildTask.task();
     running.cancel();  // stays stored until the new task replaces it
     m.cancelChoiceLoad();
-    std::shared_ptr<Match> held = match.get();
+    std::shared_ptr<Match> held = match();
     m.buildTask.replace(TaskHandle::start(QString(), this, [this, pick, client, refresh, held](TaskContext context) {
         return buildLoadEntry(pick, client, refresh, held, std::move(context));
     }));
 }
 
-void TovlinModel::viewLobbyChampion(std::int64_t championId, const QString& lane) {
+void PickBuild::viewLobbyChampion(std::int64_t championId, const QString& lane) {
     Match& m = current();
     m.viewed.mutate([&](std::optional<Match::Viewed>& viewed) { viewed = Match::Viewed{championId, lane}; });
-    if (!m_lobbyPlan->planShown() || m_lobbyPlan->hasSlots() || !lcu) return;
-    loadBuild(m_lobbyPlan->lobbyPick(), *lcu);
+    if (!m_reads.planShown() || m_reads.hasSlots() || !m_services.client) return;
+    loadBuild(m_reads.lobbyPick(), *m_services.client);
 }
 
-std::optional<Match::Viewed> TovlinModel::viewedOnPickList(const std::optional<Match::Viewed>& viewed) const {
+std::optional<Match::Viewed> PickBuild::viewedOnPickList(const std::optional<Match::Viewed>& viewed) const {
     if (!viewed) return std::nullopt;
-    const auto& lists = settings().pickLists();
+    const auto& lists = m_services.settings.pickLists();
     const auto list = lists.find(viewed->lane);
     if (list == lists.end()) return std::nullopt;
     if (std::find(list->second.begin(), list->second.end(), viewed->id) == list->second.end()) return std::nullopt;
     return viewed;
 }
 
-void TovlinModel::loadSlotBuilds() {
+void PickBuild::loadSlotBuilds() {
     Match& m = current();
     const std::optional<QString> mode = m.queueMode.get();
     if (!mode) return;
@@ -79,28 +82,28 @@ void TovlinModel::loadSlotBuilds() {
         if (slot.championId <= 0) continue;
         const QString key = pickKey(slot.championId, slot.positionPreference);
         if (!m.slotLoads.insert(key).second) continue;
-        TaskHandle::start(QString(), this, [this, slot, key, mode = *mode, held = match.get()](TaskContext context) {
+        TaskHandle::start(QString(), this, [this, slot, key, mode = *mode, held = match()](TaskContext context) {
             return loadSlotBuild(slot, key, mode, held, std::move(context));
         });
     }
 }
 
-QCoro::Task<> TovlinModel::loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode,
+QCoro::Task<> PickBuild::loadSlotBuild(client::Lobby::Slot slot, QString key, QString mode,
                                          std::shared_ptr<Match> m, TaskContext context) {
-    const ModelGuard alive(this);
-    co_await loadGameData();
+    const QPointer<PickBuild> alive(this);
+    co_await m_reads.loadGameData();
     if (!alive) co_return;
     std::optional<league::Build> found;
     if (const gamedata::GameData::Champion* champion = gameData().champion(static_cast<int>(slot.championId))) {
         const QString alias = champion->alias.toUpper();
         const QString lane = league::normalizedPosition(slot.positionPreference);
         try {
-            found = co_await opgg().build(opgg::championKey(alias), lane, mode);
+            found = co_await m_services.opgg.build(opgg::championKey(alias), lane, mode);
         } catch (const std::exception&) {
             found = std::nullopt;
         }
         if (!alive) co_return;
-        if (found && settings().proBuild() && mode == QLatin1String("ranked")) {
+        if (found && m_services.settings.proBuild() && mode == QLatin1String("ranked")) {
             if (!context.alive()) {
                 found = std::nullopt;
             } else {
@@ -119,10 +122,41 @@ QCoro::Task<> TovlinModel::loadSlotBuild(client::Lobby::Slot slot, QString key, 
     int& tries = m->slotRetries[key];
     if (tries > 2) co_return;
     ++tries;
-    const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
+    const bool slept = co_await sleepFor(m_services.timing.retryDelay, context.token(), *m_services.clock);
     (void)slept;
     if (!alive) co_return;
-    if (match.get() == m) m->slotLoads.erase(key);
+    if (match() == m) m->slotLoads.erase(key);
+}
+
+QCoro::Task<> PickBuild::adoptLiveChampion(QString key, std::optional<QString> position) {
+    const QPointer<PickBuild> alive(this);
+    const TaskHandle running = m_reads.liveLoopTask();
+    const std::shared_ptr<Match> m = match();
+    m->liveChampionChecked = true;
+    co_await m_reads.loadGameData();
+    if (!alive || running.isCancelled() || match() != m) co_return;
+    const std::optional<int> id = gameData().championIdByAlias(key);
+    if (!id) co_return;
+    const std::optional<client::MyPick> pick = m->pick.get();
+    if (pick && pick->championId == *id) co_return;
+    const QString lane = league::normalizedPosition(position.value_or(QString()));
+    log(QStringLiteral("in-game build for ") + key + QLatin1Char(' ') + lane);
+    client::MyPick adopted;
+    adopted.championId = *id;
+    adopted.position = pick ? pick->position : lane;
+    adopted.spell1Id = 0;
+    adopted.spell2Id = 0;
+    adopted.locked = true;
+    m->pick.set(adopted);
+    m->loadedKey = std::nullopt;
+    m->matchup.set(std::nullopt);
+}
+
+void PickBuild::kickBuildLoad(const std::shared_ptr<Match>& m) {
+    const std::optional<client::MyPick> pick = m->pick.get();
+    if (!pick || m->loadedKey || !m_services.client || match() != m) return;
+    m->loadedKey = pickKey(*pick);
+    runBuildLoad(*pick, *m_services.client, false);
 }
 
 }  // namespace tovlin::model

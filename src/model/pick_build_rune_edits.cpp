@@ -1,6 +1,6 @@
 // The player's edits of the pick's rune page, what an unfinished page lacks, and the texts
 // around the rune picker; the pick's build with the edit put in, and its display.
-#include "model/tovlin_model.h"
+#include "model/pick_build.h"
 
 #include "foundation/formatters.h"
 #include "settings/app_settings.h"
@@ -40,7 +40,7 @@ bool takesRune(const gamedata::RunePage& page, int rune, const gamedata::RuneTre
 
 }  // namespace
 
-void TovlinModel::editRunePage(const RuneEdit& edit) {
+void PickBuild::editRunePage(const RuneEdit& edit) {
     Match& m = current();
     if (!m.buildPick || !m.build.get()) return;
     const QString key = pickKey(*m.buildPick);
@@ -57,7 +57,7 @@ void TovlinModel::editRunePage(const RuneEdit& edit) {
         m.applyState.set(ApplyState::of(ApplyState::Kind::idle));
 }
 
-void TovlinModel::pickRune(std::int64_t runeId) {
+void PickBuild::pickRune(std::int64_t runeId) {
     if (runeId < std::numeric_limits<int>::min() || runeId > std::numeric_limits<int>::max()) return;
     const Match& m = current();
     if (!m.build.get()) return;
@@ -68,7 +68,7 @@ void TovlinModel::pickRune(std::int64_t runeId) {
     });
 }
 
-void TovlinModel::pickShard(std::int64_t shardId, int row) {
+void PickBuild::pickShard(std::int64_t shardId, int row) {
     if (row < 0 || row > 2) return;
     const auto& allowed = gamedata::RunePage::shardRows[static_cast<std::size_t>(row)];
     if (std::find(allowed.begin(), allowed.end(), shardId) == allowed.end()) return;
@@ -77,7 +77,7 @@ void TovlinModel::pickShard(std::int64_t shardId, int row) {
     });
 }
 
-void TovlinModel::resetRuneEdit() {
+void PickBuild::resetRuneEdit() {
     Match& m = current();
     if (!m.buildPick) return;
     const QString key = pickKey(*m.buildPick);
@@ -86,7 +86,7 @@ void TovlinModel::resetRuneEdit() {
     if (removed && !m.applyState->is(ApplyState::Kind::applying)) m.applyState.set(ApplyState::of(ApplyState::Kind::idle));
 }
 
-std::optional<QString> TovlinModel::runeEditProblem() const {
+std::optional<QString> PickBuild::runeEditProblem() const {
     const auto page = editedRunePage();
     if (!page) return std::nullopt;
     // A rune the trees no longer hold in its row needs choosing again, like an empty slot.
@@ -94,7 +94,7 @@ std::optional<QString> TovlinModel::runeEditProblem() const {
     const bool keystone = missing.keystone;
     const int primary = missing.primary;
     const int secondary = missing.secondary;
-    const Lang lang = settings().lang();
+    const Lang lang = m_services.settings.lang();
     QStringList parts;
     if (keystone) parts << L10n::text(L10n::Key::runesNeedKeystone, lang);
     if (primary > 0) parts << L10n::text(L10n::Key::runesNeedPrimary, lang, {primary});
@@ -103,7 +103,7 @@ std::optional<QString> TovlinModel::runeEditProblem() const {
     return parts.join(QLatin1Char(' '));
 }
 
-std::optional<QString> TovlinModel::runesResetHelp() const {
+std::optional<QString> PickBuild::runesResetHelp() const {
     const auto& build = current().build.get();
     if (!build) return std::nullopt;
     const gamedata::GameData& game = gameData();
@@ -111,17 +111,17 @@ std::optional<QString> TovlinModel::runesResetHelp() const {
     const QString page = game.rune(keystone).name + QStringLiteral(" · ") +
                          game.styleName(runeNumber(build->primaryStyleId)) + QStringLiteral(" + ") +
                          game.styleName(runeNumber(build->subStyleId));
-    return L10n::text(L10n::Key::runesResetHelp, settings().lang(), {page});
+    return L10n::text(L10n::Key::runesResetHelp, m_services.settings.lang(), {page});
 }
 
-std::vector<std::pair<int, QString>> TovlinModel::runeStyles() const {
+std::vector<std::pair<int, QString>> PickBuild::runeStyles() const {
     // std::map keeps the ids ascending.
     std::vector<std::pair<int, QString>> styles;
     for (const auto& [id, name] : gameData().styles) styles.emplace_back(id, name);
     return styles;
 }
 
-std::optional<QString> TovlinModel::runeHoverText(std::int64_t runeId, bool secondary) const {
+std::optional<QString> PickBuild::runeHoverText(std::int64_t runeId, bool secondary) const {
     const Match& m = current();
     const auto& matchup = m.matchup.get();
     if (!matchup) return std::nullopt;
@@ -137,14 +137,14 @@ std::optional<QString> TovlinModel::runeHoverText(std::int64_t runeId, bool seco
     if (!std::isfinite(estimate) || estimate >= 9223372036854775808.0 || estimate < -9223372036854775808.0)
         return std::nullopt;
     const auto total = static_cast<qint64>(estimate);
-    const Lang lang = settings().lang();
+    const Lang lang = m_services.settings.lang();
     const QString games = L10n::number(total, lang);
     if (total > 99)
         return L10n::text(L10n::Key::hoverRunePick, lang, {*opponent, L10n::percent(found->second.pickRate, 0, lang), games});
     return L10n::text(L10n::Key::hoverRunePickFew, lang, {*opponent, games});
 }
 
-std::optional<league::Build> TovlinModel::editedMatchBuild() const {
+std::optional<league::Build> PickBuild::editedMatchBuild() const {
     const Match& m = current();
     auto build = m.build.get();
     if (!build) return std::nullopt;
@@ -160,16 +160,16 @@ std::optional<league::Build> TovlinModel::editedMatchBuild() const {
     return build;
 }
 
-std::optional<BuildDisplay> TovlinModel::pickBuildDisplay() const {
+std::optional<BuildDisplay> PickBuild::pickBuildDisplay() const {
     const Match& m = current();
     const auto build = editedMatchBuild();
     if (!build || !m.buildPick) return std::nullopt;
     const std::vector<std::int64_t> recommended = editedRunePage() ? m.build.get()->perkIds : std::vector<std::int64_t>{};
-    return BuildDisplay::compose(*build, m.buildPick->championId, gameData(), settings().flashKey(), settings().lang(),
+    return BuildDisplay::compose(*build, m.buildPick->championId, gameData(), m_services.settings.flashKey(), m_services.settings.lang(),
                                  recommended);
 }
 
-void TovlinModel::reportApply(const ApplyState& outcome, const league::Build& applied) {
+void PickBuild::reportApply(const ApplyState& outcome, const league::Build& applied) {
     Match& m = current();
     const auto shown = editedMatchBuild();
     if (shown && *shown == applied) m.applyState.set(outcome);

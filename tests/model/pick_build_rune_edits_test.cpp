@@ -1,6 +1,10 @@
-#include "model_rig.h"
+// The player's rune edit of the pick's build on the pick build alone: picks, shards and trees,
+// the reset, the edited build and its display, what an unfinished page lacks and the texts
+// around the rune picker.
+#include "model/pick_build_alone.h"
 
 #include "foundation/formatters.h"
+#include "settings/app_settings.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -23,54 +27,53 @@ league::Build runeEditsElectrocute() {
 class RuneEdits : public ::testing::Test {
 protected:
     void SetUp() override {
-        model = &rig.model();
-        auto data = std::make_shared<gamedata::GameData>(model->gameData());
+        auto data = std::make_shared<gamedata::GameData>(*alone.reads.data);
         data->trees = {{8100, {{8112, 8128}, {8126, 8139, 8143}, {8136, 8138}, {8135, 8105}}},
                        {8300, {{8351, 8369}, {8306, 8304}, {8345, 8347}, {8410, 8352}}}};
         data->styles = {{8300, QStringLiteral("Inspiration")}, {8100, QStringLiteral("Domination")}};
         data->runes[8112] = gamedata::Described{QStringLiteral("Electrocute"), {}, {}, {}};
-        model->game.set(data);
+        alone.giveData(data);
         match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, true};
         match().build.set(runeEditsElectrocute());
     }
-    Match& match() { return model->current(); }
-    std::optional<RunePage> edit() const { return model->editedRunePage(); }
+    Match& match() { return alone.match(); }
+    std::optional<RunePage> edit() const { return alone.feature.editedRunePage(); }
 
-    test::ModelRig rig;
-    TovlinModel* model = nullptr;
+    test::PickBuildAlone alone;
+    PickBuild* model = &alone.feature;
 };
 
 TEST_F(RuneEdits, PicksChangeThePage) {
     struct Case {
         const char* what;
-        std::function<void(TovlinModel&)> edit;
+        std::function<void(PickBuild&)> edit;
         std::optional<RunePage> after;  // none: back to the recommended page
         bool edits;                     // an edit ran: what was applied is no longer what is shown
     };
     const std::vector<Case> cases{
-        {"a primary keystone", [](TovlinModel& m) { m.pickRune(8128); },
+        {"a primary keystone", [](PickBuild& m) { m.pickRune(8128); },
          RunePage(8100, 8300, {8128, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5001}), true},
-        {"a chosen secondary rune is removed", [](TovlinModel& m) { m.pickRune(8347); },
+        {"a chosen secondary rune is removed", [](PickBuild& m) { m.pickRune(8347); },
          RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8304, 0, 5008, 5008, 5001}), true},
-        {"a secondary rune of a third row drops the older one", [](TovlinModel& m) { m.pickRune(8410); },
+        {"a secondary rune of a third row drops the older one", [](PickBuild& m) { m.pickRune(8410); },
          RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8347, 8410, 5008, 5008, 5001}), true},
-        {"a shard of its row", [](TovlinModel& m) { m.pickShard(5010, 1); },
+        {"a shard of its row", [](PickBuild& m) { m.pickShard(5010, 1); },
          RunePage(8100, 8300, {8112, 8143, 8138, 8135, 8304, 8347, 5008, 5010, 5001}), true},
         {"edited back to the recommended page",
-         [](TovlinModel& m) {
+         [](PickBuild& m) {
              m.pickRune(8128);
              m.pickRune(8112);
          },
          std::nullopt, true},
         // Edits that leave the page as it was are edits all the same.
-        {"the chosen keystone again", [](TovlinModel& m) { m.pickRune(8112); }, std::nullopt, true},
-        {"the chosen shard again", [](TovlinModel& m) { m.pickShard(5008, 0); }, std::nullopt, true},
-        {"the current primary tree", [](TovlinModel& m) { m.chooseRuneStyle(true, 8100); }, std::nullopt, true},
+        {"the chosen keystone again", [](PickBuild& m) { m.pickRune(8112); }, std::nullopt, true},
+        {"the chosen shard again", [](PickBuild& m) { m.pickShard(5008, 0); }, std::nullopt, true},
+        {"the current primary tree", [](PickBuild& m) { m.chooseRuneStyle(true, 8100); }, std::nullopt, true},
         // Refused clicks change nothing at all.
-        {"a secondary keystone", [](TovlinModel& m) { m.pickRune(8351); }, std::nullopt, false},
-        {"a rune of neither tree", [](TovlinModel& m) { m.pickRune(9923); }, std::nullopt, false},
-        {"a shard of row 1 given for row 2", [](TovlinModel& m) { m.pickShard(5010, 2); }, std::nullopt, false},
-        {"a row out of range", [](TovlinModel& m) { m.pickShard(5008, 3); }, std::nullopt, false},
+        {"a secondary keystone", [](PickBuild& m) { m.pickRune(8351); }, std::nullopt, false},
+        {"a rune of neither tree", [](PickBuild& m) { m.pickRune(9923); }, std::nullopt, false},
+        {"a shard of row 1 given for row 2", [](PickBuild& m) { m.pickShard(5010, 2); }, std::nullopt, false},
+        {"a row out of range", [](PickBuild& m) { m.pickShard(5008, 3); }, std::nullopt, false},
     };
     for (const Case& c : cases) {
         match().runeEdits.set({});
@@ -159,11 +162,11 @@ TEST_F(RuneEdits, HoverTextEstimatesTheGames) {
     EXPECT_EQ(model->runeHoverText(8138, false), std::nullopt) << "no pick rate";
     EXPECT_EQ(model->runeHoverText(8304, false), std::nullopt) << "not among the primary runes";
     // Hungarian groups the estimate with a no-break space, as every other number.
-    rig.settings->setLang(Lang::hu);
+    alone.settings->setLang(Lang::hu);
     EXPECT_EQ(model->runeHoverText(8304, true),
               L10n::text(L10n::Key::hoverRunePick, Lang::hu,
                          {QStringLiteral("Zed"), L10n::percent(0.25, 0, Lang::hu), QStringLiteral("4\u00a0000")}));
-    rig.settings->setLang(Lang::en);
+    alone.settings->setLang(Lang::en);
     match().matchupPick.set(64);
     EXPECT_EQ(model->runeHoverText(8112, false), std::nullopt) << "the matchup of another pick";
 }

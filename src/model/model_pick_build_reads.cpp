@@ -1,0 +1,54 @@
+// The pick build's reads of the model, answered by the model over its own state, and the
+// model's forwarders of the pick build's operations the live poll calls.
+#include "model/model_pick_build_reads.h"
+
+#include "model/live_game.h"
+#include "model/lobby_plan.h"
+#include "model/pick_build.h"
+#include "model/tovlin_model.h"
+
+#include <utility>
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public PickBuildReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_model.match.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    void setLaneMeta(opgg::LaneTables lanes) override { m_model.lanes.set(std::move(lanes)); }
+    [[nodiscard]] std::optional<QString> region() const override { return m_model.region.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+
+    [[nodiscard]] bool planShown() const override { return m_model.lobbyPlan().planShown(); }
+    [[nodiscard]] bool hasSlots() const override { return m_model.lobbyPlan().hasSlots(); }
+    [[nodiscard]] std::optional<client::MyPick> lobbyPick() const override { return m_model.lobbyPlan().lobbyPick(); }
+
+    [[nodiscard]] TaskHandle liveLoopTask() const override { return m_model.liveGame().loop().task(); }
+    void loadBuildExtras() override { m_model.loadBuildExtras(); }
+    QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) override {
+        return m_model.loadPositionGames(std::move(position), limit);
+    }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+QCoro::Task<> TovlinModel::adoptLiveChampion(QString key, std::optional<QString> position) {
+    return m_pickBuild->adoptLiveChampion(std::move(key), std::move(position));
+}
+
+void TovlinModel::kickBuildLoad(const std::shared_ptr<Match>& m) { m_pickBuild->kickBuildLoad(m); }
+
+}  // namespace tovlin::model

@@ -33,7 +33,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> spellsOf(const client::Cham
 
 QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
     const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     if (m->applyRunning || phase.get() != phases::champSelect) co_return;
     const auto build = editedMatchBuild();
     const auto pick = m->pick.get();
@@ -54,7 +54,7 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
     // The outcome for this match only; a replaced match has its own state.
     const auto report = [this, m, build = *build](const ApplyState& outcome) {
         m->applyRunning = false;
-        if (match.get() == m) reportApply(outcome, build);
+        if (heldMatch() == m) reportApply(outcome, build);
     };
 
     try {
@@ -71,7 +71,7 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
             const client::Applier::RuneOutcome outcome = co_await applier.applyRunes(*build, firstCharacters(name, pageNameLength));
             if (!alive) co_return;
             if (outcome.kind == client::Applier::RuneOutcome::Kind::pagesFull) {
-                if (match.get() == m) {
+                if (heldMatch() == m) {
                     m->pagesFullName.set(outcome.name);
                     m->pagesFullId = outcome.id;
                 }
@@ -123,7 +123,7 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
 
 QCoro::Task<> TovlinModel::overwriteFullPage() {
     const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     if (phase.get() != phases::champSelect || !m->applyState->is(ApplyState::Kind::pagesFull)) co_return;
     const auto build = editedMatchBuild();
     if (!build || !lcu) co_return;
@@ -158,12 +158,12 @@ QCoro::Task<> TovlinModel::overwriteFullPage() {
         m->applyState.set(*failure);
         co_return;
     }
-    if (match.get() != m) co_return;
+    if (heldMatch() != m) co_return;
     co_await applyBuild(true, false);
     if (!alive) co_return;
     if (m->applyState->is(ApplyState::Kind::applying)) m->applyState.set(ApplyState::of(ApplyState::Kind::idle));
 }
 
-void TovlinModel::cancelPagesFull() { current().applyState.set(ApplyState::of(ApplyState::Kind::declined)); }
+void TovlinModel::cancelPagesFull() { currentMatch().applyState.set(ApplyState::of(ApplyState::Kind::declined)); }
 
 }  // namespace tovlin::model

@@ -24,7 +24,7 @@ league::Build TovlinModel::withMetaIdentity(league::Build against, const league:
 }
 
 void TovlinModel::applyAgainstRule() {
-    Match& m = current();
+    Match& m = currentMatch();
     const std::optional<league::Build>& meta = m.meta.get();
     if (!m.buildPick || !meta) return;
     if (m.applyState.get().kind != ApplyState::Kind::idle) return;
@@ -55,7 +55,7 @@ void TovlinModel::restoreSavedChoice(const std::shared_ptr<Match>& m) {
     if (parsed->kind == Match::Choice::Kind::against && m->matchupPick.get() != m->restored->championId) return;
     if (parsed->kind == Match::Choice::Kind::otp) return;
     m->restored = std::nullopt;
-    if (!(*parsed == m->choice.get()) && match.get() == m) loadPickBuild(*parsed);
+    if (!(*parsed == m->choice.get()) && heldMatch() == m) loadPickBuild(*parsed);
 }
 
 }  // namespace tovlin::model

@@ -11,7 +11,7 @@ namespace tovlin::model {
 QCoro::Task<> TovlinModel::extrasLoad(std::shared_ptr<Match> m, client::MyPick pick) {
     const ModelGuard alive(this);
     // Still the task of this pick in the current match (a new pick replaces and cancels it).
-    auto current = [&] { return alive && match.get() == m && m->extrasTask.isRunning() && m->buildPick == pick; };
+    auto current = [&] { return alive && heldMatch() == m && m->extrasTask.isRunning() && m->buildPick == pick; };
     const std::shared_ptr<const gamedata::GameData> data = game.get();
     const std::pair<QStringList, QStringList> tips = co_await data->championTips(static_cast<int>(pick.championId));
     if (!current()) co_return;

@@ -38,9 +38,9 @@ void TovlinModel::chooseBuild(const QString& key) {
 }
 
 void TovlinModel::loadPickBuild(Match::Choice choice) {
-    Match& mt = current();
+    Match& mt = currentMatch();
     if (!mt.buildPick || !mt.meta.get()) return;
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     const client::MyPick pick = *mt.buildPick;
     const league::Build meta = *mt.meta.get();
 
@@ -150,17 +150,17 @@ void TovlinModel::loadPickBuild(Match::Choice choice) {
 void TovlinModel::reloadPickBuild() {
     const std::optional<client::MyPick> pick = current().pick.get();
     if (!pick || !lcu) return;
-    current().loadedKey = pickKey(*pick);
+    currentMatch().loadedKey = pickKey(*pick);
     runBuildLoad(*pick, *lcu, false);
 }
 
 void TovlinModel::startChoiceLoad(const Match::Choice& choice, ChoiceFetch fetch, std::function<void()> failure) {
-    Match& mt = current();
+    Match& mt = currentMatch();
     if (mt.choiceTask.isRunning() && mt.choice.get() == choice) return;
     mt.cancelChoiceLoad();
     mt.choiceBefore = mt.choice.get();
     mt.choice.set(choice);
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     mt.choiceTask.replace(TaskHandle::start(
         QString(), this,
         [this, m, choice, fetch = std::move(fetch), failure = std::move(failure)](TaskContext context) -> QCoro::Task<> {
@@ -173,7 +173,7 @@ QCoro::Task<> TovlinModel::runChoiceLoad(std::shared_ptr<Match> m, Match::Choice
                                          std::function<void()> failure, TaskContext context) {
     const ModelGuard alive(this);
     const std::optional<league::Build> build = co_await fetch(context);
-    if (!alive || !context.alive() || match.get() != m) co_return;
+    if (!alive || !context.alive() || heldMatch() != m) co_return;
     m->cancelChoiceLoad();
     if (!build) {
         if (failure) failure();
@@ -190,7 +190,7 @@ QCoro::Task<std::optional<league::Build>> TovlinModel::loadChoiceProBuild(std::s
     const ModelGuard alive(this);
     const std::optional<league::Build> pro = co_await masterPlusBuild(alias, meta.position);
     if (!alive) co_return std::nullopt;
-    if (context.alive() && match.get() == m && samePick(m->buildPick, pick)) m->pro.set(pro);
+    if (context.alive() && heldMatch() == m && samePick(m->buildPick, pick)) m->pro.set(pro);
     co_return pro;
 }
 
@@ -218,7 +218,7 @@ QCoro::Task<std::optional<league::Build>> TovlinModel::loadOTPBuild(std::shared_
     } catch (const std::exception&) {
     }
     if (!alive) co_return std::nullopt;
-    if (context.alive() && match.get() == m && samePick(m->buildPick, pick)) {
+    if (context.alive() && heldMatch() == m && samePick(m->buildPick, pick)) {
         std::vector<QString> players;
         if (result)
             for (const opgg::otp::RiotId& player : result->players)

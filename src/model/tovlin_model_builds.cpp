@@ -47,7 +47,7 @@ QCoro::Task<> TovlinModel::followLive(TaskContext context) {
 }
 
 bool TovlinModel::loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) {
-    Match& m = current();
+    Match& m = currentMatch();
     const std::optional<client::MyPick> before = m.pick.get();
     m.pick.set(pick);
     if (pick) {
@@ -81,18 +81,18 @@ bool TovlinModel::loadBuild(const std::optional<client::MyPick>& pick, const cli
 }
 
 void TovlinModel::runBuildLoad(const client::MyPick& pick, const client::LCUClient& client, bool refresh) {
-    Match& m = current();
+    Match& m = currentMatch();
     TaskHandle running = m.buildTask.task();
     running.cancel();  // stays stored until the new task replaces it
     m.cancelChoiceLoad();
-    std::shared_ptr<Match> held = match.get();
+    std::shared_ptr<Match> held = heldMatch();
     m.buildTask.replace(TaskHandle::start(QString(), this, [this, pick, client, refresh, held](TaskContext context) {
         return buildLoadEntry(pick, client, refresh, held, std::move(context));
     }));
 }
 
 void TovlinModel::viewLobbyChampion(std::int64_t championId, const QString& lane) {
-    Match& m = current();
+    Match& m = currentMatch();
     m.viewed.mutate([&](std::optional<Match::Viewed>& viewed) { viewed = Match::Viewed{championId, lane}; });
     if (!m_lobbyPlan->planShown() || m_lobbyPlan->hasSlots() || !lcu) return;
     loadBuild(m_lobbyPlan->lobbyPick(), *lcu);
@@ -108,14 +108,14 @@ std::optional<Match::Viewed> TovlinModel::viewedOnPickList(const std::optional<M
 }
 
 void TovlinModel::loadSlotBuilds() {
-    Match& m = current();
+    Match& m = currentMatch();
     const std::optional<QString> mode = m.queueMode.get();
     if (!mode) return;
     for (const client::Lobby::Slot& slot : m.slots.get()) {
         if (slot.championId <= 0) continue;
         const QString key = pickKey(slot.championId, slot.positionPreference);
         if (!m.slotLoads.insert(key).second) continue;
-        TaskHandle::start(QString(), this, [this, slot, key, mode = *mode, held = match.get()](TaskContext context) {
+        TaskHandle::start(QString(), this, [this, slot, key, mode = *mode, held = heldMatch()](TaskContext context) {
             return loadSlotBuild(slot, key, mode, held, std::move(context));
         });
     }
@@ -158,7 +158,7 @@ QCoro::Task<> TovlinModel::loadSlotBuild(client::Lobby::Slot slot, QString key, 
     const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
     (void)slept;
     if (!alive) co_return;
-    if (match.get() == m) m->slotLoads.erase(key);
+    if (heldMatch() == m) m->slotLoads.erase(key);
 }
 
 }  // namespace tovlin::model

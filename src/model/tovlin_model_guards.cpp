@@ -33,7 +33,7 @@ void clearSlots(gamedata::RunePage& page, std::size_t from, std::size_t to) {
 }  // namespace
 
 void TovlinModel::chooseRuneStyle(bool primary, std::int64_t styleId) {
-    Match& m = current();
+    Match& m = currentMatch();
     if (!m.buildPick || !m.build.get()) return;
     if (styleId < std::numeric_limits<int>::min() || styleId > std::numeric_limits<int>::max()) return;
     const int style = static_cast<int>(styleId);

@@ -80,7 +80,7 @@ QCoro::Task<> TovlinModel::livePoll() {
         }
     }
 
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     const std::optional<bool> unsupported = m->unsupported.get();
     if (!unsupported || *unsupported) {
         events.set({});
@@ -127,7 +127,7 @@ QCoro::Task<> TovlinModel::livePoll() {
     if ((!m->pick.get() || !m->liveChampionChecked) && ownKey) {
         co_await adoptLiveChampion(*ownKey, own->position);
         if (!alive) co_return;
-        if (running.isCancelled() || match.get() != m) {
+        if (running.isCancelled() || heldMatch() != m) {
             noteLevelUp(before);
             co_return;
         }
@@ -140,10 +140,10 @@ QCoro::Task<> TovlinModel::livePoll() {
 QCoro::Task<> TovlinModel::adoptLiveChampion(QString key, std::optional<QString> position) {
     const ModelGuard alive(this);
     const TaskHandle running = liveLoop.task();
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     m->liveChampionChecked = true;
     co_await loadGameData();
-    if (!alive || running.isCancelled() || match.get() != m) co_return;
+    if (!alive || running.isCancelled() || heldMatch() != m) co_return;
     const std::optional<int> id = gameData().championIdByAlias(key);
     if (!id) co_return;
     const std::optional<client::MyPick> pick = m->pick.get();
@@ -163,7 +163,7 @@ QCoro::Task<> TovlinModel::adoptLiveChampion(QString key, std::optional<QString>
 
 void TovlinModel::kickBuildLoad(const std::shared_ptr<Match>& m) {
     const std::optional<client::MyPick> pick = m->pick.get();
-    if (!pick || m->loadedKey || !lcu || match.get() != m) return;
+    if (!pick || m->loadedKey || !lcu || heldMatch() != m) return;
     m->loadedKey = pickKey(*pick);
     runBuildLoad(*pick, *lcu, false);
 }

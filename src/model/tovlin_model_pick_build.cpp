@@ -66,7 +66,7 @@ QCoro::Task<> TovlinModel::opggRefreshed(std::shared_ptr<Match> m) {
     }
     const TaskHandle building = m->buildTask.task();
     co_await building.finished();
-    if (!alive || match.get() != m) co_return;
+    if (!alive || heldMatch() != m) co_return;
     const std::optional<client::MyPick> shown = m->buildPick;
     const std::optional<client::MyPick>& pick = m->pick.get();
     if (!shown || !lcu || m->loading.get() || m->choiceTask.isRunning() || !pick ||
@@ -88,8 +88,8 @@ QCoro::Task<std::optional<league::Build>> TovlinModel::thinBuildFallback(league:
 QCoro::Task<> TovlinModel::buildLoadEntry(client::MyPick pick, client::LCUClient client, bool refresh,
                                           std::shared_ptr<Match> m, TaskContext context) {
     const ModelGuard alive(this);
-    if (!context.alive() || match.get() != m) co_return;
-    const auto current = [&] { return alive && context.alive() && match.get() == m; };
+    if (!context.alive() || heldMatch() != m) co_return;
+    const auto current = [&] { return alive && context.alive() && heldMatch() == m; };
     const auto finish = [&] {
         if (current()) m->loading.set(false);
     };

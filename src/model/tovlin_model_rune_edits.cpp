@@ -41,7 +41,7 @@ bool takesRune(const gamedata::RunePage& page, int rune, const gamedata::RuneTre
 }  // namespace
 
 void TovlinModel::editRunePage(const RuneEdit& edit) {
-    Match& m = current();
+    Match& m = currentMatch();
     if (!m.buildPick || !m.build.get()) return;
     const QString key = pickKey(*m.buildPick);
     const gamedata::RunePage base = recommendedPage(*m.build.get());
@@ -78,7 +78,7 @@ void TovlinModel::pickShard(std::int64_t shardId, int row) {
 }
 
 void TovlinModel::resetRuneEdit() {
-    Match& m = current();
+    Match& m = currentMatch();
     if (!m.buildPick) return;
     const QString key = pickKey(*m.buildPick);
     bool removed = false;
@@ -170,7 +170,7 @@ std::optional<BuildDisplay> TovlinModel::pickBuildDisplay() const {
 }
 
 void TovlinModel::reportApply(const ApplyState& outcome, const league::Build& applied) {
-    Match& m = current();
+    Match& m = currentMatch();
     const auto shown = editedMatchBuild();
     if (shown && *shown == applied) m.applyState.set(outcome);
     else if (m.applyState->is(ApplyState::Kind::applying)) m.applyState.set(ApplyState::of(ApplyState::Kind::idle));

@@ -58,7 +58,7 @@ ApplyState TovlinModel::swiftplayApplyMessage(const ApplyState& planned, int pag
 
 QCoro::Task<> TovlinModel::applySwiftplay() {
     const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     if (m->applyRunning || phase.get() != phases::lobby || !m_lobbyPlan->hasSlots() || !swiftplayApplyReady()) co_return;
     if ((!settings().swiftRunes() && !settings().swiftSpells()) || !lcu) co_return;
     const client::LCUClient client = *lcu;
@@ -68,7 +68,7 @@ QCoro::Task<> TovlinModel::applySwiftplay() {
     m->slotApply.set(ApplyState::of(ApplyState::Kind::applying));
     const auto finish = [this, m](const ApplyState& outcome) {
         m->applyRunning = false;
-        if (match.get() == m) m->slotApply.set(outcome);
+        if (heldMatch() == m) m->slotApply.set(outcome);
     };
     const auto buildOf = [m](const client::Lobby::Slot& slot) -> std::optional<league::Build> {
         const auto found = m->slotBuilds->find(slotKey(slot));

@@ -75,7 +75,7 @@ Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::CancelPagesFull& c, model::TovlinModel& m) {
     if (!m.current().applyState->is(model::ApplyState::Kind::pagesFull)) return notOffered(c);
-    m.current().applyState.set(model::ApplyState::of(model::ApplyState::Kind::declined));
+    m.applyStateForShell().set(model::ApplyState::of(model::ApplyState::Kind::declined));
     return std::nullopt;
 }
 

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
         test::ModelRig rig;
         TovlinModel& model = rig.model();
         rig.settings->setProBuild(c.pro);
-        Match& m = model.current();
+        Match& m = test::editMatch(model);
         const league::Build meta = buildOf("mid", 5000, 8100);
         const league::Build against = buildOf("top", c.againstGames, 8000);
         client::MyPick pick;
@@ -81,7 +82,7 @@ TEST(ModelBuildChoice, AgainstBuildIsTakenOverOnlyFromThePlainOpggBuild) {
 TEST(ModelBuildChoice, NoOpponentOnEitherSideBlocksTheRule) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     client::MyPick pick;
     pick.championId = 103;
     m.buildPick = pick;
@@ -100,7 +101,7 @@ TEST(ModelBuildChoice, NoOpponentOnEitherSideBlocksTheRule) {
 TEST(ModelBuildChoice, AKeptChoiceWaitsForItsData) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     client::MyPick pick;
     pick.championId = 103;
     m->buildPick = pick;

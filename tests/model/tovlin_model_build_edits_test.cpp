@@ -1,5 +1,6 @@
 // The pick's build with the player's rune edit, the apply reports and the Swiftplay message.
 #include "model_rig.h"
+#include "model/champ_select_seam.h"
 
 #include "foundation/l10n.h"
 
@@ -28,7 +29,7 @@ struct BuildEdits : testing::Test {
     ModelRig rig;
     TovlinModel& model() {
         TovlinModel& m = rig.model();
-        Match& match = m.current();
+        Match& match = test::editMatch(m);
         match.build.set(shownBuild());
         match.runeEdits.set({{QStringLiteral("266|top"),
                               gamedata::RunePage::fromList(8200, 8300, {8214, 8226, 8210, 8237, 8313, 8347, 5008, 5008, 5011})}});
@@ -38,7 +39,7 @@ struct BuildEdits : testing::Test {
 
 TEST_F(BuildEdits, TheEditOfThePickReplacesOnlyItsRunes) {
     TovlinModel& m = model();
-    m.current().buildPick = pick(266, "top");
+    test::editMatch(m).buildPick = pick(266, "top");
     const auto edited = m.editedMatchBuild();
     ASSERT_TRUE(edited);
     EXPECT_EQ(edited->primaryStyleId, 8200);
@@ -46,18 +47,18 @@ TEST_F(BuildEdits, TheEditOfThePickReplacesOnlyItsRunes) {
     EXPECT_EQ(edited->perkIds.front(), 8214);
     EXPECT_EQ(edited->games, 321);
 
-    m.current().buildPick = pick(266, "mid");
+    test::editMatch(m).buildPick = pick(266, "mid");
     EXPECT_EQ(m.editedMatchBuild(), shownBuild());
-    m.current().build.set(std::nullopt);
+    test::editMatch(m).build.set(std::nullopt);
     EXPECT_FALSE(m.editedMatchBuild());
 }
 
 TEST_F(BuildEdits, AReportForAnotherBuildOnlyEndsApplying) {
     TovlinModel& m = model();
-    m.current().buildPick = pick(266, "mid");
-    const std::shared_ptr<Match> match = m.match.get();
+    test::editMatch(m).buildPick = pick(266, "mid");
+    const std::shared_ptr<Match> match = test::heldMatch(m);
     match->applyState.set(ApplyState::of(ApplyState::Kind::applying));
-    m.current().buildPick = pick(266, "top");  // the edit applies now: the applied build is stale
+    test::editMatch(m).buildPick = pick(266, "top");  // the edit applies now: the applied build is stale
     m.reportApply(ApplyState::of(ApplyState::Kind::applied), shownBuild());
     EXPECT_EQ(match->applyState.get(), ApplyState::of(ApplyState::Kind::idle));
 

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -113,7 +114,7 @@ TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
     test::giveChampions(model, buildsChampions, {.fresh = true});
     OpggScript opgg{.delayMs = 0, .fail = true};
     opgg.install(rig.mcp);
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.unsupported.set(false);
     m.queueMode.set(QStringLiteral("ranked"));
 
@@ -141,7 +142,7 @@ TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     EXPECT_TRUE(model.loadBuild(buildsPickOf(ahri, "middle"), someClient()));
     const TaskHandle first = m.buildTask.task();
     // A choice load in flight, replacing the OP.GG source.
@@ -158,7 +159,7 @@ TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
 TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     int changes = 0;
     const Connection watch = m.build.onChange([&] { ++changes; });
     (void)watch;
@@ -409,7 +410,7 @@ TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
     opgg.install(rig.mcp);
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.queueMode.set(QStringLiteral("ranked"));
     client::Lobby::Slot slot;
     slot.championId = ahri;
@@ -451,7 +452,7 @@ TEST(ModelSlotBuilds, ASlotBuildLandsUnderItsKey) {
     opgg.install(rig.mcp);
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     client::Lobby::Slot slot;
     slot.championId = ahri;
     slot.positionPreference = QStringLiteral("MIDDLE");
@@ -496,7 +497,7 @@ TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
         lists[QStringLiteral("mid")] = {ahri, 157};
         rig.settings->setPickLists(lists);
         model.phase.set(QString::fromLatin1(c.phase));
-        Match& m = model.current();
+        Match& m = test::editMatch(model);
         m.queueMode.set(QString::fromLatin1(c.mode));
         if (c.slots) m.slots.set({client::Lobby::Slot{}});
         model.viewLobbyChampion(157, QStringLiteral("mid"));

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
@@ -79,7 +80,7 @@ TEST(ModelInGame, TheLiveChampionBecomesThePick) {
     for (const Case& c : cases) {
         LiveGame g;
         g.game.setPlayers(jsonText(Json::array({ownRow(c.alias)})));
-        Match& match = g.model->current();
+        Match& match = test::editMatch(*g.model);
         match.pick.set(c.pick);
         match.loadedKey = c.loadedKey;
         match.matchup.set(opgg::Matchup{});
@@ -134,7 +135,7 @@ TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
     LiveGame g;
     g.model->profile.set(ownProfile());
     g.game.setPlayers(jsonText(gameRows()));
-    g.model->current().liveChampionChecked = true;  // the adoption is another test's
+    test::editMatch(*g.model).liveChampionChecked = true;  // the adoption is another test's
     g.poll();
     const Match& match = g.model->current();
     ASSERT_EQ(match.seats.size(), 4u);
@@ -176,7 +177,7 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
     other.gameName = q("Watson");
     g.model->profile.set(other);
     g.game.setPlayers(jsonText(gameRows()));
-    g.model->current().seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
+    test::editMatch(*g.model).seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
     tovlin::test::LogCapture logs;
     g.poll();
     g.poll();
@@ -184,7 +185,7 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
     EXPECT_EQ(logs.count(line), 1);
     EXPECT_EQ(g.model->current().seats.size(), 1u);
     g.model->resetMatch();
-    g.model->current().unsupported.set(false);
+    test::editMatch(*g.model).unsupported.set(false);
     g.poll();
     EXPECT_EQ(logs.count(line), 2);
 }
@@ -219,7 +220,7 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
 TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
     LiveGame g;
     g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
-    const std::shared_ptr<Match> old = g.model->match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(*g.model);
     g.model->resetMatch();
     tovlin::test::LogCapture logs;
     ASSERT_TRUE(runTask(g.model->readKillParticipation(*g.model->lcu, {7123456789}, puuid, old, TaskContext())));
@@ -235,7 +236,7 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
         std::function<void(LiveGame&)> change;
     };
     const Case cases[] = {
-        {"a mode not judged yet", [](LiveGame& g) { g.model->current().unsupported.set(std::nullopt); }},
+        {"a mode not judged yet", [](LiveGame& g) { test::editMatch(*g.model).unsupported.set(std::nullopt); }},
         {"a mode without timers", [](LiveGame& g) { g.game.setGameMode(q("ARAM")); }},
         {"no profile puuid", [](LiveGame& g) {
              client::Profile p = *g.model->profile.get();
@@ -313,7 +314,7 @@ TEST(ModelInGame, LaneOpponentAndPointsSpent) {
     m.players.set(rows);
     m.me.set(rows[0]);
     EXPECT_EQ(m.liveLaneOpponent(rows[0]), std::nullopt);  // the mode is not judged yet
-    m.current().unsupported.set(false);
+    test::editMatch(m).unsupported.set(false);
     EXPECT_EQ(m.liveLaneOpponent(rows[0]), rows[2]);
     EXPECT_EQ(m.liveLaneOpponent(rows[1]), rows[3]);
     EXPECT_EQ(m.liveLaneOpponent(row("x", "ORDER", "UTILITY")), std::nullopt);
@@ -323,7 +324,7 @@ TEST(ModelInGame, LaneOpponentAndPointsSpent) {
     EXPECT_EQ(m.pointsSpent(live), 2);
     league::Build jayce;
     jayce.champion = q("JAYCE");
-    m.current().build.set(jayce);
+    test::editMatch(m).build.set(jayce);
     EXPECT_EQ(m.pointsSpent(live), 1);  // the free first rank of R
 }
 

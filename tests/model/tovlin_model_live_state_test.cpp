@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/qt_print.h"
 #include "support/text_literals.h"
 
@@ -45,12 +46,12 @@ struct InGame {
 
     explicit InGame(std::vector<std::int64_t> core = {}) {
         m.phase.set(q("InProgress"));
-        m.current().unsupported.set(false);
+        test::editMatch(m).unsupported.set(false);
         league::Build build;
         build.champion = q("ANNIE");
         build.skillOrder = maxOrder;
         build.coreItemIds = std::move(core);
-        m.current().build.set(build);
+        test::editMatch(m).build.set(build);
         // Items: 1001 (300), 3006 (1100, upgraded from 1001), 3031 (3100), 9000 (no price).
         auto data = std::make_shared<gamedata::GameData>(m.gameData());
         data->itemPrices = {{1001, 300}, {3006, 1100}, {3031, 3100}, {1036, 350}};
@@ -87,7 +88,7 @@ TEST(ModelLiveState, SkillPointsAndTheLead) {
     InGame g;
     EXPECT_EQ(g.m.inGameLead(), Lead::loading);
     g.m.live.set(active(5, 3, 1, 0, 0));
-    g.m.current().build.set(std::nullopt);  // no skill order: no point to show, whatever is free
+    test::editMatch(g.m).build.set(std::nullopt);  // no skill order: no point to show, whatever is free
     EXPECT_EQ(g.m.nextSkillLevelUp(), std::nullopt);
     EXPECT_EQ(g.m.inGameLead(), Lead::next);
     g.m.phase.set(q("ChampSelect"));
@@ -121,7 +122,7 @@ TEST(ModelLiveState, OwnedItemsAndTheNextCoreItem) {
     InGame g({3031});
     g.m.gold.set(100);
     g.m.me.set(liveStateRow("Me", "ORDER", "MIDDLE"));
-    g.m.current().unsupported.set(std::nullopt);  // a mode not judged yet hides it
+    test::editMatch(g.m).unsupported.set(std::nullopt);  // a mode not judged yet hides it
     EXPECT_EQ(g.m.nextCoreItem(), std::nullopt);
     g.m.me.set(std::nullopt);
     EXPECT_TRUE(g.m.ownedItemParts().empty());
@@ -163,7 +164,7 @@ TEST(ModelLiveState, CardsTagsAndRespawnOfARow) {
     scouting::PlayerCard shown;
     shown.riotId = q("Open#EUW");
     shown.state = scouting::PlayerCard::State::data;
-    g.m.current().players.set({hidden, shown});
+    test::editMatch(g.m).players.set({hidden, shown});
 
     EXPECT_EQ(g.m.playerCard(liveStateRow("Shy", "CHAOS", "TOP")), std::nullopt);
     EXPECT_EQ(g.m.playerCard(liveStateRow("Open", "CHAOS", "TOP")), shown);
@@ -177,7 +178,7 @@ TEST(ModelLiveState, CardsTagsAndRespawnOfARow) {
     dead.respawnTimer = 12.2;
     g.m.me.set(dead);
     EXPECT_EQ(g.m.myRespawnSeconds(), 13);
-    g.m.current().unsupported.set(std::nullopt);
+    test::editMatch(g.m).unsupported.set(std::nullopt);
     EXPECT_EQ(g.m.myRespawnSeconds(), std::nullopt);
 }
 

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
@@ -65,7 +66,7 @@ TEST(ModelLivePoll, AReadFillsTheInGameState) {
 
 TEST(ModelLivePoll, UnknownSupportEmptiesTheListsButKeepsThePlayer) {
     LiveRig r;
-    r.model->current().unsupported.set(std::nullopt);
+    test::editMatch(*r.model).unsupported.set(std::nullopt);
     r.poll();
     EXPECT_TRUE(r.model->events.get().empty());
     EXPECT_TRUE(r.model->players.get().empty());
@@ -79,7 +80,7 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientGoneEndTheGame) {
     tovlin::test::LogCapture logs;
     TovlinModel& model = *r.model;
     model.clientRunning.set(false);
-    model.current().gameId.set(4242);
+    test::editMatch(model).gameId.set(4242);
     model.setLiveFollowing(true);
     r.silenceAll();
     for (int i = 1; i <= 4; ++i) {
@@ -191,7 +192,7 @@ TEST(ModelLivePoll, LevelUpsCountOncePerTransition) {
     build.champion = QStringLiteral("AZIR");
     for (const char* key : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"})
         build.skillOrder.push_back(QString::fromLatin1(key));
-    model.current().build.set(build);
+    test::editMatch(model).build.set(build);
     struct Step {
         int level, q, w, e;
         int levelUps;

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/formatters.h"
+#include "model/champ_select_seam.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
         match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, true};
         match().build.set(runeEditsElectrocute());
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     std::optional<RunePage> edit() const { return model->editedRunePage(); }
 
     test::ModelRig rig;

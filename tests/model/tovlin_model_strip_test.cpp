@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ StripSlot stripSlot(std::int64_t champion, bool mine) {
 TEST(TeamStrip, AramStatisticsUnderASlot) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.benchStats.set({{12, stats(900)}});
     league::Build own;
     own.championStats = stats(4000);
@@ -61,7 +62,7 @@ TEST(TeamStrip, GameJoinedWithoutChampionSelect) {
     TovlinModel& model = rig.model();
     model.phase.set(QStringLiteral("InProgress"));
     EXPECT_FALSE(model.gameStartedInGame());
-    model.current().startedInGame.set(true);
+    test::editMatch(model).startedInGame.set(true);
     EXPECT_TRUE(model.gameStartedInGame());
     model.phase.set(QStringLiteral("EndOfGame"));
     EXPECT_FALSE(model.gameStartedInGame()) << "the summary step";
@@ -81,7 +82,7 @@ TEST(TeamStrip, NextSkillPoint) {
     };
     const auto at = [&](const std::optional<records::ActivePlayer>& live, const std::optional<league::Build>& b) {
         model.live.set(live);
-        model.current().build.set(b);
+        test::editMatch(model).build.set(b);
         return model.nextSkillToLevel();
     };
     const QString q = QStringLiteral("Q"), w = QStringLiteral("W"), e = QStringLiteral("E");
@@ -135,7 +136,7 @@ TEST(TeamStrip, EnemyMakeUpFromTheDraftElseFromTheGame) {
 
     Match::TeamProfile drafted;
     drafted.count = 5;
-    model.current().theirProfile.set(drafted);
+    test::editMatch(model).theirProfile.set(drafted);
     EXPECT_EQ(model.enemyTeamProfile(), drafted) << "the champion select's comes first";
 }
 
@@ -149,7 +150,7 @@ TEST(TeamStrip, PartsOfTheNextCoreItem) {
     model.game.set(data);
     league::Build build;
     build.coreItemIds = {3020, 6655};
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.build.set(build);
     m.unsupported.set(false);
     model.gold.set(300.0);

@@ -8,6 +8,7 @@
 #include "opgg/opgg_client.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
+#include "model/champ_select_seam.h"
 #include "support/fake_live_client.h"
 #include "support/fake_mcp_server.h"
 #include "support/fixtures.h"
@@ -127,8 +128,8 @@ void BM_LiveLoopRound(benchmark::State& state) {
     m.profile.set(own);
     m.phase.set(QStringLiteral("InProgress"));
     m.clientRunning.set(true);
-    m.current().unsupported.set(false);
-    m.current().liveChampionChecked = true;
+    test::editMatch(m).unsupported.set(false);
+    test::editMatch(m).liveChampionChecked = true;
     bool changed = false;
     QObject::connect(&m.changeHub(), &ChangeHub::changed, [&changed] { changed = true; });
 

@@ -14,6 +14,7 @@
 #include "records/live_client.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
+#include "model/champ_select_seam.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -54,7 +55,7 @@ struct Bench {
         }
         model->game.set(data);
         model->clientRunning.set(true);
-        model->current().unsupported.set(false);
+        model::test::editMatch(*model).unsupported.set(false);
     }
 
     void inGame() {
@@ -91,8 +92,8 @@ struct Bench {
     // The OP.GG build of the local player's pick, his skill points, his gold, the lane matchup.
     void buildInPlay() {
         const client::MyPick pick{3, QStringLiteral("mid"), 4, 14, true};
-        model->current().pick.set(pick);
-        model->current().buildPick = pick;
+        model::test::editMatch(*model).pick.set(pick);
+        model::test::editMatch(*model).buildPick = pick;
         league::Build build;
         build.champion = QStringLiteral("Champ3");
         build.position = QStringLiteral("mid");
@@ -102,16 +103,16 @@ struct Bench {
         build.coreItemIds = {1100, 1101, 1102};
         build.bootsId = 1105;
         for (int id = 5; id <= 9; ++id) build.counters.push_back(league::Counter{id, QStringLiteral("Champion %1").arg(id), 1500, 700, 0.47});
-        model->current().build.set(build);
+        model::test::editMatch(*model).build.set(build);
         records::ActivePlayer active;
         active.level = 11;
         active.skills = {{QStringLiteral("Q"), 5}, {QStringLiteral("W"), 2}, {QStringLiteral("E"), 1}, {QStringLiteral("R"), 2}};
         model->live.set(active);
         model->gold.set(850);
-        model->current().counterTarget.set(QStringLiteral("Champion 8"));
-        model->current().laneOpponent.set(8);
-        model->current().enemyTips.set({QStringLiteral("Stay behind minions."), QStringLiteral("Ward the river.")});
-        model->current().theirProfile.set(
+        model::test::editMatch(*model).counterTarget.set(QStringLiteral("Champion 8"));
+        model::test::editMatch(*model).laneOpponent.set(8);
+        model::test::editMatch(*model).enemyTips.set({QStringLiteral("Stay behind minions."), QStringLiteral("Ward the river.")});
+        model::test::editMatch(*model).theirProfile.set(
             model::Match::TeamProfile{client::ChampSelect::DamageProfile::mixed, {QStringLiteral("Champion 6")}, 5});
     }
 
@@ -123,7 +124,7 @@ struct Bench {
         model->game.set(data);
         model->phase.set(model::phases::lobby);
         model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
-        model->current().queueMode.set(QStringLiteral("ranked"));
+        model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
         model->lobbyPositions.set({QStringLiteral("adc"), QStringLiteral("support")});
         settings->setPickLists({{QStringLiteral("adc"), {1, 2, 3, 4, 5}}, {QStringLiteral("support"), {6, 7, 8, 9, 10}}});
         settings->setBanList({11, 12, 13, 14, 15, 6});
@@ -245,9 +246,9 @@ void BM_LobbyPageTreeWithBuild(benchmark::State& state) {
     build.games = 5400;
     build.winRate = 0.52;
     build.coreStats = league::Stats{900, 480, 0.2};
-    b.model->current().pick.set(pick);
-    b.model->current().buildPick = pick;
-    b.model->current().build.set(build);
+    model::test::editMatch(*b.model).pick.set(pick);
+    model::test::editMatch(*b.model).buildPick = pick;
+    model::test::editMatch(*b.model).build.set(build);
     const auto tree = viewState(*b.model);
     if (!tree.lobby || !tree.lobby->build) {
         state.SkipWithError("no build card");

@@ -16,6 +16,7 @@
 #include "records/live_client.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
+#include "model/champ_select_seam.h"
 #include "support/fake_clock.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
@@ -140,15 +141,15 @@ void championSelectRound(benchmark::State& state) {
     model::TovlinModel& m = *serve.model;
     m.clientRunning.set(true);
     m.phase.set(model::phases::champSelect);
-    m.current().unsupported.set(false);
-    m.current().session.set(capturedSession());
+    model::test::editMatch(m).unsupported.set(false);
+    model::test::editMatch(m).session.set(capturedSession());
     m.queueName.set(QStringLiteral("Ranked Solo/Duo"));
     serve.round();
     double deadline = 1'766'000'030;
     const long before = serve.lines;
     for (auto _ : state) {
         deadline += 1;  // the turn's timer moves: a changed tree every round
-        m.current().deadline.set(Date::fromUnix(deadline));
+        model::test::editMatch(m).deadline.set(Date::fromUnix(deadline));
         serve.round();
     }
     state.counters["line bytes"] = static_cast<double>(view::encodeViewState(viewState(m)).size());

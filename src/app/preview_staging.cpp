@@ -1,6 +1,7 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_answers.h"
+#include "model/champ_select.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
@@ -47,7 +48,7 @@ void know(Model& model, const SamplePlayer& player, std::map<QString, QString> s
     known.profileFailed = false;
     known.sides = std::move(sides);
     known.met = player.met;
-    model.current().known[sampleRiotId(player.name)] = known;
+    model.champSelect().stagePreview([&](model::Match& match) { match.known[sampleRiotId(player.name)] = known; });
 }
 
 // Waits while `condition` holds: at most `checks` looks, a step's sleep after each look that
@@ -125,7 +126,7 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
         for (const auto& [name, player] : gamePlayers()) know(model, player, player.sides);
         break;
     case Scene::aftergame: {
-        model.current().unsupported.set(false);
+        model.champSelect().stagePreview([](model::Match& match) { match.unsupported.set(false); });
         // pitfall: co_await temporary
         std::function<bool()> noGames = [&model] { return model.recentGames().empty(); };
         const bool here = co_await waitWhile(alive, std::move(noGames), waits);
@@ -166,8 +167,10 @@ QCoro::Task<> stageDraftFull(Model& model, StageWaits waits) {
     std::function<bool()> noBuild = [&model] { return !model.current().build->has_value(); };
     const bool here = co_await waitWhile(alive, std::move(noBuild), waits);
     if (!here) co_return;
-    model.current().applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
-    model.current().pagesFullName.set(QStringLiteral("Ahri Mid"));
+    model.champSelect().stagePreview([](model::Match& match) {
+        match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
+        match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+    });
 }
 
 QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
@@ -178,16 +181,17 @@ QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
     };
     const bool here = co_await waitWhile(alive, std::move(notLoaded), waits);
     if (!here) co_return;
-    model::Match& match = model.current();
-    if (match.meta->has_value())
-        match.meta.mutate([&model](std::optional<league::Build>& meta) {
-            meta->savedAt = Date{model.functions.now().sinceReference - 10800};
-        });
-    const std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(QStringLiteral("mid"));
-    if (rows.size() >= 2 && rows[1].meta)
-        match.synergyByLane.mutate([&](std::map<QString, std::map<QString, QString>>& byLane) {
-            byLane[QStringLiteral("mid")] = {{rows[1].meta->name, model.championName(64)}};
-        });
+    model.champSelect().stagePreview([&model](model::Match& match) {
+        if (match.meta->has_value())
+            match.meta.mutate([&model](std::optional<league::Build>& meta) {
+                meta->savedAt = Date{model.functions.now().sinceReference - 10800};
+            });
+        const std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(QStringLiteral("mid"));
+        if (rows.size() >= 2 && rows[1].meta)
+            match.synergyByLane.mutate([&](std::map<QString, std::map<QString, QString>>& byLane) {
+                byLane[QStringLiteral("mid")] = {{rows[1].meta->name, model.championName(64)}};
+            });
+    });
 }
 
 }  // namespace tovlin::app::preview

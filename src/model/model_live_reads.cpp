@@ -4,6 +4,7 @@
 
 #include "model/tovlin_model.h"
 
+#include <functional>
 #include <utility>
 
 namespace tovlin::model {
@@ -12,14 +13,15 @@ namespace {
 
 class ModelReads final : public LiveGameReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+        : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.phaseStep(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
 
-    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_model.match.get(); }
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] std::optional<bool> unsupported() const override { return m_model.current().unsupported.get(); }
     [[nodiscard]] std::optional<client::MyPick> pick() const override { return m_model.current().pick.get(); }
     [[nodiscard]] bool liveChampionChecked() const override { return m_model.current().liveChampionChecked; }
@@ -45,10 +47,13 @@ public:
 
 private:
     TovlinModel& m_model;
+    std::function<std::shared_ptr<Match>()> m_held;
 };
 
 }  // namespace
 
-std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model) {
+    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+}
 
 }  // namespace tovlin::model

@@ -6,16 +6,20 @@
 #include "client/payload_decoders.h"
 #include "model/pick_build.h"
 
+#include <functional>
+#include <utility>
+
 namespace tovlin::model {
 
 namespace {
 
 class ModelReads final : public LobbyPlanReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+        : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_model.match.get(); }
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
@@ -73,10 +77,13 @@ public:
 
 private:
     TovlinModel& m_model;
+    std::function<std::shared_ptr<Match>()> m_held;
 };
 
 }  // namespace
 
-std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model) {
+    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+}
 
 }  // namespace tovlin::model

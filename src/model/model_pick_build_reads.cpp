@@ -7,6 +7,7 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 
+#include <functional>
 #include <utility>
 
 namespace tovlin::model {
@@ -15,9 +16,10 @@ namespace {
 
 class ModelReads final : public PickBuildReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+        : m_model(model), m_held(std::move(held)) {}
 
-    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_model.match.get(); }
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
@@ -39,11 +41,14 @@ public:
 
 private:
     TovlinModel& m_model;
+    std::function<std::shared_ptr<Match>()> m_held;
 };
 
 }  // namespace
 
-std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model) {
+    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+}
 
 QCoro::Task<> TovlinModel::adoptLiveChampion(QString key, std::optional<QString> position) {
     return m_pickBuild->adoptLiveChampion(std::move(key), std::move(position));

@@ -2,11 +2,13 @@
 // and the observers of the navigation properties.
 #include "model/tovlin_model.h"
 
+#include "model/champ_select.h"
 #include "model/champion_page.h"
 #include "model/coach.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
+#include "model/model_champ_select_reads.h"
 #include "model/model_champion_reads.h"
 #include "model/model_coach_reads.h"
 #include "model/model_live_reads.h"
@@ -36,7 +38,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
       m_discover(std::move(discover)),
       m_liveClient(std::move(liveClient)),
       m_matchStore(std::move(matchStore)) {
-    match.set(std::make_shared<Match>(&m_hub));
     game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
     // Revealing and trashing stay inside the recordings folders (the chosen one, the default one
     // and the backup folder), read when called.
@@ -46,6 +47,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         return folders;
     });
     const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu};
+    m_champSelectReads = champSelectReads(*this);
+    m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(services, *m_championReads);
     m_lookupReads = playerLookupReads(*this);
@@ -66,7 +69,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
     m_opgg.connect(&m_opgg, &opgg::OPGGClient::refreshed, this, [this] {
-        const std::shared_ptr<Match> m = match.get();
+        const std::shared_ptr<Match> m = heldMatch();
         TaskHandle::start(QStringLiteral("opgg-refreshed"), this,
                           [this, m](TaskContext) -> QCoro::Task<> { co_await m_pickBuild->opggRefreshed(m); });
     });
@@ -74,13 +77,20 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
-    current().cancelAll();
+    currentMatch().cancelAll();
     for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask})
         slot->cancel();
     m_pickBuild->stopPrefetch();
     if (gameLoad) gameLoad->task.cancel();
     finishStoreWrites();
 }
+
+const Match& TovlinModel::current() const { return m_champSelect->match(); }
+
+Match& TovlinModel::currentMatch() { return m_champSelect->edit(); }
+
+std::shared_ptr<Match> TovlinModel::heldMatch() const { return m_champSelect->held(); }
+
 
 void TovlinModel::readStoredGames() {
     if (!m_matchStore || !m_matchStore->hasDatabase()) return;

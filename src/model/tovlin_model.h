@@ -96,6 +96,8 @@ class LiveGame;
 class LiveGameReads;
 class PickBuild;
 class PickBuildReads;
+class ChampSelect;
+class ChampSelectReads;
 
 // The kept value of one followed client path while the event socket is open: the decoded
 // payload, or the failure a read of it gives (a decoding failure or the client's 404).
@@ -128,8 +130,8 @@ public:
     [[nodiscard]] const records::LiveClient& liveClient() const { return m_liveClient; }
     [[nodiscard]] const std::optional<records::MatchStore>& matchStore() const { return m_matchStore; }
     [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
-    // The current match (never null).
-    [[nodiscard]] Match& current() const { return *match.get(); }
+    // The current match (never null); model code changes it through `currentMatch`.
+    [[nodiscard]] const Match& current() const;
     // The static data (never null).
     [[nodiscard]] const gamedata::GameData& gameData() const { return *game.get(); }
     // The champion page and champion browser (champion_page.h).
@@ -156,6 +158,9 @@ public:
     // The pick's build, its sources, the rune edit and the writes into the client (pick_build.h).
     [[nodiscard]] PickBuild& pickBuild() { return *m_pickBuild; }
     [[nodiscard]] const PickBuild& pickBuild() const { return *m_pickBuild; }
+    // The champion select and the match that follows it (champ_select.h).
+    [[nodiscard]] ChampSelect& champSelect() { return *m_champSelect; }
+    [[nodiscard]] const ChampSelect& champSelect() const { return *m_champSelect; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -356,11 +361,8 @@ public:
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
     void updateBanRows();
     void updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
-    void refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
-    void updateBench(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
     QCoro::Task<> restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row);
     // Champion-select automation.
-    QCoro::Task<> readBallot(std::shared_ptr<Match> m, client::LCUClient client);
     QCoro::Task<> readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context);
     // Feature state.
     void keepEndedGameDetail();
@@ -376,26 +378,13 @@ public:
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
 
-    // ---- Champion-select automation (tovlin_model_ballot.cpp, tovlin_model_reconnect.cpp) ----
-    QCoro::Task<> honorTeammate(int index);
+    // ---- Art, champion info and reconnect (tovlin_model_reconnect.cpp) ----
     [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
-    // ---- ARAM bench and offers (tovlin_model_bench.cpp) ----
-    // The offered champions in display order; empty unless an offer is open and nothing is locked.
-    [[nodiscard]] std::vector<std::int64_t> offeredChampions() const;
-    QCoro::Task<> pickOffered(std::int64_t championId);
-    QCoro::Task<> swapWithBench(std::int64_t championId);
     // The manual step when set, else the phase's step.
     [[nodiscard]] std::optional<view::Step> shownStep() const;
-    QCoro::Task<> loadOffered(client::LCUClient client, std::shared_ptr<Match> m);
-    // (champion id, OP.GG key) pairs; the results land in the match only when the run ends whole.
-    QCoro::Task<> loadBenchStats(std::vector<std::pair<std::int64_t, QString>> pairs, std::weak_ptr<Match> m,
-                                 TaskContext context);
-    // Never throws: a failed call gives no statistics.
-    static QCoro::Task<std::pair<std::int64_t, std::optional<league::PositionStats>>> aramChampionStats(
-        std::pair<std::int64_t, QString> entry, opgg::OPGGClient& service);
     // ---- Team strip helpers (tovlin_model_strip.cpp) ----
     [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
     // The champion select's, else the live enemies'; none without either.
@@ -419,21 +408,8 @@ public:
     [[nodiscard]] std::vector<PoolEntry> championPool(
         const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
 
-    // ---- Champion clicks (tovlin_model_draft_clicks.cpp) ----
-    QCoro::Task<> clickDraftChampion(std::int64_t championId, bool ban, double interval);
-    QCoro::Task<> selectChampion(std::int64_t championId, bool ban);
-    QCoro::Task<> lockInChampion(std::int64_t championId, bool ban, double interval);
-    QCoro::Task<> selectCardChampion(QString text, bool ban);
-    // The champion's alias (or "#" and the id), " to " and "ban" or "pick".
-    [[nodiscard]] QString clickLabel(std::int64_t championId, bool ban) const;
-
-    // ---- Swaps (tovlin_model_swaps.cpp) ----
-    QCoro::Task<> actOnSwap(client::Swap swap, client::Swap::Verb verb);
-
     // ---- Champion search (tovlin_model_lobby_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
-    [[nodiscard]] std::optional<ChampionRow> pickCardRow(const QString& text) const;
-    [[nodiscard]] std::optional<ChampionRow> banCardRow(const QString& text) const;
 
     // ---- Ban rows and their hard counters (tovlin_model_ban_rows.cpp) ----
     void loadBanCounters(std::optional<std::int64_t> championId, const QString& lane);
@@ -525,7 +501,6 @@ public:
     // Gameflow.
     Observed<QString> phase{&m_hub};
     Observed<Date> phaseSince{&m_hub, Date{-1e18}};
-    Observed<std::shared_ptr<Match>> match{&m_hub};
     Observed<std::optional<Presence>> presence{&m_hub};
     Observed<std::optional<client::Profile>> profile{&m_hub};
     TaskSlot profileTask;
@@ -600,6 +575,13 @@ public:
     std::map<std::int64_t, SharedTask<DetailTexts>> detailReads;
 
 private:
+    friend std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model);
+    friend std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model);
+    friend std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model);
+
+    // The current match, to change (never null), and its holder.
+    [[nodiscard]] Match& currentMatch();
+    [[nodiscard]] std::shared_ptr<Match> heldMatch() const;
     void readStoredGames();
     void installObservers();
     // The body of the "lcu-events" task.
@@ -613,6 +595,9 @@ private:
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
     QMetaObject::Connection m_settingsWatch;
+    // First of the features: the others may read the match as they go.
+    std::unique_ptr<ChampSelectReads> m_champSelectReads;
+    std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
     std::unique_ptr<PlayerLookupReads> m_lookupReads;

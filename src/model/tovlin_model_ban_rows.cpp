@@ -33,7 +33,7 @@ bool hasBanAction(const client::ChampSelectSnapshot& session) {
 }  // namespace
 
 void TovlinModel::updateBanRows() {
-    Match& m = current();
+    Match& m = currentMatch();
     const std::optional<client::ChampSelectSnapshot>& session = m.session.get();
     if (!session) {
         m.banRows.set({});
@@ -125,7 +125,7 @@ void TovlinModel::updateBanRows() {
 }
 
 void TovlinModel::loadBanCounters(std::optional<std::int64_t> championId, const QString& lane) {
-    Match& m = current();
+    Match& m = currentMatch();
     const auto* champion = championId ? championOf(gameData(), *championId) : nullptr;
     std::optional<QString> key;
     if (champion) key = QString::number(*championId) + QLatin1Char('|') + lane;
@@ -139,7 +139,7 @@ void TovlinModel::loadBanCounters(std::optional<std::int64_t> championId, const 
     }
     m.banTask.replace(TaskHandle::start(
         QString(), this,
-        [this, id = *championId, alias = champion->alias, lane, held = match.get()](TaskContext context) {
+        [this, id = *championId, alias = champion->alias, lane, held = heldMatch()](TaskContext context) {
             return fetchBanCounters(id, alias, lane, held, std::move(context));
         }));
 }
@@ -153,14 +153,14 @@ QCoro::Task<> TovlinModel::fetchBanCounters(std::int64_t championId, QString ali
     } catch (const std::exception&) {
         build.reset();
     }
-    if (!alive || !context.alive() || match.get() != m) co_return;
+    if (!alive || !context.alive() || heldMatch() != m) co_return;
     m->banHard = build ? build->counters : std::vector<league::Counter>{};
     m->banFor = championId;
     updateBanRows();
     if (build) co_return;
 
     const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
-    if (!alive || !slept || !context.alive() || match.get() != m) co_return;
+    if (!alive || !slept || !context.alive() || heldMatch() != m) co_return;
     m->banHardKey.reset();
 }
 

@@ -1,35 +1,16 @@
-// ARAM champion select: the offered champions of the subset pick, the bench, their picks and
-// swaps on a click, and the OP.GG statistics shown under them. Also the teammates' seats.
+// The teammates' seats of a champion select, and the step shown.
 #include "model/tovlin_model.h"
 
-#include "client/applier.h"
-#include "client/champ_select_requests.h"
-#include "foundation/concurrent_map.h"
-#include "foundation/log.h"
 #include "league/lane_names.h"
-#include "model/bench_ids.h"
-#include "model/champion_ids.h"
-#include "model/failure_texts.h"
-#include "model/phase_groups.h"
-#include "opgg/champion_key.h"
 #include "scouting/champ_select_choices.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tovlin::model {
 
 namespace {
 
 using Snapshot = client::ChampSelectSnapshot;
-
-const QString aram = QStringLiteral("aram");
-constexpr int benchStatsAtOnce = 8;
-
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
 
 // The one reading of the client's humanoid flag: real sessions carry false for human players,
 // so the flag set to true marks a bot.
@@ -62,7 +43,7 @@ std::vector<Snapshot::Member> teammates(const Snapshot& session) {
 
 }  // namespace
 
-// ---- Seats, offers and the bench, run by every champion-select sync ----
+// ---- Seats, run by every champion-select sync ----
 
 void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
     Match& mt = *m;
@@ -80,185 +61,9 @@ void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::Cha
     scoutMet(m);
 }
 
-void TovlinModel::refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
-    if (!session.isSubsetBanPick()) return;
-    const QString key = session.id.value_or(QString());
-    if (m->offeredFor == key) return;
-    if (!lcu) return;
-    m->offeredFor = key;
-    const client::LCUClient client = *lcu;
-    TaskHandle::start(QStringLiteral("offers"), this, [this, client, m](TaskContext) -> QCoro::Task<> {
-        const ModelGuard alive(this);
-        co_await loadOffered(client, m);
-    });
-}
-
-void TovlinModel::updateBench(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
-    Match& mt = *m;
-    if (mt.queueMode.get() != aram) return;
-    if (mt.benchTask.task().isRunning()) return;
-
-    std::vector<std::int64_t> second;
-    if (session.benchChampions)
-        for (const Snapshot::Benched& benched : *session.benchChampions) second.push_back(benched.championId);
-    for (const Snapshot::Member& member : teammates(session))
-        if (member.championId) second.push_back(*member.championId);
-
-    std::vector<std::pair<std::int64_t, QString>> pairs;
-    for (const std::int64_t id : benchIdsToAsk(mt.offered.get(), second, mt.benchAsked))
-        if (const auto* champion = championOf(gameData(), id)) pairs.emplace_back(id, champion->alias.toUpper());
-    if (pairs.empty()) return;
-    for (const auto& pair : pairs) mt.benchAsked.insert(pair.first);
-
-    const std::weak_ptr<Match> weak = m;
-    mt.benchTask.replace(TaskHandle::start(QStringLiteral("bench"), this,
-                                           [this, pairs, weak](TaskContext context) -> QCoro::Task<> {
-                                               const ModelGuard alive(this);
-                                               co_await loadBenchStats(pairs, weak, context);
-                                           }));
-}
-
-// ---- Background loads ----
-
-QCoro::Task<> TovlinModel::loadOffered(client::LCUClient client, std::shared_ptr<Match> m) {
-    const ModelGuard alive(this);
-    std::optional<std::vector<std::int64_t>> list;
-    bool failed = false;
-    try {
-        list = co_await client::ChampSelectRequests::offeredChampionIdsIfAny(client);
-    } catch (const std::exception&) {
-        failed = true;
-    }
-    if (!alive || match.get() != m) co_return;
-    const std::vector<std::int64_t> kept = !failed && list ? validChampionIds(*list) : std::vector<std::int64_t>{};
-    if (kept.empty()) {
-        m->offeredFor.reset();
-        co_return;
-    }
-    m->offered.set(kept);
-}
-
-QCoro::Task<> TovlinModel::loadBenchStats(std::vector<std::pair<std::int64_t, QString>> pairs, std::weak_ptr<Match> m,
-                                          TaskContext context) {
-    const ModelGuard alive(this);
-    opgg::OPGGClient* service = &opgg();
-    auto one = [service](std::pair<std::int64_t, QString> entry) { return aramChampionStats(std::move(entry), *service); };
-    // pitfall: co_await temporary
-    auto group = concurrentMap(std::move(pairs), benchStatsAtOnce, std::move(one), context.token());
-    const auto results = co_await std::move(group);
-    if (!alive || !context.alive()) co_return;
-    const std::shared_ptr<Match> held = m.lock();
-    if (!held || match.get() != held) co_return;
-    for (const auto& [id, stats] : results) {
-        if (!stats) continue;
-        held->benchStats.mutate([&](std::map<std::int64_t, league::PositionStats>& all) { all[id] = *stats; });
-    }
-    held->benchTask.cancel();
-}
-
-QCoro::Task<std::pair<std::int64_t, std::optional<league::PositionStats>>> TovlinModel::aramChampionStats(
-    std::pair<std::int64_t, QString> entry, opgg::OPGGClient& service) {
-    std::optional<league::PositionStats> stats;
-    try {
-        const league::Build build = co_await service.build(opgg::championKey(entry.second), aram, aram);
-        stats = build.championStats;
-    } catch (const std::exception&) {
-        stats.reset();
-    }
-    co_return std::pair(entry.first, stats);
-}
-
-// ---- Readers ----
-
-std::vector<std::int64_t> TovlinModel::offeredChampions() const {
-    const Match& m = current();
-    const auto& session = m.session.get();
-    if (!session || !session->isSubsetBanPick() || session->myLockedPick()) return {};
-    return scouting::orderByStats(m.offered.get(), m.benchStats.get());
-}
-
 std::optional<view::Step> TovlinModel::shownStep() const {
     if (manualStep.get()) return manualStep.get();
     return phaseStep();
-}
-
-// ---- Clicks ----
-
-QCoro::Task<> TovlinModel::pickOffered(std::int64_t championId) {
-    const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
-    if (phase.get() != phases::champSelect || m->queueMode.get() != aram || m->offerPicking.get() || !lcu) co_return;
-    const client::LCUClient client = *lcu;
-    m->offerPicking.set(championId);
-    m->offerFailed.set(false);
-    const auto* champion = championOf(gameData(), championId);
-    const QString name = champion ? champion->alias : QStringLiteral("#") + QString::number(championId);
-
-    bool refused = false;
-    std::optional<QString> failure;
-    try {
-        const Snapshot fresh = co_await client::ChampSelectRequests::session(client);
-        alive.ensure();
-        const std::vector<std::int64_t> listed = co_await client::ChampSelectRequests::offeredChampionIds(client);
-        alive.ensure();
-        const std::vector<std::int64_t> kept = validChampionIds(listed);
-        if (!m->offeredFor || *m->offeredFor != fresh.id.value_or(QString())) {
-            refused = true;
-        } else {
-            if (!kept.empty()) m->offered.set(kept);
-            const std::optional<std::int64_t> actionId = fresh.subsetPickActionId(championId, kept);
-            if (!actionId) {
-                refused = true;
-            } else {
-                const client::Applier applier{client};
-                co_await applier.setActionChampion(championId, *actionId, true);
-                alive.ensure();
-            }
-        }
-    } catch (const ModelGone&) {
-        co_return;
-    } catch (const std::exception& error) {
-        if (!alive) co_return;
-        failure = failureText(error);
-    }
-    if (refused || failure) {
-        m->offerPicking.set(std::nullopt);
-        m->offerFailed.set(true);
-        log(failure ? QStringLiteral("picking offered ") + name + QStringLiteral(" failed: ") + *failure
-                    : QStringLiteral("picking offered ") + name +
-                          QStringLiteral(" refused: not offered, already picked, or the offer is over"));
-        co_return;
-    }
-    refetchPushed(client::LCUEvents::champSelectPath);
-    log(QStringLiteral("picked and locked offered ") + name + QStringLiteral(" on a click"));
-}
-
-QCoro::Task<> TovlinModel::swapWithBench(std::int64_t championId) {
-    const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
-    if (phase.get() != phases::champSelect || m->queueMode.get() != aram || m->benchSwapping.get() || !lcu) co_return;
-    const client::LCUClient client = *lcu;
-    m->benchSwapping.set(championId);
-    m->benchSwapFailed.set(false);
-    try {
-        const Snapshot fresh = co_await client::ChampSelectRequests::session(client);
-        alive.ensure();
-        if (!fresh.isOnBench(championId)) {
-            log(QStringLiteral("bench swap refused: not on the bench, or Mayhem's offer is open"));
-        } else {
-            const client::Applier applier{client};
-            co_await applier.swapBench(championId);
-            alive.ensure();
-            log(QStringLiteral("bench swap on a click"));
-        }
-    } catch (const ModelGone&) {
-        co_return;
-    } catch (const std::exception& error) {
-        if (!alive) co_return;
-        m->benchSwapFailed.set(true);
-        log(QStringLiteral("bench swap failed: ") + failureText(error));
-    }
-    m->benchSwapping.set(std::nullopt);
 }
 
 }  // namespace tovlin::model

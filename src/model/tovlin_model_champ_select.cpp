@@ -1,6 +1,7 @@
 // The champion-select session sync and the own picks kept for a restart during the game.
 #include "model/tovlin_model.h"
 
+#include "model/champ_select.h"
 #include "foundation/log.h"
 #include "foundation/off_main.h"
 #include "league/lane_names.h"
@@ -83,7 +84,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
         // No client, a failed request or a deleted session: the next tick reads again.
     }
     if (!alive) co_return;
-    if (match.get() != m) co_return;
+    if (heldMatch() != m) co_return;
     Match& mt = *m;
     if (unreadable) {
         if (!mt.sessionLogged) {
@@ -183,11 +184,11 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
 
     updateBanRows();
     updateSeats(m, session);
-    refreshOffers(m, session);
+    m_champSelect->refreshOffers(m, session);
 
     if (mt.offerPicking.get() && !(session.isSubsetBanPick() && !lockedPick)) mt.offerPicking.set(std::nullopt);
 
-    updateBench(m, session);
+    m_champSelect->updateBench(m, session);
 
     Match::SidesKey sides;
     sides.allies = session.allyChampionIds();
@@ -242,7 +243,7 @@ Match::SelectState TovlinModel::selectStateAfter(const Match::SelectState& state
 
 void TovlinModel::refreshPickable() {
     if (!lcu) return;
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     const client::LCUClient client = *lcu;
     m->pickableTask.cancel();
     m->pickableTask.replace(TaskHandle::start(QString(), this, [this, m, client](TaskContext context) -> QCoro::Task<> {

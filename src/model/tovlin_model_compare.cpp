@@ -42,7 +42,7 @@ struct LanePair {
 
 QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext context) {
     const ModelGuard alive(this);
-    const auto current = [&] { return alive && context.alive() && match.get() == m; };
+    const auto current = [&] { return alive && context.alive() && heldMatch() == m; };
 
     const std::optional<client::ChampSelectSnapshot> session = m->session.get();
     std::vector<std::int64_t> allies;

@@ -43,7 +43,7 @@ bool TovlinModel::eraseAll() {
     m_coach->forgetStored();
     historyNext.clear();
 
-    Match& m = current();
+    Match& m = currentMatch();
     m.metTask.cancel();
     m.metAsked.clear();
     for (auto& [riotId, known] : m.known) known.met.reset();

@@ -32,7 +32,7 @@ QCoro::Task<> TovlinModel::readPickable(std::shared_ptr<Match> m, client::LCUCli
     } catch (const std::exception&) {
         co_return;
     }
-    if (!alive || !context.alive() || match.get() != m) co_return;
+    if (!alive || !context.alive() || heldMatch() != m) co_return;
     m->pickable.set(std::set<std::int64_t>(ids.begin(), ids.end()));
 }
 

@@ -46,7 +46,7 @@ QCoro::Task<> TovlinModel::readKillParticipation(client::LCUClient client, std::
                                                  QString puuid, std::shared_ptr<Match> m, TaskContext context) {
     const ModelGuard alive(this);
     const std::vector<double> values = co_await client::Profile::killParticipations(client, ids, puuid);
-    if (!alive || !context.alive() || match.get() != m) co_return;
+    if (!alive || !context.alive() || heldMatch() != m) co_return;
     m->kp.set(values);
     log(QStringLiteral("kill participation: ") + QString::number(values.size()) + QStringLiteral(" of ") +
         QString::number(ids.size()) + QStringLiteral(" own games read"));

@@ -5,6 +5,7 @@
 #include "client/payload_decoders.h"
 #include "client/ready_check_requests.h"
 #include "foundation/log.h"
+#include "model/champ_select.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
@@ -26,10 +27,7 @@ bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == 
 }  // namespace
 
 void TovlinModel::resetMatch() {
-    Match& old = current();
-    old.resetPlayers();
-    old.cancelAll();
-    match.set(std::make_shared<Match>(&m_hub));
+    m_champSelect->replaceMatch();
     manualStep.set(std::nullopt);
     draftSearch.set({});
 }

@@ -9,7 +9,7 @@ namespace tovlin::model {
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row) {
     const ModelGuard alive(this);
     co_await loadGameData();
-    if (!alive || match.get() != m || !row.opponent) co_return;
+    if (!alive || heldMatch() != m || !row.opponent) co_return;
     const std::shared_ptr<const gamedata::GameData> data = game.get();
     const gamedata::GameData::Champion* mine = data->champion(static_cast<int>(row.championId));
     const gamedata::GameData::Champion* theirs = data->champion(static_cast<int>(*row.opponent));
@@ -25,7 +25,7 @@ QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::sto
     }
     if (!alive) co_return;
     const std::pair<QStringList, QStringList> tips = co_await data->championTips(static_cast<int>(*row.opponent));
-    if (!alive || match.get() != m) co_return;
+    if (!alive || heldMatch() != m) co_return;
     m->matchup.set(guide);
     m->matchupPick.set(row.championId);
     m->enemyTips.set(std::vector<QString>(tips.second.begin(), tips.second.end()));

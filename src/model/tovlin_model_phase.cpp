@@ -59,13 +59,13 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     if (oldEnd && !nextEnd) stayHere.set(false);
 
     if (nextEnd) {
-        current().resetPlayers();
+        currentMatch().resetPlayers();
         writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
     }
     if (!phases::isBallotPhase(next)) {
-        current().ballot.set(std::nullopt);
-        current().honoredHere.set({});
-        current().ballotAsked = false;
+        currentMatch().ballot.set(std::nullopt);
+        currentMatch().honoredHere.set({});
+        currentMatch().ballotAsked = false;
     }
     if (next != phases::readyCheck) {
         readyCheck.set(std::nullopt);
@@ -78,10 +78,10 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     const bool newMatch = next == phases::champSelect || next == phases::none ||
                           ((next == phases::lobby || next == phases::matchmaking) && !oldLobby);
     if (newMatch) resetMatch();
-    else if (!nextLobby) current().deadline.set(std::nullopt);
+    else if (!nextLobby) currentMatch().deadline.set(std::nullopt);
 
     // From here on the match is the one of the new phase.
-    Match& m = current();
+    Match& m = currentMatch();
     if (next == phases::champSelect && m_lobbyPlan->blind()) m.blindLane.set(metaLane.get());
     if (newStep == view::Step::game && !oldStep) m.startedInGame.set(true);
     if ((next == phases::champSelect || next == phases::inProgress) && idle) page.set(view::Page::live);

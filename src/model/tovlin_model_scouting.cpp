@@ -45,7 +45,7 @@ void TovlinModel::scoutProfiles(const std::shared_ptr<Match>& m) {
 QCoro::Task<> TovlinModel::loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context) {
     const ModelGuard alive(this);
     const std::vector<scouting::players::Seat> seats = m->seats;
-    const auto stillOn = [&] { return alive && context.alive() && match.get() == m; };
+    const auto stillOn = [&] { return alive && context.alive() && heldMatch() == m; };
     int failed = 0;
     for (const scouting::players::Seat& seat : seats) {
         const std::optional<QString> key = seatKey(seat);
@@ -104,7 +104,7 @@ void TovlinModel::scoutMet(const std::shared_ptr<Match>& m) {
             const ModelGuard alive(this);
             auto read = functions.readMet(matchStore(), ask, account);
             const std::optional<std::map<QString, scouting::players::Met>> met = co_await read;
-            if (!alive || !context.alive() || match.get() != m) co_return;
+            if (!alive || !context.alive() || heldMatch() != m) co_return;
             m->metTask.cancel();
             if (!met) co_return;  // the store gave nothing: the same keys are asked next time
             m->metAsked.insert(ask.begin(), ask.end());

@@ -1,6 +1,7 @@
 // The reads of each phase: the gameflow session and its game id, the ready check.
 #include "model/tovlin_model.h"
 
+#include "model/champ_select.h"
 #include "client/gameflow_requests.h"
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
@@ -47,7 +48,7 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
         co_return;
     }
 
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     const bool inChampSelect = phaseRead == phases::champSelect;
     const bool settled = m->unsupported->has_value();
     const bool wanted = readsSession(phaseRead) &&
@@ -87,14 +88,14 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
         }
     }
 
-    const bool same = match.get() == m;
+    const bool same = heldMatch() == m;
     const bool supported = m->unsupported.get() == false;
     if (same && supported && (phaseRead == phases::gameStart || phaseRead == phases::inProgress) && m->gameId.get())
         keepOngoing(m, *m->gameId.get());
     if (same && supported && phases::isBallotPhase(phaseRead) && !m->ballotAsked) {
         m->ballotAsked = true;
         TaskHandle::start(QStringLiteral("ballot"), this, [this, m, client](TaskContext) -> QCoro::Task<> {
-            return readBallot(m, client);
+            return m_champSelect->readBallot(m, client);
         });
     }
     if (inChampSelect && supported) co_await syncChampSelect(m, client);

@@ -39,7 +39,7 @@ void TovlinModel::settingsChanged() {
                 m_pickBuild->loadPickBuild(Match::Choice::of(Match::Choice::Kind::opgg));
         }
         if (now.lang != seenSettings->lang) {
-            current().lastSides.reset();
+            currentMatch().lastSides.reset();
             TaskHandle::start(QStringLiteral("language"), this, [this](TaskContext context) -> QCoro::Task<> {
                 const ModelGuard alive(this);
                 co_await loadGameData();
@@ -52,7 +52,7 @@ void TovlinModel::settingsChanged() {
 }
 
 void TovlinModel::loadBuildExtras() {
-    const std::shared_ptr<Match> m = match.get();
+    const std::shared_ptr<Match> m = heldMatch();
     if (!m->buildPick) return;
     m->extrasTask.cancel();
     m->allyTips.set({});

@@ -1,6 +1,7 @@
 // The ARAM commands: take an offered champion, or swap with one on the bench.
 #include "foundation/task.h"
 #include "model/phase_groups.h"
+#include "model/champ_select.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 
@@ -20,14 +21,14 @@ bool aramDraftShown(const model::TovlinModel& m) {
 }  // namespace
 
 Refusal handle(const commands::PickOffered& c, model::TovlinModel& m) {
-    const std::vector<std::int64_t> offered = m.offeredChampions();
+    const std::vector<std::int64_t> offered = m.champSelect().offeredChampions();
     if (!aramDraftShown(m) || m.current().offerPicking.get() ||
         std::find(offered.begin(), offered.end(), c.champion) == offered.end())
         return notOffered(c);
     TaskHandle::start(QStringLiteral("pickOffered"), &m, [&m, champion = c.champion](TaskContext) -> QCoro::Task<> {
         const model::ModelGuard alive(&m);
         if (!alive) co_return;
-        co_await m.pickOffered(champion);
+        co_await m.champSelect().pickOffered(champion);
     });
     return std::nullopt;
 }
@@ -39,7 +40,7 @@ Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m) {
     TaskHandle::start(QStringLiteral("benchSwap"), &m, [&m, champion = c.champion](TaskContext) -> QCoro::Task<> {
         const model::ModelGuard alive(&m);
         if (!alive) co_return;
-        co_await m.swapWithBench(champion);
+        co_await m.champSelect().swapWithBench(champion);
     });
     return std::nullopt;
 }

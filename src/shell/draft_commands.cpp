@@ -1,5 +1,6 @@
 // The draft's commands: a champion clicked in the ban or pick lists, the return key in a
 // card's search field, a swap answered, and a pick-list champion viewed in the lobby plan.
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -48,7 +49,7 @@ Refusal handle(const commands::Click& c, model::TovlinModel& m) {
         return refused;
     const double interval = m.functions.doubleClickInterval ? m.functions.doubleClickInterval() : 0.5;
     startTask(m, QString(), [champion = c.champion, ban = c.ban, interval](model::TovlinModel& model) {
-        return model.clickDraftChampion(champion, ban, interval);
+        return model.champSelect().clickDraftChampion(champion, ban, interval);
     });
     return std::nullopt;
 }
@@ -63,10 +64,10 @@ Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m) {
     const model::Match& match = m.current();
     if (match.queueMode.get() == QStringLiteral("aram")) return refused;
     if (match.banPhase.get() != c.ban) return refused;
-    const bool row = c.ban ? m.banCardRow(text).has_value() : m.pickCardRow(text).has_value();
+    const bool row = c.ban ? m.champSelect().banCardRow(text).has_value() : m.champSelect().pickCardRow(text).has_value();
     if (!row) return refused;
     m.draftSearch.mutate([&](std::map<QString, QString>& s) { s[key] = QString(); });
-    startTask(m, QString(), [text, ban = c.ban](model::TovlinModel& model) { return model.selectCardChampion(text, ban); });
+    startTask(m, QString(), [text, ban = c.ban](model::TovlinModel& model) { return model.champSelect().selectCardChampion(text, ban); });
     return std::nullopt;
 }
 
@@ -81,7 +82,7 @@ Refusal handle(const commands::Swap& c, model::TovlinModel& m) {
         return s.kind == c.kind && s.id == c.id && s.state == expected;
     });
     if (found == swaps.end()) return notOffered(c);
-    startTask(m, QString(), [swap = *found, verb = c.verb](model::TovlinModel& model) { return model.actOnSwap(swap, verb); });
+    startTask(m, QString(), [swap = *found, verb = c.verb](model::TovlinModel& model) { return model.champSelect().actOnSwap(swap, verb); });
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 // and the after-game actions: each is offered only where the page shows its button.
 #include "model/phase_groups.h"
 #include "model/coach.h"
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -61,7 +62,7 @@ Refusal handle(const commands::Honor& c, model::TovlinModel& m) {
         return notOffered(c);
     }
     startTask(m, QStringLiteral("honor"),
-                   [index = c.index](model::TovlinModel& model) { return model.honorTeammate(index); });
+                   [index = c.index](model::TovlinModel& model) { return model.champSelect().honorTeammate(index); });
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // finishes a running recording first.
 #include "app/app_delegate.h"
 
+#include "model/champ_select_seam.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/recording_settings.h"
@@ -78,8 +79,8 @@ struct DelegateRig {
         ASSERT_TRUE(QDir().mkpath(folder));
         model().settings().setRecordFolder(folder);
         model().settings().setRecordGames(true);
-        model().current().gameId.set(7);
-        model().current().unsupported.set(false);
+        model::test::editMatch(model()).gameId.set(7);
+        model::test::editMatch(model()).unsupported.set(false);
         model().phase.set(QStringLiteral("InProgress"));
     }
     // Quits, moving the clock along the quit path's waits.

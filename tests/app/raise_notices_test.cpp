@@ -1,6 +1,7 @@
 // The raise moments of the model turned into desktop notices.
 #include "app/raise_notices.h"
 
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -58,7 +59,7 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
                                                             .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}}));
 
     m->phase.set(model::phases::endOfGame);
-    m->current().unsupported.set(false);
+    model::test::editMatch(*m).unsupported.set(false);
     round();
     ASSERT_EQ(notifier->posted.size(), 2u);
     EXPECT_EQ(notifier->posted[1].summary, QStringLiteral("Game over: see it on the Matches page"));

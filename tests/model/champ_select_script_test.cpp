@@ -6,6 +6,7 @@
 
 #include "draft_stand_ins.h"
 #include "model/pick_build.h"
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -96,7 +97,7 @@ protected:
     }
 
     TovlinModel& m() { return rig.model(); }
-    Match& match() { return m().current(); }
+    Match& match() { return test::editMatch(m()); }
 
     // Runs the model until `done`: what is on its way arrives first, then fake time moves
     // 100 ms a step.

@@ -1,3 +1,4 @@
+#include "model/champ_select_seam.h"
 #include "model/discord_feed.h"
 
 #include "model/live_game_seam.h"
@@ -16,7 +17,7 @@ TEST(DiscordFeed, ReadsTheModelAndTheSettingsAsTheyStand) {
     rig.settings->setLang(Lang::hu);
     m.phase.set(QStringLiteral("InProgress"));
     m.clientRunning.set(true);
-    m.current().queueId.set(420);
+    test::editMatch(m).queueId.set(420);
     m.queueName.set(QStringLiteral("Ranked Solo/Duo"));
     client::Profile profile;
     profile.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 8};

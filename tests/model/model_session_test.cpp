@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "foundation/json_record.h"
+#include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "support/coro_test.h"
@@ -181,17 +182,17 @@ struct Session {
             ASSERT_TRUE(until([&] { return m().pushed.has_value() && !m().ticking; }));
         }
         phaseReadsAtOpen = rig.requestsTo("/lol-gameflow/v1/gameflow-phase");
-        const std::shared_ptr<Match> lobbyMatch = m().match.get();
+        const std::shared_ptr<Match> lobbyMatch = test::heldMatch(m());
         ASSERT_TRUE(until([&] { return !m().lobbyPlan().positions().empty(); }));
         EXPECT_EQ(m().lobbyPlan().positions(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
 
         toPhase("Matchmaking");
-        EXPECT_EQ(m().match.get(), lobbyMatch);
+        EXPECT_EQ(test::heldMatch(m()), lobbyMatch);
 
         script.set(scriptedReadyCheck, readyCheckJson("None"));
         toPhase("ReadyCheck");
         ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::open; }));
-        EXPECT_EQ(m().match.get(), lobbyMatch);
+        EXPECT_EQ(test::heldMatch(m()), lobbyMatch);
         EXPECT_EQ(script.accepts, 0);  // never by itself
         ASSERT_TRUE(tovlin::test::runTask(m().acceptMatch()));
         ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::accepted; }));
@@ -202,7 +203,7 @@ struct Session {
         script.set(scriptedChampSelect, champSelectJson(std::nullopt, false, std::nullopt, false, nowMs));
         script.set(scriptedReadyCheck, std::nullopt);
         toPhase("ChampSelect");
-        const std::shared_ptr<Match> draftMatch = m().match.get();
+        const std::shared_ptr<Match> draftMatch = test::heldMatch(m());
         EXPECT_NE(draftMatch, lobbyMatch);
         ASSERT_TRUE(until([&] { return m().current().banTurn.get(); }));
         EXPECT_EQ(m().current().myLane, QStringLiteral("mid"));
@@ -223,7 +224,7 @@ struct Session {
 
         script.set(gameflowPath, gameflowJson("InProgress", gameId));
         toPhase("InProgress");
-        EXPECT_EQ(m().match.get(), draftMatch);  // the game keeps the champion select's match
+        EXPECT_EQ(test::heldMatch(m()), draftMatch);  // the game keeps the champion select's match
         ASSERT_TRUE(until([&] { return rig.store->ongoing(gameId).has_value(); }));
         const auto ongoing = rig.store->ongoing(gameId);
         EXPECT_EQ(ongoing->championId, 103);
@@ -234,7 +235,7 @@ struct Session {
         script.afterGame();
         script.set(gameflowPath, gameflowJson("EndOfGame", gameId));
         toPhase("EndOfGame");
-        EXPECT_EQ(m().match.get(), draftMatch);
+        EXPECT_EQ(test::heldMatch(m()), draftMatch);
         ASSERT_TRUE(m().gameEnd->has_value());
         EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
         EXPECT_EQ(m().matchesPage().pendingGame(), gameId);
@@ -256,7 +257,7 @@ struct Session {
 
         script.set(gameflowPath, gameflowJson("Lobby", 0));
         toPhase("Lobby");
-        EXPECT_NE(m().match.get(), draftMatch);
+        EXPECT_NE(test::heldMatch(m()), draftMatch);
     }
 
     std::vector<std::string> phaseAndAcceptLines() const {

@@ -1,6 +1,7 @@
 // A scripted game on the live-game stand-in, followed by the model, recorded by the recorder
 // through the X11 capture of a window on a virtual display.
 #include "model/live_game.h"
+#include "model/champ_select_seam.h"
 #include "model/recorder_feed.h"
 #include "model/recordings.h"
 #include "model_rig.h"
@@ -87,9 +88,9 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     feed.follow(*recorder);
     recorder->start();
 
-    model.current().gameId.set(42);
-    model.current().pick.set(pickOf(268));
-    model.current().unsupported.set(false);
+    test::editMatch(model).gameId.set(42);
+    test::editMatch(model).pick.set(pickOf(268));
+    test::editMatch(model).unsupported.set(false);
     model.phase.set(QStringLiteral("InProgress"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return recorder->isRecording(); }, 10s));
     QElapsedTimer recorded;

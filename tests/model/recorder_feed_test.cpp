@@ -1,4 +1,5 @@
 #include "model/live_game.h"
+#include "model/champ_select_seam.h"
 #include "model/recorder_feed.h"
 #include "model/recordings.h"
 #include "model_rig.h"
@@ -87,9 +88,9 @@ struct FeedRig {
     }
 
     void gameStarts() {
-        model->current().gameId.set(42);
-        model->current().pick.set(recorderFeedPickOf(268));
-        model->current().unsupported.set(false);
+        test::editMatch(*model).gameId.set(42);
+        test::editMatch(*model).pick.set(recorderFeedPickOf(268));
+        test::editMatch(*model).unsupported.set(false);
         model->phase.set(QStringLiteral("InProgress"));
     }
     void poll() { EXPECT_TRUE(tovlin::test::runTask(model->liveGame().poll())); }
@@ -208,12 +209,12 @@ TEST(RecorderFeed, LowFreeSpaceSkipsTheGame) {
 TEST(RecorderFeed, OnlyAMatchKnownToBeSupportedIsRecorded) {
     for (const std::optional<bool> unsupported : {std::optional<bool>(true), std::optional<bool>()}) {
         FeedRig r;
-        r.model->current().unsupported.set(unsupported);
+        test::editMatch(*r.model).unsupported.set(unsupported);
         r.model->phase.set(QStringLiteral("InProgress"));
         tovlin::test::spinUntil([] { return false; }, 100ms);
         EXPECT_TRUE(r.capture.starts.empty());
         // Known as supported later in the same game: it starts.
-        r.model->current().unsupported.set(false);
+        test::editMatch(*r.model).unsupported.set(false);
         EXPECT_TRUE(r.recording());
     }
 }

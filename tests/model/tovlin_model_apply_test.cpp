@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/pick_build.h"
+#include "model/champ_select_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -69,7 +70,7 @@ protected:
         match().runeEdits.set({});
         match().applyState.set(ApplyState::of(ApplyKind::idle));
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void setClientSpells(std::int64_t first, std::int64_t second) {
         Json session = capturedDraftSession();
         for (Json& member : session["myTeam"])
@@ -234,7 +235,7 @@ TEST_F(BuildApply, AModelGoneWhileTheChangedPageIsReadIsLeftAlone) {
     state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":false}])"));
     apply();
     ASSERT_EQ(match().applyState.get(), ApplyState::of(ApplyKind::pagesFull));
-    const std::shared_ptr<Match> kept = model->match.get();
+    const std::shared_ptr<Match> kept = test::heldMatch(*model);
     // The model goes while the client answers the page read that finds the page changed.
     rig.client->route("GET", "/lol-perks/v1/pages", [this](const tovlin::test::HttpRequestSeen&) {
         rig.dropModel();

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/log_capture.h"
@@ -49,7 +50,7 @@ protected:
     // Runs the ballot read, moving the clock a second whenever it waits.
     void readBallot(const std::function<void(int)>& betweenReads = {}) {
         bool done = false;
-        auto task = ballotMarkingEnd(model->readBallot(model->match.get(), client), done);
+        auto task = ballotMarkingEnd(model->champSelect().readBallot(test::heldMatch(*model), client), done);
         for (int read = 1; !done && read <= 5; ++read) {
             ASSERT_TRUE(tovlin::test::spinUntil([&] { return done || rig.clock.pendingTimers() > 0; }));
             if (done) break;
@@ -77,7 +78,7 @@ TEST_F(HonorBallot, ReadUntilTeammatesShowUp) {
 }
 
 TEST_F(HonorBallot, GivesUpAfterThreeReads) {
-    model->current().ballotAsked = true;
+    test::editMatch(*model).ballotAsked = true;
     answers({R"({"eligibleAllies":[{"puuid":"bot","botPlayer":true}]})"});
     readBallot();
     EXPECT_EQ(rig.requestsTo(ballotPath), 3);
@@ -86,7 +87,7 @@ TEST_F(HonorBallot, GivesUpAfterThreeReads) {
 }
 
 TEST_F(HonorBallot, EndsWhenThePhaseMovesOn) {
-    model->current().ballotAsked = true;
+    test::editMatch(*model).ballotAsked = true;
     answers({"null"});
     readBallot([&](int) { model->phase.set(QStringLiteral("Lobby")); });
     EXPECT_EQ(rig.requestsTo(ballotPath), 1);
@@ -97,8 +98,8 @@ TEST_F(HonorBallot, EndsWhenThePhaseMovesOn) {
 TEST_F(HonorBallot, HonorsOnAClickAndReadsTheBallotAgain) {
     tovlin::test::LogCapture log;
     state.ballot = Json::parse(threeAllies);
-    model->current().ballot.set(json::decode<client::Ballot>(state.ballot));
-    ASSERT_TRUE(tovlin::test::runTask(model->honorTeammate(1)));
+    test::editMatch(*model).ballot.set(json::decode<client::Ballot>(state.ballot));
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().honorTeammate(1)));
     const auto honors = rig.client->requestsTo("/lol-honor/v1/honor");
     ASSERT_EQ(honors.size(), 1u);
     EXPECT_EQ(honors[0].body, R"({"honorType":"HEART","recipientPuuid":"p-2"})");
@@ -129,8 +130,8 @@ TEST_F(HonorBallot, RefusedClicks) {
         tovlin::test::LogCapture log;
         rig.client->clearRequests();
         state.ballot = Json::parse(c.fresh);
-        model->current().ballot.set(json::decode<client::Ballot>(Json::parse(threeAllies)));
-        ASSERT_TRUE(tovlin::test::runTask(model->honorTeammate(0))) << c.what;
+        test::editMatch(*model).ballot.set(json::decode<client::Ballot>(Json::parse(threeAllies)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().honorTeammate(0))) << c.what;
         EXPECT_TRUE(rig.client->requestsTo("/lol-honor/v1/honor").empty()) << c.what;
         EXPECT_EQ(model->current().honorFailed.get(), c.failed) << c.what;
         EXPECT_EQ(model->current().ballot.get(), json::decode<client::Ballot>(state.ballot)) << c.what;
@@ -142,12 +143,12 @@ TEST_F(HonorBallot, RefusedClicks) {
 
 TEST_F(HonorBallot, ClicksThatDoNothing) {
     state.ballot = Json::parse(threeAllies);
-    model->current().ballot.set(json::decode<client::Ballot>(state.ballot));
+    test::editMatch(*model).ballot.set(json::decode<client::Ballot>(state.ballot));
     for (const int index : {-1, 2, 3}) {  // the bot is not among the allies
-        ASSERT_TRUE(tovlin::test::runTask(model->honorTeammate(index)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().honorTeammate(index)));
     }
-    model->current().honoring.set(0);
-    ASSERT_TRUE(tovlin::test::runTask(model->honorTeammate(1)));
+    test::editMatch(*model).honoring.set(0);
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().honorTeammate(1)));
     EXPECT_EQ(rig.requestsTo(ballotPath), 0);
     EXPECT_EQ(model->current().honoring.get(), 0);
 }
@@ -155,9 +156,9 @@ TEST_F(HonorBallot, ClicksThatDoNothing) {
 TEST_F(HonorBallot, FailedHonorIsShown) {
     tovlin::test::LogCapture log;
     state.ballot = Json::parse(threeAllies);
-    model->current().ballot.set(json::decode<client::Ballot>(state.ballot));
+    test::editMatch(*model).ballot.set(json::decode<client::Ballot>(state.ballot));
     rig.client->route("POST", "/lol-honor/v1/honor", tovlin::test::HttpAnswer::json(R"({"message":"x"})", 503));
-    ASSERT_TRUE(tovlin::test::runTask(model->honorTeammate(0)));
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().honorTeammate(0)));
     EXPECT_TRUE(model->current().honorFailed.get());
     EXPECT_EQ(model->current().honoring.get(), std::nullopt);
     EXPECT_TRUE(log.contains("honor failed: HTTP 503"));

@@ -2,6 +2,7 @@
 
 #include "foundation/l10n.h"
 #include "opgg/champion_key.h"
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -66,7 +67,7 @@ protected:
                             banRowsMeta("Annie", 4, 1, 0.01), banRowsMeta("LeBlanc", 2, 3, 0.07), banRowsMeta("Zed", 1, 4, 0.3)}}});
         match().session.set(snapshotOf(capturedDraftSession()));
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void counters(std::optional<std::int64_t> forChampion, std::vector<league::Counter> list) {
         match().banFor = forChampion;
         match().banHard = std::move(list);

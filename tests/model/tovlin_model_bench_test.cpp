@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/http_transport.h"
+#include "model/champ_select_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
@@ -80,7 +81,7 @@ protected:
         model->lcu = rig.lcuClient();
         m().queueMode.set(QStringLiteral("aram"));
     }
-    Match& m() { return model->current(); }
+    Match& m() { return test::editMatch(*model); }
     client::ChampSelectSnapshot snapshot(const Json& j) { return json::decode<client::ChampSelectSnapshot>(j); }
     // Every analysis answered with the real Ahri reply, those of `failing` keys with a tool error.
     void answerBuilds(std::set<std::string> failing = {}, int delayMs = 0) {
@@ -107,7 +108,7 @@ protected:
 TEST_F(AramBench, OfferedChampionsOnlyWhileTheOfferIsOpen) {
     m().offered.set({1, 12, 103});
     m().benchStats.set({{12, statsOf(1, 0.50, 5000)}, {103, statsOf(1, 0.55, 5000)}, {1, statsOf(2, 0.60, 5000)}});
-    EXPECT_TRUE(model->offeredChampions().empty()) << "no session";
+    EXPECT_TRUE(model->champSelect().offeredChampions().empty()) << "no session";
 
     struct Case {
         const char* what;
@@ -130,7 +131,7 @@ TEST_F(AramBench, OfferedChampionsOnlyWhileTheOfferIsOpen) {
         Json s = aramSession(true);
         c.change(s);
         m().session.set(snapshot(s));
-        EXPECT_EQ(model->offeredChampions(), c.shown) << c.what;
+        EXPECT_EQ(model->champSelect().offeredChampions(), c.shown) << c.what;
     }
 }
 
@@ -139,26 +140,26 @@ TEST_F(AramBench, OfferedChampionsOnlyWhileTheOfferIsOpen) {
 TEST_F(AramBench, OffersAreAskedOncePerSessionAndAgainAfterAFailure) {
     rig.answer(subsetPath, "null");
     const client::ChampSelectSnapshot open = snapshot(aramSession(true));
-    const std::shared_ptr<Match> match = model->match.get();
+    const std::shared_ptr<Match> match = test::heldMatch(*model);
 
-    model->refreshOffers(match, open);
+    model->champSelect().refreshOffers(match, open);
     EXPECT_EQ(m().offeredFor, sessionId);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().offeredFor; })) << "a null list clears the key";
     EXPECT_EQ(rig.requestsTo(subsetPath), 1);
 
     rig.answer(subsetPath, "[0, 103, 100000, 12, -4]");
-    model->refreshOffers(match, open);
+    model->champSelect().refreshOffers(match, open);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().offered->empty(); }));
     EXPECT_EQ(m().offered.get(), (std::vector<std::int64_t>{103, 12}));
     EXPECT_EQ(m().offeredFor, sessionId);
-    model->refreshOffers(match, open);
+    model->champSelect().refreshOffers(match, open);
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(subsetPath), 2) << "the same session is not asked again";
 
     rig.answer(subsetPath, "[0, 100000]");
     Json next = aramSession(true);
     next["id"] = "next-session";
-    model->refreshOffers(match, snapshot(next));
+    model->champSelect().refreshOffers(match, snapshot(next));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().offeredFor; })) << "no valid id: asked again later";
     EXPECT_EQ(m().offered.get(), (std::vector<std::int64_t>{103, 12})) << "the earlier offer stays";
     EXPECT_EQ(rig.requestsTo(subsetPath), 3);
@@ -179,7 +180,7 @@ TEST_F(AramBench, OffersAreNotAskedOutsideAnOpenOffer) {
         Json s = aramSession(true);
         c.change(s);
         if (!c.connected) model->lcu.reset();
-        model->refreshOffers(model->match.get(), snapshot(s));
+        model->champSelect().refreshOffers(test::heldMatch(*model), snapshot(s));
         EXPECT_EQ(m().offeredFor, std::nullopt) << c.what;
         model->lcu = rig.lcuClient();
     }
@@ -190,10 +191,10 @@ TEST_F(AramBench, OffersAreNotAskedOutsideAnOpenOffer) {
 TEST_F(AramBench, AnOfferLoadForAReplacedMatchWritesNothing) {
     for (const char* list : {"[103]", "null"}) {
         rig.answer(subsetPath, list);
-        const std::shared_ptr<Match> old = model->match.get();
+        const std::shared_ptr<Match> old = test::heldMatch(*model);
         old->offeredFor = sessionId;
         model->resetMatch();
-        ASSERT_TRUE(tovlin::test::runTask(model->loadOffered(rig.lcuClient(), old)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().loadOffered(rig.lcuClient(), old)));
         EXPECT_TRUE(old->offered->empty()) << list;
         EXPECT_EQ(old->offeredFor, sessionId) << list;
         EXPECT_TRUE(m().offered->empty()) << list;
@@ -209,7 +210,7 @@ TEST_F(AramBench, PicksAndLocksAnOfferedChampion) {
     m().offeredFor = sessionId;
     m().offered.set({103, 12, 1});
 
-    ASSERT_TRUE(tovlin::test::runTask(model->pickOffered(103)));
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().pickOffered(103)));
     const auto patches = rig.client->requestsTo(pickPath);
     ASSERT_EQ(patches.size(), 1u);
     EXPECT_EQ(patches[0].method, "PATCH");
@@ -226,13 +227,13 @@ TEST_F(AramBench, APickFinishesInTheMatchItStartedIn) {
         model->resetMatch();  // a new champion select while the click runs
         return HttpAnswer::json("[103]");
     });
-    const std::shared_ptr<Match> started = model->match.get();
+    const std::shared_ptr<Match> started = test::heldMatch(*model);
     started->offeredFor = sessionId;
-    ASSERT_TRUE(tovlin::test::runTask(model->pickOffered(103)));
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().pickOffered(103)));
     EXPECT_EQ(rig.client->requestsTo(pickPath).size(), 1u);
     EXPECT_EQ(started->offerPicking.get(), 103);
     EXPECT_EQ(started->offered.get(), std::vector<std::int64_t>{103});
-    EXPECT_NE(model->match.get(), started);
+    EXPECT_NE(test::heldMatch(*model), started);
     EXPECT_EQ(m().offerPicking.get(), std::nullopt);
     EXPECT_TRUE(m().offered->empty());
 }
@@ -268,7 +269,7 @@ TEST_F(AramBench, RefusedAndFailedPicks) {
         m().offered.set({12});
         m().offerPicking.set(std::nullopt);
         m().offerFailed.set(false);
-        ASSERT_TRUE(tovlin::test::runTask(model->pickOffered(c.champion))) << c.what;
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().pickOffered(c.champion))) << c.what;
         EXPECT_TRUE(rig.client->requestsTo(pickPath).empty()) << c.what;
         EXPECT_EQ(m().offerPicking.get(), std::nullopt) << c.what;
         EXPECT_TRUE(m().offerFailed.get()) << c.what;
@@ -306,8 +307,8 @@ TEST_F(AramBench, ClicksThatDoNothing) {
         c.given(*model, m());
         const auto picking = m().offerPicking.get();
         const auto swapping = m().benchSwapping.get();
-        ASSERT_TRUE(tovlin::test::runTask(model->pickOffered(103))) << c.what;
-        ASSERT_TRUE(tovlin::test::runTask(model->swapWithBench(12))) << c.what;
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().pickOffered(103))) << c.what;
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().swapWithBench(12))) << c.what;
         EXPECT_TRUE(rig.client->requests().empty()) << c.what;
         EXPECT_TRUE(test::ModelRig::modelLines(log).empty()) << c.what;
         EXPECT_EQ(m().offerPicking.get(), picking) << c.what;
@@ -342,7 +343,7 @@ TEST_F(AramBench, BenchSwaps) {
         state.setSession(aramSession(c.offerOpen));
         if (c.sessionStatus != 200) rig.answer(routes::champSelectSession, "{}", c.sessionStatus);
         m().benchSwapFailed.set(false);
-        ASSERT_TRUE(tovlin::test::runTask(model->swapWithBench(c.champion))) << c.what;
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().swapWithBench(c.champion))) << c.what;
         const auto posts = rig.client->requestsTo("/lol-champ-select/v1/session/bench/swap/12");
         EXPECT_EQ(posts.size(), c.swapped ? 1u : 0u) << c.what;
         if (c.swapped) {
@@ -364,11 +365,11 @@ TEST_F(AramBench, EachCandidateIsAskedOncePerMatch) {
     s["benchChampions"].push_back(Json{{"championId", 0}});    // never asked
     s["benchChampions"].push_back(Json{{"championId", 4242}});  // unknown to the game data
     m().offered.set({1});
-    model->updateBench(model->match.get(), snapshot(s));
+    model->champSelect().updateBench(test::heldMatch(*model), snapshot(s));
     EXPECT_EQ(m().benchTask.task().name(), QStringLiteral("bench"));
     EXPECT_EQ(m().benchAsked, (std::set<std::int64_t>{1, 12, 64})) << "the player's own Ahri is not asked";
 
-    model->updateBench(model->match.get(), snapshot(s));  // while the task runs
+    model->champSelect().updateBench(test::heldMatch(*model), snapshot(s));  // while the task runs
     waitForBench();
     std::vector<std::string> asked = askedChampions(rig.mcp);
     std::sort(asked.begin(), asked.end());
@@ -380,13 +381,13 @@ TEST_F(AramBench, EachCandidateIsAskedOncePerMatch) {
     EXPECT_GT(m().benchStats->at(12).games, 0);
     EXPECT_TRUE(m().benchTask.task().isEmpty()) << "cleared once the results are in";
 
-    model->updateBench(model->match.get(), snapshot(s));
+    model->champSelect().updateBench(test::heldMatch(*model), snapshot(s));
     EXPECT_FALSE(m().benchTask.task().isRunning()) << "nothing left to ask, the failed one included";
     EXPECT_EQ(rig.mcp.toolCalls().size(), 3u);
 
     Json later = s;
     later["benchChampions"].push_back(Json{{"championId", 103}});  // the player's champion on the bench
-    model->updateBench(model->match.get(), snapshot(later));
+    model->champSelect().updateBench(test::heldMatch(*model), snapshot(later));
     waitForBench();
     EXPECT_EQ(askedChampions(rig.mcp).back(), "AHRI");
 }
@@ -394,7 +395,7 @@ TEST_F(AramBench, EachCandidateIsAskedOncePerMatch) {
 TEST_F(AramBench, BenchStatisticsOnlyInAram) {
     answerBuilds();
     m().queueMode.set(QStringLiteral("ranked"));
-    model->updateBench(model->match.get(), snapshot(aramSession(false)));
+    model->champSelect().updateBench(test::heldMatch(*model), snapshot(aramSession(false)));
     EXPECT_TRUE(m().benchTask.task().isEmpty());
     EXPECT_TRUE(m().benchAsked.empty());
 }
@@ -439,12 +440,12 @@ TEST(AramBenchStatistics, AtMostEightCallsAtOnce) {
         a.delayMs = 20;
         return a;
     });
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.queueMode.set(QStringLiteral("aram"));
     m.offered.set(offered);
     Json s = aramSession(false);
     s["benchChampions"] = Json::array();
-    model.updateBench(model.match.get(), json::decode<client::ChampSelectSnapshot>(s));
+    model.champSelect().updateBench(test::heldMatch(model), json::decode<client::ChampSelectSnapshot>(s));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.benchTask.task().isRunning(); }));
     EXPECT_EQ(rig.mcp.toolCalls().size(), 12u);
     EXPECT_EQ(open->most, 8);
@@ -453,8 +454,8 @@ TEST(AramBenchStatistics, AtMostEightCallsAtOnce) {
 
 TEST_F(AramBench, ResultsForAReplacedMatchAreDropped) {
     answerBuilds({}, 50);
-    model->updateBench(model->match.get(), snapshot(aramSession(false)));
-    const std::shared_ptr<Match> old = model->match.get();
+    model->champSelect().updateBench(test::heldMatch(*model), snapshot(aramSession(false)));
+    const std::shared_ptr<Match> old = test::heldMatch(*model);
     model->resetMatch();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !old->benchTask.task().isRunning(); }));
     EXPECT_TRUE(old->benchStats->empty());
@@ -467,7 +468,7 @@ TEST_F(AramBench, SyncsAskForTheOfferOnceAndEachBenchChampionOnce) {
     state.setSession(aramSession(true));
     rig.answer(subsetPath, "[1, 12]");
     const auto sync = [&] {
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), rig.lcuClient())));
+        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), rig.lcuClient())));
     };
     sync();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().offered->empty() && !m().benchTask.task().isRunning(); }));
@@ -481,7 +482,7 @@ TEST_F(AramBench, SyncsAskForTheOfferOnceAndEachBenchChampionOnce) {
     for (const char* champion : {"ALISTAR", "LEESIN", "ANNIE"}) EXPECT_EQ(calls[champion], 1) << champion;
     EXPECT_EQ(m().benchAsked, (std::set<std::int64_t>{1, 12, 64}));
     EXPECT_EQ(m().benchStats->size(), 3u);
-    EXPECT_EQ(model->offeredChampions().size(), 2u);
+    EXPECT_EQ(model->champSelect().offeredChampions().size(), 2u);
 }
 
 // ---- Seats ----
@@ -501,7 +502,7 @@ TEST_F(AramBench, SeatsOfTheTeammates) {
             if (action["actorCellId"] == 1 && action["type"] == "pick") action["championId"] = 32;
     std::reverse(s["myTeam"].begin(), s["myTeam"].end());
     m().queueId.set(400);
-    model->updateSeats(model->match.get(), snapshot(s));
+    model->updateSeats(test::heldMatch(*model), snapshot(s));
 
     using Seat = scouting::players::Seat;
     const auto seat = [](std::optional<const char*> name, std::optional<const char*> tag, std::int64_t cell,
@@ -530,10 +531,10 @@ TEST_F(AramBench, NoSeatsInTheQueuesWithoutScouting) {
     for (const std::optional<std::int64_t> queue : {std::optional<std::int64_t>(420), std::optional<std::int64_t>(1700),
                                                     std::optional<std::int64_t>(1710), std::optional<std::int64_t>()}) {
         m().queueId.set(400);
-        model->updateSeats(model->match.get(), snapshot(draftSession()));
+        model->updateSeats(test::heldMatch(*model), snapshot(draftSession()));
         ASSERT_EQ(m().players->size(), 4u);
         m().queueId.set(queue);
-        model->updateSeats(model->match.get(), snapshot(draftSession()));
+        model->updateSeats(test::heldMatch(*model), snapshot(draftSession()));
         EXPECT_TRUE(m().seats.empty()) << queue.value_or(0);
         EXPECT_TRUE(m().players->empty()) << queue.value_or(0) << ": the cards are rebuilt";
     }

@@ -7,6 +7,7 @@
 #include "opgg/build_ops.h"
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -61,7 +62,7 @@ protected:
         });
     }
 
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     bool settled() { return !match().choiceTask.isRunning(); }
 
     test::ModelRig rig;

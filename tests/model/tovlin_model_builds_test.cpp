@@ -1,7 +1,7 @@
 #include "model_rig.h"
 
 #include "model/pick_build_seam.h"
-
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -69,7 +69,7 @@ TEST(ModelLoadBuild, FollowsThePickOnlyWhenChampionOrLaneChanged) {
     test::giveChampions(model, buildsChampions, {.fresh = true});
     OpggScript opgg{.delayMs = 0, .fail = true};
     opgg.install(rig.mcp);
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.unsupported.set(false);
     m.queueMode.set(QStringLiteral("ranked"));
 
@@ -97,7 +97,7 @@ TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     EXPECT_TRUE(model.pickBuild().loadBuild(buildsPickOf(ahri, "middle"), someClient()));
     const TaskHandle first = m.buildTask.task();
     // A choice load in flight, replacing the OP.GG source.
@@ -114,7 +114,7 @@ TEST(ModelLoadBuild, TwoPicksInARowLeaveOneTaskAndRestoreTheChoice) {
 TEST(ModelLoadBuild, WithoutAPickClearsTheBuildStateOnlyWhenThereIsOne) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     int changes = 0;
     const Connection watch = m.build.onChange([&] { ++changes; });
     (void)watch;
@@ -367,7 +367,7 @@ TEST(ModelSlotBuilds, AFailingSlotIsTriedFourTimesThenStaysFailed) {
     opgg.install(rig.mcp);
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.queueMode.set(QStringLiteral("ranked"));
     client::Lobby::Slot slot;
     slot.championId = ahri;
@@ -409,7 +409,7 @@ TEST(ModelSlotBuilds, ASlotBuildLandsUnderItsKey) {
     opgg.install(rig.mcp);
     TovlinModel& model = rig.model();
     test::giveChampions(model, buildsChampions, {.fresh = true});
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     client::Lobby::Slot slot;
     slot.championId = ahri;
     slot.positionPreference = QStringLiteral("MIDDLE");
@@ -454,7 +454,7 @@ TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
         lists[QStringLiteral("mid")] = {ahri, 157};
         rig.settings->setPickLists(lists);
         model.phase.set(QString::fromLatin1(c.phase));
-        Match& m = model.current();
+        Match& m = test::editMatch(model);
         m.queueMode.set(QString::fromLatin1(c.mode));
         if (c.slots) m.slots.set({client::Lobby::Slot{}});
         model.pickBuild().viewLobbyChampion(157, QStringLiteral("mid"));

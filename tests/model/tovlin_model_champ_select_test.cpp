@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/sqlite_handle.h"
+#include "model/champ_select_seam.h"
 #include "model/auto_apply_guard.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -72,13 +73,13 @@ protected:
         client = *model->discover()();
     }
 
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
 
     // One sync of the session as the client answers it now.
     void sync(const Json& session) { syncRaw(QByteArray::fromStdString(session.dump())); }
     void syncRaw(const QByteArray& body) {
         rig.answer(routes::champSelectSession, body);
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), client)));
+        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
     }
 
     test::ModelRig rig;
@@ -356,16 +357,16 @@ TEST_F(ChampSelectSync, FailedReadChangesNothing) {
     tovlin::test::LogCapture log;
     match().banTurn.set(true);
     rig.client->route("GET", routes::champSelectSession, tovlin::test::HttpAnswer::json(R"({"message":"gone"})", 404));
-    ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), client)));
+    ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
     EXPECT_TRUE(match().banTurn.get());
     EXPECT_TRUE(log.startingWith("champion select").empty());
 }
 
 TEST_F(ChampSelectSync, SessionForAReplacedMatchIsDropped) {
     rig.answer(routes::champSelectSession, QByteArray::fromStdString(capturedDraftSession().dump()));
-    const std::shared_ptr<Match> old = model->match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(*model);
     auto task = model->syncChampSelect(old, client);
-    model->match.set(std::make_shared<Match>(&model->changeHub()));
+    test::ChampSelectSeam::observed(model->champSelect()).set(std::make_shared<Match>(&model->changeHub()));
     ASSERT_TRUE(tovlin::test::runTask(std::move(task)));
     EXPECT_FALSE(old->session->has_value());
     EXPECT_FALSE(match().session->has_value());
@@ -383,7 +384,7 @@ TEST_F(ChampSelectSync, LockedPickAppliesTheLoadedBuildByItself) {
     EXPECT_EQ(match().autoApplied, someBuild(8000));
 
     // A hovered pick is never applied.
-    model->match.set(std::make_shared<Match>(&model->changeHub()));
+    test::ChampSelectSeam::observed(model->champSelect()).set(std::make_shared<Match>(&model->changeHub()));
     match().build.set(someBuild(8000));
     sync(capturedDraftSession());
     EXPECT_FALSE(match().autoApplied.has_value());
@@ -456,7 +457,7 @@ protected:
 
 TEST_F(KeepOngoing, StoresThePickOnceAndAgainWhenItWouldDiffer) {
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     keepAndWait(model, m, 77);
     EXPECT_FALSE(m->ongoingDone) << "no pick yet";
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
@@ -493,7 +494,7 @@ TEST(KeepOngoingWithoutDatabase, NothingIsKeptWithoutAFile) {
     test::ModelRig rig;
     rig.store = records::MatchStore();  // a store whose file did not open
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
     keepAndWait(model, m, 77);
     EXPECT_FALSE(m->ongoingDone);
@@ -502,7 +503,7 @@ TEST(KeepOngoingWithoutDatabase, NothingIsKeptWithoutAFile) {
 TEST(KeepOngoingLockedStore, TheLoopTurnsDuringTheWriteAndTheRetryWaitsThirtySeconds) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
     // Another program holds the write lock of the real store file.
     sqlite3* raw = nullptr;
@@ -550,7 +551,7 @@ TEST(KeepOngoingFailedWrite, IsTriedAgain) {
     };
     ASSERT_TRUE(sql("CREATE TRIGGER refuse BEFORE INSERT ON ongoing BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     m->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
 
     keepAndWait(model, m, 77);
@@ -570,7 +571,7 @@ TEST(KeepOngoingFailedWrite, IsTriedAgain) {
 TEST_F(KeepOngoing, RestoresTheStoredPickAfterAStartMidGame) {
     ASSERT_TRUE(rig.store->saveOngoing(storedRow()));
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     m->startedInGame.set(true);
     m->loadedKey = QStringLiteral("32|top");
     tovlin::test::LogCapture log;
@@ -588,7 +589,7 @@ TEST_F(KeepOngoing, RestoresTheStoredPickAfterAStartMidGame) {
 TEST_F(KeepOngoing, RowOfAnotherGameRestoresNothing) {
     ASSERT_TRUE(rig.store->saveOngoing(storedRow()));
     TovlinModel& model = rig.model();
-    const std::shared_ptr<Match> m = model.match.get();
+    const std::shared_ptr<Match> m = test::heldMatch(model);
     m->startedInGame.set(true);
     tovlin::test::LogCapture log;
     model.keepOngoing(m, 78);

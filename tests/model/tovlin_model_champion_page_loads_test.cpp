@@ -2,6 +2,7 @@
 // stand-ins: what each key names, what each load stores, and what a stale or cancelled load
 // leaves alone.
 #include "model_rig.h"
+#include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 
 #include "foundation/formatters.h"
@@ -282,7 +283,7 @@ TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         m.phase.set(latin1(c.phase));
-        Match& match = m.current();
+        Match& match = test::editMatch(m);
         match.buildPick = c.buildPick;
         match.pick.set(c.pick);
         std::optional<league::Build> build;

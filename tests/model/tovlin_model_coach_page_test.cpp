@@ -2,6 +2,7 @@
 // position, and which pattern the page has open.
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/coach_pattern_key.h"
 #include "model/coach_seam.h"
 #include "model/phase_groups.h"
@@ -63,7 +64,7 @@ TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
         {"another page", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) { m.page.set(view::Page::profile); }, std::nullopt},
         {"unsupported match", {ganked}, QStringLiteral("earlyGanked0survival"),
-         [](TovlinModel& m) { m.current().unsupported.set(true); }, std::nullopt},
+         [](TovlinModel& m) { test::editMatch(m).unsupported.set(true); }, std::nullopt},
         {"download here", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) { test::CoachSeam::fetch(m.coach()).set(CoachFetch{QStringLiteral("mid"), 0, 3, 0, std::nullopt}); },
          std::nullopt},

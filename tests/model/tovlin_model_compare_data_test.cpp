@@ -5,6 +5,7 @@
 
 #include "foundation/formatters.h"
 #include "settings/app_settings.h"
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -102,7 +103,7 @@ TEST_F(CompareData, LaneBuildsLeaveOutTheFailedOne) {
 }
 
 TEST_F(CompareData, GameLengthCurvesOncePerChampion) {
-    const auto curves = runTask(model->gameLengthCurves({ahri, garen, ahri, 4242}, model->match.get()));
+    const auto curves = runTask(model->gameLengthCurves({ahri, garen, ahri, 4242}, test::heldMatch(*model)));
     ASSERT_TRUE(curves);
     // The unknown champion gets the empty guide, which has no game lengths but counts as a guide.
     EXPECT_EQ(curves->size(), 3u);

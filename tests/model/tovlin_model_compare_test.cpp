@@ -4,6 +4,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -94,9 +95,9 @@ protected:
         });
     }
 
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     TaskHandle compare() {
-        const std::shared_ptr<Match> m = model->match.get();
+        const std::shared_ptr<Match> m = test::heldMatch(*model);
         return TaskHandle::start(QString(), model, [this, m](TaskContext context) { return model->compareTeams(m, context); });
     }
 
@@ -232,7 +233,7 @@ TEST(TeamComparisonStart, OneRunPerSidesKey) {
     json::Json session = json::Json::parse(file.readAll().toStdString())["data"];
     const auto sync = [&](const json::Json& body) {
         rig.answer("/lol-champ-select/v1/session", QByteArray::fromStdString(body.dump()));
-        ASSERT_TRUE(tovlin::test::runTask(m.syncChampSelect(m.match.get(), client)));
+        ASSERT_TRUE(tovlin::test::runTask(m.syncChampSelect(test::heldMatch(m), client)));
     };
     sync(session);
     const TaskHandle first = m.current().sidesTask.task();
@@ -249,7 +250,7 @@ TEST(TeamComparisonStart, OneRunPerSidesKey) {
     sync(moved);
     EXPECT_TRUE(first.isCancelled());
     EXPECT_FALSE(m.current().sidesTask.task() == first);
-    m.current().sidesTask.cancel();
+    test::editMatch(m).sidesTask.cancel();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // champion on the player's own action, and nothing at all without a card.
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -34,13 +35,13 @@ protected:
         model->lcu = client;
         rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[24,32,103,238]");
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void show(Json session) {
         state.setSession(std::move(session));
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), client)));
+        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
     }
     void select(const char* text, bool ban) {
-        ASSERT_TRUE(tovlin::test::runTask(model->selectCardChampion(QString::fromLatin1(text), ban)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().selectCardChampion(QString::fromLatin1(text), ban)));
     }
     std::vector<Json> patches(const QByteArray& path) const {
         std::vector<Json> out;

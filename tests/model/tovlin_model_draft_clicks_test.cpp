@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -39,15 +40,15 @@ protected:
         model->lcu = client;
         rig.answer(routes::pickable, "[24,32,103,238,157]");
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
 
     // The client shows `session`; the model syncs it.
     void show(Json session) {
         state.setSession(std::move(session));
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(model->match.get(), client)));
+        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
     }
     void click(std::int64_t champion, bool ban, double interval = 0.5) {
-        ASSERT_TRUE(tovlin::test::runTask(model->clickDraftChampion(champion, ban, interval)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().clickDraftChampion(champion, ban, interval)));
     }
     // The bodies PATCHed onto an action, in order.
     std::vector<Json> patches(const QByteArray& path) const {
@@ -154,7 +155,7 @@ TEST_F(DraftClicks, ATeammatesBanHoverIsRefusedForABanOnly) {
     // Only the upcoming pick: a lock-in has no action to complete.
     show(state.session());
     rig.advance(std::chrono::seconds(1));
-    ASSERT_TRUE(tovlin::test::runTask(model->lockInChampion(ahri, false, 0.5)));
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().lockInChampion(ahri, false, 0.5)));
     EXPECT_EQ(patches(draftPickActionPath).size(), 1u);
 }
 
@@ -220,7 +221,7 @@ TEST_F(DraftClicks, AClickWhileOneIsInFlightIsDropped) {
     HttpAnswer slow = HttpAnswer::json("[24,103,238]");
     slow.delayMs = 200;
     rig.client->route("GET", routes::pickable, slow);
-    QCoro::Task<> first = model->clickDraftChampion(ahri, false, 0.5);
+    QCoro::Task<> first = model->champSelect().clickDraftChampion(ahri, false, 0.5);
     EXPECT_EQ(match().pickState.get(), SelectState::of(SelectState::Kind::selecting));
     click(zed, false);
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));

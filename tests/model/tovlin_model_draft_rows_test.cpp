@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
 #include "model/meta_texts.h"
 #include "support/given_champions.h"
@@ -50,7 +51,7 @@ protected:
                                                    draftRowsMeta("LeBlanc", 2, 4), draftRowsMeta("Ekko", 3, 5)}}});
         match().myLane = QStringLiteral("mid");
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     // A profile whose mid games are Yasuo three times, Zed twice and Annie once.
     void playedMid() {
         client::Profile p;

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/champion_ids.h"
 #include "model/pick_build.h"
 #include "support/caught.h"
@@ -39,7 +40,7 @@ protected:
         match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, true};
         match().build.set(electrocute());
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     std::optional<RunePage> edit() const {
         const auto& edits = model->current().runeEdits.get();
         const auto it = edits.find(QStringLiteral("103|mid"));

@@ -3,6 +3,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -41,7 +42,7 @@ protected:
     }
 
     TovlinModel::GuideResult load(const Entries& entries) {
-        return runTask(model->loadMatchupGuides(entries, model->match.get())).value_or(TovlinModel::GuideResult{});
+        return runTask(model->loadMatchupGuides(entries, test::heldMatch(*model))).value_or(TovlinModel::GuideResult{});
     }
 
     test::ModelRig rig;
@@ -107,7 +108,7 @@ TEST_F(Guides, CancellingTheMatchCancelsAGuideInFlight) {
     // not taken, the key stays held (cancelled) and no failure is counted.
     test::serveTools(rig.mcp, [this](const std::string& tool, const json::Json&) -> std::optional<std::string> {
         if (tool != test::matchupTool) return std::nullopt;
-        model->current().cancelAll();
+        test::editMatch(*model).cancelAll();
         return test::matchupText({{zed, 40, 10}}, std::nullopt, {{0, 0.5}});
     });
     const QString key = QStringLiteral("103|mid");

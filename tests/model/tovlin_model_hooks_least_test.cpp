@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/pick_build.h"
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -50,7 +51,7 @@ TEST(ModelHooks, PickableChampionsLandOnlyInTheMatchThatAskedForThem) {
     const std::optional<client::LCUClient> client = m.discover()();
     ASSERT_TRUE(client.has_value());
 
-    const std::shared_ptr<Match> asked = m.match.get();
+    const std::shared_ptr<Match> asked = test::heldMatch(m);
     ASSERT_TRUE(tovlin::test::runTask(m.readPickable(asked, *client, TaskContext())));
     EXPECT_EQ(*asked->pickable, (std::optional<std::set<std::int64_t>>(std::set<std::int64_t>{1, 103, 238})));
 
@@ -74,7 +75,7 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     kept.position = QStringLiteral("mid");
     kept.choice = QStringLiteral("opgg");
     ASSERT_TRUE(rig.store->saveOngoing(kept));
-    m.current().gameId.set(77);
+    test::editMatch(m).gameId.set(77);
     m.phase.set(QStringLiteral("InProgress"));
     m.forgetClientSession();
     EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
@@ -83,7 +84,7 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
 
     // Without a game id the last ended one stays.
-    m.current().gameId.set(std::nullopt);
+    test::editMatch(m).gameId.set(std::nullopt);
     m.forgetClientSession();
     EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
 }

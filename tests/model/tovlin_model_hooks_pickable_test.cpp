@@ -2,6 +2,7 @@
 // keeps the older set, and an answer for a replaced match lands nowhere.
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 
@@ -31,8 +32,8 @@ TEST(ModelPickable, TheAnswerBecomesTheSetAndAFailedReadKeepsTheOlderOne) {
         ModelRig rig;
         TovlinModel& m = rig.model();
         rig.client->route("GET", routes::pickable, c.answer);
-        m.current().pickable.set(c.before);
-        ASSERT_TRUE(tovlin::test::runTask(m.readPickable(m.match.get(), rig.lcuClient(), TaskContext())));
+        test::editMatch(m).pickable.set(c.before);
+        ASSERT_TRUE(tovlin::test::runTask(m.readPickable(test::heldMatch(m), rig.lcuClient(), TaskContext())));
         EXPECT_EQ(m.current().pickable.get(), c.after) << c.what;
     }
 }
@@ -41,10 +42,10 @@ TEST(ModelPickable, AnAnswerAfterTheMatchWasReplacedIsDropped) {
     ModelRig rig;
     TovlinModel& m = rig.model();
     rig.answer(routes::pickable, "[103]");
-    const std::shared_ptr<Match> old = m.match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(m);
     QCoro::Task<> read = m.readPickable(old, rig.lcuClient(), TaskContext());
     m.resetMatch();
-    ASSERT_NE(m.match.get(), old);
+    ASSERT_NE(test::heldMatch(m), old);
     ASSERT_TRUE(tovlin::test::runTask(std::move(read)));
     EXPECT_EQ(rig.requestsTo(routes::pickable), 1);
     EXPECT_FALSE(m.current().pickable->has_value());

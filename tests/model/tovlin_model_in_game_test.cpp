@@ -1,6 +1,7 @@
 #include "model/live_game_seam.h"
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
@@ -80,7 +81,7 @@ TEST(ModelInGame, TheLiveChampionBecomesThePick) {
     for (const Case& c : cases) {
         InClassicGame g;
         g.game.setPlayers(jsonText(Json::array({ownRow(c.alias)})));
-        Match& match = g.model->current();
+        Match& match = test::editMatch(*g.model);
         match.pick.set(c.pick);
         match.loadedKey = c.loadedKey;
         match.matchup.set(opgg::Matchup{});
@@ -135,7 +136,7 @@ TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
     InClassicGame g;
     g.model->profile.set(ownProfile());
     g.game.setPlayers(jsonText(gameRows()));
-    g.model->current().liveChampionChecked = true;  // the adoption is another test's
+    test::editMatch(*g.model).liveChampionChecked = true;  // the adoption is another test's
     g.poll();
     const Match& match = g.model->current();
     ASSERT_EQ(match.seats.size(), 4u);
@@ -177,7 +178,7 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
     other.gameName = q("Watson");
     g.model->profile.set(other);
     g.game.setPlayers(jsonText(gameRows()));
-    g.model->current().seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
+    test::editMatch(*g.model).seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
     tovlin::test::LogCapture logs;
     g.poll();
     g.poll();
@@ -185,7 +186,7 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
     EXPECT_EQ(logs.count(line), 1);
     EXPECT_EQ(g.model->current().seats.size(), 1u);
     g.model->resetMatch();
-    g.model->current().unsupported.set(false);
+    test::editMatch(*g.model).unsupported.set(false);
     g.poll();
     EXPECT_EQ(logs.count(line), 2);
 }
@@ -220,7 +221,7 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
 TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
     InClassicGame g;
     g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
-    const std::shared_ptr<Match> old = g.model->match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(*g.model);
     g.model->resetMatch();
     tovlin::test::LogCapture logs;
     ASSERT_TRUE(runTask(g.model->readKillParticipation(*g.model->lcu, {7123456789}, puuid, old, TaskContext())));
@@ -236,7 +237,7 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
         std::function<void(InClassicGame&)> change;
     };
     const Case cases[] = {
-        {"a mode not judged yet", [](InClassicGame& g) { g.model->current().unsupported.set(std::nullopt); }},
+        {"a mode not judged yet", [](InClassicGame& g) { test::editMatch(*g.model).unsupported.set(std::nullopt); }},
         {"a mode without timers", [](InClassicGame& g) { g.game.setGameMode(q("ARAM")); }},
         {"no profile puuid", [](InClassicGame& g) {
              client::Profile p = *g.model->profile.get();
@@ -314,7 +315,7 @@ TEST(ModelInGame, LaneOpponentAndPointsSpent) {
     tovlin::model::test::LiveGameSeam::players(m.liveGame()).set(rows);
     tovlin::model::test::LiveGameSeam::me(m.liveGame()).set(rows[0]);
     EXPECT_EQ(m.liveGame().liveLaneOpponent(rows[0]), std::nullopt);  // the mode is not judged yet
-    m.current().unsupported.set(false);
+    test::editMatch(m).unsupported.set(false);
     EXPECT_EQ(m.liveGame().liveLaneOpponent(rows[0]), rows[2]);
     EXPECT_EQ(m.liveGame().liveLaneOpponent(rows[1]), rows[3]);
     EXPECT_EQ(m.liveGame().liveLaneOpponent(row("x", "ORDER", "UTILITY")), std::nullopt);
@@ -324,7 +325,7 @@ TEST(ModelInGame, LaneOpponentAndPointsSpent) {
     EXPECT_EQ(m.liveGame().pointsSpent(live), 2);
     league::Build jayce;
     jayce.champion = q("JAYCE");
-    m.current().build.set(jayce);
+    test::editMatch(m).build.set(jayce);
     EXPECT_EQ(m.liveGame().pointsSpent(live), 1);  // the free first rank of R
 }
 

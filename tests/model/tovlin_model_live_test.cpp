@@ -1,6 +1,7 @@
 #include "model/live_game.h"
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
@@ -48,7 +49,7 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientGoneEndTheGame) {
     tovlin::test::LogCapture logs;
     TovlinModel& model = *r.model;
     model.clientRunning.set(false);
-    model.current().gameId.set(4242);
+    test::editMatch(model).gameId.set(4242);
     r.silenceAll();
     // The loop's first read counts as the first miss.
     model.liveGame().setFollowing(true);

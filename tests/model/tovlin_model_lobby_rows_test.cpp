@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
 #include "settings/defaults_store.h"
 #include "settings/settings_factory.h"
@@ -29,7 +30,7 @@ protected:
         test::giveChampions(*model, {{1, "Annie"}, {3, "Galio"}, {7, "LeBlanc"}, {103, "Ahri"}, {134, "Syndra"}, {238, "Zed"},
                                    {245, "Ekko"}});
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     bool banListStored() { return rig.settings->store()->dictionary().count(banListKey) > 0; }
     void forgetStoredBanList() { (void)rig.settings->store()->set(banListKey, std::nullopt); }
     std::vector<int> banList() const { return rig.settings->banList(); }
@@ -108,25 +109,25 @@ TEST_F(LobbyRows, CardsShowTheFirstChampionThatCanStillBeChosen) {
     const std::int64_t first = matches[0];
     const std::int64_t second = matches[1];
 
-    EXPECT_FALSE(model->pickCardRow(QStringLiteral("a"))) << "no pick card outside the pick turn";
+    EXPECT_FALSE(model->champSelect().pickCardRow(QStringLiteral("a"))) << "no pick card outside the pick turn";
     match().declaring.set(true);
-    ASSERT_TRUE(model->pickCardRow(QStringLiteral("a")));
-    EXPECT_EQ(model->pickCardRow(QStringLiteral("a"))->championId, first);
+    ASSERT_TRUE(model->champSelect().pickCardRow(QStringLiteral("a")));
+    EXPECT_EQ(model->champSelect().pickCardRow(QStringLiteral("a"))->championId, first);
     match().marks.mutate([&](Match::Marks& m) { m.taken = {first}; });
-    EXPECT_EQ(model->pickCardRow(QStringLiteral("a"))->championId, second) << "a taken match is skipped";
+    EXPECT_EQ(model->champSelect().pickCardRow(QStringLiteral("a"))->championId, second) << "a taken match is skipped";
     match().marks.mutate([&](Match::Marks& m) { m.taken = std::set<std::int64_t>(matches.begin(), matches.end()); });
-    EXPECT_FALSE(model->pickCardRow(QStringLiteral("a"))) << "all matches taken";
+    EXPECT_FALSE(model->champSelect().pickCardRow(QStringLiteral("a"))) << "all matches taken";
     match().marks.mutate([&](Match::Marks& m) { m.taken.clear(); });
     match().pickState.set(Match::SelectState::of(Match::SelectState::Kind::selecting));
-    EXPECT_FALSE(model->pickCardRow(QStringLiteral("a"))) << "no card while a hover is sent";
+    EXPECT_FALSE(model->champSelect().pickCardRow(QStringLiteral("a"))) << "no card while a hover is sent";
 
-    EXPECT_FALSE(model->banCardRow(QStringLiteral("a"))) << "no ban card outside the ban turn";
+    EXPECT_FALSE(model->champSelect().banCardRow(QStringLiteral("a"))) << "no ban card outside the ban turn";
     match().banTurn.set(true);
     match().marks.mutate([&](Match::Marks& m) { m.allyBans = {first}; });
-    ASSERT_TRUE(model->banCardRow(QStringLiteral("a")));
-    EXPECT_EQ(model->banCardRow(QStringLiteral("a"))->championId, second) << "a teammate's ban hover is skipped";
+    ASSERT_TRUE(model->champSelect().banCardRow(QStringLiteral("a")));
+    EXPECT_EQ(model->champSelect().banCardRow(QStringLiteral("a"))->championId, second) << "a teammate's ban hover is skipped";
     match().banState.set(Match::SelectState::of(Match::SelectState::Kind::locking));
-    EXPECT_FALSE(model->banCardRow(QStringLiteral("a")));
+    EXPECT_FALSE(model->champSelect().banCardRow(QStringLiteral("a")));
 }
 
 TEST_F(LobbyRows, RecentChampionRowsNeedAProfile) {

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
@@ -245,7 +246,7 @@ TEST(ReadLobby, OnlyAChampionOrPositionChangeResetsTheSlotApply) {
         ASSERT_TRUE(readLobby(rig));
         ASSERT_EQ(m.current().slots->size(), 2u);
         EXPECT_EQ(m.lobbyPlan().positions(), (std::vector<QString>{QStringLiteral("mid"), QStringLiteral("support")}));
-        m.current().slotApply.set(applied);
+        test::editMatch(m).slotApply.set(applied);
 
         rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(c.changed, other)));
         ASSERT_TRUE(readLobby(rig));
@@ -262,7 +263,7 @@ TEST(ReadLobby, OtherApplyStatesStayOnASlotChange) {
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     const ApplyState failed = ApplyState::failedWith(QStringLiteral("no slot"));
-    m.current().slotApply.set(failed);
+    test::editMatch(m).slotApply.set(failed);
     rig.answer(routes::lobby, lobbyLobbyJson(swiftplay(slot(84, "MIDDLE", "{}"), other)));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.current().slotApply.get(), failed);

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
@@ -48,7 +49,7 @@ TovlinModel& inReadyCheck(test::ModelRig& rig, std::optional<State> shown) {
 TEST(ResetMatch, InstallsAFreshMatchAndStopsTheOldOne) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    const std::shared_ptr<Match> old = m.match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(m);
     old->seats.push_back({});
     bool cancelled = false;
     old->buildTask.replace(TaskHandle::start(QStringLiteral("build"), [&](TaskContext c) -> QCoro::Task<> {
@@ -60,15 +61,15 @@ TEST(ResetMatch, InstallsAFreshMatchAndStopsTheOldOne) {
 
     m.resetMatch();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return cancelled; }));
-    EXPECT_NE(m.match.get(), old);
+    EXPECT_NE(test::heldMatch(m), old);
     EXPECT_TRUE(old->seats.empty());
     EXPECT_FALSE(m.manualStep->has_value());
     EXPECT_TRUE(m.draftSearch->empty());
 
     // Even an untouched match is replaced by a new object.
-    const std::shared_ptr<Match> second = m.match.get();
+    const std::shared_ptr<Match> second = test::heldMatch(m);
     m.resetMatch();
-    EXPECT_NE(m.match.get(), second);
+    EXPECT_NE(test::heldMatch(m), second);
 }
 
 TEST(StopCoachWork, ForgetsOnlyAnUnfinishedDownload) {

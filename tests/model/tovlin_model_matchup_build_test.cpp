@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/pick_build.h"
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -31,7 +32,7 @@ protected:
         row.opponent = zed;
     }
 
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
 
     test::ModelRig rig;
     TovlinModel* model = nullptr;
@@ -54,7 +55,7 @@ TEST_F(RestoredMatchup, GuideAndTheKeptChoiceComeBack) {
     match().laneOpponent.set(zed);
     match().againstOff = zed;  // the automatic rule stays out: only the kept choice switches
 
-    ASSERT_TRUE(runTask(model->restoreMatchup(model->match.get(), row)));
+    ASSERT_TRUE(runTask(model->restoreMatchup(test::heldMatch(*model), row)));
     EXPECT_EQ(match().counterTarget.get(), QStringLiteral("Zed"));
     ASSERT_TRUE(match().matchup.get());
     EXPECT_EQ(match().matchupPick.get(), ahri);
@@ -66,7 +67,7 @@ TEST_F(RestoredMatchup, GuideAndTheKeptChoiceComeBack) {
 
 TEST_F(RestoredMatchup, FailedGuideStillMarksThePick) {
     guideUp = false;
-    ASSERT_TRUE(runTask(model->restoreMatchup(model->match.get(), row)));
+    ASSERT_TRUE(runTask(model->restoreMatchup(test::heldMatch(*model), row)));
     EXPECT_EQ(match().matchup.get(), std::nullopt);
     EXPECT_EQ(match().matchupPick.get(), ahri);
     EXPECT_EQ(match().counterTarget.get(), QStringLiteral("Zed"));
@@ -74,12 +75,12 @@ TEST_F(RestoredMatchup, FailedGuideStillMarksThePick) {
 
 TEST_F(RestoredMatchup, UnknownOpponentOrReplacedMatchSetsNothing) {
     row.opponent = 4242;
-    ASSERT_TRUE(runTask(model->restoreMatchup(model->match.get(), row)));
+    ASSERT_TRUE(runTask(model->restoreMatchup(test::heldMatch(*model), row)));
     EXPECT_EQ(match().counterTarget.get(), std::nullopt);
     EXPECT_EQ(match().matchupPick.get(), std::nullopt);
 
     row.opponent = zed;
-    const std::shared_ptr<Match> old = model->match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(*model);
     QCoro::Task<> restore = model->restoreMatchup(old, row);
     model->resetMatch();  // before the guide arrives
     ASSERT_TRUE(runTask(std::move(restore)));

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
         rig.settings->setRaiseOnLockIn(true);
         rig.settings->setRaiseOnGameEnd(true);
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void lockIn() {
         match().marks.mutate([](Match::Marks& m) { m.hasPick = true; });
         match().pick.set(client::MyPick{103, QStringLiteral("mid"), 4, 14, true});

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "client/payload_decoders.h"
+#include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
@@ -40,10 +41,10 @@ void seed(TovlinModel& m) {
     m.readyCheckSeen = QStringLiteral("state InProgress, response None");
     m.readyCheckLogged = true;
     m.acceptPolls = 0;
-    m.current().ballot.set(client::Ballot{});
-    m.current().honoredHere.set({QStringLiteral("puuid-ally")});
-    m.current().ballotAsked = true;
-    m.current().deadline.set(Date{1000});
+    test::editMatch(m).ballot.set(client::Ballot{});
+    test::editMatch(m).honoredHere.set({QStringLiteral("puuid-ally")});
+    test::editMatch(m).ballotAsked = true;
+    test::editMatch(m).deadline.set(Date{1000});
     m.manualStep.set(view::Step::build);
     model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
     model::test::LobbyPlanSeam::heads(m.lobbyPlan()).set(client::Lobby::Heads{2, 5, false});
@@ -94,7 +95,7 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         TovlinModel& m = rig.model();
         m.phaseChanged(w.from);
         seed(m);
-        const std::shared_ptr<Match> old = m.match.get();
+        const std::shared_ptr<Match> old = test::heldMatch(m);
         rig.advance(std::chrono::seconds(3));
         tovlin::test::LogCapture logs;
 
@@ -102,7 +103,7 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(logs.count("phase " + w.from.toStdString() + " -> " + w.to.toStdString()), 1);
         EXPECT_EQ(m.phase.get(), w.to);
         EXPECT_EQ(m.phaseSince.get(), rig.now());
-        EXPECT_EQ(m.match.get() != old, w.newMatch);
+        EXPECT_EQ(test::heldMatch(m) != old, w.newMatch);
         EXPECT_EQ(m.readyCheck->has_value(), w.readyCheckKept);
         EXPECT_EQ(m.readyCheckSeen.has_value(), w.readyCheckKept);
         EXPECT_EQ(m.readyCheckLogged, w.readyCheckKept);
@@ -133,7 +134,7 @@ TEST(PhaseChanged, AMatchLivesFromChampionSelectToTheNextLobby) {
                              phases::readyCheck, phases::champSelect, phases::gameStart, phases::inProgress,
                              phases::preEndOfGame, phases::endOfGame, phases::lobby, phases::matchmaking}) {
         m.phaseChanged(p);
-        if (seen.empty() || seen.back() != m.match.get()) seen.push_back(m.match.get());
+        if (seen.empty() || seen.back() != test::heldMatch(m)) seen.push_back(test::heldMatch(m));
     }
     // One match for the first lobby, one from champion select to the end, one for the next lobby.
     EXPECT_EQ(seen.size(), 3u);
@@ -145,8 +146,8 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
                                                               std::nullopt, std::nullopt}));
     TovlinModel& m = rig.model();
     m.phaseChanged(phases::inProgress);
-    m.current().gameId.set(42);
-    m.current().seats.push_back({});
+    test::editMatch(m).gameId.set(42);
+    test::editMatch(m).seats.push_back({});
     const Date endedAt = rig.now();
 
     m.phaseChanged(phases::preEndOfGame);
@@ -157,8 +158,8 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     EXPECT_FALSE(rig.store->ongoing(42).has_value());  // the kept choice is cleared
 
     rig.advance(std::chrono::seconds(5));
-    m.current().ballot.set(client::Ballot{});
-    m.current().seats.push_back({});
+    test::editMatch(m).ballot.set(client::Ballot{});
+    test::editMatch(m).seats.push_back({});
     m.phaseChanged(phases::endOfGame);
     EXPECT_EQ(m.gameEndedAt, endedAt);
     EXPECT_TRUE(m.current().ballot->has_value());  // both are ballot phases
@@ -177,10 +178,10 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     TovlinModel& m = rig.model();
     m.profile.set(rankedProfile());
     m.phaseChanged(phases::champSelect);
-    m.current().unsupported.set(false);
-    m.current().queueId.set(420);
+    test::editMatch(m).unsupported.set(false);
+    test::editMatch(m).queueId.set(420);
     m.phaseChanged(phases::inProgress);
-    m.current().gameId.set(42);
+    test::editMatch(m).gameId.set(42);
     m.page.set(view::Page::profile);
     m.endReloads = 3;
 
@@ -210,9 +211,9 @@ TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
         TovlinModel& m = rig.model();
         m.profile.set(rankedProfile());
         m.phaseChanged(phases::champSelect);
-        m.current().unsupported.set(unsupported);
-        m.current().queueId.set(420);
-        m.current().gameId.set(42);
+        test::editMatch(m).unsupported.set(unsupported);
+        test::editMatch(m).queueId.set(420);
+        test::editMatch(m).gameId.set(42);
         m.page.set(view::Page::profile);
         m.endReloads = 3;
         m.phaseChanged(phases::endOfGame);
@@ -274,7 +275,7 @@ TEST(PhaseChanged, KeepsTheRankBeforeRankedGames) {
         TovlinModel& m = rig.model();
         if (c.withProfile) m.profile.set(rankedProfile());
         m.phaseChanged(phases::champSelect);
-        m.current().queueId.set(c.queue);
+        test::editMatch(m).queueId.set(c.queue);
         m.phaseChanged(phases::gameStart);
         m.phaseChanged(phases::inProgress);
         EXPECT_EQ(m.current().rankBefore.get(), c.before);
@@ -285,8 +286,8 @@ TEST(PhaseChanged, KeepsTheRankBeforeRankedGames) {
     TovlinModel& m = rig.model();
     m.profile.set(rankedProfile());
     m.phaseChanged(phases::champSelect);
-    m.current().queueId.set(420);
-    m.current().rankBefore.set(phaseRank("PLATINUM", 1));
+    test::editMatch(m).queueId.set(420);
+    test::editMatch(m).rankBefore.set(phaseRank("PLATINUM", 1));
     m.phaseChanged(phases::inProgress);
     EXPECT_EQ(m.current().rankBefore.get(), phaseRank("PLATINUM", 1));
 }

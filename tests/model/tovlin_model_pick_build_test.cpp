@@ -6,6 +6,7 @@
 #include "opgg/cache_key.h"
 #include "opgg/champion_analysis.h"
 #include "opgg/champion_key.h"
+#include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -56,7 +57,7 @@ protected:
         });
     }
 
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void load(std::int64_t id, const char* position, bool locked) {
         client::MyPick pick;
         pick.championId = id;
@@ -242,7 +243,7 @@ TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
     client::MyPick other = *match().pick.get();
     other.championId = 157;
     match().pick.set(other);
-    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().opggRefreshed(model->match.get())));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().opggRefreshed(test::heldMatch(*model))));
     EXPECT_EQ(match().lastSides, std::nullopt);
     EXPECT_TRUE(match().buildTask.task() == before);
 
@@ -251,7 +252,7 @@ TEST_F(PickBuildLoad, AnOpggRefreshReloadsTheShownPickQuietly) {
     match().pick.set(other);
     match().applyState.set(ApplyState::of(ApplyState::Kind::applied));
     const std::optional<league::Build> shown = match().build.get();
-    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().opggRefreshed(model->match.get())));
+    ASSERT_TRUE(tovlin::test::runTask(model->pickBuild().opggRefreshed(test::heldMatch(*model))));
     EXPECT_FALSE(match().buildTask.task() == before);
     EXPECT_FALSE(match().loading.get());
     ASSERT_TRUE(spinUntil([&] { return settled(); }));

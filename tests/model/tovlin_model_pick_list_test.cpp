@@ -1,6 +1,7 @@
 #include "model/live_game_seam.h"
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "support/given_champions.h"
 #include "support/qt_print.h"
@@ -37,7 +38,7 @@ protected:
                                    {103, "Ahri"}, {157, "Yasuo"}});
         rig.settings->setPickLists({{QStringLiteral("mid"), {103, 157, 1}}, {QStringLiteral("top"), {62}}});
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void inLobbyPlan() {
         model->phase.set(QStringLiteral("Lobby"));
         match().queueMode.set(QStringLiteral("ranked"));

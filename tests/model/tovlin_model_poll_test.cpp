@@ -2,6 +2,7 @@
 // guard, the profile task, the region, the client stopping and the presence.
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -412,7 +413,7 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
         co_await sleepFor(1h, c.token(), rig.clock);
         prefetchEnded = true;
     }));
-    const std::shared_ptr<Match> before = m.match.get();
+    const std::shared_ptr<Match> before = test::heldMatch(m);
 
     m.setClientRunning(false);
     m.setClientRunning(false);
@@ -428,7 +429,7 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return prefetchEnded; }));
     EXPECT_FALSE(model::test::PickBuildSeam::prefetchTask(m.pickBuild()).task().isEmpty());  // cancelled, not removed
     EXPECT_EQ(m.phase.get(), phases::inProgress);
-    EXPECT_EQ(m.match.get(), before);
+    EXPECT_EQ(test::heldMatch(m), before);
 }
 
 TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
@@ -463,7 +464,7 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
     for (const Case& c : cases) {
         m.clientRunning.set(c.running);
         m.phase.set(c.phase);
-        Match& match = m.current();
+        Match& match = test::editMatch(m);
         match.banTurn.set(c.banTurn);
         match.pickTurn.set(c.pickTurn);
         client::MyPick pick;
@@ -480,8 +481,8 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
     // A locked pick counts only with the mark of a pick.
     m.clientRunning.set(true);
     m.phase.set(phases::champSelect);
-    m.current().pickTurn.set(false);
-    m.current().marks.mutate([](Match::Marks& marks) { marks.hasPick = false; });
+    test::editMatch(m).pickTurn.set(false);
+    test::editMatch(m).marks.mutate([](Match::Marks& marks) { marks.hasPick = false; });
     m.updatePresence();
     EXPECT_EQ(m.presence.get(), Presence::lobby);
 }

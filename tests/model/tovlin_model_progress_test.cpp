@@ -1,6 +1,7 @@
 // The progress tab: its position and key, the computation from the stored games, and the
 // challenge it suggests.
 #include "model_rig.h"
+#include "model/champ_select_seam.h"
 #include "model/player_lookup_seam.h"
 
 #include "model/coach_seam.h"
@@ -122,8 +123,8 @@ TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
         {"another page", [](TovlinModel& m) { m.page.set(view::Page::coach); }, false},
         {"no profile", [](TovlinModel& m) { m.profile.set(std::nullopt); }, false},
         {"a lookup shown", [](TovlinModel& m) { test::PlayerLookupSeam::show(m.playerLookup(), Lookup{}); }, false},
-        {"an unsupported match", [](TovlinModel& m) { m.current().unsupported.set(true); }, false},
-        {"a match not known to be unsupported", [](TovlinModel& m) { m.current().unsupported.set(false); }, true},
+        {"an unsupported match", [](TovlinModel& m) { test::editMatch(m).unsupported.set(true); }, false},
+        {"a match not known to be unsupported", [](TovlinModel& m) { test::editMatch(m).unsupported.set(false); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,4 +1,5 @@
 #include "model_rig.h"
+#include "model/champ_select_seam.h"
 
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -70,7 +71,7 @@ TEST(ModelScouting, OwnAccountAsASuggestion) {
 TEST(ModelScouting, SeatsAreAskedOneAfterTheOtherAndAFailureIsCountedOnce) {
     Scouting s;
     tovlin::test::LogCapture logs;
-    const std::shared_ptr<Match> match = s.m.match.get();
+    const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One"), seat("Bad"), seat(nullptr), seat("Two", true), seat("Three")};
     s.m.scoutProfiles(match);
     ASSERT_TRUE(match->profilesTask.task().isRunning());
@@ -108,7 +109,7 @@ TEST(ModelScouting, AMatchesFailureKeepsTheProfileWithoutTier) {
                                        tovlin::test::fixture(q("opgg/profile.txt")).toStdString());
     });
     tovlin::test::LogCapture logs;
-    const std::shared_ptr<Match> match = s.m.match.get();
+    const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One")};
     s.m.scoutProfiles(match);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match->profilesTask.task().isRunning(); }));
@@ -128,7 +129,7 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
         co_return MetMap{};
     };
     s.m.storedAccount.set(q("account"));
-    const std::shared_ptr<Match> match = s.m.match.get();
+    const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat(nullptr), seat(nullptr)};
     s.m.scoutProfiles(match);
     s.m.scoutMet(match);
@@ -145,7 +146,7 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
 
 TEST(ModelScouting, AReplacedMatchGetsNothingFromItsScouting) {
     Scouting s;
-    const std::shared_ptr<Match> old = s.m.match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(s.m);
     old->seats = {seat("One"), seat("Two")};
     s.m.scoutProfiles(old);
     s.m.resetMatch();
@@ -160,7 +161,7 @@ TEST(ModelScouting, AReplacedMatchGetsNothingFromItsScouting) {
 TEST(ModelScouting, MetCountsOfTheSeats) {
     Scouting s;
     s.m.storedAccount.set(q("account"));
-    const std::shared_ptr<Match> match = s.m.match.get();
+    const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One"), seat("Two"), seat(nullptr)};
 
     // The store's own read: nothing kept yet, so an empty answer; the keys count as asked and

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -39,7 +40,7 @@ TovlinModel& inPhase(test::ModelRig& rig, const QString& phase, std::optional<bo
     TovlinModel& m = rig.model();
     m.lcu = rig.lcuClient();
     m.phase.set(phase);
-    m.current().unsupported.set(unsupported);
+    test::editMatch(m).unsupported.set(unsupported);
     return m;
 }
 
@@ -148,7 +149,7 @@ TEST(ReadForPhase, TheIdReadsStopAfterThreeHundred) {
     test::ModelRig rig;
     rig.answer(routes::gameflowSession, sessionReadsSessionJson("ChampSelect", 4242));
     TovlinModel& m = inPhase(rig, phases::inProgress, false);
-    m.current().gameIdReads = 299;
+    test::editMatch(m).gameIdReads = 299;
     ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
     EXPECT_EQ(m.current().gameIdReads, 300);
@@ -158,7 +159,7 @@ TEST(ReadForPhase, TheIdReadsStopAfterThreeHundred) {
 
     // A new match reads again.
     m.resetMatch();
-    m.current().unsupported.set(false);
+    test::editMatch(m).unsupported.set(false);
     ASSERT_TRUE(sessionReadsRead(rig, phases::inProgress));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
 }
@@ -219,7 +220,7 @@ TEST(ReadForPhase, TheBallotIsAskedOncePerMatch) {
     m.resetMatch();
     ASSERT_TRUE(sessionReadsRead(rig, phases::endOfGame));
     EXPECT_FALSE(m.current().ballotAsked);
-    m.current().unsupported.set(false);
+    test::editMatch(m).unsupported.set(false);
     ASSERT_TRUE(sessionReadsRead(rig, phases::endOfGame));
     EXPECT_TRUE(m.current().ballotAsked);
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 0);  // no session reads at the end of a game
@@ -233,7 +234,7 @@ TEST(ReadForPhase, ASessionReadForAReplacedMatchLeavesTheNewOneAlone) {
         return a;
     });
     TovlinModel& m = inPhase(rig, phases::inProgress, false);
-    const std::shared_ptr<Match> old = m.match.get();
+    const std::shared_ptr<Match> old = test::heldMatch(m);
     QCoro::Task<> pending = m.readForPhase(phases::inProgress, rig.lcuClient());
     m.resetMatch();
     ASSERT_TRUE(tovlin::test::runTask(std::move(pending)));

@@ -2,6 +2,7 @@
 // static-data and OP.GG stand-ins on the fake clock.
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -225,7 +226,7 @@ TEST(ModelSettings, FlashKeyAloneReloadsNothingWhileTheLanguageReloadsTheData) {
     m.start();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
     ASSERT_TRUE(m.seenSettings.has_value());
-    m.current().lastSides = Match::SidesKey{};
+    test::editMatch(m).lastSides = Match::SidesKey{};
     const int before = rig.staticData.server.requestCount();
 
     rig.settings->setFlashKey(client::FlashKey::f);
@@ -259,7 +260,7 @@ TEST(ModelSettings, ReactionEndsWithTheModel) {
 TEST(ModelSettings, LoadBuildExtrasResetsTheExtrasOfTheBuildPick) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    Match& match = m.current();
+    Match& match = test::editMatch(m);
     match.allyTips.set({QStringLiteral("tip")});
     m.loadBuildExtras();  // no build pick: nothing changes
     EXPECT_EQ(match.allyTips->size(), 1u);

@@ -1,4 +1,5 @@
 // The status lines of the menu and shell frame by phase, and the recent games strip.
+#include "model/champ_select_seam.h"
 #include "model/recordings_seam.h"
 #include "model_rig.h"
 
@@ -36,7 +37,7 @@ league::Build statusLinesAhriBuild() {
 
 void inLobbyWithMidList(TovlinModel& m, const ModelRig& rig) {
     m.phase.set(phases::lobby);
-    m.current().queueMode.set(QStringLiteral("classic"));
+    test::editMatch(m).queueMode.set(QStringLiteral("classic"));
     rig.settings->setPickLists({{QStringLiteral("mid"), {static_cast<int>(ahri)}}});
 }
 
@@ -44,8 +45,8 @@ void pickedAhri(TovlinModel& m) {
     client::MyPick pick;
     pick.championId = ahri;
     pick.position = QStringLiteral("mid");
-    m.current().buildPick = pick;
-    m.current().build.set(statusLinesAhriBuild());
+    test::editMatch(m).buildPick = pick;
+    test::editMatch(m).build.set(statusLinesAhriBuild());
 }
 
 TEST(StatusLines, ByPhase) {
@@ -62,7 +63,7 @@ TEST(StatusLines, ByPhase) {
         {"lobby with quick-play slots",
          [](TovlinModel& m, ModelRig& rig) {
              inLobbyWithMidList(m, rig);
-             m.current().slots.set({client::Lobby::Slot{}});
+             test::editMatch(m).slots.set({client::Lobby::Slot{}});
          },
          {}},
         {"lobby with a champion the data lacks",
@@ -81,13 +82,13 @@ TEST(StatusLines, ByPhase) {
          [](TovlinModel& m, ModelRig&) {
              m.phase.set(phases::inProgress);
              pickedAhri(m);
-             m.current().unsupported.set(true);
+             test::editMatch(m).unsupported.set(true);
          },
          {QStringLiteral("No recommendations for this game mode.")}},
         {"champion select without a build shows the panel's message",
          [](TovlinModel& m, ModelRig&) {
              m.phase.set(phases::champSelect);
-             m.current().message.set(QStringLiteral("Loading the build…"));
+             test::editMatch(m).message.set(QStringLiteral("Loading the build…"));
          },
          {QStringLiteral("Loading the build…")}},
         {"champion select with nothing to say", [](TovlinModel& m, ModelRig&) { m.phase.set(phases::champSelect); }, {}},

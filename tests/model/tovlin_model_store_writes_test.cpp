@@ -2,6 +2,7 @@
 // event loop keeps turning, the write lands once the lock is gone, writes keep their order, a
 // write that never takes is marked as not saved, an erase drops what was still queued, and the
 // model's end writes it.
+#include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
 #include "model_rig.h"
 
@@ -225,7 +226,7 @@ TEST(StoreWritesLocked, AKeptOverviewIsShownAndWordedWhileItsWriteWaits) {
 TEST(StoreWritesLocked, TheQueueKeepsItsOrder) {
     ModelRig rig;
     TovlinModel& m = rig.model();
-    const std::shared_ptr<Match> match = m.match.get();
+    const std::shared_ptr<Match> match = test::heldMatch(m);
     match->pick.set(client::MyPick{103, QStringLiteral("mid"), 0, 0, true});
     WriteLock lock(rig);
 

@@ -1,6 +1,7 @@
 #include "model/live_game_seam.h"
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ StripSlot stripSlot(std::int64_t champion, bool mine) {
 TEST(TeamStrip, AramStatisticsUnderASlot) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.benchStats.set({{12, stats(900)}});
     league::Build own;
     own.championStats = stats(4000);
@@ -62,7 +63,7 @@ TEST(TeamStrip, GameJoinedWithoutChampionSelect) {
     TovlinModel& model = rig.model();
     model.phase.set(QStringLiteral("InProgress"));
     EXPECT_FALSE(model.liveGame().gameStartedInGame());
-    model.current().startedInGame.set(true);
+    test::editMatch(model).startedInGame.set(true);
     EXPECT_TRUE(model.liveGame().gameStartedInGame());
     model.phase.set(QStringLiteral("EndOfGame"));
     EXPECT_FALSE(model.liveGame().gameStartedInGame()) << "the summary step";
@@ -82,7 +83,7 @@ TEST(TeamStrip, NextSkillPoint) {
     };
     const auto at = [&](const std::optional<records::ActivePlayer>& live, const std::optional<league::Build>& b) {
         tovlin::model::test::LiveGameSeam::active(model.liveGame()).set(live);
-        model.current().build.set(b);
+        test::editMatch(model).build.set(b);
         return model.liveGame().nextSkillToLevel();
     };
     const QString q = QStringLiteral("Q"), w = QStringLiteral("W"), e = QStringLiteral("E");
@@ -136,7 +137,7 @@ TEST(TeamStrip, EnemyMakeUpFromTheDraftElseFromTheGame) {
 
     Match::TeamProfile drafted;
     drafted.count = 5;
-    model.current().theirProfile.set(drafted);
+    test::editMatch(model).theirProfile.set(drafted);
     EXPECT_EQ(model.enemyTeamProfile(), drafted) << "the champion select's comes first";
 }
 
@@ -150,7 +151,7 @@ TEST(TeamStrip, PartsOfTheNextCoreItem) {
     model.game.set(data);
     league::Build build;
     build.coreItemIds = {3020, 6655};
-    Match& m = model.current();
+    Match& m = test::editMatch(model);
     m.build.set(build);
     m.unsupported.set(false);
     tovlin::model::test::LiveGameSeam::gold(model.liveGame()).set(300.0);

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -38,8 +39,8 @@ protected:
         model->phase.set(QStringLiteral("ChampSelect"));
         model->lcu = *model->discover()();
     }
-    Match& match() { return model->current(); }
-    void act(const client::Swap& swap, Verb verb) { ASSERT_TRUE(tovlin::test::runTask(model->actOnSwap(swap, verb))); }
+    Match& match() { return test::editMatch(*model); }
+    void act(const client::Swap& swap, Verb verb) { ASSERT_TRUE(tovlin::test::runTask(model->champSelect().actOnSwap(swap, verb))); }
     std::vector<QByteArray> posts() const {
         std::vector<QByteArray> out;
         for (const HttpRequestSeen& r : rig.client->requests())
@@ -136,7 +137,7 @@ TEST_F(Swaps, ASecondClickWhileOneIsInFlightIsDroppedAndOtherPhasesDoNothing) {
         a.delayMs = 200;
         return a;
     });
-    QCoro::Task<> first = model->actOnSwap(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
+    QCoro::Task<> first = model->champSelect().actOnSwap(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     ASSERT_TRUE(match().swapping.get());
     act(swapOf(SwapsKind::pickOrder, 5, "AVAILABLE"), Verb::request);
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/pick_build.h"
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/log_capture.h"
@@ -47,7 +48,7 @@ struct Lobby {
         match().slotBuilds.set({{QStringLiteral("103|MIDDLE"), buildWith(8112, {14, 4})},
                                 {QStringLiteral("64|JUNGLE"), buildWith(8128, {11, 4})}});
     }
-    Match& match() { return model->current(); }
+    Match& match() { return test::editMatch(*model); }
     void apply() { EXPECT_TRUE(tovlin::test::runTask(model->pickBuild().applySwiftplay())); }
     std::vector<std::string> writes() const {
         std::vector<std::string> out;

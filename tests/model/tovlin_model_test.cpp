@@ -1,3 +1,4 @@
+#include "model/champ_select_seam.h"
 #include "model/recordings.h"
 #include "model_rig.h"
 
@@ -148,7 +149,7 @@ TEST(TovlinModelConstruction, NoStoreMeansNoStoredGames) {
 TEST(TovlinModelConstruction, OpggRefreshHookEndsWithTheModel) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    model.current().lastSides = Match::SidesKey{};
+    test::editMatch(model).lastSides = Match::SidesKey{};
     const std::size_t asked = rig.mcp.toolCalls().size();
     const int idle = TaskHandle::runningCount();
     // While the model lives its reaction runs: the comparison key goes and the lane meta is asked.

@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "support/coro_test.h"
@@ -44,7 +45,7 @@ protected:
     // Champion select of a supported ARAM game on the draft step, with the given session.
     void inAramDraft(bool open) {
         m->phase.set(model::phases::champSelect);
-        model::Match& x = m->current();
+        model::Match& x = model::test::editMatch(*m);
         x.unsupported.set(false);
         x.queueMode.set(aramMode);
         x.session.set(json::decode<client::ChampSelectSnapshot>(session(open)));
@@ -70,20 +71,20 @@ TEST_F(BenchCommands, OfferedAndRefused) {
         {"pick a champion not offered", commands::PickOffered{12}, true, none, false},
         {"pick with the offer closed", commands::PickOffered{64}, false, none, false},
         {"pick while a pick runs", commands::PickOffered{64}, true,
-         [](TovlinModel& t) { t.current().offerPicking.set(103); }, false},
+         [](TovlinModel& t) { model::test::editMatch(t).offerPicking.set(103); }, false},
         {"pick in another mode", commands::PickOffered{64}, true,
-         [](TovlinModel& t) { t.current().queueMode.set(QStringLiteral("ranked")); }, false},
+         [](TovlinModel& t) { model::test::editMatch(t).queueMode.set(QStringLiteral("ranked")); }, false},
         {"pick while support is unknown", commands::PickOffered{64}, true,
-         [](TovlinModel& t) { t.current().unsupported.set(std::nullopt); }, false},
+         [](TovlinModel& t) { model::test::editMatch(t).unsupported.set(std::nullopt); }, false},
         {"pick on the build step", commands::PickOffered{64}, true,
          [](TovlinModel& t) { t.manualStep.set(view::Step::build); }, false},
         {"swap with the bench", commands::BenchSwap{12}, false, none, true},
         {"swap a champion not on the bench", commands::BenchSwap{64}, false, none, false},
         {"swap during the offer", commands::BenchSwap{12}, true, none, false},
         {"swap while a swap runs", commands::BenchSwap{12}, false,
-         [](TovlinModel& t) { t.current().benchSwapping.set(12); }, false},
+         [](TovlinModel& t) { model::test::editMatch(t).benchSwapping.set(12); }, false},
         {"swap without a session", commands::BenchSwap{12}, false,
-         [](TovlinModel& t) { t.current().session.set(std::nullopt); }, false},
+         [](TovlinModel& t) { model::test::editMatch(t).session.set(std::nullopt); }, false},
         {"swap outside champion select", commands::BenchSwap{12}, false,
          [](TovlinModel& t) { t.phase.set(QStringLiteral("InProgress")); }, false},
     };
@@ -112,7 +113,7 @@ TEST_F(BenchCommands, TheCommandsRunTheModelsClicks) {
         << "a second click while the first runs";
 
     state.setSession(session(false));
-    m->current().session.set(json::decode<client::ChampSelectSnapshot>(session(false)));
+    model::test::editMatch(*m).session.set(json::decode<client::ChampSelectSnapshot>(session(false)));
     ASSERT_EQ(Dispatch::execute(commands::BenchSwap{12}, *m), std::nullopt);
     ASSERT_TRUE(tovlin::test::spinUntil(
         [&] { return rig.requestsTo("/lol-champ-select/v1/session/bench/swap/12") == 1 && !m->current().benchSwapping.get(); }));

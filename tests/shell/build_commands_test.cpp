@@ -3,6 +3,7 @@
 #include "shell/build_choice_keys.h"
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "settings/app_settings.h"
 #include "support/qt_print.h"
@@ -53,7 +54,7 @@ protected:
     std::optional<QString> choose(const char* key) {
         return Dispatch::execute(commands::Choose{QString::fromLatin1(key)}, *model);
     }
-    Match& match() { return model->current(); }
+    Match& match() { return model::test::editMatch(*model); }
 
     model::test::ModelRig rig;
     model::TovlinModel* model = nullptr;

@@ -3,6 +3,7 @@
 #include "shell/command_dispatch.h"
 
 #include "coach/coach_failure.h"
+#include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -126,7 +127,7 @@ TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
         {"game starting", [](TovlinModel& m) { m.phase.set(phases::gameStart); }},
         {"reconnecting", [](TovlinModel& m) { m.phase.set(phases::reconnect); }},
         {"profile page", [](TovlinModel& m) { m.page.set(view::Page::profile); }},
-        {"unsupported match", [](TovlinModel& m) { m.current().unsupported.set(true); }},
+        {"unsupported match", [](TovlinModel& m) { model::test::editMatch(m).unsupported.set(true); }},
     };
     for (const auto& [name, state] : states) {
         SCOPED_TRACE(name);

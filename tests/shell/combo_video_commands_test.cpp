@@ -1,6 +1,7 @@
 // The combo video link on the champion page's build tab: which combos open and which links pass.
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "shell/combo_video_link.h"
@@ -97,9 +98,9 @@ TEST(ComboVideoCommand, NoLinkWhereNoBuildIsShown) {
     TovlinModel& m = rig.model();
     ahriBuild(m, 1, sixCombos());
     EXPECT_EQ(comboVideoLink(m, 0), video(0));
-    m.current().unsupported.set(true);
+    model::test::editMatch(m).unsupported.set(true);
     EXPECT_EQ(comboVideoLink(m, 0), std::nullopt) << "unsupported match";
-    m.current().unsupported.set(false);
+    model::test::editMatch(m).unsupported.set(false);
     m.page.set(view::Page::profile);
     EXPECT_EQ(comboVideoLink(m, 0), std::nullopt) << "no build page shown";
 }

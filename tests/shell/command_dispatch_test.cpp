@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
@@ -50,21 +51,21 @@ void withProfile(TovlinModel& m) {
 }
 void inDraft(TovlinModel& m) {
     m.phase.set(phases::champSelect);
-    m.current().unsupported.set(false);
+    model::test::editMatch(m).unsupported.set(false);
 }
 // The client in the lobby of a supported queue; with `slots`, a Swiftplay lobby with two slots.
 void inSwiftplayLobby(TovlinModel& m, bool slots) {
     m.clientRunning.set(true);
     m.phase.set(phases::lobby);
-    m.current().unsupported.set(false);
-    m.current().queueMode.set(q("swiftplay"));
+    model::test::editMatch(m).unsupported.set(false);
+    model::test::editMatch(m).queueMode.set(q("swiftplay"));
     if (!slots) return;
     client::Lobby::Slot mid;
     mid.championId = 103;
     mid.positionPreference = q("MIDDLE");
     client::Lobby::Slot support;
     support.positionPreference = q("UTILITY");
-    m.current().slots.set({mid, support});
+    model::test::editMatch(m).slots.set({mid, support});
 }
 // Ahri (103) in the game data.
 void withAhri(TovlinModel& m) {
@@ -174,7 +175,7 @@ std::vector<CommandDispatchCase> cases() {
     add("cancelPagesFull outside champion select", c::CancelPagesFull{},
         [](auto&, TovlinModel& m) {
             inPhase(m, phases::lobby);
-            m.current().applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
+            model::test::editMatch(m).applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
         },
         std::nullopt, [](auto&, TovlinModel& m) {
             EXPECT_TRUE(m.current().applyState->is(model::ApplyState::Kind::declined));
@@ -245,22 +246,22 @@ std::vector<CommandDispatchCase> cases() {
         [](auto&, TovlinModel& m) { inSwiftplayLobby(m, true); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().swiftSpells()); });
     add("setting optItems with the client's own runes on the live page", c::Setting{q("optItems"), false},
-        [](auto&, TovlinModel& m) { m.current().build.set(riotBuild()); },
+        [](auto&, TovlinModel& m) { model::test::editMatch(m).build.set(riotBuild()); },
         q("setting: optItems is off with the client's own runes"));
     add("setting optItems with the client's own runes on the settings page", c::Setting{q("optItems"), false},
         [](auto&, TovlinModel& m) {
-            m.current().build.set(riotBuild());
+            model::test::editMatch(m).build.set(riotBuild());
             onPage(m, Page::settings);
         },
         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().optItems()); });
     add("setting proBuild outside ranked, on the settings page too", c::Setting{q("proBuild"), true},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);
-            m.current().mode.set(q("normal"));
+            model::test::editMatch(m).mode.set(q("normal"));
         },
         q("setting: proBuild only in ranked"));
     add("setting proBuild in ranked", c::Setting{q("proBuild"), true},
-        [](auto&, TovlinModel& m) { m.current().mode.set(q("ranked")); }, std::nullopt,
+        [](auto&, TovlinModel& m) { model::test::editMatch(m).mode.set(q("ranked")); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_TRUE(m.settings().proBuild()); });
     add("setting coachAuto with another coach", c::Setting{q("coachAuto"), false},
         [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::claude); },
@@ -363,7 +364,7 @@ std::vector<CommandDispatchCase> cases() {
     add("matchQueue on an unsupported match", c::MatchQueue{model::MatchesView::QueueFilter::aram},
         [](auto&, TovlinModel& m) {
             withProfile(m);
-            m.current().unsupported.set(true);
+            model::test::editMatch(m).unsupported.set(true);
         },
         q("matchQueue: not offered now"));
     add(

@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
@@ -40,7 +41,7 @@ protected:
         match().unsupported.set(false);
         match().myLane = q("mid");
     }
-    model::Match& match() { return m->current(); }
+    model::Match& match() { return model::test::editMatch(*m); }
     std::optional<QString> run(const Command& command) { return Dispatch::execute(command, *m); }
     // A profile whose only mid game is on `championId`: the pool of mid.
     void poolOf(std::int64_t championId) {

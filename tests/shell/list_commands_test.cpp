@@ -1,6 +1,7 @@
 // The pick-list and ban-list edits, from the lobby plan's editor and from the champions page.
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/model_rig.h"
@@ -37,9 +38,9 @@ protected:
     // The lobby plan of a ranked lobby with the mid and top lanes; no quick-play slots.
     void lobby() {
         m->clientRunning.set(true);
-        m->current().unsupported.set(false);
+        model::test::editMatch(*m).unsupported.set(false);
         m->phase.set(model::phases::lobby);
-        m->current().queueMode.set(q("ranked"));
+        model::test::editMatch(*m).queueMode.set(q("ranked"));
         model::test::LobbyPlanSeam::positions(m->lobbyPlan()).set({q("mid"), q("top")});
     }
     void lists(settings::ChampionList mid, settings::ChampionList ban = {}) {
@@ -61,9 +62,9 @@ TEST_F(ListCommands, TheLobbyEditorOffersItsLanesAndTheBanList) {
     m->manualStep.set(view::Step::game);
     EXPECT_EQ(run({q("mid"), list::Add{84}}), q("list: not offered now")) << "another step shown";
     m->manualStep.set(std::nullopt);
-    m->current().queueMode.set(q("aram"));
+    model::test::editMatch(*m).queueMode.set(q("aram"));
     EXPECT_EQ(run({std::nullopt, list::Add{84}}), q("list: not offered now")) << "no lobby plan in ARAM";
-    m->current().queueMode.set(q("ranked"));
+    model::test::editMatch(*m).queueMode.set(q("ranked"));
     EXPECT_EQ(run({std::nullopt, list::Add{84}}), std::nullopt);
     EXPECT_EQ(rig.settings->banList(), (settings::ChampionList{84}));
 }
@@ -148,7 +149,7 @@ TEST_F(ListCommands, TheChampionsPageAddsAndRemovesOnItsLanes) {
     EXPECT_EQ(run({q("mid"), list::Add{84}}), std::nullopt);
     EXPECT_EQ(run({q("mid"), list::Remove{103}}), std::nullopt);
     EXPECT_EQ(mid(), (settings::ChampionList{84}));
-    m->current().unsupported.set(true);
+    model::test::editMatch(*m).unsupported.set(true);
     EXPECT_EQ(run({q("mid"), list::Remove{84}}), q("list: not offered now"));
 }
 

@@ -2,6 +2,7 @@
 // editor, dispatched against a model wired to the League client stand-in.
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
 #include "model/model_rig.h"
@@ -59,7 +60,7 @@ league::Build electrocute() {
 // The client runs and the match is supported: what every live-page offer starts from.
 void live(TovlinModel& m, const QString& phase) {
     m.clientRunning.set(true);
-    m.current().unsupported.set(false);
+    model::test::editMatch(m).unsupported.set(false);
     m.phase.set(phase);
 }
 
@@ -82,9 +83,9 @@ void pickWithBuild(TovlinModel& m) {
     data->champions[103] = ahri;
     m.game.set(data);
     const client::MyPick pick{103, q("mid"), 4, 14, true};
-    m.current().pick.set(pick);
-    m.current().buildPick = pick;
-    m.current().build.set(electrocute());
+    model::test::editMatch(m).pick.set(pick);
+    model::test::editMatch(m).buildPick = pick;
+    model::test::editMatch(m).build.set(electrocute());
 }
 
 void onBuildPage(TovlinModel& m) {
@@ -138,19 +139,19 @@ TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
         {"without a build", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().build.set(std::nullopt);
+             model::test::editMatch(m).build.set(std::nullopt);
          },
          q("apply: not offered now")},
         {"while applying", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::applying));
+             model::test::editMatch(m).applyState.set(model::ApplyState::of(LiveCommandsKind::applying));
          },
          q("apply: not offered now")},
         {"while the pages are full", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
+             model::test::editMatch(m).applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
          },
          q("apply: not offered now")},
         {"with an edited page that lacks a rune", c::Apply{},
@@ -162,7 +163,7 @@ TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
         {"after a failed apply", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::failedWith(q("no")));
+             model::test::editMatch(m).applyState.set(model::ApplyState::failedWith(q("no")));
          },
          std::nullopt,
          [](auto&, TovlinModel& m) {
@@ -181,14 +182,14 @@ TEST_F(LiveCommands, OverwriteOnlyInChampionSelectWithFullPages) {
         {"full pages after champion select", c::Overwrite{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
+             model::test::editMatch(m).applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
              m.phase.set(phases::gameStart);
          },
          q("overwrite: not offered now")},
         {"full pages", c::Overwrite{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.current().applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
+             model::test::editMatch(m).applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
          },
          std::nullopt},
     };
@@ -210,32 +211,32 @@ TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
         {"on the game page after the game", c::Honor{1},
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
-             m.current().ballot.set(ballot());
+             model::test::editMatch(m).ballot.set(ballot());
          },
          std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.current().honoring.get(), 1) << "the vote is under way"; }},
         {"on the summary", c::Honor{0},
          [](TovlinModel& m) {
              summary(m);
-             m.current().ballot.set(ballot());
+             model::test::editMatch(m).ballot.set(ballot());
          },
          std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.current().honoring.get(), 0); }},
         {"an index equal to the number of allies", c::Honor{2},
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
-             m.current().ballot.set(ballot());
+             model::test::editMatch(m).ballot.set(ballot());
          },
          q("honor: not offered now")},
         {"a teammate already honored", c::Honor{0},
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
-             m.current().ballot.set(ballot(true));
+             model::test::editMatch(m).ballot.set(ballot(true));
          },
          q("honor: not offered now")},
         {"while a vote is under way", c::Honor{1},
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
-             m.current().ballot.set(ballot());
-             m.current().honoring.set(0);
+             model::test::editMatch(m).ballot.set(ballot());
+             model::test::editMatch(m).honoring.set(0);
          },
          q("honor: not offered now")},
         {"with every vote used", c::Honor{1},
@@ -243,13 +244,13 @@ TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
              live(m, phases::endOfGame);
              client::Ballot b = ballot(true);
              b.votePool = client::Ballot::Pool{1};
-             m.current().ballot.set(b);
+             model::test::editMatch(m).ballot.set(b);
          },
          q("honor: not offered now")},
         {"off the live page", c::Honor{0},
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
-             m.current().ballot.set(ballot());
+             model::test::editMatch(m).ballot.set(ballot());
              m.page.set(view::Page::settings);
          },
          q("honor: not offered now")},
@@ -308,7 +309,7 @@ TEST_F(LiveCommands, SummaryOffers) {
         {"backToLobby on an unsupported match", c::BackToLobby{},
          [](TovlinModel& m) {
              summary(m);
-             m.current().unsupported.set(std::nullopt);
+             model::test::editMatch(m).unsupported.set(std::nullopt);
          },
          q("backToLobby: not offered now")},
     };

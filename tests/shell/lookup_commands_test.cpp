@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/player_lookup_seam.h"
 #include "support/coro_test.h"
@@ -39,7 +40,7 @@ struct LookupShell {
 TEST(LookupCommands, LookUpIsOfferedOnTheProfilePageWhileNoLookupRuns) {
     const std::function<void(TovlinModel&)> refusedWhen[] = {
         [](TovlinModel& m) { m.page.set(view::Page::live); },
-        [](TovlinModel& m) { m.current().unsupported.set(true); },
+        [](TovlinModel& m) { model::test::editMatch(m).unsupported.set(true); },
         [](TovlinModel& m) { model::test::PlayerLookupSeam::lookingUp(m.playerLookup()).set(true); },
     };
     for (const auto& given : refusedWhen) {
@@ -52,7 +53,7 @@ TEST(LookupCommands, LookUpIsOfferedOnTheProfilePageWhileNoLookupRuns) {
     }
 
     LookupShell s;
-    s.m.current().unsupported.set(false);
+    model::test::editMatch(s.m).unsupported.set(false);
     EXPECT_EQ(Dispatch::execute(c::LookUp{q("Faker"), q("KR1"), q("KR")}, s.m), std::nullopt);
     EXPECT_TRUE(s.m.playerLookup().lookingUp());
     EXPECT_EQ(Dispatch::execute(c::LookUp{q("Other"), q("EUW"), q("EUW")}, s.m), q("lookUp: not offered now"));

@@ -3,6 +3,7 @@
 // refusal texts, and what it changes.
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -111,7 +112,7 @@ TEST(MatchCommands, TheProfileGateNamesTheCommandItRefuses) {
         EXPECT_EQ(noProfile.run(k.command), q(k.refusal)) << k.what << " without a profile";
         Rig unsupported;
         unsupported.matches();
-        unsupported.m.current().unsupported.set(true);
+        model::test::editMatch(unsupported.m).unsupported.set(true);
         EXPECT_EQ(unsupported.run(k.command), q(k.refusal)) << k.what << " on an unsupported match";
     }
 }
@@ -272,7 +273,7 @@ TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
     r.matches();
     r.m.page.set(view::Page::live);
     r.m.clientRunning.set(true);
-    r.m.current().unsupported.set(false);
+    model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
     r.rig.settings->setCoach(coach::Engine::apple);
@@ -359,7 +360,7 @@ TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     r.m.page.set(view::Page::live);
     EXPECT_EQ(r.run(c::SummaryDetails{}), q("summaryDetails: not offered now"));
     r.m.clientRunning.set(true);
-    r.m.current().unsupported.set(false);
+    model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
     EXPECT_EQ(r.run(c::SummaryDetails{}), std::nullopt);

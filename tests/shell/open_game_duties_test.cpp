@@ -1,6 +1,7 @@
 // The round's open-game duties: a game asked to open from elsewhere opens on the first round
 // that finds it in the match list, the summary opens the ended game once the history has it,
 // and a game due for analysis is analysed automatically once per run.
+#include "model/champ_select_seam.h"
 #include "model/recordings.h"
 #include "shell/page_duties.h"
 
@@ -51,7 +52,7 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
 
 TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     m.clientRunning.set(true);
-    m.current().unsupported.set(false);
+    model::test::editMatch(m).unsupported.set(false);
     m.phase.set(model::phases::endOfGame);
     m.page.set(view::Page::live);
     m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
@@ -92,7 +93,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
 struct AutoAnalysis : OpenGameDuties {
     AutoAnalysis() {
         m.clientRunning.set(true);
-        m.current().unsupported.set(false);
+        model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::endOfGame);
         m.page.set(view::Page::live);
         m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});

@@ -3,6 +3,7 @@
 // leaving the page forgets; and the build page's detail and lane summary.
 #include "shell/page_duties.h"
 
+#include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
@@ -276,19 +277,19 @@ TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     m.page.set(view::Page::live);
     m.clientRunning.set(true);
     m.phase.set(model::phases::champSelect);
-    m.current().unsupported.set(false);
+    model::test::editMatch(m).unsupported.set(false);
     m.manualStep.set(view::Step::build);
     round();
     EXPECT_FALSE(m.championPage().buildDetailLoad().key()) << "no build shown";
     EXPECT_FALSE(m.championPage().buildKeptLoad().key());
 
     client::MyPick pick{annie, q("mid"), 1, 1, false};
-    m.current().pick.set(pick);
-    m.current().buildPick = pick;
+    model::test::editMatch(m).pick.set(pick);
+    model::test::editMatch(m).buildPick = pick;
     league::Build build;
     build.champion = q("annie");
     build.position = q("mid");
-    m.current().build.set(build);
+    model::test::editMatch(m).build.set(build);
     round();
     EXPECT_EQ(m.championPage().buildDetailLoad().key(), q("1@en"));
     EXPECT_EQ(m.championPage().buildKeptLoad().key(), q("mid"));

@@ -6,6 +6,7 @@
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "gamedata/service_roots.h"
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -50,7 +51,7 @@ public:
     }
     model::TovlinModel& model() { return rig.model(); }
     settings::AppSettings& settings() { return *rig.settings; }
-    model::Match& match() { return rig.model().current(); }
+    model::Match& match() { return model::test::editMatch(rig.model()); }
 
     model::test::ModelRig rig;
 };

@@ -1,5 +1,6 @@
 #include "support/live_game_rig.h"
 
+#include "model/champ_select_seam.h"
 #include "support/coro_test.h"
 #include "model/live_game.h"
 
@@ -16,7 +17,7 @@ LiveGameRig::LiveGameRig(const std::function<void(tovlin::test::FakeLiveClient&)
     feed(game);
     model->phase.set(QStringLiteral("InProgress"));
     model->clientRunning.set(true);
-    model->current().unsupported.set(false);
+    editMatch(*model).unsupported.set(false);
 }
 
 void LiveGameRig::poll() { EXPECT_TRUE(tovlin::test::runTask(model->liveGame().poll())); }

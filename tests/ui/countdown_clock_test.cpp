@@ -4,6 +4,7 @@
 #include "ui/countdown_clock.h"
 
 #include "client/champ_select_snapshot.h"
+#include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -88,7 +89,7 @@ protected:
     }
     void advance(milliseconds by) { ticks.advance(by); }
     void setDeadline(double ahead) {
-        m->current().deadline.set(Date{now().sinceReference + ahead});
+        model::test::editMatch(*m).deadline.set(Date{now().sinceReference + ahead});
         clock->follow();
     }
 
@@ -138,14 +139,14 @@ TEST_F(CountdownClockTest, TheRingFillsFromTheSessionsPhaseLength) {
     client::ChampSelectSnapshot session;
     session.timer = client::ChampSelectSnapshot::Clock{};
     session.timer->totalTimeInPhase = 30'000;
-    m->current().session.set(session);
+    model::test::editMatch(*m).session.set(session);
     setDeadline(20.5);
     ASSERT_TRUE(clock->hasRing());
     EXPECT_EQ(clock->secondsLeft(), 20);
     EXPECT_DOUBLE_EQ(clock->ringFill(), 20.0 / 29.0);
 
     session.timer->totalTimeInPhase = 1'000;
-    m->current().session.set(session);
+    model::test::editMatch(*m).session.set(session);
     clock->follow();
     EXPECT_FALSE(clock->hasRing());
     EXPECT_EQ(clock->secondsLeft(), 20);

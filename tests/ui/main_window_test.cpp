@@ -1,3 +1,4 @@
+#include "model/champ_select_seam.h"
 #include "ui/icon_table.h"
 
 #include "ui/frame_fixture.h"
@@ -165,7 +166,7 @@ TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
     EXPECT_EQ(chipClock->property("text").toString(), QStringLiteral("In queue · 1:05"));
 
     model->phase.set(model::phases::champSelect);
-    model->current().deadline.set(Date{rig.now().sinceReference + 75.4});
+    model::test::editMatch(*model).deadline.set(Date{rig.now().sinceReference + 75.4});
     update();
     EXPECT_TRUE(shown(chipClock));
     EXPECT_EQ(chipClock->property("text").toString(), QStringLiteral("1:15"));

@@ -1,5 +1,6 @@
 // The small drawing pieces: the ring, the loading placeholder with its sweep, the row entrance,
 // the turn pulse, and the countdown ring over the clock piece.
+#include "model/champ_select_seam.h"
 #include "ui/frame_fixture.h"
 #include "ui/qml_setup.h"
 
@@ -161,8 +162,8 @@ TEST_F(CountdownRingTest, ShowsTheSecondsLeftAsARingOrAClock) {
     client::ChampSelectSnapshot session;
     session.timer = client::ChampSelectSnapshot::Clock{};
     session.timer->totalTimeInPhase = 30'000;
-    model->current().session.set(session);
-    model->current().deadline.set(Date{rig.now().sinceReference + 20.5});
+    model::test::editMatch(*model).session.set(session);
+    model::test::editMatch(*model).deadline.set(Date{rig.now().sinceReference + 20.5});
     update();
 
     QQmlComponent component(loaded.engine.get());
@@ -185,7 +186,7 @@ TEST_F(CountdownRingTest, ShowsTheSecondsLeftAsARingOrAClock) {
     EXPECT_FALSE(shown(findItem(big, QStringLiteral("countdownClock"))));
 
     session.timer->totalTimeInPhase = 1'000;
-    model->current().session.set(session);
+    model::test::editMatch(*model).session.set(session);
     update();
     EXPECT_FALSE(shown(ring));
     QQuickItem* clock = findItem(big, QStringLiteral("countdownClock"));

@@ -1,4 +1,5 @@
 #include "model/live_game_seam.h"
+#include "model/champ_select_seam.h"
 #include "ui/frame_fixture.h"
 
 #include <QColor>
@@ -50,9 +51,9 @@ protected:
     void champSelect() {
         rig.setNow(Date::fromUnix(1'766'000'000));
         model->phase.set(model::phases::champSelect);
-        model->current().unsupported.set(false);
+        model::test::editMatch(*model).unsupported.set(false);
         model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
-        model->current().deadline.set(Date{rig.now().sinceReference + 75.4});
+        model::test::editMatch(*model).deadline.set(Date{rig.now().sinceReference + 75.4});
         view::Strip strip;
         for (int i = 0; i < 5; ++i) {
             strip.ours.push_back(view::Strip::Slot{.label = "Ally " + std::to_string(i), .mine = i == 2, .icon = std::nullopt});
@@ -128,7 +129,7 @@ TEST_F(TopBar, TheStatusTextIsTheQueueNameOnlyWhenTheModeIsSupported) {
     showState();
     ASSERT_TRUE(shown(item("statusText")));
     EXPECT_EQ(item("statusText")->property("text").toString(), QStringLiteral("Ranked Solo/Duo"));
-    model->current().unsupported.set(std::nullopt);  // undecided is not supported
+    model::test::editMatch(*model).unsupported.set(std::nullopt);  // undecided is not supported
     showState();
     EXPECT_FALSE(shown(item("statusText")));
     EXPECT_FALSE(shown(item("statusGroup")));
@@ -288,7 +289,7 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
 // page would show the ring (the player has a pick, or an ARAM game in the full row).
 TEST_F(TopBar, TheDraftClockStaysWhileNoRingIsDrawn) {
     champSelect();
-    model->current().marks.mutate([](model::Match::Marks& marks) { marks.hasPick = true; });
+    model::test::editMatch(*model).marks.mutate([](model::Match::Marks& marks) { marks.hasPick = true; });
     showState();
     ASSERT_TRUE(shell::viewState(*model).shell.ring);
     ASSERT_TRUE(item("step.draft"));

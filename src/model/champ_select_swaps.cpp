@@ -1,6 +1,6 @@
 // Answering a position, pick-order or champion swap on a click, after checking that the
 // client still offers exactly that trade.
-#include "model/tovlin_model.h"
+#include "model/champ_select.h"
 
 #include "client/applier.h"
 #include "client/champ_select_requests.h"
@@ -8,17 +8,19 @@
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
+#include <QPointer>
+
 #include <algorithm>
 
 namespace tovlin::model {
 
-QCoro::Task<> TovlinModel::actOnSwap(client::Swap swap, client::Swap::Verb verb) {
-    const ModelGuard alive(this);
-    if (phase.get() != phases::champSelect || !lcu) co_return;
-    const std::shared_ptr<Match> held = match.get();
+QCoro::Task<> ChampSelect::actOnSwap(client::Swap swap, client::Swap::Verb verb) {
+    const QPointer<ChampSelect> alive(this);
+    if (m_reads.phase() != phases::champSelect || !m_services.client) co_return;
+    const std::shared_ptr<Match> held = m_match.get();
     Match& m = *held;
     if (m.swapping.get()) co_return;
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_services.client;
     m.swapping.set(swap);
     m.swapFailed.set(false);
     const QString what = client::Swap::word(swap.kind) + QLatin1Char(' ') + client::Swap::word(verb);
@@ -27,14 +29,14 @@ QCoro::Task<> TovlinModel::actOnSwap(client::Swap swap, client::Swap::Verb verb)
     try {
         fresh = co_await client::ChampSelectRequests::session(client);
     } catch (const std::exception& error) {
-        if (!alive || match.get() != held) co_return;
+        if (!alive || m_match.get() != held) co_return;
         m.swapFailed.set(true);
         log(what + QStringLiteral(" failed: ") + failureText(error));
         m.swapping.set(std::nullopt);
         co_return;
     }
     // A new champion select meanwhile: the trade belonged to the old one.
-    if (!alive || match.get() != held) co_return;
+    if (!alive || m_match.get() != held) co_return;
 
     const QString expected = verb == client::Swap::Verb::request ? QStringLiteral("AVAILABLE") : QStringLiteral("RECEIVED");
     const std::vector<client::Swap> offers = fresh.swaps();
@@ -56,7 +58,7 @@ QCoro::Task<> TovlinModel::actOnSwap(client::Swap swap, client::Swap::Verb verb)
     }
     if (!alive) co_return;
     log(what + (failure ? QStringLiteral(" failed: ") + *failure : QStringLiteral(" on a click")));
-    if (match.get() != held) co_return;
+    if (m_match.get() != held) co_return;
     if (failure) m.swapFailed.set(true);
     m.swapping.set(std::nullopt);
 }

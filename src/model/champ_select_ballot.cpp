@@ -1,11 +1,13 @@
 // The honor ballot after a game: read with a few retries, and a teammate honored on a click.
-#include "model/tovlin_model.h"
+#include "model/champ_select.h"
 
 #include "client/applier.h"
 #include "client/honor_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
 #include "model/phase_groups.h"
+
+#include <QPointer>
 
 namespace tovlin::model {
 
@@ -18,10 +20,10 @@ bool honorPhase(const QString& phase) { return phase == phases::preEndOfGame || 
 
 }  // namespace
 
-QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match> m, client::LCUClient client) {
-    const ModelGuard alive(this);
+QCoro::Task<> ChampSelect::readBallot(std::shared_ptr<Match> m, client::LCUClient client) {
+    const QPointer<ChampSelect> alive(this);
     for (int attempt = 1;; ++attempt) {
-        if (match.get() != m || !honorPhase(phase.get())) co_return;
+        if (m_match.get() != m || !honorPhase(m_reads.phase())) co_return;
         std::optional<client::Ballot> ballot;
         try {
             ballot = co_await client::HonorRequests::ballotIfAny(client);
@@ -30,31 +32,31 @@ QCoro::Task<> TovlinModel::readBallot(std::shared_ptr<Match> m, client::LCUClien
         }
         if (!alive) co_return;
         if (ballot && !ballot->allies().empty()) {
-            if (match.get() == m && honorPhase(phase.get())) {
+            if (m_match.get() == m && honorPhase(m_reads.phase())) {
                 if (!m->ballot.get()) log(QStringLiteral("honor ballot: ") + ballot->logSummary());
                 m->ballot.set(std::move(ballot));
             }
             co_return;
         }
         if (attempt >= ballotReads) {
-            if (match.get() == m) m->ballotAsked = false;
+            if (m_match.get() == m) m->ballotAsked = false;
             co_return;
         }
-        const bool waited = co_await sleepFor(ballotGap, CancelToken(), *clock);
+        const bool waited = co_await sleepFor(ballotGap, CancelToken(), *m_services.clock);
         (void)waited;  // a cancelled wait only shortens the pause
         if (!alive) co_return;
     }
 }
 
-QCoro::Task<> TovlinModel::honorTeammate(int index) {
-    const ModelGuard alive(this);
-    const std::shared_ptr<Match> m = match.get();
-    if (!honorPhase(phase.get()) || m->honoring.get() || !m->ballot.get()) co_return;
+QCoro::Task<> ChampSelect::honorTeammate(int index) {
+    const QPointer<ChampSelect> alive(this);
+    const std::shared_ptr<Match> m = m_match.get();
+    if (!honorPhase(m_reads.phase()) || m->honoring.get() || !m->ballot.get()) co_return;
     const std::vector<client::Ballot::Ally> allies = m->ballot.get()->allies();
-    if (index < 0 || static_cast<std::size_t>(index) >= allies.size() || !lcu) co_return;
+    if (index < 0 || static_cast<std::size_t>(index) >= allies.size() || !m_services.client) co_return;
     const QString puuid = allies[static_cast<std::size_t>(index)].puuid.value_or(QString());
-    const client::LCUClient client = *lcu;
-    const auto stillHere = [this, m] { return match.get() == m && honorPhase(phase.get()); };
+    const client::LCUClient client = *m_services.client;
+    const auto stillHere = [this, m] { return m_match.get() == m && honorPhase(m_reads.phase()); };
 
     m->honoring.set(index);
     m->honorFailed.set(false);
@@ -77,8 +79,6 @@ QCoro::Task<> TovlinModel::honorTeammate(int index) {
         const client::Applier applier{client};
         co_await applier.sendHonor(puuid);
         if (!alive) co_return;
-    } catch (const ModelGone&) {
-        co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;
         log(QStringLiteral("honor failed: ") + statusOrFailureText(error));

@@ -112,7 +112,7 @@ QCoro::Task<> TovlinModel::applyBuild(bool pageWritten, bool automatic) {
         co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;
-        log(QStringLiteral("apply failed: ") + failureText(error));
+        logFailure(QStringLiteral("apply"), error);
         report(ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, settings().lang())));
         co_return;
     }
@@ -151,7 +151,7 @@ QCoro::Task<> TovlinModel::overwriteFullPage() {
         failure = ApplyState::failedWith(L10n::text(L10n::Key::overwriteChanged, settings().lang()));
     } catch (const std::exception& error) {
         if (!alive) co_return;
-        log(QStringLiteral("overwrite failed: ") + failureText(error));
+        logFailure(QStringLiteral("overwrite"), error);
         failure = ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, settings().lang()));
     }
     if (failure) {

@@ -108,7 +108,7 @@ QCoro::Task<> TovlinModel::selectChampion(std::int64_t championId, bool ban) {
         if (!alive) co_return;
         if (match.get() != held) co_return;
         m.setSelectState(Match::SelectState::failedOn(before), ban);
-        log(QStringLiteral("selecting ") + label + QStringLiteral(" failed: ") + failureText(error));
+        logFailure(QStringLiteral("selecting ") + label, error);
         co_return;
     }
     if (gone()) co_return;
@@ -135,7 +135,7 @@ QCoro::Task<> TovlinModel::selectChampion(std::int64_t championId, bool ban) {
     if (gone()) co_return;
     if (failure) {
         m.setSelectState(Match::SelectState::failedOn(after), ban);
-        log(QStringLiteral("selecting ") + label + QStringLiteral(" failed: ") + *failure);
+        logFailure(QStringLiteral("selecting ") + label, *failure);
         co_return;
     }
     m.setSelectState(Match::SelectState::selectedAs(championName(championId)), ban);
@@ -169,7 +169,7 @@ QCoro::Task<> TovlinModel::lockInChampion(std::int64_t championId, bool ban, dou
         if (!alive) co_return;
         if (match.get() != held) co_return;
         m.setSelectState(Match::SelectState::lockFailedOn(before), ban);
-        log(QStringLiteral("locking in ") + label + QStringLiteral(" failed: ") + failureText(error));
+        logFailure(QStringLiteral("locking in ") + label, error);
         co_return;
     }
     if (!alive || match.get() != held) co_return;
@@ -195,7 +195,7 @@ QCoro::Task<> TovlinModel::lockInChampion(std::int64_t championId, bool ban, dou
     if (!alive || match.get() != held) co_return;
     if (failure) {
         m.setSelectState(Match::SelectState::lockFailedOn(championId), ban);
-        log(QStringLiteral("locking in ") + label + QStringLiteral(" failed: ") + *failure);
+        logFailure(QStringLiteral("locking in ") + label, *failure);
         co_return;
     }
     (ban ? m.banLock : m.pickLock) = Match::Lock{championId, 0};

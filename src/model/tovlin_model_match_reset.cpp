@@ -109,7 +109,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
     if (!alive) co_return;
     if (failure) {
         if (isAccepting(readyCheck.get())) readyCheck.set(ReadyCheckState::failed);
-        log(QStringLiteral("accepting the match failed: ") + failureText(failure));
+        logFailure(QStringLiteral("accepting the match"), failure);
         co_return;
     }
 
@@ -123,7 +123,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
         if (!alive) co_return;
         if (failure) {
             if (isAccepting(readyCheck.get())) readyCheck.set(ReadyCheckState::failed);
-            log(QStringLiteral("accepting the match failed: ") + failureText(failure));
+            logFailure(QStringLiteral("accepting the match"), failure);
             co_return;
         }
         if (isAccepting(readyCheck.get())) acceptPolls = 0;

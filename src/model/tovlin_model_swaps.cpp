@@ -29,7 +29,7 @@ QCoro::Task<> TovlinModel::actOnSwap(client::Swap swap, client::Swap::Verb verb)
     } catch (const std::exception& error) {
         if (!alive || match.get() != held) co_return;
         m.swapFailed.set(true);
-        log(what + QStringLiteral(" failed: ") + failureText(error));
+        logFailure(what, error);
         m.swapping.set(std::nullopt);
         co_return;
     }

@@ -10,13 +10,6 @@
 namespace tovlin::app {
 namespace {
 
-QString lettersUpper(const QString& text) {
-    QString out;
-    for (const QChar c : text.toUpper())
-        if (c.isLetter()) out += c;
-    return out;
-}
-
 
 QString failedLine(const std::exception_ptr& failure) {
     return QStringLiteral("error: the OTP build failed (") + failureTypeName(failure) + QLatin1Char(')');
@@ -25,10 +18,8 @@ QString failedLine(const std::exception_ptr& failure) {
 }  // namespace
 
 std::optional<int> findChampion(const gamedata::GameData& game, const QString& typed) {
-    const QString wanted = lettersUpper(typed);
-    for (const auto& [id, champion] : game.champions)
-        if (lettersUpper(champion.alias) == wanted || lettersUpper(champion.english) == wanted) return id;
-    return std::nullopt;
+    return game.championIdByName(typed, {{gamedata::ChampionName::alias, gamedata::NameMatch::lettersOnly},
+                                         {gamedata::ChampionName::english, gamedata::NameMatch::lettersOnly}});
 }
 
 QString oneTrickReport(const QString& champion, const QString& position, const QString& region,

@@ -1,5 +1,6 @@
 #include "coach/apple_coach.h"
 
+#include "coach/answer_schema.h"
 #include "coach/coach_failure.h"
 #include "coach/overview_text.h"
 #include "foundation/l10n.h"
@@ -35,20 +36,6 @@ json::Json guidedList(json::Json items, const char* guide, int least, int most) 
     return o;
 }
 
-json::Json object(const std::vector<std::pair<const char*, json::Json>>& fields) {
-    json::Json props = json::Json::object();
-    json::Json required = json::Json::array();
-    for (const auto& [name, value] : fields) {
-        props[name] = value;
-        required.push_back(name);
-    }
-    json::Json o = json::Json::object();
-    o["type"] = "object";
-    o["properties"] = std::move(props);
-    o["required"] = std::move(required);
-    return o;
-}
-
 Lang instructionLanguage(Lang lang, const OnDeviceEngine& engine) { return speaks(lang, engine) ? lang : Lang::en; }
 
 void requireAvailable(const OnDeviceEngine& engine, Lang lang) {
@@ -63,27 +50,29 @@ OnDeviceEngine& platformEngine() {
 }
 
 json::Json reviewSchema() {
-    json::Json string = json::Json::object();
-    string["type"] = "string";
-    const json::Json moment = object({{"time", guided("string", "The game time, m:ss")},
-                                      {"what", guided("string", "What happened, at most 18 words")},
-                                      {"better", guided("string", "What would have been better, at most 18 words")}});
-    return object({{"verdict", guided("string", "One sentence on what decided the game for the player")},
-                   {"moments", guidedList(moment, "The moments that mattered most", 2, 4)},
-                   {"missed", guidedList(string, "Habits the player did not watch", 1, 3)},
-                   {"next", guidedList(string, "Short imperatives for the next game", 3, 3)}});
+    const json::Json string = stringSchema();
+    const json::Json moment =
+        objectSchema({{"time", guided("string", "The game time, m:ss")},
+                      {"what", guided("string", "What happened, at most 18 words")},
+                      {"better", guided("string", "What would have been better, at most 18 words")}},
+                     OtherFields::allowed);
+    return objectSchema({{"verdict", guided("string", "One sentence on what decided the game for the player")},
+                         {"moments", guidedList(moment, "The moments that mattered most", 2, 4)},
+                         {"missed", guidedList(string, "Habits the player did not watch", 1, 3)},
+                         {"next", guidedList(string, "Short imperatives for the next game", 3, 3)}},
+                        OtherFields::allowed);
 }
 
 json::Json overviewSchema() {
-    json::Json string = json::Json::object();
-    string["type"] = "string";
-    return object(
+    const json::Json string = stringSchema();
+    return objectSchema(
         {{"lead", guided("string", "One sentence, at most 25 words, on what the patterns say most")},
          {"lines", guidedList(string,
                               "One entry for each numbered pattern, in order: at most one sentence from its own "
                               "numbers, or empty",
                               -1, -1)},
-         {"focus", guided("string", "One sentence on why the focus is the focus")}});
+         {"focus", guided("string", "One sentence on why the focus is the focus")}},
+        OtherFields::allowed);
 }
 
 bool speaks(Lang lang, const OnDeviceEngine& engine) {

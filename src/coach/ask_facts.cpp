@@ -1,5 +1,7 @@
 #include "coach/ask_facts.h"
 
+#include "coach/answer_schema.h"
+
 #include "coach/overview_text.h"
 #include "coach/patterns.h"
 #include "coach/question.h"
@@ -37,12 +39,7 @@ const char* kindWord(records::MatchDetail::DeathKind kind) {
 }  // namespace
 
 json::Json answerSchema() {
-    json::Json string = json::Json::object();
-    string["type"] = "string";
-    json::Json list = json::Json::object();
-    list["type"] = "array";
-    list["items"] = string;
-    return objectSchema({{"paragraphs", list}});
+    return objectSchema({{"paragraphs", arraySchema(stringSchema())}});
 }
 
 QString askSystemPrompt(Lang lang) {

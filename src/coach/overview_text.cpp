@@ -1,5 +1,7 @@
 #include "coach/overview_text.h"
 
+#include "coach/answer_schema.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -32,12 +34,7 @@ QString overviewSystemPrompt(Lang lang) {
 }
 
 json::Json overviewSchema() {
-    json::Json string = json::Json::object();
-    string["type"] = "string";
-    json::Json list = json::Json::object();
-    list["type"] = "array";
-    list["items"] = string;
-    return objectSchema({{"lead", string}, {"lines", list}, {"focus", string}});
+    return objectSchema({{"lead", stringSchema()}, {"lines", arraySchema(stringSchema())}, {"focus", stringSchema()}});
 }
 
 QString areaName(records::Rating::Area area) {

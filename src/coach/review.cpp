@@ -4,32 +4,12 @@
 
 namespace tovlin::coach {
 
-namespace {
-json::Json stringType() { return json::Json{{"type", "string"}}; }
-json::Json arrayOf(json::Json items) { return json::Json{{"type", "array"}, {"items", std::move(items)}}; }
-}  // namespace
-
-json::Json objectSchema(const std::map<std::string, json::Json>& properties) {
-    json::Json props = json::Json::object();
-    json::Json required = json::Json::array();
-    for (const auto& [name, value] : properties) {  // std::map iterates in ascending order
-        props[name] = value;
-        required.push_back(name);
-    }
-    json::Json o = json::Json::object();
-    o["type"] = "object";
-    o["properties"] = std::move(props);
-    o["required"] = std::move(required);
-    o["additionalProperties"] = false;
-    return o;
-}
-
 json::Json reviewSchema() {
-    const json::Json moment = objectSchema({{"time", stringType()}, {"what", stringType()}, {"better", stringType()}});
-    return objectSchema({{"verdict", stringType()},
-                         {"moments", arrayOf(moment)},
-                         {"missed", arrayOf(stringType())},
-                         {"next", arrayOf(stringType())}});
+    const json::Json moment = objectSchema({{"time", stringSchema()}, {"what", stringSchema()}, {"better", stringSchema()}});
+    return objectSchema({{"verdict", stringSchema()},
+                         {"moments", arraySchema(moment)},
+                         {"missed", arraySchema(stringSchema())},
+                         {"next", arraySchema(stringSchema())}});
 }
 
 QString languageWords(Lang lang) {

@@ -1,6 +1,7 @@
 // The coach's review of one game, the record of a review run, and the review's schema and prompt.
 #pragma once
 
+#include "coach/answer_schema.h"
 #include "foundation/json_record.h"
 #include "foundation/lang.h"
 
@@ -82,8 +83,6 @@ struct ClaudeResult {
     }
 };
 
-// Every property required, no other allowed.
-[[nodiscard]] json::Json objectSchema(const std::map<std::string, json::Json>& properties);
 [[nodiscard]] json::Json reviewSchema();
 [[nodiscard]] QString reviewSystemPrompt(Lang lang);
 // The language phrase the prompts share.

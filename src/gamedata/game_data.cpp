@@ -107,18 +107,63 @@ std::optional<QUrl> GameData::profileIconURL(int iconId) const {
                       QStringLiteral(".png"));
 }
 
-std::optional<int> GameData::championIdByEnglishName(const QString& name) const {
-    // Canonically equal texts are equal, as typed names may be composed differently.
-    const QString wanted = name.normalized(QString::NormalizationForm_C);
-    for (const auto& [id, c] : champions)
-        if (c.english == wanted || c.english.normalized(QString::NormalizationForm_C) == wanted) return id;
+namespace {
+
+QString lettersUpper(const QString& text) {
+    QString out;
+    for (const QChar c : text.toUpper())
+        if (c.isLetter()) out += c;
+    return out;
+}
+
+// `wanted` is the looked-up name as `match` compares it (see wantedForm).
+bool nameMatches(const QString& theirs, const QString& wanted, NameMatch match) {
+    switch (match) {
+    case NameMatch::exact: return theirs == wanted;
+    case NameMatch::canonical:
+        return theirs == wanted || theirs.normalized(QString::NormalizationForm_C) == wanted;
+    case NameMatch::anyCase: return theirs.compare(wanted, Qt::CaseInsensitive) == 0;
+    case NameMatch::lettersOnly: return lettersUpper(theirs) == wanted;
+    }
+    return false;
+}
+
+QString wantedForm(const QString& name, NameMatch match) {
+    switch (match) {
+    case NameMatch::canonical: return name.normalized(QString::NormalizationForm_C);
+    case NameMatch::lettersOnly: return lettersUpper(name);
+    case NameMatch::exact:
+    case NameMatch::anyCase: break;
+    }
+    return name;
+}
+
+const QString& nameOf(const GameData::Champion& c, ChampionName name) {
+    switch (name) {
+    case ChampionName::alias: return c.alias;
+    case ChampionName::english: return c.english;
+    case ChampionName::display: break;
+    }
+    return c.name;
+}
+
+}  // namespace
+
+std::optional<int> GameData::championIdByName(const QString& name, std::initializer_list<NameRule> rules) const {
+    for (const NameRule& rule : rules) {
+        const QString wanted = wantedForm(name, rule.match);
+        for (const auto& [id, c] : champions)
+            if (nameMatches(nameOf(c, rule.name), wanted, rule.match)) return id;
+    }
     return std::nullopt;
 }
 
+std::optional<int> GameData::championIdByEnglishName(const QString& name) const {
+    return championIdByName(name, {{ChampionName::english, NameMatch::canonical}});
+}
+
 std::optional<int> GameData::championIdByAlias(const QString& alias) const {
-    for (const auto& [id, c] : champions)
-        if (c.alias.compare(alias, Qt::CaseInsensitive) == 0) return id;
-    return std::nullopt;
+    return championIdByName(alias, {{ChampionName::alias, NameMatch::anyCase}});
 }
 
 }  // namespace tovlin::gamedata

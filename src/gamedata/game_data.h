@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -34,6 +35,20 @@ struct ChampionInfo {
 
 // Style id to its rows, each row its rune ids in order; row 0 holds the keystones.
 using RuneTrees = std::map<int, std::vector<std::vector<int>>>;
+
+// Which of a champion's names a lookup by name compares.
+enum class ChampionName { alias, english, display };
+// How a name is compared with a champion's.
+enum class NameMatch {
+    exact,        // the same text
+    canonical,    // canonically equal texts (typed names may be composed differently)
+    anyCase,      // letter case ignored
+    lettersOnly,  // only the letters, case ignored (blanks, apostrophes, dots and the like skipped)
+};
+struct NameRule {
+    ChampionName name;
+    NameMatch match;
+};
 
 struct GameData {
     struct Champion {
@@ -85,7 +100,12 @@ struct GameData {
     [[nodiscard]] std::optional<QUrl> splashURL(int id, int skin) const;
     [[nodiscard]] std::optional<QUrl> tileURL(int id, int skin) const;
     [[nodiscard]] std::optional<QUrl> profileIconURL(int iconId) const;
+    // The champion whose name matches `name` by the first rule any champion meets, rules tried
+    // in order over every champion, the smallest id first; nothing when no rule matches.
+    [[nodiscard]] std::optional<int> championIdByName(const QString& name, std::initializer_list<NameRule> rules) const;
+    // By English name, canonically equal.
     [[nodiscard]] std::optional<int> championIdByEnglishName(const QString& name) const;
+    // By alias, letter case ignored.
     [[nodiscard]] std::optional<int> championIdByAlias(const QString& alias) const;
 
     // Sets byName: ids by display name, localized and number-aware, stable.

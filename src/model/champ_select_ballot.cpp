@@ -81,7 +81,7 @@ QCoro::Task<> ChampSelect::honorTeammate(int index) {
         if (!alive) co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;
-        log(QStringLiteral("honor failed: ") + statusOrFailureText(error));
+        logFailure(QStringLiteral("honor"), statusOrFailureText(error));
         m->honorFailed.set(true);
         m->honoring.set(std::nullopt);
         co_return;

@@ -208,7 +208,7 @@ QCoro::Task<> ChampSelect::swapWithBench(std::int64_t championId) {
     } catch (const std::exception& error) {
         if (!alive) co_return;
         m->benchSwapFailed.set(true);
-        log(QStringLiteral("bench swap failed: ") + failureText(error));
+        logFailure(QStringLiteral("bench swap"), error);
     }
     m->benchSwapping.set(std::nullopt);
 }

@@ -133,7 +133,7 @@ QCoro::Task<> ChampSelect::writeDraftChampion(std::int64_t championId, bool ban,
     } catch (const std::exception& error) {
         if (gone()) co_return;
         m.setSelectState(failedOn(before), ban);
-        log(doing + label + QStringLiteral(" failed: ") + failureText(error));
+        logFailure(doing + label, error);
         co_return;
     }
     if (gone()) co_return;
@@ -162,7 +162,7 @@ QCoro::Task<> ChampSelect::writeDraftChampion(std::int64_t championId, bool ban,
     if (failure) {
         // A failed hover shows what the action held; a failed lock-in the champion clicked.
         m.setSelectState(failedOn(lock ? championId : championOf(action)), ban);
-        log(doing + label + QStringLiteral(" failed: ") + *failure);
+        logFailure(doing + label, *failure);
         co_return;
     }
     if (lock) {

@@ -31,7 +31,7 @@ QCoro::Task<> ChampSelect::actOnSwap(client::Swap swap, client::Swap::Verb verb)
     } catch (const std::exception& error) {
         if (!alive || m_match.get() != held) co_return;
         m.swapFailed.set(true);
-        log(what + QStringLiteral(" failed: ") + failureText(error));
+        logFailure(what, error);
         m.swapping.set(std::nullopt);
         co_return;
     }

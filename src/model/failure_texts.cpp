@@ -1,6 +1,7 @@
 #include "model/failure_texts.h"
 
 #include "client/lcu_error.h"
+#include "foundation/log.h"
 
 namespace tovlin::model {
 
@@ -24,5 +25,11 @@ QString statusOrFailureText(const std::exception& error) {
     if (lcu && lcu->kind() == client::LCUError::Kind::http) return QStringLiteral("HTTP ") + QString::number(lcu->status());
     return failureText(error);
 }
+
+void logFailure(const QString& what, const QString& reason) { log(what + QStringLiteral(" failed: ") + reason); }
+
+void logFailure(const QString& what, const std::exception& error) { logFailure(what, failureText(error)); }
+
+void logFailure(const QString& what, const std::exception_ptr& failure) { logFailure(what, failureText(failure)); }
 
 }  // namespace tovlin::model

@@ -13,11 +13,9 @@ std::optional<int> liveChampionId(const records::LiveClient::Player& player, con
     if (player.rawChampionName && player.rawChampionName->startsWith(displayPrefix))
         name = player.rawChampionName->mid(displayPrefix.size());
     if (!name) return std::nullopt;
-    if (const auto id = game.championIdByAlias(*name)) return id;
-    if (const auto id = game.championIdByEnglishName(*name)) return id;
-    for (const auto& [id, champion] : game.champions)
-        if (champion.name.compare(*name, Qt::CaseInsensitive) == 0) return id;
-    return std::nullopt;
+    return game.championIdByName(*name, {{gamedata::ChampionName::alias, gamedata::NameMatch::anyCase},
+                                         {gamedata::ChampionName::english, gamedata::NameMatch::canonical},
+                                         {gamedata::ChampionName::display, gamedata::NameMatch::anyCase}});
 }
 
 }  // namespace tovlin::model

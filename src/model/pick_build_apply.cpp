@@ -114,7 +114,7 @@ QCoro::Task<> PickBuild::applyBuild(bool pageWritten, bool automatic) {
         co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;
-        log(QStringLiteral("apply failed: ") + failureText(error));
+        logFailure(QStringLiteral("apply"), error);
         report(ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, m_services.settings.lang())));
         co_return;
     }
@@ -153,7 +153,7 @@ QCoro::Task<> PickBuild::overwriteFullPage() {
         failure = ApplyState::failedWith(L10n::text(L10n::Key::overwriteChanged, m_services.settings.lang()));
     } catch (const std::exception& error) {
         if (!alive) co_return;
-        log(QStringLiteral("overwrite failed: ") + failureText(error));
+        logFailure(QStringLiteral("overwrite"), error);
         failure = ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, m_services.settings.lang()));
     }
     if (failure) {

@@ -156,7 +156,7 @@ QCoro::Task<> PickBuild::applySwiftplay() {
         co_return;
     } catch (const std::exception& error) {
         if (!alive) co_return;
-        log(QStringLiteral("swiftplay apply failed: ") + statusOrFailureText(error));
+        logFailure(QStringLiteral("swiftplay apply"), statusOrFailureText(error));
         finish(ApplyState::failedWith(L10n::text(L10n::Key::applyFailed, lang)));
     }
 }

@@ -40,7 +40,7 @@ QCoro::Task<bool> TovlinModel::backToLobby() {
     if (!alive) co_return false;
     backingToLobby.set(false);
     if (failure) {
-        log(QStringLiteral("back to the lobby failed: ") + failureText(failure));
+        logFailure(QStringLiteral("back to the lobby"), failure);
         co_return false;
     }
     if (!phases::isEndPhase(now)) {
@@ -54,8 +54,7 @@ QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
     const ModelGuard alive(this);
     if (!lcu || !isReplayPhase(phase.get())) co_return false;
     const client::LCUClient client = *lcu;
-    const QString failed = QStringLiteral("replay ") + (watch ? QStringLiteral("watch") : QStringLiteral("download")) +
-                           QStringLiteral(" failed: ");
+    const QString what = QStringLiteral("replay ") + (watch ? QStringLiteral("watch") : QStringLiteral("download"));
     QString now;
     std::exception_ptr failure;
     try {
@@ -65,7 +64,7 @@ QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
     }
     if (!alive) co_return false;
     if (failure) {
-        log(failed + failureText(failure));
+        logFailure(what, failure);
         co_return false;
     }
     if (!isReplayPhase(now)) {
@@ -79,7 +78,7 @@ QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
     }
     if (!alive) co_return false;
     if (failure) {
-        log(failed + failureText(failure));
+        logFailure(what, failure);
         co_return false;
     }
     co_return true;

@@ -12,6 +12,14 @@
 
 namespace tovlin::model {
 
+namespace {
+
+// OP.GG's rows name champions by their English names, as written.
+constexpr std::initializer_list<gamedata::NameRule> englishExactly{
+    {gamedata::ChampionName::english, gamedata::NameMatch::exact}};
+
+}  // namespace
+
 std::vector<client::RecentGame> TovlinModel::recentGames() const { return matchesPage().recentGames(); }
 
 std::int64_t TovlinModel::newestGameId() const { return matchesPage().newestGameId(); }
@@ -29,15 +37,13 @@ std::vector<int> TovlinModel::championIdsMatching(const QString& search) const {
 }
 
 TovlinModel::MetaByChampion TovlinModel::metaByChampion(const std::optional<QString>& lane) const {
-    std::map<QString, std::int64_t> byEnglish;
-    for (const auto& [id, champion] : gameData().champions) byEnglish.emplace(champion.english, id);  // smaller id first
     MetaByChampion out;
     for (const auto& [word, rows] : lanes.get()) {
         if (lane && word != *lane) continue;
         for (const opgg::MetaChampion& row : rows) {
-            const auto id = byEnglish.find(row.name);
-            if (id == byEnglish.end()) continue;
-            const auto [at, added] = out.try_emplace(id->second, word, row);
+            const std::optional<int> id = gameData().championIdByName(row.name, englishExactly);
+            if (!id) continue;
+            const auto [at, added] = out.try_emplace(*id, word, row);
             if (!added && at->second.second.pickRate < row.pickRate) at->second = {word, row};
         }
     }
@@ -62,11 +68,9 @@ std::vector<std::pair<ChampionRow, opgg::MetaChampion>> TovlinModel::laneMetaRow
     std::vector<std::pair<ChampionRow, opgg::MetaChampion>> out;
     const auto table = lanes->find(lane);
     if (table == lanes->end()) return out;
-    std::map<QString, std::int64_t> byEnglish;
-    for (const auto& [id, champion] : gameData().champions) byEnglish.emplace(champion.english, id);
     std::vector<std::pair<std::int64_t, opgg::MetaChampion>> entries;
     for (const opgg::MetaChampion& row : table->second) {
-        if (const auto id = byEnglish.find(row.name); id != byEnglish.end()) entries.emplace_back(id->second, row);
+        if (const std::optional<int> id = gameData().championIdByName(row.name, englishExactly)) entries.emplace_back(*id, row);
     }
     std::vector<std::int64_t> excluded;
     if (const auto list = m_settings.pickLists().find(lane); list != m_settings.pickLists().end())

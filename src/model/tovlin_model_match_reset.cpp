@@ -107,7 +107,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
     if (!alive) co_return;
     if (failure) {
         if (isAccepting(readyCheck.get())) readyCheck.set(ReadyCheckState::failed);
-        log(QStringLiteral("accepting the match failed: ") + failureText(failure));
+        logFailure(QStringLiteral("accepting the match"), failure);
         co_return;
     }
 
@@ -121,7 +121,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
         if (!alive) co_return;
         if (failure) {
             if (isAccepting(readyCheck.get())) readyCheck.set(ReadyCheckState::failed);
-            log(QStringLiteral("accepting the match failed: ") + failureText(failure));
+            logFailure(QStringLiteral("accepting the match"), failure);
             co_return;
         }
         if (isAccepting(readyCheck.get())) acceptPolls = 0;

@@ -59,7 +59,7 @@ bool TovlinModel::stepAvailable(view::Step step) const {
 std::optional<std::int64_t> TovlinModel::heroChampion() const {
     const Match& m = current();
     if (m.unsupported.get() != false) return std::nullopt;
-    const std::optional<view::Step> step = manualStep.get() ? manualStep.get() : phaseStep();
+    const std::optional<view::Step> step = shownStep();
     if (!step) return std::nullopt;
     switch (*step) {
     case view::Step::lobby: {

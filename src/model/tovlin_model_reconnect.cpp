@@ -48,7 +48,7 @@ QCoro::Task<bool> TovlinModel::reconnect() {
         }
     } catch (const std::exception& error) {
         if (!alive) co_return false;
-        log(QStringLiteral("reconnect failed: ") + failureText(error));
+        logFailure(QStringLiteral("reconnect"), error);
     }
     reconnecting.set(false);
     co_return done;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 namespace tovlin::records::MatchStats {
 namespace {
@@ -69,15 +70,11 @@ std::optional<std::vector<Fit>> fits(const std::vector<client::RecentGame>& game
     };
     std::vector<Candidate> candidates;
     for (const opgg::MetaChampion& row : meta) {
-        const gamedata::GameData::Champion* champion = nullptr;
-        int championId = 0;
-        for (const auto& [id, c] : data.champions) {
-            if (c.english == row.name) {
-                champion = &c;
-                championId = id;
-                break;
-            }
-        }
+        const std::optional<int> found =
+            data.championIdByName(row.name, {{gamedata::ChampionName::english, gamedata::NameMatch::exact}});
+        if (!found) continue;
+        const int championId = *found;
+        const gamedata::GameData::Champion* champion = data.champion(championId);
         if (!champion || std::find(played.begin(), played.end(), championId) != played.end()) continue;
         const gamedata::ChampionInfo& info = champion->info;
         std::optional<std::pair<std::int64_t, std::int64_t>> nearest;  // distance, liked id

@@ -4,25 +4,15 @@
 #include "model/champ_select.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
 
 #include <algorithm>
 
 namespace tovlin::shell::dispatch {
 
-namespace {
-
-// In champion select of a supported ARAM game with the draft shown.
-bool aramDraftShown(const model::TovlinModel& m) {
-    const model::Match& match = m.current();
-    return m.phase.get() == model::phases::champSelect && match.unsupported.get() == false &&
-           match.queueMode.get() == QStringLiteral("aram") && m.shownStep() == view::Step::draft;
-}
-
-}  // namespace
-
 Refusal handle(const commands::PickOffered& c, model::TovlinModel& m) {
     const std::vector<std::int64_t> offered = m.champSelect().offeredChampions();
-    if (!aramDraftShown(m) || m.current().offerPicking.get() ||
+    if (!aramDraftOffered(m) || m.current().offerPicking.get() ||
         std::find(offered.begin(), offered.end(), c.champion) == offered.end())
         return notOffered(c);
     TaskHandle::start(QStringLiteral("pickOffered"), &m, [&m, champion = c.champion](TaskContext) -> QCoro::Task<> {
@@ -35,7 +25,7 @@ Refusal handle(const commands::PickOffered& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::BenchSwap& c, model::TovlinModel& m) {
     const auto& session = m.current().session.get();
-    if (!aramDraftShown(m) || m.current().benchSwapping.get() || !session || !session->isOnBench(c.champion))
+    if (!aramDraftOffered(m) || m.current().benchSwapping.get() || !session || !session->isOnBench(c.champion))
         return notOffered(c);
     TaskHandle::start(QStringLiteral("benchSwap"), &m, [&m, champion = c.champion](TaskContext) -> QCoro::Task<> {
         const model::ModelGuard alive(&m);

@@ -9,6 +9,8 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
+#include "shell/dispatch_support.h"
+#include "shell/snapshot_assembly.h"
 
 #include <algorithm>
 
@@ -19,18 +21,6 @@ namespace {
 constexpr int skinsTab = 2;
 constexpr int matchupsTab = 3;
 constexpr int synergiesTab = 4;
-
-template <class C>
-Refusal championsGate(const C& c, const model::TovlinModel& m) {
-    if (m.page.get() != view::Page::champions || m.current().unsupported.get() == true) return notOffered(c);
-    return std::nullopt;
-}
-
-// The coach page is live outside a game: it may offer its challenge card.
-bool coachCardPage(const model::TovlinModel& m) {
-    return m.page.get() == view::Page::coach && m.current().unsupported.get() != true &&
-           !model::phases::isGamePhase(m.phase.get());
-}
 
 // What the coach page's challenge card offers: the newest overview's running challenge can be
 // stopped; else its goal can be started. Nothing before an overview with a focus.
@@ -76,8 +66,8 @@ Refusal handle(const commands::ProgressLane& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m) {
-    if (m.page.get() == view::Page::coach && m.current().unsupported.get() != true) {
-        if (!coachCardPage(m) || !coachCard(m).start) return notOffered(c);
+    if (pageOffered(m, view::Page::coach)) {
+        if (!coachPageOffered(m) || !coachCard(m).start) return notOffered(c);
         m.coach().startGoalChallenge();
         return std::nullopt;
     }
@@ -90,7 +80,7 @@ Refusal handle(const commands::ChallengeStart& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
-    if (coachCardPage(m) && coachCard(m).stop) {
+    if (coachPageOffered(m) && coachCard(m).stop) {
         m.coach().stopChallenge();
         return std::nullopt;
     }

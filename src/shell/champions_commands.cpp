@@ -2,6 +2,8 @@
 #include "model/champion_page.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
+#include "shell/dispatch_support.h"
+#include "shell/snapshot_assembly.h"
 
 #include <array>
 #include <type_traits>
@@ -17,12 +19,6 @@ constexpr int synergiesTab = 4;
 constexpr int augmentsTab = 5;
 constexpr std::array<int, 5> normalTabs{0, buildTab, matchupsTab, synergiesTab, skinsTab};
 constexpr std::array<int, 4> aramTabs{0, buildTab, augmentsTab, skinsTab};
-
-template <class C>
-Refusal championsGate(const C& c, const model::TovlinModel& m) {
-    if (m.page.get() != view::Page::champions || m.current().unsupported.get() == true) return notOffered(c);
-    return std::nullopt;
-}
 
 template <std::size_t N>
 bool holds(const std::array<int, N>& tabs, int tab) {

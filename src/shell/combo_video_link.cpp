@@ -17,7 +17,7 @@ constexpr int maxCombos = 5;
 
 std::optional<model::BuildDisplay> shownDisplay(const model::TovlinModel& model) {
     if (model.page.get() == view::Page::champions) {
-        if (model.championPage().tab() != championBuildTab || model.current().unsupported.get() == true)
+        if (!pageOffered(model, view::Page::champions) || model.championPage().tab() != championBuildTab)
             return std::nullopt;
         const auto build = model.championPage().championPageBuild();
         if (!build) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "shell/dispatch_support.h"
 #include "shell/outbound_lines.h"
 #include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
 
 #include <type_traits>
 
@@ -50,8 +51,7 @@ Refusal handle(const commands::Step& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::StayHere& c, model::TovlinModel& m) {
-    const bool offered = m.page.get() != view::Page::live && (m.phaseStep() || model::phases::isEndPhase(m.phase.get()));
-    if (!offered) return notOffered(c);
+    if (!stayHereOffered(m)) return notOffered(c);
     m.stayHere.set(c.on);
     return std::nullopt;
 }
@@ -66,9 +66,7 @@ Refusal handle(const commands::MetaLane& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m) {
-    if (!inChampSelect(m) || shownStep(m) != view::Step::draft || m.current().unsupported.get() != false) {
-        return notOffered(c);
-    }
+    if (!draftOffered(m)) return notOffered(c);
     const QString key = c.ban ? QStringLiteral("ban") : QStringLiteral("pick");
     m.draftSearch.mutate([&](std::map<QString, QString>& search) { search[key] = c.text; });
     return std::nullopt;

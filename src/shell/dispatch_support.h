@@ -1,5 +1,5 @@
-// What several command handlers share: the step the live page shows, the champion-select
-// test, and starting a model operation as a task nobody keeps.
+// What several command handlers share: the champion-select test, the page gates, and starting a
+// model operation as a task nobody keeps.
 #pragma once
 
 #include "foundation/task.h"
@@ -15,12 +15,6 @@
 
 namespace tovlin::shell::dispatch {
 
-// The manual step when one is set, else the phase's.
-[[nodiscard]] inline std::optional<view::Step> shownStep(const model::TovlinModel& m) {
-    if (m.manualStep.get()) return m.manualStep.get();
-    return m.phaseStep();
-}
-
 [[nodiscard]] inline bool inChampSelect(const model::TovlinModel& m) {
     return m.phase.get() == model::phases::champSelect;
 }
@@ -28,14 +22,27 @@ namespace tovlin::shell::dispatch {
 // The after-game summary on the live page: the client runs, the match is supported, the
 // shown step is the summary and the game end is recorded.
 [[nodiscard]] inline bool summaryShown(const model::TovlinModel& m) {
-    return m.page.get() == view::Page::live && m.clientRunning.get() && supported(m) &&
-           currentStep(m) == view::Step::summary && m.gameEnd->has_value();
+    return liveStepShown(m, view::Step::summary) && m.gameEnd->has_value();
 }
 
 // The profile page's commands: the page is profile, the match is not unsupported and the
 // profile is loaded.
 [[nodiscard]] inline bool profileCommandsOffered(const model::TovlinModel& m) {
-    return m.page.get() == view::Page::profile && notUnsupported(m) && m.profile->has_value();
+    return pageOffered(m, view::Page::profile) && m.profile->has_value();
+}
+
+// The check every champions-page command passes first.
+template <class C>
+[[nodiscard]] Refusal championsGate(const C& c, const model::TovlinModel& m) {
+    if (!pageOffered(m, view::Page::champions)) return notOffered(c);
+    return std::nullopt;
+}
+
+// The check every coach-page command passes first.
+template <class C>
+[[nodiscard]] Refusal coachGate(const C& c, const model::TovlinModel& m) {
+    if (!coachPageOffered(m)) return notOffered(c);
+    return std::nullopt;
 }
 
 // The check every profile-page command passes first.

@@ -7,6 +7,7 @@
 #include "model/lobby_plan.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ namespace {
 
 bool onRows(const std::vector<model::ChampionRow>& rows, std::int64_t championId) {
     return std::any_of(rows.begin(), rows.end(), [&](const model::ChampionRow& r) { return r.championId == championId; });
-}
-
-// The draft step of a supported champion select is shown.
-bool draftShown(const model::TovlinModel& m) {
-    return inChampSelect(m) && shownStep(m) == view::Step::draft && m.current().unsupported.get() == false;
 }
 
 }  // namespace
@@ -60,7 +56,7 @@ Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m) {
     const auto& search = m.draftSearch.get();
     const auto typed = search.find(key);
     const QString text = typed == search.end() ? QString() : typed->second;
-    if (!draftShown(m)) return refused;
+    if (!draftOffered(m)) return refused;
     const model::Match& match = m.current();
     if (match.queueMode.get() == QStringLiteral("aram")) return refused;
     if (match.banPhase.get() != c.ban) return refused;
@@ -72,7 +68,7 @@ Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::Swap& c, model::TovlinModel& m) {
-    if (!draftShown(m)) return notOffered(c);
+    if (!draftOffered(m)) return notOffered(c);
     const model::Match& match = m.current();
     if (c.verb != client::Swap::Verb::request && match.queueMode.get() == QStringLiteral("aram")) return notOffered(c);
     if (match.swapping.get()) return notOffered(c);

@@ -25,7 +25,7 @@ Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
-    const bool home = m.page.get() == view::Page::live && m.clientRunning.get() && !shownStep(m).has_value();
+    const bool home = m.page.get() == view::Page::live && m.clientRunning.get() && !m.shownStep().has_value();
     const bool overview = m.page.get() == view::Page::profile && !m.playerLookup().result().has_value() &&
                           m.profileTab.get() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);

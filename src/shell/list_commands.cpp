@@ -85,7 +85,7 @@ void forgetSearch(model::TovlinModel& m, const QString& key) {
 Refusal handle(const commands::List& c, model::TovlinModel& m) {
     const std::optional<QString>& lane = c.lane;
     const bool fromLobby = listOffered(m, lane);
-    const bool fromChampions = m.page.get() == view::Page::champions && notUnsupported(m) && lane &&
+    const bool fromChampions = pageOffered(m, view::Page::champions) && lane &&
                                championsListLanes(m).contains(*lane);
     if (!fromLobby && !fromChampions) return notOffered(c);
     if (!fromLobby) {

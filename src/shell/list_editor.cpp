@@ -38,7 +38,7 @@ bool owns(const model::TovlinModel& model, std::int64_t championId) {
 
 bool listOffered(const model::TovlinModel& model, const std::optional<QString>& lane) {
     if (!model.clientRunning.get() || !supported(model)) return false;
-    if (currentStep(model) != view::Step::lobby) return false;
+    if (model.shownStep() != view::Step::lobby) return false;
     if (!model.lobbyPlan().planShown()) return false;
     if (!lane) return !model.lobbyPlan().hasSlots();
     const std::vector<QString> lanes = model.lobbyPlan().lobbyLanes();

@@ -88,9 +88,7 @@ Refusal handle(const commands::OpenCoachNew& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::BreakHide& c, model::TovlinModel& m) {
-    const bool shown = m.page.get() == view::Page::live && m.clientRunning.get() && supported(m) &&
-                       currentStep(m) == view::Step::lobby && !m.coach().breakHint().empty();
-    if (!shown) return notOffered(c);
+    if (!breakHintOffered(m)) return notOffered(c);
     m.coach().hideBreakHintToday();
     return std::nullopt;
 }

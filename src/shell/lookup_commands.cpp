@@ -2,12 +2,12 @@
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
 
 namespace tovlin::shell::dispatch {
 
 Refusal handle(const commands::LookUp& c, model::TovlinModel& m) {
-    if (m.page.get() != view::Page::profile || m.current().unsupported.get() == true || m.playerLookup().lookingUp())
-        return notOffered(c);
+    if (!lookupFieldOffered(m)) return notOffered(c);
     const QString riotId = c.name + QLatin1Char('#') + c.tag;
     TaskHandle::start(QStringLiteral("lookup"), &m, [&m, riotId, region = c.region](TaskContext) -> QCoro::Task<> {
         co_await m.playerLookup().lookUp(riotId, region);

@@ -6,6 +6,7 @@
 #include "model/matches_page.h"
 #include "shell/dispatch_support.h"
 #include "shell/page_commands.h"
+#include "shell/snapshot_assembly.h"
 
 #include <array>
 #include <utility>
@@ -14,7 +15,7 @@ namespace tovlin::shell::dispatch {
 
 Refusal handle(const commands::LookupTyped& c, model::TovlinModel& m) {
     // Never refused: outside the lookup field's page it changes nothing.
-    if (m.page.get() == view::Page::profile && m.current().unsupported.get() != true && !m.playerLookup().lookingUp()) {
+    if (lookupFieldOffered(m)) {
         m.playerLookup().setTyped(c.text);
     }
     return std::nullopt;

@@ -200,7 +200,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.status = wire(model.phaseLabel());
     s.page = view::wireWord(page);
     s.pages = pageTabs(lang);
-    s.step = stepKey(currentStep(model));
+    s.step = stepKey(model.shownStep());
     s.steps = stepTabs(lang);
     s.lang = lang == Lang::hu ? "hu" : "en";
     s.skin = model.settings().skin() == settings::Skin::b ? "b" : "a";
@@ -235,7 +235,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     if (phase == model::phases::matchmaking) {
         s.queued = view::Queued{wire(Key::inQueue, lang), unixSeconds(model.phaseSince.get()).value_or(0)};
     }
-    s.ring = page == view::Page::live && currentStep(model) == view::Step::draft &&
+    s.ring = page == view::Page::live && model.shownStep() == view::Step::draft &&
              (match.marks->hasPick || isAram(model)) && supported(model);
     s.live = liveChip(model);
     s.phaseChip = phaseChip(model);

@@ -3,6 +3,8 @@
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
+#include "model/phase_groups.h"
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
@@ -25,11 +27,6 @@ view::PresenceInput presenceInput(const model::TovlinModel& model) {
     return in;
 }
 
-std::optional<view::Step> currentStep(const model::TovlinModel& model) {
-    if (const auto& manual = model.manualStep.get()) return manual;
-    return model.phaseStep();
-}
-
 bool supported(const model::TovlinModel& model) {
     return model.current().unsupported.get() == std::optional<bool>(false);
 }
@@ -41,25 +38,39 @@ bool isAram(const model::TovlinModel& model) {
     return mode && *mode == QLatin1String("aram");
 }
 
-namespace {
-
-bool liveOnStep(const model::TovlinModel& model, view::Step step) {
+bool liveStepShown(const model::TovlinModel& model, view::Step step) {
     return model.page.get() == view::Page::live && model.clientRunning.get() && supported(model) &&
-           currentStep(model) == step;
+           model.shownStep() == step;
 }
 
-}  // namespace
+bool pageOffered(const model::TovlinModel& model, view::Page page) {
+    return model.page.get() == page && notUnsupported(model);
+}
+
+bool coachPageOffered(const model::TovlinModel& model) {
+    return pageOffered(model, view::Page::coach) && !model::phases::isGamePhase(model.phase.get());
+}
+
+bool lookupFieldOffered(const model::TovlinModel& model) {
+    return pageOffered(model, view::Page::profile) && !model.playerLookup().lookingUp();
+}
+
+bool draftOffered(const model::TovlinModel& model) {
+    return model.phase.get() == model::phases::champSelect && model.shownStep() == view::Step::draft && supported(model);
+}
+
+bool aramDraftOffered(const model::TovlinModel& model) { return draftOffered(model) && isAram(model); }
 
 bool lobbyOffered(const model::TovlinModel& model) {
-    return liveOnStep(model, view::Step::lobby) && model.lobbyPlan().hasSlots();
+    return liveStepShown(model, view::Step::lobby) && model.lobbyPlan().hasSlots();
 }
 
 bool breakHintOffered(const model::TovlinModel& model) {
-    return liveOnStep(model, view::Step::lobby) && !model.coach().breakHint().empty();
+    return liveStepShown(model, view::Step::lobby) && !model.coach().breakHint().empty();
 }
 
 bool buildOffered(const model::TovlinModel& model) {
-    if (!liveOnStep(model, view::Step::build)) return false;
+    if (!liveStepShown(model, view::Step::build)) return false;
     const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay();
     return display && !display->primaryTree.empty();
 }

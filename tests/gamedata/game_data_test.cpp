@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace tovlin::gamedata {
 
 namespace {
@@ -85,6 +88,43 @@ TEST(GameDataLookup, ChampionIds) {
     EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("kai'sa")));
     EXPECT_EQ(g.championIdByEnglishName(QStringLiteral("L\u00e9a")), 7);  // canonically equal
     EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("Lea")));
+}
+
+TEST(GameDataLookup, ChampionByNameFollowsItsRule) {
+    using N = ChampionName;
+    using M = NameMatch;
+    const GameData g = sample();
+    struct Case {
+        const char* name;
+        NameRule rule;
+        std::optional<int> id;
+    };
+    const std::vector<Case> cases{
+        {"wukong", {N::display, M::anyCase}, 62},
+        {"Wukong", {N::alias, M::anyCase}, std::nullopt},
+        {"wukong", {N::english, M::exact}, std::nullopt},
+        {"Wukong", {N::english, M::exact}, 62},
+        {"kai sa", {N::english, M::lettersOnly}, 145},
+        {"K.A.I-S.A", {N::alias, M::lettersOnly}, 145},
+        {"kai sa", {N::english, M::canonical}, std::nullopt},
+        {"L\u00e9a", {N::english, M::exact}, std::nullopt},
+        {"L\u00e9a", {N::english, M::canonical}, 7},
+        {"Le\u0301a", {N::english, M::exact}, 7},
+        {"LEBLANC", {N::display, M::anyCase}, 7},
+        {"", {N::alias, M::lettersOnly}, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(g.championIdByName(QString::fromUtf8(c.name), {c.rule}), c.id) << c.name;
+}
+
+TEST(GameDataLookup, ChampionByNameTriesEachRuleOverEveryChampion) {
+    GameData g = sample();
+    // A smaller id whose display name is another champion's alias.
+    g.champions[2] = GameData::Champion{QStringLiteral("Olaf"), QStringLiteral("Kaisa"), QStringLiteral("Olaf"), {}, {}};
+    const NameRule alias{ChampionName::alias, NameMatch::anyCase};
+    const NameRule display{ChampionName::display, NameMatch::anyCase};
+    EXPECT_EQ(g.championIdByName(QStringLiteral("kaisa"), {alias, display}), 145);
+    EXPECT_EQ(g.championIdByName(QStringLiteral("kaisa"), {display, alias}), 2);
+    EXPECT_FALSE(g.championIdByName(QStringLiteral("Teemo"), {alias, display}));
 }
 
 }  // namespace tovlin::gamedata

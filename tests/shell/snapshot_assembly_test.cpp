@@ -2,6 +2,8 @@
 
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
+#include "shell/chips.h"
+#include "shell/command_dispatch.h"
 #include "shell_test_model.h"
 
 #include <gtest/gtest.h>
@@ -89,6 +91,27 @@ TEST(SnapshotAssembly, StayHereLooksAtThePhaseOnly) {
     EXPECT_FALSE(stayHereOffered(model));
     model.phase.set(model::phases::matchmaking);
     EXPECT_TRUE(stayHereOffered(model));
+}
+
+// The stay-here chip is built exactly when the dispatch takes its command, in every phase.
+TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
+    test::ShellModel m;
+    auto& model = m.model();
+    const std::vector<QString> allPhases{
+        QString(),                     model::phases::none,         model::phases::lobby,
+        model::phases::matchmaking,    model::phases::readyCheck,   model::phases::champSelect,
+        model::phases::gameStart,      model::phases::inProgress,   model::phases::reconnect,
+        model::phases::preEndOfGame,   model::phases::waitingForStats, model::phases::endOfGame};
+    for (const view::Page page : {view::Page::live, view::Page::profile, view::Page::settings}) {
+        for (const QString& phase : allPhases) {
+            model.page.set(page);
+            model.phase.set(phase);
+            const bool chip = phaseChip(model).has_value();
+            const bool taken = !Dispatch::execute(commands::StayHere{true}, model).has_value();
+            EXPECT_EQ(chip, taken) << phase.toStdString() << " on page " << static_cast<int>(page);
+            EXPECT_EQ(taken, page != view::Page::live && model.phaseStep().has_value()) << phase.toStdString();
+        }
+    }
 }
 
 TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {

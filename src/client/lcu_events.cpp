@@ -22,11 +22,7 @@ std::optional<Event> fromFrame(const json::Json& frame) {
         data == body.end() || data->is_null())
         return event;
     try {
-        std::visit(
-            [&event](auto&& payload) {
-                event.value.emplace<std::decay_t<decltype(payload)>>(std::move(payload));
-            },
-            entry->decode(*data));
+        event.value = entry->decode(*data);
     } catch (const json::DecodeError& e) {
         event.value.emplace<json::DecodeError>(e);
     }
@@ -73,11 +69,7 @@ std::optional<Event> fromFrame(const json::Node& frame) {
     const auto data = member(body, "data");
     if ((eventType && eventType->isString() && eventType->string() == "Delete") || !data || data->isNull()) return event;
     try {
-        std::visit(
-            [&event](auto&& payload) {
-                event.value.emplace<std::decay_t<decltype(payload)>>(std::move(payload));
-            },
-            entry->read(*data));
+        event.value = entry->read(*data);
     } catch (const json::DecodeError& e) {
         event.value.emplace<json::DecodeError>(e);
     }
@@ -97,15 +89,35 @@ std::optional<Event> parse(QString message) {
     return fromFrame(*parsed);
 }
 
-QCoro::Task<Payload> fetch(LCUClient client, QString path) {
+namespace {
+
+Value decodedAnswer(const Watched& entry, const QByteArray& bytes) {
+    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    try {
+        std::optional<Value> value;
+        if (json::withNode(text, [&](const json::Node& data) { value.emplace(entry.read(data)); }))
+            return std::move(*value);
+        return entry.decode(json::parseOrThrow(text));
+    } catch (const json::DecodeError& e) {
+        return Value(std::in_place_type<json::DecodeError>, e);
+    }
+}
+
+}  // namespace
+
+QCoro::Task<Value> fetch(LCUClient client, QString path) {
     const Watched* entry = watchedPath(QStringView(path));
     if (!entry) throw LCUError::badResponse();
-    const QByteArray bytes = co_await client.request(QByteArrayLiteral("GET"), path);
-    const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    std::optional<Payload> payload;
-    if (json::withNode(text, [&](const json::Node& data) { payload.emplace(entry->read(data)); }))
-        co_return std::move(*payload);
-    co_return entry->decode(json::parseOrThrow(text));
+    QByteArray bytes;
+    bool gone = false;
+    try {
+        bytes = co_await client.request(QByteArrayLiteral("GET"), path);
+    } catch (const LCUError& e) {
+        if (!e.isHttp(404)) throw;
+        gone = true;
+    }
+    if (gone) co_return Value(Deleted{});
+    co_return decodedAnswer(*entry, bytes);
 }
 
 }  // namespace tovlin::client::LCUEvents

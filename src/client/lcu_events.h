@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/lcu_client.h"
+#include "client/lcu_error.h"
 #include "client/payload_decoders.h"
 
 #include <QString>
@@ -14,15 +15,9 @@
 
 namespace tovlin::client::LCUEvents {
 
-// The path was deleted, or its data came missing or null (the GET would answer 404).
-struct Deleted {
-    friend bool operator==(const Deleted&, const Deleted&) = default;
-};
-
 // One pushed event of a watched path: its record, the deletion, or the decoding failure.
 struct Event {
-    using Value = std::variant<QString, ChampSelectSnapshot, Lobby, GameflowSession, ReadyCheck, Deleted,
-                               json::DecodeError>;
+    using Value = LCUEvents::Value;
 
     QString path;
     Value value;
@@ -37,6 +32,28 @@ struct Event {
     [[nodiscard]] const json::DecodeError* error() const { return as<json::DecodeError>(); }
 };
 
+namespace detail {
+template <class T>
+struct RecordOf {
+    using Type = T;
+};
+template <class T>
+struct RecordOf<std::optional<T>> {
+    using Type = T;
+};
+}  // namespace detail
+
+// A value as its reader's type T (the record, or an optional of it). Throws the client's 404
+// for a deletion, the decoding failure as it was, and LCUError::badResponse for a record of
+// another type.
+template <class T>
+[[nodiscard]] T valueAs(const Value& value) {
+    if (const auto* record = std::get_if<typename detail::RecordOf<T>::Type>(&value)) return T(*record);
+    if (std::holds_alternative<Deleted>(value)) throw LCUError::http(404, QString());
+    if (const auto* error = std::get_if<json::DecodeError>(&value)) throw json::DecodeError(*error);
+    throw LCUError::badResponse();
+}
+
 // One parsed socket message: an EVENT `[8, topic, {"uri":…, "eventType":…, "data":…}]` of a
 // watched path gives an event; anything else gives nothing.
 [[nodiscard]] std::optional<Event> fromFrame(const json::Json& frame);
@@ -45,9 +62,10 @@ struct Event {
 // soon as its UTF-8 form exists, and that form as soon as the event is read.
 [[nodiscard]] std::optional<Event> parse(QString message);
 
-// GET of a watched path decoded with its table entry. LCUError::badResponse, without a
-// request, for a path that is not watched; otherwise the request's or the decoder's failure.
-[[nodiscard]] QCoro::Task<Payload> fetch(LCUClient client, QString path);
+// GET of a watched path as the value an event of it gives: the client's 404 is the deletion,
+// data that do not decode the decoding failure. LCUError::badResponse, without a request, for
+// a path that is not watched; any other failure of the request is thrown.
+[[nodiscard]] QCoro::Task<Value> fetch(LCUClient client, QString path);
 
 // GET of a watched path decoded as T (an optional T takes a null answer as nothing), for a
 // reader that has no pushed value of it. LCUError::badResponse, without a request, for a path

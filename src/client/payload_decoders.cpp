@@ -5,13 +5,13 @@ namespace tovlin::client::LCUEvents {
 namespace {
 
 template <class T>
-Payload decodeAs(const json::Json& data) {
-    return Payload(std::in_place_type<T>, json::decode<T>(data));
+Value decodeAs(const json::Json& data) {
+    return Value(std::in_place_type<T>, json::decode<T>(data));
 }
 
 template <class T>
-Payload readAs(const json::Node& data) {
-    return Payload(std::in_place_type<T>, json::decode<T>(data));
+Value readAs(const json::Node& data) {
+    return Value(std::in_place_type<T>, json::decode<T>(data));
 }
 
 template <class Text>

@@ -19,15 +19,22 @@ inline const QString lobbyPath = QStringLiteral("/lol-lobby/v2/lobby");
 inline const QString gameflowSessionPath = QStringLiteral("/lol-gameflow/v1/session");
 inline const QString readyCheckPath = QStringLiteral("/lol-matchmaking/v1/ready-check");
 
-// The decoded data of a watched path; the phase is its name as text.
-using Payload = std::variant<QString, ChampSelectSnapshot, Lobby, GameflowSession, ReadyCheck>;
+// The path was deleted, or its data came missing or null (the GET answers 404).
+struct Deleted {
+    friend bool operator==(const Deleted&, const Deleted&) = default;
+};
+
+// The value of a watched path, pushed or read: its record (the phase is its name as text),
+// the deletion, or the decoding failure naming its key path.
+using Value = std::variant<QString, ChampSelectSnapshot, Lobby, GameflowSession, ReadyCheck, Deleted,
+                           json::DecodeError>;
 
 struct Watched {
     const QString& path;
     // The path's record from its JSON value; throws json::DecodeError naming the key path.
-    Payload (*decode)(const json::Json& data);
+    Value (*decode)(const json::Json& data);
     // The same from the value in the parsed text.
-    Payload (*read)(const json::Node& data);
+    Value (*read)(const json::Node& data);
 };
 
 // The watched paths in their fixed order.

@@ -99,12 +99,6 @@ class PickBuildReads;
 class ChampSelect;
 class ChampSelectReads;
 
-// The kept value of one followed client path while the event socket is open: the decoded
-// payload, or the failure a read of it gives (a decoding failure or the client's 404).
-struct PushedResult {
-    std::variant<client::LCUEvents::Payload, json::DecodeError, client::LCUError> value;
-};
-
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
     [[nodiscard]] const char* what() const noexcept override { return "the model is gone"; }
@@ -190,11 +184,15 @@ public:
     QCoro::Task<> readRegion(client::LCUClient client);
     void startRegionRead(const client::LCUClient& client);
     void updatePresence();
-    QCoro::Task<std::optional<PushedResult>> fetchForPushed(client::LCUClient client, QString path);
+    // A followed path's value as the client gives it; nothing when the read failed otherwise.
+    QCoro::Task<std::optional<client::LCUEvents::Value>> fetchForPushed(client::LCUClient client, QString path);
 
     // ---- Event stream and pushed values (tovlin_model_events.cpp) ----
     void startEvents();
-    void storePushed(const QString& path, std::optional<PushedResult> result);
+    void storePushed(const QString& path, std::optional<client::LCUEvents::Value> value);
+    // Keeps a read's answer unless the session or an event of the path is newer than `begun`
+    // (the push count when the read began).
+    void keepRead(const QString& path, std::uint64_t begun, std::optional<client::LCUEvents::Value> value);
     [[nodiscard]] bool followsPushed(const QString& path) const;
     bool takeFresh(const QString& path);
     // The read of one followed path: the kept value while the socket is open, else a GET.
@@ -484,8 +482,13 @@ public:
     bool tickAgain = false;
     TaskSlot lcuEvents;
     bool eventsRefusedLogged = false;
-    std::optional<std::map<QString, PushedResult>> pushed;
+    std::optional<std::map<QString, client::LCUEvents::Value>> pushed;
     std::set<QString> pushedFresh;
+    // Counts every kept event and every session start; a read's answer is kept only when
+    // neither came after the read began.
+    std::uint64_t pushCount = 0;
+    std::uint64_t pushedSince = 0;
+    std::map<QString, std::uint64_t> pushedAt;
     Observed<std::optional<QString>> region{&m_hub};
     bool regionMissed = false;
     // The last failed read: the event stream does not read again before `timing.retryDelay`.

@@ -4,47 +4,10 @@
 #include "client/lcu_socket.h"
 #include "foundation/log.h"
 
-#include <type_traits>
 
 namespace tovlin::model {
 
 namespace {
-
-// An event's value as a kept result: a deletion (or missing data) reads as the client's 404.
-PushedResult resultOf(client::LCUEvents::Event::Value value) {
-    return std::visit(
-        [](auto&& v) -> PushedResult {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, client::LCUEvents::Deleted>)
-                return PushedResult{client::LCUError::http(404, QString())};
-            else if constexpr (std::is_same_v<V, json::DecodeError>)
-                return PushedResult{std::forward<decltype(v)>(v)};
-            else {
-                // Made in place: a payload temporary trips a false uninitialised-use warning at -O2.
-                PushedResult result;
-                result.value.template emplace<client::LCUEvents::Payload>(std::in_place_type<V>,
-                                                                          std::forward<decltype(v)>(v));
-                return result;
-            }
-        },
-        std::move(value));
-}
-
-template <class T>
-struct Kept {
-    using Record = T;
-};
-template <class T>
-struct Kept<std::optional<T>> {
-    using Record = T;
-};
-
-// The kept payload as the reader's type; a payload of another type is an unexpected answer.
-template <class T>
-T payloadAs(const client::LCUEvents::Payload& payload) {
-    if (const auto* v = std::get_if<typename Kept<T>::Record>(&payload)) return T(*v);
-    throw client::LCUError::badResponse();
-}
 
 QString codeText(int code) { return QStringLiteral(" (") + QString::number(code) + QStringLiteral(")"); }
 
@@ -57,9 +20,19 @@ void TovlinModel::startEvents() {
                                         [this](TaskContext context) -> QCoro::Task<> { co_await eventLoop(context); }));
 }
 
-void TovlinModel::storePushed(const QString& path, std::optional<PushedResult> result) {
-    if (!pushed || !result) return;
-    pushed->insert_or_assign(path, std::move(*result));
+void TovlinModel::storePushed(const QString& path, std::optional<client::LCUEvents::Value> value) {
+    if (!pushed || !value) return;
+    pushed->insert_or_assign(path, std::move(*value));
+    pushedFresh.insert(path);
+    pushedAt.insert_or_assign(path, ++pushCount);
+}
+
+void TovlinModel::keepRead(const QString& path, std::uint64_t begun, std::optional<client::LCUEvents::Value> value) {
+    if (!pushed || !value || pushedSince > begun) return;
+    // An event that came while the read was under way is newer than its answer.
+    const auto last = pushedAt.find(path);
+    if (last != pushedAt.end() && last->second > begun) return;
+    pushed->insert_or_assign(path, std::move(*value));
     pushedFresh.insert(path);
 }
 
@@ -80,18 +53,16 @@ QCoro::Task<T> TovlinModel::readPushedFirst(client::LCUClient client, QString pa
     }
     const ModelGuard alive(this);
     if (!pushed->contains(path)) {
-        std::optional<PushedResult> fetched = co_await fetchForPushed(client, path);
+        const std::uint64_t begun = pushCount;
+        std::optional<client::LCUEvents::Value> fetched = co_await fetchForPushed(client, path);
         alive.ensure();
-        storePushed(path, std::move(fetched));
+        keepRead(path, begun, std::move(fetched));
     }
     // The session may have ended during the fetch: then nothing is kept either.
     if (!pushed) throw client::LCUError::badResponse();
     const auto entry = pushed->find(path);
     if (entry == pushed->end()) throw client::LCUError::badResponse();
-    const auto& kept = entry->second.value;
-    if (const auto* error = std::get_if<json::DecodeError>(&kept)) throw json::DecodeError(*error);
-    if (const auto* error = std::get_if<client::LCUError>(&kept)) throw client::LCUError(*error);
-    co_return payloadAs<T>(std::get<client::LCUEvents::Payload>(kept));
+    co_return client::LCUEvents::valueAs<T>(entry->second);
 }
 
 template QCoro::Task<QString> TovlinModel::readPushedFirst<QString>(client::LCUClient, QString);
@@ -114,12 +85,10 @@ void TovlinModel::refetchPushed(const QString& path) {
             if (!alive) co_return;
             if (!pushed || !lcu) co_return;
             const client::LCUClient client = *lcu;
-            std::optional<PushedResult> fetched = co_await fetchForPushed(client, path);
+            const std::uint64_t begun = pushCount;
+            std::optional<client::LCUEvents::Value> fetched = co_await fetchForPushed(client, path);
             if (!alive) co_return;
-            if (pushed && fetched) {
-                pushed->insert_or_assign(path, std::move(*fetched));
-                pushedFresh.insert(path);
-            }
+            keepRead(path, begun, std::move(fetched));
             co_await requestTick();
             if (!alive) co_return;
         }
@@ -144,15 +113,18 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             const ModelGuard alive = made;
             if (!alive) co_return;
             poll.cancel();
-            std::map<QString, PushedResult> values;
+            // The session holds its events back until this returns, so they land after these reads.
+            std::map<QString, client::LCUEvents::Value> values;
             for (const client::LCUEvents::Watched& watched : client::LCUEvents::watched()) {
-                std::optional<PushedResult> fetched = co_await fetchForPushed(client, watched.path);
+                std::optional<client::LCUEvents::Value> fetched = co_await fetchForPushed(client, watched.path);
                 if (!alive || !context.alive()) co_return;
                 if (fetched) values.insert_or_assign(watched.path, std::move(*fetched));
             }
             pushedFresh.clear();
             for (const auto& entry : values) pushedFresh.insert(entry.first);
             pushed = std::move(values);
+            pushedAt.clear();
+            pushedSince = ++pushCount;
             co_await requestTick();
             if (!alive) co_return;
             startRegionRead(client);
@@ -162,7 +134,7 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
             -> QCoro::Task<> {
             const ModelGuard alive = made;
             if (!alive || !pushed) co_return;
-            for (client::LCUEvents::Event& event : events) storePushed(event.path, resultOf(std::move(event.value)));
+            for (client::LCUEvents::Event& event : events) storePushed(event.path, std::move(event.value));
             co_await requestTick();
             if (!alive) co_return;
             if (lcu) startRegionRead(*lcu);
@@ -181,6 +153,8 @@ QCoro::Task<> TovlinModel::eventLoop(TaskContext context) {
 
         pushed.reset();
         pushedFresh.clear();
+        pushedAt.clear();
+        pushedSince = ++pushCount;
         if (pollWanted && !poll.isRunning()) startPolling();
         if (result.subscribed)
             log(QStringLiteral("LCU events: closed") + codeText(result.code));

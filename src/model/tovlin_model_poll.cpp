@@ -306,19 +306,16 @@ void TovlinModel::updatePresence() {
     presence.set(next);
 }
 
-QCoro::Task<std::optional<PushedResult>> TovlinModel::fetchForPushed(client::LCUClient client, QString path) {
-    std::optional<PushedResult> result;
+QCoro::Task<std::optional<client::LCUEvents::Value>> TovlinModel::fetchForPushed(client::LCUClient client,
+                                                                                 QString path) {
+    std::optional<client::LCUEvents::Value> value;
     try {
-        client::LCUEvents::Payload value = co_await client::LCUEvents::fetch(client, path);
-        result = PushedResult{std::move(value)};
-    } catch (const json::DecodeError& e) {
-        result = PushedResult{e};
-    } catch (const client::LCUError& e) {
-        if (e.isHttp(404)) result = PushedResult{e};
+        client::LCUEvents::Value answer = co_await client::LCUEvents::fetch(client, path);
+        value = std::move(answer);
     } catch (const std::exception&) {
         // Any other failure keeps nothing, so the next read asks the client again.
     }
-    co_return result;
+    co_return value;
 }
 
 }  // namespace tovlin::model

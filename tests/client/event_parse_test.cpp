@@ -125,10 +125,36 @@ TEST(EventFetch, WatchedPathsOnly) {
     ASSERT_TRUE(error);
     EXPECT_EQ(error->kind(), LCUError::Kind::badResponse);
     EXPECT_TRUE(fake.requests().empty());
-    // A missing path is the client's 404, not a decoding failure.
-    const auto gone = test::runTask(test::caught(LCUEvents::fetch(client, LCUEvents::readyCheckPath)));
-    ASSERT_TRUE(gone->as<LCUError>());
-    EXPECT_TRUE(gone->as<LCUError>()->isHttp(404));
+    // The client's 404 gives the deletion an event gives; data that do not decode give the
+    // decoding failure as the value; any other status is thrown.
+    const auto gone = test::runTask(LCUEvents::fetch(client, LCUEvents::readyCheckPath));
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(std::holds_alternative<LCUEvents::Deleted>(*gone));
+    fake.route("GET", "/lol-matchmaking/v1/ready-check", test::HttpAnswer::json(R"({"timer":"soon"})"));
+    const auto broken = test::runTask(LCUEvents::fetch(client, LCUEvents::readyCheckPath));
+    ASSERT_TRUE(broken && std::holds_alternative<json::DecodeError>(*broken));
+    EXPECT_EQ(std::get<json::DecodeError>(*broken).path(), "$.timer");
+    fake.route("GET", "/lol-lobby/v2/lobby", test::HttpAnswer::json(R"({"message":"busy"})", 503));
+    const auto busy = test::runTask(test::caught(LCUEvents::fetch(client, LCUEvents::lobbyPath)));
+    ASSERT_TRUE(busy && busy->as<LCUError>());
+    EXPECT_TRUE(busy->as<LCUError>()->isHttp(503));
+}
+
+TEST(EventValue, AReaderGetsItsRecordOrTheFailureTheValueHolds) {
+    const LCUEvents::Value phase = QStringLiteral("Lobby");
+    EXPECT_EQ(LCUEvents::valueAs<QString>(phase), QStringLiteral("Lobby"));
+    const LCUEvents::Value lobby = Lobby{};
+    EXPECT_TRUE(LCUEvents::valueAs<std::optional<Lobby>>(lobby).has_value());
+
+    // A deletion is the client's 404; a record of another type an unexpected answer.
+    const auto gone = test::thrownBy<LCUError>([] { return LCUEvents::valueAs<std::optional<Lobby>>(LCUEvents::Deleted{}); });
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->isHttp(404));
+    const auto wrong = test::thrownBy<LCUError>([&] { return LCUEvents::valueAs<ReadyCheck>(phase); });
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->kind(), LCUError::Kind::badResponse);
+    const LCUEvents::Value broken = json::DecodeError("$.timer", "expected a number");
+    EXPECT_THROW((void)LCUEvents::valueAs<ReadyCheck>(broken), json::DecodeError);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 namespace tovlin::client {
 namespace {
 
-LCUEvents::Payload decode(const QString& path, const char* text) {
+LCUEvents::Value decode(const QString& path, const char* text) {
     const auto* entry = LCUEvents::watchedPath(QStringView(path));
     if (!entry) throw std::logic_error("not watched");
     return entry->decode(json::parseOrThrow(text));

@@ -216,8 +216,8 @@ TEST_F(ChampSelectSync, SessionsThatAreNotFreshNeverAdvanceTheLock) {
     Json session = capturedDraftSession();
     setMine(session, "pick", 32, false, true);
     const auto snapshot = json::decode<client::ChampSelectSnapshot>(session);
-    model->pushed = std::map<QString, PushedResult>{
-        {QString::fromLatin1(routes::champSelectSession), PushedResult{client::LCUEvents::Payload{snapshot}}}};
+    model->pushed = std::map<QString, client::LCUEvents::Value>{
+        {QString::fromLatin1(routes::champSelectSession), client::LCUEvents::Value{snapshot}}};
     model->pushedFresh.clear();
     if (model->takeFresh(QString::fromLatin1(routes::champSelectSession)))
         GTEST_SKIP() << "the pushed values are not followed in this build";

@@ -3,6 +3,7 @@
 // between the socket and the poll.
 #include "model_rig.h"
 
+#include "foundation/task.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -12,6 +13,8 @@
 #include "support/websocket_frames.h"
 
 #include <QFile>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,81 @@ TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
     EXPECT_FALSE(m.pushed->contains(QString::fromUtf8(routes::lobby)));
 }
 
+// The stand-in's answer to the first request of `path` while `held` is false, kept back once
+// it came until the fake clock has moved a second; `held` shows it waits.
+QCoro::Task<http::Reply> heldBackAnswer(http::Request request, QByteArray path, tovlin::test::FakeClock* clock,
+                                        std::shared_ptr<bool> held) {
+    const bool hold = !*held && request.url.path().toUtf8() == path;
+    http::Reply reply = co_await client::LCUClient::defaultTransport(std::move(request));
+    if (hold) {
+        *held = true;
+        const bool waited = co_await sleepFor(1s, CancelToken{}, *clock);
+        (void)waited;
+    }
+    co_return reply;
+}
+
+http::Transport holdingBack(ModelRig& rig, const QByteArray& path, std::shared_ptr<bool> held) {
+    return [clock = &rig.clock, path, held](http::Request request) {
+        return heldBackAnswer(std::move(request), path, clock, held);
+    };
+}
+
+std::optional<double> keptTimer(const TovlinModel& m) {
+    if (!m.pushed) return std::nullopt;
+    const auto entry = m.pushed->find(QString::fromUtf8(routes::readyCheck));
+    if (entry == m.pushed->end()) return std::nullopt;
+    const auto* check = std::get_if<client::ReadyCheck>(&entry->second);
+    return check ? check->timer : std::nullopt;
+}
+
+TEST(EventStream, AReadsAnswerNeverReplacesAValuePushedWhileTheReadWasUnderWay) {
+    ModelRig rig;
+    routeChampSelect(rig);
+    rig.answer(routes::readyCheck, R"({"state":"InProgress","timer":1})");
+    TovlinModel& m = rig.model();
+    openSession(m);
+    const QString path = QString::fromUtf8(routes::readyCheck);
+    const auto pushTimer = [&](int timer) {
+        rig.client->sendEvent(path, QStringLiteral("Update"),
+                              R"({"state":"InProgress","timer":)" + QByteArray::number(timer) + "}");
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return keptTimer(m) == std::optional<double>(timer) && !m.ticking; }));
+    };
+
+    // The first read of a path not kept yet.
+    m.pushed->erase(path);
+    auto held = std::make_shared<bool>(false);
+    client::LCUClient slow = *m.lcu;
+    slow.transport = holdingBack(rig, routes::readyCheck, held);
+    auto reading = m.readPushedFirst<client::ReadyCheck>(slow, path);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return *held; }));
+    pushTimer(7);
+    rig.advance(1s);
+    const auto answer = tovlin::test::runTask(std::move(reading));
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->timer, std::optional<double>(7));
+    EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->timer, std::optional<double>(7));
+
+    // The re-read after the program's own write.
+    rig.answer(routes::readyCheck, R"({"state":"InProgress","timer":2})");
+    *held = false;
+    m.lcu->transport = holdingBack(rig, routes::readyCheck, held);
+    m.refetchPushed(path);
+    rig.advance(m.timing.refetchGap);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return *held; }));
+    pushTimer(8);
+    markTicks(m);
+    rig.advance(1s);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking; }));
+    EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->timer, std::optional<double>(8));
+
+    // With nothing pushed meanwhile, the re-read's answer is kept.
+    markTicks(m);
+    rig.advance(m.timing.refetchGap);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking; }));
+    EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->timer, std::optional<double>(2));
+}
+
 TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
     ModelRig rig;
     routeChampSelect(rig);
@@ -281,7 +359,7 @@ TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
     m.storePushed(path, std::nullopt);
     EXPECT_FALSE(m.takeFresh(path));
     m.pushed.reset();
-    m.storePushed(path, PushedResult{client::LCUError::http(404, QString())});
+    m.storePushed(path, client::LCUEvents::Value{client::LCUEvents::Deleted{}});
     EXPECT_FALSE(m.pushed.has_value());
 }
 
@@ -525,8 +603,7 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     const auto kept = [&]<class T>(const QByteArray& path) -> const T* {
         const auto entry = m.pushed->find(QString::fromUtf8(path));
         if (entry == m.pushed->end()) return nullptr;
-        const auto* payload = std::get_if<client::LCUEvents::Payload>(&entry->second.value);
-        return payload ? std::get_if<T>(payload) : nullptr;
+        return std::get_if<T>(&entry->second);
     };
     const auto settled = [&] {
         if (m.ticking || !m.pushed) return false;

@@ -16,7 +16,7 @@
 namespace tovlin::model {
 namespace {
 
-PushedResult pushedValue() { return PushedResult{client::LCUEvents::Payload{QStringLiteral("kept")}}; }
+client::LCUEvents::Value pushedValue() { return client::LCUEvents::Value{QStringLiteral("kept")}; }
 
 client::Profile::Rank phaseRank(const char* tier, std::int64_t lp) {
     // Without games won and lost: the lp table keeps none.
@@ -34,9 +34,9 @@ client::Profile rankedProfile() {
 
 // Every piece of state the handler may drop, so each walk shows what it keeps.
 void seed(TovlinModel& m) {
-    m.pushed = std::map<QString, PushedResult>{{client::LCUEvents::champSelectPath, pushedValue()},
-                                               {client::LCUEvents::readyCheckPath, pushedValue()},
-                                               {client::LCUEvents::lobbyPath, pushedValue()}};
+    m.pushed = std::map<QString, client::LCUEvents::Value>{{client::LCUEvents::champSelectPath, pushedValue()},
+                                                           {client::LCUEvents::readyCheckPath, pushedValue()},
+                                                           {client::LCUEvents::lobbyPath, pushedValue()}};
     m.readyCheck.set(ReadyCheckState::open);
     m.readyCheckSeen = QStringLiteral("state InProgress, response None");
     m.readyCheckLogged = true;

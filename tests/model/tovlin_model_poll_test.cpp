@@ -501,20 +501,18 @@ TEST(PushedReads, AFetchKeepsValuesDecodeFailuresAndNotFoundOnly) {
 
     const auto phase = fetch(client::LCUEvents::phasePath);
     ASSERT_TRUE(phase.has_value());
-    const auto* payload = std::get_if<client::LCUEvents::Payload>(&phase->value);
-    ASSERT_TRUE(payload);
-    EXPECT_EQ(std::get<QString>(*payload), QStringLiteral("ChampSelect"));
+    const auto* text = std::get_if<QString>(&*phase);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(*text, QStringLiteral("ChampSelect"));
 
     const auto lobby = fetch(client::LCUEvents::lobbyPath);
     ASSERT_TRUE(lobby.has_value());
-    EXPECT_TRUE(std::holds_alternative<json::DecodeError>(lobby->value));
+    EXPECT_TRUE(std::holds_alternative<json::DecodeError>(*lobby));
 
+    // The client's 404 is kept as the deletion an event gives.
     const auto session = fetch(client::LCUEvents::gameflowSessionPath);
     ASSERT_TRUE(session.has_value());
-    const auto* missing = std::get_if<client::LCUError>(&session->value);
-    ASSERT_TRUE(missing);
-    EXPECT_TRUE(missing->isHttp(404));
-    EXPECT_EQ(missing->body(), QStringLiteral(R"({"message":"gone"})"));
+    EXPECT_TRUE(std::holds_alternative<client::LCUEvents::Deleted>(*session));
 
     EXPECT_FALSE(fetch(client::LCUEvents::readyCheckPath).has_value());  // a 500 keeps nothing
     EXPECT_FALSE(fetch(QStringLiteral("/lol-lobby/v2/lobby/members")).has_value());  // not followed

@@ -143,7 +143,7 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
         follow(model, "preview-draft-full", stageDraftFull, waits);
         break;
     case Scene::draftAll:
-        model.draftSearch.mutate([](std::map<QString, QString>& search) { search[QStringLiteral("pick")] = QStringLiteral("sh"); });
+        model.champSelect().setDraftSearch(false, QStringLiteral("sh"));
         for (const auto& [cell, player] : draftPlayers())
             know(model, player, cell <= 1 ? sampleSides() : std::map<QString, QString>{});
         follow(model, "preview-draft-all", stageDraftAll, waits);

@@ -4,6 +4,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/payload_decoders.h"
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 
 #include <functional>
@@ -27,7 +28,7 @@ public:
 
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
     void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
-    [[nodiscard]] QString draftLane() const override { return m_model.draftLane(); }
+    [[nodiscard]] QString draftLane() const override { return m_model.champSelect().draftLane(); }
     [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding) const override {
         return m_model.recentPosition(excluding);
     }

@@ -32,7 +32,6 @@
 #include "gamedata/game_data.h"
 #include "model/build_display.h"
 #include "model/champion_row.h"
-#include "model/lookup.h"
 #include "model/match.h"
 #include "model/model_functions.h"
 #include "model/model_pages.h"
@@ -209,21 +208,6 @@ public:
     QCoro::Task<> readForPhase(QString phase, client::LCUClient client);
     QCoro::Task<> readReadyCheck(client::LCUClient client);
 
-    // ---- Champion-select sync (tovlin_model_champ_select.cpp) ----
-    QCoro::Task<> syncChampSelect(std::shared_ptr<Match> m, client::LCUClient client);
-    [[nodiscard]] Match::SelectState selectStateAfter(const Match::SelectState& state,
-                                                      std::optional<std::int64_t> championId) const;
-    void refreshPickable();
-    void keepOngoing(const std::shared_ptr<Match>& m, std::int64_t gameId);
-    // The ongoing row last written and the match it was written for: a row that would differ
-    // is written again.
-    std::optional<records::store::Ongoing> ongoingWritten;
-    std::weak_ptr<Match> ongoingWrittenFor;
-    // The row's write runs on the pool, one at a time; after a failed one the next waits
-    // `timing.ongoingRetry`.
-    bool ongoingWriting = false;
-    std::optional<Clock::TimePoint> ongoingFailedAt;
-
     // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
     void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
@@ -245,14 +229,10 @@ public:
     [[nodiscard]] std::optional<QUrl> heroArtURL() const;
     [[nodiscard]] QString phaseLabel() const;
 
-    // ---- Champion rows and strip slots (tovlin_model_pick_list.cpp) ----
+    // ---- Champion rows (tovlin_model_pick_list.cpp) ----
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
     [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
                                                 const std::vector<client::RecentGame>& games) const;
-    [[nodiscard]] std::vector<StripSlot> liveStripSlots(bool ours, const records::LiveClient::Player& reference,
-                                                        const std::optional<records::LiveClient::Player>& opponent) const;
-    [[nodiscard]] std::pair<std::vector<StripSlot>, std::vector<StripSlot>> stripSlots() const;
-    [[nodiscard]] QString draftLane() const;
     [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const;
     [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
                                          bool withLivePlayer) const;
@@ -352,16 +332,11 @@ public:
     [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
 
 
-    // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
+    // ---- The session forgotten (tovlin_model_hooks.cpp), and members of other files ----
     // Builds and panel data.
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
-    void updateBanRows();
-    void updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
-    QCoro::Task<> restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row);
-    // Champion-select automation.
-    QCoro::Task<> readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context);
     // Feature state.
     void keepEndedGameDetail();
     // ---- Stored games the coach and the pages read (tovlin_model_coach_games.cpp,
@@ -388,14 +363,6 @@ public:
     // The champion select's, else the live enemies'; none without either.
     [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
 
-    // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
-    [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
-    [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const;
-    [[nodiscard]] std::vector<ChampionRow> draftPickRows() const;
-    [[nodiscard]] std::vector<ChampionRow> banSuggestionRows() const;
-    // The lane's meta entry of the champion (by its English name).
-    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
-
     // ---- Champion pool (tovlin_model_champion_pool.cpp) ----
     struct PoolEntry {
         std::int64_t id = 0;
@@ -409,11 +376,6 @@ public:
     // ---- Champion search (tovlin_model_lobby_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
 
-    // ---- Ban rows and their hard counters (tovlin_model_ban_rows.cpp) ----
-    void loadBanCounters(std::optional<std::int64_t> championId, const QString& lane);
-    QCoro::Task<> fetchBanCounters(std::int64_t championId, QString alias, QString lane, std::shared_ptr<Match> m,
-                                   TaskContext context);
-
     // ---- Builds and panel data (model_pick_build_reads.cpp) ----
     // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
@@ -425,12 +387,6 @@ public:
     void updateLiveSeats(const std::shared_ptr<Match>& m);
     // None for no ids.
     [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
-    // ---- Scouting of the seated players (tovlin_model_scouting.cpp) ----
-    // The player's own account as a suggestion; none without both parts of the Riot ID.
-    [[nodiscard]] std::optional<Lookup::Suggestion> lookupQuery(const client::Profile& own) const;
-    void scoutProfiles(const std::shared_ptr<Match>& m);
-    void scoutMet(const std::shared_ptr<Match>& m);
-    QCoro::Task<> loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context);
     // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
@@ -551,7 +507,6 @@ public:
     Observed<bool> nativeParts{&m_hub, true};
     bool shellNotices = false;
     Observed<std::map<QString, QString>> listSearch{&m_hub};
-    Observed<std::map<QString, QString>> draftSearch{&m_hub};
     Observed<std::optional<QString>> loginState{&m_hub};
     bool preview = false;
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.

@@ -1,65 +1,7 @@
-// The teammates' seats of a champion select, and the step shown.
+// The step shown.
 #include "model/tovlin_model.h"
 
-#include "league/lane_names.h"
-#include "scouting/champ_select_choices.h"
-
-#include <algorithm>
-
 namespace tovlin::model {
-
-namespace {
-
-using Snapshot = client::ChampSelectSnapshot;
-
-// The one reading of the client's humanoid flag: real sessions carry false for human players,
-// so the flag set to true marks a bot.
-bool isBotMember(const Snapshot::Member& member) { return member.isHumanoid == true; }
-
-scouting::players::Seat seatOf(const Snapshot::Member& member, const std::map<std::int64_t, Snapshot::Shown>& shown) {
-    scouting::players::Seat seat;
-    seat.ours = true;
-    seat.cell = member.cellId;
-    const auto cell = shown.find(member.cellId);
-    if (cell != shown.end() && cell->second.locked && cell->second.id >= 1) seat.championId = cell->second.id;
-    seat.lane = league::normalizedPosition(member.assignedPosition.value_or(QString()));
-    seat.bot = isBotMember(member);
-    const bool named = !isBotMember(member) && member.nameVisibilityType == QStringLiteral("VISIBLE") &&
-                       member.gameName && !member.gameName->isEmpty() && member.tagLine && !member.tagLine->isEmpty();
-    if (named) {
-        seat.gameName = member.gameName;
-        seat.tagLine = member.tagLine;
-    }
-    return seat;
-}
-
-// The teammates without the player, in session order.
-std::vector<Snapshot::Member> teammates(const Snapshot& session) {
-    std::vector<Snapshot::Member> out;
-    for (const Snapshot::Member& member : session.myTeam)
-        if (member.cellId != session.localPlayerCellId) out.push_back(member);
-    return out;
-}
-
-}  // namespace
-
-// ---- Seats, run by every champion-select sync ----
-
-void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
-    Match& mt = *m;
-    std::vector<scouting::players::Seat> seats;
-    if (scouting::players::isOtherQueue(mt.queueId.get())) {
-        std::vector<Snapshot::Member> mates = teammates(session);
-        std::stable_sort(mates.begin(), mates.end(),
-                         [](const Snapshot::Member& a, const Snapshot::Member& b) { return a.cellId < b.cellId; });
-        const std::map<std::int64_t, Snapshot::Shown> shown = session.championsByCell();
-        for (const Snapshot::Member& member : mates) seats.push_back(seatOf(member, shown));
-    }
-    mt.seats = std::move(seats);
-    mt.updatePlayerCards();
-    scoutProfiles(m);
-    scoutMet(m);
-}
 
 std::optional<view::Step> TovlinModel::shownStep() const {
     if (manualStep.get()) return manualStep.get();

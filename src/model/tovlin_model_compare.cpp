@@ -3,6 +3,7 @@
 // enemies' lanes, the teammates' synergies, both sides' scaling, the lane verdicts and the
 // teams' make-up. An incomplete run asks for another one after a pause.
 #include "league/lane_names.h"
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
@@ -56,7 +57,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
     if (!mine && session) mine = session->myChampionId();
     std::vector<std::int64_t> ours = allies;
     if (mine) ours.push_back(*mine);
-    const QString lane = draftLane();
+    const QString lane = m_champSelect->draftLane();
 
     co_await loadGameData();
     if (!alive) co_return;

@@ -2,6 +2,7 @@
 // of the teammates in their main lanes and the game-length curves of both sides.
 #include "foundation/concurrent_map.h"
 #include "foundation/formatters.h"
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
@@ -27,7 +28,7 @@ ChampionRow TovlinModel::counterRow(const league::Counter& counter, const QStrin
     row.detailRate = counter.winRate;
     row.detailGames = counter.games;
     row.mastery = masteryBadge(counter.championId);
-    row.meta = metaEntry(counter.championId, lane);
+    row.meta = m_champSelect->metaEntry(counter.championId, lane);
     return row;
 }
 

@@ -5,6 +5,7 @@
 #include "client/team_signals.h"
 #include "foundation/log.h"
 #include "league/lane_names.h"
+#include "model/champ_select.h"
 #include "model/live_game.h"
 #include "settings/app_settings.h"
 
@@ -86,8 +87,8 @@ void TovlinModel::updateLiveSeats(const std::shared_ptr<Match>& m) {
     if (const std::optional<Match::BotOpponent>& bot = m->botOpponent.get()) focus.insert(bot->id);
     m->seats = scouting::players::orderedSeats(seats, lane, focus);
     m->updatePlayerCards();
-    scoutProfiles(m);
-    scoutMet(m);
+    m_champSelect->scoutProfiles(m);
+    m_champSelect->scoutMet(m);
 }
 
 std::optional<Match::TeamProfile> TovlinModel::teamProfile(const std::vector<std::int64_t>& ids) const {

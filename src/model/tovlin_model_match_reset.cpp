@@ -29,7 +29,6 @@ bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == 
 void TovlinModel::resetMatch() {
     m_champSelect->replaceMatch();
     manualStep.set(std::nullopt);
-    draftSearch.set({});
 }
 
 void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {

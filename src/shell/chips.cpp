@@ -1,6 +1,7 @@
 #include "shell/chips.h"
 
 #include "foundation/formatters.h"
+#include "model/champ_select.h"
 #include "model/coach.h"
 #include "model/live_game.h"
 #include "model/phase_groups.h"
@@ -103,7 +104,7 @@ view::Strip::Slot stripSlot(const model::StripSlot& seat, bool ours, Lang lang) 
 
 std::optional<view::Strip> teamStrip(const model::TovlinModel& model) {
     if (model.current().unsupported.get().value_or(false)) return std::nullopt;
-    const auto [ours, theirs] = model.stripSlots();
+    const auto [ours, theirs] = model.champSelect().stripSlots();
     if (ours.empty() && theirs.empty()) return std::nullopt;
     const Lang lang = langOf(model);
     view::Strip strip;

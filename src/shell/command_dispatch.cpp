@@ -1,5 +1,6 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
@@ -67,8 +68,7 @@ Refusal handle(const commands::MetaLane& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m) {
     if (!draftOffered(m)) return notOffered(c);
-    const QString key = c.ban ? QStringLiteral("ban") : QStringLiteral("pick");
-    m.draftSearch.mutate([&](std::map<QString, QString>& search) { search[key] = c.text; });
+    m.champSelect().setDraftSearch(c.ban, c.text);
     return std::nullopt;
 }
 

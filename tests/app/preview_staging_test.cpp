@@ -1,6 +1,7 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_model.h"
+#include "model/champ_select.h"
 #include "model/coach.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -121,7 +122,7 @@ TEST(PreviewStaging, DraftFullShowsFullPagesEvenWithoutABuild) {
 TEST(PreviewStaging, DraftAllScoutsTheOwnTeam) {
     Staged s(Scene::draftAll);
     ASSERT_TRUE(s.stage(Scene::draftAll));
-    EXPECT_EQ(s.model().draftSearch->at(QStringLiteral("pick")), QStringLiteral("sh"));
+    EXPECT_EQ(s.model().champSelect().draftSearch().at(QStringLiteral("pick")), QStringLiteral("sh"));
     const auto& known = s.model().current().known;
     ASSERT_EQ(known.size(), 3u);
     const auto& ally1 = known.at(QStringLiteral("Ally1#MINTA"));

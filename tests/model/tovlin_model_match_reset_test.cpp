@@ -57,14 +57,14 @@ TEST(ResetMatch, InstallsAFreshMatchAndStopsTheOldOne) {
         cancelled = !c.alive();
     }));
     m.manualStep.set(view::Step::build);
-    m.draftSearch.set({{QStringLiteral("ban"), QStringLiteral("ah")}});
+    m.champSelect().setDraftSearch(true, QStringLiteral("ah"));
 
     m.resetMatch();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return cancelled; }));
     EXPECT_NE(test::heldMatch(m), old);
     EXPECT_TRUE(old->seats.empty());
     EXPECT_FALSE(m.manualStep->has_value());
-    EXPECT_TRUE(m.draftSearch->empty());
+    EXPECT_TRUE(m.champSelect().draftSearch().empty());
 
     // Even an untouched match is replaced by a new object.
     const std::shared_ptr<Match> second = test::heldMatch(m);

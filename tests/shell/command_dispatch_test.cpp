@@ -146,8 +146,8 @@ std::vector<CommandDispatchCase> cases() {
     // Champion select.
     add("draftSearch in the draft", c::DraftSearch{true, q("ahri")}, [](auto&, TovlinModel& m) { inDraft(m); },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_EQ(m.draftSearch.get().at(q("ban")), q("ahri"));
-            EXPECT_FALSE(m.draftSearch.get().contains(q("pick")));
+            EXPECT_EQ(m.champSelect().draftSearch().at(q("ban")), q("ahri"));
+            EXPECT_FALSE(m.champSelect().draftSearch().contains(q("pick")));
         });
     add("draftSearch while support is unknown", c::DraftSearch{false, q("ahri")},
         [](auto&, TovlinModel& m) { inPhase(m, phases::champSelect); }, q("draftSearch: not offered now"));

@@ -1,4 +1,4 @@
-// The teammates' seats of a champion select, and the step shown.
+// The teammates' seats of a champion select.
 #include "model/tovlin_model.h"
 
 #include "league/lane_names.h"
@@ -59,11 +59,6 @@ void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::Cha
     mt.updatePlayerCards();
     scoutProfiles(m);
     scoutMet(m);
-}
-
-std::optional<view::Step> TovlinModel::shownStep() const {
-    if (manualStep.get()) return manualStep.get();
-    return phaseStep();
 }
 
 }  // namespace tovlin::model

@@ -7,6 +7,7 @@
 #include "model/live_champion.h"
 #include "model/live_game.h"
 #include "model/live_players.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
@@ -97,7 +98,7 @@ std::vector<StripSlot> TovlinModel::liveStripSlots(bool ours, const records::Liv
 
 std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlots() const {
     const QString& now = phase.get();
-    const auto step = phaseStep();
+    const auto step = m_navigation->phaseStep();
     if (!(step == view::Step::draft || step == view::Step::game || phases::isEndPhase(now))) return {};
     const Match& m = current();
     const gamedata::GameData& game = gameData();

@@ -2,6 +2,7 @@
 // operations of its other features.
 #include "model/model_live_reads.h"
 
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ public:
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.phaseStep(); }
+    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
 

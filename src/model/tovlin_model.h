@@ -52,7 +52,6 @@
 #include "records/objective.h"
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
-#include "view/view_state_presence.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -97,6 +96,8 @@ class PickBuild;
 class PickBuildReads;
 class ChampSelect;
 class ChampSelectReads;
+class Navigation;
+class NavigationReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -154,6 +155,9 @@ public:
     // The champion select and the match that follows it (champ_select.h).
     [[nodiscard]] ChampSelect& champSelect() { return *m_champSelect; }
     [[nodiscard]] const ChampSelect& champSelect() const { return *m_champSelect; }
+    // The pages, the panel's steps, the raise moments and the status lines (navigation.h).
+    [[nodiscard]] Navigation& navigation() { return *m_navigation; }
+    [[nodiscard]] const Navigation& navigation() const { return *m_navigation; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -215,20 +219,6 @@ public:
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
     QCoro::Task<> acceptMatch();
 
-    // ---- Navigation (tovlin_model_navigation.cpp) ----
-    void openChampions();
-    [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding = std::nullopt) const;
-
-    // ---- Panel steps, raise moments, menu status, hero (tovlin_model_panel.cpp) ----
-    [[nodiscard]] std::optional<RaiseMoment> raiseMoment() const;
-    std::optional<RaiseMoment> takeRaise();
-    [[nodiscard]] QString menuStatusText() const;
-    [[nodiscard]] std::optional<view::Step> phaseStep() const;
-    [[nodiscard]] bool stepAvailable(view::Step step) const;
-    [[nodiscard]] std::optional<std::int64_t> heroChampion() const;
-    [[nodiscard]] std::optional<QUrl> heroArtURL() const;
-    [[nodiscard]] QString phaseLabel() const;
-
     // ---- Champion rows (tovlin_model_pick_list.cpp) ----
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
     [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
@@ -274,18 +264,6 @@ public:
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
-    // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
-    // One game of the profile band's strip: its place in the profile's list from 0.
-    struct RecentGameRow {
-        int id = 0;
-        std::optional<QUrl> icon;
-        bool win = false;
-        QString help;
-        bool operator==(const RecentGameRow&) const = default;
-    };
-    [[nodiscard]] std::vector<QString> phaseStatusLines() const;
-    [[nodiscard]] std::vector<QString> statusLines() const;
-    [[nodiscard]] std::vector<RecentGameRow> recentGameRows() const;
 
     // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
     QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
@@ -356,8 +334,6 @@ public:
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
-    // The manual step when set, else the phase's step.
-    [[nodiscard]] std::optional<view::Step> shownStep() const;
     // ---- Team strip helpers (tovlin_model_strip.cpp) ----
     [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
     // The champion select's, else the live enemies'; none without either.
@@ -472,16 +448,9 @@ public:
     Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
     Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
     Observed<opgg::LaneTables> lanes{&m_hub};
-    Date lastInput{-1e18};
-    Observed<bool> stayHere{&m_hub};
     std::optional<Date> gameEndedAt;
     std::optional<std::int64_t> endedGameId;
     Observed<std::optional<GameEnd>> gameEnd{&m_hub};
-    Observed<std::optional<view::Step>> manualStep{&m_hub};
-    Observed<int> raises{&m_hub};
-    Observed<std::optional<RaiseMoment>> raised{&m_hub};
-    std::optional<RaiseMoment> raiseSeen;
-    bool raiseStarted = false;
     Observed<bool> backingToLobby{&m_hub};
     Observed<bool> reconnecting{&m_hub};
 
@@ -499,14 +468,9 @@ public:
     std::map<QString, SharedTask<records::RuneOutcomes::Descriptions>> runeText;
     std::set<QString> runeTextRenewed;
 
-    // Pages and navigation.
-    Observed<view::Page> page{&m_hub};
-    Observed<ProfileTab> profileTab{&m_hub};
-    Observed<SettingsGroup> settingsGroup{&m_hub};
-    Observed<bool> cardLayout{&m_hub};
+    // The shell, the preview and the login.
     Observed<bool> nativeParts{&m_hub, true};
     bool shellNotices = false;
-    Observed<std::map<QString, QString>> listSearch{&m_hub};
     Observed<std::optional<QString>> loginState{&m_hub};
     bool preview = false;
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
@@ -556,6 +520,8 @@ private:
     // First of the features: the others may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
+    std::unique_ptr<NavigationReads> m_navigationReads;
+    std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
     std::unique_ptr<PlayerLookupReads> m_lookupReads;

@@ -3,6 +3,7 @@
 #include "app/preview_model.h"
 #include "model/champ_select.h"
 #include "model/coach.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "stand_in_preview.h"
@@ -68,7 +69,7 @@ struct Staged {
 TEST(PreviewStaging, BuildOpensOnTheBuildStep) {
     Staged s(Scene::build);
     ASSERT_TRUE(s.stage(Scene::build));
-    EXPECT_EQ(s.model().manualStep.get(), view::Step::build);
+    EXPECT_EQ(s.model().navigation().manualStep(), view::Step::build);
     EXPECT_EQ(s.model().phase.get(), QStringLiteral("ChampSelect"));
 }
 

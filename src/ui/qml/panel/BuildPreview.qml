@@ -16,6 +16,7 @@ ColumnLayout {
 
     RowLayout {
         objectName: "runesRow"
+        Layout.fillWidth: false
         spacing: 6
         ItemIcon { size: 28; item: preview.build.keystone || ({}) }
         Repeater {
@@ -29,6 +30,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "spellsRow"
+        Layout.fillWidth: false
         spacing: 10
         Repeater {
             model: preview.build.spells || null
@@ -49,6 +51,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "itemsRow"
+        Layout.fillWidth: false
         spacing: 6
         Repeater {
             model: preview.starterShown ? preview.build.starter : null

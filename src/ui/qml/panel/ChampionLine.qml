@@ -12,6 +12,8 @@ RowLayout {
     readonly property bool hasTier: row.tier !== null && row.tier !== undefined
 
     spacing: 6
+    // As wide as its pieces, wherever it is placed.
+    Layout.fillWidth: false
 
     PlainText {
         objectName: "championName"

@@ -10,6 +10,7 @@ RowLayout {
     signal toggled(bool checked)
 
     spacing: 6
+    Layout.fillWidth: false
     Accessible.role: Accessible.CheckBox
     Accessible.name: title
     Accessible.checked: checked

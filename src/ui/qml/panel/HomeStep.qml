@@ -76,6 +76,7 @@ ColumnLayout {
                 color: Theme.textSecondary
             }
             RowLayout {
+                Layout.fillWidth: false
                 spacing: 4
                 Repeater {
                     model: home.band ? home.band.recent : null
@@ -96,6 +97,7 @@ ColumnLayout {
                 }
             }
             RowLayout {
+                Layout.fillWidth: false
                 spacing: 24
                 Repeater {
                     model: home.band ? home.band.ranks : null
@@ -177,6 +179,7 @@ ColumnLayout {
                         id: laneLine
                         required property var model
                         objectName: "picksLane." + model.lane
+                        Layout.fillWidth: false
                         spacing: 8
                         Accessible.role: Accessible.StaticText
                         Accessible.name: model.title
@@ -237,17 +240,22 @@ ColumnLayout {
                             spacing: 0
                             Layout.fillWidth: true
                             PlainText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
                                 text: [game.model.result, game.model.queue].filter((t) => !!t).join(" · ")
                                 font: Theme.headlineFont
                                 color: game.model.win ? Theme.green : Theme.red
                             }
                             PlainText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
                                 text: [game.model.kda ? game.model.kda.join(" / ") : "", game.model.cs].filter((t) => !!t).join(" · ")
                                 font: Theme.captionFont
                                 color: Theme.textSecondary
                             }
                         }
                         ColumnLayout {
+                            Layout.fillWidth: false
                             spacing: 0
                             PlainText {
                                 Layout.alignment: Qt.AlignRight

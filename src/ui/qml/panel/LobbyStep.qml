@@ -181,6 +181,8 @@ ColumnLayout {
         id: columns
         objectName: "lobbyColumns"
         visible: !step.aram && !step.veryNarrow
+        // As wide as its columns, up to the room there is.
+        Layout.fillWidth: false
         Layout.maximumWidth: step.room
         spacing: 16
         onWidthChanged: Qt.callLater(step.measure)

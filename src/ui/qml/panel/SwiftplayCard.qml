@@ -43,6 +43,8 @@ Item {
             Item { Layout.fillWidth: true }
             Loader {
                 Layout.preferredWidth: 220
+                // Dimmed while the apply is not offered.
+                opacity: card.apply.enabled ? 1 : 0.45
                 sourceComponent: card.apply.primary ? primaryButton : secondaryButton
             }
         }

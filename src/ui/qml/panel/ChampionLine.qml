@@ -12,8 +12,6 @@ RowLayout {
     readonly property bool hasTier: row.tier !== null && row.tier !== undefined
 
     spacing: 6
-    // As wide as its pieces, wherever it is placed.
-    Layout.fillWidth: false
 
     PlainText {
         objectName: "championName"
@@ -23,7 +21,7 @@ RowLayout {
         Layout.maximumWidth: 200
     }
     TierChip {
-        visible: line.hasTier
+        visible: line.hasTier && text.length > 0
         tier: line.hasTier ? line.row.tier : 0
         text: line.hasTier && line.texts ? line.texts.tierText(line.row.tier) : ""
     }
@@ -53,4 +51,6 @@ RowLayout {
         font.weight: Font.Bold
         color: Theme.lavender
     }
+    // The room left over goes after the pieces.
+    Item { Layout.fillWidth: true }
 }

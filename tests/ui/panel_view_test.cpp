@@ -1,6 +1,6 @@
 // The companion panel in the main window over a rig's model: the page of each step, the
-// lobby's layout by width, plain texts, the list editors' commands, delegates kept by id, the
-// home cards and the first click on an inactive window.
+// lobby's layout by width, plain texts, the list editors' commands and menus, delegates kept by
+// id, the home cards and the first click on an inactive window.
 #include "model/champ_select_seam.h"
 #include "model/lobby_plan_seam.h"
 
@@ -234,6 +234,41 @@ TEST_F(Panel, PickAndBanRowsKeepTheirDelegates) {
     EXPECT_EQ(ban->property("index").toInt(), 1);
 }
 
+// The rows' context menus offer only the moves that go somewhere, and each entry edits the list.
+TEST_F(Panel, TheListMenusOfferTheMovesThatGoSomewhere) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103, 1}}});
+    rig.settings->setBanList({238, 103, 1});
+    update();
+    const auto entry = [&](const char* row, const char* name) -> QObject* {
+        QQuickItem* cell = item(row);
+        return cell ? cell->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+    };
+    struct Case {
+        const char* row;
+        const char* entry;
+        bool enabled;
+    };
+    const std::vector<Case> cases{
+        {"ban.238", "moveFirst", false}, {"ban.1", "moveFirst", true},     {"pick.238", "moveFirst", false},
+        {"pick.238", "moveUp", false},   {"pick.238", "moveDown", true},   {"pick.1", "moveUp", true},
+        {"pick.1", "moveDown", false},   {"pick.103", "moveFirst", true},  {"pick.103", "remove", true},
+    };
+    for (const Case& c : cases) {
+        QObject* found = entry(c.row, c.entry);
+        ASSERT_TRUE(found) << c.row << " " << c.entry;
+        EXPECT_EQ(found->property("enabled").toBool(), c.enabled) << c.row << " " << c.entry;
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry("ban.1", "moveFirst"), "triggered"));
+    EXPECT_EQ(rig.settings->banList(), (std::vector<int>{1, 238, 103}));
+    update();
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry("pick.238", "moveDown"), "triggered"));
+    EXPECT_EQ(rig.settings->pickLists().at(QStringLiteral("mid")), (std::vector<int>{103, 238, 1}));
+    update();
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry("pick.1", "remove"), "triggered"));
+    EXPECT_EQ(rig.settings->pickLists().at(QStringLiteral("mid")), (std::vector<int>{103, 238}));
+}
+
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     model->clientRunning.set(true);
     model->phase.set(QStringLiteral("None"));
@@ -250,6 +285,8 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
         EXPECT_EQ(recentAt.y() == coachAt.y(), beside);
         EXPECT_EQ(recentAt.x() > coachAt.x(), beside);
     }
+    click(item("coachLink"));
+    EXPECT_EQ(model->page.get(), view::Page::coach);
 }
 
 // A click meant to bring the window forward runs nothing; the next one does.

@@ -12,6 +12,7 @@
 #include "gamedata/service_roots.h"
 #include "settings/app_settings.h"
 
+#include <QColor>
 #include <QDirIterator>
 #include <QFile>
 #include <QQuickWindow>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -267,6 +269,67 @@ TEST_F(Panel, TheListMenusOfferTheMovesThatGoSomewhere) {
     update();
     ASSERT_TRUE(QMetaObject::invokeMethod(entry("pick.1", "remove"), "triggered"));
     EXPECT_EQ(rig.settings->pickLists().at(QStringLiteral("mid")), (std::vector<int>{103, 238}));
+}
+
+// An item's hover card shows its lines as plain text and colours only the rate in its source
+// line by the rate's tone.
+TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
+    view::ViewState state = shell::viewState(*model);
+    state.shell.client = true;
+    state.shell.page = "live";
+    state.shell.step = "lobby";
+    state.shell.clientOff.reset();
+    view::Lobby lobby;
+    lobby.title = "Get ready";
+    view::List list;
+    list.lane = "mid";
+    list.title = "Mid";
+    lobby.lists.push_back(list);
+    view::Build build;
+    build.champion = "Ahri";
+    view::Item core;
+    core.name = "Luden's <i>Companion</i>";
+    core.text = "Magic damage.";
+    core.detail = "2,850 gold";
+    core.source = view::Source{"core item: 53.1% · 1,200 games (OP.GG)", "53.1%", "positive"};
+    build.core.push_back(core);
+    lobby.build = build;
+    state.lobby = lobby;
+    show(state);
+    QTest::qWait(600);  // the page's entrance and the measures of its columns settle
+    (void)loaded.window->grabWindow();
+
+    // The build is placed in more than one spot; the one on show takes the pointer.
+    QQuickItem* icon = nullptr;
+    visitItems(loaded.window->contentItem(), [&](QQuickItem* it) {
+        if (!icon && it->objectName() == QStringLiteral("item.Luden's <i>Companion</i>") && it->isVisible()) icon = it;
+    });
+    ASSERT_TRUE(icon);
+    const QPoint centre = icon->mapToScene({icon->width() / 2, icon->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre - QPoint(40, 40));
+    QTest::mouseMove(loaded.window, centre);
+    QQuickItem* card = nullptr;
+    for (QQuickItem* child : icon->childItems())
+        if (child->property("card").isValid()) card = child;
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("shown").toBool(); }));
+    QObject* popup = icon->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("visible").toBool(); }));
+    auto* content = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+    ASSERT_TRUE(content);
+    std::map<QString, QColor> shownTexts;
+    visitItems(content, [&](QQuickItem* it) {
+        if (!it->inherits("QQuickText") || !it->isVisible()) return;
+        EXPECT_EQ(it->property("textFormat").toInt(), 0);
+        shownTexts[it->property("text").toString()] = it->property("color").value<QColor>();
+    });
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("Luden's <i>Companion</i>")));
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("2,850 gold")));
+    ASSERT_TRUE(shownTexts.contains(QStringLiteral("53.1%")));
+    EXPECT_EQ(shownTexts.at(QStringLiteral("53.1%")), QColor(91, 208, 138));
+    ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
+    EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
 }
 
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {

@@ -332,6 +332,31 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
 }
 
+// Going straight from one ban cell to the next leaves the remove button on the new one: a
+// cell's leave clears only its own hover.
+TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setBanList({238, 103});
+    update();
+    QTest::qWait(600);  // the page's entrance settles
+    QQuickItem* first = item("ban.238");
+    QQuickItem* second = item("ban.103");
+    ASSERT_TRUE(shown(first) && shown(second));
+    const auto removeShown = [](QQuickItem* cell) {
+        QQuickItem* button = findItem(cell, QStringLiteral("banRemove"));
+        return button && button->isVisible();
+    };
+    const auto centre = [](QQuickItem* it) { return it->mapToScene({it->width() / 2, it->height() / 2}).toPoint(); };
+    QTest::mouseMove(loaded.window, centre(first) - QPoint(0, 60));
+    QTest::mouseMove(loaded.window, centre(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removeShown(first); }, 1000));
+    QTest::mouseMove(loaded.window, centre(second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removeShown(second); }, 1000));
+    EXPECT_FALSE(removeShown(first));
+    QTest::mouseMove(loaded.window, centre(second) + QPoint(0, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !removeShown(second); }, 1000));
+}
+
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     model->clientRunning.set(true);
     model->phase.set(QStringLiteral("None"));

@@ -1,6 +1,7 @@
 // The player lookup's reads of the model, answered by the model over its own state.
 #include "model/model_lookup_reads.h"
 
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -16,7 +17,9 @@ public:
         const std::optional<client::Profile>& own = m_model.profile.get();
         return own ? m_model.lookupQuery(*own) : std::nullopt;
     }
-    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override {
+        return m_model.storedGames().currentAccount();
+    }
 
 private:
     TovlinModel& m_model;

@@ -9,6 +9,7 @@
 #include "model/draft_queries.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
+#include "model/stored_games.h"
 #include "settings/app_settings.h"
 
 #include <cmath>
@@ -301,19 +302,19 @@ void TovlinModel::keepOngoing(const std::shared_ptr<Match>& m, std::int64_t game
     if (ongoingFailedAt && clock->now() - *ongoingFailedAt < timing.ongoingRetry) return;
     ongoingWriting = true;
     // One try through the store's queue, so it keeps its place before the clear at the game's end.
-    writeToStore([row](const records::MatchStore& store) { return store.saveOngoing(row); },
-                 [this, m, row](bool saved) {
-                     ongoingWriting = false;
-                     if (!saved) {
-                         ongoingFailedAt = clock->now();
-                         return;
-                     }
-                     ongoingFailedAt.reset();
-                     m->ongoingDone = true;
-                     ongoingWritten = row;
-                     ongoingWrittenFor = m;
-                 },
-                 1);
+    m_storedGames->writer().write([row](const records::MatchStore& store) { return store.saveOngoing(row); },
+                              [this, m, row](bool saved) {
+                                  ongoingWriting = false;
+                                  if (!saved) {
+                                      ongoingFailedAt = clock->now();
+                                      return;
+                                  }
+                                  ongoingFailedAt.reset();
+                                  m->ongoingDone = true;
+                                  ongoingWritten = row;
+                                  ongoingWrittenFor = m;
+                              },
+                              1);
 }
 
 }  // namespace tovlin::model

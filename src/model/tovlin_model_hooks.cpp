@@ -6,6 +6,7 @@
 #include "client/champ_select_requests.h"
 #include "foundation/log.h"
 #include "model/live_game.h"
+#include "model/stored_games.h"
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
 
@@ -18,7 +19,7 @@ void TovlinModel::forgetClientSession() {
     phase.set(QString());
     resetMatch();
     m_liveGame->setFollowing(false);
-    writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
+    m_storedGames->writer().write([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
 }
 
 // ---- Champion-select automation ----

@@ -3,6 +3,7 @@
 // with and against each player before, read from the match store.
 #include "model/tovlin_model.h"
 #include "model/player_lookup.h"
+#include "model/stored_games.h"
 
 #include "foundation/log.h"
 #include "opgg/player_profile.h"
@@ -96,7 +97,7 @@ void TovlinModel::scoutMet(const std::shared_ptr<Match>& m) {
     for (const scouting::players::Seat& seat : m->seats)
         if (const std::optional<QString> key = seatKey(seat); key && !m->metAsked.contains(*key)) ask.insert(*key);
     if (m->metTask.task().isRunning() || ask.empty() || !matchStore() || !functions.readMet) return;
-    const std::optional<QString> account = currentAccount();
+    const std::optional<QString> account = m_storedGames->currentAccount();
     if (!account) return;
     m->metTask.replace(TaskHandle::start(
         QStringLiteral("met"), this,

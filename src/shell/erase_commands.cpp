@@ -1,5 +1,6 @@
 // The settings page's erase of every stored thing, and the figures it shows afterwards.
 #include "model/champion_page.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 
@@ -9,10 +10,7 @@ Refusal handle(const commands::EraseAll& c, model::TovlinModel& m) {
     if (m.page.get() != view::Page::settings) return notOffered(c);
     if (m.preview) return QStringLiteral("eraseAll: not in a preview");
     if (!m.matchStore()) return notOffered(c);  // nothing kept, nothing to erase
-    m.eraseFailed.set(!m.eraseAll());
-    std::optional<model::TovlinModel::StoredSize> size;
-    if (const auto bytes = m.storeFileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};
-    m.stored.set(size);
+    m.storedGames().eraseFromSettings();
     m.championPage().forgetStored();
     return std::nullopt;
 }

@@ -4,10 +4,11 @@
 
 #include "client/lcu_events.h"
 #include "model/live_game.h"
-#include "model/navigation.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 #include <utility>
@@ -36,7 +37,7 @@ public:
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
     [[nodiscard]] std::optional<QString> region() const override { return m_model.region.get(); }
     [[nodiscard]] QString lookupRegion() const override { return m_model.playerLookup().region(); }
-    [[nodiscard]] std::optional<QString> account() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> account() const override { return m_model.storedGames().currentAccount(); }
 
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const override {
         return m_model.searchRows(text);
@@ -98,7 +99,7 @@ public:
     }
 
     void writeToStore(StoreWrite write, std::function<void(bool)> done, int tries) override {
-        m_model.writeToStore(std::move(write), std::move(done), tries);
+        m_model.storedGames().writer().write(std::move(write), std::move(done), tries);
     }
 
 private:

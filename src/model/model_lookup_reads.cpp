@@ -2,6 +2,7 @@
 #include "model/model_lookup_reads.h"
 
 #include "model/champ_select.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -17,7 +18,9 @@ public:
         const std::optional<client::Profile>& own = m_model.profile.get();
         return own ? m_model.champSelect().lookupQuery(*own) : std::nullopt;
     }
-    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override {
+        return m_model.storedGames().currentAccount();
+    }
 
 private:
     TovlinModel& m_model;

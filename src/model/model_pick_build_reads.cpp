@@ -5,6 +5,7 @@
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 #include <functional>
@@ -36,7 +37,7 @@ public:
     [[nodiscard]] TaskHandle liveLoopTask() const override { return m_model.liveGame().loop().task(); }
     void loadBuildExtras() override { m_model.loadBuildExtras(); }
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) override {
-        return m_model.loadPositionGames(std::move(position), limit);
+        return m_model.storedGames().loadPositionGames(std::move(position), limit);
     }
 
 private:

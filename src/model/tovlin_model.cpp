@@ -19,9 +19,11 @@
 #include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
 #include "model/navigation.h"
+#include "model/model_stored_games_reads.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
+#include "model/stored_games.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -53,6 +55,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
     m_navigationReads = navigationReads(*this);
     m_navigation = std::make_unique<Navigation>(services, *m_navigationReads);
+    m_storedReads = storedGamesReads(*this);
+    m_storedGames = std::make_unique<StoredGames>(services, *m_storedReads);
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(services, *m_championReads);
     m_lookupReads = playerLookupReads(*this);
@@ -69,7 +73,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_liveGame = std::make_unique<LiveGame>(services, *m_liveReads, m_liveClient);
     m_pickBuildReads = pickBuildReads(*this);
     m_pickBuild = std::make_unique<PickBuild>(services, *m_pickBuildReads);
-    readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
     m_opgg.connect(&m_opgg, &opgg::OPGGClient::refreshed, this, [this] {
@@ -86,7 +89,7 @@ TovlinModel::~TovlinModel() {
         slot->cancel();
     m_pickBuild->stopPrefetch();
     if (gameLoad) gameLoad->task.cancel();
-    finishStoreWrites();
+    m_storedGames->writer().finish();
 }
 
 const Match& TovlinModel::current() const { return m_champSelect->match(); }
@@ -95,20 +98,6 @@ Match& TovlinModel::currentMatch() { return m_champSelect->edit(); }
 
 std::shared_ptr<Match> TovlinModel::heldMatch() const { return m_champSelect->held(); }
 
-
-void TovlinModel::readStoredGames() {
-    if (!m_matchStore || !m_matchStore->hasDatabase()) return;
-    const auto rows = m_matchStore->allRows();
-    if (!rows || rows->empty()) return;
-    const std::optional<QString> account = rows->front().account;
-    std::vector<client::RecentGame> games;
-    for (const records::store::Row& row : *rows) {
-        if (row.account != account) continue;
-        games.push_back(row.recentGame());
-    }
-    storedAccount.set(account);
-    storedMatches.set(std::move(games));
-}
 
 void TovlinModel::installObservers() {
     // Each observer acts only when its value really changed since it last ran (an in-place

@@ -20,8 +20,6 @@
 #include "client/team_signals.h"
 #include "coach/challenge.h"
 #include "coach/facts.h"
-#include "coach/game_input.h"
-#include "coach/overview.h"
 #include "foundation/date.h"
 #include "foundation/l10n.h"
 #include "foundation/json_record.h"
@@ -42,7 +40,6 @@
 #include "recording/markers.h"
 #include "recording/playing.h"
 #include "recording/recordings_list.h"
-#include "model/rank_texts.h"
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
 #include "records/live_client.h"
@@ -53,7 +50,6 @@
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -61,11 +57,9 @@
 #include <QUrl>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -98,6 +92,8 @@ class ChampSelect;
 class ChampSelectReads;
 class Navigation;
 class NavigationReads;
+class StoredGames;
+class StoredGamesReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -158,6 +154,9 @@ public:
     // The pages, the panel's steps, the raise moments and the status lines (navigation.h).
     [[nodiscard]] Navigation& navigation() { return *m_navigation; }
     [[nodiscard]] const Navigation& navigation() const { return *m_navigation; }
+    // The stored games, the LP records, the erase-all and the queued store writes (stored_games.h).
+    [[nodiscard]] StoredGames& storedGames() { return *m_storedGames; }
+    [[nodiscard]] const StoredGames& storedGames() const { return *m_storedGames; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -212,9 +211,8 @@ public:
     QCoro::Task<> readForPhase(QString phase, client::LCUClient client);
     QCoro::Task<> readReadyCheck(client::LCUClient client);
 
-    // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
+    // ---- Match reset and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
-    void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
     QCoro::Task<> refreshLanes();
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
     QCoro::Task<> acceptMatch();
@@ -233,10 +231,6 @@ public:
     [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
 
     // ---- Feature state (tovlin_model_*.cpp) ----
-    // The match list's stored games (model_matches_reads.cpp, answered by the matches page).
-    QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
-    // `storedAccount`, else the profile's puuid.
-    [[nodiscard]] std::optional<QString> currentAccount() const;
     // Champion lookups (tovlin_model_champion_lookups.cpp).
     using MetaByChampion = std::map<std::int64_t, std::pair<QString, opgg::MetaChampion>>;
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
@@ -251,8 +245,6 @@ public:
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
     [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
-    // The LP line of the ended game (tovlin_model_game_end.cpp).
-    [[nodiscard]] std::optional<LPDelta> gameEndLPText() const;
     // Rune texts per version and locale (tovlin_model_rune_text.cpp); when an empty load was
     // seen, to try again after a while.
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
@@ -260,50 +252,8 @@ public:
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
-    // Map picture, store size and erase-all (tovlin_model_erase.cpp).
+    // Map picture (tovlin_model_map_image.cpp).
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
-    [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
-    bool eraseAll();
-
-    // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
-    QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
-
-    // ---- Writes the store refused (tovlin_model_unsaved.cpp) ----
-    // Each notes the outcome of one store write the user would miss; `saved` false marks the
-    // record as not saved, true clears the mark.
-    void noteReviewWrite(std::int64_t gameId, bool saved);
-    void noteOverviewWrite(const coach::Overview& overview, bool saved);
-    void noteLPWrite(std::int64_t gameId, bool saved);
-
-    // ---- Store writes off the main thread (tovlin_model_store_writes.cpp) ----
-    // A write of the match store; false when it failed (the database layer logs why).
-    using StoreWrite = std::function<bool(const records::MatchStore&)>;
-    // Queues `write`: the queued writes run one at a time on the pool, in the order given, so a
-    // locked file never stalls the event loop. A failed one is tried again after
-    // `timing.storeRetry`, each wait twice the last up to `timing.storeRetryMost`, `tries` times
-    // in all; `done` gets the outcome on the main thread. A write queued before an erase-all is
-    // dropped without `done`. Without a database `done(false)` runs at once.
-    void writeToStore(StoreWrite write, std::function<void(bool)> done = {}, int tries = 0);
-    // One write with those tries, outside the queue (for writes whose order does not matter);
-    // false when every try failed, the model went or `generation` is no longer `erasures`.
-    QCoro::Task<bool> tryStoreWrite(StoreWrite write, int tries, int generation, TaskContext context);
-    struct QueuedStoreWrite {
-        StoreWrite write;
-        std::function<void(bool)> done;
-        int tries = 0;
-        int generation = 0;
-    };
-    std::deque<QueuedStoreWrite> storeWrites;  // the first one is the one running
-    bool storeWriting = false;                  // the queue's task runs
-    // Held by each write on the pool; closed when the model goes, after which the pool runs
-    // none that had not started.
-    struct StoreWriteGate {
-        std::mutex lock;
-        bool closed = false;
-    };
-    std::shared_ptr<StoreWriteGate> storeWriteGate = std::make_shared<StoreWriteGate>();
-    // As the model goes: the queued writes, in order, each tried once on this thread.
-    void finishStoreWrites();
 
     // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
     // The champions matching the search, filtered by the browser's classes, in sections.
@@ -315,19 +265,6 @@ public:
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
-    // Feature state.
-    void keepEndedGameDetail();
-    // ---- Stored games the coach and the pages read (tovlin_model_coach_games.cpp,
-    //      tovlin_model_detail_reads.cpp) ----
-    // The stored game list when it is not empty, else the profile's games.
-    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const;
-    QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> readGameDetail(std::int64_t gameId,
-                                                                                              client::LCUClient client);
-    static QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> fetchDetailTexts(
-        client::LCUClient client, std::int64_t gameId);
-    QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit);
-    QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
-    QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
 
     // ---- Art, champion info and reconnect (tovlin_model_reconnect.cpp) ----
     [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
@@ -477,34 +414,15 @@ public:
     std::optional<QString> notices;
 
 
-    // Stored games and history.
-    Observed<std::optional<QString>> storedAccount{&m_hub};
-    Observed<std::vector<client::RecentGame>> storedMatches{&m_hub};
-    struct StoredSize {
-        std::int64_t games = 0;
-        std::int64_t bytes = 0;
-        bool operator==(const StoredSize&) const = default;
-    };
-    Observed<std::optional<StoredSize>> stored{&m_hub};
-    Observed<bool> eraseFailed{&m_hub};
-    Observed<UnsavedWrites> unsaved{&m_hub};  // records shown but not stored
-    int erasures = 0;
-    Observed<int> lpKept{&m_hub};
-    Observed<int> detailsKept{&m_hub};
-    std::optional<std::int64_t> keptEnd;
-    std::map<QString, int> historyNext;
-    using DetailTexts = std::optional<std::pair<QByteArray, std::optional<QByteArray>>>;
-    std::map<std::int64_t, SharedTask<DetailTexts>> detailReads;
-
 private:
     friend std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model);
     friend std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model);
     friend std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model);
+    friend std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model);
 
     // The current match, to change (never null), and its holder.
     [[nodiscard]] Match& currentMatch();
     [[nodiscard]] std::shared_ptr<Match> heldMatch() const;
-    void readStoredGames();
     void installObservers();
     // The body of the "lcu-events" task.
     QCoro::Task<> eventLoop(TaskContext context);
@@ -522,6 +440,9 @@ private:
     std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<NavigationReads> m_navigationReads;
     std::unique_ptr<Navigation> m_navigation;
+    // Before the features that write the store through it.
+    std::unique_ptr<StoredGamesReads> m_storedReads;
+    std::unique_ptr<StoredGames> m_storedGames;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
     std::unique_ptr<PlayerLookupReads> m_lookupReads;

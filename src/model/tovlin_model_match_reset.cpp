@@ -1,4 +1,4 @@
-// Match reset, the coach's stop, LP records, the lane meta refresh and the ready-check accept.
+// Match reset, the coach's stop, the lane meta refresh and the ready-check accept.
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
@@ -16,9 +16,6 @@ namespace tovlin::model {
 
 namespace {
 
-constexpr std::int64_t soloQueue = 420;
-constexpr std::int64_t flexQueue = 440;
-
 const QString inProgressState = QStringLiteral("InProgress");
 const QString noResponse = QStringLiteral("None");
 const QString acceptedResponse = QStringLiteral("Accepted");
@@ -30,27 +27,6 @@ bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == 
 void TovlinModel::resetMatch() {
     m_champSelect->replaceMatch();
     m_navigation->setManualStep(std::nullopt);
-}
-
-void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {
-    if (!end.queueId || (*end.queueId != soloQueue && *end.queueId != flexQueue)) return;
-    std::optional<QString> account;
-    if (profile.get() && profile.get()->puuid) account = profile.get()->puuid;
-    else account = storedAccount.get();
-    if (!account) return;
-    // The database layer logs a failed write, which marks the record as not saved; the counter
-    // only asks for the rows to be read again, once the write has landed.
-    if (!m_matchStore || !m_matchStore->hasDatabase()) {
-        lpKept.set(lpKept.get() + 1);
-        return;
-    }
-    const std::int64_t gameId = end.gameId;
-    const records::store::LP record{end.gameId, *end.queueId, end.before, after};
-    writeToStore([record, owner = *account](const records::MatchStore& store) { return store.saveLP(record, owner); },
-                 [this, gameId](bool saved) {
-                     noteLPWrite(gameId, saved);
-                     lpKept.set(lpKept.get() + 1);
-                 });
 }
 
 QCoro::Task<> TovlinModel::refreshLanes() {

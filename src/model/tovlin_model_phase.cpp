@@ -11,6 +11,7 @@
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
+#include "model/stored_games.h"
 
 #include <chrono>
 
@@ -62,7 +63,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
 
     if (nextEnd) {
         currentMatch().resetPlayers();
-        writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
+        m_storedGames->writer().write([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
     }
     if (!phases::isBallotPhase(next)) {
         currentMatch().ballot.set(std::nullopt);
@@ -111,7 +112,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         if (const std::optional<std::int64_t> id = m.gameId.get()) {
             const GameEnd end{*id, m.queueId.get(), m.rankBefore.get()};
             gameEnd.set(end);
-            keepLP(end, std::nullopt);
+            m_storedGames->keepLP(end, std::nullopt);
         }
     }
 

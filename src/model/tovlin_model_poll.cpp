@@ -9,6 +9,7 @@
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/stored_games.h"
 
 #include <algorithm>
 
@@ -208,7 +209,7 @@ QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext con
     const client::Profile p = std::move(*loaded);
     co_await loadGameData();
     if (!alive) co_return;
-    const int erasuresBefore = erasures;
+    const int erasuresBefore = m_storedGames->erasures();
     std::vector<client::RecentGame> merged;
     if (m_matchStore && p.puuid) {
         auto work = [store = *m_matchStore, games = p.games, account = *p.puuid] {
@@ -219,14 +220,13 @@ QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext con
     }
     if (lcu && *lcu == client && context.alive()) {
         profile.set(p);
-        if (m_matchStore && erasures == erasuresBefore) {
-            storedAccount.set(p.puuid);
-            storedMatches.set(std::move(merged));
+        if (m_matchStore && m_storedGames->erasures() == erasuresBefore) {
+            m_storedGames->keepAccountGames(p.puuid, std::move(merged));
             if (gameEnd->has_value()) {
                 const GameEnd end = **gameEnd;
-                if (auto after = rankAfterGame(end, p)) keepLP(end, after);
+                if (auto after = rankAfterGame(end, p)) m_storedGames->keepLP(end, after);
             }
-            keepEndedGameDetail();
+            m_storedGames->keepEndedGameDetail();
         }
     }
 }

@@ -8,6 +8,7 @@
 #include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -239,7 +240,7 @@ struct Session {
         ASSERT_TRUE(m().gameEnd->has_value());
         EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
         EXPECT_EQ(m().matchesPage().pendingGame(), gameId);
-        ASSERT_TRUE(until([&] { return !m().storeWriting; }));
+        ASSERT_TRUE(until([&] { return !m().storedGames().writer().writing(); }));
         EXPECT_FALSE(rig.store->ongoing(gameId).has_value());  // the end clears the kept choice
         const QString account = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");
         ASSERT_TRUE(until([&] {

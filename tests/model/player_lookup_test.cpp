@@ -3,6 +3,7 @@
 #include "model/feature_services.h"
 #include "model/player_lookup.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 
 #include "model_rig.h"
 #include "opgg/opgg_client.h"
@@ -226,7 +227,7 @@ TEST(ModelLookup, ReadsThroughTheModel) {
     ASSERT_TRUE(runTask(lookup.loadKept()));
     EXPECT_TRUE(lookup.kept().empty());  // no account yet: unchanged
 
-    m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
+    StoredGamesSeam::account(m.storedGames()).set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
     m.region.set(q("EUW"));
     ASSERT_TRUE(runTask(lookup.loadKept()));
     const std::vector<Suggestion>& kept = lookup.kept();

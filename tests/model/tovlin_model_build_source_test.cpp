@@ -8,6 +8,7 @@
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
 #include "model/champ_select_seam.h"
+#include "model/stored_games_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -334,7 +335,7 @@ TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     const QString account = QStringLiteral("puuid-1");
-    m.storedAccount.set(account);
+    test::StoredGamesSeam::account(m.storedGames()).set(account);
     const auto bytes = [](const char* path) {
         QFile file(tovlin::test::fixturePath(QString::fromLatin1(path)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -351,7 +352,7 @@ TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
         rows.push_back(g);
         rig.store->saveDetails(1000 + i, bytes("records/game.json"), bytes("records/timeline.json"));
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, account));
     const auto mid = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("mid")));
     const auto aram = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("aram")));
     const auto none = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("top")));

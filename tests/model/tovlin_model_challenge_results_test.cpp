@@ -1,6 +1,7 @@
 // The current challenge's results: the counting games' details read one at a time, no more
 // once the challenge is decided, and nothing kept when the challenge changed meanwhile.
 #include "model/coach_seam.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "records/rating.h"
@@ -23,7 +24,7 @@ QByteArray timelinePath(std::int64_t id) { return "/lol-match-history/v1/game-ti
 TovlinModel& fiveGames(ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.lcu = rig.lcuClient();
-    m.storedAccount.set(account);
+    StoredGamesSeam::account(m.storedGames()).set(account);
     std::vector<client::RecentGame> rows;
     for (std::int64_t id = 105; id > 100; --id) {
         client::RecentGame g;
@@ -35,7 +36,7 @@ TovlinModel& fiveGames(ModelRig& rig) {
         rig.answer(gamePath(id), tovlin::test::fixture(QStringLiteral("records/game.json")));
         rig.answer(timelinePath(id), tovlin::test::fixture(QStringLiteral("records/timeline.json")));
     }
-    m.storedMatches.set(rows);
+    StoredGamesSeam::games(m.storedGames()).set(rows);
     return m;
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -80,7 +81,7 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     m.forgetClientSession();
     EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
     EXPECT_TRUE(m.phase->isEmpty());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
 
     // Without a game id the last ended one stays.

@@ -4,6 +4,7 @@
 #include "model/coach_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/stored_games_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -137,11 +138,11 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         if (c.puuid) m.profile.set(profileOf(c.puuid->isEmpty() ? std::nullopt : c.puuid));
-        m.storedAccount.set(c.storedAccount);
+        test::StoredGamesSeam::account(m.storedGames()).set(c.storedAccount);
 
-        m.keepLP(GameEnd{7001, c.queue, matchResetRank("GOLD", "II", 40)}, std::nullopt);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-        EXPECT_EQ(m.lpKept.get(), c.writtenFor ? 1 : 0);
+        m.storedGames().keepLP(GameEnd{7001, c.queue, matchResetRank("GOLD", "II", 40)}, std::nullopt);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
+        EXPECT_EQ(m.storedGames().lpKept(), c.writtenFor ? 1 : 0);
         for (const QString& account : {me, kept}) {
             const auto rows = rig.store->lpHistory(account);
             if (c.writtenFor == account) {
@@ -162,22 +163,22 @@ TEST(KeepLP, TheSecondWriteCompletesTheRow) {
     TovlinModel& m = rig.model();
     m.profile.set(profileOf(QStringLiteral("p1")));
     const GameEnd end{7001, 420, matchResetRank("GOLD", "II", 40)};
-    m.keepLP(end, std::nullopt);
-    m.keepLP(end, matchResetRank("GOLD", "II", 58));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    m.storedGames().keepLP(end, std::nullopt);
+    m.storedGames().keepLP(end, matchResetRank("GOLD", "II", 58));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     const auto rows = rig.store->lpHistory(QStringLiteral("p1"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].before, matchResetRank("GOLD", "II", 40));
     EXPECT_EQ(rows[0].after, matchResetRank("GOLD", "II", 58));
-    EXPECT_EQ(m.lpKept.get(), 2);
+    EXPECT_EQ(m.storedGames().lpKept(), 2);
 }
 
 TEST(KeepLP, WithoutAStoreOnlyCounts) {
     test::ModelRig rig({.withStore = false});
     TovlinModel& m = rig.model();
     m.profile.set(profileOf(QStringLiteral("p1")));
-    m.keepLP(GameEnd{7001, 420, std::nullopt}, std::nullopt);
-    EXPECT_EQ(m.lpKept.get(), 1);
+    m.storedGames().keepLP(GameEnd{7001, 420, std::nullopt}, std::nullopt);
+    EXPECT_EQ(m.storedGames().lpKept(), 1);
 }
 
 TEST(RefreshLanes, TakesTheAnswerAndKeepsTheOldOnAFailure) {

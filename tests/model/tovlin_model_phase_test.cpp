@@ -8,6 +8,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -155,7 +156,7 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     EXPECT_EQ(m.gameEndedAt, endedAt);
     EXPECT_EQ(m.endedGameId, 42);
     EXPECT_TRUE(m.current().seats.empty());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_FALSE(rig.store->ongoing(42).has_value());  // the kept choice is cleared
 
     rig.advance(std::chrono::seconds(5));
@@ -191,13 +192,13 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     EXPECT_EQ(m.matchesPage().pendingGame(), 42);
     EXPECT_EQ(m.endReloads, 0);
     EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     const auto rows = rig.store->lpHistory(QStringLiteral("puuid-me"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].gameId, 42);
     EXPECT_EQ(rows[0].before, phaseRank("GOLD", 40));
     EXPECT_FALSE(rows[0].after.has_value());
-    EXPECT_EQ(m.lpKept.get(), 1);
+    EXPECT_EQ(m.storedGames().lpKept(), 1);
 
     // The next champion select forgets the ended game.
     m.phaseChanged(phases::lobby);
@@ -222,7 +223,7 @@ TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
         EXPECT_FALSE(m.matchesPage().pendingGame().has_value());
         EXPECT_FALSE(m.gameEnd->has_value());
         EXPECT_EQ(m.endReloads, 3);
-        EXPECT_EQ(m.lpKept.get(), 0);
+        EXPECT_EQ(m.storedGames().lpKept(), 0);
         EXPECT_EQ(m.endedGameId, 42);  // the game end itself is still recorded
     }
 }

@@ -8,6 +8,7 @@
 #include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
+#include "model/stored_games.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
@@ -268,7 +269,7 @@ TEST(Profile, EnteringTheLobbyReplacesARunningLoad) {
     EXPECT_TRUE(first.isCancelled());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.profile->has_value(); }));
     EXPECT_EQ((*m.profile)->puuid, QStringLiteral("p-1"));
-    EXPECT_EQ(m.storedAccount.get(), QStringLiteral("p-1"));
+    EXPECT_EQ(m.storedGames().account(), QStringLiteral("p-1"));
     EXPECT_FALSE(m.profileTask.isRunning());
 
     // The cancelled load's retry wait ends at once and neither stores nor clears anything.
@@ -287,7 +288,7 @@ TEST(Profile, ALoadForAClientThatWentAwayStoresNothing) {
     m.lcu.reset();  // dropped while the profile was read
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
     EXPECT_FALSE(m.profile->has_value());
-    EXPECT_FALSE(m.storedAccount->has_value());
+    EXPECT_FALSE(m.storedGames().account().has_value());
 }
 
 TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {

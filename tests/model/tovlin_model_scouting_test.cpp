@@ -1,5 +1,6 @@
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
+#include "model/stored_games_seam.h"
 
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -128,7 +129,7 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
         ++reads;
         co_return MetMap{};
     };
-    s.m.storedAccount.set(q("account"));
+    test::StoredGamesSeam::account(s.m.storedGames()).set(q("account"));
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat(nullptr), seat(nullptr)};
     s.m.champSelect().scoutProfiles(match);
@@ -160,7 +161,7 @@ TEST(ModelScouting, AReplacedMatchGetsNothingFromItsScouting) {
 
 TEST(ModelScouting, MetCountsOfTheSeats) {
     Scouting s;
-    s.m.storedAccount.set(q("account"));
+    test::StoredGamesSeam::account(s.m.storedGames()).set(q("account"));
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One"), seat("Two"), seat(nullptr)};
 
@@ -192,7 +193,7 @@ TEST(ModelScouting, MetCountsOfTheSeats) {
     EXPECT_EQ(match->players.get().size(), 4u);
 
     // No account: nothing is asked.
-    s.m.storedAccount.set(std::nullopt);
+    test::StoredGamesSeam::account(s.m.storedGames()).set(std::nullopt);
     match->seats.push_back(seat("Four"));
     s.m.champSelect().scoutMet(match);
     EXPECT_EQ(asked.size(), 2u);

@@ -5,6 +5,7 @@
 
 #include "foundation/database.h"
 #include "model/lobby_plan.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>
@@ -111,8 +112,8 @@ TEST(TovlinModelConstruction, StoredGamesAreThoseOfTheNewestRowsAccount) {
         test::ModelRig rig;
         storeRows(*rig.store, c.rows);
         TovlinModel& m = rig.model();
-        EXPECT_EQ(*m.storedAccount, c.account) << c.name;
-        EXPECT_EQ(gameIds(*m.storedMatches), c.games) << c.name;
+        EXPECT_EQ(m.storedGames().account(), c.account) << c.name;
+        EXPECT_EQ(gameIds(m.storedGames().games()), c.games) << c.name;
     }
 }
 
@@ -120,8 +121,8 @@ TEST(TovlinModelConstruction, StoredGameTakesTheRowsFields) {
     test::ModelRig rig;
     storeRows(*rig.store, {{42, QStringLiteral("puuid-a"), 1.7e9}});
     const TovlinModel& m = rig.model();
-    ASSERT_EQ(m.storedMatches->size(), 1u);
-    const client::RecentGame& g = m.storedMatches->front();
+    ASSERT_EQ(m.storedGames().games().size(), 1u);
+    const client::RecentGame& g = m.storedGames().games().front();
     EXPECT_EQ(g.gameId, std::optional<std::int64_t>(42));
     EXPECT_EQ(g.championId, 142);
     EXPECT_TRUE(g.win);
@@ -143,8 +144,8 @@ TEST(TovlinModelConstruction, NoStoreMeansNoStoredGames) {
     test::ModelRig rig(options);
     const TovlinModel& m = rig.model();
     EXPECT_FALSE(m.matchStore().has_value());
-    EXPECT_FALSE(m.storedAccount->has_value());
-    EXPECT_TRUE(m.storedMatches->empty());
+    EXPECT_FALSE(m.storedGames().account().has_value());
+    EXPECT_TRUE(m.storedGames().games().empty());
 }
 
 TEST(TovlinModelConstruction, OpggRefreshHookEndsWithTheModel) {

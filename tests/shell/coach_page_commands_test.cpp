@@ -11,6 +11,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
@@ -75,7 +76,7 @@ const QString zedMatchup = QStringLiteral("matchup238laning");
 TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
-    m.storedAccount.set(account);
+    model::test::StoredGamesSeam::account(m.storedGames()).set(account);
     m.coach().choosePosition(mid);
     m.clientRunning.set(true);
     m.phase.set(phases::lobby);
@@ -188,7 +189,7 @@ client::RecentGame recent(std::int64_t id) {
 TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
     model::test::ModelRig rig;
     TovlinModel& m = coachPageCommandsCoachPage(rig);
-    m.storedMatches.set({recent(1001), recent(1004), recent(1002)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({recent(1001), recent(1004), recent(1002)});
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1001}, m), notOffered("coachGame"));  // no pattern open
     model::test::CoachSeam::openKey(m.coach()).set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1002}, m), notOffered("coachGame"));  // not among its hits
@@ -354,8 +355,8 @@ void tenGames(model::test::ModelRig& rig, TovlinModel& m) {
         rig.answer("/lol-match-history/v1/games/" + QByteArray::number(1000 + i), game);
         rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(1000 + i), timeline);
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
-    m.historyNext[account] = 100;
+    model::test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, account));
+    model::test::StoredGamesSeam::historyNext(m.storedGames())[account] = 100;
 }
 
 TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {

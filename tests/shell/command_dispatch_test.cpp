@@ -10,6 +10,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell/outbound_lines.h"
 #include "support/coro_test.h"
@@ -100,14 +101,14 @@ std::vector<CommandDispatchCase> cases() {
     add("navigate to settings refreshes the stored figures and clears eraseFailed", c::Navigate{Page::settings},
         [](auto&, TovlinModel& m) {
             m.navigation().showPage(Page::settings);
-            m.eraseFailed.set(true);
+            model::test::StoredGamesSeam::eraseFailed(m.storedGames()).set(true);
         },
         std::nullopt, [](auto&, TovlinModel& m) {
             EXPECT_EQ(m.navigation().page(), Page::settings);
-            EXPECT_FALSE(m.eraseFailed.get());
-            ASSERT_TRUE(m.stored.get());
-            EXPECT_EQ(m.stored.get()->games, 0);
-            EXPECT_GT(m.stored.get()->bytes, 0);
+            EXPECT_FALSE(m.storedGames().eraseFailed());
+            ASSERT_TRUE(m.storedGames().size());
+            EXPECT_EQ(m.storedGames().size()->games, 0);
+            EXPECT_GT(m.storedGames().size()->bytes, 0);
         });
     add("navigate to the profile", c::Navigate{Page::profile}, nothing, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().page(), Page::profile); });

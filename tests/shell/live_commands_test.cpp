@@ -9,6 +9,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -349,13 +350,13 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
     EXPECT_TRUE(m->championPage().buildKept().has_value()) << "a refusal changes nothing";
 
     m->preview = false;
-    m->eraseFailed.set(true);
+    model::test::StoredGamesSeam::eraseFailed(m->storedGames()).set(true);
     const DispatchOutcome outcome = Dispatch::run(c::EraseAll{}, *m);
     EXPECT_EQ(outcome.refusal, std::nullopt);
     EXPECT_EQ(outcome.lines, std::vector<std::string>{R"({"t":"erased"})"});
-    EXPECT_FALSE(m->eraseFailed.get());
-    ASSERT_TRUE(m->stored->has_value());
-    EXPECT_EQ(m->stored.get()->games, 0);
+    EXPECT_FALSE(m->storedGames().eraseFailed());
+    ASSERT_TRUE(m->storedGames().size().has_value());
+    EXPECT_EQ(m->storedGames().size()->games, 0);
     EXPECT_FALSE(m->championPage().buildKept().has_value());
     EXPECT_FALSE(m->championPage().records().has_value());
 }
@@ -366,7 +367,7 @@ TEST(EraseCommand, WithoutAStoreTheEraseIsNotOffered) {
     m.navigation().showPage(view::Page::settings);
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(Dispatch::run(c::EraseAll{}, m).refusal, q("eraseAll: not offered now"));
-    EXPECT_EQ(m.erasures, 0);
+    EXPECT_EQ(m.storedGames().erasures(), 0);
     EXPECT_EQ(rig.settings->lang(), Lang::hu) << "the refusal changes nothing";
 }
 

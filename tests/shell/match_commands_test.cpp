@@ -11,6 +11,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -73,7 +74,7 @@ struct Rig {
         profile.name = q("Me#EUW");
         profile.puuid = q("puuid-1");
         m.profile.set(profile);
-        m.storedMatches.set(games(count));
+        model::test::StoredGamesSeam::games(m.storedGames()).set(games(count));
         m.navigation().showPage(view::Page::profile);
         m.navigation().showProfileTab(model::ProfileTab::matches);
         return *this;
@@ -126,7 +127,7 @@ TEST(MatchCommands, TheChampionFilterOffersTheFiveMostPlayedOfTheFilteredGames) 
     std::int64_t id = 1;
     for (const auto& [champion, count] : std::vector<std::pair<int, int>>{{6, 1}, {5, 2}, {4, 2}, {1, 3}, {3, 2}, {2, 2}})
         for (int i = 0; i < count; ++i) list.push_back(game(id++, champion));
-    r.m.storedMatches.set(list);
+    model::test::StoredGamesSeam::games(r.m.storedGames()).set(list);
     EXPECT_EQ(r.run(c::MatchChampion{6}), q("matchFilter: not among the champions"));
     EXPECT_EQ(r.run(c::MatchChampion{5}), std::nullopt);
     EXPECT_EQ(r.m.matchesPage().view().champion, 5);
@@ -331,14 +332,14 @@ TEST(MatchCommands, NotesAreStoredUnderTheChampionAndTheMatchupKeys) {
 TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
     Rig r;
     r.matches();
-    r.m.storedAccount.set(q("puuid-1"));
+    model::test::StoredGamesSeam::account(r.m.storedGames()).set(q("puuid-1"));
     r.m.navigation().showProfileTab(model::ProfileTab::overview);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no LP history";
     const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
     // A kept record reaches the chart when the round reads the records again.
     const auto keep = [&](std::int64_t gameId) {
         ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{gameId, 420, std::nullopt, gold}, q("puuid-1")));
-        r.m.lpKept.set(r.m.lpKept.get() + 1);
+        model::test::StoredGamesSeam::lpKept(r.m.storedGames()).set(r.m.storedGames().lpKept() + 1);
     };
     keep(9);
     r.m.matchesPage().followLPKey();

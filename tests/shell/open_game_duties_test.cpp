@@ -11,6 +11,7 @@
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell/open_game_view.h"
 #include "support/coro_test.h"
@@ -38,13 +39,13 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
-    m.storedMatches.set({openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     m.matchesPage().openGame(2);
     duties.beforeBuild();
     EXPECT_EQ(m.matchesPage().pendingGame(), 2);
     EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
-    m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.beforeBuild();
     EXPECT_EQ(m.matchesPage().pendingGame(), std::nullopt);
     EXPECT_EQ(m.coach().autoGameId(), 2);
@@ -57,11 +58,11 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     m.phase.set(model::phases::endOfGame);
     m.navigation().showPage(view::Page::live);
     m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
-    m.storedMatches.set({openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
-    m.storedMatches.set({openGameDutiesGame(5), openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(5), openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesPage().view().open, 5);
     duties.afterBuild(view::ViewState{});  // still loading: it is not opened again, which would close it
@@ -72,7 +73,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
-    m.storedMatches.set({openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     m.navigation().showPage(view::Page::profile);
     m.navigation().showProfileTab(model::ProfileTab::matches);
     duties.afterBuild(view::ViewState{});
@@ -80,7 +81,8 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     EXPECT_EQ(m.recordings().recordingsAt(), m.recordings().recordingsKey());
     const QString first = *m.recordings().recordingsAt();
 
-    m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});  // a newer game: the list is read again
+    // A newer game: the list is read again.
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_NE(m.recordings().recordingsAt(), first);
 
@@ -98,7 +100,7 @@ struct AutoAnalysis : OpenGameDuties {
         m.phase.set(model::phases::endOfGame);
         m.navigation().showPage(view::Page::live);
         m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
-        m.storedMatches.set({openGameDutiesGame(5)});
+        model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(5)});
         m.settings().setCoach(coach::Engine::apple);
         m.settings().setCoachAuto(true);
         m.functions.appleAnalysis = [this](QString, Lang) -> QCoro::Task<coach::Review> {

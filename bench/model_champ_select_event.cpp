@@ -6,6 +6,7 @@
 #include "client/lcu_socket.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
 #include "records/match_store.h"
@@ -114,8 +115,8 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         return std::make_unique<CountingSocket>(client::LCUSocket::open(c.port, c.password), stage.receives);
     };
     QObject::connect(&m.changeHub(), &ChangeHub::changed, [&stage] { stage.changed = true; });
-    m.startPolling();
-    if (!spin([&] { return m.pushed.has_value() && m.profile->has_value() && !m.ticking && !m.changeHub().isPending(); })) {
+    m.connection().startPolling();
+    if (!spin([&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.connection().ticking() && !m.changeHub().isPending(); })) {
         state.SkipWithError("the model's event session did not open");
         return;
     }
@@ -123,7 +124,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
     std::vector<double> micros;
     int turn = 0;
     for (auto _ : state) {
-        spin([&] { return !m.ticking && !m.changeHub().isPending(); });
+        spin([&] { return !m.connection().ticking() && !m.changeHub().isPending(); });
         stage.changed = false;
         const int before = stage.receives;
         QElapsedTimer timer;
@@ -131,7 +132,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         stage.client.sendText(frames[turn++ % 2]);
         const bool done = spin([&] {
             if (stage.changed) return true;
-            return stage.receives > before && !m.ticking && !m.changeHub().isPending();
+            return stage.receives > before && !m.connection().ticking() && !m.changeHub().isPending();
         });
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (!done) {

@@ -7,6 +7,7 @@
 #include "client/lcu_socket.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "model/client_connection.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
@@ -109,8 +110,8 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
     m.functions.eventSocket = [](const client::LCUClient& c) -> std::unique_ptr<client::EventSocket> {
         return client::LCUSocket::open(c.port, c.password);
     };
-    m.startPolling();
-    if (!spin([&] { return m.pushed.has_value() && m.profile->has_value() && !m.ticking; }, 20'000)) {
+    m.connection().startPolling();
+    if (!spin([&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.connection().ticking(); }, 20'000)) {
         state.SkipWithError("the model's event session did not open");
         return;
     }
@@ -137,7 +138,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
         const qint64 readsInFlood = restReads(stage.client) - readsBefore;
         QElapsedTimer settle;
         settle.start();
-        const bool settled = spin([&] { return m.phase.get() == phases::lobby && !m.ticking; }, 180'000);
+        const bool settled = spin([&] { return m.phase.get() == phases::lobby && !m.connection().ticking(); }, 180'000);
         const double settleMs = static_cast<double>(settle.elapsed());
         const qint64 readsAfter = restReads(stage.client) - readsBefore - readsInFlood;
         state.SetIterationTime(settleMs / 1000.0);

@@ -1,96 +1,102 @@
-// The poll loop, the tick and what it keeps: the client, the profile, the region, the presence.
-#include "model/tovlin_model.h"
+// The poll loop, the tick and what it keeps of the client: whether it runs, its misses, the region.
+#include "model/client_connection.h"
 
 #include "client/client_records.h"
+#include "client/lcu_error.h"
 #include "client/region_requests.h"
 #include "foundation/log.h"
-#include "foundation/off_main.h"
-#include "model/lobby_plan.h"
-#include "model/matches_page.h"
 #include "model/phase_groups.h"
-#include "model/pick_build.h"
 
-#include <algorithm>
+#include <QPointer>
+
+#include <utility>
 
 namespace tovlin::model {
 
 namespace {
-
 
 QString describe(const std::exception& e) {
     if (const auto* lcu = dynamic_cast<const client::LCUError*>(&e)) return lcu->description();
     return QString::fromUtf8(e.what());
 }
 
-// The end of a profile task: unless it was cancelled (replaced), it empties its slot so that
-// the next tick may start a new load. The slot's cancel does that; nothing of the task waits
-// afterwards. True when the task was still wanted.
-bool endProfileTask(TovlinModel& model, const TaskContext& context) {
-    if (!context.alive()) return false;
-    model.profileTask.cancel();
-    return true;
-}
-
 }  // namespace
 
-void TovlinModel::startPolling() {
-    pollWanted = true;
-    poll.cancel();
-    poll.replace(TaskHandle::start(QStringLiteral("lcu-poll"), this, [this](TaskContext context) -> QCoro::Task<> {
-        const ModelGuard alive(this);
+ClientConnection::ClientConnection(ChangeHub& hub, Clock* const& clock, const ModelTiming& timing,
+                                   const ModelFunctions& functions, DiscoverFunction discover,
+                                   ClientConnectionReads& reads, QObject* parent)
+    : QObject(parent),
+      m_hub(hub),
+      m_clock(clock),
+      m_timing(timing),
+      m_functions(functions),
+      m_discover(std::move(discover)),
+      m_reads(reads) {}
+
+ClientConnection::~ClientConnection() {
+    for (TaskSlot* slot : {&m_poll, &m_events, &m_regionRead})
+        slot->cancel();
+}
+
+void ClientConnection::startPolling() {
+    m_pollWanted = true;
+    m_poll.cancel();
+    m_poll.replace(TaskHandle::start(QStringLiteral("lcu-poll"), this, [this](TaskContext context) -> QCoro::Task<> {
+        const QPointer<ClientConnection> alive(this);
         while (alive && context.alive()) {
             co_await requestTick();
             if (!alive || !context.alive()) co_return;
-            Clock::Duration pause = timing.pollNormal;
-            if (!lcu)
-                pause = timing.pollWithoutClient;
-            else if (phase.get() == phases::champSelect || phase.get() == phases::readyCheck)
-                pause = timing.pollFast;
+            Clock::Duration pause = m_timing.pollNormal;
+            const QString phase = m_reads.phase();
+            if (!m_client)
+                pause = m_timing.pollWithoutClient;
+            else if (phase == phases::champSelect || phase == phases::readyCheck)
+                pause = m_timing.pollFast;
             // An interrupted wait ends the loop at its next check.
-            const bool slept = co_await sleepFor(pause, context.token(), *clock);
+            const bool slept = co_await sleepFor(pause, context.token(), *m_clock);
             (void)slept;
         }
     }));
 }
 
-QCoro::Task<> TovlinModel::requestTick() {
-    if (ticking) {
-        tickAgain = true;
+QCoro::Task<> ClientConnection::requestTick() {
+    if (m_ticking) {
+        m_tickAgain = true;
         co_return;
     }
-    const ModelGuard alive(this);
-    ticking = true;
-    tickAgain = false;
+    const QPointer<ClientConnection> alive(this);
+    m_ticking = true;
+    m_tickAgain = false;
     try {
         co_await tick();
         if (!alive) co_return;
-        while (tickAgain) {
-            tickAgain = false;
+        while (m_tickAgain) {
+            m_tickAgain = false;
             co_await tick();
             if (!alive) co_return;
         }
     } catch (...) {
         // A failing step must not leave every later tick refused.
-        if (alive) ticking = false;
+        if (alive) m_ticking = false;
         throw;
     }
-    ticking = false;
+    m_ticking = false;
 }
 
-QCoro::Task<> TovlinModel::tick() {
-    const ModelGuard alive(this);
-    if (!lcu) {
+QCoro::Task<> ClientConnection::tick() {
+    const QPointer<ClientConnection> alive(this);
+    if (!m_client) {
         std::optional<client::LCUClient> found = m_discover ? m_discover() : std::nullopt;
         if (!found) {
             setClientRunning(false);
-            updatePresence();
+            m_reads.updatePresence();
             co_return;
         }
-        lcu = std::move(found);
-        log(QStringLiteral("client found on port ") + QString::number(lcu->port));
+        m_client = std::move(found);
+        log(QStringLiteral("client found on port ") + QString::number(m_client->port));
         startEvents();
     }
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_client;
 
     std::optional<QString> read;
     try {
@@ -101,164 +107,65 @@ QCoro::Task<> TovlinModel::tick() {
     if (!alive) co_return;
 
     if (!read || read->isEmpty()) {
-        if (!pushed) {
-            ++missed;
+        if (!m_pushed) {
+            ++m_missed;
             std::optional<client::LCUClient> found;
-            if (missed <= 2 && m_discover) found = m_discover();
+            if (m_missed <= 2 && m_discover) found = m_discover();
             if (!found) {
-                missed = 0;
-                lcu.reset();
+                m_missed = 0;
+                m_client.reset();
                 setClientRunning(false);
-            } else if (lcu && *found != *lcu) {
+            } else if (m_client && *found != *m_client) {
                 // The client restarted with another port or password: take the new one at once
                 // and open its event socket after the old task has ended.
-                missed = 0;
-                lcu = std::move(found);
-                log(QStringLiteral("client found on port ") + QString::number(lcu->port));
-                const TaskHandle old = lcuEvents.task();
-                lcuEvents.cancel();
+                m_missed = 0;
+                m_client = std::move(found);
+                log(QStringLiteral("client found on port ") + QString::number(m_client->port));
+                const TaskHandle old = m_events.task();
+                m_events.cancel();
                 auto ended = old.finished();
                 co_await std::move(ended);  // pitfall: co_await temporary
                 if (!alive) co_return;
                 startEvents();
             }
         }
-        updatePresence();
+        m_reads.updatePresence();
         co_return;
     }
 
     const QString next = *read;
-    missed = 0;
-    if (!clientRunning.get()) clientRunning.set(true);
+    m_missed = 0;
+    if (!m_running.get()) m_running.set(true);
 
-    const auto startProfileTask = [this, client] {
-        profileTask.replace(
-            TaskHandle::start(QStringLiteral("profile"), this, [this, client](TaskContext context) -> QCoro::Task<> {
-                const ModelGuard alive(this);
-                co_await loadProfile(client, context);
-                if (!alive) co_return;
-                const bool wanted = endProfileTask(*this, context);
-                if (pushed && wanted) co_await requestTick();
-            }));
-    };
-    if (!profile->has_value() && !profileTask.isRunning())
-        startProfileTask();
-    else if (next != phase.get() && (next == phases::endOfGame || next == phases::lobby))
-        startProfileTask();
-
-    if (next != phase.get()) phaseChanged(next);
-
-    if (next == phases::endOfGame && matchesPage().pendingGame().has_value() && !profileTask.isRunning() &&
-        endReloads <= 5 && profile->has_value()) {
-        const std::int64_t open = *matchesPage().pendingGame();
-        const auto& games = (*profile)->games;
-        const bool known = std::any_of(games.begin(), games.end(), [open](const client::RecentGame& g) {
-            return g.gameId == open;
-        });
-        if (!known) {
-            ++endReloads;
-            profileTask.replace(TaskHandle::start(
-                QStringLiteral("profile"), this, [this, client](TaskContext context) -> QCoro::Task<> {
-                    const ModelGuard alive(this);
-                    co_await reloadProfileAfterGame(client, context);
-                    if (!alive) co_return;
-                    const bool wanted = endProfileTask(*this, context);
-                    if (pushed && wanted) co_await requestTick();
-                }));
-        }
-    }
-
-    co_await readForPhase(next, client);
+    co_await m_reads.phaseRead(next, client);
     if (!alive) co_return;
-    if (!region->has_value() && !pushed) {
+    if (!m_region->has_value() && !m_pushed) {
         co_await readRegion(client);
         if (!alive) co_return;
     }
-    updatePresence();
+    m_reads.updatePresence();
 }
 
-void TovlinModel::setClientRunning(bool running) {
-    if (clientRunning.get() == running) return;
-    clientRunning.set(running);
+void ClientConnection::setClientRunning(bool running) {
+    if (m_running.get() == running) return;
+    m_running.set(running);
     log(QStringLiteral("client running: ") + (running ? QStringLiteral("true") : QStringLiteral("false")));
     if (running) return;
-    const bool inGame = phases::isGamePhase(phase.get());
-    profile.set(std::nullopt);
-    m_lobbyPlan->clientGone();
-    readyCheck.set(std::nullopt);
-    acceptPolls.reset();
-    region.set(std::nullopt);
-    regionMissed = false;
-    regionFailedAt.reset();
-    m_pickBuild->clientGone();
-    // A client restart during a game keeps the game's state.
-    if (!inGame) forgetClientSession();
+    m_region.set(std::nullopt);
+    m_regionMissed = false;
+    m_regionFailedAt.reset();
+    m_reads.clientGone();
 }
 
-QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext context) {
-    const ModelGuard alive(this);
-    std::optional<client::Profile> loaded = co_await client::Profile::load(client);
-    if (!alive) co_return;
-    if (!loaded) {
-        // The slot stays taken meanwhile, so the ticks in between start no second load.
-        const bool slept = co_await sleepFor(timing.profileRetry, context.token(), *clock);
-        (void)slept;
-        co_return;  // the task clears its slot when it was not cancelled
-    }
-    const client::Profile p = std::move(*loaded);
-    co_await loadGameData();
-    if (!alive) co_return;
-    const int erasuresBefore = erasures;
-    std::vector<client::RecentGame> merged;
-    if (m_matchStore && p.puuid) {
-        auto work = [store = *m_matchStore, games = p.games, account = *p.puuid] {
-            return store.mergedRecentGames(games, account);
-        };
-        merged = co_await offMain(std::move(work));
-        if (!alive) co_return;
-    }
-    if (lcu && *lcu == client && context.alive()) {
-        profile.set(p);
-        if (m_matchStore && erasures == erasuresBefore) {
-            storedAccount.set(p.puuid);
-            storedMatches.set(std::move(merged));
-            if (gameEnd->has_value()) {
-                const GameEnd end = **gameEnd;
-                if (auto after = rankAfterGame(end, p)) keepLP(end, after);
-            }
-            keepEndedGameDetail();
-        }
-    }
-}
-
-QCoro::Task<> TovlinModel::reloadProfileAfterGame(client::LCUClient client, TaskContext context) {
-    const ModelGuard alive(this);
-    // The reload goes ahead after an interrupted wait; a cancelled load stores nothing.
-    const bool slept = co_await sleepFor(timing.endReload, context.token(), *clock);
-    (void)slept;
-    if (!alive) co_return;
-    co_await loadProfile(client, context);
-}
-
-std::optional<client::Profile::Rank> TovlinModel::rankAfterGame(const GameEnd& end, const client::Profile& profile) {
-    const auto& games = profile.games;
-    const auto game = std::find_if(games.begin(), games.end(),
-                                   [&](const client::RecentGame& g) { return g.queueId == end.queueId; });
-    if (game == games.end() || !game->gameId || *game->gameId != end.gameId) return std::nullopt;
-    if (end.queueId == 420) return profile.rank;
-    if (end.queueId == 440) return profile.flex;
-    return std::nullopt;
-}
-
-QCoro::Task<> TovlinModel::readRegion(client::LCUClient client) {
-    const ModelGuard alive(this);
+QCoro::Task<> ClientConnection::readRegion(client::LCUClient client) {
+    const QPointer<ClientConnection> alive(this);
     QString failure;
     try {
         const client::RegionLocale answer = co_await client::RegionRequests::regionLocale(client);
         if (!alive) co_return;
         if (answer.region && !answer.region->isEmpty()) {
-            regionFailedAt.reset();
-            region.set(*answer.region);
+            m_regionFailedAt.reset();
+            m_region.set(*answer.region);
             log(QStringLiteral("client region: ") + *answer.region);
             co_return;
         }
@@ -267,47 +174,24 @@ QCoro::Task<> TovlinModel::readRegion(client::LCUClient client) {
         failure = describe(e);
     }
     if (!alive) co_return;
-    regionFailedAt = clock->now();
-    if (regionMissed) co_return;
-    regionMissed = true;
+    m_regionFailedAt = m_clock->now();
+    if (m_regionMissed) co_return;
+    m_regionMissed = true;
     log(QStringLiteral("client region unread, again each poll (") + failure + QStringLiteral(")"));
 }
 
-void TovlinModel::startRegionRead(const client::LCUClient& client) {
-    if (region->has_value() || regionRead.isRunning()) return;
+void ClientConnection::startRegionRead(const client::LCUClient& client) {
+    if (m_region->has_value() || m_regionRead.isRunning()) return;
     // A region the client did not give is not asked for again on every event.
-    if (regionFailedAt && clock->now() - *regionFailedAt < timing.retryDelay) return;
-    regionRead.replace(TaskHandle::start(QStringLiteral("region"), this, [this, client](TaskContext) -> QCoro::Task<> {
-        co_await readRegion(client);
-    }));
+    if (m_regionFailedAt && m_clock->now() - *m_regionFailedAt < m_timing.retryDelay) return;
+    m_regionRead.replace(
+        TaskHandle::start(QStringLiteral("region"), this, [this, client](TaskContext) -> QCoro::Task<> {
+            co_await readRegion(client);
+        }));
 }
 
-void TovlinModel::updatePresence() {
-    const Match& m = current();
-    const bool yourTurn = m.banTurn.get() || m.pickTurn.get();
-    const bool locked = m.pick->has_value() && (*m.pick)->locked && m.marks->hasPick;
-    std::optional<Presence> next;
-    if (clientRunning.get()) {
-        const QString& now = phase.get();
-        if (now == phases::lobby || now == phases::matchmaking) {
-            next = Presence::lobby;
-        } else if (now == phases::readyCheck) {
-            next = Presence::yourTurn;
-        } else if (now == phases::champSelect) {
-            next = yourTurn ? Presence::yourTurn : locked ? Presence::locked : Presence::lobby;
-        } else if (phases::isGamePhase(now)) {
-            next = Presence::inGame;
-        } else if (gameEndedAt) {
-            const double since = functions.now().sinceReference - gameEndedAt->sinceReference;
-            const double limit = std::chrono::duration<double>(timing.gameOverFor).count();
-            if (since < limit) next = Presence::gameOver;
-        }
-    }
-    presence.set(next);
-}
-
-QCoro::Task<std::optional<client::LCUEvents::Value>> TovlinModel::fetchForPushed(client::LCUClient client,
-                                                                                 QString path) {
+QCoro::Task<std::optional<client::LCUEvents::Value>> ClientConnection::fetchForPushed(client::LCUClient client,
+                                                                                      QString path) {
     std::optional<client::LCUEvents::Value> value;
     try {
         client::LCUEvents::Value answer = co_await client::LCUEvents::fetch(client, path);

@@ -1,6 +1,7 @@
 // Champion select's reads of the model, answered by the model over its own state.
 #include "model/model_champ_select_reads.h"
 
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 
 #include <utility>
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
     [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const override { return m_model.markBanRow(std::move(row)); }
 
-    void refetchPushed(const QString& path) override { m_model.refetchPushed(path); }
+    void refetchPushed(const QString& path) override { m_model.connection().refetchPushed(path); }
 
 private:
     TovlinModel& m_model;

@@ -1,6 +1,7 @@
 // The player lookup's reads of the model, answered by the model over its own state.
 #include "model/model_lookup_reads.h"
 
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -11,7 +12,7 @@ class ModelReads final : public PlayerLookupReads {
 public:
     explicit ModelReads(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.region.get(); }
+    [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.connection().region(); }
     [[nodiscard]] std::optional<Lookup::Suggestion> ownRiotId() const override {
         const std::optional<client::Profile>& own = m_model.profile.get();
         return own ? m_model.lookupQuery(*own) : std::nullopt;

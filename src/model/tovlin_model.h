@@ -14,7 +14,6 @@
 #include "client/gameflow_session.h"
 #include "client/lcu_client.h"
 #include "client/lcu_error.h"
-#include "client/lcu_events.h"
 #include "client/lobby.h"
 #include "client/profile.h"
 #include "client/team_signals.h"
@@ -98,6 +97,8 @@ class PickBuild;
 class PickBuildReads;
 class ChampSelect;
 class ChampSelectReads;
+class ClientConnection;
+class ClientConnectionReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -123,7 +124,6 @@ public:
     [[nodiscard]] const gamedata::DataDragon& dataDragon() const { return m_dataDragon; }
     [[nodiscard]] const records::LiveClient& liveClient() const { return m_liveClient; }
     [[nodiscard]] const std::optional<records::MatchStore>& matchStore() const { return m_matchStore; }
-    [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
     // The current match (never null); model code changes it through `currentMatch`.
     [[nodiscard]] const Match& current() const;
     // The static data (never null).
@@ -155,6 +155,9 @@ public:
     // The champion select and the match that follows it (champ_select.h).
     [[nodiscard]] ChampSelect& champSelect() { return *m_champSelect; }
     [[nodiscard]] const ChampSelect& champSelect() const { return *m_champSelect; }
+    // The League client connection, its poll loop and event stream (client_connection.h).
+    [[nodiscard]] ClientConnection& connection() { return *m_connection; }
+    [[nodiscard]] const ClientConnection& connection() const { return *m_connection; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -171,36 +174,17 @@ public:
     // The connections of the settings reaction, made by the first start.
     std::vector<QMetaObject::Connection> settingsObservation;
 
-    // ---- Poll loop and tick (tovlin_model_poll.cpp) ----
-    void startPolling();
-    QCoro::Task<> requestTick();
-    QCoro::Task<> tick();
-    void setClientRunning(bool running);
+    // ---- The model's part of a tick, the profile and the presence (tovlin_model_tick.cpp) ----
+    // What a tick does once the client gave its phase `next`.
+    QCoro::Task<> tickPhase(QString next, client::LCUClient client);
+    // What the model forgets when the client stops running.
+    void clientStopped();
     // `context` is the profile task's own: a cancelled load stores nothing.
     QCoro::Task<> loadProfile(client::LCUClient client, TaskContext context = {});
     QCoro::Task<> reloadProfileAfterGame(client::LCUClient client, TaskContext context = {});
     [[nodiscard]] static std::optional<client::Profile::Rank> rankAfterGame(const GameEnd& end,
                                                                             const client::Profile& profile);
-    QCoro::Task<> readRegion(client::LCUClient client);
-    void startRegionRead(const client::LCUClient& client);
     void updatePresence();
-    // A followed path's value as the client gives it; nothing when the read failed otherwise.
-    QCoro::Task<std::optional<client::LCUEvents::Value>> fetchForPushed(client::LCUClient client, QString path);
-
-    // ---- Event stream and pushed values (tovlin_model_events.cpp) ----
-    void startEvents();
-    void storePushed(const QString& path, std::optional<client::LCUEvents::Value> value);
-    // Keeps a read's answer unless the session or an event of the path is newer than `begun`
-    // (the push count when the read began).
-    void keepRead(const QString& path, std::uint64_t begun, std::optional<client::LCUEvents::Value> value);
-    [[nodiscard]] bool followsPushed(const QString& path) const;
-    bool takeFresh(const QString& path);
-    // The read of one followed path: the kept value while the socket is open, else a GET.
-    // T is QString (the phase), client::ReadyCheck, std::optional<client::Lobby>,
-    // std::optional<client::GameflowSession> or client::ChampSelectSnapshot.
-    template <class T>
-    QCoro::Task<T> readPushedFirst(client::LCUClient client, QString path);
-    void refetchPushed(const QString& path);
 
     // ---- Phase handler (tovlin_model_phase.cpp) ----
     void phaseChanged(const QString& newPhase);
@@ -376,11 +360,10 @@ public:
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
 
-    // ---- Art, champion info and reconnect (tovlin_model_reconnect.cpp) ----
+    // ---- Art and champion info (tovlin_model_reconnect.cpp) ----
     [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
-    QCoro::Task<bool> reconnect();
     // The manual step when set, else the phase's step.
     [[nodiscard]] std::optional<view::Step> shownStep() const;
     // ---- Team strip helpers (tovlin_model_strip.cpp) ----
@@ -472,28 +455,7 @@ public:
 
 
     // ==== State ====
-    // Client connection and main loop.
-    std::optional<client::LCUClient> lcu;
-    Observed<bool> clientRunning{&m_hub};
-    int missed = 0;
-    bool pollWanted = false;
-    TaskSlot poll;
-    bool ticking = false;
-    bool tickAgain = false;
-    TaskSlot lcuEvents;
-    bool eventsRefusedLogged = false;
-    std::optional<std::map<QString, client::LCUEvents::Value>> pushed;
-    std::set<QString> pushedFresh;
-    // Counts every kept event and every session start; a read's answer is kept only when
-    // neither came after the read began.
-    std::uint64_t pushCount = 0;
-    std::uint64_t pushedSince = 0;
-    std::map<QString, std::uint64_t> pushedAt;
-    Observed<std::optional<QString>> region{&m_hub};
-    bool regionMissed = false;
-    // The last failed read: the event stream does not read again before `timing.retryDelay`.
-    std::optional<Clock::TimePoint> regionFailedAt;
-    TaskSlot regionRead;
+    // The settings the settings reaction saw last.
     struct SeenSettings {
         Lang lang = Lang::en;
         bool pro = false;
@@ -527,7 +489,6 @@ public:
     std::optional<RaiseMoment> raiseSeen;
     bool raiseStarted = false;
     Observed<bool> backingToLobby{&m_hub};
-    Observed<bool> reconnecting{&m_hub};
 
     // Static data.
     Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
@@ -587,18 +548,18 @@ private:
     [[nodiscard]] std::shared_ptr<Match> heldMatch() const;
     void readStoredGames();
     void installObservers();
-    // The body of the "lcu-events" task.
-    QCoro::Task<> eventLoop(TaskContext context);
 
     settings::AppSettings& m_settings;
     opgg::OPGGClient& m_opgg;
     gamedata::DataDragon m_dataDragon;
-    DiscoverFunction m_discover;
     records::LiveClient m_liveClient;
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
     QMetaObject::Connection m_settingsWatch;
-    // First of the features: the others may read the match as they go.
+    // Before the features: their services refer to its client.
+    std::unique_ptr<ClientConnectionReads> m_connectionReads;
+    std::unique_ptr<ClientConnection> m_connection;
+    // First of the other features: the others may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<ChampionPageReads> m_championReads;

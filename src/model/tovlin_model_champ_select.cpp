@@ -1,11 +1,13 @@
 // The champion-select session sync and the own picks kept for a restart during the game.
 #include "model/tovlin_model.h"
 
+#include "client/payload_decoders.h"
 #include "model/champ_select.h"
 #include "foundation/log.h"
 #include "foundation/off_main.h"
 #include "league/lane_names.h"
 #include "model/auto_apply_guard.h"
+#include "model/client_connection.h"
 #include "model/draft_queries.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
@@ -77,7 +79,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     std::optional<Snapshot> read;
     std::optional<QString> unreadable;
     try {
-        read = co_await readPushedFirst<Snapshot>(client, client::LCUEvents::champSelectPath);
+        read = co_await m_connection->readPushedFirst<Snapshot>(client, client::LCUEvents::champSelectPath);
     } catch (const json::DecodeError& e) {
         unreadable = QString::fromUtf8(e.what());
     } catch (const std::exception&) {
@@ -98,7 +100,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     }
     if (!read) co_return;
     const Snapshot& session = *read;
-    const bool fresh = takeFresh(client::LCUEvents::champSelectPath);
+    const bool fresh = m_connection->takeFresh(client::LCUEvents::champSelectPath);
 
     if (mt.session.get() != session) mt.session.set(session);
 
@@ -242,9 +244,9 @@ Match::SelectState TovlinModel::selectStateAfter(const Match::SelectState& state
 }
 
 void TovlinModel::refreshPickable() {
-    if (!lcu) return;
+    if (!m_connection->client()) return;
     const std::shared_ptr<Match> m = heldMatch();
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_connection->client();
     m->pickableTask.cancel();
     m->pickableTask.replace(TaskHandle::start(QString(), this, [this, m, client](TaskContext context) -> QCoro::Task<> {
         const ModelGuard alive(this);

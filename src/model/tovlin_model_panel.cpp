@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/l10n.h"
+#include "model/client_connection.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
@@ -98,7 +99,7 @@ QString TovlinModel::phaseLabel() const {
     const Lang lang = settings().lang();
     const QString& now = phase.get();
     L10n::Key key = L10n::Key::phaseOther;
-    if (!clientRunning.get()) key = L10n::Key::clientOff;
+    if (!m_connection->running()) key = L10n::Key::clientOff;
     else if (now == phases::lobby) key = L10n::Key::phaseLobby;
     else if (now == phases::matchmaking) key = L10n::Key::phaseQueue;
     else if (now == phases::readyCheck) key = L10n::Key::matchFound;

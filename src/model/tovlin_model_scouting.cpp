@@ -2,6 +2,7 @@
 // recent games and the sides of those games, one seat after the other, and the games played
 // with and against each player before, read from the match store.
 #include "model/tovlin_model.h"
+#include "model/client_connection.h"
 #include "model/player_lookup.h"
 
 #include "foundation/log.h"
@@ -24,7 +25,7 @@ std::optional<Lookup::Suggestion> TovlinModel::lookupQuery(const client::Profile
 
 void TovlinModel::scoutProfiles(const std::shared_ptr<Match>& m) {
     // A finished task counts as none (one that ended before it was stored, too).
-    if (m->profilesTask.task().isRunning() || !region.get()) return;
+    if (m->profilesTask.task().isRunning() || !m_connection->region()) return;
     bool due = false;
     for (const scouting::players::Seat& seat : m->seats) {
         const std::optional<QString> key = seatKey(seat);
@@ -37,7 +38,7 @@ void TovlinModel::scoutProfiles(const std::shared_ptr<Match>& m) {
     }
     if (!due) return;
     m->profilesTask.replace(TaskHandle::start(
-        QStringLiteral("profiles"), this, [this, m, r = *region.get()](TaskContext context) -> QCoro::Task<> {
+        QStringLiteral("profiles"), this, [this, m, r = *m_connection->region()](TaskContext context) -> QCoro::Task<> {
             co_await loadSeatProfiles(m, r, std::move(context));
         }));
 }

@@ -1,6 +1,7 @@
 // The live page's commands that open a stored game on the profile page: the summary's match
 // details and a recent game of the home page or of the profile overview.
 #include "model/player_lookup.h"
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 #include "model/matches_page.h"
 #include "shell/dispatch_support.h"
@@ -25,7 +26,7 @@ Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
-    const bool home = m.page.get() == view::Page::live && m.clientRunning.get() && !m.shownStep().has_value();
+    const bool home = m.page.get() == view::Page::live && m.connection().running() && !m.shownStep().has_value();
     const bool overview = m.page.get() == view::Page::profile && !m.playerLookup().result().has_value() &&
                           m.profileTab.get() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);

@@ -2,6 +2,7 @@
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model/matches_page.h"
+#include "model/client_connection_seam.h"
 #include "model/matches_page_seam.h"
 #include "model/player_lookup_seam.h"
 #include "model_rig.h"
@@ -37,7 +38,7 @@ struct OpenGame : testing::Test {
         TovlinModel& m = rig.model();
         m.storedAccount.set(QStringLiteral("puuid-1"));
         m.storedMatches.set({recentGame(storedId), recentGame(missingId)});
-        m.lcu = rig.lcuClient();
+        clientOf(m) = rig.lcuClient();
         return m;
     }
     void storeFixture() {

@@ -1,4 +1,5 @@
 #include "model/champ_select_seam.h"
+#include "model/client_connection.h"
 #include "model/recordings.h"
 #include "model_rig.h"
 
@@ -19,7 +20,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     EXPECT_EQ(m.phase.get(), QString());
-    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_FALSE(m.connection().running());
     EXPECT_FALSE(m.presence->has_value());
     EXPECT_EQ(m.page.get(), view::Page::live);
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
@@ -30,7 +31,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     EXPECT_EQ(m.current().myLane, QStringLiteral("all"));
     EXPECT_EQ(m.current().choice->kind, Match::Choice::Kind::opgg);
     EXPECT_TRUE(m.current().marks->enemyPicksShow);
-    EXPECT_FALSE(m.pollWanted);
+    EXPECT_FALSE(m.connection().pollWanted());
     EXPECT_FALSE(m.seenSettings.has_value());
     EXPECT_FALSE(m.functions.appleSpeaks(Lang::en));
 }

@@ -1,5 +1,6 @@
 #include "shell/list_editor.h"
 
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
 #include "shell/page_commands.h"
@@ -28,7 +29,7 @@ protected:
         data->champions[166] = gamedata::GameData::Champion{QStringLiteral("Akshan"), QStringLiteral("Akshan"),
                                                             QStringLiteral("Akshan"), {}, {}};
         model.game.set(data);
-        model.clientRunning.set(true);
+        model::test::runningOf(model).set(true);
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));

@@ -2,6 +2,7 @@
 // that finds it in the match list, the summary opens the ended game once the history has it,
 // and a game due for analysis is analysed automatically once per run.
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/recordings.h"
 #include "shell/page_duties.h"
 
@@ -51,7 +52,7 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
 }
 
 TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
     m.phase.set(model::phases::endOfGame);
     m.page.set(view::Page::live);
@@ -92,7 +93,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
 // on-device coach reviewing automatically; the reviews asked are counted.
 struct AutoAnalysis : OpenGameDuties {
     AutoAnalysis() {
-        m.clientRunning.set(true);
+        model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::endOfGame);
         m.page.set(view::Page::live);

@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 #include "shell/chips.h"
@@ -61,7 +62,7 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
     for (const Situation& c : cases) {
         test::ShellModel m;
         auto& model = m.model();
-        model.clientRunning.set(c.running);
+        model::test::runningOf(model).set(c.running);
         model.phase.set(c.phase);
         model.manualStep.set(c.manual);
         m.match().unsupported.set(c.unsupported);
@@ -117,7 +118,7 @@ TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
 TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     test::ShellModel m;
     auto& model = m.model();
-    model.clientRunning.set(true);
+    model::test::runningOf(model).set(true);
     model.phase.set(model::phases::lobby);
     m.match().unsupported.set(false);
     // Whatever the slots say, no offer off the live page or without support.
@@ -134,7 +135,7 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
 TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
     test::ShellModel m;
     auto& model = m.model();
-    model.clientRunning.set(true);
+    model::test::runningOf(model).set(true);
     model.phase.set(model::phases::champSelect);
     model.manualStep.set(view::Step::build);
     m.match().unsupported.set(false);

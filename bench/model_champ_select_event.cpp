@@ -52,10 +52,10 @@ private:
 };
 
 struct Stage {
-    test::TempDir dir;
-    test::FakeLeagueClient client;
-    test::FakeMcpServer mcp;
-    test::StaticDataEnv staticData;
+    tovlin::test::TempDir dir;
+    tovlin::test::FakeLeagueClient client;
+    tovlin::test::FakeMcpServer mcp;
+    tovlin::test::StaticDataEnv staticData;
     std::unique_ptr<settings::AppSettings> settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
     opgg::OPGGClient opgg{mcp.url(), DiskCache(dir.file(QStringLiteral("caches/opgg")))};
     std::unique_ptr<TovlinModel> model;
@@ -76,7 +76,7 @@ bool spin(const std::function<bool()>& done, int limitMs = 10'000) {
 void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
     (void)bench::application();
     ignoreSigpipe();
-    test::TempDir home;
+    tovlin::test::TempDir home;
     paths::setRootOverride(home.path());
 
     const QByteArray banPick = champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
@@ -94,7 +94,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         return;
     }
     const auto route = [&](const char* path, const QByteArray& body) {
-        stage.client.route("GET", path, test::HttpAnswer::json(body));
+        stage.client.route("GET", path, tovlin::test::HttpAnswer::json(body));
     };
     route("/lol-gameflow/v1/gameflow-phase", R"("ChampSelect")");
     route("/riotclient/region-locale", R"({"region":"EUW"})");
@@ -143,7 +143,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         micros.push_back(elapsed * 1e6);
     }
     if (micros.empty()) return;
-    test::countRoundTimings(state, std::move(micros));
+    tovlin::test::countRoundTimings(state, std::move(micros));
     state.SetLabel("session " + std::to_string(frames[0].size()) + " B");
     stage.model.reset();
     spin([] { return false; }, 50);

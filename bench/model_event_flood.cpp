@@ -41,10 +41,10 @@ QByteArray phaseFrame(const QString& phase) {
 }
 
 struct Stage {
-    test::TempDir dir;
-    test::FakeLeagueClient client;
-    test::FakeMcpServer mcp;
-    test::StaticDataEnv staticData;
+    tovlin::test::TempDir dir;
+    tovlin::test::FakeLeagueClient client;
+    tovlin::test::FakeMcpServer mcp;
+    tovlin::test::StaticDataEnv staticData;
     std::unique_ptr<settings::AppSettings> settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
     opgg::OPGGClient opgg{mcp.url(), DiskCache(dir.file(QStringLiteral("caches/opgg")))};
     std::unique_ptr<TovlinModel> model;
@@ -60,7 +60,7 @@ bool spin(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
-qint64 restReads(const test::FakeLeagueClient& client) {
+qint64 restReads(const tovlin::test::FakeLeagueClient& client) {
     qint64 n = 0;
     for (const auto& r : client.requests()) n += r.header("Upgrade").isEmpty();
     return n;
@@ -70,7 +70,7 @@ qint64 restReads(const test::FakeLeagueClient& client) {
 void BM_EventFloodThroughTheModel(benchmark::State& state) {
     (void)bench::application();
     ignoreSigpipe();
-    test::TempDir home;
+    tovlin::test::TempDir home;
     paths::setRootOverride(home.path());
 
     const QByteArray sessions[] = {
@@ -88,7 +88,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
         return;
     }
     const auto route = [&](const char* path, const QByteArray& body) {
-        stage.client.route("GET", path, test::HttpAnswer::json(body));
+        stage.client.route("GET", path, tovlin::test::HttpAnswer::json(body));
     };
     route("/lol-gameflow/v1/gameflow-phase", R"("ChampSelect")");
     route("/riotclient/region-locale", R"({"region":"EUW"})");

@@ -3,6 +3,7 @@
 #include "model/model_champ_select_reads.h"
 
 #include "client/lcu_events.h"
+#include "model/client_connection.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
@@ -35,7 +36,7 @@ public:
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
     void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] std::optional<QString> region() const override { return m_model.region.get(); }
+    [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
     [[nodiscard]] QString lookupRegion() const override { return m_model.playerLookup().region(); }
     [[nodiscard]] std::optional<QString> account() const override { return m_model.storedGames().currentAccount(); }
 
@@ -67,10 +68,10 @@ public:
     }
 
     QCoro::Task<client::ChampSelectSnapshot> sessionRead(client::LCUClient client) override {
-        return m_model.readPushedFirst<client::ChampSelectSnapshot>(std::move(client), client::LCUEvents::champSelectPath);
+        return m_model.connection().readPushedFirst<client::ChampSelectSnapshot>(std::move(client), client::LCUEvents::champSelectPath);
     }
-    bool takeFresh(const QString& path) override { return m_model.takeFresh(path); }
-    void refetchPushed(const QString& path) override { m_model.refetchPushed(path); }
+    bool takeFresh(const QString& path) override { return m_model.connection().takeFresh(path); }
+    void refetchPushed(const QString& path) override { m_model.connection().refetchPushed(path); }
 
     [[nodiscard]] std::optional<std::int64_t> pickListChoice() const override {
         return m_model.lobbyPlan().pickListChoice();

@@ -1,6 +1,7 @@
 // The coach's reads of the model, answered by the model over its own state.
 #include "model/model_coach_reads.h"
 
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
@@ -16,7 +17,7 @@ public:
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
-    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }

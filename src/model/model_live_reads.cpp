@@ -2,6 +2,7 @@
 // operations of its other features.
 #include "model/model_live_reads.h"
 
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 
@@ -19,7 +20,7 @@ public:
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
-    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
 
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }

@@ -4,12 +4,14 @@
 
 #include "model/champ_select.h"
 #include "model/champion_page.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/model_champ_select_reads.h"
 #include "model/model_champion_reads.h"
+#include "model/model_client_connection_reads.h"
 #include "model/model_coach_reads.h"
 #include "model/model_live_reads.h"
 #include "model/model_lobby_reads.h"
@@ -39,7 +41,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
       m_settings(settings),
       m_opgg(opgg),
       m_dataDragon(std::move(dataDragon)),
-      m_discover(std::move(discover)),
       m_liveClient(std::move(liveClient)),
       m_matchStore(std::move(matchStore)) {
     game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
@@ -50,7 +51,10 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         if (!m_settings.recordBackupFolder().isEmpty()) folders.push_back(m_settings.recordBackupFolder());
         return folders;
     });
-    const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu};
+    m_connectionReads = clientConnectionReads(*this);
+    m_connection = std::make_unique<ClientConnection>(m_hub, clock, timing, functions, std::move(discover),
+                                                      *m_connectionReads);
+    const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, m_connection->client()};
     m_champSelectReads = champSelectReads(*this);
     m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
     m_navigationReads = navigationReads(*this);
@@ -85,8 +89,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     currentMatch().cancelAll();
-    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask})
-        slot->cancel();
+    profileTask.cancel();
     m_pickBuild->stopPrefetch();
     if (gameLoad) gameLoad->task.cancel();
     m_storedGames->writer().finish();

@@ -14,7 +14,6 @@
 #include "client/gameflow_session.h"
 #include "client/lcu_client.h"
 #include "client/lcu_error.h"
-#include "client/lcu_events.h"
 #include "client/lobby.h"
 #include "client/profile.h"
 #include "client/team_signals.h"
@@ -94,6 +93,8 @@ class Navigation;
 class NavigationReads;
 class StoredGames;
 class StoredGamesReads;
+class ClientConnection;
+class ClientConnectionReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -119,7 +120,6 @@ public:
     [[nodiscard]] const gamedata::DataDragon& dataDragon() const { return m_dataDragon; }
     [[nodiscard]] const records::LiveClient& liveClient() const { return m_liveClient; }
     [[nodiscard]] const std::optional<records::MatchStore>& matchStore() const { return m_matchStore; }
-    [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
     // The current match (never null); model code changes it through `currentMatch`.
     [[nodiscard]] const Match& current() const;
     // The static data (never null).
@@ -157,6 +157,9 @@ public:
     // The stored games, the LP records, the erase-all and the queued store writes (stored_games.h).
     [[nodiscard]] StoredGames& storedGames() { return *m_storedGames; }
     [[nodiscard]] const StoredGames& storedGames() const { return *m_storedGames; }
+    // The League client connection, its poll loop and event stream (client_connection.h).
+    [[nodiscard]] ClientConnection& connection() { return *m_connection; }
+    [[nodiscard]] const ClientConnection& connection() const { return *m_connection; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -173,36 +176,17 @@ public:
     // The connections of the settings reaction, made by the first start.
     std::vector<QMetaObject::Connection> settingsObservation;
 
-    // ---- Poll loop and tick (tovlin_model_poll.cpp) ----
-    void startPolling();
-    QCoro::Task<> requestTick();
-    QCoro::Task<> tick();
-    void setClientRunning(bool running);
+    // ---- The model's part of a tick, the profile and the presence (tovlin_model_tick.cpp) ----
+    // What a tick does once the client gave its phase `next`.
+    QCoro::Task<> tickPhase(QString next, client::LCUClient client);
+    // What the model forgets when the client stops running.
+    void clientStopped();
     // `context` is the profile task's own: a cancelled load stores nothing.
     QCoro::Task<> loadProfile(client::LCUClient client, TaskContext context = {});
     QCoro::Task<> reloadProfileAfterGame(client::LCUClient client, TaskContext context = {});
     [[nodiscard]] static std::optional<client::Profile::Rank> rankAfterGame(const GameEnd& end,
                                                                             const client::Profile& profile);
-    QCoro::Task<> readRegion(client::LCUClient client);
-    void startRegionRead(const client::LCUClient& client);
     void updatePresence();
-    // A followed path's value as the client gives it; nothing when the read failed otherwise.
-    QCoro::Task<std::optional<client::LCUEvents::Value>> fetchForPushed(client::LCUClient client, QString path);
-
-    // ---- Event stream and pushed values (tovlin_model_events.cpp) ----
-    void startEvents();
-    void storePushed(const QString& path, std::optional<client::LCUEvents::Value> value);
-    // Keeps a read's answer unless the session or an event of the path is newer than `begun`
-    // (the push count when the read began).
-    void keepRead(const QString& path, std::uint64_t begun, std::optional<client::LCUEvents::Value> value);
-    [[nodiscard]] bool followsPushed(const QString& path) const;
-    bool takeFresh(const QString& path);
-    // The read of one followed path: the kept value while the socket is open, else a GET.
-    // T is QString (the phase), client::ReadyCheck, std::optional<client::Lobby>,
-    // std::optional<client::GameflowSession> or client::ChampSelectSnapshot.
-    template <class T>
-    QCoro::Task<T> readPushedFirst(client::LCUClient client, QString path);
-    void refetchPushed(const QString& path);
 
     // ---- Phase handler (tovlin_model_phase.cpp) ----
     void phaseChanged(const QString& newPhase);
@@ -266,11 +250,10 @@ public:
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
 
-    // ---- Art, champion info and reconnect (tovlin_model_reconnect.cpp) ----
+    // ---- Art and champion info (tovlin_model_reconnect.cpp) ----
     [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
-    QCoro::Task<bool> reconnect();
     // ---- Team strip helpers (tovlin_model_strip.cpp) ----
     [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
     // The champion select's, else the live enemies'; none without either.
@@ -341,28 +324,7 @@ public:
 
 
     // ==== State ====
-    // Client connection and main loop.
-    std::optional<client::LCUClient> lcu;
-    Observed<bool> clientRunning{&m_hub};
-    int missed = 0;
-    bool pollWanted = false;
-    TaskSlot poll;
-    bool ticking = false;
-    bool tickAgain = false;
-    TaskSlot lcuEvents;
-    bool eventsRefusedLogged = false;
-    std::optional<std::map<QString, client::LCUEvents::Value>> pushed;
-    std::set<QString> pushedFresh;
-    // Counts every kept event and every session start; a read's answer is kept only when
-    // neither came after the read began.
-    std::uint64_t pushCount = 0;
-    std::uint64_t pushedSince = 0;
-    std::map<QString, std::uint64_t> pushedAt;
-    Observed<std::optional<QString>> region{&m_hub};
-    bool regionMissed = false;
-    // The last failed read: the event stream does not read again before `timing.retryDelay`.
-    std::optional<Clock::TimePoint> regionFailedAt;
-    TaskSlot regionRead;
+    // The settings the settings reaction saw last.
     struct SeenSettings {
         Lang lang = Lang::en;
         bool pro = false;
@@ -389,7 +351,6 @@ public:
     std::optional<std::int64_t> endedGameId;
     Observed<std::optional<GameEnd>> gameEnd{&m_hub};
     Observed<bool> backingToLobby{&m_hub};
-    Observed<bool> reconnecting{&m_hub};
 
     // Static data.
     Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
@@ -424,18 +385,18 @@ private:
     [[nodiscard]] Match& currentMatch();
     [[nodiscard]] std::shared_ptr<Match> heldMatch() const;
     void installObservers();
-    // The body of the "lcu-events" task.
-    QCoro::Task<> eventLoop(TaskContext context);
 
     settings::AppSettings& m_settings;
     opgg::OPGGClient& m_opgg;
     gamedata::DataDragon m_dataDragon;
-    DiscoverFunction m_discover;
     records::LiveClient m_liveClient;
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
     QMetaObject::Connection m_settingsWatch;
-    // First of the features: the others may read the match as they go.
+    // Before the features: their services refer to its client.
+    std::unique_ptr<ClientConnectionReads> m_connectionReads;
+    std::unique_ptr<ClientConnection> m_connection;
+    // First of the other features: the others may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<NavigationReads> m_navigationReads;

@@ -6,6 +6,7 @@
 #include "foundation/log.h"
 #include "league/lane_names.h"
 #include "model/champ_select.h"
+#include "model/client_connection.h"
 #include "model/live_game.h"
 #include "settings/app_settings.h"
 
@@ -33,12 +34,12 @@ void TovlinModel::startKillParticipation(const std::shared_ptr<Match>& m) {
         return;
     const std::optional<client::MyPick> pick = m->pick.get();
     const std::optional<client::Profile>& own = profile.get();
-    if (!pick || !own || !own->puuid || own->puuid->isEmpty() || !lcu) return;
+    if (!pick || !own || !own->puuid || own->puuid->isEmpty() || !m_connection->client()) return;
     std::vector<std::int64_t> ids = own->lastFiveBenchmarkedIds(pick->championId, pick->position);
     if (ids.empty()) return;  // the next poll asks again
     m->kpTask.replace(TaskHandle::start(
         QStringLiteral("kill-participation"), this,
-        [this, client = *lcu, ids = std::move(ids), puuid = *own->puuid, m](TaskContext context) -> QCoro::Task<> {
+        [this, client = *m_connection->client(), ids = std::move(ids), puuid = *own->puuid, m](TaskContext context) -> QCoro::Task<> {
             co_await readKillParticipation(client, ids, puuid, m, std::move(context));
         }));
 }

@@ -6,6 +6,7 @@
 #include "client/ready_check_requests.h"
 #include "foundation/log.h"
 #include "model/champ_select.h"
+#include "model/client_connection.h"
 #include "model/failure_texts.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -65,9 +66,9 @@ std::optional<ReadyCheckState> TovlinModel::readyCheckState(const client::ReadyC
 QCoro::Task<> TovlinModel::acceptMatch() {
     const ModelGuard alive(this);
     const std::optional<ReadyCheckState> state = readyCheck.get();
-    if (phase.get() != phases::readyCheck || !lcu) co_return;
+    if (phase.get() != phases::readyCheck || !m_connection->client()) co_return;
     if (state != ReadyCheckState::open && state != ReadyCheckState::failed) co_return;
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_connection->client();
     const QString path = client::LCUEvents::readyCheckPath;
 
     readyCheck.set(ReadyCheckState::accepting);
@@ -101,7 +102,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
             co_return;
         }
         if (isAccepting(readyCheck.get())) acceptPolls = 0;
-        refetchPushed(path);
+        m_connection->refetchPushed(path);
         log("accepted the match on a click");
         co_return;
     }

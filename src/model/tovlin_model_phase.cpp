@@ -3,6 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
@@ -46,10 +47,8 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
                       functions.now().sinceReference - m_navigation->lastInput().sinceReference >=
                           seconds(timing.idleAfter);
 
-    if (pushed) {
-        if (old == phases::champSelect) pushed->erase(client::LCUEvents::champSelectPath);
-        if (old == phases::readyCheck) pushed->erase(client::LCUEvents::readyCheckPath);
-    }
+    if (old == phases::champSelect) m_connection->forgetPushed(client::LCUEvents::champSelectPath);
+    if (old == phases::readyCheck) m_connection->forgetPushed(client::LCUEvents::readyCheckPath);
 
     phase.set(next);
     phaseSince.set(functions.now());

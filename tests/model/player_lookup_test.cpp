@@ -1,6 +1,7 @@
 // The player lookup on its own: a services bundle over an OP.GG stand-in and a read interface
 // that answers from a few fields, without the model; and its reads through the model.
 #include "model/feature_services.h"
+#include "model/client_connection_seam.h"
 #include "model/player_lookup.h"
 #include "model/player_lookup_seam.h"
 #include "model/stored_games_seam.h"
@@ -228,7 +229,7 @@ TEST(ModelLookup, ReadsThroughTheModel) {
     EXPECT_TRUE(lookup.kept().empty());  // no account yet: unchanged
 
     StoredGamesSeam::account(m.storedGames()).set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
-    m.region.set(q("EUW"));
+    regionOf(m).set(q("EUW"));
     ASSERT_TRUE(runTask(lookup.loadKept()));
     const std::vector<Suggestion>& kept = lookup.kept();
     ASSERT_EQ(kept.size(), 9u);

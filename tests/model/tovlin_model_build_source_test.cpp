@@ -3,6 +3,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/pick_build.h"
 #include "opgg/build_ops.h"
 #include "opgg/one_trick.h"
@@ -243,7 +244,7 @@ TEST_F(BuildSource, MasterPlusBuild) {
 }
 
 TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
-    model->region.set(QStringLiteral("EUW"));
+    test::regionOf(*model).set(QStringLiteral("EUW"));
     struct Case {
         std::int64_t games;
         std::int64_t players;
@@ -264,7 +265,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
         EXPECT_EQ(match().build.get(), c.shown ? opgg::otp::applyingOTP(aggregate, metaBuild()) : metaBuild());
     }
     // Without a region nothing is asked.
-    model->region.set(std::nullopt);
+    test::regionOf(*model).set(std::nullopt);
     match().otp.set(std::nullopt);
     model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().choiceTask.isRunning());
@@ -272,7 +273,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
 }
 
 TEST_F(BuildSource, OneTrickLoadThatFindsNothing) {
-    model->region.set(QStringLiteral("EUW"));
+    test::regionOf(*model).set(QStringLiteral("EUW"));
     match().otpFailed.set(true);
     model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().otpFailed.get());
@@ -302,7 +303,7 @@ TEST_F(BuildSource, ReloadNeedsAPickAndAClient) {
     match().loadedKey.reset();
     model->pickBuild().reloadPickBuild();
     EXPECT_EQ(match().loadedKey, std::nullopt);
-    model->lcu = rig.lcuClient();
+    test::clientOf(*model) = rig.lcuClient();
     model->pickBuild().reloadPickBuild();
     EXPECT_EQ(match().loadedKey, QStringLiteral("103|mid"));
     EXPECT_TRUE(match().buildTask.isRunning());

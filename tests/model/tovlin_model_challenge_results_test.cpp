@@ -1,6 +1,7 @@
 // The current challenge's results: the counting games' details read one at a time, no more
 // once the challenge is decided, and nothing kept when the challenge changed meanwhile.
 #include "model/coach_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
 
@@ -23,7 +24,7 @@ QByteArray timelinePath(std::int64_t id) { return "/lol-match-history/v1/game-ti
 // Five counted games after game 100, newest first; the client gives each one's detail.
 TovlinModel& fiveGames(ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     StoredGamesSeam::account(m.storedGames()).set(account);
     std::vector<client::RecentGame> rows;
     for (std::int64_t id = 105; id > 100; --id) {

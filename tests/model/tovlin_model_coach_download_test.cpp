@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
@@ -69,7 +70,7 @@ std::set<std::int64_t> storedDetails(const test::ModelRig& rig) {
 
 TovlinModel& ready(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    test::clientOf(m) = rig.lcuClient();
     test::StoredGamesSeam::account(m.storedGames()).set(coachDownloadAccount);
     return m;
 }
@@ -280,7 +281,7 @@ TEST(CoachDownload, StartsOnlyWithAClientAStoreAnAccountAndOutsideAGame) {
     {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        m.lcu = rig.lcuClient();
+        test::clientOf(m) = rig.lcuClient();
         m.coach().fetchCoachGames(QStringLiteral("mid"));  // no account
         EXPECT_FALSE(m.coach().fetch());
         EXPECT_TRUE(m.coach().fetched().empty());

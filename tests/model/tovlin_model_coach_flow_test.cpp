@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
@@ -40,8 +41,8 @@ client::RecentGame coachFlowRow(std::int64_t id, int age) {
 // Ten mid games whose details the client gives; the client has nothing older.
 TovlinModel& tenGames(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
-    m.clientRunning.set(true);
+    test::clientOf(m) = rig.lcuClient();
+    test::runningOf(m).set(true);
     test::StoredGamesSeam::account(m.storedGames()).set(coachFlowAccount);
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 10; ++i) {

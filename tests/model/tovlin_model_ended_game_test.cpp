@@ -2,6 +2,7 @@
 // window grows by it, and when a failed read is tried again.
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/coach.h"
 #include "model/phase_groups.h"
 #include "model/stored_games_seam.h"
@@ -36,7 +37,7 @@ QByteArray fixtureText(const char* name) { return tovlin::test::fixture(QString:
 // The ended game is the only recent game; the coach shows its position.
 TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     StoredGamesSeam::account(m.storedGames()).set(endedGameAccount);
     StoredGamesSeam::games(m.storedGames()).set({endedGameRow(ended, practice)});
     m.coach().choosePosition(QStringLiteral("mid"));

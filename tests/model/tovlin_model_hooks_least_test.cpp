@@ -2,6 +2,7 @@
 // champions read, forgetting the client's session and the live loop's pacing.
 #include "model_rig.h"
 
+#include "model/client_connection.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "model/stored_games.h"
@@ -49,7 +50,7 @@ TEST(ModelHooks, PickableChampionsLandOnlyInTheMatchThatAskedForThem) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[103, 238, 1]");
-    const std::optional<client::LCUClient> client = m.discover()();
+    const std::optional<client::LCUClient> client = m.connection().discover()();
     ASSERT_TRUE(client.has_value());
 
     const std::shared_ptr<Match> asked = test::heldMatch(m);

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -42,7 +43,7 @@ client::Profile profileOf(std::optional<QString> puuid) {
 // A model in "ReadyCheck" with a client connection and the ready check shown as `shown`.
 TovlinModel& inReadyCheck(test::ModelRig& rig, std::optional<State> shown) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    test::clientOf(m) = rig.lcuClient();
     m.phase.set(phases::readyCheck);
     m.readyCheck.set(shown);
     return m;
@@ -353,7 +354,7 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
         rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "None"));
         TovlinModel& m = inReadyCheck(rig, c.shown);
         m.phase.set(c.phase);
-        if (!c.connected) m.lcu.reset();
+        if (!c.connected) test::clientOf(m).reset();
         m.navigation().noteInput(rig.now());
         tovlin::test::LogCapture logs;
         ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));

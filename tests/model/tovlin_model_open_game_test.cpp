@@ -2,6 +2,7 @@
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model/matches_page.h"
+#include "model/client_connection_seam.h"
 #include "model/matches_page_seam.h"
 #include "model/navigation.h"
 #include "model/player_lookup_seam.h"
@@ -39,7 +40,7 @@ struct OpenGame : testing::Test {
         TovlinModel& m = rig.model();
         StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("puuid-1"));
         StoredGamesSeam::games(m.storedGames()).set({recentGame(storedId), recentGame(missingId)});
-        m.lcu = rig.lcuClient();
+        clientOf(m) = rig.lcuClient();
         return m;
     }
     void storeFixture() {

@@ -2,6 +2,7 @@
 
 #include "client/payload_decoders.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
@@ -36,7 +37,7 @@ client::Profile rankedProfile() {
 
 // Every piece of state the handler may drop, so each walk shows what it keeps.
 void seed(TovlinModel& m) {
-    m.pushed = std::map<QString, client::LCUEvents::Value>{{client::LCUEvents::champSelectPath, pushedValue()},
+    test::ClientConnectionSeam::pushed(m.connection()) = std::map<QString, client::LCUEvents::Value>{{client::LCUEvents::champSelectPath, pushedValue()},
                                                            {client::LCUEvents::readyCheckPath, pushedValue()},
                                                            {client::LCUEvents::lobbyPath, pushedValue()}};
     m.readyCheck.set(ReadyCheckState::open);
@@ -120,10 +121,10 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value(), w.prefetchKept);
         EXPECT_EQ(m.navigation().stayHere(), w.stayHere);
         EXPECT_EQ(m.navigation().manualStep().has_value(), w.manualStepKept);
-        ASSERT_TRUE(m.pushed.has_value());
-        EXPECT_EQ(m.pushed->count(client::LCUEvents::champSelectPath) == 1, w.champSelectPushedKept);
-        EXPECT_EQ(m.pushed->count(client::LCUEvents::readyCheckPath) == 1, w.readyCheckPushedKept);
-        EXPECT_EQ(m.pushed->count(client::LCUEvents::lobbyPath), 1u);
+        ASSERT_TRUE(m.connection().pushed().has_value());
+        EXPECT_EQ(m.connection().pushed()->count(client::LCUEvents::champSelectPath) == 1, w.champSelectPushedKept);
+        EXPECT_EQ(m.connection().pushed()->count(client::LCUEvents::readyCheckPath) == 1, w.readyCheckPushedKept);
+        EXPECT_EQ(m.connection().pushed()->count(client::LCUEvents::lobbyPath), 1u);
         EXPECT_FALSE(m.lobbyPlan().lobby().has_value());
     }
 }

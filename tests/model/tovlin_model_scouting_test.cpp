@@ -1,5 +1,6 @@
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/stored_games_seam.h"
 
 #include "support/coro_test.h"
@@ -45,7 +46,7 @@ struct Scouting {
             const QString file = tool == "lol_get_summoner_profile" ? q("opgg/profile.txt") : q("opgg/match_tiers.txt");
             return FakeMcpServer::toolText(message["id"].get<std::int64_t>(), tovlin::test::fixture(file).toStdString());
         });
-        m.region.set(q("EUW"));
+        test::regionOf(m).set(q("EUW"));
     }
     int callsOf(const char* tool) const {
         int n = 0;
@@ -62,7 +63,7 @@ TEST(ModelScouting, OwnAccountAsASuggestion) {
     EXPECT_EQ(m.champSelect().lookupQuery(p), std::nullopt);  // no tag line
     p.tagLine = q("LOCK");
     EXPECT_EQ(m.champSelect().lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUNE")}));
-    m.region.set(q("EUW"));
+    test::regionOf(m).set(q("EUW"));
     EXPECT_EQ(m.champSelect().lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUW")}));
     const Lookup::Suggestion eune{q("Holmes#LOCK"), q("EUNE")};
     EXPECT_NE(*m.champSelect().lookupQuery(p), eune);
@@ -137,7 +138,7 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
     EXPECT_TRUE(match->profilesTask.task().isEmpty());
     EXPECT_EQ(reads, 0);
 
-    s.m.region.set(std::nullopt);
+    test::regionOf(s.m).set(std::nullopt);
     match->seats = {seat("One")};
     s.m.champSelect().scoutProfiles(match);
     EXPECT_TRUE(match->profilesTask.task().isEmpty());

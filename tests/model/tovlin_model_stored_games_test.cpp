@@ -4,6 +4,7 @@
 #include "model_rig.h"
 
 #include "coach/review.h"
+#include "model/client_connection_seam.h"
 #include "model/matches_page.h"
 #include "model/stored_games_seam.h"
 #include "support/coro_test.h"
@@ -161,7 +162,7 @@ TEST(StoredGamesHeadless, NothingWithoutAStore) {
 
 TEST_F(StoredGames, ADetailNotStoredYetIsReadFromTheClientAndKept) {
     TovlinModel& m = model();
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     const QByteArray path = "/lol-match-history/v1/games/" + QByteArray::number(storedGamesGameId);
     rig.answer(path, game);
     rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(storedGamesGameId), timeline);

@@ -1,4 +1,5 @@
 #include "model/champ_select_seam.h"
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
 #include "model_rig.h"
@@ -21,7 +22,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     EXPECT_EQ(m.phase.get(), QString());
-    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_FALSE(m.connection().running());
     EXPECT_FALSE(m.presence->has_value());
     EXPECT_EQ(m.navigation().page(), view::Page::live);
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
@@ -32,7 +33,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     EXPECT_EQ(m.current().myLane, QStringLiteral("all"));
     EXPECT_EQ(m.current().choice->kind, Match::Choice::Kind::opgg);
     EXPECT_TRUE(m.current().marks->enemyPicksShow);
-    EXPECT_FALSE(m.pollWanted);
+    EXPECT_FALSE(m.connection().pollWanted());
     EXPECT_FALSE(m.seenSettings.has_value());
     EXPECT_FALSE(m.functions.appleSpeaks(Lang::en));
 }

@@ -4,6 +4,7 @@
 
 #include "coach/coach_failure.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -78,7 +79,7 @@ TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     model::test::StoredGamesSeam::account(m.storedGames()).set(account);
     m.coach().choosePosition(mid);
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     m.phase.set(phases::lobby);
     model::test::CoachSeam::overviews(m.coach()).set({overview()});
     m.navigation().showPage(view::Page::coach);
@@ -341,7 +342,7 @@ TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
 void tenGames(model::test::ModelRig& rig, TovlinModel& m) {
     const QByteArray game = tovlin::test::fixture(QStringLiteral("records/game.json"));
     const QByteArray timeline = tovlin::test::fixture(QStringLiteral("records/timeline.json"));
-    m.lcu = rig.lcuClient();
+    model::test::clientOf(m) = rig.lcuClient();
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 10; ++i) {
         client::RecentGame g;
@@ -396,7 +397,7 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
         TovlinModel& m = coachPageCommandsCoachPage(rig);
         tenGames(rig, m);
         if (!k.withOverview) model::test::CoachSeam::overviews(m.coach()).set({});
-        m.clientRunning.set(k.clientRunning);
+        model::test::runningOf(m).set(k.clientRunning);
         m.phase.set(k.phase);
         model::test::CoachSeam::fetch(m.coach()).set(k.fetch);
         const auto refusal = Dispatch::execute(c::CoachFetch{}, m);

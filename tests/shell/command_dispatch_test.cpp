@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
@@ -57,7 +58,7 @@ void inDraft(TovlinModel& m) {
 }
 // The client in the lobby of a supported queue; with `slots`, a Swiftplay lobby with two slots.
 void inSwiftplayLobby(TovlinModel& m, bool slots) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     m.phase.set(phases::lobby);
     model::test::editMatch(m).unsupported.set(false);
     model::test::editMatch(m).queueMode.set(q("swiftplay"));
@@ -190,7 +191,7 @@ std::vector<CommandDispatchCase> cases() {
             rig.answer("/lol-matchmaking/v1/ready-check",
                        tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
             rig.client->route("POST", "/lol-matchmaking/v1/ready-check/accept", tovlin::test::HttpAnswer::noContent());
-            m.lcu = rig.lcuClient();
+            model::test::clientOf(m) = rig.lcuClient();
             inPhase(m, phases::readyCheck);
             m.readyCheck.set(model::ReadyCheckState::failed);
         },

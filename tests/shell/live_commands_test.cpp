@@ -4,6 +4,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
@@ -61,7 +62,7 @@ league::Build electrocute() {
 
 // The client runs and the match is supported: what every live-page offer starts from.
 void live(TovlinModel& m, const QString& phase) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
     m.phase.set(phase);
 }
@@ -117,7 +118,7 @@ class LiveCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         m = &rig.model();
-        m->lcu = rig.lcuClient();
+        model::test::clientOf(*m) = rig.lcuClient();
     }
     void run(const LiveCommandsCase& c) {
         SCOPED_TRACE(c.what);
@@ -274,7 +275,7 @@ TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "off the live page";
     m->navigation().showPage(view::Page::live);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), std::nullopt);
-    EXPECT_TRUE(m->reconnecting.get());
+    EXPECT_TRUE(m->connection().reconnecting());
     EXPECT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo("/lol-gameflow/v1/gameflow-phase") > 0; }));
 
     m->resetMatch();

@@ -4,6 +4,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -274,7 +275,7 @@ TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
     Rig r;
     r.matches();
     r.m.navigation().showPage(view::Page::live);
-    r.m.clientRunning.set(true);
+    model::test::runningOf(r.m).set(true);
     model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
@@ -361,7 +362,7 @@ TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     r.matches();
     r.m.navigation().showPage(view::Page::live);
     EXPECT_EQ(r.run(c::SummaryDetails{}), q("summaryDetails: not offered now"));
-    r.m.clientRunning.set(true);
+    model::test::runningOf(r.m).set(true);
     model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
@@ -376,7 +377,7 @@ TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     home.matches(6);
     home.m.navigation().showPage(view::Page::live);
     EXPECT_EQ(home.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "no client: no home page";
-    home.m.clientRunning.set(true);
+    model::test::runningOf(home.m).set(true);
     EXPECT_EQ(home.run(c::HomeMatch{6}), q("homeMatch: not offered now")) << "the sixth game";
     home.m.navigation().setManualStep(view::Step::lobby);
     EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "a step is shown";

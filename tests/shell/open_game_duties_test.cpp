@@ -2,6 +2,7 @@
 // that finds it in the match list, the summary opens the ended game once the history has it,
 // and a game due for analysis is analysed automatically once per run.
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
 #include "shell/page_duties.h"
@@ -53,7 +54,7 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
 }
 
 TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
     m.phase.set(model::phases::endOfGame);
     m.navigation().showPage(view::Page::live);
@@ -95,7 +96,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
 // on-device coach reviewing automatically; the reviews asked are counted.
 struct AutoAnalysis : OpenGameDuties {
     AutoAnalysis() {
-        m.clientRunning.set(true);
+        model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::endOfGame);
         m.navigation().showPage(view::Page::live);

@@ -5,6 +5,7 @@
 #include "shell/page_duties.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -266,7 +267,7 @@ struct ChallengeLoads : PageLoads {
         client::Profile profile;
         profile.name = q("Me#EUW");
         m.profile.set(profile);
-        m.clientRunning.set(true);
+        model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::lobby);
         m.navigation().showPage(view::Page::live);

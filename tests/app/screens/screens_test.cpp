@@ -3,6 +3,7 @@
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/snapshot_assembly.h"
@@ -117,7 +118,7 @@ protected:
         // The ready check comes after its delay: the client is read again until the scene is there.
         for (int i = 0; i < 100 && !ready(model); ++i) {
             clock.advance(200ms);
-            (void)test::runTask(model.tick());
+            (void)test::runTask(model.connection().tick());
         }
         EXPECT_TRUE(ready(model)) << "phase " << model.phase.get().toStdString();
 
@@ -209,7 +210,7 @@ TEST_F(Scenes, HomeBelowAndAtElevenHundred) {
         SCOPED_TRACE(panel);
         const QSize size(panel + 64, 760);
         check(QStringLiteral("home-%1").arg(panel), shoot(Scene::home, [](const model::TovlinModel& m) {
-                  return m.clientRunning.get() && m.phase.get() == QStringLiteral("None");
+                  return m.connection().running() && m.phase.get() == QStringLiteral("None");
               }, size), size);
         TearDown();
     }

@@ -1,5 +1,6 @@
 #include "model/discord_feed.h"
 
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 #include "model/live_game.h"
@@ -62,7 +63,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     s.gold = model.liveGame().gold();
     s.gameTime = model.liveGame().gameTime();
     s.gameMode = model.liveGame().gameMode();
-    const std::shared_ptr<const gamedata::GameData> game = model.game.get();
+    const std::shared_ptr<const gamedata::GameData> game = model.staticData().game();
     s.locale = game->locale;
     s.tileURL = [game](int id, int skin) -> std::optional<QString> {
         const auto url = game->tileURL(id, skin);
@@ -70,7 +71,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     };
     const QPointer<const TovlinModel> guard(&model);
     s.championName = [guard](int id) {
-        return guard ? guard->championName(id) : QStringLiteral("#") + QString::number(id);
+        return guard ? guard->staticData().championName(id) : QStringLiteral("#") + QString::number(id);
     };
     return s;
 }
@@ -83,7 +84,7 @@ discord::DiscordDriver::Hooks discordHooks(TovlinModel& model) {
     };
     hooks.lcu = [&model] { return model.lcu; };
     hooks.championDetail = [&model](int championId) {
-        return detailOf(model.dataDragon(), model.game.get(), championId);
+        return detailOf(model.dataDragon(), model.staticData().game(), championId);
     };
     hooks.wallClock = [&model] { return model.functions.now(); };
     return hooks;

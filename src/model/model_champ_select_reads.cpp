@@ -1,6 +1,7 @@
 // Champion select's reads of the model, answered by the model over its own state.
 #include "model/model_champ_select_reads.h"
 
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 #include <utility>
@@ -15,9 +16,9 @@ public:
 
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
-        return m_model.championName(championId);
+        return m_model.staticData().championName(championId);
     }
     [[nodiscard]] Date now() const override { return m_model.functions.now(); }
 

@@ -1,6 +1,7 @@
 // The coach's reads of the model, answered by the model over its own state.
 #include "model/model_coach_reads.h"
 
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -17,9 +18,9 @@ public:
     [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
-        return m_model.championName(championId);
+        return m_model.staticData().championName(championId);
     }
     [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
 

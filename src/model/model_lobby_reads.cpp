@@ -1,6 +1,7 @@
 // The lobby plan's reads of the model, answered by the model over its own state.
 #include "model/model_lobby_reads.h"
 
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 #include "client/payload_decoders.h"
@@ -20,9 +21,9 @@ public:
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
 
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }

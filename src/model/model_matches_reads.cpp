@@ -6,6 +6,7 @@
 #include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -29,9 +30,9 @@ public:
     [[nodiscard]] int lpKept() const override { return m_model.lpKept.get(); }
     [[nodiscard]] int detailsKept() const override { return m_model.detailsKept.get(); }
     [[nodiscard]] int erasures() const override { return m_model.erasures; }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
-        return m_model.championName(championId);
+        return m_model.staticData().championName(championId);
     }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::optional<coach::Challenge> challenge() const override { return m_model.coach().challenge(); }
@@ -55,7 +56,7 @@ public:
         return m_model.readGameDetail(gameId, std::move(client));
     }
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail) override {
-        return m_model.runeTexts(std::move(detail));
+        return m_model.staticData().runeTexts(std::move(detail));
     }
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit) override {
         return m_model.loadCoachGamesAround(std::move(game), limit);

@@ -17,9 +17,11 @@
 #include "model/model_matches_reads.h"
 #include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
+#include "model/model_static_data_reads.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
+#include "model/static_data.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -38,7 +40,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
       m_discover(std::move(discover)),
       m_liveClient(std::move(liveClient)),
       m_matchStore(std::move(matchStore)) {
-    game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
     // Revealing and trashing stay inside the recordings folders (the chosen one, the default one
     // and the backup folder), read when called.
     functions = ModelFunctions::platformDefaults([this] {
@@ -47,6 +48,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         return folders;
     });
     const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu};
+    m_staticDataReads = staticDataReads(*this);
+    m_staticData = std::make_unique<StaticData>(services, *m_staticDataReads);
     m_champSelectReads = champSelectReads(*this);
     m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
     m_championReads = championPageReads(*this);
@@ -81,7 +84,6 @@ TovlinModel::~TovlinModel() {
     for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask})
         slot->cancel();
     m_pickBuild->stopPrefetch();
-    if (gameLoad) gameLoad->task.cancel();
     finishStoreWrites();
 }
 
@@ -90,6 +92,12 @@ const Match& TovlinModel::current() const { return m_champSelect->match(); }
 Match& TovlinModel::currentMatch() { return m_champSelect->edit(); }
 
 std::shared_ptr<Match> TovlinModel::heldMatch() const { return m_champSelect->held(); }
+
+const gamedata::GameData& TovlinModel::gameData() const { return m_staticData->gameData(); }
+
+std::vector<client::RecentGame> TovlinModel::recentGames() const { return matchesPage().recentGames(); }
+
+std::int64_t TovlinModel::newestGameId() const { return matchesPage().newestGameId(); }
 
 
 void TovlinModel::readStoredGames() {

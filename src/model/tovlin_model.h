@@ -17,7 +17,6 @@
 #include "client/lcu_events.h"
 #include "client/lobby.h"
 #include "client/profile.h"
-#include "client/team_signals.h"
 #include "coach/challenge.h"
 #include "coach/facts.h"
 #include "coach/game_input.h"
@@ -34,6 +33,7 @@
 #include "model/champion_row.h"
 #include "model/lookup.h"
 #include "model/match.h"
+#include "model/meta_by_champion.h"
 #include "model/model_functions.h"
 #include "model/model_pages.h"
 #include "model/model_timing.h"
@@ -49,10 +49,8 @@
 #include "records/live_client.h"
 #include "records/match_stats.h"
 #include "records/match_store.h"
-#include "records/match_summaries.h"
 #include "records/objective.h"
 #include "records/rating_area.h"
-#include "records/rune_outcomes.h"
 #include "view/view_state_presence.h"
 
 #include <QByteArray>
@@ -98,6 +96,8 @@ class PickBuild;
 class PickBuildReads;
 class ChampSelect;
 class ChampSelectReads;
+class StaticData;
+class StaticDataReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -126,8 +126,11 @@ public:
     [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
     // The current match (never null); model code changes it through `currentMatch`.
     [[nodiscard]] const Match& current() const;
-    // The static data (never null).
-    [[nodiscard]] const gamedata::GameData& gameData() const { return *game.get(); }
+    // The static data, its loads and the champion lookups over it (static_data.h).
+    [[nodiscard]] StaticData& staticData() { return *m_staticData; }
+    [[nodiscard]] const StaticData& staticData() const { return *m_staticData; }
+    // The static data's game data (never null).
+    [[nodiscard]] const gamedata::GameData& gameData() const;
     // The champion page and champion browser (champion_page.h).
     [[nodiscard]] ChampionPage& championPage() { return *m_championPage; }
     [[nodiscard]] const ChampionPage& championPage() const { return *m_championPage; }
@@ -166,8 +169,6 @@ public:
     void settingsChanged();
     // The warm-up task's body; `context` ends its waits when the model goes.
     QCoro::Task<> warmUp(TaskContext context);
-    QCoro::Task<> loadGameData();
-    void loadBuildExtras();
     // The connections of the settings reaction, made by the first start.
     std::vector<QMetaObject::Connection> settingsObservation;
 
@@ -227,7 +228,6 @@ public:
     // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
     void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
-    QCoro::Task<> refreshLanes();
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
     QCoro::Task<> acceptMatch();
 
@@ -257,7 +257,6 @@ public:
     [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
                                          bool withLivePlayer) const;
     [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const;
-    [[nodiscard]] QString championName(std::int64_t championId) const;
     // The champion of a live player (liveChampionId), 0 when none matches.
     [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const;
     [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
@@ -267,31 +266,16 @@ public:
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
     // `storedAccount`, else the profile's puuid.
     [[nodiscard]] std::optional<QString> currentAccount() const;
-    // Champion lookups (tovlin_model_champion_lookups.cpp).
-    using MetaByChampion = std::map<std::int64_t, std::pair<QString, opgg::MetaChampion>>;
+    // The matches page's recent games (tovlin_model.cpp).
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
     // The id of the newest recent game, 0 when there is none.
     [[nodiscard]] std::int64_t newestGameId() const;
-    [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
-    [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
-    [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
-    [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
-    [[nodiscard]] std::vector<std::pair<ChampionRow, opgg::MetaChampion>> laneMetaRows(const QString& lane) const;
-    [[nodiscard]] std::vector<records::MatchStats::Fit> championFits(const QString& lane) const;
-    [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
-    [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
-    [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
     // The LP line of the ended game (tovlin_model_game_end.cpp).
     [[nodiscard]] std::optional<LPDelta> gameEndLPText() const;
-    // Rune texts per version and locale (tovlin_model_rune_text.cpp); when an empty load was
-    // seen, to try again after a while.
-    QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
-    std::map<QString, Clock::TimePoint> runeTextEmpty;
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
-    // Map picture, store size and erase-all (tovlin_model_erase.cpp).
-    [[nodiscard]] std::optional<QUrl> mapImageURL() const;
+    // Store size and erase-all (tovlin_model_erase.cpp).
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
     // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
@@ -354,7 +338,6 @@ public:
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
-    QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
     void updateBanRows();
@@ -376,10 +359,7 @@ public:
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
 
-    // ---- Art, champion info and reconnect (tovlin_model_reconnect.cpp) ----
-    [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
-    [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
-    [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
+    // ---- Reconnect (tovlin_model_reconnect.cpp) ----
     QCoro::Task<bool> reconnect();
     // The manual step when set, else the phase's step.
     [[nodiscard]] std::optional<view::Step> shownStep() const;
@@ -431,9 +411,6 @@ public:
     void scoutProfiles(const std::shared_ptr<Match>& m);
     void scoutMet(const std::shared_ptr<Match>& m);
     QCoro::Task<> loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context);
-    // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
-    // The statistics mode of the client's gameflow session; throws LoadError (noClient).
-    QCoro::Task<std::optional<QString>> sessionGameMode();
 
     // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
     // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
@@ -468,7 +445,6 @@ public:
     // Champion id to its guide's game lengths; a missing or failed guide is left out.
     QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
                                                                       std::shared_ptr<Match> m);
-    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
 
     // ==== State ====
@@ -515,7 +491,6 @@ public:
     Observed<std::optional<QString>> queueName{&m_hub};
     Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
     Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
-    Observed<opgg::LaneTables> lanes{&m_hub};
     Date lastInput{-1e18};
     Observed<bool> stayHere{&m_hub};
     std::optional<Date> gameEndedAt;
@@ -528,20 +503,6 @@ public:
     bool raiseStarted = false;
     Observed<bool> backingToLobby{&m_hub};
     Observed<bool> reconnecting{&m_hub};
-
-    // Static data.
-    Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
-    std::optional<Clock::TimePoint> gameTried;  // start of the last load; none before the first
-    struct GameLoad {
-        QString locale;
-        TaskHandle task;
-    };
-    std::optional<GameLoad> gameLoad;
-    std::map<std::int64_t, client::ClientChampion> clientChampionData;
-    QString clientChampionsPatch;
-    std::set<std::int64_t> clientChampionsMissed;
-    std::map<QString, SharedTask<records::RuneOutcomes::Descriptions>> runeText;
-    std::set<QString> runeTextRenewed;
 
     // Pages and navigation.
     Observed<view::Page> page{&m_hub};
@@ -598,7 +559,10 @@ private:
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
     QMetaObject::Connection m_settingsWatch;
-    // First of the features: the others may read the match as they go.
+    // Before every other feature: they read the static data as they go.
+    std::unique_ptr<StaticDataReads> m_staticDataReads;
+    std::unique_ptr<StaticData> m_staticData;
+    // First of the others: they may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<ChampionPageReads> m_championReads;

@@ -6,6 +6,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/ban_candidates.h"
+#include "model/static_data.h"
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
 
@@ -17,11 +18,6 @@ namespace tovlin::model {
 namespace {
 
 constexpr std::size_t banRowLimit = 6;
-
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
 
 bool hasBanAction(const client::ChampSelectSnapshot& session) {
     for (const auto& group : session.actions)
@@ -51,7 +47,7 @@ void TovlinModel::updateBanRows() {
 
     const gamedata::GameData& game = gameData();
     std::vector<opgg::MetaChampion> metas;
-    if (const auto table = lanes->find(lane); table != lanes->end()) metas = table->second;
+    if (const auto table = m_staticData->lanes().find(lane); table != m_staticData->lanes().end()) metas = table->second;
     std::stable_sort(metas.begin(), metas.end(), [](const opgg::MetaChampion& a, const opgg::MetaChampion& b) {
         return a.tier != b.tier ? a.tier < b.tier : a.rank < b.rank;
     });
@@ -68,7 +64,7 @@ void TovlinModel::updateBanRows() {
 
     const bool counterGone = m.banFor && unavailable.count(*m.banFor);
     const std::vector<league::Counter> counters = counterGone ? std::vector<league::Counter>{} : m.banHard;
-    const auto* counterFor = m.banFor ? championOf(game, *m.banFor) : nullptr;
+    const auto* counterFor = m.banFor ? gamedata::championOf(game, *m.banFor) : nullptr;
     const QString counterName = counterFor ? counterFor->name : QString();
 
     const std::set<std::int64_t> allyBans = session->allyBanHovers();
@@ -126,7 +122,7 @@ void TovlinModel::updateBanRows() {
 
 void TovlinModel::loadBanCounters(std::optional<std::int64_t> championId, const QString& lane) {
     Match& m = currentMatch();
-    const auto* champion = championId ? championOf(gameData(), *championId) : nullptr;
+    const auto* champion = championId ? gamedata::championOf(gameData(), *championId) : nullptr;
     std::optional<QString> key;
     if (champion) key = QString::number(*championId) + QLatin1Char('|') + lane;
     if (key == m.banHardKey) return;

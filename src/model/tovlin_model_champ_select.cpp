@@ -9,6 +9,7 @@
 #include "model/draft_queries.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <cmath>
@@ -146,7 +147,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     if (wasBanPhase && !banPhase) mt.pickCardAt = now;
 
     if (const auto banned = session.myBannedChampion()) {
-        mt.banState.set(Match::SelectState::doneAs(championName(*banned)));
+        mt.banState.set(Match::SelectState::doneAs(m_staticData->championName(*banned)));
         mt.banTurn.set(false);
     } else {
         mt.banTurn.set(banAction.has_value());
@@ -161,7 +162,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     }
 
     if (lockedPick && session.hasMyPickAction()) {
-        mt.pickState.set(Match::SelectState::doneAs(championName(lockedPick->championId)));
+        mt.pickState.set(Match::SelectState::doneAs(m_staticData->championName(lockedPick->championId)));
         mt.pickTurn.set(false);
         mt.declaring.set(false);
     } else {
@@ -231,11 +232,11 @@ Match::SelectState TovlinModel::selectStateAfter(const Match::SelectState& state
     if (!championId || *championId <= 0) return state;
     switch (state.kind) {
     case SelectKind::selected:
-        return Match::SelectState::selectedAs(championName(*championId));
+        return Match::SelectState::selectedAs(m_staticData->championName(*championId));
     case SelectKind::failed:
     case SelectKind::lockFailed:
         if (state.id == *championId) return state;
-        return Match::SelectState::selectedAs(championName(*championId));
+        return Match::SelectState::selectedAs(m_staticData->championName(*championId));
     default:
         return state;
     }

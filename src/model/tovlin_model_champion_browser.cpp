@@ -3,6 +3,7 @@
 #include "model/tovlin_model.h"
 
 #include "model/champion_page.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ ChampionBrowse::Divided TovlinModel::championBrowserGroups(const QString& search
     const gamedata::GameData& data = gameData();
 
     std::vector<std::int64_t> ids;
-    for (const int id : championIdsMatching(search)) {
+    for (const int id : m_staticData->championIdsMatching(search)) {
         if (!browse.roles.empty()) {
             const auto champion = data.champions.find(id);
             if (champion == data.champions.end()) continue;

@@ -1,6 +1,7 @@
 // The player's champion pool of a lane.
 #include "model/tovlin_model.h"
 
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ std::vector<TovlinModel::PoolEntry> TovlinModel::championPool(
     const QString& lane, const std::optional<std::vector<client::RecentGame>>& games) const {
     const gamedata::GameData& data = gameData();
     std::set<std::int64_t> metaIds;
-    if (const auto table = lanes->find(lane); table != lanes->end())
+    if (const auto table = m_staticData->lanes().find(lane); table != m_staticData->lanes().end())
         for (const opgg::MetaChampion& entry : table->second)
             if (const auto id = data.championIdByEnglishName(entry.name)) metaIds.insert(*id);
 

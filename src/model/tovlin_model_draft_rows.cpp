@@ -5,6 +5,7 @@
 #include "foundation/l10n.h"
 #include "model/lobby_plan.h"
 #include "model/meta_texts.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -17,8 +18,8 @@ std::optional<opgg::MetaChampion> TovlinModel::metaEntry(std::int64_t championId
     if (championId < 1 || championId > std::numeric_limits<int>::max()) return std::nullopt;
     const auto* champion = gameData().champion(static_cast<int>(championId));
     if (!champion) return std::nullopt;
-    const auto table = lanes->find(lane);
-    if (table == lanes->end()) return std::nullopt;
+    const auto table = m_staticData->lanes().find(lane);
+    if (table == m_staticData->lanes().end()) return std::nullopt;
     const auto entry = std::find_if(table->second.begin(), table->second.end(),
                                     [&](const opgg::MetaChampion& m) { return m.name == champion->english; });
     if (entry == table->second.end()) return std::nullopt;

@@ -1,4 +1,4 @@
-// The map picture, the store size and erase-all.
+// The store size and erase-all.
 #include "model/tovlin_model.h"
 
 #include "model/coach.h"
@@ -11,12 +11,6 @@
 #include <algorithm>
 
 namespace tovlin::model {
-
-std::optional<QUrl> TovlinModel::mapImageURL() const {
-    const QString& version = gameData().version;
-    if (version.isEmpty()) return std::nullopt;
-    return m_dataDragon.url(QStringLiteral("cdn/") + version + QStringLiteral("/img/map/map11.png"));
-}
 
 std::optional<std::pair<std::int64_t, std::int64_t>> TovlinModel::storeFileBytes() const {
     if (!m_matchStore) return std::nullopt;

@@ -1,4 +1,4 @@
-// Match reset, the coach's stop, LP records, the lane meta refresh and the ready-check accept.
+// Match reset, the coach's stop, LP records and the ready-check accept.
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
@@ -51,18 +51,6 @@ void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile
                      noteLPWrite(gameId, saved);
                      lpKept.set(lpKept.get() + 1);
                  });
-}
-
-QCoro::Task<> TovlinModel::refreshLanes() {
-    const ModelGuard alive(this);
-    opgg::LaneTables answer;
-    try {
-        answer = co_await opgg().laneMeta();
-    } catch (...) {
-        co_return;  // the lane meta that was there stays
-    }
-    if (!alive) co_return;
-    lanes.set(std::move(answer));
 }
 
 std::optional<ReadyCheckState> TovlinModel::readyCheckState(const client::ReadyCheck& payload, bool countPoll) {

@@ -2,15 +2,16 @@
 // runs again.
 #include "model/tovlin_model.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "opgg/champion_key.h"
 
 namespace tovlin::model {
 
 QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row) {
     const ModelGuard alive(this);
-    co_await loadGameData();
+    co_await m_staticData->loadGameData();
     if (!alive || heldMatch() != m || !row.opponent) co_return;
-    const std::shared_ptr<const gamedata::GameData> data = game.get();
+    const std::shared_ptr<const gamedata::GameData> data = m_staticData->game();
     const gamedata::GameData::Champion* mine = data->champion(static_cast<int>(row.championId));
     const gamedata::GameData::Champion* theirs = data->champion(static_cast<int>(*row.opponent));
     if (!mine || !theirs) co_return;

@@ -8,6 +8,7 @@
 #include "model/live_game.h"
 #include "model/live_players.h"
 #include "model/phase_groups.h"
+#include "model/static_data.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
 
@@ -18,13 +19,8 @@ namespace tovlin::model {
 
 namespace {
 
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
-
 std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
-    if (!championOf(game, id)) return std::nullopt;
+    if (!gamedata::championOf(game, id)) return std::nullopt;
     return game.championIconURL(static_cast<int>(id));
 }
 
@@ -33,7 +29,7 @@ std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
 ChampionRow TovlinModel::championRow(std::int64_t championId) const {
     ChampionRow row;
     row.championId = championId;
-    row.name = championName(championId);
+    row.name = m_staticData->championName(championId);
     row.icon = iconOf(gameData(), championId);
     row.mastery = masteryBadge(championId);
     return row;
@@ -43,7 +39,7 @@ ChampionRow TovlinModel::recentChampionRow(std::int64_t championId, const opgg::
                                            const std::vector<client::RecentGame>& games) const {
     ChampionRow row = championRow(championId);
     const Lang lang = settings().lang();
-    const auto* champion = championOf(gameData(), championId);
+    const auto* champion = gamedata::championOf(gameData(), championId);
     const std::optional<QString> english = champion ? std::optional(champion->english) : std::nullopt;
     const std::optional<QString> bestLane = english ? scouting::bestByScore(*english, laneMeta) : std::nullopt;
 
@@ -83,7 +79,7 @@ std::vector<StripSlot> TovlinModel::liveStripSlots(bool ours, const records::Liv
         StripSlot slot;
         slot.id = static_cast<int>(slots.size());
         slot.champion = championIdNamed(player);
-        if (const auto* champion = championOf(game, slot.champion)) {
+        if (const auto* champion = gamedata::championOf(game, slot.champion)) {
             slot.icon = iconOf(game, slot.champion);
             slot.name = champion->name;
         }
@@ -117,7 +113,7 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlot
     }
 
     auto finish = [&](StripSlot& slot) {
-        if (const auto* champion = slot.champion >= 1 ? championOf(game, slot.champion) : nullptr) {
+        if (const auto* champion = slot.champion >= 1 ? gamedata::championOf(game, slot.champion) : nullptr) {
             slot.icon = iconOf(game, slot.champion);
             slot.name = champion->name;
         }
@@ -205,11 +201,6 @@ std::optional<QString> TovlinModel::masteryBadge(std::int64_t championId) const 
     const auto entry = mastery.find(championId);
     if (entry == mastery.end() || entry->second.points < client::Profile::poolMasteryPoints) return std::nullopt;
     return QStringLiteral("M") + QString::number(entry->second.level);
-}
-
-QString TovlinModel::championName(std::int64_t championId) const {
-    if (const auto* champion = championOf(gameData(), championId)) return champion->name;
-    return QStringLiteral("#") + QString::number(championId);
 }
 
 std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& player) const {

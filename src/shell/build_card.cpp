@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
@@ -114,7 +115,7 @@ std::vector<std::string> buildCardArt(const model::TovlinModel& model, std::int6
     std::vector<std::string> art;
     for (const std::int64_t skin : skins) {
         if (skin < 0 || skin > std::numeric_limits<int>::max()) continue;
-        if (auto text = urlText(model.splashURL(champion->alias, static_cast<int>(skin)))) art.push_back(std::move(*text));
+        if (auto text = urlText(model.staticData().splashURL(champion->alias, static_cast<int>(skin)))) art.push_back(std::move(*text));
     }
     return art;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/lobby_plan.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
@@ -128,7 +129,7 @@ view::List banListSection(const model::TovlinModel& model) {
             return it != picks.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end();
         });
         if (onPickList) {
-            list.notice = wire(Key::banListOnPickList, lang, {model.championName(id)});
+            list.notice = wire(Key::banListOnPickList, lang, {model.staticData().championName(id)});
             break;
         }
     }

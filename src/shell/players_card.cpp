@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/live_game.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "records/item_gold.h"
 #include "shell/scout_texts.h"
@@ -72,7 +73,7 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
     view::Side side;
     const std::int64_t id = model.championIdNamed(player);
     side.champion.id = id;
-    side.champion.name = wire(model.championName(id));
+    side.champion.name = wire(model.staticData().championName(id));
     const auto intId = asInt(id);
     if (intId) side.champion.icon = urlText(data.championIconURL(*intId));
     side.level = player.level;

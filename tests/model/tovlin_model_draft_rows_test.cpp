@@ -4,6 +4,7 @@
 #include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
 #include "model/meta_texts.h"
+#include "model/static_data_seam.h"
 #include "support/given_champions.h"
 #include "support/qt_print.h"
 
@@ -47,7 +48,7 @@ protected:
         model = &rig.model();
         test::giveChampions(*model, {{1, "Annie"}, {7, "LeBlanc"}, {24, "Jax"}, {103, "Ahri"}, {134, "Syndra"}, {157, "Yasuo"},
                                    {238, "Zed"}, {245, "Ekko"}});
-        model->lanes.set({{QStringLiteral("mid"), {draftRowsMeta("Ahri", 1, 1), draftRowsMeta("Syndra", 1, 2), draftRowsMeta("Zed", 2, 3),
+        test::setLanes(*model, {{QStringLiteral("mid"), {draftRowsMeta("Ahri", 1, 1), draftRowsMeta("Syndra", 1, 2), draftRowsMeta("Zed", 2, 3),
                                                    draftRowsMeta("LeBlanc", 2, 4), draftRowsMeta("Ekko", 3, 5)}}});
         match().myLane = QStringLiteral("mid");
     }

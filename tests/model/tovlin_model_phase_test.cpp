@@ -7,6 +7,7 @@
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
+#include "model/static_data.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -365,8 +366,8 @@ TEST(PhaseChanged, TheLobbyRefreshesTheLaneMeta) {
     m.phaseChanged(phases::matchmaking);
     EXPECT_TRUE(rig.mcp.toolCalls().empty());
     m.phaseChanged(phases::lobby);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.lanes->empty(); }));
-    EXPECT_EQ(m.lanes->size(), 5u);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.staticData().lanes().empty(); }));
+    EXPECT_EQ(m.staticData().lanes().size(), 5u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The status lines of the menu and shell frame by phase, and the recent games strip.
 #include "model/champ_select_seam.h"
 #include "model/recordings_seam.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "foundation/formatters.h"
@@ -22,7 +23,7 @@ void statusLinesSmallData(TovlinModel& m) {
     gamedata::GameData::Champion c;
     c.alias = c.name = c.english = QStringLiteral("Ahri");
     data->champions[ahri] = c;
-    m.game.set(data);
+    test::setGameData(m, data);
 }
 
 league::Build statusLinesAhriBuild() {

@@ -10,6 +10,7 @@
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
@@ -73,7 +74,7 @@ const QString zedMatchup = QStringLiteral("matchup238laning");
 // The coach page on mid with one stored overview, the client running in the lobby.
 TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
+    model::test::setGameData(m, test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     m.storedAccount.set(account);
     m.coach().choosePosition(mid);
     m.clientRunning.set(true);

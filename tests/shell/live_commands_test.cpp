@@ -8,6 +8,7 @@
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -81,7 +82,7 @@ void pickWithBuild(TovlinModel& m) {
     gamedata::GameData::Champion ahri;
     ahri.alias = ahri.name = ahri.english = q("Ahri");
     data->champions[103] = ahri;
-    m.game.set(data);
+    model::test::setGameData(m, data);
     const client::MyPick pick{103, q("mid"), 4, 14, true};
     model::test::editMatch(m).pick.set(pick);
     model::test::editMatch(m).buildPick = pick;

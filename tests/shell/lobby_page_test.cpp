@@ -3,6 +3,7 @@
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -49,7 +50,7 @@ TEST_F(LobbyPage, OnePositionGolden) {
     m.settings().setBanList({238, 103});
     opgg::MetaChampion zed = lobbyPageMeta("Zed", 1, 1);
     zed.rankPrevPatch = 8;
-    m.model().lanes.set({{QStringLiteral("mid"), {zed}}});
+    m.model::test::setLanes(model(), {{QStringLiteral("mid"), {zed}}});
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("lobby_one_position.json")));
 }
 

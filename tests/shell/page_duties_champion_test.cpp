@@ -7,6 +7,7 @@
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -47,8 +48,8 @@ struct ChampionPageLoads : testing::Test {
     PageDuties duties{m};
 
     void SetUp() override {
-        ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-        ASSERT_TRUE(m.game.get());
+        ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+        ASSERT_TRUE(m.staticData().game());
         m.page.set(view::Page::champions);
     }
     void round() {
@@ -209,7 +210,7 @@ struct MatchupGuideLoads : ChampionPageLoads {
         opgg::MetaChampion annieMid;
         annieMid.name = q("Annie");
         annieMid.pickRate = 5.0;
-        m.lanes.set({{q("mid"), {annieMid}}});
+        model::test::setLanes(m, {{q("mid"), {annieMid}}});
         m.championPage().chooseChampion(annie);
         round();
         pageOf(annie);

@@ -1,5 +1,6 @@
 #include "model/discord_feed.h"
 
+#include "model/champion_rows.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 
@@ -48,7 +49,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     }
     if (const auto& me = model.liveGame().me()) {
         discord::PresenceSource::Player player;
-        player.championId = static_cast<int>(model.championIdNamed(*me));
+        player.championId = static_cast<int>(model::championIdNamed(model, *me));
         player.skinId = me->skinID;
         if (me->scores) {
             player.kills = me->scores->kills;

@@ -1,6 +1,8 @@
 // Champion select's reads of the model, answered by the model over its own state.
 #include "model/model_champ_select_reads.h"
 
+#include "model/champion_rows.h"
+#include "model/champion_search.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 
@@ -23,9 +25,9 @@ public:
     [[nodiscard]] Date now() const override { return m_model.functions.now(); }
 
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const override {
-        return m_model.searchRows(text);
+        return model::searchRows(m_model, text);
     }
-    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
+    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return model::markPickRow(m_model, std::move(row)); }
     [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const override { return m_model.markBanRow(std::move(row)); }
 
     void refetchPushed(const QString& path) override { m_model.refetchPushed(path); }

@@ -1,6 +1,8 @@
 // The lobby plan's reads of the model, answered by the model over its own state.
 #include "model/model_lobby_reads.h"
 
+#include "model/champion_pool.h"
+#include "model/champion_rows.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 
@@ -40,19 +42,19 @@ public:
     }
 
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
-        return m_model.championRow(championId);
+        return model::championRow(m_model, championId);
     }
-    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
+    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return model::markPickRow(m_model, std::move(row)); }
     [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
                                                 const std::vector<client::RecentGame>& games) const override {
-        return m_model.recentChampionRow(championId, laneMeta, games);
+        return model::recentChampionRow(m_model, championId, laneMeta, games);
     }
     [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const override {
-        return m_model.masteryBadge(championId);
+        return model::masteryBadge(m_model, championId);
     }
     [[nodiscard]] std::vector<std::int64_t> championPool(const QString& lane) const override {
         std::vector<std::int64_t> ids;
-        for (const TovlinModel::PoolEntry& entry : m_model.championPool(lane)) ids.push_back(entry.id);
+        for (const PoolEntry& entry : model::championPool(m_model, lane)) ids.push_back(entry.id);
         return ids;
     }
 

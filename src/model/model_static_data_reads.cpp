@@ -1,6 +1,7 @@
 // The static data's reads of the model, answered by the model over its own state.
 #include "model/model_static_data_reads.h"
 
+#include "model/champion_rows.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -18,7 +19,7 @@ public:
     }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
-        return m_model.championRow(championId);
+        return model::championRow(m_model, championId);
     }
 
 private:

@@ -33,7 +33,6 @@
 #include "model/champion_row.h"
 #include "model/lookup.h"
 #include "model/match.h"
-#include "model/meta_by_champion.h"
 #include "model/model_functions.h"
 #include "model/model_pages.h"
 #include "model/model_timing.h"
@@ -245,21 +244,11 @@ public:
     [[nodiscard]] std::optional<QUrl> heroArtURL() const;
     [[nodiscard]] QString phaseLabel() const;
 
-    // ---- Champion rows and strip slots (tovlin_model_pick_list.cpp) ----
-    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
-    [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
-                                                const std::vector<client::RecentGame>& games) const;
+    // ---- Strip slots (tovlin_model_pick_list.cpp) ----
     [[nodiscard]] std::vector<StripSlot> liveStripSlots(bool ours, const records::LiveClient::Player& reference,
                                                         const std::optional<records::LiveClient::Player>& opponent) const;
     [[nodiscard]] std::pair<std::vector<StripSlot>, std::vector<StripSlot>> stripSlots() const;
     [[nodiscard]] QString draftLane() const;
-    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const;
-    [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
-                                         bool withLivePlayer) const;
-    [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const;
-    // The champion of a live player (liveChampionId), 0 when none matches.
-    [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const;
-    [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
 
     // ---- Feature state (tovlin_model_*.cpp) ----
     // The match list's stored games (model_matches_reads.cpp, answered by the matches page).
@@ -331,10 +320,6 @@ public:
     // As the model goes: the queued writes, in order, each tried once on this thread.
     void finishStoreWrites();
 
-    // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
-    // The champions matching the search, filtered by the browser's classes, in sections.
-    [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
-
 
     // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
     // Builds and panel data.
@@ -375,19 +360,6 @@ public:
     [[nodiscard]] std::vector<ChampionRow> banSuggestionRows() const;
     // The lane's meta entry of the champion (by its English name).
     [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
-
-    // ---- Champion pool (tovlin_model_champion_pool.cpp) ----
-    struct PoolEntry {
-        std::int64_t id = 0;
-        std::optional<records::MatchStats::Champion> played;  // none: taken from mastery
-        bool operator==(const PoolEntry&) const = default;
-    };
-    // `games` none: the recent games.
-    [[nodiscard]] std::vector<PoolEntry> championPool(
-        const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
-
-    // ---- Champion search (tovlin_model_lobby_rows.cpp) ----
-    [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
 
     // ---- Ban rows and their hard counters (tovlin_model_ban_rows.cpp) ----
     void loadBanCounters(std::optional<std::int64_t> championId, const QString& lane);

@@ -6,6 +6,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/ban_candidates.h"
+#include "model/champion_rows.h"
 #include "model/static_data.h"
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
@@ -76,7 +77,7 @@ void TovlinModel::updateBanRows() {
     const Lang lang = settings().lang();
     std::vector<ChampionRow> fresh;
     for (const auto& [id, origin] : pickSuggestions(settings().banList(), counters, metaIds, hidden)) {
-        ChampionRow row = championRow(id);
+        ChampionRow row = championRow(*this, id);
         const auto meta = std::find_if(metaPairs.begin(), metaPairs.end(), [&](const auto& p) { return p.first == id; });
         if (meta != metaPairs.end()) row.meta = meta->second;
         switch (origin) {

@@ -2,6 +2,7 @@
 // of the teammates in their main lanes and the game-length curves of both sides.
 #include "foundation/concurrent_map.h"
 #include "foundation/formatters.h"
+#include "model/champion_rows.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
@@ -26,7 +27,7 @@ ChampionRow TovlinModel::counterRow(const league::Counter& counter, const QStrin
     row.detailTone = opgg::Sample::rated(counter.games, counter.winRate);
     row.detailRate = counter.winRate;
     row.detailGames = counter.games;
-    row.mastery = masteryBadge(counter.championId);
+    row.mastery = masteryBadge(*this, counter.championId);
     row.meta = metaEntry(counter.championId, lane);
     return row;
 }

@@ -3,6 +3,8 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/l10n.h"
+#include "model/champion_pool.h"
+#include "model/champion_rows.h"
 #include "model/lobby_plan.h"
 #include "model/meta_texts.h"
 #include "model/static_data.h"
@@ -40,7 +42,7 @@ std::vector<ChampionRow> TovlinModel::banStepRows() const {
     const std::optional<std::int64_t> on = m.marks->banOn;
     if (!on || *on < 1) return rows;
     const bool shown = std::any_of(rows.begin(), rows.end(), [&](const ChampionRow& r) { return r.championId == *on; });
-    if (!shown) rows.push_back(markBanRow(championRow(*on)));
+    if (!shown) rows.push_back(markBanRow(championRow(*this, *on)));
     return rows;
 }
 
@@ -56,7 +58,7 @@ std::vector<ChampionRow> TovlinModel::draftPickRows() const {
     std::vector<ChampionRow> rows;
     rows.reserve(ids.size());
     for (const std::int64_t id : ids) {
-        ChampionRow row = championRow(id);
+        ChampionRow row = championRow(*this, id);
         row.meta = metaEntry(id, lane);
         const auto at = std::find(listed.begin(), listed.end(), id);
         if (at != listed.end()) {
@@ -64,7 +66,7 @@ std::vector<ChampionRow> TovlinModel::draftPickRows() const {
             row.detail = joinedLocalized(row.meta, lane, lang);
             row.place = static_cast<int>(at - listed.begin()) + 1;
         }
-        row = markPickRow(std::move(row));
+        row = markPickRow(*this, std::move(row));
         if (row.taken) {
             row.detail.clear();
             row.meta.reset();
@@ -85,10 +87,10 @@ std::vector<ChampionRow> TovlinModel::banSuggestionRows() const {
     // Marked whenever a session exists, so a banned or picked champion is never offered as free.
     const bool marked = m.session->has_value();
     std::vector<ChampionRow> rows;
-    for (const auto& entry : championPool(lane)) {
+    for (const auto& entry : championPool(*this, lane)) {
         if (rows.size() == 3) break;
         if (excluded.count(entry.id)) continue;
-        ChampionRow row = championRow(entry.id);
+        ChampionRow row = championRow(*this, entry.id);
         row.meta = metaEntry(entry.id, lane);
         rows.push_back(marked ? markBanRow(std::move(row)) : std::move(row));
     }

@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/l10n.h"
+#include "model/champion_rows.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
@@ -75,7 +76,7 @@ std::optional<std::int64_t> TovlinModel::heroChampion() const {
         return m.pick.get()->championId;
     case view::Step::game:
         if (m_liveGame->me()) {
-            const std::int64_t id = championIdNamed(*m_liveGame->me());
+            const std::int64_t id = championIdNamed(*this, *m_liveGame->me());
             if (id > 0) return id;
         }
         if (!m.pick.get()) return std::nullopt;
@@ -89,7 +90,7 @@ std::optional<std::int64_t> TovlinModel::heroChampion() const {
 std::optional<QUrl> TovlinModel::heroArtURL() const {
     const auto hero = heroChampion();
     if (!hero || *hero < 1 || *hero > std::numeric_limits<int>::max()) return std::nullopt;
-    const std::int64_t skin = shownSkin(*hero, current().marks->myCell, true);
+    const std::int64_t skin = shownSkin(*this, *hero, current().marks->myCell, true);
     if (skin < 0 || skin > std::numeric_limits<int>::max()) return std::nullopt;
     return gameData().splashURL(static_cast<int>(*hero), static_cast<int>(skin));
 }

@@ -1,19 +1,13 @@
-// Champion rows and the strip slots of a running game.
+// The strip slots of champion select and of a running game, and the draft lane.
 #include "model/tovlin_model.h"
 
-#include "foundation/formatters.h"
-#include "foundation/l10n.h"
 #include "league/lane_names.h"
-#include "model/live_champion.h"
+#include "model/champion_rows.h"
 #include "model/live_game.h"
 #include "model/live_players.h"
 #include "model/phase_groups.h"
-#include "model/static_data.h"
-#include "scouting/champ_select_choices.h"
-#include "settings/app_settings.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tovlin::model {
 
@@ -26,50 +20,6 @@ std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
 
 }  // namespace
 
-ChampionRow TovlinModel::championRow(std::int64_t championId) const {
-    ChampionRow row;
-    row.championId = championId;
-    row.name = m_staticData->championName(championId);
-    row.icon = iconOf(gameData(), championId);
-    row.mastery = masteryBadge(championId);
-    return row;
-}
-
-ChampionRow TovlinModel::recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
-                                           const std::vector<client::RecentGame>& games) const {
-    ChampionRow row = championRow(championId);
-    const Lang lang = settings().lang();
-    const auto* champion = gamedata::championOf(gameData(), championId);
-    const std::optional<QString> english = champion ? std::optional(champion->english) : std::nullopt;
-    const std::optional<QString> bestLane = english ? scouting::bestByScore(*english, laneMeta) : std::nullopt;
-
-    std::vector<bool> wins;
-    for (const client::RecentGame& game : games)
-        if (game.championId == championId && game.queueId == 420) wins.push_back(game.win);
-    const std::size_t k = std::min<std::size_t>(5, wins.size());
-    row.form.assign(wins.begin(), wins.begin() + static_cast<std::ptrdiff_t>(k));
-    std::reverse(row.form.begin(), row.form.end());
-
-    QStringList parts;
-    if (bestLane) parts << L10n::laneName(*bestLane, lang);
-    if (!wins.empty()) {
-        const auto won = static_cast<int>(std::count(row.form.begin(), row.form.end(), true));
-        parts << L10n::text(L10n::Key::recentRankedForm, lang, {won, static_cast<int>(k) - won});
-    }
-    row.reason = parts.join(QStringLiteral(" \u00b7 "));
-
-    if (bestLane) {
-        const auto table = laneMeta.find(*bestLane);
-        if (table != laneMeta.end()) {
-            const auto entry = std::find_if(table->second.begin(), table->second.end(),
-                                            [&](const opgg::MetaChampion& m) { return m.name == *english; });
-            if (entry != table->second.end()) row.meta = *entry;
-        }
-    }
-    if (row.meta) row.detail = L10n::percent(row.meta->winRate, 1, lang);
-    return row;
-}
-
 std::vector<StripSlot> TovlinModel::liveStripSlots(bool ours, const records::LiveClient::Player& reference,
                                                    const std::optional<records::LiveClient::Player>& opponent) const {
     std::vector<StripSlot> slots;
@@ -78,12 +28,12 @@ std::vector<StripSlot> TovlinModel::liveStripSlots(bool ours, const records::Liv
         if ((player.team == reference.team) != ours) continue;
         StripSlot slot;
         slot.id = static_cast<int>(slots.size());
-        slot.champion = championIdNamed(player);
+        slot.champion = championIdNamed(*this, player);
         if (const auto* champion = gamedata::championOf(game, slot.champion)) {
             slot.icon = iconOf(game, slot.champion);
             slot.name = champion->name;
         }
-        slot.mine = ours && isLocalPlayer(player);
+        slot.mine = ours && isLocalPlayer(*this, player);
         slot.opponent = !ours && opponent && player == *opponent;
         slot.locked = true;
         slots.push_back(std::move(slot));
@@ -107,7 +57,7 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> TovlinModel::stripSlot
             for (const records::LanePair& pair : records::LiveClient::lanePairs(m_liveGame->players(), *m_liveGame->me()))
                 if (pair.lane == lane && pair.theirs) liveOpponent = pair.theirs;
         }
-        if (liveOpponent) opponentChampion = championIdNamed(*liveOpponent);
+        if (liveOpponent) opponentChampion = championIdNamed(*this, *liveOpponent);
     } else {
         opponentChampion = m.laneOpponent.get();
     }
@@ -156,64 +106,6 @@ QString TovlinModel::draftLane() const {
     if (m.myLane != league::lane::all) return m.myLane;
     if (m.blindLane.get()) return *m.blindLane.get();
     return metaLane.get();
-}
-
-ChampionRow TovlinModel::markPickRow(ChampionRow row) const {
-    if (row.championId < 1) return row;
-    const Match& m = current();
-    const Match::Marks& marks = m.marks.get();
-    const std::int64_t id = row.championId;
-    std::optional<L10n::Key> reason;
-    if (marks.gone.count(id)) reason = L10n::Key::pickTaken;
-    else if (marks.allyPicks.count(id)) reason = L10n::Key::pickAllyIntent;
-    else if (marks.taken.count(id)) reason = L10n::Key::pickTaken;
-    else {
-        std::optional<std::set<std::int64_t>> allowed = m.pickable.get();
-        if (!allowed && profile.get()) allowed = profile.get()->owned;
-        if (allowed && !allowed->count(id)) reason = L10n::Key::pickUnavailable;
-    }
-    if (!reason) return row;
-    row.taken = true;
-    row.reason = L10n::text(*reason, settings().lang());
-    return row;
-}
-
-std::int64_t TovlinModel::shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
-                                    bool withLivePlayer) const {
-    if (withLivePlayer && m_liveGame->me() && m_liveGame->me()->skinID && championIdNamed(*m_liveGame->me()) == championId)
-        return *m_liveGame->me()->skinID;
-    if (cell) {
-        const auto& team = current().marks->myTeam;
-        const auto member = std::find_if(team.begin(), team.end(),
-                                         [&](const client::ChampSelectSnapshot::Member& t) { return t.cellId == *cell; });
-        if (member != team.end() && member->selectedSkinId && *member->selectedSkinId / 1000 == championId)
-            return *member->selectedSkinId % 1000;
-    }
-    if (!withLivePlayer) return 0;
-    const settings::FavouriteSkins& favourites = settings().favouriteSkins();
-    const auto favourite = favourites.find(QString::number(championId));
-    return favourite == favourites.end() ? 0 : favourite->second;
-}
-
-std::optional<QString> TovlinModel::masteryBadge(std::int64_t championId) const {
-    if (!profile.get()) return std::nullopt;
-    const auto& mastery = profile.get()->mastery;
-    const auto entry = mastery.find(championId);
-    if (entry == mastery.end() || entry->second.points < client::Profile::poolMasteryPoints) return std::nullopt;
-    return QStringLiteral("M") + QString::number(entry->second.level);
-}
-
-std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& player) const {
-    return liveChampionId(player, gameData()).value_or(0);
-}
-
-bool TovlinModel::isLocalPlayer(const records::LiveClient::Player& player) const {
-    if (!m_liveGame->me()) return false;
-    const records::LiveClient::Player self = m_liveGame->me()->identity();
-    if (!isSamePlayer(player, self)) return false;
-    const auto& all = m_liveGame->players();
-    return std::count_if(all.begin(), all.end(), [&](const records::LiveClient::Player& p) { return isSamePlayer(p, self); }) ==
-           1;
 }
 
 }  // namespace tovlin::model

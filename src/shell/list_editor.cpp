@@ -1,6 +1,7 @@
 #include "shell/list_editor.h"
 
 #include "foundation/formatters.h"
+#include "model/champion_search.h"
 #include "model/lobby_plan.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -57,7 +58,7 @@ ListCandidates listCandidates(const model::TovlinModel& model, const std::option
     const auto& searches = model.listSearch.get();
     const auto it = searches.find(lane.value_or(banKey));
     ListCandidates out;
-    out.found = model.searchRows(it == searches.end() ? QString() : it->second);
+    out.found = model::searchRows(model, it == searches.end() ? QString() : it->second);
     for (const model::ChampionRow& row : out.found)
         if (listCanAdd(model, row.championId, lane)) {
             out.target = row;

@@ -1,5 +1,6 @@
 // The browser's groups from the model: the search, the class filter, the meta map of the chosen
 // lane, the lane's pick list, the profile's mastery and the settings' language.
+#include "model/champion_browser.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/champion_page_seam.h"
@@ -63,7 +64,7 @@ protected:
         model::test::ChampionPageSeam::browse(model.championPage()).set(b);
     }
     ChampionBrowse::Divided groups(const QString& search = {}) {
-        return model.championBrowserGroups(search, model.staticData().metaByChampion(model.championPage().browse().position));
+        return championBrowserGroups(model, search, model.staticData().metaByChampion(model.championPage().browse().position));
     }
 
     ModelRig rig;

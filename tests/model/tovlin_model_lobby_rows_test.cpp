@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/champion_search.h"
 #include "model/lobby_plan.h"
 #include "model/static_data_seam.h"
 #include "settings/defaults_store.h"
@@ -100,12 +101,12 @@ TEST_F(LobbyRows, SearchRowsStopAtEight) {
         data->champions[id] = c;
     }
     test::setGameData(*model, data);
-    EXPECT_EQ(model->searchRows(QStringLiteral("kay")).size(), 8u);
+    EXPECT_EQ(searchRows(*model, QStringLiteral("kay")).size(), 8u);
 }
 
 TEST_F(LobbyRows, CardsShowTheFirstChampionThatCanStillBeChosen) {
     // "a" matches Ahri, Annie, ... in the data's search order.
-    const std::vector<std::int64_t> matches = lobbyRowsIdsOf(model->searchRows(QStringLiteral("a")));
+    const std::vector<std::int64_t> matches = lobbyRowsIdsOf(searchRows(*model, QStringLiteral("a")));
     ASSERT_GE(matches.size(), 2u);
     const std::int64_t first = matches[0];
     const std::int64_t second = matches[1];

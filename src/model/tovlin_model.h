@@ -46,7 +46,6 @@
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
 #include "records/live_client.h"
-#include "records/match_stats.h"
 #include "records/match_store.h"
 #include "records/objective.h"
 #include "records/rating_area.h"

@@ -67,7 +67,7 @@ TEST_F(HomePage, MetaAndRecentAreCapped) {
         entry.rank = i;
         table.push_back(entry);
     }
-    m.model::test::setLanes(model(), {{QStringLiteral("mid"), table}});
+    model::test::setLanes(m.model(), {{QStringLiteral("mid"), table}});
     m.model().profile.set(profileWithGames(7));
     const view::Home p = page();
     ASSERT_EQ(p.meta.rows.size(), 8u);

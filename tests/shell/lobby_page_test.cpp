@@ -50,7 +50,7 @@ TEST_F(LobbyPage, OnePositionGolden) {
     m.settings().setBanList({238, 103});
     opgg::MetaChampion zed = lobbyPageMeta("Zed", 1, 1);
     zed.rankPrevPatch = 8;
-    m.model::test::setLanes(model(), {{QStringLiteral("mid"), {zed}}});
+    model::test::setLanes(m.model(), {{QStringLiteral("mid"), {zed}}});
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("lobby_one_position.json")));
 }
 

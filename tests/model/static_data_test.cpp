@@ -99,7 +99,9 @@ TEST(StaticDataAlone, ALanguageChosenDuringARefreshOutlivesTheRefreshEndingLater
     EXPECT_FALSE(a.load());
 }
 
-TEST(StaticDataAlone, ALoadOutlivingTheFeatureChangesNothing) {
+// The load resumes after the feature is gone and must not touch it (the sanitizer build shows
+// a touch); nothing of what it loaded lands anywhere.
+TEST(StaticDataAlone, ALoadOutlivingTheFeatureEndsWithoutTouchingIt) {
     StaticDataAlone a;
     const std::optional<QString> patch = a.opgg.cache().patch();
     QCoro::Task<> waiting = a.feature->loadGameData();  // nothing loaded yet: it waits for the load

@@ -5,6 +5,7 @@
 #include "foundation/paths.h"
 #include "foundation/process.h"
 #include "model/client_connection_seam.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
 #include "settings/app_settings.h"
@@ -115,7 +116,7 @@ void BM_LiveLoopRound(benchmark::State& state) {
     TovlinModel& m = *model;
     bool loaded = false;
     auto load = [](TovlinModel& model, bool& done) -> QCoro::Task<> {
-        co_await model.loadGameData();
+        co_await model.staticData().loadGameData();
         done = true;
     };
     auto loading = load(m, loaded);

@@ -1,6 +1,7 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
 // ten-player game (with the players card of that game), the lobby step, a filled lobby page with
 // and without the build card of the plan, and the home page with the profile band.
+#include "model/static_data_seam.h"
 #include "shell/game_page.h"
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
@@ -55,7 +56,7 @@ struct Bench {
                                                   id};
             data->itemPrices[id] = id;
         }
-        model->game.set(data);
+        model::test::setGameData(*model, data);
         model::test::runningOf(*model).set(true);
         model::test::editMatch(*model).unsupported.set(false);
     }
@@ -123,7 +124,7 @@ struct Bench {
     void inLobby(const QString& search) {
         auto data = std::make_shared<gamedata::GameData>(model->gameData());
         for (auto& [id, champion] : data->champions) champion.english = champion.name;
-        model->game.set(data);
+        model::test::setGameData(*model, data);
         model->phase.set(model::phases::lobby);
         model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
@@ -145,7 +146,7 @@ struct Bench {
                 table.push_back(m);
             }
         }
-        model->lanes.set(tables);
+        model::test::setLanes(*model, tables);
         client::Profile profile;
         profile.name = QStringLiteral("Me#EUW");
         for (int i = 0; i < 20; ++i) {

@@ -2,6 +2,7 @@
 // dispatch up to the snapshot line that shows its effect, written to a pipe; and one round of
 // the sender (duties, build from the model, encoding, comparison, write) in a champion select
 // of ten players from a captured session.
+#include "model/static_data_seam.h"
 #include "shell/command_dispatch.h"
 #include "shell/line_writer.h"
 #include "shell/serve_loop.h"
@@ -61,7 +62,7 @@ struct Serve {
         for (int id = 1; id <= 950; ++id)
             data->champions[id] = gamedata::GameData::Champion{QStringLiteral("Champ%1").arg(id),
                                                                QStringLiteral("Champion %1").arg(id), {}, {}, {}};
-        model->game.set(data);
+        model::test::setGameData(*model, data);
 
         if (::pipe2(fds, O_CLOEXEC) != 0) fds[0] = fds[1] = -1;
         reader = std::thread([this] {

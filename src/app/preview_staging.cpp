@@ -6,6 +6,7 @@
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -191,7 +192,7 @@ QCoro::Task<> stageDraftAll(Model& model, StageWaits waits) {
         const std::vector<model::ChampionRow> rows = model.lobbyPlan().synergyRows(QStringLiteral("mid"));
         if (rows.size() >= 2 && rows[1].meta)
             match.synergyByLane.mutate([&](std::map<QString, std::map<QString, QString>>& byLane) {
-                byLane[QStringLiteral("mid")] = {{rows[1].meta->name, model.championName(64)}};
+                byLane[QStringLiteral("mid")] = {{rows[1].meta->name, model.staticData().championName(64)}};
             });
     });
 }

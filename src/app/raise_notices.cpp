@@ -4,6 +4,7 @@
 #include "foundation/l10n_format.h"
 #include "foundation/task.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -32,7 +33,7 @@ ui::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::
         break;
     case model::RaiseMoment::lockIn: {
         const auto& pick = model.current().pick.get();
-        const QString name = pick ? model.championName(pick->championId) : QString();
+        const QString name = pick ? model.staticData().championName(pick->championId) : QString();
         notice.summary = L10n::format(L10n::text(Key::lockDone, lang), {name});
         break;
     }

@@ -3,6 +3,7 @@
 #include "foundation/l10n.h"
 
 #include <array>
+#include <limits>
 
 namespace tovlin::gamedata {
 
@@ -62,6 +63,11 @@ QString GameData::styleName(int id) const {
 const GameData::Champion* GameData::champion(int id) const {
     const auto it = champions.find(id);
     return it == champions.end() ? nullptr : &it->second;
+}
+
+const GameData::Champion* championOf(const GameData& game, std::int64_t id) {
+    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
+    return game.champion(static_cast<int>(id));
 }
 
 std::optional<QString> GameData::englishName(int id) const {

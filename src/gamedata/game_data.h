@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -123,5 +124,8 @@ struct GameData {
     // (patch label of `version`, the item changes since `previous`).
     [[nodiscard]] QCoro::Task<std::optional<std::pair<QString, std::vector<ItemChange>>>> itemChanges() const;
 };
+
+// The champion of a 64-bit id; nothing for an id below 1, beyond int or not in the data.
+[[nodiscard]] const GameData::Champion* championOf(const GameData& game, std::int64_t id);
 
 }  // namespace tovlin::gamedata

@@ -6,6 +6,8 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/ban_candidates.h"
+#include "model/champion_rows.h"
+#include "model/static_data.h"
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
 
@@ -20,11 +22,6 @@ namespace tovlin::model {
 namespace {
 
 constexpr std::size_t banRowLimit = 6;
-
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
 
 bool hasBanAction(const client::ChampSelectSnapshot& session) {
     for (const auto& group : session.actions)
@@ -74,7 +71,7 @@ void ChampSelect::updateBanRows() {
 
     const bool counterGone = m.banFor && unavailable.count(*m.banFor);
     const std::vector<league::Counter> counters = counterGone ? std::vector<league::Counter>{} : m.banHard;
-    const auto* counterFor = m.banFor ? championOf(game, *m.banFor) : nullptr;
+    const auto* counterFor = m.banFor ? gamedata::championOf(game, *m.banFor) : nullptr;
     const QString counterName = counterFor ? counterFor->name : QString();
 
     const std::set<std::int64_t> allyBans = session->allyBanHovers();
@@ -133,7 +130,7 @@ void ChampSelect::updateBanRows() {
 void ChampSelect::loadBanCounters(std::optional<std::int64_t> championId, const QString& lane) {
     Match& m = edit();
     const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
-    const auto* champion = championId ? championOf(*data, *championId) : nullptr;
+    const auto* champion = championId ? gamedata::championOf(*data, *championId) : nullptr;
     std::optional<QString> key;
     if (champion) key = QString::number(*championId) + QLatin1Char('|') + lane;
     if (key == m.banHardKey) return;

@@ -29,9 +29,6 @@ using Snapshot = client::ChampSelectSnapshot;
 const QString aram = QStringLiteral("aram");
 constexpr int benchStatsAtOnce = 8;
 
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
 }
 
 }  // namespace
@@ -62,7 +59,7 @@ void ChampSelect::updateBench(const std::shared_ptr<Match>& m, const client::Cha
 
     std::vector<std::pair<std::int64_t, QString>> pairs;
     for (const std::int64_t id : benchIdsToAsk(mt.offered.get(), second, mt.benchAsked))
-        if (const auto* champion = championOf(*m_reads.gameData(), id)) pairs.emplace_back(id, champion->alias.toUpper());
+        if (const auto* champion = gamedata::championOf(*m_reads.gameData(), id)) pairs.emplace_back(id, champion->alias.toUpper());
     if (pairs.empty()) return;
     for (const auto& pair : pairs) mt.benchAsked.insert(pair.first);
 
@@ -140,7 +137,7 @@ QCoro::Task<> ChampSelect::pickOffered(std::int64_t championId) {
     const client::LCUClient client = *m_services.client;
     m->offerPicking.set(championId);
     m->offerFailed.set(false);
-    const auto* champion = championOf(*m_reads.gameData(), championId);
+    const auto* champion = gamedata::championOf(*m_reads.gameData(), championId);
     const QString name = champion ? champion->alias : QStringLiteral("#") + QString::number(championId);
 
     bool refused = false;

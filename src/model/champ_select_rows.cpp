@@ -4,7 +4,11 @@
 
 #include "foundation/l10n.h"
 #include "league/lane_names.h"
+#include "model/champion_pool.h"
+#include "model/champion_rows.h"
+#include "model/lobby_plan.h"
 #include "model/meta_texts.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>

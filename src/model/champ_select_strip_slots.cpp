@@ -6,19 +6,13 @@
 #include "model/phase_groups.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tovlin::model {
 
 namespace {
 
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
-
 std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
-    if (!championOf(game, id)) return std::nullopt;
+    if (!gamedata::championOf(game, id)) return std::nullopt;
     return game.championIconURL(static_cast<int>(id));
 }
 
@@ -34,7 +28,7 @@ std::vector<StripSlot> ChampSelect::liveStripSlots(bool ours, const records::Liv
         StripSlot slot;
         slot.id = static_cast<int>(slots.size());
         slot.champion = m_reads.championIdNamed(player);
-        if (const auto* champion = championOf(game, slot.champion)) {
+        if (const auto* champion = gamedata::championOf(game, slot.champion)) {
             slot.icon = iconOf(game, slot.champion);
             slot.name = champion->name;
         }
@@ -70,7 +64,7 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> ChampSelect::stripSlot
     }
 
     auto finish = [&](StripSlot& slot) {
-        if (const auto* champion = slot.champion >= 1 ? championOf(game, slot.champion) : nullptr) {
+        if (const auto* champion = slot.champion >= 1 ? gamedata::championOf(game, slot.champion) : nullptr) {
             slot.icon = iconOf(game, slot.champion);
             slot.name = champion->name;
         }

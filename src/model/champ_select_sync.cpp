@@ -9,6 +9,9 @@
 #include "model/auto_apply_guard.h"
 #include "model/client_connection.h"
 #include "model/draft_queries.h"
+#include "model/lobby_plan.h"
+#include "model/pick_build.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <QPointer>

@@ -1,6 +1,8 @@
 #include "model/discord_feed.h"
 
+#include "model/champion_rows.h"
 #include "model/client_connection.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 #include "model/live_game.h"
@@ -48,7 +50,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     }
     if (const auto& me = model.liveGame().me()) {
         discord::PresenceSource::Player player;
-        player.championId = static_cast<int>(model.championIdNamed(*me));
+        player.championId = static_cast<int>(model::championIdNamed(model, *me));
         player.skinId = me->skinID;
         if (me->scores) {
             player.kills = me->scores->kills;
@@ -63,7 +65,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     s.gold = model.liveGame().gold();
     s.gameTime = model.liveGame().gameTime();
     s.gameMode = model.liveGame().gameMode();
-    const std::shared_ptr<const gamedata::GameData> game = model.game.get();
+    const std::shared_ptr<const gamedata::GameData> game = model.staticData().game();
     s.locale = game->locale;
     s.tileURL = [game](int id, int skin) -> std::optional<QString> {
         const auto url = game->tileURL(id, skin);
@@ -71,7 +73,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     };
     const QPointer<const TovlinModel> guard(&model);
     s.championName = [guard](int id) {
-        return guard ? guard->championName(id) : QStringLiteral("#") + QString::number(id);
+        return guard ? guard->staticData().championName(id) : QStringLiteral("#") + QString::number(id);
     };
     return s;
 }
@@ -84,7 +86,7 @@ discord::DiscordDriver::Hooks discordHooks(TovlinModel& model) {
     };
     hooks.lcu = [&model] { return model.connection().client(); };
     hooks.championDetail = [&model](int championId) {
-        return detailOf(model.dataDragon(), model.game.get(), championId);
+        return detailOf(model.dataDragon(), model.staticData().game(), championId);
     };
     hooks.wallClock = [&model] { return model.functions.now(); };
     return hooks;

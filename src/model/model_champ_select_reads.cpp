@@ -3,12 +3,16 @@
 #include "model/model_champ_select_reads.h"
 
 #include "client/lcu_events.h"
+#include "model/champion_pool.h"
+#include "model/champion_rows.h"
+#include "model/champion_search.h"
 #include "model/client_connection.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
@@ -25,14 +29,14 @@ public:
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
-    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
+    QCoro::Task<> loadGameData() override { return m_model.staticData().loadGameData(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
-        return m_model.championName(championId);
+        return m_model.staticData().championName(championId);
     }
     [[nodiscard]] Date now() const override { return m_model.functions.now(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
-    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
     void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
@@ -41,15 +45,15 @@ public:
     [[nodiscard]] std::optional<QString> account() const override { return m_model.storedGames().currentAccount(); }
 
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const override {
-        return m_model.searchRows(text);
+        return model::searchRows(m_model, text);
     }
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
-        return m_model.championRow(championId);
+        return model::championRow(m_model, championId);
     }
-    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
+    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return model::markPickRow(m_model, std::move(row)); }
     [[nodiscard]] std::vector<std::int64_t> championPool(const QString& lane) const override {
         std::vector<std::int64_t> ids;
-        for (const TovlinModel::PoolEntry& entry : m_model.championPool(lane)) ids.push_back(entry.id);
+        for (const PoolEntry& entry : model::championPool(m_model, lane)) ids.push_back(entry.id);
         return ids;
     }
 
@@ -61,10 +65,10 @@ public:
     }
     [[nodiscard]] bool liveOwnSeen() const override { return m_model.liveGame().ownSeen(); }
     [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const override {
-        return m_model.championIdNamed(player);
+        return model::championIdNamed(m_model, player);
     }
     [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const override {
-        return m_model.isLocalPlayer(player);
+        return model::isLocalPlayer(m_model, player);
     }
 
     QCoro::Task<client::ChampSelectSnapshot> sessionRead(client::LCUClient client) override {

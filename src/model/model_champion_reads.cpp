@@ -2,6 +2,7 @@
 #include "model/model_champion_reads.h"
 
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 #include "model/pick_build.h"
@@ -18,14 +19,14 @@ public:
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] const Match& match() const override { return m_model.current(); }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
-    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
+    QCoro::Task<> loadGameData() override { return m_model.staticData().loadGameData(); }
     [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const override {
-        return m_model.championIdsMatching(search);
+        return m_model.staticData().championIdsMatching(search);
     }
     [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(
         std::int64_t championId) const override {
-        return m_model.championMetaLanes(championId);
+        return m_model.staticData().championMetaLanes(championId);
     }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] std::optional<QString> currentAccount() const override {

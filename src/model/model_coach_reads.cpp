@@ -3,6 +3,7 @@
 
 #include "model/client_connection.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
@@ -20,9 +21,9 @@ public:
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
-        return m_model.championName(championId);
+        return m_model.staticData().championName(championId);
     }
     [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
 

@@ -1,8 +1,11 @@
 // The lobby plan's reads of the model, answered by the model over its own state.
 #include "model/model_lobby_reads.h"
 
+#include "model/champion_pool.h"
+#include "model/champion_rows.h"
 #include "model/client_connection.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 #include "client/payload_decoders.h"
@@ -23,9 +26,9 @@ public:
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
 
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
@@ -42,19 +45,19 @@ public:
     }
 
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
-        return m_model.championRow(championId);
+        return model::championRow(m_model, championId);
     }
-    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
+    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return model::markPickRow(m_model, std::move(row)); }
     [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
                                                 const std::vector<client::RecentGame>& games) const override {
-        return m_model.recentChampionRow(championId, laneMeta, games);
+        return model::recentChampionRow(m_model, championId, laneMeta, games);
     }
     [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const override {
-        return m_model.masteryBadge(championId);
+        return model::masteryBadge(m_model, championId);
     }
     [[nodiscard]] std::vector<std::int64_t> championPool(const QString& lane) const override {
         std::vector<std::int64_t> ids;
-        for (const TovlinModel::PoolEntry& entry : m_model.championPool(lane)) ids.push_back(entry.id);
+        for (const PoolEntry& entry : model::championPool(m_model, lane)) ids.push_back(entry.id);
         return ids;
     }
 

@@ -6,6 +6,7 @@
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
@@ -32,9 +33,9 @@ public:
     [[nodiscard]] int lpKept() const override { return m_model.storedGames().lpKept(); }
     [[nodiscard]] int detailsKept() const override { return m_model.storedGames().detailsKept(); }
     [[nodiscard]] int erasures() const override { return m_model.storedGames().erasures(); }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
-        return m_model.championName(championId);
+        return m_model.staticData().championName(championId);
     }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::optional<coach::Challenge> challenge() const override { return m_model.coach().challenge(); }
@@ -58,7 +59,7 @@ public:
         return m_model.storedGames().readGameDetail(gameId, std::move(client));
     }
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail) override {
-        return m_model.runeTexts(std::move(detail));
+        return m_model.staticData().runeTexts(std::move(detail));
     }
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit) override {
         return m_model.storedGames().loadCoachGamesAround(std::move(game), limit);

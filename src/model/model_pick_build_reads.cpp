@@ -6,6 +6,7 @@
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
@@ -24,10 +25,10 @@ public:
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
-    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
-    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
-    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
-    void setLaneMeta(opgg::LaneTables lanes) override { m_model.lanes.set(std::move(lanes)); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
+    QCoro::Task<> loadGameData() override { return m_model.staticData().loadGameData(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
+    QCoro::Task<> refreshLaneMeta() override { return m_model.staticData().refreshLanes(); }
     [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
 
@@ -36,7 +37,6 @@ public:
     [[nodiscard]] std::optional<client::MyPick> lobbyPick() const override { return m_model.lobbyPlan().lobbyPick(); }
 
     [[nodiscard]] TaskHandle liveLoopTask() const override { return m_model.liveGame().loop().task(); }
-    void loadBuildExtras() override { m_model.loadBuildExtras(); }
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) override {
         return m_model.storedGames().loadPositionGames(std::move(position), limit);
     }

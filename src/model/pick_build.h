@@ -77,6 +77,8 @@ public:
     QCoro::Task<std::optional<league::Build>> masterPlusBuild(QString alias, QString lane);
     // The ally tips of the pick's champion and, in ARAM, its augments.
     QCoro::Task<> extrasLoad(std::shared_ptr<Match> m, client::MyPick pick);
+    // The extras of the match's build pick loaded again (none without a build pick).
+    void loadExtras();
     // In game: the champion the player plays, taken as the pick when it differs.
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     // Starts the pick's build load when none was started for the match.

@@ -10,6 +10,19 @@
 
 namespace tovlin::model {
 
+void PickBuild::loadExtras() {
+    const std::shared_ptr<Match> m = match();
+    if (!m->buildPick) return;
+    m->extrasTask.cancel();
+    m->allyTips.set({});
+    m->augments.set({});
+    m->augmentsFailed.set(false);
+    const client::MyPick pick = *m->buildPick;
+    m->extrasTask.replace(TaskHandle::start(QStringLiteral("extras"), this, [this, m, pick](TaskContext) -> QCoro::Task<> {
+        co_await extrasLoad(m, pick);
+    }));
+}
+
 QCoro::Task<> PickBuild::extrasLoad(std::shared_ptr<Match> m, client::MyPick pick) {
     const QPointer<PickBuild> alive(this);
     // Still the task of this pick in the current match (a new pick replaces and cancels it).

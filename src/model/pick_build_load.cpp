@@ -58,13 +58,8 @@ QCoro::Task<> PickBuild::opggRefreshed(std::shared_ptr<Match> m) {
     co_await sides.finished();
     if (!alive) co_return;
     m->lastSides = std::nullopt;
-    try {
-        opgg::LaneTables fresh = co_await m_services.opgg.laneMeta();
-        if (!alive) co_return;
-        m_reads.setLaneMeta(std::move(fresh));
-    } catch (const std::exception&) {
-        if (!alive) co_return;
-    }
+    co_await m_reads.refreshLaneMeta();
+    if (!alive) co_return;
     const TaskHandle building = m->buildTask.task();
     co_await building.finished();
     if (!alive || match() != m) co_return;
@@ -183,7 +178,7 @@ QCoro::Task<> PickBuild::buildLoadEntry(client::MyPick pick, client::LCUClient c
         m->choice.set(Match::Choice::of(Match::Choice::Kind::opgg));
         m->applyState.set(ApplyState{});
         m->build.set(pro ? pro : std::optional<league::Build>(build));
-        if (!refresh) m_reads.loadBuildExtras();
+        if (!refresh) loadExtras();
         applyAgainstRule();
         restoreSavedChoice(m);
     };

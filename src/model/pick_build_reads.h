@@ -1,6 +1,6 @@
 // What the pick's build reads of the rest of the model: the match (which holds the build's
 // state), the phase, the static data, the lane meta, the region and profile, the lobby plan's
-// pick, the live loop's task, the stored games of a position and the extras load. The model
+// pick, the live loop's task and the stored games of a position. The model
 // implements it over itself.
 #pragma once
 
@@ -34,7 +34,8 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const gamedata::GameData> gameData() const = 0;
     virtual QCoro::Task<> loadGameData() = 0;
     [[nodiscard]] virtual const opgg::LaneTables& laneMeta() const = 0;
-    virtual void setLaneMeta(opgg::LaneTables lanes) = 0;
+    // Asks OP.GG for the lane meta again; a failed ask keeps the tables.
+    virtual QCoro::Task<> refreshLaneMeta() = 0;
     [[nodiscard]] virtual std::optional<QString> region() const = 0;
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
 
@@ -45,8 +46,6 @@ public:
 
     // The live loop's running task (empty when it does not run).
     [[nodiscard]] virtual TaskHandle liveLoopTask() const = 0;
-    // The ally tips and augments of the match's build pick, loaded again.
-    virtual void loadBuildExtras() = 0;
     virtual QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) = 0;
 };
 

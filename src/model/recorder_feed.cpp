@@ -1,5 +1,6 @@
 #include "model/recorder_feed.h"
 
+#include "model/champion_rows.h"
 #include "model/live_game.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -41,7 +42,7 @@ recording::RecorderLive recorderLive(const TovlinModel& model) {
     for (const auto& p : model.liveGame().players()) live.players.push_back(gamePlayer(p));
     if (const auto& me = model.liveGame().me()) {
         live.me = gamePlayer(*me);
-        live.meChampionId = model.championIdNamed(*me);
+        live.meChampionId = model::championIdNamed(model, *me);
     }
     live.gameTime = model.liveGame().gameTime();
     return live;

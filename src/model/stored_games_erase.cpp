@@ -1,5 +1,6 @@
 // The store size and erase-all.
 #include "model/stored_games.h"
+#include "model/tovlin_model.h"
 
 #include "foundation/log.h"
 #include "opgg/opgg_client.h"

@@ -20,11 +20,13 @@
 #include "model/model_navigation_reads.h"
 #include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
-#include "model/navigation.h"
+#include "model/model_static_data_reads.h"
 #include "model/model_stored_games_reads.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 
 #include "recording/recording_folder.h"
@@ -43,7 +45,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
       m_dataDragon(std::move(dataDragon)),
       m_liveClient(std::move(liveClient)),
       m_matchStore(std::move(matchStore)) {
-    game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
     // Revealing and trashing stay inside the recordings folders (the chosen one, the default one
     // and the backup folder), read when called.
     functions = ModelFunctions::platformDefaults([this] {
@@ -55,6 +56,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_connection = std::make_unique<ClientConnection>(m_hub, clock, timing, functions, std::move(discover),
                                                       *m_connectionReads);
     const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, m_connection->client()};
+    m_staticDataReads = staticDataReads(*this);
+    m_staticData = std::make_unique<StaticData>(services, *m_staticDataReads);
     m_champSelectReads = champSelectReads(*this);
     m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
     m_navigationReads = navigationReads(*this);
@@ -91,7 +94,6 @@ TovlinModel::~TovlinModel() {
     currentMatch().cancelAll();
     profileTask.cancel();
     m_pickBuild->stopPrefetch();
-    if (gameLoad) gameLoad->task.cancel();
     m_storedGames->writer().finish();
 }
 
@@ -100,6 +102,12 @@ const Match& TovlinModel::current() const { return m_champSelect->match(); }
 Match& TovlinModel::currentMatch() { return m_champSelect->edit(); }
 
 std::shared_ptr<Match> TovlinModel::heldMatch() const { return m_champSelect->held(); }
+
+const gamedata::GameData& TovlinModel::gameData() const { return m_staticData->gameData(); }
+
+std::vector<client::RecentGame> TovlinModel::recentGames() const { return matchesPage().recentGames(); }
+
+std::int64_t TovlinModel::newestGameId() const { return matchesPage().newestGameId(); }
 
 
 void TovlinModel::installObservers() {

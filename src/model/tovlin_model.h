@@ -16,7 +16,6 @@
 #include "client/lcu_error.h"
 #include "client/lobby.h"
 #include "client/profile.h"
-#include "client/team_signals.h"
 #include "coach/challenge.h"
 #include "coach/facts.h"
 #include "foundation/date.h"
@@ -42,12 +41,11 @@
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
 #include "records/live_client.h"
-#include "records/match_stats.h"
 #include "records/match_store.h"
-#include "records/match_summaries.h"
 #include "records/objective.h"
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
+#include "view/view_state_presence.h"
 
 #include <QObject>
 #include <QPointer>
@@ -95,6 +93,8 @@ class StoredGames;
 class StoredGamesReads;
 class ClientConnection;
 class ClientConnectionReads;
+class StaticData;
+class StaticDataReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -122,8 +122,11 @@ public:
     [[nodiscard]] const std::optional<records::MatchStore>& matchStore() const { return m_matchStore; }
     // The current match (never null); model code changes it through `currentMatch`.
     [[nodiscard]] const Match& current() const;
-    // The static data (never null).
-    [[nodiscard]] const gamedata::GameData& gameData() const { return *game.get(); }
+    // The static data, its loads and the champion lookups over it (static_data.h).
+    [[nodiscard]] StaticData& staticData() { return *m_staticData; }
+    [[nodiscard]] const StaticData& staticData() const { return *m_staticData; }
+    // The static data's game data (never null).
+    [[nodiscard]] const gamedata::GameData& gameData() const;
     // The champion page and champion browser (champion_page.h).
     [[nodiscard]] ChampionPage& championPage() { return *m_championPage; }
     [[nodiscard]] const ChampionPage& championPage() const { return *m_championPage; }
@@ -171,8 +174,6 @@ public:
     void settingsChanged();
     // The warm-up task's body; `context` ends its waits when the model goes.
     QCoro::Task<> warmUp(TaskContext context);
-    QCoro::Task<> loadGameData();
-    void loadBuildExtras();
     // The connections of the settings reaction, made by the first start.
     std::vector<QMetaObject::Connection> settingsObservation;
 
@@ -197,80 +198,29 @@ public:
 
     // ---- Match reset and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
-    QCoro::Task<> refreshLanes();
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
     QCoro::Task<> acceptMatch();
 
-    // ---- Champion rows (tovlin_model_pick_list.cpp) ----
-    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
-    [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
-                                                const std::vector<client::RecentGame>& games) const;
-    [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const;
-    [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
-                                         bool withLivePlayer) const;
-    [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const;
-    [[nodiscard]] QString championName(std::int64_t championId) const;
-    // The champion of a live player (liveChampionId), 0 when none matches.
-    [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const;
-    [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
-
     // ---- Feature state (tovlin_model_*.cpp) ----
-    // Champion lookups (tovlin_model_champion_lookups.cpp).
-    using MetaByChampion = std::map<std::int64_t, std::pair<QString, opgg::MetaChampion>>;
+    // The matches page's recent games (tovlin_model.cpp).
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
     // The id of the newest recent game, 0 when there is none.
     [[nodiscard]] std::int64_t newestGameId() const;
-    [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
-    [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
-    [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
-    [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
-    [[nodiscard]] std::vector<std::pair<ChampionRow, opgg::MetaChampion>> laneMetaRows(const QString& lane) const;
-    [[nodiscard]] std::vector<records::MatchStats::Fit> championFits(const QString& lane) const;
-    [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
-    [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
-    [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
-    // Rune texts per version and locale (tovlin_model_rune_text.cpp); when an empty load was
-    // seen, to try again after a while.
-    QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
-    std::map<QString, Clock::TimePoint> runeTextEmpty;
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
-    // Map picture (tovlin_model_map_image.cpp).
-    [[nodiscard]] std::optional<QUrl> mapImageURL() const;
-
-    // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
-    // The champions matching the search, filtered by the browser's classes, in sections.
-    [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
 
 
     // ---- The session forgotten (tovlin_model_hooks.cpp), and members of other files ----
     // Builds and panel data.
-    QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
 
-    // ---- Art and champion info (tovlin_model_reconnect.cpp) ----
-    [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
-    [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
-    [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     // ---- Team strip helpers (tovlin_model_strip.cpp) ----
     [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
     // The champion select's, else the live enemies'; none without either.
     [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
 
-    // ---- Champion pool (tovlin_model_champion_pool.cpp) ----
-    struct PoolEntry {
-        std::int64_t id = 0;
-        std::optional<records::MatchStats::Champion> played;  // none: taken from mastery
-        bool operator==(const PoolEntry&) const = default;
-    };
-    // `games` none: the recent games.
-    [[nodiscard]] std::vector<PoolEntry> championPool(
-        const QString& lane, const std::optional<std::vector<client::RecentGame>>& games = std::nullopt) const;
-
-    // ---- Champion search (tovlin_model_lobby_rows.cpp) ----
-    [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
 
     // ---- Builds and panel data (model_pick_build_reads.cpp) ----
     // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
@@ -283,9 +233,6 @@ public:
     void updateLiveSeats(const std::shared_ptr<Match>& m);
     // None for no ids.
     [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
-    // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
-    // The statistics mode of the client's gameflow session; throws LoadError (noClient).
-    QCoro::Task<std::optional<QString>> sessionGameMode();
 
     // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
     // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
@@ -320,7 +267,6 @@ public:
     // Champion id to its guide's game lengths; a missing or failed guide is left out.
     QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
                                                                       std::shared_ptr<Match> m);
-    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
 
     // ==== State ====
@@ -346,25 +292,10 @@ public:
     Observed<std::optional<QString>> queueName{&m_hub};
     Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
     Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
-    Observed<opgg::LaneTables> lanes{&m_hub};
     std::optional<Date> gameEndedAt;
     std::optional<std::int64_t> endedGameId;
     Observed<std::optional<GameEnd>> gameEnd{&m_hub};
     Observed<bool> backingToLobby{&m_hub};
-
-    // Static data.
-    Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
-    std::optional<Clock::TimePoint> gameTried;  // start of the last load; none before the first
-    struct GameLoad {
-        QString locale;
-        TaskHandle task;
-    };
-    std::optional<GameLoad> gameLoad;
-    std::map<std::int64_t, client::ClientChampion> clientChampionData;
-    QString clientChampionsPatch;
-    std::set<std::int64_t> clientChampionsMissed;
-    std::map<QString, SharedTask<records::RuneOutcomes::Descriptions>> runeText;
-    std::set<QString> runeTextRenewed;
 
     // The shell, the preview and the login.
     Observed<bool> nativeParts{&m_hub, true};
@@ -396,7 +327,10 @@ private:
     // Before the features: their services refer to its client.
     std::unique_ptr<ClientConnectionReads> m_connectionReads;
     std::unique_ptr<ClientConnection> m_connection;
-    // First of the other features: the others may read the match as they go.
+    // Before every other feature: they read the static data as they go.
+    std::unique_ptr<StaticDataReads> m_staticDataReads;
+    std::unique_ptr<StaticData> m_staticData;
+    // First of the others: they may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<NavigationReads> m_navigationReads;

@@ -6,6 +6,7 @@
 #include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
+#include "model/static_data.h"
 #include "opgg/champion_key.h"
 
 #include <algorithm>
@@ -59,16 +60,11 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
     if (mine) ours.push_back(*mine);
     const QString lane = m_champSelect->draftLane();
 
-    co_await loadGameData();
+    co_await m_staticData->loadGameData();
     if (!alive) co_return;
-    try {
-        opgg::LaneTables fresh = co_await opgg().laneMeta();
-        if (!alive) co_return;
-        lanes.set(std::move(fresh));
-    } catch (const std::exception&) {
-        if (!alive) co_return;
-    }
-    const bool ready = !gameData().version.isEmpty() && !lanes->empty();
+    co_await m_staticData->refreshLanes();
+    if (!alive) co_return;
+    const bool ready = !gameData().version.isEmpty() && !m_staticData->lanes().empty();
     bool incomplete = !ready;
 
     if (m->queueMode.get() == QLatin1String("ranked")) {
@@ -79,7 +75,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
             league::LaneRow row;
             for (const QString& each : league::lane::order) {
                 double rate = 0;
-                if (const auto table = lanes->find(each); english && table != lanes->end()) {
+                if (const auto table = m_staticData->lanes().find(each); english && table != m_staticData->lanes().end()) {
                     const auto entry = std::find_if(table->second.begin(), table->second.end(),
                                                     [&](const opgg::MetaChampion& r) { return r.name == *english; });
                     if (entry != table->second.end()) rate = entry->roleRate;
@@ -92,7 +88,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
 
         // The lane opponent.
         std::optional<std::int64_t> opponent = at(enemies, league::likeliestForLane(odds, lane));
-        const std::shared_ptr<const gamedata::GameData> data = game.get();
+        const std::shared_ptr<const gamedata::GameData> data = m_staticData->game();
         const gamedata::GameData::Champion* theirs = opponent ? data->champion(static_cast<int>(*opponent)) : nullptr;
         if (!theirs) opponent = std::nullopt;
         std::optional<QString> name;
@@ -230,7 +226,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
     const std::pair<std::vector<QString>, std::vector<QString>> hinted = teamHints(ours);
     std::vector<std::int64_t> everyone = ours;
     everyone.insert(everyone.end(), enemies.begin(), enemies.end());
-    const std::map<std::int64_t, client::ClientChampion> clientData = co_await loadClientChampion(everyone);
+    const std::map<std::int64_t, client::ClientChampion> clientData = co_await m_staticData->loadClientChampion(everyone);
     if (!current()) co_return;
     m->teamHints.set(hinted.first);
     m->teamOk.set(hinted.second);

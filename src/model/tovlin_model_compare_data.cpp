@@ -3,6 +3,7 @@
 #include "foundation/concurrent_map.h"
 #include "foundation/formatters.h"
 #include "model/champ_select.h"
+#include "model/champion_rows.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
@@ -27,7 +28,7 @@ ChampionRow TovlinModel::counterRow(const league::Counter& counter, const QStrin
     row.detailTone = opgg::Sample::rated(counter.games, counter.winRate);
     row.detailRate = counter.winRate;
     row.detailGames = counter.games;
-    row.mastery = masteryBadge(counter.championId);
+    row.mastery = masteryBadge(*this, counter.championId);
     row.meta = m_champSelect->metaEntry(counter.championId, lane);
     return row;
 }

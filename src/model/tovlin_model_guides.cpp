@@ -2,6 +2,7 @@
 // the lane's best-ranked other champion, the empty guide after three failed loads; and what the side
 // comparison takes from them (lane verdicts, game-length curves, a side's scaling).
 #include "model/tovlin_model.h"
+#include "model/static_data.h"
 #include "opgg/champion_key.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ QCoro::Task<TovlinModel::GuideResult> TovlinModel::loadMatchupGuides(
     std::vector<std::pair<std::int64_t, QString>> entries, std::shared_ptr<Match> m) {
     const ModelGuard alive(this);
     GuideResult result;
-    const bool ready = !lanes.get().empty() && !gameData().version.isEmpty();
+    const bool ready = !m_staticData->lanes().empty() && !gameData().version.isEmpty();
     for (const auto& [championId, lane] : entries) {
         const QString key = guideKey(championId, lane);
         if (!ready || m->guides.contains(key)) continue;
@@ -79,7 +80,7 @@ QCoro::Task<std::optional<opgg::Matchup>> TovlinModel::fetchMatchupGuide(std::in
     const std::optional<QString> english = gameData().englishName(static_cast<int>(championId));
     if (!english) co_return opgg::Matchup{};
     std::vector<opgg::MetaChampion> table;
-    if (const auto found = lanes->find(lane); found != lanes->end()) table = found->second;
+    if (const auto found = m_staticData->lanes().find(lane); found != m_staticData->lanes().end()) table = found->second;
     std::stable_sort(table.begin(), table.end(),
                      [](const opgg::MetaChampion& a, const opgg::MetaChampion& b) { return a.rank < b.rank; });
     const auto opponent = std::find_if(table.begin(), table.end(),

@@ -21,11 +21,6 @@ bool timedMode(const std::optional<QString>& mode) {
     return upper == QLatin1String("CLASSIC") || upper == QLatin1String("PRACTICETOOL");
 }
 
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
-
 }  // namespace
 
 void TovlinModel::startKillParticipation(const std::shared_ptr<Match>& m) {
@@ -98,7 +93,7 @@ std::optional<Match::TeamProfile> TovlinModel::teamProfile(const std::vector<std
     Match::TeamProfile out;
     std::vector<gamedata::ChampionInfo> infos;
     for (const std::int64_t id : ids) {
-        const gamedata::GameData::Champion* champion = championOf(data, id);
+        const gamedata::GameData::Champion* champion = gamedata::championOf(data, id);
         if (!champion) continue;
         infos.push_back(champion->info);
         if (champion->info.tags.contains(QStringLiteral("Tank")) || champion->info.defense > 6)

@@ -1,4 +1,4 @@
-// Match reset, the coach's stop, the lane meta refresh and the ready-check accept.
+// Match reset, the coach's stop and the ready-check accept.
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
@@ -28,18 +28,6 @@ bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == 
 void TovlinModel::resetMatch() {
     m_champSelect->replaceMatch();
     m_navigation->setManualStep(std::nullopt);
-}
-
-QCoro::Task<> TovlinModel::refreshLanes() {
-    const ModelGuard alive(this);
-    opgg::LaneTables answer;
-    try {
-        answer = co_await opgg().laneMeta();
-    } catch (...) {
-        co_return;  // the lane meta that was there stays
-    }
-    if (!alive) co_return;
-    lanes.set(std::move(answer));
 }
 
 std::optional<ReadyCheckState> TovlinModel::readyCheckState(const client::ReadyCheck& payload, bool countPoll) {

@@ -12,6 +12,7 @@
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 
 #include <chrono>
@@ -118,7 +119,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     m_lobbyPlan->phaseChanged(next);
     if (next == phases::lobby)
         TaskHandle::start(QStringLiteral("lane-meta"), this, [this](TaskContext) -> QCoro::Task<> {
-            return refreshLanes();
+            return m_staticData->refreshLanes();
         });
     if (!nextLobby && next != phases::champSelect) {
         m_pickBuild->stopPrefetch();

@@ -1,4 +1,4 @@
-// Start-up, the settings reaction, the warm-up and the static-data load.
+// Start-up, the settings reaction and the warm-up.
 #include "model/tovlin_model.h"
 
 #include "foundation/log.h"
@@ -7,6 +7,7 @@
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 #include <chrono>
@@ -42,32 +43,19 @@ void TovlinModel::settingsChanged() {
             currentMatch().lastSides.reset();
             TaskHandle::start(QStringLiteral("language"), this, [this](TaskContext context) -> QCoro::Task<> {
                 const ModelGuard alive(this);
-                co_await loadGameData();
+                co_await m_staticData->loadGameData();
                 if (!alive || !context.alive()) co_return;
-                loadBuildExtras();
+                m_pickBuild->loadExtras();
             });
         }
     }
     seenSettings = now;
 }
 
-void TovlinModel::loadBuildExtras() {
-    const std::shared_ptr<Match> m = heldMatch();
-    if (!m->buildPick) return;
-    m->extrasTask.cancel();
-    m->allyTips.set({});
-    m->augments.set({});
-    m->augmentsFailed.set(false);
-    const client::MyPick pick = *m->buildPick;
-    m->extrasTask.replace(TaskHandle::start(QStringLiteral("extras"), this, [this, m, pick](TaskContext) -> QCoro::Task<> {
-        co_await m_pickBuild->extrasLoad(m, pick);
-    }));
-}
-
 QCoro::Task<> TovlinModel::warmUp(TaskContext context) {
     const ModelGuard alive(this);
     const Clock::TimePoint started = clock->now();
-    co_await loadGameData();
+    co_await m_staticData->loadGameData();
     if (!alive) co_return;
     try {
         co_await m_opgg.session();
@@ -75,79 +63,24 @@ QCoro::Task<> TovlinModel::warmUp(TaskContext context) {
         // the lane meta is asked for anyway
     }
     if (!alive) co_return;
-    try {
-        opgg::LaneTables found = co_await m_opgg.laneMeta();
-        if (!alive) co_return;
-        lanes.set(std::move(found));
-    } catch (const std::exception&) {
-        // lanes stay as they are
-    }
+    co_await m_staticData->refreshLanes();  // a failed ask keeps the tables
     if (!alive) co_return;
     const double seconds = std::chrono::duration<double>(clock->now() - started).count();
     log(QStringLiteral("warm-up done in ") + QString::number(seconds, 'f', 1) + QStringLiteral("s, lanes: ") +
-        QString::number(lanes->size()));
+        QString::number(m_staticData->lanes().size()));
     if (m_connection->pushed() && context.alive()) {
         co_await m_connection->requestTick();
         if (!alive) co_return;
     }
-    if (!lanes->empty()) co_return;
-    while (lanes->empty()) {
+    if (!m_staticData->lanes().empty()) co_return;
+    while (m_staticData->lanes().empty()) {
         const bool slept = co_await sleepFor(timing.laneMetaRetry, context.token(), *clock);
         (void)slept;  // an interrupted wait counts as a wait; the checks below end the loop
         if (!alive || !context.alive()) co_return;
-        try {
-            opgg::LaneTables found = co_await m_opgg.laneMeta();
-            if (!alive) co_return;
-            lanes.set(std::move(found));
-        } catch (const std::exception&) {
-            if (!alive) co_return;
-        }
-    }
-    if (m_connection->pushed() && context.alive()) co_await m_connection->requestTick();
-}
-
-QCoro::Task<> TovlinModel::loadGameData() {
-    const ModelGuard alive(this);
-    const QString locale = dataLocale(m_settings.lang());
-    const bool loaded = gameData().locale == locale && !gameData().version.isEmpty();
-    if (gameLoad && gameLoad->locale == locale) {
-        if (!loaded) {
-            const TaskHandle running = gameLoad->task;
-            co_await running.finished();
-        }
-        co_return;
-    }
-    const Clock::TimePoint now = clock->now();
-    // Since the last load started; far more than any interval before the first one.
-    const Clock::Duration elapsed =
-        gameTried ? std::chrono::duration_cast<Clock::Duration>(now - *gameTried) : Clock::Duration::max();
-    bool due = false;
-    if (loaded) {
-        if (gameData().online)
-            due = elapsed > timing.gameRefresh && *phase != phases::champSelect && !phases::isGamePhase(*phase);
-        else
-            due = elapsed > timing.gameRetrySaved;
-    } else if (!gameData().version.isEmpty()) {
-        due = true;  // the other language's data is loaded
-    } else {
-        due = elapsed > timing.gameRetryEmpty;
-        if (!due && gameLoad) {
-            const TaskHandle running = gameLoad->task;
-            co_await running.finished();
-            co_return;
-        }
-    }
-    if (!due) co_return;
-    gameTried = now;
-    const TaskHandle task = TaskHandle::start(QStringLiteral("game-data"), this, [this, locale](TaskContext) -> QCoro::Task<> {
-        co_await runGameDataLoad(locale);
-    });
-    // A load that ended at once has cleared nothing yet: it is not running any more.
-    if (!task.isFinished()) gameLoad = GameLoad{locale, task};
-    if (!loaded) {
-        co_await task.finished();
+        co_await m_staticData->refreshLanes();
         if (!alive) co_return;
     }
+    if (m_connection->pushed() && context.alive()) co_await m_connection->requestTick();
 }
 
 }  // namespace tovlin::model

@@ -2,6 +2,7 @@
 // crowd control, from the champions' classes and ratings.
 #include "gamedata/static_champions.h"
 #include "model/tovlin_model.h"
+#include "model/static_data.h"
 #include "settings/app_settings.h"
 
 namespace tovlin::model {
@@ -36,7 +37,7 @@ std::pair<std::vector<QString>, std::vector<QString>> TovlinModel::teamHints(con
     if (!physical) hints.push_back(L10n::text(L10n::Key::hintNoPhysical, lang));
     if (magic && physical) confirmations.push_back(L10n::text(L10n::Key::teamOkDamage, lang));
     if (frontline)
-        confirmations.push_back(L10n::text(L10n::Key::teamOkTank, lang, {championName(*frontline)}));
+        confirmations.push_back(L10n::text(L10n::Key::teamOkTank, lang, {m_staticData->championName(*frontline)}));
     else
         hints.push_back(L10n::text(L10n::Key::hintNoTank, lang));
 

@@ -1,8 +1,10 @@
 #include "shell/build_card.h"
 
 #include "foundation/formatters.h"
+#include "model/champion_rows.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
@@ -108,13 +110,13 @@ std::vector<std::string> buildCardArt(const model::TovlinModel& model, std::int6
     if (championId < std::numeric_limits<int>::min() || championId > std::numeric_limits<int>::max()) return {};
     const gamedata::GameData::Champion* champion = model.gameData().champion(static_cast<int>(championId));
     if (!champion) return {};
-    const std::int64_t shown = model.shownSkin(championId, model.current().marks->myCell, true);
+    const std::int64_t shown = model::shownSkin(model, championId, model.current().marks->myCell, true);
     std::vector<std::int64_t> skins{shown};
     if (shown != 0) skins.push_back(0);
     std::vector<std::string> art;
     for (const std::int64_t skin : skins) {
         if (skin < 0 || skin > std::numeric_limits<int>::max()) continue;
-        if (auto text = urlText(model.splashURL(champion->alias, static_cast<int>(skin)))) art.push_back(std::move(*text));
+        if (auto text = urlText(model.staticData().splashURL(champion->alias, static_cast<int>(skin)))) art.push_back(std::move(*text));
     }
     return art;
 }

@@ -6,6 +6,7 @@
 #include "model/matches_page.h"
 #include "model/partner_lanes.h"
 #include "model/phase_groups.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
@@ -103,7 +104,7 @@ Refusal handle(const commands::ChampionRole& c, model::TovlinModel& m) {
     if (m.championPage().aram()) return notOffered(c);
     const std::optional<std::int64_t> shown = m.championPage().shownChampion();
     if (!shown) return notOffered(c);
-    const auto lanes = m.championMetaLanes(*shown);
+    const auto lanes = m.staticData().championMetaLanes(*shown);
     if (std::none_of(lanes.begin(), lanes.end(), [&](const auto& entry) { return entry.first == c.lane; }))
         return notOffered(c);
     m.championPage().chooseRole(c.lane);
@@ -151,7 +152,7 @@ Refusal handle(const commands::ChampionSkinFavourite& c, model::TovlinModel& m) 
     if (auto refusal = championsGate(c, m)) return refusal;
     const std::optional<std::int64_t> shown = skinChampion(c, m);
     if (!shown) return notOffered(c);
-    const std::int64_t favourite = m.favouriteSkin(*shown).value_or(0);
+    const std::int64_t favourite = m.staticData().favouriteSkin(*shown).value_or(0);
     m.championPage().keepSkin(favourite);
     settings::FavouriteSkins skins = m.settings().favouriteSkins();
     const QString key = QString::number(*shown);

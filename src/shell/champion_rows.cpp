@@ -1,6 +1,7 @@
 #include "shell/champion_rows.h"
 
 #include "foundation/formatters.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/shell_texts.h"
 
@@ -24,7 +25,7 @@ std::string toneWord(opgg::Sample::Tone tone) {
 view::Champ champOf(const model::TovlinModel& model, std::int64_t championId) {
     view::Champ champ;
     champ.id = championId;
-    champ.name = wire(model.championName(championId));
+    champ.name = wire(model.staticData().championName(championId));
     if (championId >= std::numeric_limits<int>::min() && championId <= std::numeric_limits<int>::max())
         champ.icon = urlText(model.gameData().championIconURL(static_cast<int>(championId)));
     return champ;
@@ -110,7 +111,7 @@ view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow&
         row.championId >= std::numeric_limits<int>::min() && row.championId <= std::numeric_limits<int>::max()
             ? model.gameData().champion(static_cast<int>(row.championId))
             : nullptr;
-    const auto& tables = model.lanes.get();
+    const auto& tables = model.staticData().lanes();
     if (const auto table = tables.find(lane); champion && table != tables.end())
         for (const opgg::MetaChampion& meta : table->second)
             if (meta.name == champion->english) {

@@ -1,5 +1,6 @@
 // The champions page's commands: the champion shown, its tabs and mode, and the browser.
 #include "model/champion_page.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 #include "shell/dispatch_support.h"
@@ -32,7 +33,7 @@ bool holds(const std::array<int, N>& tabs, int tab) {
 
 bool isKnownChampion(const model::TovlinModel& m, std::int64_t championId) {
     if (championId <= 0) return false;
-    return m.championName(championId) != QLatin1Char('#') + QString::number(championId);
+    return m.staticData().championName(championId) != QLatin1Char('#') + QString::number(championId);
 }
 
 Refusal handle(const commands::Champion& c, model::TovlinModel& m) {

@@ -7,6 +7,7 @@
 #include "model/coach.h"
 #include "model/coach_pattern_key.h"
 #include "model/phase_groups.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -117,7 +118,7 @@ std::optional<Ask> ask(const model::TovlinModel& m) {
             return p.kind == coach::Pattern::Kind::matchup && !p.few;
         });
         if (matchup != overview->patterns.end() && matchup->champion)
-            block.chips.push_back(L10n::text(L10n::Key::coachAskExample1, lang, {m.championName(*matchup->champion)}));
+            block.chips.push_back(L10n::text(L10n::Key::coachAskExample1, lang, {m.staticData().championName(*matchup->champion)}));
     }
     block.chips.push_back(L10n::text(L10n::Key::coachAskExample2, lang));
     block.chips.push_back(L10n::text(L10n::Key::coachAskExample3, lang));

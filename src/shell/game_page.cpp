@@ -6,6 +6,7 @@
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/build_card.h"
@@ -47,7 +48,7 @@ view::Game gamePage(const model::TovlinModel& model) {
     if (pick) {
         view::Champ champion;
         champion.id = pick->championId;
-        champion.name = wire(model.championName(pick->championId));
+        champion.name = wire(model.staticData().championName(pick->championId));
         if (pick->championId >= std::numeric_limits<int>::min() && pick->championId <= std::numeric_limits<int>::max())
             champion.icon = urlText(model.gameData().championIconURL(static_cast<int>(pick->championId)));
         page.champion = std::move(champion);

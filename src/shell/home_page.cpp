@@ -4,6 +4,7 @@
 #include "league/lane_names.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
@@ -28,7 +29,7 @@ constexpr std::size_t recentRows = 5;
 view::Champ pickChamp(const model::TovlinModel& model, int championId) {
     view::Champ champ;
     champ.id = championId;
-    champ.name = wire(model.championName(championId));
+    champ.name = wire(model.staticData().championName(championId));
     champ.icon = urlText(model.gameData().championIconURL(championId));
     return champ;
 }
@@ -80,7 +81,7 @@ QString coachPatternTitle(const model::TovlinModel& model, const coach::Pattern&
     case Kind::laneBehind: return L10n::text(Key::patternLaneBehind, lang);
     case Kind::matchup:
         return L10n::text(Key::patternMatchup, lang,
-                          {pattern.champion ? model.championName(*pattern.champion) : QStringLiteral("\u2013")});
+                          {pattern.champion ? model.staticData().championName(*pattern.champion) : QStringLiteral("\u2013")});
     case Kind::focus: return L10n::text(Key::patternFocus, lang, {areaLabel(pattern.area, lang)});
     case Kind::strength: return L10n::text(Key::patternStrength, lang, {areaLabel(pattern.area, lang)});
     }

@@ -2,6 +2,7 @@
 // editor (every edit) or from the champions page (adding a named champion and removing).
 #include "model/champion_page.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "model/lobby_plan.h"
 #include "scouting/champ_select_choices.h"
@@ -37,7 +38,7 @@ std::set<QString> championsListLanes(const model::TovlinModel& m) {
     if (browsed) lanes.insert(*browsed);
     const std::optional<std::int64_t> shown = shownChampion(m);
     if (!shown) return lanes;
-    const auto entries = m.championMetaLanes(*shown);
+    const auto entries = m.staticData().championMetaLanes(*shown);
     if (entries.empty()) return lanes;
     const std::optional<QString> wanted = m.championPage().role() ? m.championPage().role() : browsed;
     const auto entry = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return wanted && e.first == *wanted; });

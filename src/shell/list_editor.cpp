@@ -1,9 +1,11 @@
 #include "shell/list_editor.h"
 
 #include "foundation/formatters.h"
+#include "model/champion_search.h"
 #include "model/client_connection.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
@@ -58,7 +60,7 @@ ListCandidates listCandidates(const model::TovlinModel& model, const std::option
     const auto& searches = model.navigation().listSearch();
     const auto it = searches.find(lane.value_or(banKey));
     ListCandidates out;
-    out.found = model.searchRows(it == searches.end() ? QString() : it->second);
+    out.found = model::searchRows(model, it == searches.end() ? QString() : it->second);
     for (const model::ChampionRow& row : out.found)
         if (listCanAdd(model, row.championId, lane)) {
             out.target = row;
@@ -130,7 +132,7 @@ view::List banListSection(const model::TovlinModel& model) {
             return it != picks.end() && std::find(it->second.begin(), it->second.end(), id) != it->second.end();
         });
         if (onPickList) {
-            list.notice = wire(Key::banListOnPickList, lang, {model.championName(id)});
+            list.notice = wire(Key::banListOnPickList, lang, {model.staticData().championName(id)});
             break;
         }
     }

@@ -5,6 +5,7 @@
 #include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/queue_names.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
 #include "shell/profile_texts.h"
@@ -38,7 +39,7 @@ view::Icon itemIcon(const gamedata::GameData& data, std::int64_t id) {
 
 QString names(const model::TovlinModel& model, const std::vector<std::int64_t>& ids) {
     QStringList out;
-    for (const std::int64_t id : ids) out.append(model.championName(id));
+    for (const std::int64_t id : ids) out.append(model.staticData().championName(id));
     return out.join(QStringLiteral(", "));
 }
 
@@ -51,7 +52,7 @@ QString durationText(std::int64_t seconds) {
 
 QString lineupSpokenText(const model::TovlinModel& model, const std::vector<std::int64_t>& ours,
                          const std::vector<std::int64_t>& theirs, std::int64_t me) {
-    return L10n::text(Key::matchTeamsSpoken, langOf(model), {names(model, ours), names(model, theirs), model.championName(me)});
+    return L10n::text(Key::matchTeamsSpoken, langOf(model), {names(model, ours), names(model, theirs), model.staticData().championName(me)});
 }
 
 view::MatchRow::Lineup lineup(const model::TovlinModel& model, const records::MatchStats::Lineup& lineup) {

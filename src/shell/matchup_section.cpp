@@ -1,6 +1,7 @@
 #include "shell/matchup_section.h"
 
 #include "foundation/formatters.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
 #include "shell/shell_texts.h"
@@ -84,7 +85,7 @@ std::optional<view::Matchup> matchupSection(const model::TovlinModel& model) {
     if (const auto& bot = match.botOpponent.get()) {
         view::Matchup::Bot card;
         card.champion = champOf(model, bot->id);
-        const QString name = model.championName(bot->id);
+        const QString name = model.staticData().championName(bot->id);
         card.title = wire(bot->position == QLatin1String("adc") ? Key::enemyAdc : Key::enemySupport, lang, {name});
         card.tipsTitle = wire(Key::tipsAgainst, lang, {name});
         for (const QString& tip : bot->tips) card.tips.push_back(wire(tip));

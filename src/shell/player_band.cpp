@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "model/client_connection.h"
 #include "model/navigation.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
 #include "shell/shell_texts.h"
@@ -71,7 +72,7 @@ view::Band::Mastery bandMastery(const model::TovlinModel& model, std::int64_t ch
     out.champion = champOf(model, championId);
     out.badge = "M" + std::to_string(mastery.level);
     out.help = wire(Key::masteryHelp, lang,
-                    {model.championName(championId), mastery.level, L10n::number(mastery.points, lang)});
+                    {model.staticData().championName(championId), mastery.level, L10n::number(mastery.points, lang)});
     return out;
 }
 
@@ -96,7 +97,7 @@ view::Band band(const model::TovlinModel& model, const client::Profile& profile,
         out.masteries.push_back(bandMastery(model, masteries[i].first, masteries[i].second));
     if (!masteries.empty()) {
         const std::int64_t champion = masteries.front().first;
-        const std::int64_t skin = model.favouriteSkin(champion).value_or(0);
+        const std::int64_t skin = model.staticData().favouriteSkin(champion).value_or(0);
         if (champion >= std::numeric_limits<int>::min() && champion <= std::numeric_limits<int>::max() && skin >= 0 &&
             skin <= std::numeric_limits<int>::max() && model.gameData().champion(static_cast<int>(champion)))
             out.art = urlText(model.gameData().splashURL(static_cast<int>(champion), static_cast<int>(skin)));

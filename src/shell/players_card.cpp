@@ -2,7 +2,9 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/champion_rows.h"
 #include "model/live_game.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "records/item_gold.h"
 #include "shell/scout_texts.h"
@@ -70,9 +72,9 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
     const Lang lang = langOf(model);
     const gamedata::GameData& data = model.gameData();
     view::Side side;
-    const std::int64_t id = model.championIdNamed(player);
+    const std::int64_t id = model::championIdNamed(model, player);
     side.champion.id = id;
-    side.champion.name = wire(model.championName(id));
+    side.champion.name = wire(model.staticData().championName(id));
     const auto intId = asInt(id);
     if (intId) side.champion.icon = urlText(data.championIconURL(*intId));
     side.level = player.level;
@@ -146,7 +148,7 @@ view::Lane playerLane(const model::TovlinModel& model, const records::LanePair& 
             lane.text = wire(L10n::signedNumber(*lane.diff, lang));
         }
     }
-    if (pair.ours) lane.ours = playerSide(model, *pair.ours, model.isLocalPlayer(*pair.ours), false);
+    if (pair.ours) lane.ours = playerSide(model, *pair.ours, model::isLocalPlayer(model, *pair.ours), false);
     if (pair.theirs) lane.theirs = playerSide(model, *pair.theirs, false, opponent && *pair.theirs == *opponent);
     return lane;
 }

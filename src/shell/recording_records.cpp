@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/recordings.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "recording/clips.h"
 #include "recording/highlight_text.h"
@@ -182,7 +183,7 @@ std::optional<view::Loose::Row> looseRow(const model::TovlinModel& model, const 
     if (const auto champion = saved.sidecar.championId) {
         view::Champ champ;
         champ.id = *champion;
-        champ.name = wire(model.championName(*champion));
+        champ.name = wire(model.staticData().championName(*champion));
         if (const auto icon = model.gameData().championIconURL(static_cast<int>(*champion)))
             champ.icon = wire(icon->toString());
         row.champion = std::move(champ);

@@ -8,6 +8,7 @@
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/shown_patch.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/chips.h"
@@ -250,7 +251,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
             s.crumb = wire(dotJoined({L10n::text(Key::champTableView, lang),
                                       L10n::laneName(browse.position.value_or(model.metaLane.get()), lang)}));
         else
-            s.crumb = wire(model.championName(*model.championPage().chosen()));
+            s.crumb = wire(model.staticData().championName(*model.championPage().chosen()));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }
     if (!model.readyCheck->has_value() && model.coach().said().has_value())

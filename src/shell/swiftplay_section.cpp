@@ -4,6 +4,7 @@
 #include "league/lane_names.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "settings/app_settings.h"
@@ -44,7 +45,7 @@ bool swiftplayApplyOffered(const model::TovlinModel& model) {
 view::Swiftplay::Slot swiftplaySlot(const model::TovlinModel& model, int index, const client::Lobby::Slot& slot) {
     const Lang lang = langOf(model);
     view::Swiftplay::Slot out;
-    const QString champion = slot.championId <= 0 ? QStringLiteral("\u2013") : model.championName(slot.championId);
+    const QString champion = slot.championId <= 0 ? QStringLiteral("\u2013") : model.staticData().championName(slot.championId);
     out.title = wire(Key::slotLabel, lang,
                      {index + 1, L10n::laneName(league::normalizedPosition(slot.positionPreference), lang), champion});
     const std::map<QString, league::Build>& builds = model.current().slotBuilds.get();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -88,6 +90,26 @@ TEST(GameDataLookup, ChampionIds) {
     EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("kai'sa")));
     EXPECT_EQ(g.championIdByEnglishName(QStringLiteral("L\u00e9a")), 7);  // canonically equal
     EXPECT_FALSE(g.championIdByEnglishName(QStringLiteral("Lea")));
+}
+
+TEST(GameDataLookup, ChampionOfAWideIdNeverWrapsIntoAnother) {
+    const GameData g = sample();
+    struct Case {
+        std::int64_t id;
+        std::optional<QString> alias;
+    };
+    const Case cases[] = {
+        {62, QStringLiteral("MonkeyKing")},
+        {5, std::nullopt},
+        {0, std::nullopt},
+        {-1, std::nullopt},
+        {(std::int64_t{1} << 32) + 62, std::nullopt},  // as int it would be 62
+        {std::int64_t{std::numeric_limits<int>::max()} + 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const GameData::Champion* found = championOf(g, c.id);
+        EXPECT_EQ(found ? std::optional<QString>(found->alias) : std::nullopt, c.alias) << c.id;
+    }
 }
 
 TEST(GameDataLookup, ChampionByNameFollowsItsRule) {

@@ -8,6 +8,7 @@
 #include "model/client_connection.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
+#include "model/static_data_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -131,7 +132,7 @@ protected:
         data->champions[ahri] = entry;
         if (!data->trees.contains(8200))
             data->trees[8200] = {{8214, 8229, 8230}, {8224, 8226, 8275}, {8210, 8234, 8233}, {8237, 8232, 8236}};
-        m().game.set(data);
+        test::setGameData(m(), data);
     }
 
     // Hover → the build from the analysis → two primary runes picked in its place.

@@ -3,6 +3,7 @@
 // synergies in OP.GG's compact text.
 #pragma once
 
+#include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
 #include "support/fake_mcp_server.h"
 
@@ -45,8 +46,8 @@ inline void useChampions(TovlinModel& model, std::initializer_list<DraftChampion
         entry.info = gamedata::ChampionInfo{c.tags, c.attack, c.defense, c.magic};
         data->champions[c.id] = entry;
     }
-    model.gameTried = model.clock->now();
-    model.game.set(data);
+    test::gameTried(model) = model.clock->now();
+    test::setGameData(model, data);
 }
 
 // The answer text of a tool for its arguments; none answers with a tool error.

@@ -3,6 +3,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/navigation.h"
+#include "model/static_data_seam.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ protected:
         gamedata::GameData::Champion ahri;
         ahri.alias = ahri.name = ahri.english = QStringLiteral("Ahri");
         data->champions[103] = ahri;
-        model->game.set(data);
+        test::setGameData(*model, data);
         // Raising is off by default on some platforms; these tests follow the moments.
         rig.settings->setRaiseOnReadyCheck(true);
         rig.settings->setRaiseOnStart(true);

@@ -2,6 +2,7 @@
 #include "model/champ_select_seam.h"
 #include "model/navigation.h"
 #include "model/recordings_seam.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "foundation/formatters.h"
@@ -23,7 +24,7 @@ void statusLinesSmallData(TovlinModel& m) {
     gamedata::GameData::Champion c;
     c.alias = c.name = c.english = QStringLiteral("Ahri");
     data->champions[ahri] = c;
-    m.game.set(data);
+    test::setGameData(m, data);
 }
 
 league::Build statusLinesAhriBuild() {

@@ -26,14 +26,13 @@ public:
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return data; }
     QCoro::Task<> loadGameData() override { co_return; }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return tables; }
-    void setLaneMeta(opgg::LaneTables lanes) override { tables = std::move(lanes); }
+    QCoro::Task<> refreshLaneMeta() override { co_return; }
     [[nodiscard]] std::optional<QString> region() const override { return regionNow; }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return player; }
     [[nodiscard]] bool planShown() const override { return shown; }
     [[nodiscard]] bool hasSlots() const override { return slots; }
     [[nodiscard]] std::optional<client::MyPick> lobbyPick() const override { return lobbyPickNow; }
     [[nodiscard]] TaskHandle liveLoopTask() const override { return liveTask; }
-    void loadBuildExtras() override { ++extrasLoads; }
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString, int) override { co_return {}; }
 
     std::shared_ptr<Match> current;
@@ -47,7 +46,6 @@ public:
     bool slots = false;
     std::optional<client::MyPick> lobbyPickNow;
     TaskHandle liveTask;
-    int extrasLoads = 0;
 };
 
 struct PickBuildAlone : FeatureServices {

@@ -3,6 +3,7 @@
 #include "model/client_connection_seam.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
+#include "model/static_data_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -53,7 +54,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::clientOf(*model) = *model->connection().discover()();
-        model->game.set(ahriData(model->gameData(), QStringLiteral("Ahri")));
+        test::setGameData(*model, ahriData(model->gameData(), QStringLiteral("Ahri")));
         model->phase.set(QStringLiteral("ChampSelect"));
         rig.setPhase(QStringLiteral("ChampSelect"));
         state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":true}])"));
@@ -186,7 +187,7 @@ TEST_F(BuildApply, SettingsChooseTheSteps) {
 }
 
 TEST_F(BuildApply, LongNameCutForThePageOnly) {
-    model->game.set(ahriData(model->gameData(), QStringLiteral("Ahri 🦊🦊 the Nine-Tailed Fox")));
+    test::setGameData(*model, ahriData(model->gameData(), QStringLiteral("Ahri 🦊🦊 the Nine-Tailed Fox")));
     apply();
     ASSERT_EQ(state.pages().size(), 2u);
     const QString page = QString::fromStdString(state.pages()[1]["name"].get<std::string>());

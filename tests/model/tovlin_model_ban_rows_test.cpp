@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "model/static_data_seam.h"
 #include "opgg/champion_key.h"
 #include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
@@ -61,7 +62,7 @@ protected:
         model->phase.set(QStringLiteral("ChampSelect"));
         match().myLane = QStringLiteral("mid");
         // Mid meta out of order; Galio is not in the game data.
-        model->lanes.set({{QStringLiteral("mid"),
+        test::setLanes(*model, {{QStringLiteral("mid"),
                            {banRowsMeta("Syndra", 2, 1, 0.021), banRowsMeta("Ahri", 1, 2, 0.104), banRowsMeta("Orianna", 1, 1, 0.05),
                             banRowsMeta("Viktor", 3, 1, 0.2), banRowsMeta("Ekko", 2, 2, 0.03), banRowsMeta("Galio", 1, 3, 0.4),
                             banRowsMeta("Annie", 4, 1, 0.01), banRowsMeta("LeBlanc", 2, 3, 0.07), banRowsMeta("Zed", 1, 4, 0.3)}}});

@@ -1,5 +1,7 @@
 // The browser's groups from the model: the search, the class filter, the meta map of the chosen
 // lane, the lane's pick list, the profile's mastery and the settings' language.
+#include "model/champion_browser.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/champion_page_seam.h"
 
@@ -62,7 +64,7 @@ protected:
         model::test::ChampionPageSeam::browse(model.championPage()).set(b);
     }
     ChampionBrowse::Divided groups(const QString& search = {}) {
-        return model.championBrowserGroups(search, model.metaByChampion(model.championPage().browse().position));
+        return championBrowserGroups(model, search, model.staticData().metaByChampion(model.championPage().browse().position));
     }
 
     ModelRig rig;
@@ -85,7 +87,7 @@ TEST_F(ChampionBrowser, TheClassFilterKeepsAnyMatchingTagAndTheSearchKeepsItsOrd
 }
 
 TEST_F(ChampionBrowser, WithALaneOnlyThatLanesMetaRowsCount) {
-    model.lanes.set({{latin1("mid"), {championBrowserMeta("Ahri", 0, 1), championBrowserMeta("Lux", 1, 3), championBrowserMeta("Nobody", 0, 2)}},
+    test::setLanes(model, {{latin1("mid"), {championBrowserMeta("Ahri", 0, 1), championBrowserMeta("Lux", 1, 3), championBrowserMeta("Nobody", 0, 2)}},
                      {latin1("top"), {championBrowserMeta("Garen", 1, 2), championBrowserMeta("Ahri", 2, 9, 0.5)}}});
     rig.settings->setPickLists({{latin1("mid"), {int(lux), int(garen)}}, {latin1("top"), {int(ahri)}}});
 

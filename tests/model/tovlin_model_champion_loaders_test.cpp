@@ -1,4 +1,5 @@
 // The champion page's tab loaders against the OP.GG, static-data and store stand-ins.
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/champion_page.h"
 #include "model/stored_games_seam.h"
@@ -29,8 +30,8 @@ void championLoadersSmallData(TovlinModel& m, const gamedata::DataDragon& source
         data->champions[static_cast<int>(id)] = c;
     }
     data->online = true;
-    m.gameTried = m.clock->now();
-    m.game.set(data);
+    test::gameTried(m) = m.clock->now();
+    test::setGameData(m, data);
 }
 
 // Every tool call answers `text`; `fail` answers a tool error instead.
@@ -182,10 +183,10 @@ TEST(ChampionLoadersHeadless, RatingProgressWithoutAStoreIsEmpty) {
 }
 
 TEST_F(ChampionLoaders, DetailChangesAgainstThePreviousVersion) {
-    auto data = std::make_shared<gamedata::GameData>(*m.game.get());
+    auto data = std::make_shared<gamedata::GameData>(*m.staticData().game());
     data->champions[1].alias = QStringLiteral("Annie");
     data->previous = QStringLiteral("15.23.1");
-    m.game.set(data);
+    test::setGameData(m, data);
     const auto current = tovlin::test::runTask(rig.staticData.dragon.championDetail(1, *data));
     ASSERT_TRUE(current && *current);
 
@@ -196,7 +197,7 @@ TEST_F(ChampionLoaders, DetailChangesAgainstThePreviousVersion) {
 
     auto latest = std::make_shared<gamedata::GameData>(*data);
     latest->previous.reset();
-    m.game.set(latest);
+    test::setGameData(m, latest);
     const auto none = tovlin::test::runTask(m.championPage().loadChampionDetail(**current));
     ASSERT_TRUE(none);
     EXPECT_FALSE(*none);

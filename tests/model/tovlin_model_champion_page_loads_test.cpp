@@ -1,6 +1,7 @@
 // The champion page's keys and data loads against the static-data, OP.GG and League client
 // stand-ins: what each key names, what each load stores, and what a stale or cancelled load
 // leaves alone.
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
@@ -88,9 +89,9 @@ struct PageKeys : testing::Test {
             data->champions[static_cast<int>(id)] = c;
         }
         data->online = true;
-        m.gameTried = m.clock->now();
-        m.game.set(data);
-        m.lanes.set({{latin1("mid"), {championPageLoadsMeta("Ahri", 5.0)}}, {latin1("top"), {championPageLoadsMeta("Ahri", 1.0)}}});
+        test::gameTried(m) = m.clock->now();
+        test::setGameData(m, data);
+        test::setLanes(m, {{latin1("mid"), {championPageLoadsMeta("Ahri", 5.0)}}, {latin1("top"), {championPageLoadsMeta("Ahri", 1.0)}}});
         m.navigation().showPage(view::Page::champions);
         showPage(ahri, Lang::en);
     }
@@ -405,7 +406,7 @@ TEST_F(PageLoads, AResultFromStaticDataOfAnotherLanguageIsDropped) {
     ASSERT_TRUE(spinUntil([&] { return rig.staticData.server.requestCount(annieNow) == 1; }));
     auto other = std::make_shared<gamedata::GameData>(m.gameData());
     other->locale = latin1("hu_HU");
-    m.game.set(other);
+    test::setGameData(m, other);
     settle(task);
     EXPECT_FALSE(m.championPage().loaded());
 }
@@ -498,8 +499,8 @@ TEST_F(PageLoads, CancelledLoadsStoreNothing) {
 
 TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce) {
     championPageLoadsAnswerTools(rig.mcp);
-    ASSERT_TRUE(runTask(m.loadGameData()));
-    const std::shared_ptr<const gamedata::GameData> loaded = m.game.get();
+    ASSERT_TRUE(runTask(m.staticData().loadGameData()));
+    const std::shared_ptr<const gamedata::GameData> loaded = m.staticData().game();
     ASSERT_EQ(loaded->previous, latin1("15.23.1"));
 
     // Without the augments flag only the item changes load.
@@ -519,7 +520,7 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
     // Loaded once: without a previous version a new load would fail, but none is made.
     auto latest = std::make_shared<gamedata::GameData>(*loaded);
     latest->previous.reset();
-    m.game.set(latest);
+    test::setGameData(m, latest);
     EXPECT_FALSE(runTask(m.championPage().itemChangesIfMissing()).value_or(std::nullopt));
     ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(aatrox, true)));
     EXPECT_EQ(m.championPage().itemChanges(), items);
@@ -538,7 +539,7 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
     EXPECT_FALSE(m.championPage().augmentRanks());
     EXPECT_FALSE(m.championPage().itemChanges());
 
-    m.game.set(loaded);
+    test::setGameData(m, loaded);
     championPageLoadsAnswerTools(rig.mcp);
     ASSERT_TRUE(runTask(m.championPage().loadChampionAugments(ahri, true)));
     EXPECT_EQ(m.championPage().itemChanges(), items);
@@ -547,7 +548,7 @@ TEST_F(PageLoads, AugmentsAndItemChangesInTheirThreeStatesAndTheItemChangesOnce)
 
 TEST_F(PageLoads, ItemChangesNotAskedForAreNotMarkedFailed) {
     championPageLoadsAnswerTools(rig.mcp, false, 300);
-    ASSERT_TRUE(runTask(m.loadGameData()));
+    ASSERT_TRUE(runTask(m.staticData().loadGameData()));
     model::test::ChampionPageSeam::itemChanges(m.championPage()).set(std::optional(ChampionPage::ItemChanges{latin1("25.24"), {}}));
     const TaskHandle task = TaskHandle::start(
         latin1("augments"), &m, [this](TaskContext context) { return m.championPage().loadChampionAugments(ahri, true, context); });

@@ -1,6 +1,7 @@
 // The team comparison's data: counter rows in both languages, lane-meta entries, the
 // teammates' builds with a failed one, and the game-length curves per champion.
 #include "draft_stand_ins.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "foundation/formatters.h"
@@ -32,7 +33,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::useChampions(*model, {{ahri, "Ahri"}, {zed, "Zed"}, {garen, "Garen"}, {jinx, "Jinx"}, {nami, "Nami"}});
-        model->lanes.set(opgg::LaneTables{{QStringLiteral("mid"), {metaRow("Ahri", 1, 0.2), metaRow("Zed", 2, 0.1)}},
+        test::setLanes(*model, opgg::LaneTables{{QStringLiteral("mid"), {metaRow("Ahri", 1, 0.2), metaRow("Zed", 2, 0.1)}},
                                           {QStringLiteral("top"), {metaRow("Garen", 1, 0.2), metaRow("Zed", 3, 0.3)}}});
         test::serveTools(rig.mcp, [this](const std::string& tool, const json::Json& args) -> std::optional<std::string> {
             if (tool == test::matchupTool) {

@@ -2,6 +2,7 @@
 // opponent and its counters, the partner of the bottom lane, synergies, scaling, verdicts, the
 // teams' make-up, and the pause before an incomplete comparison is asked for again.
 #include "draft_stand_ins.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
@@ -55,7 +56,7 @@ protected:
         test::useChampions(*model, {{ahri, "Ahri"}, {garen, "Garen"}, {leeSin, "LeeSin"}, {jinx, "Jinx"}, {nami, "Nami"},
                                     {zed, "Zed"}, {darius, "Darius"}, {vi, "Vi"}, {caitlyn, "Caitlyn"}, {lux, "Lux"},
                                     {1001, "Counter"}});
-        model->lanes.set(opgg::LaneTables{
+        test::setLanes(*model, opgg::LaneTables{
             {QStringLiteral("top"), {compareMetaRow("Garen", 1, 0.9), compareMetaRow("Darius", 2, 0.9)}},
             {QStringLiteral("jungle"), {compareMetaRow("LeeSin", 1, 0.9), compareMetaRow("Vi", 2, 0.9)}},
             {QStringLiteral("mid"), {compareMetaRow("Ahri", 1, 0.9), compareMetaRow("Zed", 2, 0.9)}},
@@ -210,9 +211,9 @@ TEST_F(TeamComparison, BottomLanePartner) {
     match().session.set(session);
     match().queueMode.set(QStringLiteral("ranked"));
     match().myLane = QStringLiteral("adc");
-    opgg::LaneTables tables = model->lanes.get();
+    opgg::LaneTables tables = model->staticData().lanes();
     tables[QStringLiteral("support")].push_back(compareMetaRow("Caitlyn", 3, 0.9));
-    model->lanes.set(tables);
+    test::setLanes(*model, tables);
     run = compare();
     ASSERT_TRUE(spinUntil([&] { return match().counterTarget.get().has_value(); }));
     EXPECT_EQ(match().laneOpponent.get(), caitlyn);

@@ -2,8 +2,11 @@
 
 #include "foundation/l10n.h"
 #include "model/champ_select_seam.h"
+#include "model/champion_pool.h"
+#include "model/champion_rows.h"
 #include "model/lobby_plan.h"
 #include "model/meta_texts.h"
+#include "model/static_data_seam.h"
 #include "support/given_champions.h"
 #include "support/qt_print.h"
 
@@ -47,7 +50,7 @@ protected:
         model = &rig.model();
         test::giveChampions(*model, {{1, "Annie"}, {7, "LeBlanc"}, {24, "Jax"}, {103, "Ahri"}, {134, "Syndra"}, {157, "Yasuo"},
                                    {238, "Zed"}, {245, "Ekko"}});
-        model->lanes.set({{QStringLiteral("mid"), {draftRowsMeta("Ahri", 1, 1), draftRowsMeta("Syndra", 1, 2), draftRowsMeta("Zed", 2, 3),
+        test::setLanes(*model, {{QStringLiteral("mid"), {draftRowsMeta("Ahri", 1, 1), draftRowsMeta("Syndra", 1, 2), draftRowsMeta("Zed", 2, 3),
                                                    draftRowsMeta("LeBlanc", 2, 4), draftRowsMeta("Ekko", 3, 5)}}});
         match().myLane = QStringLiteral("mid");
     }
@@ -67,7 +70,7 @@ protected:
 };
 
 TEST_F(DraftRows, HoveredBanIsAppendedOnceAfterTheComputedRows) {
-    match().banRows.set({model->championRow(103), model->championRow(134)});
+    match().banRows.set({championRow(*model, 103), championRow(*model, 134)});
     struct Case {
         const char* what;
         std::optional<std::int64_t> banOn;
@@ -146,17 +149,17 @@ TEST_F(DraftRows, ChampionPoolPutsPlayedChampionsBeforeMasteredMetaOnes) {
     p.mastery = {{245, {7, 50'000}}, {134, {7, 50'000}}, {157, {7, 99'000}}, {24, {7, 99'000}}};
     model->profile.set(p);
     std::vector<std::int64_t> ids;
-    for (const auto& e : model->championPool(QStringLiteral("mid"))) ids.push_back(e.id);
+    for (const auto& e : championPool(*model, QStringLiteral("mid"))) ids.push_back(e.id);
     // Jax is mastered but not in the mid meta; Yasuo is played, so not repeated.
     EXPECT_EQ(ids, (std::vector<std::int64_t>{157, 238, 1, 134, 245}));
-    const auto pool = model->championPool(QStringLiteral("mid"));
+    const auto pool = championPool(*model, QStringLiteral("mid"));
     ASSERT_TRUE(pool[0].played);
     EXPECT_EQ(pool[0].played->games, 3);
     EXPECT_EQ(pool[0].played->wins, 2);
     EXPECT_FALSE(pool[3].played);
 
     std::vector<std::int64_t> top;
-    for (const auto& e : model->championPool(QStringLiteral("top"))) top.push_back(e.id);
+    for (const auto& e : championPool(*model, QStringLiteral("top"))) top.push_back(e.id);
     EXPECT_EQ(top, (std::vector<std::int64_t>{24})) << "a lane without meta gives played champions only";
 }
 

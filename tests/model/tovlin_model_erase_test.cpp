@@ -3,6 +3,7 @@
 #include "model/coach_seam.h"
 #include "model/player_lookup_seam.h"
 #include "model/recordings_seam.h"
+#include "model/static_data.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
 
@@ -204,7 +205,7 @@ TEST(ModelRecordingsSize, PreviewMeasuresNothingAndNoMapBeforeStaticData) {
     ASSERT_TRUE(tovlin::test::runTask(m.recordings().measureRecordings()));
     EXPECT_FALSE(m.recordings().recordingsBytes().has_value());
     EXPECT_FALSE(m.recordings().recordingsOverLimit());
-    EXPECT_FALSE(m.mapImageURL());
+    EXPECT_FALSE(m.staticData().mapImageURL());
     const auto bytes = m.storedGames().storeFileBytes();
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->first, 0);

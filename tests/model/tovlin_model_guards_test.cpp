@@ -4,6 +4,7 @@
 #include "model/champion_ids.h"
 #include "model/client_connection.h"
 #include "model/pick_build.h"
+#include "model/static_data_seam.h"
 #include "support/caught.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -137,7 +138,7 @@ TEST_F(RuneStyles, InvalidEditOnlyCountsWithRuneWritingOn) {
     data->trees = {{8100, {{8112}, {8143}, {8138}, {8135}}},
                    {8300, {{8351}, {8304}, {8347}, {8410}}},
                    {8000, {{8005}, {9111}, {9104}, {8299}}}};
-    model->game.set(data);
+    test::setGameData(*model, data);
     EXPECT_FALSE(model->pickBuild().editedRunesInvalid()) << "no edit";
     match().runeEdits.set({{QStringLiteral("103|mid"), RunePage(8100, 8000, {8112, 8143, 8138, 8135, 9111, 9104,
                                                                               5008, 5008, 5001})}});

@@ -1,6 +1,7 @@
 // The draft's matchup guides against the OP.GG stand-in: the opponent of the request, the
 // empty guide after three failed loads, the cancel with the match, lane verdicts and a side's scaling steps.
 #include "draft_stand_ins.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
@@ -30,7 +31,7 @@ protected:
         model = &rig.model();
         test::useChampions(*model,
                            {{ahri, "Ahri"}, {zed, "Zed"}, {garen, "Garen"}, {darius, "Darius"}, {leeSin, "LeeSin"}});
-        model->lanes.set(opgg::LaneTables{{QStringLiteral("mid"), {guidesRow("Ahri", 1), guidesRow("Zed", 2)}},
+        test::setLanes(*model, opgg::LaneTables{{QStringLiteral("mid"), {guidesRow("Ahri", 1), guidesRow("Zed", 2)}},
                                           {QStringLiteral("top"), {guidesRow("Garen", 2), guidesRow("Darius", 1)}},
                                           {QStringLiteral("jungle"), {guidesRow("LeeSin", 1)}}});
         test::serveTools(rig.mcp, [this](const std::string& tool, const json::Json& args) -> std::optional<std::string> {
@@ -73,7 +74,7 @@ TEST_F(Guides, NoOtherChampionGivesTheEmptyGuideWithoutARequest) {
 }
 
 TEST_F(Guides, NothingAskedWithoutLaneTablesOrGameData) {
-    model->lanes.set({});
+    test::setLanes(*model, {});
     EXPECT_TRUE(load({{ahri, QStringLiteral("mid")}}).empty());
     EXPECT_TRUE(model->current().guides.empty());
     EXPECT_TRUE(asked.empty());

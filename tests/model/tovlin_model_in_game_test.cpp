@@ -1,4 +1,5 @@
 #include "model/live_game_seam.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
@@ -55,7 +56,7 @@ void feedClassicGame(tovlin::test::FakeLiveClient& game) {
 struct InClassicGame : test::LiveGameRig {
     InClassicGame() : LiveGameRig(feedClassicGame) {
         test::clientOf(*model) = rig->lcuClient();
-        EXPECT_TRUE(runTask(model->loadGameData()));
+        EXPECT_TRUE(runTask(model->staticData().loadGameData()));
     }
 };
 
@@ -286,7 +287,7 @@ TEST(ModelInGame, TeamMakeUp) {
     champion(1, "Bruiser", {q("Fighter")}, 7);
     champion(2, "Wall", {q("Tank")}, 3);
     champion(3, "Glass", {q("Mage")}, 6);
-    m.game.set(data);
+    test::setGameData(m, data);
 
     EXPECT_EQ(m.teamProfile({}), std::nullopt);
     const std::optional<Match::TeamProfile> unknown = m.teamProfile({900, 901});

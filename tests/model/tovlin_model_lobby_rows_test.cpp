@@ -1,7 +1,9 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/champion_search.h"
 #include "model/lobby_plan.h"
+#include "model/static_data_seam.h"
 #include "settings/defaults_store.h"
 #include "settings/settings_factory.h"
 #include "support/given_champions.h"
@@ -50,7 +52,7 @@ TEST_F(LobbyRows, SynergyRowsTakeTheBestEightAndPutPartneredOnesFirst) {
     table[19].name = QStringLiteral("Ahri");   // rank 1
     table[15].name = QStringLiteral("Galio");  // rank 5
     table[5].name = QStringLiteral("Zed");     // rank 15: past the eighth
-    model->lanes.set({{QStringLiteral("mid"), table}});
+    test::setLanes(*model, {{QStringLiteral("mid"), table}});
     match().synergyByLane.set(
         {{QStringLiteral("mid"), {{QStringLiteral("Galio"), QStringLiteral("Jarvan IV")}, {QStringLiteral("Zed"), QStringLiteral("Lee Sin")}}}});
 
@@ -98,13 +100,13 @@ TEST_F(LobbyRows, SearchRowsStopAtEight) {
         c.alias = c.name = c.english = QStringLiteral("Kay%1").arg(id);
         data->champions[id] = c;
     }
-    model->game.set(data);
-    EXPECT_EQ(model->searchRows(QStringLiteral("kay")).size(), 8u);
+    test::setGameData(*model, data);
+    EXPECT_EQ(searchRows(*model, QStringLiteral("kay")).size(), 8u);
 }
 
 TEST_F(LobbyRows, CardsShowTheFirstChampionThatCanStillBeChosen) {
     // "a" matches Ahri, Annie, ... in the data's search order.
-    const std::vector<std::int64_t> matches = lobbyRowsIdsOf(model->searchRows(QStringLiteral("a")));
+    const std::vector<std::int64_t> matches = lobbyRowsIdsOf(searchRows(*model, QStringLiteral("a")));
     ASSERT_GE(matches.size(), 2u);
     const std::int64_t first = matches[0];
     const std::int64_t second = matches[1];

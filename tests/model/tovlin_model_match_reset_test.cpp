@@ -5,6 +5,7 @@
 #include "model/coach_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data.h"
 #include "model/stored_games_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -192,15 +193,15 @@ TEST(RefreshLanes, TakesTheAnswerAndKeepsTheOldOnAFailure) {
         return tovlin::test::FakeMcpServer::toolText(id, meta.toStdString());
     });
     TovlinModel& m = rig.model();
-    ASSERT_TRUE(tovlin::test::runTask(m.refreshLanes()));
-    ASSERT_EQ(m.lanes->size(), 5u);
-    const opgg::LaneTables first = m.lanes.get();
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().refreshLanes()));
+    ASSERT_EQ(m.staticData().lanes().size(), 5u);
+    const opgg::LaneTables first = m.staticData().lanes();
 
     fail = true;
     rig.opgg->setPatch(QStringLiteral("15.12.1"));  // a new patch drops the kept answer
-    ASSERT_TRUE(tovlin::test::runTask(m.refreshLanes()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().refreshLanes()));
     EXPECT_EQ(rig.mcp.toolCalls().size(), 2u);
-    EXPECT_EQ(m.lanes.get(), first);
+    EXPECT_EQ(m.staticData().lanes(), first);
 }
 
 TEST(ReadyCheckState, MapsThePayloadAndCountsPollsAfterAnAccept) {

@@ -1,6 +1,7 @@
 // The open game's extras against the real store and the static-data stand-in: the card and
 // damage profile first, the rune rows once the rune texts arrive, and nothing written for a
 // game, detail or task that is no longer current.
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -40,7 +41,7 @@ struct OpenExtrasLoad : testing::Test {
         StoredGamesSeam::account(model->storedGames()).set(QStringLiteral("puuid-1"));
         StoredGamesSeam::games(model->storedGames())
             .set({recentGame(openId), recentGame(earlierIds[0]), recentGame(earlierIds[1])});
-        ASSERT_TRUE(tovlin::test::runTask(model->loadGameData()));
+        ASSERT_TRUE(tovlin::test::runTask(model->staticData().loadGameData()));
         model->matchesPage().openMatch(openId);
         ASSERT_TRUE(spinUntil([&] { return model->matchesPage().view().detail.has_value(); }));
         MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) {
@@ -50,13 +51,13 @@ struct OpenExtrasLoad : testing::Test {
     // The rune texts of the loaded data wait for `runeGate`, so the first stage is seen alone;
     // then they load from the stand-in as usual.
     void holdRuneTexts() {
-        const std::shared_ptr<const gamedata::GameData> data = model->game.get();
+        const std::shared_ptr<const gamedata::GameData> data = model->staticData().game();
         auto held = [this, data]() -> QCoro::Task<records::RuneOutcomes::Descriptions> {
             co_await runeGate;
             auto load = records::RuneOutcomes::load(*data, false);  // pitfall: co_await temporary
             co_return co_await std::move(load);
         };
-        model->runeText.insert_or_assign(data->version + QLatin1Char('/') + data->locale,
+        test::StaticDataSeam::runeText(model->staticData()).insert_or_assign(data->version + QLatin1Char('/') + data->locale,
                                          SharedTask<records::RuneOutcomes::Descriptions>::start(std::move(held)));
     }
     Completion runeGate;

@@ -9,6 +9,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -368,8 +369,8 @@ TEST(PhaseChanged, TheLobbyRefreshesTheLaneMeta) {
     m.phaseChanged(phases::matchmaking);
     EXPECT_TRUE(rig.mcp.toolCalls().empty());
     m.phaseChanged(phases::lobby);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.lanes->empty(); }));
-    EXPECT_EQ(m.lanes->size(), 5u);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.staticData().lanes().empty(); }));
+    EXPECT_EQ(m.staticData().lanes().size(), 5u);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "draft_stand_ins.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
@@ -46,8 +47,8 @@ protected:
         data->champions[ahri] = c;
         // Online and just tried: no static-data load replaces these champions while a case runs.
         data->online = true;
-        model->gameTried = model->clock->now();
-        model->game.set(data);
+        test::gameTried(*model) = model->clock->now();
+        test::setGameData(*model, data);
         client = *model->connection().discover()();
         test::clientOf(*model) = client;
         match().unsupported.set(false);
@@ -224,13 +225,13 @@ TEST_F(PickBuildLoad, MainLaneIsTheListWithTheHighestPickRate) {
     tables[QStringLiteral("support")] = {listed};
     listed.pickRate = 0.50;
     tables[QStringLiteral("top")] = {opgg::MetaChampion{}, listed};
-    model->lanes.set(tables);
+    test::setLanes(*model, tables);
     EXPECT_EQ(model->pickBuild().mainLane(ahri), QStringLiteral("top"));
     tables.erase(QStringLiteral("top"));
-    model->lanes.set(tables);
+    test::setLanes(*model, tables);
     EXPECT_EQ(model->pickBuild().mainLane(ahri), QStringLiteral("support"));
     EXPECT_EQ(model->pickBuild().mainLane(999), QStringLiteral("mid"));  // no static data
-    model->lanes.set({});
+    test::setLanes(*model, {});
     EXPECT_EQ(model->pickBuild().mainLane(ahri), QStringLiteral("mid"));  // in no list
 }
 

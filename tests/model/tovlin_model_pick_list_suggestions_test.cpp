@@ -2,6 +2,7 @@
 // join it, at most four.
 #include "model_rig.h"
 
+#include "model/champion_rows.h"
 #include "model/lobby_plan.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(ModelPickListSuggestions, RowsArePlainChampionRows) {
     m.profile.set(topPlayer(std::nullopt));
     const std::vector<ChampionRow> rows = m.lobbyPlan().pickListRows(QStringLiteral("mid"));
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], m.championRow(7));
+    EXPECT_EQ(rows[0], championRow(m, 7));
     EXPECT_TRUE(m.lobbyPlan().pickListRows(QStringLiteral("jungle")).empty());
 }
 

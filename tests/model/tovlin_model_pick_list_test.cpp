@@ -1,3 +1,4 @@
+#include "model/champion_rows.h"
 #include "model/live_game_seam.h"
 #include "model_rig.h"
 
@@ -134,24 +135,24 @@ TEST_F(PickLists, PickRowsAreMarkedByTheFirstRuleThatHolds) {
         {0, std::nullopt},
     };
     for (const Case& c : cases) {
-        const ChampionRow row = model->markPickRow(model->championRow(c.id));
+        const ChampionRow row = markPickRow(*model, championRow(*model, c.id));
         EXPECT_EQ(row.reason, c.reason) << c.id;
         EXPECT_EQ(row.taken, c.reason.has_value()) << c.id;
     }
 
     match().pickable.set(std::set<std::int64_t>{62});
-    EXPECT_FALSE(model->markPickRow(model->championRow(62)).taken) << "the client's pickable set wins";
+    EXPECT_FALSE(markPickRow(*model, championRow(*model, 62)).taken) << "the client's pickable set wins";
     match().pickable.set(std::nullopt);
     model->profile.set(std::nullopt);
-    EXPECT_FALSE(model->markPickRow(model->championRow(62)).taken) << "nothing known, nothing unavailable";
+    EXPECT_FALSE(markPickRow(*model, championRow(*model, 62)).taken) << "nothing known, nothing unavailable";
 }
 
 TEST_F(PickLists, ChampionRowOfAnUnknownId) {
-    const ChampionRow known = model->championRow(103);
+    const ChampionRow known = championRow(*model, 103);
     EXPECT_EQ(known.name, QStringLiteral("Ahri"));
     ASSERT_TRUE(known.icon.has_value());
     EXPECT_TRUE(known.icon->toString().endsWith(QStringLiteral("cdn/16.16.1/img/champion/Ahri.png")));
-    const ChampionRow unknown = model->championRow(4242);
+    const ChampionRow unknown = championRow(*model, 4242);
     EXPECT_EQ(unknown.name, QStringLiteral("#4242"));
     EXPECT_FALSE(unknown.icon.has_value());
     EXPECT_TRUE(unknown.detail.isEmpty());
@@ -163,10 +164,10 @@ TEST_F(PickLists, MasteryBadgeFromTenThousandPoints) {
     profile.mastery[103] = {5, 10000};
     profile.mastery[157] = {7, 9999};
     model->profile.set(profile);
-    EXPECT_EQ(model->masteryBadge(103), QStringLiteral("M5"));
-    EXPECT_EQ(model->masteryBadge(157), std::nullopt);
-    EXPECT_EQ(model->masteryBadge(1), std::nullopt);
-    EXPECT_EQ(model->championRow(103).mastery, QStringLiteral("M5"));
+    EXPECT_EQ(masteryBadge(*model, 103), QStringLiteral("M5"));
+    EXPECT_EQ(masteryBadge(*model, 157), std::nullopt);
+    EXPECT_EQ(masteryBadge(*model, 1), std::nullopt);
+    EXPECT_EQ(championRow(*model, 103).mastery, QStringLiteral("M5"));
 }
 
 TEST_F(PickLists, RecentRowShowsLaneAndRankedForm) {
@@ -194,17 +195,17 @@ TEST_F(PickLists, RecentRowShowsLaneAndRankedForm) {
     normal.queueId = 400;
     games.insert(games.begin(), normal);
 
-    const ChampionRow row = model->recentChampionRow(103, meta, games);
+    const ChampionRow row = recentChampionRow(*model, 103, meta, games);
     EXPECT_EQ(row.form, (std::vector<bool>{false, true, false, true, true}));
     EXPECT_EQ(row.reason, QStringLiteral("Mid · last ranked: 3W 2L"));
     EXPECT_EQ(row.meta, ahriMid);
     EXPECT_EQ(row.detail, QStringLiteral("52.3%"));
 
-    const ChampionRow laneOnly = model->recentChampionRow(103, meta, {});
+    const ChampionRow laneOnly = recentChampionRow(*model, 103, meta, {});
     EXPECT_EQ(laneOnly.reason, QStringLiteral("Mid"));
     EXPECT_TRUE(laneOnly.form.empty());
 
-    const ChampionRow neither = model->recentChampionRow(157, meta, {});
+    const ChampionRow neither = recentChampionRow(*model, 157, meta, {});
     EXPECT_EQ(neither.reason, QString());
     EXPECT_FALSE(neither.meta.has_value());
     EXPECT_TRUE(neither.detail.isEmpty());
@@ -228,7 +229,7 @@ TEST_F(PickLists, LivePlayersNamedAsTheEnemyMakeUpNamesThem) {
     for (const Case& c : cases) {
         Player p = livePlayer("A#1", "ORDER", c.raw);
         if (c.display) p.championName = QString::fromLatin1(c.display);
-        EXPECT_EQ(model->championIdNamed(p), c.id) << (c.display ? c.display : "none");
+        EXPECT_EQ(championIdNamed(*model, p), c.id) << (c.display ? c.display : "none");
     }
 }
 
@@ -236,12 +237,12 @@ TEST_F(PickLists, LocalPlayerOnlyWhenExactlyOneRowMatches) {
     const Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
     const Player mate = livePlayer("Mate#EUW", "ORDER", "game_character_displayname_Annie", "UTILITY");
     tovlin::model::test::LiveGameSeam::players(model->liveGame()).set({me, mate});
-    EXPECT_FALSE(model->isLocalPlayer(me)) << "no own row known";
+    EXPECT_FALSE(isLocalPlayer(*model, me)) << "no own row known";
     tovlin::model::test::LiveGameSeam::me(model->liveGame()).set(me);
-    EXPECT_TRUE(model->isLocalPlayer(me));
-    EXPECT_FALSE(model->isLocalPlayer(mate));
+    EXPECT_TRUE(isLocalPlayer(*model, me));
+    EXPECT_FALSE(isLocalPlayer(*model, mate));
     tovlin::model::test::LiveGameSeam::players(model->liveGame()).set({me, me, mate});
-    EXPECT_FALSE(model->isLocalPlayer(me)) << "two identical rows";
+    EXPECT_FALSE(isLocalPlayer(*model, me)) << "two identical rows";
 }
 
 TEST_F(PickLists, LiveStripKeepsThePlaceOfAnUnknownChampion) {
@@ -311,16 +312,16 @@ TEST_F(PickLists, ShownSkin) {
     other.cellId = 3;
     other.selectedSkinId = 157002;  // a skin of another champion
     match().marks.mutate([&](Match::Marks& m) { m.myTeam = {mine, other}; });
-    EXPECT_EQ(model->shownSkin(103, 2, true), 15);
-    EXPECT_EQ(model->shownSkin(103, 3, true), 7) << "another champion's skin: the favourite";
-    EXPECT_EQ(model->shownSkin(103, 3, false), 0);
-    EXPECT_EQ(model->shownSkin(103, std::nullopt, true), 7);
+    EXPECT_EQ(shownSkin(*model, 103, 2, true), 15);
+    EXPECT_EQ(shownSkin(*model, 103, 3, true), 7) << "another champion's skin: the favourite";
+    EXPECT_EQ(shownSkin(*model, 103, 3, false), 0);
+    EXPECT_EQ(shownSkin(*model, 103, std::nullopt, true), 7);
 
     Player me = livePlayer("Me#EUW", "ORDER", "game_character_displayname_Ahri");
     me.skinID = 4;
     tovlin::model::test::LiveGameSeam::me(model->liveGame()).set(me);
-    EXPECT_EQ(model->shownSkin(103, 2, true), 4) << "the running game's skin first";
-    EXPECT_EQ(model->shownSkin(103, 2, false), 15);
+    EXPECT_EQ(shownSkin(*model, 103, 2, true), 4) << "the running game's skin first";
+    EXPECT_EQ(shownSkin(*model, 103, 2, false), 15);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/static_data.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
@@ -59,9 +60,9 @@ TEST_F(Reconnect, FailedRequestAndSecondClick) {
 }
 
 TEST_F(Reconnect, ChampionArt) {
-    EXPECT_TRUE(model->loadingArtURL(QStringLiteral("Ahri"), 0).toString().endsWith(QStringLiteral("/cdn/img/champion/loading/Ahri_0.jpg")));
-    EXPECT_TRUE(model->splashURL(QStringLiteral("Ahri"), 7).toString().endsWith(QStringLiteral("/cdn/img/champion/splash/Ahri_7.jpg")));
-    EXPECT_EQ(model->championInfo(-5), std::nullopt);
+    EXPECT_TRUE(model->staticData().loadingArtURL(QStringLiteral("Ahri"), 0).toString().endsWith(QStringLiteral("/cdn/img/champion/loading/Ahri_0.jpg")));
+    EXPECT_TRUE(model->staticData().splashURL(QStringLiteral("Ahri"), 7).toString().endsWith(QStringLiteral("/cdn/img/champion/splash/Ahri_7.jpg")));
+    EXPECT_EQ(model->staticData().championInfo(-5), std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection.h"
+#include "model/pick_build.h"
+#include "model/static_data_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -60,7 +62,7 @@ TEST(ModelStart, SecondStartDoesNothing) {
     EXPECT_EQ(log.startingWith("warm-up done in ").size(), 1u);
     EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 1);
     EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));
-    EXPECT_EQ(m.lanes->size(), 5u);
+    EXPECT_EQ(m.staticData().lanes().size(), 5u);
 }
 
 TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
@@ -80,7 +82,7 @@ TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
     EXPECT_EQ(calls, 1);
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return calls == 2; }));
-    EXPECT_TRUE(m.lanes->empty());
+    EXPECT_TRUE(m.staticData().lanes().empty());
 
     // The next wait starts once the failed answer is read (its line is logged; the waiters
     // resume at the next turn), on the stopped fake clock: due exactly 30 s later.
@@ -90,7 +92,7 @@ TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
     tovlin::test::drainEvents();
     EXPECT_EQ(calls, 2);
     rig.advance(1ms);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.lanes->size() == 5u; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.staticData().lanes().size() == 5u; }));
     EXPECT_EQ(calls, 3);
     // Lanes known: the loop has ended and asks no more; the retries wrote no line.
     rig.advance(60s);
@@ -116,40 +118,40 @@ TEST(ModelStart, WarmUpEndsWithTheModel) {
 TEST(ModelGameData, LanguageSwitchWhileTheFirstLoadRunsWaitsForItThenThirtySeconds) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    QCoro::Task<> first = m.loadGameData();  // the English load starts and runs
-    ASSERT_TRUE(m.gameLoad.has_value());
+    QCoro::Task<> first = m.staticData().loadGameData();  // the English load starts and runs
+    ASSERT_TRUE(test::gameLoad(m).has_value());
     rig.settings->setLang(Lang::hu);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     // It waited for the English load, whose data no longer fits the language.
-    EXPECT_FALSE(m.gameLoad.has_value());
+    EXPECT_FALSE(test::gameLoad(m).has_value());
     EXPECT_TRUE(m.gameData().version.isEmpty());
     EXPECT_EQ(requestsFor(rig, QStringLiteral("hu_HU")), 0);
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
 
     rig.advance(30s);  // not more than 30 s yet
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     EXPECT_EQ(requestsFor(rig, QStringLiteral("hu_HU")), 0);
     rig.advance(1ms);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     EXPECT_TRUE(loaded(m, QStringLiteral("hu_HU")));
 }
 
 TEST(ModelGameData, LanguageSwitchWithDataLoadedLoadsAtOnceAndWaits) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     ASSERT_TRUE(loaded(m, QStringLiteral("en_US")));
     rig.settings->setLang(Lang::hu);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     EXPECT_TRUE(loaded(m, QStringLiteral("hu_HU")));
-    EXPECT_FALSE(m.gameLoad.has_value());
+    EXPECT_FALSE(test::gameLoad(m).has_value());
 }
 
 TEST(ModelGameData, ConcurrentCallersShareOneLoad) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    QCoro::Task<> a = m.loadGameData();
-    QCoro::Task<> b = m.loadGameData();
+    QCoro::Task<> a = m.staticData().loadGameData();
+    QCoro::Task<> b = m.staticData().loadGameData();
     ASSERT_TRUE(tovlin::test::runTask(std::move(b)));
     EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));  // the second caller waited too
     ASSERT_TRUE(tovlin::test::runTask(std::move(a)));
@@ -159,47 +161,47 @@ TEST(ModelGameData, ConcurrentCallersShareOneLoad) {
 TEST(ModelGameData, OnlineDataIsRefreshedAfterSixHoursOutsideChampionSelectAndTheGame) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     ASSERT_TRUE(m.gameData().online);
     rig.advance(6h);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-    EXPECT_FALSE(m.gameLoad.has_value()) << "exactly six hours is not more than six hours";
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+    EXPECT_FALSE(test::gameLoad(m).has_value()) << "exactly six hours is not more than six hours";
     rig.advance(1ms);
     for (const char* busy : {"ChampSelect", "GameStart", "InProgress", "Reconnect"}) {
         m.phase.set(QString::fromLatin1(busy));
-        ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-        EXPECT_FALSE(m.gameLoad.has_value()) << busy;
+        ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+        EXPECT_FALSE(test::gameLoad(m).has_value()) << busy;
     }
     EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 1);
 
     m.phase.set(QStringLiteral("EndOfGame"));
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     // Returned at once; the refresh runs in the background and the old data stays meanwhile.
-    EXPECT_TRUE(m.gameLoad.has_value());
+    EXPECT_TRUE(test::gameLoad(m).has_value());
     EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.gameLoad.has_value(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::gameLoad(m).has_value(); }));
     EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 2);
 }
 
 TEST(ModelGameData, SavedCopyIsRetriedAtMostEverySixtySecondsInTheBackground) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     // The service goes away; the refresh after six hours finds only the saved copy.
     rig.staticData.server.stop();
     rig.advance(6h + 1ms);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.gameLoad.has_value(); }));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::gameLoad(m).has_value(); }));
     ASSERT_TRUE(loaded(m, QStringLiteral("en_US")));
     ASSERT_FALSE(m.gameData().online);
 
     rig.advance(60s);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-    EXPECT_FALSE(m.gameLoad.has_value());
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+    EXPECT_FALSE(test::gameLoad(m).has_value());
     rig.advance(1ms);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-    EXPECT_TRUE(m.gameLoad.has_value());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.gameLoad.has_value(); }));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+    EXPECT_TRUE(test::gameLoad(m).has_value());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::gameLoad(m).has_value(); }));
     EXPECT_TRUE(loaded(m, QStringLiteral("en_US")));
 }
 
@@ -208,13 +210,13 @@ TEST(ModelGameData, FailedLoadIsLoggedAndRetriedAfterThirtySeconds) {
     rig.staticData.server.stop();
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     EXPECT_EQ(log.startingWith("Data Dragon unavailable: ").size(), 1u);
     EXPECT_TRUE(m.gameData().version.isEmpty());
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     EXPECT_EQ(log.startingWith("Data Dragon unavailable: ").size(), 1u);
     rig.advance(30001ms);
-    ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     EXPECT_EQ(log.startingWith("Data Dragon unavailable: ").size(), 2u);
 }
 
@@ -263,7 +265,7 @@ TEST(ModelSettings, LoadBuildExtrasResetsTheExtrasOfTheBuildPick) {
     TovlinModel& m = rig.model();
     Match& match = test::editMatch(m);
     match.allyTips.set({QStringLiteral("tip")});
-    m.loadBuildExtras();  // no build pick: nothing changes
+    m.pickBuild().loadExtras();  // no build pick: nothing changes
     EXPECT_EQ(match.allyTips->size(), 1u);
     EXPECT_TRUE(match.extrasTask.task().isEmpty());
 
@@ -272,7 +274,7 @@ TEST(ModelSettings, LoadBuildExtrasResetsTheExtrasOfTheBuildPick) {
     pick.position = QStringLiteral("mid");
     match.buildPick = pick;
     match.augmentsFailed.set(true);
-    m.loadBuildExtras();
+    m.pickBuild().loadExtras();
     EXPECT_TRUE(match.allyTips->empty());
     EXPECT_FALSE(match.augmentsFailed.get());
     EXPECT_FALSE(match.extrasTask.task().isEmpty());

@@ -1,4 +1,5 @@
 #include "model/live_game_seam.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
@@ -121,7 +122,7 @@ TEST(TeamStrip, EnemyMakeUpFromTheDraftElseFromTheGame) {
         c.info.tags = tags;
         data->champions[id] = c;
     }
-    model.game.set(data);
+    test::setGameData(model, data);
 
     EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no draft and no game";
     const auto me = stripLivePlayer("ORDER", "Ahri");
@@ -148,7 +149,7 @@ TEST(TeamStrip, PartsOfTheNextCoreItem) {
     data->itemPrices = {{1052, 435}, {1026, 850}, {3802, 1250}, {6655, 2900}, {3020, 1100}};
     data->itemParts[6655] = {3802, 1026};
     data->itemParts[3802] = {1052};
-    model.game.set(data);
+    test::setGameData(model, data);
     league::Build build;
     build.coreItemIds = {3020, 6655};
     Match& m = test::editMatch(model);

@@ -2,6 +2,7 @@
 #include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 
 #include "foundation/database.h"
@@ -47,7 +48,7 @@ TEST(TovlinModelConstruction, NothingRunsBeforeStart) {
     EXPECT_EQ(rig.client->requests().size(), 0u);
     EXPECT_EQ(rig.staticData.server.requestCount(), 0);
     EXPECT_EQ(rig.clock.pendingTimers(), 0u);
-    EXPECT_FALSE(m.gameLoad.has_value());
+    EXPECT_FALSE(test::gameLoad(m).has_value());
     EXPECT_FALSE(m.recordings().recordingsBytes().has_value());
 }
 

@@ -5,6 +5,7 @@
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/qt_print.h"
@@ -41,7 +42,7 @@ protected:
             c.alias = c.name = c.english = QString::fromLatin1(name);
             data->champions[id] = c;
         }
-        m->game.set(data);
+        model::test::setGameData(*m, data);
         model::test::clientOf(*m) = rig.lcuClient();
     }
     // Champion select of a supported ARAM game on the draft step, with the given session.

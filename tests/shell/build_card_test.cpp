@@ -2,6 +2,7 @@
 
 #include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
+#include "model/static_data.h"
 #include "shell/shell_texts.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -180,7 +181,7 @@ TEST_F(BuildCard, CardOfThePick) {
               (std::vector<std::string>{"Mid", en(Key::previewListFirst), "low data · rune page games: 57"}));
     EXPECT_EQ(card->levels.size(), 18u);  // the order filled up to level 18
     EXPECT_FALSE(card->standIn);
-    const std::string splash = m.model().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString();
+    const std::string splash = m.model().staticData().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString();
     EXPECT_EQ(card->art, std::vector<std::string>{splash});
 
     // A build kept on disk: its age in whole hours, at least one.

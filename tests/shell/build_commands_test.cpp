@@ -1,5 +1,6 @@
 // The build page's commands through the dispatch: which build-choice keys are offered, and when
 // the pick's build may be loaded again.
+#include "model/static_data_seam.h"
 #include "shell/build_choice_keys.h"
 #include "shell/command_dispatch.h"
 
@@ -39,8 +40,8 @@ protected:
         gamedata::GameData::Champion c;
         c.alias = c.name = c.english = QStringLiteral("Ahri");
         data->champions[ahri] = c;
-        model->gameTried = model->clock->now();
-        model->game.set(data);
+        model::test::gameTried(*model) = model->clock->now();
+        model::test::setGameData(*model, data);
         pick.championId = ahri;
         pick.position = QStringLiteral("mid");
     }

@@ -9,6 +9,7 @@
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "support/text_literals.h"
 
@@ -38,13 +39,13 @@ void champions(TovlinModel& m) {
         data->champions[static_cast<int>(id)] = champion;
     }
     data->fillByName();
-    m.game.set(data);
+    model::test::setGameData(m, data);
     opgg::MetaChampion row;
     row.name = q("Ahri");
     row.pickRate = 0.2;
     opgg::MetaChampion rare = row;
     rare.pickRate = 0.01;
-    m.lanes.set({{q("mid"), {row}}, {q("support"), {rare}}});
+    model::test::setLanes(m, {{q("mid"), {row}}, {q("support"), {rare}}});
 }
 
 gamedata::ChampionDetail ahriDetail() {

@@ -1,5 +1,6 @@
 #include "shell/champion_rows.h"
 
+#include "model/static_data_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -162,7 +163,7 @@ TEST(PickListRow, LaneEntryDecidesTierRareAndMove) {
         {"down 6", meta(9, 3), 1, std::nullopt, "▼6"},
     };
     for (const Case& c : cases) {
-        m.model().lanes.set(c.entry ? opgg::LaneTables{{mid, {*c.entry}}} : opgg::LaneTables{});
+        model::test::setLanes(m.model(), c.entry ? opgg::LaneTables{{mid, {*c.entry}}} : opgg::LaneTables{});
         model::ChampionRow row = championRowsAhri();
         row.meta = meta(1, 50);  // the row's own entry plays no part
         const view::Row out = pickListRow(m.model(), row, mid, 3);
@@ -171,7 +172,7 @@ TEST(PickListRow, LaneEntryDecidesTierRareAndMove) {
         EXPECT_EQ(out.rare, c.rare) << c.name;
         EXPECT_EQ(out.moved ? std::optional(out.moved->text) : std::nullopt, c.moved) << c.name;
     }
-    m.model().lanes.set({{mid, {meta(8, 13)}}});
+    model::test::setLanes(m.model(), {{mid, {meta(8, 13)}}});
     EXPECT_EQ(pickListRow(m.model(), championRowsAhri(), mid, 1).moved->help, "Last patch: #13");
 }
 

@@ -12,6 +12,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/static_data_seam.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell_test_model.h"
@@ -76,7 +77,7 @@ const QString zedMatchup = QStringLiteral("matchup238laning");
 // The coach page on mid with one stored overview, the client running in the lobby.
 TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
+    model::test::setGameData(m, test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     model::test::StoredGamesSeam::account(m.storedGames()).set(account);
     m.coach().choosePosition(mid);
     model::test::runningOf(m).set(true);

@@ -5,6 +5,7 @@
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
+#include "model/static_data_seam.h"
 #include "shell/combo_video_link.h"
 #include "support/text_literals.h"
 
@@ -31,11 +32,11 @@ void ahriBuild(TovlinModel& m, int tab, std::vector<league::Combo> combos) {
     champion.alias = champion.name = champion.english = q("Ahri");
     data->champions[static_cast<int>(comboVideoCommandsAhri)] = champion;
     data->fillByName();
-    m.game.set(data);
+    model::test::setGameData(m, data);
     opgg::MetaChampion row;
     row.name = q("Ahri");
     row.pickRate = 0.2;
-    m.lanes.set({{q("mid"), {row}}});
+    model::test::setLanes(m, {{q("mid"), {row}}});
     m.navigation().showPage(view::Page::champions);
     m.championPage().chooseChampion(comboVideoCommandsAhri);
     m.championPage().chooseTab(tab);

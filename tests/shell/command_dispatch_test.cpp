@@ -11,6 +11,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/static_data_seam.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell/outbound_lines.h"
@@ -76,7 +77,7 @@ void withAhri(TovlinModel& m) {
     gamedata::GameData::Champion ahri;
     ahri.alias = ahri.name = ahri.english = q("Ahri");
     data->champions[103] = ahri;
-    m.game.set(data);
+    model::test::setGameData(m, data);
 }
 league::Build riotBuild() {
     league::Build b;

@@ -3,6 +3,7 @@
 #include "model/champ_select_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -32,7 +33,7 @@ protected:
             champion.alias = champion.name = champion.english = q(name);
             data->champions[id] = champion;
         }
-        m->game.set(data);
+        model::test::setGameData(*m, data);
         m->functions.doubleClickInterval = [this] {
             ++intervalReads;
             return 0.7;

@@ -1,6 +1,7 @@
 #include "shell/home_page.h"
 
 #include "model/coach_seam.h"
+#include "model/static_data_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -66,7 +67,7 @@ TEST_F(HomePage, MetaAndRecentAreCapped) {
         entry.rank = i;
         table.push_back(entry);
     }
-    m.model().lanes.set({{QStringLiteral("mid"), table}});
+    model::test::setLanes(m.model(), {{QStringLiteral("mid"), table}});
     m.model().profile.set(profileWithGames(7));
     const view::Home p = page();
     ASSERT_EQ(p.meta.rows.size(), 8u);

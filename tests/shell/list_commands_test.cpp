@@ -8,6 +8,7 @@
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "support/text_literals.h"
 
@@ -35,7 +36,7 @@ protected:
             data->champions[id] = champion;
         }
         data->fillByName();
-        m->game.set(data);
+        model::test::setGameData(*m, data);
     }
     // The lobby plan of a ranked lobby with the mid and top lanes; no quick-play slots.
     void lobby() {

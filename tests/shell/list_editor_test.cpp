@@ -4,6 +4,7 @@
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "shell/page_commands.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -29,7 +30,7 @@ protected:
                                                            QStringLiteral("Akali"), {}, {}};
         data->champions[166] = gamedata::GameData::Champion{QStringLiteral("Akshan"), QStringLiteral("Akshan"),
                                                             QStringLiteral("Akshan"), {}, {}};
-        model.game.set(data);
+        model::test::setGameData(model, data);
         model::test::runningOf(model).set(true);
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);

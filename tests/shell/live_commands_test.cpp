@@ -10,6 +10,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/static_data_seam.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -84,7 +85,7 @@ void pickWithBuild(TovlinModel& m) {
     gamedata::GameData::Champion ahri;
     ahri.alias = ahri.name = ahri.english = q("Ahri");
     data->champions[103] = ahri;
-    m.game.set(data);
+    model::test::setGameData(m, data);
     const client::MyPick pick{103, q("mid"), 4, 14, true};
     model::test::editMatch(m).pick.set(pick);
     model::test::editMatch(m).buildPick = pick;

@@ -5,6 +5,7 @@
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -51,7 +52,7 @@ TEST_F(LobbyPage, OnePositionGolden) {
     m.settings().setBanList({238, 103});
     opgg::MetaChampion zed = lobbyPageMeta("Zed", 1, 1);
     zed.rankPrevPatch = 8;
-    m.model().lanes.set({{QStringLiteral("mid"), {zed}}});
+    model::test::setLanes(m.model(), {{QStringLiteral("mid"), {zed}}});
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("lobby_one_position.json")));
 }
 

@@ -3,6 +3,7 @@
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/static_data_seam.h"
 #include "model/stored_games_seam.h"
 #include "shell/profile_texts.h"
 #include "shell/shell_texts.h"
@@ -143,7 +144,7 @@ TEST_F(MatchRow, ProfileTexts) {
 // The line-up and LP change come from the store's kept games.
 TEST(MatchRowStored, LineupKillShareAndLP) {
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = true, .withClient = false}};
-    rig.model().game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
+    model::test::setGameData(rig.model(), test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     model::test::StoredGamesSeam::account(rig.model().storedGames()).set(QStringLiteral("puuid-1"));
     const auto rank = [](std::int64_t lp) {
         return client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), lp, 10, 10};

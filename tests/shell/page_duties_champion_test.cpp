@@ -9,6 +9,7 @@
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -49,8 +50,8 @@ struct ChampionPageLoads : testing::Test {
     PageDuties duties{m};
 
     void SetUp() override {
-        ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
-        ASSERT_TRUE(m.game.get());
+        ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
+        ASSERT_TRUE(m.staticData().game());
         m.navigation().showPage(view::Page::champions);
     }
     void round() {
@@ -211,7 +212,7 @@ struct MatchupGuideLoads : ChampionPageLoads {
         opgg::MetaChampion annieMid;
         annieMid.name = q("Annie");
         annieMid.pickRate = 5.0;
-        m.lanes.set({{q("mid"), {annieMid}}});
+        model::test::setLanes(m, {{q("mid"), {annieMid}}});
         m.championPage().chooseChampion(annie);
         round();
         pageOf(annie);

@@ -1,4 +1,5 @@
 #include "model/recordings_seam.h"
+#include "model/static_data_seam.h"
 #include "shell/shell_frame.h"
 
 #include "foundation/l10n.h"
@@ -263,7 +264,7 @@ TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
     EXPECT_EQ(shellFrame(model()).crumb, "Table · Mid");  // the meta lane
     browse.table = false;
     model::test::ChampionPageSeam::browse(model().championPage()).set(browse);
-    EXPECT_EQ(shellFrame(model()).crumb, model().championName(103).toStdString());
+    EXPECT_EQ(shellFrame(model()).crumb, model().staticData().championName(103).toStdString());
 }
 
 // The patch of the loaded static data leads the sources, follows the queue and heads the menu;
@@ -276,7 +277,7 @@ TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
     EXPECT_EQ(s.sources, "patch 24.1 · OP.GG · Data Dragon");
     EXPECT_EQ(s.queue, "patch 24.1");
     EXPECT_EQ(s.menu->patch, "patch 24.1");
-    model().game.set(std::make_shared<const gamedata::GameData>());
+    model::test::setGameData(model(), std::make_shared<const gamedata::GameData>());
     s = shellFrame(model());
     EXPECT_EQ(s.sources, "OP.GG · Data Dragon");
     EXPECT_FALSE(s.queue);

@@ -8,6 +8,7 @@
 #include "gamedata/service_roots.h"
 #include "model/champ_select_seam.h"
 #include "model/model_rig.h"
+#include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "support/fixtures.h"
@@ -47,7 +48,7 @@ public:
     // `withStore`: a match store in the rig's folder, as every mode but the headless one has.
     explicit ShellModel(bool withStore = false)
         : rig{model::test::ModelRigOptions{.withStore = withStore, .withClient = false}} {
-        model().game.set(smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
+        model::test::setGameData(model(), smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
     }
     model::TovlinModel& model() { return rig.model(); }
     settings::AppSettings& settings() { return *rig.settings; }

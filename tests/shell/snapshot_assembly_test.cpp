@@ -4,6 +4,7 @@
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data_seam.h"
 #include "shell/chips.h"
 #include "shell/command_dispatch.h"
 #include "shell_test_model.h"
@@ -152,7 +153,7 @@ TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
 
     auto data = std::make_shared<gamedata::GameData>(model.gameData());
     data->trees[8100] = {{8112, 8124}};
-    model.game.set(data);
+    model::test::setGameData(model, data);
     EXPECT_TRUE(buildOffered(model));
     model.navigation().showPage(view::Page::settings);
     EXPECT_FALSE(buildOffered(model));

@@ -3,6 +3,7 @@
 #include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/static_data.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -48,7 +49,7 @@ TEST_F(Swiftplay, SlotsTitlesAndStatus) {
     EXPECT_EQ(s.slots[1].missing, swiftplaySectionEn(Key::slotNoChampion));
     EXPECT_FALSE(s.slots[1].build);
     EXPECT_EQ(s.hint, swiftplaySectionEn(Key::swiftplayApplyHint));
-    const std::string splash = m.model().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString();
+    const std::string splash = m.model().staticData().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString();
     EXPECT_EQ(s.art, std::vector<std::string>{splash});
     EXPECT_TRUE(splash.ends_with("/cdn/img/champion/splash/Ahri_0.jpg"));
 

@@ -1,6 +1,7 @@
 #include "support/given_champions.h"
 
 #include "gamedata/game_data.h"
+#include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
 
 #include <memory>
@@ -20,8 +21,8 @@ void giveChampions(TovlinModel& model, const std::vector<GivenChampion>& champio
         data->champions[given.id] = c;
     }
     if (how.only) data->fillByName();
-    if (how.fresh) model.gameTried = model.clock->now();
-    model.game.set(data);
+    if (how.fresh) model::test::gameTried(model) = model.clock->now();
+    model::test::setGameData(model, data);
 }
 
 }  // namespace tovlin::model::test

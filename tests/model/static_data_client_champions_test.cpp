@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/static_data_seam.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
 
@@ -26,7 +27,7 @@ void giveData(TovlinModel& model, const QString& version) {
         c.name = c.english = QString::fromLatin1(name);
         data->champions[id] = c;
     }
-    model.game.set(data);
+    test::setGameData(model, data);
 }
 
 class ClientChampions : public ::testing::Test {
@@ -39,7 +40,7 @@ protected:
         rig.client->route("GET", championPath(238), HttpAnswer::json("null"));
     }
     std::map<std::int64_t, client::ClientChampion> load(std::vector<std::int64_t> ids) {
-        return tovlin::test::runTask(model->loadClientChampion(std::move(ids))).value_or(std::map<std::int64_t, client::ClientChampion>{});
+        return tovlin::test::runTask(model->staticData().loadClientChampion(std::move(ids))).value_or(std::map<std::int64_t, client::ClientChampion>{});
     }
     test::ModelRig rig;
     TovlinModel* model = nullptr;
@@ -50,7 +51,7 @@ TEST_F(ClientChampions, ReadsEachChampionOnceAndKeepsMissesForTheVersion) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first.at(103).roles, (std::vector<QString>{QStringLiteral("mage"), QStringLiteral("assassin")}));
     EXPECT_EQ(rig.requestsTo(championPath(103)), 1) << "a repeated id is read once";
-    EXPECT_EQ(model->clientChampionsMissed, std::set<std::int64_t>{238}) << "a null body";
+    EXPECT_EQ(test::StaticDataSeam::clientChampionsMissed(model->staticData()), std::set<std::int64_t>{238}) << "a null body";
 
     EXPECT_EQ(load({103, 238}).size(), 1u);
     EXPECT_EQ(rig.requestsTo(championPath(103)), 1);
@@ -59,7 +60,7 @@ TEST_F(ClientChampions, ReadsEachChampionOnceAndKeepsMissesForTheVersion) {
     giveData(*model, QStringLiteral("16.2.1"));
     EXPECT_EQ(load({238}).size(), 0u) << "a new version empties the cache";
     EXPECT_EQ(rig.requestsTo(championPath(238)), 2);
-    EXPECT_EQ(model->clientChampionsPatch, QStringLiteral("16.2.1"));
+    EXPECT_EQ(test::StaticDataSeam::clientChampionsPatch(model->staticData()), QStringLiteral("16.2.1"));
 }
 
 TEST_F(ClientChampions, FailuresThatComeAgainAndThoseThatDoNot) {
@@ -74,11 +75,11 @@ TEST_F(ClientChampions, FailuresThatComeAgainAndThoseThatDoNot) {
         {"a server error", HttpAnswer::json("{}", 500), false},
     };
     for (const Case& c : cases) {
-        model->clientChampionsMissed.clear();
+        test::StaticDataSeam::clientChampionsMissed(model->staticData()).clear();
         rig.client->clearRequests();
         rig.client->route("GET", championPath(1), c.answer);
         EXPECT_TRUE(load({1}).count(103) == 0) << c.what;
-        EXPECT_EQ(model->clientChampionsMissed.count(1) == 1, c.missed) << c.what;
+        EXPECT_EQ(test::StaticDataSeam::clientChampionsMissed(model->staticData()).count(1) == 1, c.missed) << c.what;
         load({1});
         EXPECT_EQ(rig.requestsTo(championPath(1)), c.missed ? 1 : 2) << c.what;
     }
@@ -88,7 +89,7 @@ TEST_F(ClientChampions, NoIdOutsideTheChampionRangeReachesTheClient) {
     rig.client->clearRequests();
     EXPECT_TRUE(load({0, -3, 100000}).empty());
     EXPECT_TRUE(rig.client->requests().empty());
-    EXPECT_TRUE(model->clientChampionsMissed.empty());
+    EXPECT_TRUE(test::StaticDataSeam::clientChampionsMissed(model->staticData()).empty());
 }
 
 TEST_F(ClientChampions, WithoutAClientOnlyTheCache) {
@@ -96,7 +97,7 @@ TEST_F(ClientChampions, WithoutAClientOnlyTheCache) {
     test::clientOf(*model).reset();
     const auto cached = load({103, 238, 1});
     EXPECT_EQ(cached.size(), 1u);
-    EXPECT_EQ(model->clientChampionsMissed, std::set<std::int64_t>{}) << "nothing is marked without a client";
+    EXPECT_EQ(test::StaticDataSeam::clientChampionsMissed(model->staticData()), std::set<std::int64_t>{}) << "nothing is marked without a client";
     EXPECT_EQ(rig.requestsTo(championPath(1)), 0);
 }
 

@@ -1,47 +1,45 @@
-// Champion rows: the row of a champion, its marks, skin and mastery, and the live players' champions.
-#include "model/tovlin_model.h"
+// The champion rows of the lists and what they show of a champion (name, icon, mastery badge,
+// form, the marks of champion select, the shown skin), and the champion and own row of a live
+// player.
+#include "model/champion_rows.h"
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/live_champion.h"
 #include "model/live_game.h"
 #include "model/live_players.h"
+#include "model/static_data.h"
+#include "model/tovlin_model.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace tovlin::model {
 
 namespace {
 
-const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, std::int64_t id) {
-    if (id < 1 || id > std::numeric_limits<int>::max()) return nullptr;
-    return game.champion(static_cast<int>(id));
-}
-
 std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
-    if (!championOf(game, id)) return std::nullopt;
+    if (!gamedata::championOf(game, id)) return std::nullopt;
     return game.championIconURL(static_cast<int>(id));
 }
 
 }  // namespace
 
-ChampionRow TovlinModel::championRow(std::int64_t championId) const {
+ChampionRow championRow(const TovlinModel& model, std::int64_t championId) {
     ChampionRow row;
     row.championId = championId;
-    row.name = championName(championId);
-    row.icon = iconOf(gameData(), championId);
-    row.mastery = masteryBadge(championId);
+    row.name = model.staticData().championName(championId);
+    row.icon = iconOf(model.gameData(), championId);
+    row.mastery = masteryBadge(model, championId);
     return row;
 }
 
-ChampionRow TovlinModel::recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
-                                           const std::vector<client::RecentGame>& games) const {
-    ChampionRow row = championRow(championId);
-    const Lang lang = settings().lang();
-    const auto* champion = championOf(gameData(), championId);
+ChampionRow recentChampionRow(const TovlinModel& model, std::int64_t championId, const opgg::LaneTables& laneMeta,
+                              const std::vector<client::RecentGame>& games) {
+    ChampionRow row = championRow(model, championId);
+    const Lang lang = model.settings().lang();
+    const auto* champion = gamedata::championOf(model.gameData(), championId);
     const std::optional<QString> english = champion ? std::optional(champion->english) : std::nullopt;
     const std::optional<QString> bestLane = english ? scouting::bestByScore(*english, laneMeta) : std::nullopt;
 
@@ -72,9 +70,9 @@ ChampionRow TovlinModel::recentChampionRow(std::int64_t championId, const opgg::
     return row;
 }
 
-ChampionRow TovlinModel::markPickRow(ChampionRow row) const {
+ChampionRow markPickRow(const TovlinModel& model, ChampionRow row) {
     if (row.championId < 1) return row;
-    const Match& m = current();
+    const Match& m = model.current();
     const Match::Marks& marks = m.marks.get();
     const std::int64_t id = row.championId;
     std::optional<L10n::Key> reason;
@@ -83,54 +81,49 @@ ChampionRow TovlinModel::markPickRow(ChampionRow row) const {
     else if (marks.taken.count(id)) reason = L10n::Key::pickTaken;
     else {
         std::optional<std::set<std::int64_t>> allowed = m.pickable.get();
-        if (!allowed && profile.get()) allowed = profile.get()->owned;
+        if (!allowed && model.profile.get()) allowed = model.profile.get()->owned;
         if (allowed && !allowed->count(id)) reason = L10n::Key::pickUnavailable;
     }
     if (!reason) return row;
     row.taken = true;
-    row.reason = L10n::text(*reason, settings().lang());
+    row.reason = L10n::text(*reason, model.settings().lang());
     return row;
 }
 
-std::int64_t TovlinModel::shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
-                                    bool withLivePlayer) const {
-    if (withLivePlayer && m_liveGame->me() && m_liveGame->me()->skinID && championIdNamed(*m_liveGame->me()) == championId)
-        return *m_liveGame->me()->skinID;
+std::int64_t shownSkin(const TovlinModel& model, std::int64_t championId, std::optional<std::int64_t> cell,
+                       bool withLivePlayer) {
+    const std::optional<records::LiveClient::Player>& me = model.liveGame().me();
+    if (withLivePlayer && me && me->skinID && championIdNamed(model, *me) == championId) return *me->skinID;
     if (cell) {
-        const auto& team = current().marks->myTeam;
+        const auto& team = model.current().marks->myTeam;
         const auto member = std::find_if(team.begin(), team.end(),
                                          [&](const client::ChampSelectSnapshot::Member& t) { return t.cellId == *cell; });
         if (member != team.end() && member->selectedSkinId && *member->selectedSkinId / 1000 == championId)
             return *member->selectedSkinId % 1000;
     }
     if (!withLivePlayer) return 0;
-    const settings::FavouriteSkins& favourites = settings().favouriteSkins();
+    const settings::FavouriteSkins& favourites = model.settings().favouriteSkins();
     const auto favourite = favourites.find(QString::number(championId));
     return favourite == favourites.end() ? 0 : favourite->second;
 }
 
-std::optional<QString> TovlinModel::masteryBadge(std::int64_t championId) const {
-    if (!profile.get()) return std::nullopt;
-    const auto& mastery = profile.get()->mastery;
+std::optional<QString> masteryBadge(const TovlinModel& model, std::int64_t championId) {
+    if (!model.profile.get()) return std::nullopt;
+    const auto& mastery = model.profile.get()->mastery;
     const auto entry = mastery.find(championId);
     if (entry == mastery.end() || entry->second.points < client::Profile::poolMasteryPoints) return std::nullopt;
     return QStringLiteral("M") + QString::number(entry->second.level);
 }
 
-QString TovlinModel::championName(std::int64_t championId) const {
-    if (const auto* champion = championOf(gameData(), championId)) return champion->name;
-    return QStringLiteral("#") + QString::number(championId);
+std::int64_t championIdNamed(const TovlinModel& model, const records::LiveClient::Player& player) {
+    return liveChampionId(player, model.gameData()).value_or(0);
 }
 
-std::int64_t TovlinModel::championIdNamed(const records::LiveClient::Player& player) const {
-    return liveChampionId(player, gameData()).value_or(0);
-}
-
-bool TovlinModel::isLocalPlayer(const records::LiveClient::Player& player) const {
-    if (!m_liveGame->me()) return false;
-    const records::LiveClient::Player self = m_liveGame->me()->identity();
+bool isLocalPlayer(const TovlinModel& model, const records::LiveClient::Player& player) {
+    if (!model.liveGame().me()) return false;
+    const records::LiveClient::Player self = model.liveGame().me()->identity();
     if (!isSamePlayer(player, self)) return false;
-    const auto& all = m_liveGame->players();
+    const auto& all = model.liveGame().players();
     return std::count_if(all.begin(), all.end(), [&](const records::LiveClient::Player& p) { return isSamePlayer(p, self); }) ==
            1;
 }

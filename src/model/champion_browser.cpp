@@ -1,20 +1,22 @@
 // The champion browser's list: the champions matching the search, kept to the chosen classes,
 // divided into sections by their meta tier, lane, class or mastery.
-#include "model/tovlin_model.h"
+#include "model/champion_browser.h"
 
 #include "model/champion_page.h"
+#include "model/static_data.h"
+#include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
 
 namespace tovlin::model {
 
-ChampionBrowse::Divided TovlinModel::championBrowserGroups(const QString& search, const MetaByChampion& meta) const {
-    const ChampionBrowse& browse = m_championPage->browse();
-    const gamedata::GameData& data = gameData();
+ChampionBrowse::Divided championBrowserGroups(const TovlinModel& model, const QString& search, const MetaByChampion& meta) {
+    const ChampionBrowse& browse = model.championPage().browse();
+    const gamedata::GameData& data = model.gameData();
 
     std::vector<std::int64_t> ids;
-    for (const int id : championIdsMatching(search)) {
+    for (const int id : model.staticData().championIdsMatching(search)) {
         if (!browse.roles.empty()) {
             const auto champion = data.champions.find(id);
             if (champion == data.champions.end()) continue;
@@ -33,14 +35,14 @@ ChampionBrowse::Divided TovlinModel::championBrowserGroups(const QString& search
     }
     for (const auto& [id, champion] : data.champions)
         in.tags.emplace(id, std::vector<QString>(champion.info.tags.begin(), champion.info.tags.end()));
-    if (const auto& player = profile.get())
+    if (const auto& player = model.profile.get())
         for (const auto& [id, mastery] : player->mastery) in.mastery.emplace(id, mastery.points);
     if (browse.position) {
-        const settings::PickLists& lists = m_settings.pickLists();
+        const settings::PickLists& lists = model.settings().pickLists();
         if (const auto list = lists.find(*browse.position); list != lists.end())
             in.pickList.assign(list->second.begin(), list->second.end());
     }
-    in.lang = m_settings.lang();
+    in.lang = model.settings().lang();
     return ChampionBrowse::sections(ids, browse, in);
 }
 

@@ -1,4 +1,7 @@
 // The champion search of the ban and pick cards and of the list editor.
+#include "model/champion_search.h"
+
+#include "model/champion_rows.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -9,11 +12,11 @@ constexpr std::size_t searchLimit = 8;
 
 }  // namespace
 
-std::vector<ChampionRow> TovlinModel::searchRows(const QString& text) const {
+std::vector<ChampionRow> searchRows(const TovlinModel& model, const QString& text) {
     std::vector<ChampionRow> rows;
-    for (const int id : gameData().searchChampions(text)) {
+    for (const int id : model.gameData().searchChampions(text)) {
         if (rows.size() == searchLimit) break;
-        rows.push_back(championRow(id));
+        rows.push_back(championRow(model, id));
     }
     return rows;
 }

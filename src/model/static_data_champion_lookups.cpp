@@ -1,9 +1,7 @@
-// Read-only champion questions: the player's recent games, class tags, search, where OP.GG's
-// lane meta shows each champion, the favourite skin and the chroma pictures.
-#include "model/tovlin_model.h"
+// Read-only champion questions: names, class tags, search, where OP.GG's lane meta shows each
+// champion, the lane's strong picks and fits, and the favourite skin.
+#include "model/static_data.h"
 
-#include "gamedata/service_roots.h"
-#include "model/matches_page.h"
 #include "records/match_summaries.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
@@ -20,25 +18,26 @@ constexpr std::initializer_list<gamedata::NameRule> englishExactly{
 
 }  // namespace
 
-std::vector<client::RecentGame> TovlinModel::recentGames() const { return matchesPage().recentGames(); }
+QString StaticData::championName(std::int64_t championId) const {
+    if (const auto* champion = gamedata::championOf(gameData(), championId)) return champion->name;
+    return QStringLiteral("#") + QString::number(championId);
+}
 
-std::int64_t TovlinModel::newestGameId() const { return matchesPage().newestGameId(); }
-
-std::vector<QString> TovlinModel::championTags(std::int64_t championId) const {
+std::vector<QString> StaticData::championTags(std::int64_t championId) const {
     const auto& champions = gameData().champions;
     const auto found = champions.find(static_cast<int>(championId));
     if (found == champions.end()) return {};
     return {found->second.info.tags.begin(), found->second.info.tags.end()};
 }
 
-std::vector<int> TovlinModel::championIdsMatching(const QString& search) const {
+std::vector<int> StaticData::championIdsMatching(const QString& search) const {
     if (search.isEmpty()) return gameData().byName;
     return gameData().searchChampions(search);
 }
 
-TovlinModel::MetaByChampion TovlinModel::metaByChampion(const std::optional<QString>& lane) const {
+MetaByChampion StaticData::metaByChampion(const std::optional<QString>& lane) const {
     MetaByChampion out;
-    for (const auto& [word, rows] : lanes.get()) {
+    for (const auto& [word, rows] : lanes()) {
         if (lane && word != *lane) continue;
         for (const opgg::MetaChampion& row : rows) {
             const std::optional<int> id = gameData().championIdByName(row.name, englishExactly);
@@ -50,12 +49,12 @@ TovlinModel::MetaByChampion TovlinModel::metaByChampion(const std::optional<QStr
     return out;
 }
 
-std::vector<std::pair<QString, opgg::MetaChampion>> TovlinModel::championMetaLanes(std::int64_t championId) const {
+std::vector<std::pair<QString, opgg::MetaChampion>> StaticData::championMetaLanes(std::int64_t championId) const {
     std::vector<std::pair<QString, opgg::MetaChampion>> out;
     const auto& champions = gameData().champions;
     const auto found = champions.find(static_cast<int>(championId));
     if (found == champions.end()) return out;
-    for (const auto& [word, rows] : lanes.get()) {
+    for (const auto& [word, rows] : lanes()) {
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const opgg::MetaChampion& r) { return r.name == found->second.english; });
         if (row != rows.end()) out.emplace_back(word, *row);
@@ -64,53 +63,47 @@ std::vector<std::pair<QString, opgg::MetaChampion>> TovlinModel::championMetaLan
     return out;
 }
 
-std::vector<std::pair<ChampionRow, opgg::MetaChampion>> TovlinModel::laneMetaRows(const QString& lane) const {
+std::vector<std::pair<ChampionRow, opgg::MetaChampion>> StaticData::laneMetaRows(const QString& lane) const {
     std::vector<std::pair<ChampionRow, opgg::MetaChampion>> out;
-    const auto table = lanes->find(lane);
-    if (table == lanes->end()) return out;
+    const auto table = lanes().find(lane);
+    if (table == lanes().end()) return out;
     std::vector<std::pair<std::int64_t, opgg::MetaChampion>> entries;
     for (const opgg::MetaChampion& row : table->second) {
         if (const std::optional<int> id = gameData().championIdByName(row.name, englishExactly)) entries.emplace_back(*id, row);
     }
     std::vector<std::int64_t> excluded;
-    if (const auto list = m_settings.pickLists().find(lane); list != m_settings.pickLists().end())
+    const settings::AppSettings& settings = m_services.settings;
+    if (const auto list = settings.pickLists().find(lane); list != settings.pickLists().end())
         excluded.assign(list->second.begin(), list->second.end());
-    const std::optional<std::set<std::int64_t>> owned = profile.get() ? profile.get()->owned : std::nullopt;
-    for (auto& [id, row] : scouting::strongMetaPicks(entries, excluded, owned)) out.emplace_back(championRow(id), std::move(row));
+    const std::optional<std::set<std::int64_t>> owned = m_reads.ownedChampions();
+    for (auto& [id, row] : scouting::strongMetaPicks(entries, excluded, owned))
+        out.emplace_back(m_reads.championRow(id), std::move(row));
     return out;
 }
 
-std::vector<records::MatchStats::Fit> TovlinModel::championFits(const QString& lane) const {
-    const auto table = lanes->find(lane);
-    const std::vector<opgg::MetaChampion> meta = table == lanes->end() ? std::vector<opgg::MetaChampion>{} : table->second;
-    return records::MatchStats::fits(recentGames(), lane, meta, gameData()).value_or(std::vector<records::MatchStats::Fit>{});
+std::vector<records::MatchStats::Fit> StaticData::championFits(const QString& lane) const {
+    const auto table = lanes().find(lane);
+    const std::vector<opgg::MetaChampion> meta = table == lanes().end() ? std::vector<opgg::MetaChampion>{} : table->second;
+    return records::MatchStats::fits(m_reads.recentGames(), lane, meta, gameData())
+        .value_or(std::vector<records::MatchStats::Fit>{});
 }
 
-std::optional<std::int64_t> TovlinModel::metaCount(const QString& lane) const {
+std::optional<std::int64_t> StaticData::metaCount(const QString& lane) const {
     std::size_t count = 0;
     if (lane == QStringLiteral("aram")) {
         count = gameData().champions.size();
-    } else if (const auto table = lanes->find(lane); table != lanes->end()) {
+    } else if (const auto table = lanes().find(lane); table != lanes().end()) {
         count = table->second.size();
     }
     if (count == 0) return std::nullopt;
     return static_cast<std::int64_t>(count);
 }
 
-std::optional<std::int64_t> TovlinModel::favouriteSkin(std::int64_t championId) const {
-    const settings::FavouriteSkins& skins = m_settings.favouriteSkins();
+std::optional<std::int64_t> StaticData::favouriteSkin(std::int64_t championId) const {
+    const settings::FavouriteSkins& skins = m_services.settings.favouriteSkins();
     const auto found = skins.find(QString::number(championId));
     if (found == skins.end()) return std::nullopt;
     return found->second;
-}
-
-std::optional<QUrl> TovlinModel::chromaImageURL(std::int64_t championId, std::int64_t chromaId) const {
-    const QUrl url = gamedata::appendPath(
-        m_dataDragon.roots().cdragon,
-        QStringLiteral("latest/plugins/rcp-be-lol-game-data/global/default/v1/champion-chroma-images/") +
-            QString::number(championId) + QLatin1Char('/') + QString::number(chromaId) + QStringLiteral(".png"));
-    if (!url.isValid()) return std::nullopt;
-    return url;
 }
 
 }  // namespace tovlin::model

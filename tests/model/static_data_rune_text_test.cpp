@@ -2,6 +2,7 @@
 // lack, and an empty load tried again after its pause.
 #include "model_rig.h"
 
+#include "model/static_data.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,11 @@ struct RuneTexts : testing::Test {
     ModelRig rig;
     TovlinModel& model() {
         TovlinModel& m = rig.model();
-        EXPECT_TRUE(tovlin::test::runTask(m.loadGameData()));
+        EXPECT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
         return m;
     }
     records::RuneOutcomes::Descriptions texts(TovlinModel& m, const records::MatchDetail& d) {
-        return tovlin::test::runTask(m.runeTexts(d)).value_or(records::RuneOutcomes::Descriptions{});
+        return tovlin::test::runTask(m.staticData().runeTexts(d)).value_or(records::RuneOutcomes::Descriptions{});
     }
     int loads() const {
         return rig.staticData.server.requestCount(runeTextPerksPath);

@@ -1,6 +1,8 @@
 // The player's champion pool of a lane.
-#include "model/tovlin_model.h"
+#include "model/champion_pool.h"
 
+#include "model/static_data.h"
+#include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -15,15 +17,15 @@ constexpr std::size_t poolGames = 30;
 
 }  // namespace
 
-std::vector<TovlinModel::PoolEntry> TovlinModel::championPool(
-    const QString& lane, const std::optional<std::vector<client::RecentGame>>& games) const {
-    const gamedata::GameData& data = gameData();
+std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lane,
+                                    const std::optional<std::vector<client::RecentGame>>& games) {
+    const gamedata::GameData& data = model.gameData();
     std::set<std::int64_t> metaIds;
-    if (const auto table = lanes->find(lane); table != lanes->end())
+    if (const auto table = model.staticData().lanes().find(lane); table != model.staticData().lanes().end())
         for (const opgg::MetaChampion& entry : table->second)
             if (const auto id = data.championIdByEnglishName(entry.name)) metaIds.insert(*id);
 
-    const std::vector<client::RecentGame> all = games ? *games : recentGames();
+    const std::vector<client::RecentGame> all = games ? *games : model.recentGames();
     std::vector<const client::RecentGame*> counted;
     for (const client::RecentGame& game : all) {
         if (counted.size() == poolGames) break;
@@ -38,8 +40,8 @@ std::vector<TovlinModel::PoolEntry> TovlinModel::championPool(
     }
 
     std::vector<std::pair<std::int64_t, std::int64_t>> mastered;  // points, id
-    if (profile.get())
-        for (const auto& [id, mastery] : profile.get()->mastery)
+    if (model.profile.get())
+        for (const auto& [id, mastery] : model.profile.get()->mastery)
             if (mastery.points >= client::Profile::poolMasteryPoints && metaIds.count(id) && !played.count(id))
                 mastered.emplace_back(mastery.points, id);
     std::sort(mastered.begin(), mastered.end(),

@@ -1,5 +1,6 @@
 // Champion lookups over a small static-data table: the lane meta by champion, tags, recent
 // games, favourite skins and chroma pictures.
+#include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/stored_games_seam.h"
 
@@ -32,32 +33,32 @@ struct Lookups : testing::Test {
                           {103, champion("Ahri", {QStringLiteral("Mage"), QStringLiteral("Assassin")})},
                           {900, champion("Twin")},
                           {901, champion("Twin")}};
-        m.game.set(std::make_shared<const gamedata::GameData>(std::move(data)));
+        test::setGameData(m, std::make_shared<const gamedata::GameData>(std::move(data)));
         return m;
     }
 };
 
 TEST_F(Lookups, MetaTakesEachChampionWhereItIsPickedMost) {
     TovlinModel& m = model();
-    m.lanes.set({{QStringLiteral("mid"), {championLookupsMeta("Ahri", 9.0), championLookupsMeta("Aatrox", 1.0), championLookupsMeta("Unknown", 50.0)}},
+    test::setLanes(m, {{QStringLiteral("mid"), {championLookupsMeta("Ahri", 9.0), championLookupsMeta("Aatrox", 1.0), championLookupsMeta("Unknown", 50.0)}},
                  {QStringLiteral("top"), {championLookupsMeta("Aatrox", 6.0), championLookupsMeta("Ahri", 9.0), championLookupsMeta("Twin", 2.0)}}});
-    const TovlinModel::MetaByChampion all = m.metaByChampion(std::nullopt);
+    const MetaByChampion all = m.staticData().metaByChampion(std::nullopt);
     ASSERT_EQ(all.size(), 3U);
     EXPECT_EQ(all.at(266).first, QStringLiteral("top"));
     EXPECT_EQ(all.at(103).first, QStringLiteral("mid"));  // a tie keeps the first lane
     EXPECT_TRUE(all.contains(900));                        // a shared English name: the smaller id
     EXPECT_FALSE(all.contains(901));
 
-    const TovlinModel::MetaByChampion mid = m.metaByChampion(QStringLiteral("mid"));
+    const MetaByChampion mid = m.staticData().metaByChampion(QStringLiteral("mid"));
     ASSERT_EQ(mid.size(), 2U);
     EXPECT_EQ(mid.at(266).second.pickRate, 1.0);
-    EXPECT_TRUE(m.metaByChampion(QStringLiteral("MID")).empty());
+    EXPECT_TRUE(m.staticData().metaByChampion(QStringLiteral("MID")).empty());
 }
 
 TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     TovlinModel& m = model();
-    EXPECT_EQ(m.championTags(103), (std::vector<QString>{QStringLiteral("Mage"), QStringLiteral("Assassin")}));
-    EXPECT_TRUE(m.championTags(9999).empty());
+    EXPECT_EQ(m.staticData().championTags(103), (std::vector<QString>{QStringLiteral("Mage"), QStringLiteral("Assassin")}));
+    EXPECT_TRUE(m.staticData().championTags(9999).empty());
 
     EXPECT_TRUE(m.recentGames().empty());
     client::Profile p;
@@ -70,19 +71,19 @@ TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     EXPECT_EQ(m.recentGames().size(), 2U);
 
     rig.settings->setFavouriteSkins({{QStringLiteral("266"), 3}});
-    EXPECT_EQ(m.favouriteSkin(266), 3);
-    EXPECT_FALSE(m.favouriteSkin(103));
+    EXPECT_EQ(m.staticData().favouriteSkin(266), 3);
+    EXPECT_FALSE(m.staticData().favouriteSkin(103));
 
-    const auto url = m.chromaImageURL(266, 12);
+    const auto url = m.staticData().chromaImageURL(266, 12);
     ASSERT_TRUE(url);
     EXPECT_TRUE(url->path().endsWith(QStringLiteral("/champion-chroma-images/266/12.png"))) << url->toString().toStdString();
 }
 
 TEST_F(Lookups, LanesOfAChampionStrongPicksAndCounts) {
     TovlinModel& m = model();
-    EXPECT_FALSE(m.metaCount(QStringLiteral("jungle")));
-    EXPECT_EQ(m.metaCount(QStringLiteral("aram")), 4);
-    EXPECT_TRUE(m.championMetaLanes(266).empty());
+    EXPECT_FALSE(m.staticData().metaCount(QStringLiteral("jungle")));
+    EXPECT_EQ(m.staticData().metaCount(QStringLiteral("aram")), 4);
+    EXPECT_TRUE(m.staticData().championMetaLanes(266).empty());
 
     auto strong = [](const char* name, std::int64_t games) {
         opgg::MetaChampion row = championLookupsMeta(name, 5.0);
@@ -91,20 +92,20 @@ TEST_F(Lookups, LanesOfAChampionStrongPicksAndCounts) {
         row.roleRate = 0.9;
         return row;
     };
-    m.lanes.set({{QStringLiteral("mid"), {championLookupsMeta("Aatrox", 0.08), strong("Ahri", 5000)}},
+    test::setLanes(m, {{QStringLiteral("mid"), {championLookupsMeta("Aatrox", 0.08), strong("Ahri", 5000)}},
                  {QStringLiteral("top"), {championLookupsMeta("Aatrox", 0.12), strong("Twin", 999)}}});
-    const auto aatrox = m.championMetaLanes(266);
+    const auto aatrox = m.staticData().championMetaLanes(266);
     ASSERT_EQ(aatrox.size(), 2U);
     EXPECT_EQ(aatrox[0].first, QStringLiteral("top"));
-    EXPECT_EQ(m.championMetaLanes(9999).size(), 0U);
-    EXPECT_EQ(m.metaCount(QStringLiteral("mid")), 2);
+    EXPECT_EQ(m.staticData().championMetaLanes(9999).size(), 0U);
+    EXPECT_EQ(m.staticData().metaCount(QStringLiteral("mid")), 2);
 
-    const auto mid = m.laneMetaRows(QStringLiteral("mid"));
+    const auto mid = m.staticData().laneMetaRows(QStringLiteral("mid"));
     ASSERT_EQ(mid.size(), 1U);  // Aatrox is not tier 2 or better
     EXPECT_EQ(mid[0].first.championId, 103);
-    EXPECT_TRUE(m.laneMetaRows(QStringLiteral("top")).empty());  // fewer than 1000 games
+    EXPECT_TRUE(m.staticData().laneMetaRows(QStringLiteral("top")).empty());  // fewer than 1000 games
     rig.settings->setPickLists({{QStringLiteral("mid"), {103}}});
-    EXPECT_TRUE(m.laneMetaRows(QStringLiteral("mid")).empty());  // already on the pick list
+    EXPECT_TRUE(m.staticData().laneMetaRows(QStringLiteral("mid")).empty());  // already on the pick list
 }
 
 }  // namespace

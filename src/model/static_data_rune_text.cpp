@@ -1,8 +1,10 @@
 // The rune statistic texts of a version and locale: one shared load per key, one forced
 // reload when an opened game uses a rune the texts lack, and a later retry of an empty load.
-#include "model/tovlin_model.h"
+#include "model/static_data.h"
 
 #include "foundation/checked_number.h"
+
+#include <QPointer>
 
 #include <chrono>
 #include <cmath>
@@ -37,38 +39,38 @@ std::vector<int> playerRunes(const records::MatchDetail& detail) {
 
 }  // namespace
 
-QCoro::Task<Descriptions> TovlinModel::runeTexts(records::MatchDetail detail) {
-    const ModelGuard alive(this);
+QCoro::Task<Descriptions> StaticData::runeTexts(records::MatchDetail detail) {
+    const QPointer<StaticData> alive(this);
     co_await loadGameData();
     if (!alive) co_return Descriptions{};
-    const std::shared_ptr<const gamedata::GameData> data = game.get();
+    const std::shared_ptr<const gamedata::GameData> data = m_game.get();
     const QString key = data->version + QLatin1Char('/') + data->locale;
 
-    auto stored = runeText.find(key);
+    auto stored = m_runeText.find(key);
     // An empty load is tried again once its pause is over, not kept for the model's life.
-    if (stored != runeText.end() && stored->second.isDone()) {
-        const auto empty = runeTextEmpty.find(key);
-        if (empty != runeTextEmpty.end() && clock->now() - empty->second >= emptyRetry) {
-            runeTextEmpty.erase(empty);
-            runeText.erase(stored);
-            stored = runeText.end();
+    if (stored != m_runeText.end() && stored->second.isDone()) {
+        const auto empty = m_runeTextEmpty.find(key);
+        if (empty != m_runeTextEmpty.end() && m_services.clock->now() - empty->second >= emptyRetry) {
+            m_runeTextEmpty.erase(empty);
+            m_runeText.erase(stored);
+            stored = m_runeText.end();
         }
     }
-    if (stored == runeText.end()) stored = runeText.emplace(key, startLoad(data, false)).first;
+    if (stored == m_runeText.end()) stored = m_runeText.emplace(key, startLoad(data, false)).first;
     const SharedTask<Descriptions> first = stored->second;
     Descriptions texts = co_await first.result();
     if (!alive) co_return Descriptions{};
     if (texts.empty()) {
-        runeTextEmpty.try_emplace(key, clock->now());
+        m_runeTextEmpty.try_emplace(key, m_services.clock->now());
         co_return texts;
     }
 
     const std::vector<int> runes = playerRunes(detail);
     const bool missing = std::any_of(runes.begin(), runes.end(), [&](int id) { return !texts.contains(id); });
-    if (!missing || runeTextRenewed.contains(key)) co_return texts;
-    runeTextRenewed.insert(key);
+    if (!missing || m_runeTextRenewed.contains(key)) co_return texts;
+    m_runeTextRenewed.insert(key);
     const SharedTask<Descriptions> renewed = startLoad(data, true);
-    runeText.insert_or_assign(key, renewed);
+    m_runeText.insert_or_assign(key, renewed);
     Descriptions fresh = co_await renewed.result();
     if (!alive) co_return Descriptions{};
     co_return fresh;

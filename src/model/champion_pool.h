@@ -1,0 +1,29 @@
+// The player's champion pool of a lane: the champions played there lately, then the mastered
+// ones of the lane's meta.
+#pragma once
+
+#include "client/recent_games.h"
+#include "records/match_stats.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tovlin::model {
+
+class TovlinModel;
+
+struct PoolEntry {
+    std::int64_t id = 0;
+    std::optional<records::MatchStats::Champion> played;  // none: taken from mastery
+    bool operator==(const PoolEntry&) const = default;
+};
+
+// `games` none: the recent games.
+[[nodiscard]] std::vector<PoolEntry> championPool(
+    const TovlinModel& model, const QString& lane,
+    const std::optional<std::vector<client::RecentGame>>& games = std::nullopt);
+
+}  // namespace tovlin::model

@@ -1,0 +1,33 @@
+// The static data's reads of the model, answered by the model over its own state.
+#include "model/model_static_data_reads.h"
+
+#include "model/champion_rows.h"
+#include "model/tovlin_model.h"
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public StaticDataReads {
+public:
+    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] std::optional<std::set<std::int64_t>> ownedChampions() const override {
+        const std::optional<client::Profile>& profile = m_model.profile.get();
+        return profile ? profile->owned : std::nullopt;
+    }
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
+        return model::championRow(m_model, championId);
+    }
+
+private:
+    TovlinModel& m_model;
+};
+
+}  // namespace
+
+std::unique_ptr<StaticDataReads> staticDataReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+
+}  // namespace tovlin::model

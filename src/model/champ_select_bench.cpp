@@ -18,7 +18,6 @@
 #include <QPointer>
 
 #include <algorithm>
-#include <limits>
 
 namespace tovlin::model {
 
@@ -28,8 +27,6 @@ using Snapshot = client::ChampSelectSnapshot;
 
 const QString aram = QStringLiteral("aram");
 constexpr int benchStatsAtOnce = 8;
-
-}
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include "model/model_navigation_reads.h"
 
 #include "model/champion_page.h"
+#include "model/champion_rows.h"
+#include "model/client_connection.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
@@ -35,10 +37,10 @@ public:
 
     [[nodiscard]] std::int64_t liveChampion() const override {
         const std::optional<records::LiveClient::Player>& me = m_model.liveGame().me();
-        return me ? m_model.championIdNamed(*me) : 0;
+        return me ? model::championIdNamed(m_model, *me) : 0;
     }
     [[nodiscard]] std::int64_t shownSkin(std::int64_t championId) const override {
-        return m_model.shownSkin(championId, m_model.current().marks->myCell, true);
+        return model::shownSkin(m_model, championId, m_model.current().marks->myCell, true);
     }
     [[nodiscard]] std::optional<BuildDisplay> pickBuildDisplay() const override {
         return m_model.pickBuild().pickBuildDisplay();

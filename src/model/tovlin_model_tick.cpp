@@ -8,6 +8,7 @@
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/static_data.h"
 #include "model/stored_games.h"
 
 #include <algorithm>
@@ -92,7 +93,7 @@ QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext con
         co_return;  // the task clears its slot when it was not cancelled
     }
     const client::Profile p = std::move(*loaded);
-    co_await loadGameData();
+    co_await m_staticData->loadGameData();
     if (!alive) co_return;
     const int erasuresBefore = m_storedGames->erasures();
     std::vector<client::RecentGame> merged;

@@ -2,7 +2,10 @@
 // lobby's layout by width, plain texts, the list editors' commands and menus, delegates kept by
 // id, the home cards and the first click on an inactive window.
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan_seam.h"
+#include "model/navigation.h"
+#include "model/static_data_seam.h"
 
 #include "ui/frame_fixture.h"
 
@@ -55,12 +58,12 @@ protected:
     void SetUp() override {
         FrameFixture::SetUp();
         if (HasFatalFailure()) return;
-        model->game.set(panelGameData(rig.dir.file(QStringLiteral("ddragon"))));
+        tovlin::model::test::setGameData(*model, panelGameData(rig.dir.file(QStringLiteral("ddragon"))));
         update();
     }
 
     void enterLobby(std::vector<QString> positions) {
-        model->clientRunning.set(true);
+        tovlin::model::test::runningOf(*model).set(true);
         model->phase.set(model::phases::lobby);
         model::test::editMatch(*model).unsupported.set(false);
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
@@ -113,7 +116,7 @@ TEST_F(Panel, ShowsThePageOfTheStep) {
     const std::vector<const char*> pages{"clientOffNotice", "lobbyStep", "homeStep", "unsupportedMode"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model->clientRunning.set(c.running);
+        tovlin::model::test::runningOf(*model).set(c.running);
         model->phase.set(c.phase);
         model::test::editMatch(*model).unsupported.set(c.unsupported);
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
@@ -193,7 +196,7 @@ TEST_F(Panel, TheBanSearchAddsTheBestMatchOnReturn) {
     enterLobby({QStringLiteral("mid")});
     QQuickItem* field = item("search.ban");
     type(field, QStringLiteral("Ah"));
-    EXPECT_EQ(model->listSearch->at(QStringLiteral("ban")), QStringLiteral("Ah"));
+    EXPECT_EQ(model->navigation().listSearch().at(QStringLiteral("ban")), QStringLiteral("Ah"));
     ASSERT_TRUE(shown(item("found.103")));
     pressReturn();
     EXPECT_EQ(rig.settings->banList(), std::vector<int>{103});
@@ -358,7 +361,7 @@ TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
 }
 
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
-    model->clientRunning.set(true);
+    tovlin::model::test::runningOf(*model).set(true);
     model->phase.set(QStringLiteral("None"));
     knowPlayer();
     ASSERT_TRUE(shown(item("homeStep")));
@@ -374,7 +377,7 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
         EXPECT_EQ(recentAt.x() > coachAt.x(), beside);
     }
     click(item("coachLink"));
-    EXPECT_EQ(model->page.get(), view::Page::coach);
+    EXPECT_EQ(model->navigation().page(), view::Page::coach);
 }
 
 // A click meant to bring the window forward runs nothing; the next one does.
@@ -387,10 +390,10 @@ TEST_F(Panel, TheFirstClickOnAnInactiveWindowOnlyFocusesIt) {
     ASSERT_FALSE(loaded.window->isActive());
     click(item("rail.profile"));
     update();
-    EXPECT_EQ(model->page.get(), view::Page::live);
+    EXPECT_EQ(model->navigation().page(), view::Page::live);
     ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
     click(item("rail.profile"));
-    EXPECT_EQ(model->page.get(), view::Page::profile);
+    EXPECT_EQ(model->navigation().page(), view::Page::profile);
 }
 
 }  // namespace

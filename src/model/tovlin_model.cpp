@@ -17,9 +17,11 @@
 #include "model/model_matches_reads.h"
 #include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
+#include "model/model_team_comparison_reads.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
+#include "model/team_comparison.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -65,6 +67,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_liveGame = std::make_unique<LiveGame>(services, *m_liveReads, m_liveClient);
     m_pickBuildReads = pickBuildReads(*this);
     m_pickBuild = std::make_unique<PickBuild>(services, *m_pickBuildReads);
+    m_teamComparisonReads = teamComparisonReads(*this);
+    m_teamComparison = std::make_unique<TeamComparison>(services, *m_teamComparisonReads);
     readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.

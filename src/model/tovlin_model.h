@@ -98,6 +98,8 @@ class PickBuild;
 class PickBuildReads;
 class ChampSelect;
 class ChampSelectReads;
+class TeamComparison;
+class TeamComparisonReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -155,6 +157,9 @@ public:
     // The champion select and the match that follows it (champ_select.h).
     [[nodiscard]] ChampSelect& champSelect() { return *m_champSelect; }
     [[nodiscard]] const ChampSelect& champSelect() const { return *m_champSelect; }
+    // The team comparison of champion select and the team strip's read-outs (team_comparison.h).
+    [[nodiscard]] TeamComparison& teamComparison() { return *m_teamComparison; }
+    [[nodiscard]] const TeamComparison& teamComparison() const { return *m_teamComparison; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -383,10 +388,6 @@ public:
     QCoro::Task<bool> reconnect();
     // The manual step when set, else the phase's step.
     [[nodiscard]] std::optional<view::Step> shownStep() const;
-    // ---- Team strip helpers (tovlin_model_strip.cpp) ----
-    [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
-    // The champion select's, else the live enemies'; none without either.
-    [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
 
     // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
@@ -418,13 +419,6 @@ public:
     // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
-    // ---- In-game build, player cards and kill participation (tovlin_model_in_game.cpp) ----
-    void startKillParticipation(const std::shared_ptr<Match>& m);
-    QCoro::Task<> readKillParticipation(client::LCUClient client, std::vector<std::int64_t> ids, QString puuid,
-                                        std::shared_ptr<Match> m, TaskContext context);
-    void updateLiveSeats(const std::shared_ptr<Match>& m);
-    // None for no ids.
-    [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
     // ---- Scouting of the seated players (tovlin_model_scouting.cpp) ----
     // The player's own account as a suggestion; none without both parts of the Riot ID.
     [[nodiscard]] std::optional<Lookup::Suggestion> lookupQuery(const client::Profile& own) const;
@@ -435,39 +429,7 @@ public:
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
 
-    // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
-    // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
-    using GuideResult = std::map<QString, std::optional<opgg::Matchup>>;
-    using GameLengths = std::map<std::int64_t, double>;
-    QCoro::Task<GuideResult> loadMatchupGuides(std::vector<std::pair<std::int64_t, QString>> entries,
-                                               std::shared_ptr<Match> m);
-    QCoro::Task<std::optional<opgg::Matchup>> fetchMatchupGuide(std::int64_t championId, QString lane);
-    [[nodiscard]] static std::optional<std::pair<std::int64_t, std::optional<GameLengths>>> guideGameLengths(
-        const std::pair<std::int64_t, QString>& entry, const GuideResult& result);
-    [[nodiscard]] static std::optional<std::pair<std::int64_t, league::Counter>> laneVerdict(
-        std::int64_t key, std::int64_t ally, const QString& lane, std::int64_t enemy, const GuideResult& result);
-    [[nodiscard]] std::optional<Match::Scaling> teamScaling(
-        const std::vector<std::int64_t>& ids, const std::map<std::int64_t, std::optional<GameLengths>>& curves) const;
-    [[nodiscard]] static bool guideMissing(const std::optional<opgg::Matchup>& guide) { return !guide; }
-
-    // ---- Team hints (tovlin_model_team_hints.cpp) ----
-    // (hints, confirmations) for the player's side.
-    [[nodiscard]] std::pair<std::vector<QString>, std::vector<QString>> teamHints(const std::vector<std::int64_t>& ids) const;
-
-    // ---- Team comparison data (tovlin_model_compare_data.cpp, tovlin_model_team_composition.cpp) ----
-    struct BuildTarget {
-        QString key;   // the alias upper-cased
-        QString lane;  // the champion's main lane
-        QString name;  // display name
-    };
-    [[nodiscard]] ChampionRow counterRow(const league::Counter& counter, const QString& lane) const;
-    [[nodiscard]] BuildTarget buildTarget(const QString& alias, std::int64_t championId) const;
-    QCoro::Task<league::Build> rankedBuild(QString champion, QString position);
-    // Target index to its build; failed requests are left out.
-    QCoro::Task<std::map<std::size_t, league::Build>> laneBuilds(std::vector<BuildTarget> targets);
-    // Champion id to its guide's game lengths; a missing or failed guide is left out.
-    QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
-                                                                      std::shared_ptr<Match> m);
+    // ---- The client's own champion data (tovlin_model_team_composition.cpp) ----
     QCoro::Task<std::map<std::int64_t, client::ClientChampion>> loadClientChampion(std::vector<std::int64_t> ids);
 
 
@@ -581,6 +543,7 @@ private:
     friend std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model);
     friend std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model);
     friend std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model);
+    friend std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model);
 
     // The current match, to change (never null), and its holder.
     [[nodiscard]] Match& currentMatch();
@@ -617,6 +580,8 @@ private:
     std::unique_ptr<LiveGame> m_liveGame;
     std::unique_ptr<PickBuildReads> m_pickBuildReads;
     std::unique_ptr<PickBuild> m_pickBuild;
+    std::unique_ptr<TeamComparisonReads> m_teamComparisonReads;
+    std::unique_ptr<TeamComparison> m_teamComparison;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

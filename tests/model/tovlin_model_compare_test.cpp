@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/team_comparison.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -47,7 +48,7 @@ std::vector<league::Counter> counters(int n) {
     return out;
 }
 
-class TeamComparison : public ::testing::Test {
+class TeamComparisonRun : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
@@ -98,7 +99,7 @@ protected:
     Match& match() { return test::editMatch(*model); }
     TaskHandle compare() {
         const std::shared_ptr<Match> m = test::heldMatch(*model);
-        return TaskHandle::start(QString(), model, [this, m](TaskContext context) { return model->compareTeams(m, context); });
+        return TaskHandle::start(QString(), model, [this, m](TaskContext context) { return model->teamComparison().compareTeams(m, context); });
     }
 
     test::ModelRig rig;
@@ -108,7 +109,7 @@ protected:
     int guideCalls = 0;
 };
 
-TEST_F(TeamComparison, RankedDraft) {
+TEST_F(TeamComparisonRun, RankedDraft) {
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
     EXPECT_EQ(match().counterTarget.get(), QStringLiteral("Zed"));
@@ -131,7 +132,7 @@ TEST_F(TeamComparison, RankedDraft) {
     // Each teammate's verdict against the enemy of its lane.
     EXPECT_EQ(match().laneVerdicts->size(), 5u);
     EXPECT_EQ(match().laneVerdicts->at(1).championId, darius);
-    EXPECT_EQ(match().teamHints.get(), model->teamHints({garen, leeSin, jinx, nami, ahri}).first);
+    EXPECT_EQ(match().teamHints.get(), model->teamComparison().teamHints({garen, leeSin, jinx, nami, ahri}).first);
     ASSERT_TRUE(match().ourProfile.get());
     EXPECT_EQ(match().ourProfile.get()->count, 5);
     EXPECT_EQ(match().ourSignals.get(), std::nullopt);  // no client data without a client
@@ -142,7 +143,7 @@ TEST_F(TeamComparison, RankedDraft) {
     EXPECT_TRUE(match().lastSides.has_value());
 }
 
-TEST_F(TeamComparison, WithoutAPickNoMatchupGuideButTheCounters) {
+TEST_F(TeamComparisonRun, WithoutAPickNoMatchupGuideButTheCounters) {
     match().pick.set(std::nullopt);
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return match().counterTarget.get().has_value(); }));
@@ -152,7 +153,7 @@ TEST_F(TeamComparison, WithoutAPickNoMatchupGuideButTheCounters) {
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
 }
 
-TEST_F(TeamComparison, IncompleteRunAsksAgainAfterThePause) {
+TEST_F(TeamComparisonRun, IncompleteRunAsksAgainAfterThePause) {
     opponentBuildUp = false;
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return match().teamHints->size() > 0; }));
@@ -168,7 +169,7 @@ TEST_F(TeamComparison, IncompleteRunAsksAgainAfterThePause) {
     EXPECT_FALSE(match().lastSides.has_value());
 }
 
-TEST_F(TeamComparison, ACancelledRunWritesNothingMore) {
+TEST_F(TeamComparisonRun, ACancelledRunWritesNothingMore) {
     TaskHandle run = compare();
     run.cancel();
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
@@ -176,7 +177,7 @@ TEST_F(TeamComparison, ACancelledRunWritesNothingMore) {
     EXPECT_TRUE(match().teamHints->empty());
 }
 
-TEST_F(TeamComparison, OutsideRankedOnlyTheMakeUp) {
+TEST_F(TeamComparisonRun, OutsideRankedOnlyTheMakeUp) {
     match().queueMode.set(QStringLiteral("aram"));
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
@@ -192,7 +193,7 @@ TEST_F(TeamComparison, OutsideRankedOnlyTheMakeUp) {
     EXPECT_TRUE(match().lastSides.has_value());
 }
 
-TEST_F(TeamComparison, BottomLanePartner) {
+TEST_F(TeamComparisonRun, BottomLanePartner) {
     match().myLane = QStringLiteral("adc");
     match().pick.set(std::nullopt);
     TaskHandle run = compare();

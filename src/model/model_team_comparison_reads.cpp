@@ -1,0 +1,75 @@
+// The team comparison's reads of the model, answered by the model over its own state and the
+// operations of its other features, and the model's forwarders of the comparison's operations
+// the champion-select sync calls.
+#include "model/model_team_comparison_reads.h"
+
+#include "model/live_enemies.h"
+#include "model/live_game.h"
+#include "model/pick_build.h"
+#include "model/team_comparison.h"
+#include "model/tovlin_model.h"
+
+#include <functional>
+#include <utility>
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public TeamComparisonReads {
+public:
+    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+        : m_model(model), m_held(std::move(held)) {}
+
+    [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
+    [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    QCoro::Task<> refreshLaneMeta() override { return m_model.refreshLanes(); }
+
+    [[nodiscard]] QString draftLane() const override { return m_model.draftLane(); }
+    [[nodiscard]] QString championName(std::int64_t championId) const override {
+        return m_model.championName(championId);
+    }
+    [[nodiscard]] std::optional<QString> masteryBadge(std::int64_t championId) const override {
+        return m_model.masteryBadge(championId);
+    }
+    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId,
+                                                              const QString& lane) const override {
+        return m_model.metaEntry(championId, lane);
+    }
+    [[nodiscard]] QString mainLane(std::int64_t championId) const override {
+        return m_model.pickBuild().mainLane(championId);
+    }
+    QCoro::Task<std::map<std::int64_t, client::ClientChampion>> clientChampions(std::vector<std::int64_t> ids) override {
+        return m_model.loadClientChampion(std::move(ids));
+    }
+    [[nodiscard]] std::optional<std::vector<std::int64_t>> liveEnemyChampionIds() const override {
+        const LiveGame& live = m_model.liveGame();
+        if (!live.me()) return std::nullopt;
+        return model::liveEnemyChampionIds(live.players(), *live.me(), m_model.gameData());
+    }
+
+    void applyAgainstRule() override { m_model.pickBuild().applyAgainstRule(); }
+    void restoreSavedChoice(const std::shared_ptr<Match>& m) override { m_model.pickBuild().restoreSavedChoice(m); }
+
+private:
+    TovlinModel& m_model;
+    std::function<std::shared_ptr<Match>()> m_held;
+};
+
+}  // namespace
+
+std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model) {
+    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+}
+
+QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext context) {
+    return m_teamComparison->compareTeams(std::move(m), std::move(context));
+}
+
+QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row) {
+    return m_teamComparison->restoreMatchup(std::move(m), std::move(row));
+}
+
+}  // namespace tovlin::model

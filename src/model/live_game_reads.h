@@ -4,6 +4,7 @@
 // the seats, the end of a session). The model implements it over itself.
 #pragma once
 
+#include "client/champ_select_snapshot.h"
 #include "client/lcu_client.h"
 #include "client/profile.h"
 #include "foundation/task.h"

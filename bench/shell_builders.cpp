@@ -8,6 +8,7 @@
 #include "foundation/disk_cache.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/service_roots.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
@@ -157,7 +158,7 @@ struct Bench {
         }
         for (int id = 1; id <= 40; ++id) profile.mastery[id] = client::Profile::Mastery{7, 20000 + id};
         model->profile.set(profile);
-        if (!search.isEmpty()) model->listSearch.set({{QStringLiteral("adc"), search}});
+        if (!search.isEmpty()) model->navigation().setListSearch(QStringLiteral("adc"), search);
     }
 
     tovlin::test::TempDir dir;

@@ -8,6 +8,7 @@
 #include "client/lcu_client.h"
 #include "coach/engine.h"
 #include "model/coach.h"
+#include "model/navigation.h"
 #include "records/live_client.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
@@ -107,7 +108,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
     model::TovlinModel& model = *services.model;
     model.preview = true;
     if (scene == Scene::coach) {
-        model.page.set(view::Page::coach);
+        model.navigation().showPage(view::Page::coach);
         model.functions.askRunner = [owner = QPointer<model::TovlinModel>(&model), clock = &clock](
                                         QString system, QString question, Lang lang) {
             return previewAnswer(owner, clock, std::move(system), std::move(question), lang);

@@ -4,6 +4,7 @@
 #include "model/champ_select.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -121,7 +122,7 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
     co_await model.tick();
     if (!alive) co_return;
     switch (scene) {
-    case Scene::build: model.manualStep.set(view::Step::build); break;
+    case Scene::build: model.navigation().setManualStep(view::Step::build); break;
     case Scene::game:
         for (const auto& [name, player] : gamePlayers()) know(model, player, player.sides);
         break;
@@ -143,7 +144,7 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
         follow(model, "preview-draft-full", stageDraftFull, waits);
         break;
     case Scene::draftAll:
-        model.draftSearch.mutate([](std::map<QString, QString>& search) { search[QStringLiteral("pick")] = QStringLiteral("sh"); });
+        model.champSelect().setDraftSearch(false, QStringLiteral("sh"));
         for (const auto& [cell, player] : draftPlayers())
             know(model, player, cell <= 1 ? sampleSides() : std::map<QString, QString>{});
         follow(model, "preview-draft-all", stageDraftAll, waits);

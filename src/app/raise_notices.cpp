@@ -3,6 +3,7 @@
 #include "foundation/l10n.h"
 #include "foundation/l10n_format.h"
 #include "foundation/task.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -26,7 +27,7 @@ ui::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::
         break;
     case model::RaiseMoment::start:
         notice.summary = L10n::text(Key::phaseChampSelect, lang);
-        notice.body = model.menuStatusText();
+        notice.body = model.navigation().menuStatusText();
         if (notice.body == notice.summary) notice.body.clear();
         break;
     case model::RaiseMoment::lockIn: {
@@ -52,7 +53,7 @@ RaiseNotices::~RaiseNotices() {
 
 void RaiseNotices::start() {
     if (!m_notifier || m_hub) return;
-    m_seen = m_model.raises.get();
+    m_seen = m_model.navigation().raises();
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
     m_actions = QObject::connect(m_notifier.get(), &ui::DesktopNotifier::actionInvoked, this, [this](const QString& action) {
         if (action != acceptAction) return;
@@ -67,10 +68,10 @@ void RaiseNotices::start() {
 }
 
 void RaiseNotices::follow() {
-    const int raises = m_model.raises.get();
+    const int raises = m_model.navigation().raises();
     if (raises == m_seen) return;
     m_seen = raises;
-    if (const auto& moment = m_model.raised.get()) m_notifier->post(raiseNotice(m_model, *moment));
+    if (const auto& moment = m_model.navigation().raised()) m_notifier->post(raiseNotice(m_model, *moment));
 }
 
 }  // namespace tovlin::app

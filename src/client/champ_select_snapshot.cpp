@@ -92,4 +92,11 @@ std::optional<ChampSelectSnapshot::Member> ChampSelectSnapshot::myMember() const
     return std::nullopt;
 }
 
+std::vector<ChampSelectSnapshot::Member> ChampSelectSnapshot::teammates() const {
+    std::vector<Member> out;
+    for (const Member& member : myTeam)
+        if (member.cellId != localPlayerCellId) out.push_back(member);
+    return out;
+}
+
 }  // namespace tovlin::client

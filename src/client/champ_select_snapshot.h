@@ -125,6 +125,8 @@ struct ChampSelectSnapshot {
     [[nodiscard]] static bool isCompletedBanBy(const Action& action, const std::set<std::int64_t>& cells);
     [[nodiscard]] std::vector<Action> completedBansBy(const std::set<std::int64_t>& cells) const;
     [[nodiscard]] std::optional<Member> myMember() const;
+    // The members of the player's team without the player, in session order.
+    [[nodiscard]] std::vector<Member> teammates() const;
 
     // Turns.
     [[nodiscard]] bool isPlanning() const { return phaseIs("PLANNING"); }

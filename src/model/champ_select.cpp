@@ -1,4 +1,4 @@
-// The current match and its replacement.
+// The current match and its replacement, and the draft search.
 #include "model/champ_select.h"
 
 #include <utility>
@@ -17,6 +17,12 @@ void ChampSelect::replaceMatch() {
     old.resetPlayers();
     old.cancelAll();
     m_match.set(std::make_shared<Match>(&m_services.hub));
+    m_draftSearch.set({});
+}
+
+void ChampSelect::setDraftSearch(bool ban, const QString& text) {
+    const QString key = ban ? QStringLiteral("ban") : QStringLiteral("pick");
+    m_draftSearch.mutate([&](std::map<QString, QString>& search) { search[key] = text; });
 }
 
 void ChampSelect::stagePreview(const std::function<void(Match&)>& stage) {

@@ -33,14 +33,6 @@ const gamedata::GameData::Champion* championOf(const gamedata::GameData& game, s
     return game.champion(static_cast<int>(id));
 }
 
-// The teammates without the player, in session order.
-std::vector<Snapshot::Member> teammates(const Snapshot& session) {
-    std::vector<Snapshot::Member> out;
-    for (const Snapshot::Member& member : session.myTeam)
-        if (member.cellId != session.localPlayerCellId) out.push_back(member);
-    return out;
-}
-
 }  // namespace
 
 void ChampSelect::refreshOffers(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
@@ -64,7 +56,7 @@ void ChampSelect::updateBench(const std::shared_ptr<Match>& m, const client::Cha
     std::vector<std::int64_t> second;
     if (session.benchChampions)
         for (const Snapshot::Benched& benched : *session.benchChampions) second.push_back(benched.championId);
-    for (const Snapshot::Member& member : teammates(session))
+    for (const Snapshot::Member& member : session.teammates())
         if (member.championId) second.push_back(*member.championId);
 
     std::vector<std::pair<std::int64_t, QString>> pairs;

@@ -197,7 +197,7 @@ std::optional<ChampionRow> ChampSelect::banCardRow(const QString& text) const {
     const Match& m = match();
     if (!m.banTurn.get() || m.banState->busy()) return std::nullopt;
     for (ChampionRow row : m_reads.searchRows(text)) {
-        row = m_reads.markBanRow(std::move(row));
+        row = markBanRow(std::move(row));
         if (!row.taken && !row.allyBanning) return row;
     }
     return std::nullopt;

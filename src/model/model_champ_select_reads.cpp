@@ -1,6 +1,12 @@
-// Champion select's reads of the model, answered by the model over its own state.
+// Champion select's reads of the model, answered by the model over its own state and the
+// operations of its other features.
 #include "model/model_champ_select_reads.h"
 
+#include "client/lcu_events.h"
+#include "model/live_game.h"
+#include "model/lobby_plan.h"
+#include "model/pick_build.h"
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 
 #include <utility>
@@ -15,19 +21,84 @@ public:
 
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.phaseStep(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
+    QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
         return m_model.championName(championId);
     }
     [[nodiscard]] Date now() const override { return m_model.functions.now(); }
+    [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
+    [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
+    void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] std::optional<QString> region() const override { return m_model.region.get(); }
+    [[nodiscard]] QString lookupRegion() const override { return m_model.playerLookup().region(); }
+    [[nodiscard]] std::optional<QString> account() const override { return m_model.currentAccount(); }
 
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const override {
         return m_model.searchRows(text);
     }
+    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
+        return m_model.championRow(championId);
+    }
     [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return m_model.markPickRow(std::move(row)); }
-    [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const override { return m_model.markBanRow(std::move(row)); }
+    [[nodiscard]] std::vector<std::int64_t> championPool(const QString& lane) const override {
+        std::vector<std::int64_t> ids;
+        for (const TovlinModel::PoolEntry& entry : m_model.championPool(lane)) ids.push_back(entry.id);
+        return ids;
+    }
 
+    [[nodiscard]] const std::vector<records::LiveClient::Player>& livePlayers() const override {
+        return m_model.liveGame().players();
+    }
+    [[nodiscard]] const std::optional<records::LiveClient::Player>& liveMe() const override {
+        return m_model.liveGame().me();
+    }
+    [[nodiscard]] bool liveOwnSeen() const override { return m_model.liveGame().ownSeen(); }
+    [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player& player) const override {
+        return m_model.championIdNamed(player);
+    }
+    [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const override {
+        return m_model.isLocalPlayer(player);
+    }
+
+    QCoro::Task<client::ChampSelectSnapshot> sessionRead(client::LCUClient client) override {
+        return m_model.readPushedFirst<client::ChampSelectSnapshot>(std::move(client), client::LCUEvents::champSelectPath);
+    }
+    bool takeFresh(const QString& path) override { return m_model.takeFresh(path); }
     void refetchPushed(const QString& path) override { m_model.refetchPushed(path); }
+
+    [[nodiscard]] std::optional<std::int64_t> pickListChoice() const override {
+        return m_model.lobbyPlan().pickListChoice();
+    }
+    [[nodiscard]] std::vector<std::int64_t> pickListOrDefault() const override {
+        return m_model.lobbyPlan().pickListOrDefault();
+    }
+
+    void prefetchBuilds(const std::optional<QString>& mode, const std::vector<QString>& lanes, bool otherLanes,
+                        bool allLane) override {
+        m_model.pickBuild().prefetchBuilds(mode, lanes, otherLanes, allLane);
+    }
+    bool loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) override {
+        return m_model.pickBuild().loadBuild(pick, client);
+    }
+    [[nodiscard]] bool editedRunesInvalid() const override { return m_model.pickBuild().editedRunesInvalid(); }
+    [[nodiscard]] bool hasEditedRunePage() const override { return m_model.pickBuild().editedRunePage().has_value(); }
+    QCoro::Task<> applyBuild(bool pageWritten, bool automatic) override {
+        return m_model.pickBuild().applyBuild(pageWritten, automatic);
+    }
+    void applyAgainstRule() override { m_model.pickBuild().applyAgainstRule(); }
+    void restoreSavedChoice(const std::shared_ptr<Match>& m) override { m_model.pickBuild().restoreSavedChoice(m); }
+
+    QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context) override {
+        return m_model.compareTeams(std::move(m), std::move(context));
+    }
+
+    void writeToStore(StoreWrite write, std::function<void(bool)> done, int tries) override {
+        m_model.writeToStore(std::move(write), std::move(done), tries);
+    }
 
 private:
     TovlinModel& m_model;

@@ -1,6 +1,7 @@
 // The champion page's reads of the model, answered by the model over its own state.
 #include "model/model_champion_reads.h"
 
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 
 #include "model/pick_build.h"
@@ -13,7 +14,7 @@ class ModelReads final : public ChampionPageReads {
 public:
     explicit ModelReads(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] view::Page page() const override { return m_model.page.get(); }
+    [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] const Match& match() const override { return m_model.current(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }

@@ -1,6 +1,7 @@
 // The coach's reads of the model, answered by the model over its own state.
 #include "model/model_coach_reads.h"
 
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -11,7 +12,7 @@ class ModelReads final : public CoachReads {
 public:
     explicit ModelReads(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] view::Page page() const override { return m_model.page.get(); }
+    [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
     [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }

@@ -2,6 +2,8 @@
 // operations of its other features.
 #include "model/model_live_reads.h"
 
+#include "model/champ_select.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 
 #include <functional>
@@ -17,7 +19,7 @@ public:
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.phaseStep(); }
+    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
@@ -43,8 +45,8 @@ public:
     }
     void kickBuildLoad(const std::shared_ptr<Match>& m) override { m_model.kickBuildLoad(m); }
     void scoutSeats(const std::shared_ptr<Match>& m) override {
-        m_model.scoutProfiles(m);
-        m_model.scoutMet(m);
+        m_model.champSelect().scoutProfiles(m);
+        m_model.champSelect().scoutMet(m);
     }
     void forgetClientSession() override { m_model.forgetClientSession(); }
 

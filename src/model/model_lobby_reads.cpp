@@ -1,9 +1,11 @@
 // The lobby plan's reads of the model, answered by the model over its own state.
 #include "model/model_lobby_reads.h"
 
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 
 #include "client/payload_decoders.h"
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 
 #include <functional>
@@ -27,9 +29,9 @@ public:
 
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
     void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
-    [[nodiscard]] QString draftLane() const override { return m_model.draftLane(); }
+    [[nodiscard]] QString draftLane() const override { return m_model.champSelect().draftLane(); }
     [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding) const override {
-        return m_model.recentPosition(excluding);
+        return m_model.navigation().recentPosition(excluding);
     }
 
     [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }

@@ -1,6 +1,7 @@
 // The player lookup's reads of the model, answered by the model over its own state.
 #include "model/model_lookup_reads.h"
 
+#include "model/champ_select.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -14,7 +15,7 @@ public:
     [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.region.get(); }
     [[nodiscard]] std::optional<Lookup::Suggestion> ownRiotId() const override {
         const std::optional<client::Profile>& own = m_model.profile.get();
-        return own ? m_model.lookupQuery(*own) : std::nullopt;
+        return own ? m_model.champSelect().lookupQuery(*own) : std::nullopt;
     }
     [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
 

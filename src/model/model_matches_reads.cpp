@@ -5,6 +5,7 @@
 #include "coach/review.h"
 #include "model/coach.h"
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 
@@ -16,8 +17,8 @@ class ModelReads final : public MatchesPageReads {
 public:
     explicit ModelReads(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] view::Page page() const override { return m_model.page.get(); }
-    [[nodiscard]] ProfileTab profileTab() const override { return m_model.profileTab.get(); }
+    [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
+    [[nodiscard]] ProfileTab profileTab() const override { return m_model.navigation().profileTab(); }
     [[nodiscard]] bool lookupShown() const override { return m_model.playerLookup().result().has_value(); }
     [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
@@ -41,8 +42,8 @@ public:
 
     void showProfileMatches() override {
         m_model.playerLookup().clear();
-        m_model.profileTab.set(ProfileTab::matches);
-        m_model.page.set(view::Page::profile);
+        m_model.navigation().showProfileTab(ProfileTab::matches);
+        m_model.navigation().showPage(view::Page::profile);
     }
     void markAutoOpened(std::int64_t gameId) override { m_model.coach().setAutoGame(gameId); }
     void takeStoredReview(std::int64_t gameId) override {

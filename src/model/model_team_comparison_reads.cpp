@@ -1,8 +1,9 @@
 // The team comparison's reads of the model, answered by the model over its own state and the
-// operations of its other features, and the model's forwarders of the comparison's operations
-// the champion-select sync calls.
+// operations of its other features, and the model's forwarder of the comparison the
+// champion-select sync starts.
 #include "model/model_team_comparison_reads.h"
 
+#include "model/champ_select.h"
 #include "model/live_enemies.h"
 #include "model/live_game.h"
 #include "model/pick_build.h"
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
     QCoro::Task<> refreshLaneMeta() override { return m_model.refreshLanes(); }
 
-    [[nodiscard]] QString draftLane() const override { return m_model.draftLane(); }
+    [[nodiscard]] QString draftLane() const override { return m_model.champSelect().draftLane(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
         return m_model.championName(championId);
     }
@@ -36,7 +37,7 @@ public:
     }
     [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId,
                                                               const QString& lane) const override {
-        return m_model.metaEntry(championId, lane);
+        return m_model.champSelect().metaEntry(championId, lane);
     }
     [[nodiscard]] QString mainLane(std::int64_t championId) const override {
         return m_model.pickBuild().mainLane(championId);
@@ -51,7 +52,6 @@ public:
     }
 
     void applyAgainstRule() override { m_model.pickBuild().applyAgainstRule(); }
-    void restoreSavedChoice(const std::shared_ptr<Match>& m) override { m_model.pickBuild().restoreSavedChoice(m); }
 
 private:
     TovlinModel& m_model;
@@ -66,10 +66,6 @@ std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model) {
 
 QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext context) {
     return m_teamComparison->compareTeams(std::move(m), std::move(context));
-}
-
-QCoro::Task<> TovlinModel::restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row) {
-    return m_teamComparison->restoreMatchup(std::move(m), std::move(row));
 }
 
 }  // namespace tovlin::model

@@ -91,7 +91,6 @@ public:
     // The key of the recordings shown now (none: the matches tab is not shown): a new key
     // reads the folders again, none closes the player.
     void followRecordingsKey(const std::optional<QString>& key);
-    QCoro::Task<> refreshRecordings(TaskContext context);
     [[nodiscard]] std::vector<recording::Saved> previewRecordings() const;
     [[nodiscard]] std::vector<recording::Saved> finishedRecordings() const;
     [[nodiscard]] std::map<std::int64_t, recording::Saved> recordingsByGame() const;
@@ -117,7 +116,12 @@ public:
     // The recorder's file (none when it stops).
     void setRecordingFile(const std::optional<QString>& video);
 
-    // ---- The long halves (recordings_runs.cpp) ----
+private:
+    friend struct test::RecordingsSeam;
+
+    // The folders' read, under `m_read`.
+    QCoro::Task<> refreshRecordings(TaskContext context);
+    // The long halves of a delete or move and of a clip's export (recordings_runs.cpp).
     QCoro::Task<> runRecordingAction(bool move, recording::Saved saved, QString backupFolder, bool withClips,
                                      QString mediaId, Lang lang);
     QCoro::Task<> runClipExport(recording::Playing from, recording::ClipRange range, double windowStart,
@@ -126,9 +130,6 @@ public:
     // only while `file` still plays.
     void setClipState(std::optional<recording::Playing::Clip> state, const QString& file, double windowStart,
                       bool highlight);
-
-private:
-    friend struct test::RecordingsSeam;
 
     [[nodiscard]] std::optional<QString> idOf(const QString& file) const;
 

@@ -1,7 +1,7 @@
 // The comparison of both teams in champion select: the lane opponent with its counters, guide
 // and tips, the partner of the bottom lane, the teammates' synergies, both sides' scaling from
-// the matchup guides' game lengths, the lane verdicts and the teams' make-up and hints; the
-// matchup of a game restored mid-game; and the read-outs the team strip shows beside it.
+// the matchup guides' game lengths, the lane verdicts and the teams' make-up and hints; and the
+// read-outs the team strip shows beside it.
 //
 // The results are kept in the current match (`Match`), read through `TeamComparisonReads`;
 // the feature keeps no state of its own. Every coroutine checks that the feature is still there
@@ -16,7 +16,6 @@
 #include "model/model_types.h"
 #include "model/team_comparison_reads.h"
 #include "opgg/matchup.h"
-#include "records/store_records.h"
 
 #include <QObject>
 #include <QString>
@@ -51,9 +50,6 @@ public:
     // ---- The comparison (team_comparison.cpp) ----
     // Compares the sides of `m`'s session; an incomplete run asks for another after a pause.
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
-
-    // ---- The matchup of a restored game (team_comparison_matchup_build.cpp) ----
-    QCoro::Task<> restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row);
 
     // ---- Matchup guides of the draft (team_comparison_guides.cpp) ----
     QCoro::Task<GuideResult> loadMatchupGuides(std::vector<std::pair<std::int64_t, QString>> entries,

@@ -48,9 +48,8 @@ public:
     // The enemies' champions of the running game; none without the own row.
     [[nodiscard]] virtual std::optional<std::vector<std::int64_t>> liveEnemyChampionIds() const = 0;
 
-    // The pick build's "against" rule, and the kept choice of a restored game, run again.
+    // The pick build's "against" rule, run again.
     virtual void applyAgainstRule() = 0;
-    virtual void restoreSavedChoice(const std::shared_ptr<Match>& m) = 0;
 };
 
 }  // namespace tovlin::model

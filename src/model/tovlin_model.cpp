@@ -15,9 +15,11 @@
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
 #include "model/model_matches_reads.h"
+#include "model/model_navigation_reads.h"
 #include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
 #include "model/model_team_comparison_reads.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
@@ -51,6 +53,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu};
     m_champSelectReads = champSelectReads(*this);
     m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
+    m_navigationReads = navigationReads(*this);
+    m_navigation = std::make_unique<Navigation>(services, *m_navigationReads);
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(services, *m_championReads);
     m_lookupReads = playerLookupReads(*this);
@@ -113,8 +117,8 @@ void TovlinModel::readStoredGames() {
 void TovlinModel::installObservers() {
     // Each observer acts only when its value really changed since it last ran (an in-place
     // change notifies without one).
-    m_observers.push_back(page.onChange([this, seen = *page]() mutable {
-        if (std::exchange(seen, *page) == *page) return;
+    m_observers.push_back(m_navigation->onPageChange([this, seen = m_navigation->page()]() mutable {
+        if (std::exchange(seen, m_navigation->page()) == m_navigation->page()) return;
         m_playerLookup->setTyped(QString());
         m_coach->clearSaid();
         m_recordings->refuseBackup(false);

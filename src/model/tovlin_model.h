@@ -32,7 +32,6 @@
 #include "gamedata/game_data.h"
 #include "model/build_display.h"
 #include "model/champion_row.h"
-#include "model/lookup.h"
 #include "model/match.h"
 #include "model/model_functions.h"
 #include "model/model_pages.h"
@@ -53,7 +52,6 @@
 #include "records/objective.h"
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
-#include "view/view_state_presence.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -100,6 +98,8 @@ class ChampSelect;
 class ChampSelectReads;
 class TeamComparison;
 class TeamComparisonReads;
+class Navigation;
+class NavigationReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -157,6 +157,9 @@ public:
     // The champion select and the match that follows it (champ_select.h).
     [[nodiscard]] ChampSelect& champSelect() { return *m_champSelect; }
     [[nodiscard]] const ChampSelect& champSelect() const { return *m_champSelect; }
+    // The pages, the panel's steps, the raise moments and the status lines (navigation.h).
+    [[nodiscard]] Navigation& navigation() { return *m_navigation; }
+    [[nodiscard]] const Navigation& navigation() const { return *m_navigation; }
     // The team comparison of champion select and the team strip's read-outs (team_comparison.h).
     [[nodiscard]] TeamComparison& teamComparison() { return *m_teamComparison; }
     [[nodiscard]] const TeamComparison& teamComparison() const { return *m_teamComparison; }
@@ -214,21 +217,6 @@ public:
     QCoro::Task<> readForPhase(QString phase, client::LCUClient client);
     QCoro::Task<> readReadyCheck(client::LCUClient client);
 
-    // ---- Champion-select sync (tovlin_model_champ_select.cpp) ----
-    QCoro::Task<> syncChampSelect(std::shared_ptr<Match> m, client::LCUClient client);
-    [[nodiscard]] Match::SelectState selectStateAfter(const Match::SelectState& state,
-                                                      std::optional<std::int64_t> championId) const;
-    void refreshPickable();
-    void keepOngoing(const std::shared_ptr<Match>& m, std::int64_t gameId);
-    // The ongoing row last written and the match it was written for: a row that would differ
-    // is written again.
-    std::optional<records::store::Ongoing> ongoingWritten;
-    std::weak_ptr<Match> ongoingWrittenFor;
-    // The row's write runs on the pool, one at a time; after a failed one the next waits
-    // `timing.ongoingRetry`.
-    bool ongoingWriting = false;
-    std::optional<Clock::TimePoint> ongoingFailedAt;
-
     // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
     void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
@@ -236,28 +224,10 @@ public:
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
     QCoro::Task<> acceptMatch();
 
-    // ---- Navigation (tovlin_model_navigation.cpp) ----
-    void openChampions();
-    [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding = std::nullopt) const;
-
-    // ---- Panel steps, raise moments, menu status, hero (tovlin_model_panel.cpp) ----
-    [[nodiscard]] std::optional<RaiseMoment> raiseMoment() const;
-    std::optional<RaiseMoment> takeRaise();
-    [[nodiscard]] QString menuStatusText() const;
-    [[nodiscard]] std::optional<view::Step> phaseStep() const;
-    [[nodiscard]] bool stepAvailable(view::Step step) const;
-    [[nodiscard]] std::optional<std::int64_t> heroChampion() const;
-    [[nodiscard]] std::optional<QUrl> heroArtURL() const;
-    [[nodiscard]] QString phaseLabel() const;
-
-    // ---- Champion rows and strip slots (tovlin_model_pick_list.cpp) ----
+    // ---- Champion rows (tovlin_model_pick_list.cpp) ----
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const;
     [[nodiscard]] ChampionRow recentChampionRow(std::int64_t championId, const opgg::LaneTables& laneMeta,
                                                 const std::vector<client::RecentGame>& games) const;
-    [[nodiscard]] std::vector<StripSlot> liveStripSlots(bool ours, const records::LiveClient::Player& reference,
-                                                        const std::optional<records::LiveClient::Player>& opponent) const;
-    [[nodiscard]] std::pair<std::vector<StripSlot>, std::vector<StripSlot>> stripSlots() const;
-    [[nodiscard]] QString draftLane() const;
     [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const;
     [[nodiscard]] std::int64_t shownSkin(std::int64_t championId, std::optional<std::int64_t> cell,
                                          bool withLivePlayer) const;
@@ -299,18 +269,6 @@ public:
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
     [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
     bool eraseAll();
-    // ---- Status lines and recent games strip (tovlin_model_status_lines.cpp) ----
-    // One game of the profile band's strip: its place in the profile's list from 0.
-    struct RecentGameRow {
-        int id = 0;
-        std::optional<QUrl> icon;
-        bool win = false;
-        QString help;
-        bool operator==(const RecentGameRow&) const = default;
-    };
-    [[nodiscard]] std::vector<QString> phaseStatusLines() const;
-    [[nodiscard]] std::vector<QString> statusLines() const;
-    [[nodiscard]] std::vector<RecentGameRow> recentGameRows() const;
 
     // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
     QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
@@ -357,16 +315,11 @@ public:
     [[nodiscard]] ChampionBrowse::Divided championBrowserGroups(const QString& search, const MetaByChampion& meta) const;
 
 
-    // ---- Hooks the later features fill (tovlin_model_hooks.cpp) ----
+    // ---- The session forgotten (tovlin_model_hooks.cpp), and members of other files ----
     // Builds and panel data.
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
-    void updateBanRows();
-    void updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session);
-    QCoro::Task<> restoreMatchup(std::shared_ptr<Match> m, records::store::Ongoing row);
-    // Champion-select automation.
-    QCoro::Task<> readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context);
     // Feature state.
     void keepEndedGameDetail();
     // ---- Stored games the coach and the pages read (tovlin_model_coach_games.cpp,
@@ -386,16 +339,6 @@ public:
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
     QCoro::Task<bool> reconnect();
-    // The manual step when set, else the phase's step.
-    [[nodiscard]] std::optional<view::Step> shownStep() const;
-
-    // ---- Draft rows (tovlin_model_draft_rows.cpp) ----
-    [[nodiscard]] std::vector<ChampionRow> banStepRows() const;
-    [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const;
-    [[nodiscard]] std::vector<ChampionRow> draftPickRows() const;
-    [[nodiscard]] std::vector<ChampionRow> banSuggestionRows() const;
-    // The lane's meta entry of the champion (by its English name).
-    [[nodiscard]] std::optional<opgg::MetaChampion> metaEntry(std::int64_t championId, const QString& lane) const;
 
     // ---- Champion pool (tovlin_model_champion_pool.cpp) ----
     struct PoolEntry {
@@ -410,21 +353,10 @@ public:
     // ---- Champion search (tovlin_model_lobby_rows.cpp) ----
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const;
 
-    // ---- Ban rows and their hard counters (tovlin_model_ban_rows.cpp) ----
-    void loadBanCounters(std::optional<std::int64_t> championId, const QString& lane);
-    QCoro::Task<> fetchBanCounters(std::int64_t championId, QString alias, QString lane, std::shared_ptr<Match> m,
-                                   TaskContext context);
-
     // ---- Builds and panel data (model_pick_build_reads.cpp) ----
     // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
-    // ---- Scouting of the seated players (tovlin_model_scouting.cpp) ----
-    // The player's own account as a suggestion; none without both parts of the Riot ID.
-    [[nodiscard]] std::optional<Lookup::Suggestion> lookupQuery(const client::Profile& own) const;
-    void scoutProfiles(const std::shared_ptr<Match>& m);
-    void scoutMet(const std::shared_ptr<Match>& m);
-    QCoro::Task<> loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context);
     // ---- Static-data load and session mode (tovlin_model_static_data.cpp) ----
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
@@ -478,16 +410,9 @@ public:
     Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
     Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
     Observed<opgg::LaneTables> lanes{&m_hub};
-    Date lastInput{-1e18};
-    Observed<bool> stayHere{&m_hub};
     std::optional<Date> gameEndedAt;
     std::optional<std::int64_t> endedGameId;
     Observed<std::optional<GameEnd>> gameEnd{&m_hub};
-    Observed<std::optional<view::Step>> manualStep{&m_hub};
-    Observed<int> raises{&m_hub};
-    Observed<std::optional<RaiseMoment>> raised{&m_hub};
-    std::optional<RaiseMoment> raiseSeen;
-    bool raiseStarted = false;
     Observed<bool> backingToLobby{&m_hub};
     Observed<bool> reconnecting{&m_hub};
 
@@ -505,15 +430,9 @@ public:
     std::map<QString, SharedTask<records::RuneOutcomes::Descriptions>> runeText;
     std::set<QString> runeTextRenewed;
 
-    // Pages and navigation.
-    Observed<view::Page> page{&m_hub};
-    Observed<ProfileTab> profileTab{&m_hub};
-    Observed<SettingsGroup> settingsGroup{&m_hub};
-    Observed<bool> cardLayout{&m_hub};
+    // The shell, the preview and the login.
     Observed<bool> nativeParts{&m_hub, true};
     bool shellNotices = false;
-    Observed<std::map<QString, QString>> listSearch{&m_hub};
-    Observed<std::map<QString, QString>> draftSearch{&m_hub};
     Observed<std::optional<QString>> loginState{&m_hub};
     bool preview = false;
     // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
@@ -564,6 +483,8 @@ private:
     // First of the features: the others may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
+    std::unique_ptr<NavigationReads> m_navigationReads;
+    std::unique_ptr<Navigation> m_navigation;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
     std::unique_ptr<PlayerLookupReads> m_lookupReads;

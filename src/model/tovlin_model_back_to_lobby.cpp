@@ -6,6 +6,7 @@
 #include "client/gameflow_requests.h"
 #include "foundation/log.h"
 #include "model/failure_texts.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 
 #include <exception>
@@ -22,7 +23,7 @@ bool isReplayPhase(QStringView phase) {
 
 QCoro::Task<bool> TovlinModel::backToLobby() {
     const ModelGuard alive(this);
-    manualStep.set(view::Step::lobby);
+    m_navigation->setManualStep(view::Step::lobby);
     if (!phases::isEndPhase(phase.get()) || backingToLobby.get() || !lcu) co_return false;
     const client::LCUClient client = *lcu;
     backingToLobby.set(true);

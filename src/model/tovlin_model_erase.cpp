@@ -1,6 +1,7 @@
 // The map picture, the store size and erase-all.
 #include "model/tovlin_model.h"
 
+#include "model/champ_select.h"
 #include "model/coach.h"
 #include "model/player_lookup.h"
 
@@ -33,7 +34,7 @@ bool TovlinModel::eraseAll() {
         erased = false;
     }
     ++erasures;
-    ongoingWriting = false;  // a queued write of the picks is dropped
+    m_champSelect->forgetOngoingWrite();  // a queued write of the picks is dropped
 
     storedMatches.set({});
     storedAccount.set(std::nullopt);

@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "model/champ_select.h"
 #include "model/failure_texts.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 
 #include <exception>
@@ -28,8 +29,7 @@ bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == 
 
 void TovlinModel::resetMatch() {
     m_champSelect->replaceMatch();
-    manualStep.set(std::nullopt);
-    draftSearch.set({});
+    m_navigation->setManualStep(std::nullopt);
 }
 
 void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {
@@ -95,7 +95,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
     const QString path = client::LCUEvents::readyCheckPath;
 
     readyCheck.set(ReadyCheckState::accepting);
-    lastInput = Date{-1e18};
+    m_navigation->forgetInput();
 
     std::optional<client::ReadyCheck> payload;
     std::exception_ptr failure;

@@ -7,6 +7,7 @@
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
@@ -38,10 +39,11 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     const bool nextLobby = phases::isLobbyPhase(next);
     const bool nextEnd = phases::isEndPhase(next);
 
-    if (next == phases::inProgress || old == phases::inProgress) cardLayout.set(false);
-    if (old == phases::champSelect && (next == phases::lobby || next == phases::none)) stayHere.set(false);
-    const bool idle = !stayHere.get() && functions.now().sinceReference - lastInput.sinceReference >=
-                                             seconds(timing.idleAfter);
+    if (next == phases::inProgress || old == phases::inProgress) m_navigation->setCardLayout(false);
+    if (old == phases::champSelect && (next == phases::lobby || next == phases::none)) m_navigation->setStayHere(false);
+    const bool idle = !m_navigation->stayHere() &&
+                      functions.now().sinceReference - m_navigation->lastInput().sinceReference >=
+                          seconds(timing.idleAfter);
 
     if (pushed) {
         if (old == phases::champSelect) pushed->erase(client::LCUEvents::champSelectPath);
@@ -56,7 +58,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         gameEndedAt = functions.now();
         if (current().gameId.get()) endedGameId = current().gameId.get();
     }
-    if (oldEnd && !nextEnd) stayHere.set(false);
+    if (oldEnd && !nextEnd) m_navigation->setStayHere(false);
 
     if (nextEnd) {
         currentMatch().resetPlayers();
@@ -73,7 +75,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         readyCheckLogged = false;
         acceptPolls.reset();
     }
-    if (newStep != oldStep) manualStep.set(std::nullopt);
+    if (newStep != oldStep) m_navigation->setManualStep(std::nullopt);
 
     const bool newMatch = next == phases::champSelect || next == phases::none ||
                           ((next == phases::lobby || next == phases::matchmaking) && !oldLobby);
@@ -84,7 +86,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     Match& m = currentMatch();
     if (next == phases::champSelect && m_lobbyPlan->blind()) m.blindLane.set(metaLane.get());
     if (newStep == view::Step::game && !oldStep) m.startedInGame.set(true);
-    if ((next == phases::champSelect || next == phases::inProgress) && idle) page.set(view::Page::live);
+    if ((next == phases::champSelect || next == phases::inProgress) && idle) m_navigation->showPage(view::Page::live);
 
     if (next == phases::inProgress && !m.rankBefore.get()) {
         std::optional<client::Profile::Rank> before;
@@ -101,7 +103,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     if (phases::isBusyPhase(next)) m_coach->stopWork();
 
     if (next == phases::endOfGame && m.unsupported.get() == false) {
-        if (idle) page.set(view::Page::live);
+        if (idle) m_navigation->showPage(view::Page::live);
         TaskHandle::start(QStringLiteral("recordings-size"), this,
                           [this](TaskContext) -> QCoro::Task<> { return m_recordings->measureRecordings(); });
         matchesPage().openLater(m.gameId.get());

@@ -91,14 +91,14 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
     const bool same = heldMatch() == m;
     const bool supported = m->unsupported.get() == false;
     if (same && supported && (phaseRead == phases::gameStart || phaseRead == phases::inProgress) && m->gameId.get())
-        keepOngoing(m, *m->gameId.get());
+        m_champSelect->keepOngoing(m, *m->gameId.get());
     if (same && supported && phases::isBallotPhase(phaseRead) && !m->ballotAsked) {
         m->ballotAsked = true;
         TaskHandle::start(QStringLiteral("ballot"), this, [this, m, client](TaskContext) -> QCoro::Task<> {
             return m_champSelect->readBallot(m, client);
         });
     }
-    if (inChampSelect && supported) co_await syncChampSelect(m, client);
+    if (inChampSelect && supported) co_await m_champSelect->sync(m, client);
 }
 
 QCoro::Task<> TovlinModel::readReadyCheck(client::LCUClient client) {

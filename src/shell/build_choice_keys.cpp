@@ -1,5 +1,6 @@
 #include "shell/build_choice_keys.h"
 
+#include "model/champ_select.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
@@ -40,7 +41,7 @@ std::set<QString> choosableBuildKeys(const model::TovlinModel& m) {
     const std::optional<opgg::Matchup>& guide = mt.matchup.get();
     if (mt.matchupPick.get() == pickId && guide && guide->against && mt.counterTarget.get())
         keys.insert(QStringLiteral("against"));
-    for (const model::StripSlot& slot : m.stripSlots().second)
+    for (const model::StripSlot& slot : m.champSelect().stripSlots().second)
         if (slot.champion >= 1 && !slot.opponent) keys.insert(QStringLiteral("foe:") + QString::number(slot.champion));
     const model::Match::Choice choice = mt.choice.get();
     if (choice.kind == Kind::foe && shown && !mt.choiceTask.isRunning())

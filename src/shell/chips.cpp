@@ -1,8 +1,10 @@
 #include "shell/chips.h"
 
 #include "foundation/formatters.h"
+#include "model/champ_select.h"
 #include "model/coach.h"
 #include "model/live_game.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -103,7 +105,7 @@ view::Strip::Slot stripSlot(const model::StripSlot& seat, bool ours, Lang lang) 
 
 std::optional<view::Strip> teamStrip(const model::TovlinModel& model) {
     if (model.current().unsupported.get().value_or(false)) return std::nullopt;
-    const auto [ours, theirs] = model.stripSlots();
+    const auto [ours, theirs] = model.champSelect().stripSlots();
     if (ours.empty() && theirs.empty()) return std::nullopt;
     const Lang lang = langOf(model);
     view::Strip strip;
@@ -146,7 +148,7 @@ view::LiveChip liveChipFor(int fails, Lang lang) {
 
 std::optional<view::LiveChip> liveChip(const model::TovlinModel& model) {
     const auto& fails = model.liveGame().liveFails();
-    if (model.page.get() != view::Page::live || !fails) return std::nullopt;
+    if (model.navigation().page() != view::Page::live || !fails) return std::nullopt;
     return liveChipFor(*fails, langOf(model));
 }
 
@@ -158,10 +160,10 @@ std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model) {
     if (model::phases::isEndPhase(phase))
         chip.text = wire(Key::liveGameOver, lang);
     else if (phase != model::phases::matchmaking)
-        chip.text = wire(model.phaseLabel());
+        chip.text = wire(model.navigation().phaseLabel());
     if (model.presence.get() == model::Presence::yourTurn) chip.turn = wire(Key::liveYourTurn, lang);
     chip.open = wire(Key::liveOpen, lang);
-    chip.stay = model.stayHere.get();
+    chip.stay = model.navigation().stayHere();
     chip.stayLabel = wire(Key::stayHere, lang);
     chip.stayHelp = wire(Key::stayHereHelp, lang);
     return chip;

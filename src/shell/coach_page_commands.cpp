@@ -1,6 +1,7 @@
 // The coach page's commands on its patterns, downloads, written words and questions: each is
 // offered only while the page shows the control it stands for.
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "model/coach.h"
@@ -43,8 +44,8 @@ Refusal handle(const commands::CoachMatches& c, model::TovlinModel& m) {
     if (!pattern) return notOffered(c);
     m.matchesPage().showOnly(std::set<std::int64_t>(pattern->hits.begin(), pattern->hits.end()));
     m.playerLookup().clear();
-    m.profileTab.set(model::ProfileTab::matches);
-    m.page.set(view::Page::profile);
+    m.navigation().showProfileTab(model::ProfileTab::matches);
+    m.navigation().showPage(view::Page::profile);
     return std::nullopt;
 }
 

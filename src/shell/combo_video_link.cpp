@@ -1,6 +1,7 @@
 #include "shell/combo_video_link.h"
 
 #include "model/champion_page.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "shell/snapshot_assembly.h"
@@ -16,7 +17,7 @@ constexpr int championBuildTab = 1;
 constexpr int maxCombos = 5;
 
 std::optional<model::BuildDisplay> shownDisplay(const model::TovlinModel& model) {
-    if (model.page.get() == view::Page::champions) {
+    if (model.navigation().page() == view::Page::champions) {
         if (!pageOffered(model, view::Page::champions) || model.championPage().tab() != championBuildTab)
             return std::nullopt;
         const auto build = model.championPage().championPageBuild();

@@ -1,6 +1,8 @@
 #include "shell/command_dispatch.h"
 
+#include "model/champ_select.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
@@ -23,10 +25,10 @@ QString notOffered(std::string_view caseName) {
 
 Refusal handle(const commands::Navigate& c, model::TovlinModel& m) {
     if (c.page == view::Page::champions) {
-        m.openChampions();
+        m.navigation().openChampions();
         return std::nullopt;
     }
-    m.page.set(c.page);
+    m.navigation().showPage(c.page);
     if (c.page == view::Page::settings) {
         std::optional<model::TovlinModel::StoredSize> size;
         if (m.matchStore()) {
@@ -40,19 +42,19 @@ Refusal handle(const commands::Navigate& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::Step& c, model::TovlinModel& m) {
-    if (!m.stepAvailable(c.step)) return notOffered(c);
-    const std::optional<view::Step> phaseStep = m.phaseStep();
+    if (!m.navigation().stepAvailable(c.step)) return notOffered(c);
+    const std::optional<view::Step> phaseStep = m.navigation().phaseStep();
     if (phaseStep && *phaseStep == c.step) {
-        m.manualStep.set(std::nullopt);
+        m.navigation().setManualStep(std::nullopt);
     } else {
-        m.manualStep.set(c.step);
+        m.navigation().setManualStep(c.step);
     }
     return std::nullopt;
 }
 
 Refusal handle(const commands::StayHere& c, model::TovlinModel& m) {
     if (!stayHereOffered(m)) return notOffered(c);
-    m.stayHere.set(c.on);
+    m.navigation().setStayHere(c.on);
     return std::nullopt;
 }
 
@@ -67,8 +69,7 @@ Refusal handle(const commands::MetaLane& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::DraftSearch& c, model::TovlinModel& m) {
     if (!draftOffered(m)) return notOffered(c);
-    const QString key = c.ban ? QStringLiteral("ban") : QStringLiteral("pick");
-    m.draftSearch.mutate([&](std::map<QString, QString>& search) { search[key] = c.text; });
+    m.champSelect().setDraftSearch(c.ban, c.text);
     return std::nullopt;
 }
 
@@ -108,7 +109,7 @@ DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model,
         outcome.lines.push_back(errorLine(*outcome.refusal));
         return outcome;
     }
-    if (model.functions.now) model.lastInput = model.functions.now();
+    if (model.functions.now) model.navigation().noteInput(model.functions.now());
     if (std::holds_alternative<commands::ChooseFolder>(command)) {
         if (const auto& ask = model.recordings().folderAsk())
             outcome.lines.push_back(folderRequestLine(ask->role, ask->start));

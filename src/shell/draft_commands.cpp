@@ -40,8 +40,8 @@ Refusal handle(const commands::Click& c, model::TovlinModel& m) {
     if (!isKnownChampion(m, c.champion)) return refused;
     // In the ban phase a pick click declares an intent from the rows shown for picking: the
     // pick card's suggestions and the pool.
-    if (!c.ban && match.banPhase.get() && !onRows(m.draftPickRows(), c.champion) &&
-        !onRows(m.banSuggestionRows(), c.champion))
+    if (!c.ban && match.banPhase.get() && !onRows(m.champSelect().draftPickRows(), c.champion) &&
+        !onRows(m.champSelect().banSuggestionRows(), c.champion))
         return refused;
     const double interval = m.functions.doubleClickInterval ? m.functions.doubleClickInterval() : 0.5;
     startTask(m, QString(), [champion = c.champion, ban = c.ban, interval](model::TovlinModel& model) {
@@ -53,7 +53,7 @@ Refusal handle(const commands::Click& c, model::TovlinModel& m) {
 Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m) {
     const QString refused = QStringLiteral("draftReturn: nothing to select");
     const QString key = c.ban ? QStringLiteral("ban") : QStringLiteral("pick");
-    const auto& search = m.draftSearch.get();
+    const auto& search = m.champSelect().draftSearch();
     const auto typed = search.find(key);
     const QString text = typed == search.end() ? QString() : typed->second;
     if (!draftOffered(m)) return refused;
@@ -62,7 +62,7 @@ Refusal handle(const commands::DraftReturn& c, model::TovlinModel& m) {
     if (match.banPhase.get() != c.ban) return refused;
     const bool row = c.ban ? m.champSelect().banCardRow(text).has_value() : m.champSelect().pickCardRow(text).has_value();
     if (!row) return refused;
-    m.draftSearch.mutate([&](std::map<QString, QString>& s) { s[key] = QString(); });
+    m.champSelect().setDraftSearch(c.ban, QString());
     startTask(m, QString(), [text, ban = c.ban](model::TovlinModel& model) { return model.champSelect().selectCardChampion(text, ban); });
     return std::nullopt;
 }

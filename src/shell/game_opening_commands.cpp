@@ -1,5 +1,6 @@
 // The live page's commands that open a stored game on the profile page: the summary's match
 // details and a recent game of the home page or of the profile overview.
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "model/matches_page.h"
@@ -25,9 +26,10 @@ Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
-    const bool home = m.page.get() == view::Page::live && m.clientRunning.get() && !m.shownStep().has_value();
-    const bool overview = m.page.get() == view::Page::profile && !m.playerLookup().result().has_value() &&
-                          m.profileTab.get() == model::ProfileTab::overview;
+    const bool home =
+        m.navigation().page() == view::Page::live && m.clientRunning.get() && !m.navigation().shownStep().has_value();
+    const bool overview = m.navigation().page() == view::Page::profile && !m.playerLookup().result().has_value() &&
+                          m.navigation().profileTab() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);
     if (m.profile->has_value() && m.profile.get() == client::Profile{}) return notOffered(c);
     const std::vector<client::RecentGame> games = m.recentGames();

@@ -1,6 +1,7 @@
 // The list command: edits of a lane's pick list or of the ban list, from the lobby plan's
 // editor (every edit) or from the champions page (adding a named champion and removing).
 #include "model/champion_page.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "model/lobby_plan.h"
 #include "scouting/champ_select_choices.h"
@@ -58,8 +59,8 @@ bool listAccepts(const model::TovlinModel& m, std::int64_t champion, const std::
 // The editor's Return target: the first of at most eight search results that may be added.
 std::optional<std::int64_t> listTarget(const model::TovlinModel& m, const std::optional<QString>& lane,
                                        const std::vector<int>& list) {
-    const auto search = m.listSearch->find(lane.value_or(banKey));
-    const QString text = search == m.listSearch->end() ? QString() : search->second.trimmed();
+    const auto search = m.navigation().listSearch().find(lane.value_or(banKey));
+    const QString text = search == m.navigation().listSearch().end() ? QString() : search->second.trimmed();
     if (text.isEmpty()) return std::nullopt;
     const std::vector<int> found = m.gameData().searchChampions(text);
     const std::size_t shown = std::min<std::size_t>(found.size(), 8);
@@ -75,10 +76,7 @@ std::vector<int> listOf(const model::TovlinModel& m, const std::optional<QString
     return found == lists.end() ? std::vector<int>{} : found->second;
 }
 
-void forgetSearch(model::TovlinModel& m, const QString& key) {
-    if (!m.listSearch->contains(key)) return;
-    m.listSearch.mutate([&](std::map<QString, QString>& search) { search.erase(key); });
-}
+void forgetSearch(model::TovlinModel& m, const QString& key) { m.navigation().clearListSearch(key); }
 
 }  // namespace
 
@@ -102,7 +100,7 @@ Refusal handle(const commands::List& c, model::TovlinModel& m) {
     };
 
     if (const auto* search = std::get_if<list::Search>(&c.edit)) {
-        m.listSearch.mutate([&](std::map<QString, QString>& texts) { texts[key] = search->text; });
+        m.navigation().setListSearch(key, search->text);
         return std::nullopt;
     }
     if (const auto* move = std::get_if<list::Move>(&c.edit)) {

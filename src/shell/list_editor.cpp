@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
@@ -38,7 +39,7 @@ bool owns(const model::TovlinModel& model, std::int64_t championId) {
 
 bool listOffered(const model::TovlinModel& model, const std::optional<QString>& lane) {
     if (!model.clientRunning.get() || !supported(model)) return false;
-    if (model.shownStep() != view::Step::lobby) return false;
+    if (model.navigation().shownStep() != view::Step::lobby) return false;
     if (!model.lobbyPlan().planShown()) return false;
     if (!lane) return !model.lobbyPlan().hasSlots();
     const std::vector<QString> lanes = model.lobbyPlan().lobbyLanes();
@@ -53,7 +54,7 @@ bool listCanAdd(const model::TovlinModel& model, std::int64_t championId, const 
 }
 
 ListCandidates listCandidates(const model::TovlinModel& model, const std::optional<QString>& lane) {
-    const auto& searches = model.listSearch.get();
+    const auto& searches = model.navigation().listSearch();
     const auto it = searches.find(lane.value_or(banKey));
     ListCandidates out;
     out.found = model.searchRows(it == searches.end() ? QString() : it->second);
@@ -69,7 +70,7 @@ view::Editor listEditor(const model::TovlinModel& model, const std::optional<QSt
                         const std::vector<view::Row>& rows) {
     const Lang lang = langOf(model);
     view::Editor editor;
-    const auto& searches = model.listSearch.get();
+    const auto& searches = model.navigation().listSearch();
     const auto search = searches.find(lane.value_or(banKey));
     const QString typed = search == searches.end() ? QString() : search->second;
     editor.search = wire(typed);

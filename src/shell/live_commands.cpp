@@ -1,5 +1,6 @@
 // The live page's commands that start the champion-select writes, the ready check's sequel
 // and the after-game actions: each is offered only where the page shows its button.
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/coach.h"
 #include "model/champ_select.h"
@@ -21,7 +22,7 @@ bool applyStateIs(const model::TovlinModel& m, model::ApplyState::Kind kind) {
 
 // The honor block the shell sees: the game page's, else the summary's.
 std::optional<view::Honor> shownHonor(const model::TovlinModel& m) {
-    if (m.page.get() != view::Page::live) return std::nullopt;
+    if (m.navigation().page() != view::Page::live) return std::nullopt;
     const view::ViewState state = viewState(m);
     if (state.game && state.game->honor) return state.game->honor;
     if (summaryShown(m)) return honorSection(m);
@@ -67,7 +68,7 @@ Refusal handle(const commands::Honor& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::Reconnect& c, model::TovlinModel& m) {
-    if (m.page.get() != view::Page::live) return notOffered(c);
+    if (m.navigation().page() != view::Page::live) return notOffered(c);
     const view::ViewState state = viewState(m);
     if (!state.game || !state.game->reconnect) return notOffered(c);
     startTask(m, QStringLiteral("reconnect"), [](model::TovlinModel& model) { return model.reconnect(); });
@@ -83,7 +84,7 @@ Refusal handle(const commands::BackToLobby& c, model::TovlinModel& m) {
 Refusal handle(const commands::OpenCoachNew& c, model::TovlinModel& m) {
     if (!summaryShown(m) || !m.coach().newOverview().has_value()) return notOffered(c);
     m.coach().choosePosition(m.coach().newOverview()->position);
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 // The player lookup's commands: look a player up, and go back from the result.
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
@@ -16,7 +17,7 @@ Refusal handle(const commands::LookUp& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::LookupBack& c, model::TovlinModel& m) {
-    if (m.page.get() != view::Page::profile || !m.playerLookup().result()) return notOffered(c);
+    if (m.navigation().page() != view::Page::profile || !m.playerLookup().result()) return notOffered(c);
     m.playerLookup().clear();
     m.playerLookup().setTyped(QString());
     return std::nullopt;

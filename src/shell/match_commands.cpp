@@ -3,6 +3,7 @@
 // Each is offered only where the page shows what it acts on.
 #include "model/coach.h"
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -100,7 +101,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     if (m.preview) return QStringLiteral("analyse: not in a preview");
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
     std::optional<recording::Saved> recording;
-    if (m.page.get() == view::Page::profile && shownGamePlayable(m, *shown)) {
+    if (m.navigation().page() == view::Page::profile && shownGamePlayable(m, *shown)) {
         const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
         if (const auto it = recordings.find(*open); it != recordings.end()) recording = it->second;
     }
@@ -132,10 +133,10 @@ Refusal handle(const commands::Note& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::LpWindow& c, model::TovlinModel& m) {
     // The chart is on the overview tab and on the progress tab of a known player's page.
-    const bool chartShown = m.page.get() == view::Page::profile && m.profile->has_value() &&
+    const bool chartShown = m.navigation().page() == view::Page::profile && m.profile->has_value() &&
                             !m.playerLookup().result().has_value() &&
-                            (m.profileTab.get() == model::ProfileTab::overview ||
-                             m.profileTab.get() == model::ProfileTab::progress);
+                            (m.navigation().profileTab() == model::ProfileTab::overview ||
+                             m.navigation().profileTab() == model::ProfileTab::progress);
     if (!chartShown || !lpChartHasPoints(m)) return notOffered(c);
     m.matchesPage().chooseLPWeek(c.week);
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "model/coach.h"
 #include "model/match_filters.h"
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -15,16 +16,16 @@ namespace tovlin::shell {
 
 std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
     const model::MatchesView& view = m.matchesPage().view();
-    if (m.page.get() == view::Page::profile) {
+    if (m.navigation().page() == view::Page::profile) {
         if (!m.profile->has_value() || m.playerLookup().result().has_value() ||
-            m.profileTab.get() != model::ProfileTab::matches || !view.open) {
+            m.navigation().profileTab() != model::ProfileTab::matches || !view.open) {
             return std::nullopt;
         }
         const std::optional<client::RecentGame> row = model::gameWithId(m.matchesPage().filteredGames(), *view.open);
         if (!row) return std::nullopt;
         return ShownOpenGame{*row, false};
     }
-    if (m.page.get() == view::Page::live) {
+    if (m.navigation().page() == view::Page::live) {
         if (!dispatch::summaryShown(m)) return std::nullopt;
         const std::int64_t ended = m.gameEnd->value().gameId;
         const std::optional<client::RecentGame> row = model::gameWithId(m.recentGames(), ended);

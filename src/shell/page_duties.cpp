@@ -5,6 +5,7 @@
 #include "model/champion_page.h"
 #include "model/coach.h"
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
@@ -22,7 +23,7 @@ namespace tovlin::shell {
 
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
     if (model::phases::isGamePhase(model.phase.get())) return std::nullopt;
-    const bool lobby = model.page.get() == view::Page::live && shown.lobby && model.profile->has_value();
+    const bool lobby = model.navigation().page() == view::Page::live && shown.lobby && model.profile->has_value();
     if (!lobby && !model.matchesPage().progressShown()) return std::nullopt;
     // A challenge has no id of its own: all it holds names it.
     const std::optional<coach::Challenge> challenge = model.coach().challenge();
@@ -57,11 +58,11 @@ void PageDuties::beforeBuild() {
             m_model.recordings().refreshRecordingAccess();
         }
     }
-    m_model.takeRaise();
+    m_model.navigation().takeRaise();
     // A game asked to open from elsewhere opens once the match list holds it.
     m_model.matchesPage().applyPendingOpenGame();
     // The LP chart's records, read again once a new one was kept or the account changed.
-    if (m_model.page.get() == view::Page::profile) m_model.matchesPage().followLPKey();
+    if (m_model.navigation().page() == view::Page::profile) m_model.matchesPage().followLPKey();
 }
 
 void PageDuties::afterBuild(const view::ViewState&) {
@@ -83,7 +84,7 @@ void PageDuties::afterBuild(const view::ViewState&) {
     if (const std::optional<std::int64_t> due = autoAnalysisTarget(m); due && m_analysed.insert(*due).second)
         m.matchesPage().analyseOpenGame(std::nullopt);
     // A game opened for the matches tab stays "opened automatically" only while that tab shows.
-    if (m.page.get() != view::Page::profile || m.profileTab.get() != model::ProfileTab::matches) {
+    if (m.navigation().page() != view::Page::profile || m.navigation().profileTab() != model::ProfileTab::matches) {
         m.coach().setAutoGame(std::nullopt);
     }
     // The recordings list is read again whenever what it lists may have changed, while the

@@ -1,5 +1,6 @@
 // The profile page's commands that the model's present state carries: the lookup field, the
 // match list's filters and the profile tab.
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -58,7 +59,7 @@ Refusal handle(const commands::ProfileTab& c, model::TovlinModel& m) {
     }};
     for (const auto& [word, tab] : words) {
         if (word == c.tab) {
-            m.profileTab.set(tab);
+            m.navigation().showProfileTab(tab);
             return std::nullopt;
         }
     }

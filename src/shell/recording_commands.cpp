@@ -1,5 +1,6 @@
 // The recording folder commands of the settings page: choosing the recordings or the backup
 // folder, the default folder again, opening the folder, and no backup folder.
+#include "model/navigation.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
@@ -16,7 +17,7 @@ namespace {
 // The settings page shows the row with the action enabled (the first row and the first
 // action of those names count).
 bool folderActionOffered(const model::TovlinModel& m, const char* rowKey, const char* actionKey) {
-    if (m.page.get() != view::Page::settings) return false;
+    if (m.navigation().page() != view::Page::settings) return false;
     const view::ViewState state = viewState(m);
     if (!state.settings) return false;
     for (const auto& section : state.settings->sections) {

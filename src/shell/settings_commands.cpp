@@ -1,4 +1,5 @@
 // The settings page's commands: the boolean settings, the value settings, links and cards.
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -58,7 +59,7 @@ const Toggle* toggleFor(const QString& key) {
 
 // Native parts, not a preview, and the settings page shown.
 bool recordingHere(const model::TovlinModel& m) {
-    return m.nativeParts.get() && !m.preview && m.page.get() == view::Page::settings;
+    return m.nativeParts.get() && !m.preview && m.navigation().page() == view::Page::settings;
 }
 
 }  // namespace
@@ -82,7 +83,7 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
         return prefix + c.key + QStringLiteral(" only in a Swiftplay lobby");
     const model::Match& match = m.current();
     if (c.key == QLatin1StringView("optItems") && match.build.get() && match.build.get()->fromRiot &&
-        m.page.get() != view::Page::settings) {
+        m.navigation().page() != view::Page::settings) {
         return QStringLiteral("setting: optItems is off with the client's own runes");
     }
     if (c.key == QLatin1StringView("proBuild") && match.mode.get() != QStringLiteral("ranked")) {
@@ -156,7 +157,7 @@ Refusal handle(const commands::RecordPermission& c, model::TovlinModel&) { retur
 Refusal handle(const commands::LoginSettings& c, model::TovlinModel&) { return notOffered(c); }
 
 Refusal handle(const commands::Notices& c, model::TovlinModel& m) {
-    if (m.page.get() != view::Page::settings || !m.functions.openLink || !m.notices) return notOffered(c);
+    if (m.navigation().page() != view::Page::settings || !m.functions.openLink || !m.notices) return notOffered(c);
     QUrl url(*m.notices);
     if (url.scheme().isEmpty()) url = QUrl::fromLocalFile(*m.notices);
     m.functions.openLink(url);
@@ -166,7 +167,7 @@ Refusal handle(const commands::Notices& c, model::TovlinModel& m) {
 Refusal handle(const commands::CardLayout&, model::TovlinModel& m) {
     if (!m.nativeParts.get()) return QStringLiteral("cardLayout: Mac only");
     if (m.settings().inGameMode() == settings::InGameMode::off) return QStringLiteral("cardLayout: the in-game cards are off");
-    m.cardLayout.set(true);
+    m.navigation().setCardLayout(true);
     return std::nullopt;
 }
 

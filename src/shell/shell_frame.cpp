@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "model/champion_page.h"
 #include "model/coach.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/shown_patch.h"
@@ -84,8 +85,8 @@ QString patchText(const model::TovlinModel& model, Lang lang) {
 
 view::Menu menu(const model::TovlinModel& model, Lang lang) {
     view::Menu m;
-    m.head = wire(model.menuStatusText());
-    for (const QString& line : model.statusLines()) m.lines.push_back(wire(line));
+    m.head = wire(model.navigation().menuStatusText());
+    for (const QString& line : model.navigation().statusLines()) m.lines.push_back(wire(line));
     if (const QString patch = patchText(model, lang); !patch.isEmpty()) m.patch = wire(patch);
     if (model.recordings().recordingsOverLimit()) m.full = wire(model.recordings().recordLimitText());
     for (view::MenuEntry entry : menuEntries(model.settings().inGameMode())) {
@@ -121,7 +122,7 @@ std::optional<std::int64_t> phaseLength(const model::Match& match) {
 std::string liveDot(const model::TovlinModel& model) {
     const auto& presence = model.presence.get();
     if (presence == model::Presence::inGame) return "lumen";
-    if (presence == model::Presence::yourTurn && model.page.get() != view::Page::live) return "ember";
+    if (presence == model::Presence::yourTurn && model.navigation().page() != view::Page::live) return "ember";
     return "signal";
 }
 
@@ -189,18 +190,18 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::Match& match = model.current();
     const QString& phase = model.phase.get();
-    const auto phaseStep = model.phaseStep();
+    const auto phaseStep = model.navigation().phaseStep();
     const bool running = model.clientRunning.get();
     const bool flagged = match.unsupported->value_or(false);
-    const view::Page page = model.page.get();
+    const view::Page page = model.navigation().page();
 
     view::Shell s;
     s.phase = wire(phase);
     s.client = running;
-    s.status = wire(model.phaseLabel());
+    s.status = wire(model.navigation().phaseLabel());
     s.page = view::wireWord(page);
     s.pages = pageTabs(lang);
-    s.step = stepKey(model.shownStep());
+    s.step = stepKey(model.navigation().shownStep());
     s.steps = stepTabs(lang);
     s.lang = lang == Lang::hu ? "hu" : "en";
     s.skin = model.settings().skin() == settings::Skin::b ? "b" : "a";
@@ -210,7 +211,8 @@ view::Shell shellFrame(const model::TovlinModel& model) {
         s.readyCheck->queue = wire(model.queueName.get());
     }
     if (const auto& profile = model.profile.get(); profile && !flagged) s.profile = profileChip(model, *profile);
-    if (const auto& moment = model.raised.get()) s.raise = view::Raise{model.raises.get(), raiseReason(*moment)};
+    if (const auto& moment = model.navigation().raised())
+        s.raise = view::Raise{model.navigation().raises(), raiseReason(*moment)};
     if (phaseStep && supported(model)) {
         const QString queue = dotJoined({model.queueName->value_or(QString()), patchText(model, lang)});
         if (!queue.isEmpty()) s.queue = wire(queue);
@@ -223,7 +225,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.strip = teamStrip(model);
     s.labels = shellLabels(lang);
     for (const auto& [step, key] : stepKeys)
-        if (model.stepAvailable(step)) s.open.push_back(view::wireWord(step));
+        if (model.navigation().stepAvailable(step)) s.open.push_back(view::wireWord(step));
     if (const auto& check = model.readyCheck.get(); check && *check != model::ReadyCheckState::accepted)
         s.badge = "1";
     s.presence = presenceWord(model.presence.get());
@@ -235,7 +237,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     if (phase == model::phases::matchmaking) {
         s.queued = view::Queued{wire(Key::inQueue, lang), unixSeconds(model.phaseSince.get()).value_or(0)};
     }
-    s.ring = page == view::Page::live && model.shownStep() == view::Step::draft &&
+    s.ring = page == view::Page::live && model.navigation().shownStep() == view::Step::draft &&
              (match.marks->hasPick || isAram(model)) && supported(model);
     s.live = liveChip(model);
     s.phaseChip = phaseChip(model);

@@ -1,6 +1,7 @@
 #include "shell/shown_recordings.h"
 
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -11,7 +12,7 @@
 namespace tovlin::shell {
 
 bool matchesShown(const model::TovlinModel& m) {
-    return m.page.get() == view::Page::profile && m.profileTab.get() == model::ProfileTab::matches &&
+    return m.navigation().page() == view::Page::profile && m.navigation().profileTab() == model::ProfileTab::matches &&
            m.profile->has_value() && !m.playerLookup().result().has_value();
 }
 

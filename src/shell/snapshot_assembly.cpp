@@ -2,6 +2,7 @@
 
 #include "model/coach.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
@@ -19,10 +20,10 @@ view::PresenceInput presenceInput(const model::TovlinModel& model) {
     view::PresenceInput in;
     in.clientRunning = model.clientRunning.get();
     in.phase = model.phase->toStdString();
-    in.manualStep = model.manualStep.get();
+    in.manualStep = model.navigation().manualStep();
     in.queueMode = match.queueMode->value_or(QString()).toStdString();
     in.unsupported = match.unsupported.get();
-    in.page = model.page.get();
+    in.page = model.navigation().page();
     in.gameEndRecorded = model.gameEnd->has_value();
     return in;
 }
@@ -39,12 +40,12 @@ bool isAram(const model::TovlinModel& model) {
 }
 
 bool liveStepShown(const model::TovlinModel& model, view::Step step) {
-    return model.page.get() == view::Page::live && model.clientRunning.get() && supported(model) &&
-           model.shownStep() == step;
+    return model.navigation().page() == view::Page::live && model.clientRunning.get() && supported(model) &&
+           model.navigation().shownStep() == step;
 }
 
 bool pageOffered(const model::TovlinModel& model, view::Page page) {
-    return model.page.get() == page && notUnsupported(model);
+    return model.navigation().page() == page && notUnsupported(model);
 }
 
 bool coachPageOffered(const model::TovlinModel& model) {
@@ -56,7 +57,8 @@ bool lookupFieldOffered(const model::TovlinModel& model) {
 }
 
 bool draftOffered(const model::TovlinModel& model) {
-    return model.phase.get() == model::phases::champSelect && model.shownStep() == view::Step::draft && supported(model);
+    return model.phase.get() == model::phases::champSelect && model.navigation().shownStep() == view::Step::draft &&
+           supported(model);
 }
 
 bool aramDraftOffered(const model::TovlinModel& model) { return draftOffered(model) && isAram(model); }
@@ -76,7 +78,7 @@ bool buildOffered(const model::TovlinModel& model) {
 }
 
 bool stayHereOffered(const model::TovlinModel& model) {
-    return model.page.get() != view::Page::live && model.phaseStep().has_value();
+    return model.navigation().page() != view::Page::live && model.navigation().phaseStep().has_value();
 }
 
 bool buildPageShown(const model::TovlinModel& model) { return view::shownParts(presenceInput(model)).build; }

@@ -1,5 +1,6 @@
 #include "ui/settings_group_choice.h"
 
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 
 #include <array>
@@ -22,20 +23,20 @@ const std::array<std::pair<SettingsGroup, const char*>, 5> keys{{
 }  // namespace
 
 SettingsGroupChoice::SettingsGroupChoice(model::TovlinModel& model, QObject* parent)
-    : QObject(parent), m_model(model), m_shown(model.settingsGroup.get()) {
+    : QObject(parent), m_model(model), m_shown(model.navigation().settingsGroup()) {
     connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] {
-        if (m_model.settingsGroup.get() == m_shown) return;
-        m_shown = m_model.settingsGroup.get();
+        if (m_model.navigation().settingsGroup() == m_shown) return;
+        m_shown = m_model.navigation().settingsGroup();
         Q_EMIT groupChanged();
     });
 }
 
-QString SettingsGroupChoice::group() const { return keyOf(m_model.settingsGroup.get()); }
+QString SettingsGroupChoice::group() const { return keyOf(m_model.navigation().settingsGroup()); }
 
 void SettingsGroupChoice::setGroup(const QString& key) {
     const std::optional<SettingsGroup> group = groupOf(key);
-    if (!group || *group == m_model.settingsGroup.get()) return;
-    m_model.settingsGroup.set(*group);
+    if (!group || *group == m_model.navigation().settingsGroup()) return;
+    m_model.navigation().showSettingsGroup(*group);
     m_shown = *group;
     Q_EMIT groupChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -59,7 +60,7 @@ void SystemAlerts::start() {
     m_started = true;
     m_phase = m_model.phase.get();
     m_readyCheck = m_model.readyCheck.get();
-    m_raise = m_model.raiseMoment();
+    m_raise = m_model.navigation().raiseMoment();
     m_fullNotices = m_model.recordings().fullNotices();
     updateBadge();
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
@@ -86,7 +87,7 @@ void SystemAlerts::follow() {
         m_fullNotices = full;
         if (more && noticesOn()) m_notifier->post(recordingsFullNotice(m_model));
     }
-    if (const std::optional<model::RaiseMoment> raise = m_model.raiseMoment(); raise != m_raise) {
+    if (const std::optional<model::RaiseMoment> raise = m_model.navigation().raiseMoment(); raise != m_raise) {
         m_raise = raise;
         if (raise) Q_EMIT raiseRequested();
     }

@@ -2,6 +2,7 @@
 
 #include "app/preview_answers.h"
 #include "model/coach.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -52,7 +53,7 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
         EXPECT_EQ(run.source->check() != nullptr, scene == Scene::readyCheck);
         ASSERT_TRUE(model.matchStore());
         EXPECT_EQ(model.matchStore()->hasDatabase(), scene == Scene::home || scene == Scene::coach);
-        EXPECT_EQ(model.page.get(), scene == Scene::coach ? view::Page::coach : view::Page::live);
+        EXPECT_EQ(model.navigation().page(), scene == Scene::coach ? view::Page::coach : view::Page::live);
         EXPECT_EQ(static_cast<bool>(model.functions.askRunner), scene == Scene::coach);
         EXPECT_EQ(model.settings().coach() == coach::Engine::claude, scene == Scene::coach);
         const settings::PickLists lists = model.settings().pickLists();

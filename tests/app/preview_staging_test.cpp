@@ -1,7 +1,9 @@
 #include "app/preview_staging.h"
 
 #include "app/preview_model.h"
+#include "model/champ_select.h"
 #include "model/coach.h"
+#include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "stand_in_preview.h"
@@ -67,7 +69,7 @@ struct Staged {
 TEST(PreviewStaging, BuildOpensOnTheBuildStep) {
     Staged s(Scene::build);
     ASSERT_TRUE(s.stage(Scene::build));
-    EXPECT_EQ(s.model().manualStep.get(), view::Step::build);
+    EXPECT_EQ(s.model().navigation().manualStep(), view::Step::build);
     EXPECT_EQ(s.model().phase.get(), QStringLiteral("ChampSelect"));
 }
 
@@ -121,7 +123,7 @@ TEST(PreviewStaging, DraftFullShowsFullPagesEvenWithoutABuild) {
 TEST(PreviewStaging, DraftAllScoutsTheOwnTeam) {
     Staged s(Scene::draftAll);
     ASSERT_TRUE(s.stage(Scene::draftAll));
-    EXPECT_EQ(s.model().draftSearch->at(QStringLiteral("pick")), QStringLiteral("sh"));
+    EXPECT_EQ(s.model().champSelect().draftSearch().at(QStringLiteral("pick")), QStringLiteral("sh"));
     const auto& known = s.model().current().known;
     ASSERT_EQ(known.size(), 3u);
     const auto& ally1 = known.at(QStringLiteral("Ally1#MINTA"));

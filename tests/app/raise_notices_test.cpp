@@ -3,6 +3,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -31,11 +32,11 @@ protected:
         m = &rig.model();
         m->lcu = rig.lcuClient();
         notices = std::make_unique<RaiseNotices>(*m, notifier);
-        m->takeRaise();  // the first look only notes the moment
+        m->navigation().takeRaise();  // the first look only notes the moment
     }
     // The sender's round: a new moment becomes a raise, announced in the next turn.
     void round() {
-        m->takeRaise();
+        m->navigation().takeRaise();
         tovlin::test::drainEvents();
     }
 

@@ -28,6 +28,12 @@ struct QueryCase {
 
 const std::vector<std::int64_t> offered{45, 46};
 
+std::vector<std::int64_t> teammateCells(const ChampSelectSnapshot& session) {
+    std::vector<std::int64_t> cells;
+    for (const ChampSelectSnapshot::Member& member : session.teammates()) cells.push_back(member.cellId);
+    return cells;
+}
+
 std::vector<QueryCase> cases() {
     using S = ChampSelectSnapshot;
     return {
@@ -58,6 +64,7 @@ std::vector<QueryCase> cases() {
         {"draft", "phaseEnd", [](const S& s) { return text(s.phaseEndEpochMs()); }, "1700000025000"},
         {"draft", "swaps", [](const S& s) { return text(s.swaps()); }, "[]"},
         {"draft", "makePick", [](const S& s) { return text(s.makePick(5, false)); }, "5 mid 4/14 open"},
+        {"draft", "teammates", [](const S& s) { return text(teammateCells(s)); }, "[0, 1, 3, 4]"},
         // Planning: nothing is in progress, the first open pick is upcoming.
         {"planning", "myActionInProgress pick", [](const S& s) { return text(s.myActionInProgress(QStringLiteral("pick"))); }, "none"},
         {"planning", "upcomingPick", [](const S& s) { return text(s.upcomingPick()); }, "action 21"},
@@ -69,6 +76,7 @@ std::vector<QueryCase> cases() {
         {"planning", "pickState no lane", [](const S& s) { return text(s.pickState(50, std::nullopt)); }, "50 adc 7/4 open"},
         {"planning", "championsByCell", [](const S& s) { return text(s.championsByCell()); }, "{0: 8 open}"},
         {"planning", "phaseEnd", [](const S& s) { return text(s.phaseEndEpochMs()); }, "none"},
+        {"planning", "teammates", [](const S& s) { return text(teammateCells(s)); }, "[0]"},
         // Subset picks in BAN_PICK.
         {"subset", "isSubsetBanPick", [](const S& s) { return text(s.isSubsetBanPick()); }, "true"},
         {"subset", "myActionInProgress pick", [](const S& s) { return text(s.myActionInProgress(QStringLiteral("pick"))); }, "none"},
@@ -81,6 +89,7 @@ std::vector<QueryCase> cases() {
         {"subset", "isOnBench", [](const S& s) { return text(s.isOnBench(45)); }, "false"},
         {"subset", "myBannedChampion", [](const S& s) { return text(s.myBannedChampion()); }, "9"},
         {"subset", "pickState", [](const S& s) { return text(s.pickState(50, QStringLiteral("top"))); }, "none"},
+        {"subset", "teammates alone", [](const S& s) { return text(teammateCells(s)); }, "[]"},
         // ARAM: no actions, a bench, simultaneous picks.
         {"aram", "myLockedPick", [](const S& s) { return text(s.myLockedPick()); }, "55 all 32/4 locked"},
         {"aram", "isOnBench 202", [](const S& s) { return text(s.isOnBench(202)); }, "true"},

@@ -1,5 +1,6 @@
 // Test-only access to champion select's private state: the current match to arrange, as no
-// operation sets its fields one by one. Never used outside tests.
+// operation sets its fields one by one, and whether the ongoing row's write runs. Never used
+// outside tests.
 #pragma once
 
 #include "model/champ_select.h"
@@ -14,6 +15,7 @@ struct ChampSelectSeam {
     static Match& match(C& c) { return c.edit(); }
     static const std::shared_ptr<Match>& held(C& c) { return c.held(); }
     static auto& observed(C& c) { return c.m_match; }
+    static bool ongoingWriting(const C& c) { return c.m_ongoingWriting; }
 };
 
 // The model's current match, to arrange, and its holder.

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -42,16 +43,68 @@ public:
         return champion ? champion->name : QString();
     }
     [[nodiscard]] Date now() const override { return nowAt; }
+    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return std::nullopt; }
+    QCoro::Task<> loadGameData() override { co_return; }
+    [[nodiscard]] const ModelFunctions& functions() const override { return functionsNow; }
+    [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return tables; }
+    [[nodiscard]] QString metaLane() const override { return lane; }
+    void setMetaLane(const QString& to) override { lane = to; }
+    [[nodiscard]] const std::optional<tovlin::client::Profile>& profile() const override { return player; }
+    [[nodiscard]] std::optional<QString> region() const override { return std::nullopt; }
+    [[nodiscard]] QString lookupRegion() const override { return {}; }
+    [[nodiscard]] std::optional<QString> account() const override { return std::nullopt; }
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString&) const override { return {}; }
+    [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
+        ChampionRow row;
+        row.championId = championId;
+        row.name = championName(championId);
+        return row;
+    }
     [[nodiscard]] ChampionRow markPickRow(ChampionRow row) const override { return row; }
-    [[nodiscard]] ChampionRow markBanRow(ChampionRow row) const override { return row; }
+    [[nodiscard]] std::vector<std::int64_t> championPool(const QString&) const override { return {}; }
+    [[nodiscard]] const std::vector<records::LiveClient::Player>& livePlayers() const override { return players; }
+    [[nodiscard]] const std::optional<records::LiveClient::Player>& liveMe() const override { return me; }
+    [[nodiscard]] bool liveOwnSeen() const override { return false; }
+    [[nodiscard]] std::int64_t championIdNamed(const records::LiveClient::Player&) const override { return 0; }
+    [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player&) const override { return false; }
+    QCoro::Task<tovlin::client::ChampSelectSnapshot> sessionRead(tovlin::client::LCUClient) override {
+        if (!sessionNow) throw std::runtime_error("no session");
+        co_return tovlin::client::ChampSelectSnapshot(*sessionNow);  // pitfall: co_return moves
+    }
+    bool takeFresh(const QString&) override { return true; }
     void refetchPushed(const QString& path) override { refetched.push_back(path); }
+    [[nodiscard]] std::optional<std::int64_t> pickListChoice() const override { return std::nullopt; }
+    [[nodiscard]] std::vector<std::int64_t> pickListOrDefault() const override { return {}; }
+    void prefetchBuilds(const std::optional<QString>&, const std::vector<QString>&, bool, bool) override {}
+    bool loadBuild(const std::optional<tovlin::client::MyPick>&, const tovlin::client::LCUClient&) override {
+        return false;
+    }
+    [[nodiscard]] bool editedRunesInvalid() const override { return false; }
+    [[nodiscard]] bool hasEditedRunePage() const override { return false; }
+    QCoro::Task<> applyBuild(bool, bool) override { co_return; }
+    void applyAgainstRule() override {}
+    void restoreSavedChoice(const std::shared_ptr<Match>&) override {}
+    QCoro::Task<> compareTeams(std::shared_ptr<Match>, TaskContext) override {
+        ++comparisons;
+        co_return;
+    }
+    void writeToStore(StoreWrite, std::function<void(bool)> done, int) override {
+        if (done) done(false);
+    }
 
     bool previewShown = false;
     QString phaseNow = QStringLiteral("ChampSelect");
     std::shared_ptr<gamedata::GameData> game;
     Date nowAt = Date::fromUnix(1'766'000'000);
     std::vector<QString> refetched;
+    ModelFunctions functionsNow;
+    opgg::LaneTables tables;
+    QString lane = QStringLiteral("mid");
+    std::optional<tovlin::client::Profile> player;
+    std::vector<records::LiveClient::Player> players;
+    std::optional<records::LiveClient::Player> me;
+    std::optional<tovlin::client::ChampSelectSnapshot> sessionNow;
+    int comparisons = 0;
 };
 
 class ChampSelectFeature : public ::testing::Test, protected test::FeatureServices {
@@ -191,6 +244,39 @@ TEST_F(ChampSelectFeature, AReplacedMatchIsNewAndTheOldOnesTasksEnd) {
         << "the old match's tasks are cancelled";
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return marks > 0; })) << "the hub hears of the new match";
     QObject::disconnect(counting);
+}
+
+// A sync over the stand-in: the session lands in the match it was read for, the assigned lane
+// joins the meta lane, and the team comparison is asked again only when the sides change.
+TEST_F(ChampSelectFeature, ASyncFollowsTheSessionAndComparesOncePerSides) {
+    using Snapshot = tovlin::client::ChampSelectSnapshot;
+    reads.sessionNow = json::decode<Snapshot>(tovlin::test::draftBanTurn(amumu));
+    const std::shared_ptr<Match> m = test::ChampSelectSeam::held(feature);
+    ASSERT_TRUE(tovlin::test::runTask(feature.sync(m, *client)));
+    EXPECT_EQ(match().session.get(), reads.sessionNow);
+    EXPECT_TRUE(match().banTurn.get());
+    EXPECT_EQ(match().marks->banOn, amumu);
+    EXPECT_EQ(reads.lane, QStringLiteral("top"));
+    EXPECT_EQ(feature.draftLane(), QStringLiteral("top"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return reads.comparisons == 1; }));
+
+    ASSERT_TRUE(tovlin::test::runTask(feature.sync(m, *client)));
+    tovlin::test::drainEvents();
+    EXPECT_EQ(reads.comparisons, 1) << "the same sides";
+
+    json::Json picked = tovlin::test::draftBanTurn(amumu);
+    tovlin::test::setDraftAction(picked, tovlin::test::draftPickAction, zed, false, false);
+    reads.sessionNow = json::decode<Snapshot>(picked);
+    ASSERT_TRUE(tovlin::test::runTask(feature.sync(m, *client)));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return reads.comparisons == 2; })) << "a champion on a side";
+
+    const std::shared_ptr<Match> other = std::make_shared<Match>(&hub);
+    ASSERT_TRUE(tovlin::test::runTask(feature.sync(other, *client)));
+    EXPECT_FALSE(other->session->has_value()) << "a match no longer held gets nothing";
+
+    reads.sessionNow.reset();
+    ASSERT_TRUE(tovlin::test::runTask(feature.sync(m, *client)));
+    EXPECT_EQ(match().session.get(), json::decode<Snapshot>(picked)) << "a failed read changes nothing";
 }
 
 TEST_F(ChampSelectFeature, PreviewStagingRunsOnlyInAPreview) {

@@ -49,7 +49,6 @@ public:
     }
     [[nodiscard]] std::optional<std::vector<std::int64_t>> liveEnemyChampionIds() const override { return liveEnemies; }
     void applyAgainstRule() override { ++againstRules; }
-    void restoreSavedChoice(const std::shared_ptr<Match>&) override {}
 
     ChangeHub* hub;
     std::shared_ptr<Match> current;

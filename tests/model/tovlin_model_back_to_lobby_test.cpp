@@ -2,6 +2,7 @@
 // the write, one request at a time, and each refusal or failure says why.
 #include "model_rig.h"
 
+#include "model/navigation.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 
@@ -34,7 +35,7 @@ TEST_F(Actions, BackToLobbyTwiceQuicklySendsOneRequest) {
     EXPECT_EQ(tovlin::test::runTask(std::move(first)), true);
     EXPECT_FALSE(m.backingToLobby.get());
     EXPECT_EQ(rig.requestsTo(playAgain), 1);
-    EXPECT_EQ(m.manualStep.get(), view::Step::lobby);
+    EXPECT_EQ(m.navigation().manualStep(), view::Step::lobby);
 }
 
 TEST_F(Actions, BackToLobbyRefusedWhenTheClientLeftTheGamesEnd) {
@@ -48,9 +49,9 @@ TEST_F(Actions, BackToLobbyRefusedWhenTheClientLeftTheGamesEnd) {
 
     // Outside the game's end nothing is asked, but the panel still goes to its lobby step.
     TovlinModel& inGame = model(QStringLiteral("InProgress"));
-    inGame.manualStep.set(std::nullopt);
+    inGame.navigation().setManualStep(std::nullopt);
     EXPECT_EQ(tovlin::test::runTask(inGame.backToLobby()), false);
-    EXPECT_EQ(inGame.manualStep.get(), view::Step::lobby);
+    EXPECT_EQ(inGame.navigation().manualStep(), view::Step::lobby);
     EXPECT_EQ(rig.requestsTo(routes::phase), 1);
 }
 

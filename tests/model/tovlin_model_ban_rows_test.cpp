@@ -80,7 +80,7 @@ protected:
 
 TEST_F(BanRows, TheBanListComesFirstWithoutUnavailableChampions) {
     rig.settings->setBanList({jax, ahri, zed, 7, 134});
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const auto rows = match().banRows.get();
     EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{ahri, zed, 7, 61, 134, 245}))
         << "Jax is banned, and only three come from the list";
@@ -91,7 +91,7 @@ TEST_F(BanRows, TheBanListComesFirstWithoutUnavailableChampions) {
 
 TEST_F(BanRows, OnlyCountersWithThirtyGamesAndMoreThanHalfTheWinsCount) {
     counters(yasuo, {banRowsCounter(1, 29, 0.7), banRowsCounter(4, 30, 0.5), banRowsCounter(7, 30, 0.51)});
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const auto rows = match().banRows.get();
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0].championId, 7);
@@ -107,13 +107,13 @@ TEST_F(BanRows, ThreeListedAndFiveCountersFillTheSixRows) {
     rig.settings->setBanList({1, 3, 4});
     counters(yasuo, {banRowsCounter(7, 100, 0.6), banRowsCounter(61, 100, 0.6), banRowsCounter(112, 100, 0.6), banRowsCounter(134, 100, 0.6),
                      banRowsCounter(245, 100, 0.6)});
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     // Galio (3) is not in the game data but may stand on the ban list.
     EXPECT_EQ(idsOf(match().banRows.get()), (std::vector<std::int64_t>{1, 3, 4, 7, 61, 112}));
 }
 
 TEST_F(BanRows, WithoutListAndCountersTheBestMetaChampionsFillTheList) {
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const auto rows = match().banRows.get();
     // By tier, then rank: Orianna, Ahri, (Galio unknown), Zed, Syndra, Ekko, LeBlanc.
     EXPECT_EQ(idsOf(rows), (std::vector<std::int64_t>{61, ahri, zed, 134, 245, 7}));
@@ -128,7 +128,7 @@ TEST_F(BanRows, ThePicksTheListsAndTheCounterChampionNeverAppear) {
     match().pick.set(pick);
     rig.settings->setPickLists({{QStringLiteral("mid"), {ahri}}});
     counters(zed, {});
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const auto ids = idsOf(match().banRows.get());
     EXPECT_EQ(ids, (std::vector<std::int64_t>{134, 245, 7, 112, 1}));
 
@@ -136,12 +136,12 @@ TEST_F(BanRows, ThePicksTheListsAndTheCounterChampionNeverAppear) {
     session["bans"]["myTeamBans"].push_back(zed);
     match().session.set(snapshotOf(session));
     counters(zed, {banRowsCounter(1, 100, 0.6)});
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_EQ(idsOf(match().banRows.get()), ids) << "the counters of a champion that can no longer be played are dropped";
 }
 
 TEST_F(BanRows, DuringTheBanTurnTheShownRowsStayAndAreFlagged) {
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const std::vector<std::int64_t> before = idsOf(match().banRows.get());
     match().banTurn.set(true);
 
@@ -155,34 +155,34 @@ TEST_F(BanRows, DuringTheBanTurnTheShownRowsStayAndAreFlagged) {
                 a["isInProgress"] = true;
             }
     match().session.set(snapshotOf(session));
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const auto rows = match().banRows.get();
     EXPECT_EQ(idsOf(rows), before);
     EXPECT_TRUE(rows[1].taken) << "Ahri banned meanwhile";
     EXPECT_TRUE(rows[2].allyBanning) << "a teammate hovers Zed";
 
     match().banTurn.set(false);
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_EQ(idsOf(match().banRows.get()), (std::vector<std::int64_t>{61, 134, 245, 7, 112, 1}))
         << "after the turn the list follows the session again";
 }
 
 TEST_F(BanRows, CounterGamesAreGroupedForTheLanguage) {
     counters(yasuo, {banRowsCounter(7, 12345, 0.55)});
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_EQ(match().banRows->front().detail, QStringLiteral("55.0% \u00b7 12,345"));
     rig.settings->setLang(Lang::hu);
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     const QString detail = match().banRows->front().detail;
     EXPECT_TRUE(detail.endsWith(QStringLiteral("12\u00a0345"))) << detail.toStdString();
     EXPECT_FALSE(detail.contains(QChar(0x202F))) << detail.toStdString();
 }
 
 TEST_F(BanRows, NoSessionEmptiesTheList) {
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     ASSERT_FALSE(match().banRows->empty());
     match().session.set(std::nullopt);
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_TRUE(match().banRows->empty());
 }
 
@@ -219,8 +219,8 @@ protected:
 };
 
 TEST_F(BanCounters, OnePairIsLoadedOnceAndItsCountersBecomeRows) {
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     ASSERT_TRUE(spinUntil([&] { return match().banFor.has_value(); }));
     ASSERT_TRUE(spinUntil([&] { return idle(); }));
     EXPECT_EQ(calls, 1);
@@ -228,17 +228,17 @@ TEST_F(BanCounters, OnePairIsLoadedOnceAndItsCountersBecomeRows) {
     EXPECT_EQ(match().banHardKey, QStringLiteral("157|mid"));
     ASSERT_EQ(match().banHard.size(), 1u);
     EXPECT_EQ(match().banRows->front().championId, zed) << "the rows were rebuilt with the counters";
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(BanCounters, TheSyncedBanRowsAskForTheExpectedPickInRankedDraftsOnly) {
     match().queueMode.set(QStringLiteral("normal"));
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_FALSE(match().banHardKey) << "not a ranked draft";
 
     match().queueMode.set(QStringLiteral("ranked"));
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_EQ(match().banHardKey, QStringLiteral("157|mid"));
     ASSERT_TRUE(spinUntil([&] { return idle() && match().banFor; }));
 
@@ -249,7 +249,7 @@ TEST_F(BanCounters, TheSyncedBanRowsAskForTheExpectedPickInRankedDraftsOnly) {
     g.position = QStringLiteral("mid");
     p.recent = {g, g};
     model->profile.set(p);
-    model->updateBanRows();
+    model->champSelect().updateBanRows();
     EXPECT_EQ(match().banHardKey, QStringLiteral("103|mid")) << "else the most played champion of the lane";
 }
 
@@ -257,9 +257,9 @@ TEST_F(BanCounters, ALaneSwitchCancelsTheRunningLoad) {
     // The cancelled load's answer comes last.
     delayMs = 200;
     topDelayMs = 20;
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     match().myLane = QStringLiteral("top");
-    model->loadBanCounters(yasuo, QStringLiteral("top"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("top"));
     ASSERT_TRUE(spinUntil([&] { return idle() && match().banFor; }));
     // Waits for the first request's answer, which the cancelled load shares.
     ASSERT_TRUE(tovlin::test::runTask(
@@ -273,42 +273,42 @@ TEST_F(BanCounters, ALaneSwitchCancelsTheRunningLoad) {
 }
 
 TEST_F(BanCounters, AnUnknownChampionClearsOnceAndStartsNothing) {
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     ASSERT_TRUE(spinUntil([&] { return idle() && match().banFor; }));
-    model->loadBanCounters(99999, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(99999, QStringLiteral("mid"));
     EXPECT_FALSE(match().banHardKey);
     EXPECT_TRUE(match().banHard.empty());
     EXPECT_FALSE(match().banFor);
-    model->loadBanCounters(std::nullopt, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(std::nullopt, QStringLiteral("mid"));
     EXPECT_EQ(calls, 1);
 }
 
 TEST_F(BanCounters, AFailedLoadIsTriedAgainOnlyAfterTheRetryDelay) {
     down = true;
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     ASSERT_TRUE(spinUntil([&] { return match().banFor.has_value(); }));
     EXPECT_TRUE(match().banHard.empty());
     EXPECT_EQ(calls, 1);
 
     rig.advance(model->timing.retryDelay - std::chrono::milliseconds(1));
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     EXPECT_EQ(calls, 1) << "within the retry delay";
 
     down = false;
     rig.advance(std::chrono::milliseconds(1));
     ASSERT_TRUE(spinUntil([&] { return !match().banHardKey; }));
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     ASSERT_TRUE(spinUntil([&] { return idle() && !match().banHard.empty(); }));
     EXPECT_EQ(calls, 2);
 }
 
 TEST_F(BanCounters, ALoadWithoutCountersIsNotRepeated) {
     empty = true;
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     ASSERT_TRUE(spinUntil([&] { return idle() && match().banFor; }));
     EXPECT_TRUE(match().banHard.empty());
     rig.advance(model->timing.retryDelay * 2);
-    model->loadBanCounters(yasuo, QStringLiteral("mid"));
+    model->champSelect().loadBanCounters(yasuo, QStringLiteral("mid"));
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(match().banHardKey, QStringLiteral("157|mid"));
 }

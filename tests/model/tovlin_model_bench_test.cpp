@@ -468,7 +468,7 @@ TEST_F(AramBench, SyncsAskForTheOfferOnceAndEachBenchChampionOnce) {
     state.setSession(aramSession(true));
     rig.answer(subsetPath, "[1, 12]");
     const auto sync = [&] {
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), rig.lcuClient())));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().sync(test::heldMatch(*model), rig.lcuClient())));
     };
     sync();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m().offered->empty() && !m().benchTask.task().isRunning(); }));
@@ -502,7 +502,7 @@ TEST_F(AramBench, SeatsOfTheTeammates) {
             if (action["actorCellId"] == 1 && action["type"] == "pick") action["championId"] = 32;
     std::reverse(s["myTeam"].begin(), s["myTeam"].end());
     m().queueId.set(400);
-    model->updateSeats(test::heldMatch(*model), snapshot(s));
+    model->champSelect().updateSeats(test::heldMatch(*model), snapshot(s));
 
     using Seat = scouting::players::Seat;
     const auto seat = [](std::optional<const char*> name, std::optional<const char*> tag, std::int64_t cell,
@@ -531,10 +531,10 @@ TEST_F(AramBench, NoSeatsInTheQueuesWithoutScouting) {
     for (const std::optional<std::int64_t> queue : {std::optional<std::int64_t>(420), std::optional<std::int64_t>(1700),
                                                     std::optional<std::int64_t>(1710), std::optional<std::int64_t>()}) {
         m().queueId.set(400);
-        model->updateSeats(test::heldMatch(*model), snapshot(draftSession()));
+        model->champSelect().updateSeats(test::heldMatch(*model), snapshot(draftSession()));
         ASSERT_EQ(m().players->size(), 4u);
         m().queueId.set(queue);
-        model->updateSeats(test::heldMatch(*model), snapshot(draftSession()));
+        model->champSelect().updateSeats(test::heldMatch(*model), snapshot(draftSession()));
         EXPECT_TRUE(m().seats.empty()) << queue.value_or(0);
         EXPECT_TRUE(m().players->empty()) << queue.value_or(0) << ": the cards are rebuilt";
     }

@@ -79,7 +79,7 @@ protected:
     void sync(const Json& session) { syncRaw(QByteArray::fromStdString(session.dump())); }
     void syncRaw(const QByteArray& body) {
         rig.answer(routes::champSelectSession, body);
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().sync(test::heldMatch(*model), client)));
     }
 
     test::ModelRig rig;
@@ -144,7 +144,7 @@ TEST_F(ChampSelectSync, NoAssignedLaneLeavesTheMetaLaneAlone) {
     EXPECT_EQ(match().myLane, QStringLiteral("all"));
     EXPECT_FALSE(match().laneLocked);
     EXPECT_EQ(model->metaLane.get(), QStringLiteral("support"));
-    EXPECT_EQ(model->draftLane(), QStringLiteral("support"));
+    EXPECT_EQ(model->champSelect().draftLane(), QStringLiteral("support"));
 }
 
 TEST_F(ChampSelectSync, BanStageFollowsPlanningAndTheOwnBan) {
@@ -247,7 +247,7 @@ TEST_F(ChampSelectSync, SelectStateFollowsTheChampionOnTheAction) {
         {selectedA, 0, selectedA},     {done, 157, done},              {locking, 157, locking},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(model->selectStateAfter(c.before, c.champion), c.after)
+        EXPECT_EQ(model->champSelect().selectStateAfter(c.before, c.champion), c.after)
             << "champion " << c.champion.value_or(-1) << " kind " << static_cast<int>(c.before.kind);
 }
 
@@ -357,7 +357,7 @@ TEST_F(ChampSelectSync, FailedReadChangesNothing) {
     tovlin::test::LogCapture log;
     match().banTurn.set(true);
     rig.client->route("GET", routes::champSelectSession, tovlin::test::HttpAnswer::json(R"({"message":"gone"})", 404));
-    ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
+    ASSERT_TRUE(tovlin::test::runTask(model->champSelect().sync(test::heldMatch(*model), client)));
     EXPECT_TRUE(match().banTurn.get());
     EXPECT_TRUE(log.startingWith("champion select").empty());
 }
@@ -365,7 +365,7 @@ TEST_F(ChampSelectSync, FailedReadChangesNothing) {
 TEST_F(ChampSelectSync, SessionForAReplacedMatchIsDropped) {
     rig.answer(routes::champSelectSession, QByteArray::fromStdString(capturedDraftSession().dump()));
     const std::shared_ptr<Match> old = test::heldMatch(*model);
-    auto task = model->syncChampSelect(old, client);
+    auto task = model->champSelect().sync(old, client);
     test::ChampSelectSeam::observed(model->champSelect()).set(std::make_shared<Match>(&model->changeHub()));
     ASSERT_TRUE(tovlin::test::runTask(std::move(task)));
     EXPECT_FALSE(old->session->has_value());
@@ -435,8 +435,8 @@ TEST(AutoApplyGuard, OnlyALockedLoadedBuildNotAppliedBefore) {
 
 // Keeps the running game's picks and waits for the write it started, if any.
 void keepAndWait(TovlinModel& model, const std::shared_ptr<Match>& m, std::int64_t gameId) {
-    model.keepOngoing(m, gameId);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.ongoingWriting; }));
+    model.champSelect().keepOngoing(m, gameId);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::ChampSelectSeam::ongoingWriting(model.champSelect()); }));
 }
 
 class KeepOngoing : public ::testing::Test {
@@ -515,13 +515,13 @@ TEST(KeepOngoingLockedStore, TheLoopTurnsDuringTheWriteAndTheRetryWaitsThirtySec
     tovlin::test::LogCapture logs;
     const std::string locked = "database: database is locked";
 
-    model.keepOngoing(m, 77);
+    model.champSelect().keepOngoing(m, 77);
     // The call came back before the store gave up on the lock, and the loop goes on meanwhile.
     EXPECT_EQ(logs.count(locked), 0);
     bool turned = false;
     QTimer::singleShot(0, [&turned] { turned = true; });
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return turned; }));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.ongoingWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::ChampSelectSeam::ongoingWriting(model.champSelect()); }));
     EXPECT_EQ(logs.count(locked), 1);
     EXPECT_FALSE(m->ongoingDone);
 
@@ -575,8 +575,8 @@ TEST_F(KeepOngoing, RestoresTheStoredPickAfterAStartMidGame) {
     m->startedInGame.set(true);
     m->loadedKey = QStringLiteral("32|top");
     tovlin::test::LogCapture log;
-    model.keepOngoing(m, 77);
-    model.keepOngoing(m, 77);
+    model.champSelect().keepOngoing(m, 77);
+    model.champSelect().keepOngoing(m, 77);
     EXPECT_EQ(log.count("restored the game's own picks after a start mid-game"), 1);
     EXPECT_TRUE(m->ongoingDone);
     EXPECT_EQ(m->restored, storedRow());
@@ -592,7 +592,7 @@ TEST_F(KeepOngoing, RowOfAnotherGameRestoresNothing) {
     const std::shared_ptr<Match> m = test::heldMatch(model);
     m->startedInGame.set(true);
     tovlin::test::LogCapture log;
-    model.keepOngoing(m, 78);
+    model.champSelect().keepOngoing(m, 78);
     EXPECT_TRUE(m->ongoingDone);
     EXPECT_FALSE(m->pick->has_value());
     EXPECT_FALSE(m->restored.has_value());
@@ -602,7 +602,7 @@ TEST_F(KeepOngoing, RowOfAnotherGameRestoresNothing) {
     auto later = storedRow();
     later.gameId = 78;
     ASSERT_TRUE(rig.store->saveOngoing(later));
-    model.keepOngoing(m, 78);
+    model.champSelect().keepOngoing(m, 78);
     EXPECT_FALSE(m->pick->has_value());
 }
 

@@ -6,6 +6,7 @@
 #include "model/champion_page_seam.h"
 
 #include "foundation/formatters.h"
+#include "model/navigation.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -89,7 +90,7 @@ struct PageKeys : testing::Test {
         m.gameTried = m.clock->now();
         m.game.set(data);
         m.lanes.set({{latin1("mid"), {championPageLoadsMeta("Ahri", 5.0)}}, {latin1("top"), {championPageLoadsMeta("Ahri", 1.0)}}});
-        m.page.set(view::Page::champions);
+        m.navigation().showPage(view::Page::champions);
         showPage(ahri, Lang::en);
     }
     void showPage(std::int64_t id, Lang lang, bool detail = true) {
@@ -176,7 +177,7 @@ TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
          none, latin1("mid"), none},
         {"off the champions page",
          [](F& f) {
-             f.m.page.set(view::Page::live);
+             f.m.navigation().showPage(view::Page::live);
              f.m.championPage().chooseTab(1);
          },
          none, latin1("mid"), none},
@@ -198,7 +199,7 @@ TEST_F(PageKeys, BuildLaneAndPartnerKeysFollowTheModeTabLanguageAndLoadedPage) {
         rig.settings->setLang(Lang::en);
         model::test::ChampionPageSeam::aram(m.championPage()).set(false);
         model::test::ChampionPageSeam::partner(m.championPage()).set(std::nullopt);
-        m.page.set(view::Page::champions);
+        m.navigation().showPage(view::Page::champions);
         showPage(ahri, Lang::en);
         c.setup(*this);
         EXPECT_EQ(m.championPage().championBuildKey(), c.build);

@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/navigation.h"
 #include "model_rig.h"
 
 #include "support/coro_test.h"
@@ -87,7 +88,7 @@ TEST(CoachDownload, AllWindowGamesStoredEndsAtOnceAndSaysSoOnTheCoachPage) {
     for (const std::int64_t id : seedGames(rig, 20))
         rig.store->saveDetails(id, fixtureBytes(QStringLiteral("records/game.json")),
                                fixtureBytes(QStringLiteral("records/timeline.json")));
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
     EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 0, 0, 0, CoachFetch::End{CoachDownloadKind::done, 0}}));
@@ -300,7 +301,7 @@ TEST(CoachDownload, AStoppedDownloadEndsStoppedAndSaysNothing) {
     test::ModelRig rig;
     TovlinModel& m = ready(rig);
     for (const std::int64_t id : seedGames(rig, 20)) answerDetail(rig, id);
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch()->done >= 2; }));
     m.coach().stopWork();

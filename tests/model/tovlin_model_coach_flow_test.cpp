@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/navigation.h"
 #include "model_rig.h"
 
 #include "coach/claude_runner.h"
@@ -52,7 +53,7 @@ TovlinModel& tenGames(test::ModelRig& rig) {
     m.storedMatches.set(rig.store->mergedRecentGames(rows, coachFlowAccount));
     m.historyNext[coachFlowAccount] = 100;
     m.coach().choosePosition(QStringLiteral("mid"));
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     return m;
 }
 

@@ -5,6 +5,7 @@
 #include "model/champ_select_seam.h"
 #include "model/coach_pattern_key.h"
 #include "model/coach_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 
 #include <gtest/gtest.h>
@@ -62,7 +63,7 @@ TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
         {"champion select", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) { m.phase.set(phases::champSelect); }, ganked},
         {"another page", {ganked}, QStringLiteral("earlyGanked0survival"),
-         [](TovlinModel& m) { m.page.set(view::Page::profile); }, std::nullopt},
+         [](TovlinModel& m) { m.navigation().showPage(view::Page::profile); }, std::nullopt},
         {"unsupported match", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) { test::editMatch(m).unsupported.set(true); }, std::nullopt},
         {"download here", {ganked}, QStringLiteral("earlyGanked0survival"),
@@ -80,7 +81,7 @@ TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
         SCOPED_TRACE(k.name);
         test::ModelRig rig({.withStore = false, .withClient = false});
         TovlinModel& m = rig.model();
-        m.page.set(view::Page::coach);
+        m.navigation().showPage(view::Page::coach);
         m.coach().choosePosition(QStringLiteral("mid"));
         if (!k.patterns.empty()) {
             coach::Overview o;

@@ -234,7 +234,7 @@ TEST(TeamComparisonStart, OneRunPerSidesKey) {
     json::Json session = json::Json::parse(file.readAll().toStdString())["data"];
     const auto sync = [&](const json::Json& body) {
         rig.answer("/lol-champ-select/v1/session", QByteArray::fromStdString(body.dump()));
-        ASSERT_TRUE(tovlin::test::runTask(m.syncChampSelect(test::heldMatch(m), client)));
+        ASSERT_TRUE(tovlin::test::runTask(m.champSelect().sync(test::heldMatch(m), client)));
     };
     sync(session);
     const TaskHandle first = m.current().sidesTask.task();

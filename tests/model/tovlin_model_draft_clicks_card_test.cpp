@@ -38,7 +38,7 @@ protected:
     Match& match() { return test::editMatch(*model); }
     void show(Json session) {
         state.setSession(std::move(session));
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().sync(test::heldMatch(*model), client)));
     }
     void select(const char* text, bool ban) {
         ASSERT_TRUE(tovlin::test::runTask(model->champSelect().selectCardChampion(QString::fromLatin1(text), ban)));

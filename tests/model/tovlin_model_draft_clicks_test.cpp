@@ -45,7 +45,7 @@ protected:
     // The client shows `session`; the model syncs it.
     void show(Json session) {
         state.setSession(std::move(session));
-        ASSERT_TRUE(tovlin::test::runTask(model->syncChampSelect(test::heldMatch(*model), client)));
+        ASSERT_TRUE(tovlin::test::runTask(model->champSelect().sync(test::heldMatch(*model), client)));
     }
     void click(std::int64_t champion, bool ban, double interval = 0.5) {
         ASSERT_TRUE(tovlin::test::runTask(model->champSelect().clickDraftChampion(champion, ban, interval)));

@@ -84,7 +84,7 @@ TEST_F(DraftRows, HoveredBanIsAppendedOnceAfterTheComputedRows) {
             m.banOn = c.banOn;
             m.taken = {238};
         });
-        const auto rows = model->banStepRows();
+        const auto rows = model->champSelect().banStepRows();
         EXPECT_EQ(draftRowsIdsOf(rows), c.ids) << c.what;
         if (c.ids.size() == 3) {
             EXPECT_TRUE(rows.back().taken) << "the appended row is marked";
@@ -95,7 +95,7 @@ TEST_F(DraftRows, HoveredBanIsAppendedOnceAfterTheComputedRows) {
 TEST_F(DraftRows, PickListRowsCarryTheirPlaceReasonAndMetaLine) {
     rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
     match().marks.mutate([](Match::Marks& m) { m.pickOn = 103; });
-    const auto rows = model->draftPickRows();
+    const auto rows = model->champSelect().draftPickRows();
     ASSERT_EQ(draftRowsIdsOf(rows), (std::vector<std::int64_t>{238, 103})) << "a hover already listed is not added again";
     EXPECT_EQ(rows[0].place, 1);
     EXPECT_EQ(rows[1].place, 2);
@@ -111,7 +111,7 @@ TEST_F(DraftRows, TakenPickRowKeepsItsPlaceButLosesDetailAndMeta) {
         m.gone = {134};
         m.allyPicks = {134, 238};
     });
-    const auto rows = model->draftPickRows();
+    const auto rows = model->champSelect().draftPickRows();
     ASSERT_EQ(draftRowsIdsOf(rows), (std::vector<std::int64_t>{103, 134, 238})) << "unavailable champions stay, marked";
     EXPECT_FALSE(rows[0].taken);
     EXPECT_EQ(rows[1].reason, text(L10n::Key::pickTaken)) << "gone is tested before a teammate's intent";
@@ -130,7 +130,7 @@ TEST_F(DraftRows, WithoutAPickListTheFirstFourPoolChampionsAreSuggestedPlain) {
     p.mastery = {{245, {7, 90'000}}, {103, {7, 20'000}}, {134, {5, 9'999}}};
     model->profile.set(p);
     match().marks.mutate([](Match::Marks& m) { m.pickOn = 24; });
-    const auto rows = model->draftPickRows();
+    const auto rows = model->champSelect().draftPickRows();
     // Played: Yasuo 3, Zed 2, Annie 1; then mastered meta champions by points: Ekko, Ahri.
     EXPECT_EQ(draftRowsIdsOf(rows), (std::vector<std::int64_t>{157, 238, 1, 245, 24}));
     for (const ChampionRow& row : rows) {
@@ -211,10 +211,10 @@ TEST_F(DraftRows, BanSuggestionsSkipTheListsAndStopAtThree) {
         rig.settings->setPickLists({{QStringLiteral("mid"), c.midList}});
         match().myLane = c.myLane;
         match().banPhase.set(c.banPhase);
-        EXPECT_EQ(draftRowsIdsOf(model->banSuggestionRows()), c.ids) << c.what;
+        EXPECT_EQ(draftRowsIdsOf(model->champSelect().banSuggestionRows()), c.ids) << c.what;
     }
     model->profile.set(std::nullopt);
-    EXPECT_TRUE(model->banSuggestionRows().empty()) << "an empty pool gives none";
+    EXPECT_TRUE(model->champSelect().banSuggestionRows().empty()) << "an empty pool gives none";
 }
 
 TEST_F(DraftRows, BanSuggestionsAreMarkedOnlyWhileASessionExists) {
@@ -224,14 +224,14 @@ TEST_F(DraftRows, BanSuggestionsAreMarkedOnlyWhileASessionExists) {
         m.allyBans = {238};
     });
     match().myLane = QStringLiteral("top");
-    auto rows = model->banSuggestionRows();
+    auto rows = model->champSelect().banSuggestionRows();
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_FALSE(rows[0].taken) << "outside champion select nothing is marked";
     EXPECT_EQ(rows[0].meta, std::nullopt) << "Yasuo has no mid meta entry";
     EXPECT_EQ(rows[1].meta->name, QStringLiteral("Zed"));
 
     match().session.set(client::ChampSelectSnapshot{});
-    rows = model->banSuggestionRows();
+    rows = model->champSelect().banSuggestionRows();
     EXPECT_TRUE(rows[0].taken);
     EXPECT_TRUE(rows[1].allyBanning);
     EXPECT_FALSE(rows[2].taken || rows[2].allyBanning);

@@ -52,17 +52,17 @@ TEST(ModelHooks, PickableChampionsLandOnlyInTheMatchThatAskedForThem) {
     ASSERT_TRUE(client.has_value());
 
     const std::shared_ptr<Match> asked = test::heldMatch(m);
-    ASSERT_TRUE(tovlin::test::runTask(m.readPickable(asked, *client, TaskContext())));
+    ASSERT_TRUE(tovlin::test::runTask(m.champSelect().readPickable(asked, *client, TaskContext())));
     EXPECT_EQ(*asked->pickable, (std::optional<std::set<std::int64_t>>(std::set<std::int64_t>{1, 103, 238})));
 
     // A replaced match gets nothing from a read it did not start.
     const std::shared_ptr<Match> old = std::make_shared<Match>(&m.changeHub());
-    ASSERT_TRUE(tovlin::test::runTask(m.readPickable(old, *client, TaskContext())));
+    ASSERT_TRUE(tovlin::test::runTask(m.champSelect().readPickable(old, *client, TaskContext())));
     EXPECT_FALSE(old->pickable->has_value());
 
     // A failed read changes nothing.
     rig.answer("/lol-champ-select/v1/pickable-champion-ids", "{}", 404);
-    ASSERT_TRUE(tovlin::test::runTask(m.readPickable(asked, *client, TaskContext())));
+    ASSERT_TRUE(tovlin::test::runTask(m.champSelect().readPickable(asked, *client, TaskContext())));
     EXPECT_EQ(asked->pickable->value().size(), 3u);
 }
 

@@ -33,7 +33,7 @@ TEST(ModelPickable, TheAnswerBecomesTheSetAndAFailedReadKeepsTheOlderOne) {
         TovlinModel& m = rig.model();
         rig.client->route("GET", routes::pickable, c.answer);
         test::editMatch(m).pickable.set(c.before);
-        ASSERT_TRUE(tovlin::test::runTask(m.readPickable(test::heldMatch(m), rig.lcuClient(), TaskContext())));
+        ASSERT_TRUE(tovlin::test::runTask(m.champSelect().readPickable(test::heldMatch(m), rig.lcuClient(), TaskContext())));
         EXPECT_EQ(m.current().pickable.get(), c.after) << c.what;
     }
 }
@@ -43,7 +43,7 @@ TEST(ModelPickable, AnAnswerAfterTheMatchWasReplacedIsDropped) {
     TovlinModel& m = rig.model();
     rig.answer(routes::pickable, "[103]");
     const std::shared_ptr<Match> old = test::heldMatch(m);
-    QCoro::Task<> read = m.readPickable(old, rig.lcuClient(), TaskContext());
+    QCoro::Task<> read = m.champSelect().readPickable(old, rig.lcuClient(), TaskContext());
     m.resetMatch();
     ASSERT_NE(test::heldMatch(m), old);
     ASSERT_TRUE(tovlin::test::runTask(std::move(read)));

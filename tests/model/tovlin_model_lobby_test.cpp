@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -107,7 +108,7 @@ TEST(ReadLobby, OnePositionTakesTheSecondLaneFromTheRecentGames) {
     EXPECT_EQ(m.lobbyPlan().positions(), std::vector<QString>{QStringLiteral("support")});
     EXPECT_FALSE(m.lobbyPlan().blind());
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("support"));
-    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), m.recentPosition(QStringLiteral("support")));
+    EXPECT_EQ(m.lobbyPlan().secondMetaLane(), m.navigation().recentPosition(QStringLiteral("support")));
 }
 
 TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
@@ -118,7 +119,7 @@ TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
     EXPECT_EQ(m.lobbyPlan().laneList(), std::vector<QString>{QStringLiteral("all")});
     EXPECT_TRUE(m.lobbyPlan().positions().empty());
     EXPECT_TRUE(m.lobbyPlan().blind());
-    EXPECT_EQ(m.metaLane.get(), m.recentPosition());
+    EXPECT_EQ(m.metaLane.get(), m.navigation().recentPosition());
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
     EXPECT_EQ(m.current().queueMode.get(), QStringLiteral("ranked"));
     EXPECT_EQ(m.current().unsupported.get(), false);

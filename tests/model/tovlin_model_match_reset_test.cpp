@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -56,15 +57,15 @@ TEST(ResetMatch, InstallsAFreshMatchAndStopsTheOldOne) {
         co_await sleepFor(std::chrono::hours(1), c.token(), rig.clock);
         cancelled = !c.alive();
     }));
-    m.manualStep.set(view::Step::build);
-    m.draftSearch.set({{QStringLiteral("ban"), QStringLiteral("ah")}});
+    m.navigation().setManualStep(view::Step::build);
+    m.champSelect().setDraftSearch(true, QStringLiteral("ah"));
 
     m.resetMatch();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return cancelled; }));
     EXPECT_NE(test::heldMatch(m), old);
     EXPECT_TRUE(old->seats.empty());
-    EXPECT_FALSE(m.manualStep->has_value());
-    EXPECT_TRUE(m.draftSearch->empty());
+    EXPECT_FALSE(m.navigation().manualStep().has_value());
+    EXPECT_TRUE(m.champSelect().draftSearch().empty());
 
     // Even an untouched match is replaced by a new object.
     const std::shared_ptr<Match> second = test::heldMatch(m);
@@ -252,7 +253,7 @@ TEST(AcceptMatch, SendsOneAcceptAndFailsAfterTwoUnansweredReads) {
     EXPECT_TRUE(rig.client->requestsTo(acceptPath)[0].body.isEmpty());
     EXPECT_EQ(m.readyCheck.get(), State::accepting);
     EXPECT_EQ(m.acceptPolls, 0);
-    EXPECT_EQ(m.lastInput, Date{-1e18});
+    EXPECT_EQ(m.navigation().lastInput(), Date{-1e18});
     EXPECT_EQ(logs.count("accepted the match on a click"), 1);
 
     // The client keeps reporting no answer: the first counted read keeps accepting, the second fails.
@@ -352,12 +353,12 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
         TovlinModel& m = inReadyCheck(rig, c.shown);
         m.phase.set(c.phase);
         if (!c.connected) m.lcu.reset();
-        m.lastInput = rig.now();
+        m.navigation().noteInput(rig.now());
         tovlin::test::LogCapture logs;
         ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
         EXPECT_TRUE(rig.client->requests().empty());
         EXPECT_EQ(m.readyCheck.get(), c.shown);
-        EXPECT_EQ(m.lastInput, rig.now());
+        EXPECT_EQ(m.navigation().lastInput(), rig.now());
         EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
     }
 }

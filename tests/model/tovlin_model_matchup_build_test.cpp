@@ -4,7 +4,6 @@
 
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
-#include "model/team_comparison.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -56,7 +55,7 @@ TEST_F(RestoredMatchup, GuideAndTheKeptChoiceComeBack) {
     match().laneOpponent.set(zed);
     match().againstOff = zed;  // the automatic rule stays out: only the kept choice switches
 
-    ASSERT_TRUE(runTask(model->teamComparison().restoreMatchup(test::heldMatch(*model), row)));
+    ASSERT_TRUE(runTask(model->champSelect().restoreMatchup(test::heldMatch(*model), row)));
     EXPECT_EQ(match().counterTarget.get(), QStringLiteral("Zed"));
     ASSERT_TRUE(match().matchup.get());
     EXPECT_EQ(match().matchupPick.get(), ahri);
@@ -68,7 +67,7 @@ TEST_F(RestoredMatchup, GuideAndTheKeptChoiceComeBack) {
 
 TEST_F(RestoredMatchup, FailedGuideStillMarksThePick) {
     guideUp = false;
-    ASSERT_TRUE(runTask(model->teamComparison().restoreMatchup(test::heldMatch(*model), row)));
+    ASSERT_TRUE(runTask(model->champSelect().restoreMatchup(test::heldMatch(*model), row)));
     EXPECT_EQ(match().matchup.get(), std::nullopt);
     EXPECT_EQ(match().matchupPick.get(), ahri);
     EXPECT_EQ(match().counterTarget.get(), QStringLiteral("Zed"));
@@ -76,13 +75,13 @@ TEST_F(RestoredMatchup, FailedGuideStillMarksThePick) {
 
 TEST_F(RestoredMatchup, UnknownOpponentOrReplacedMatchSetsNothing) {
     row.opponent = 4242;
-    ASSERT_TRUE(runTask(model->teamComparison().restoreMatchup(test::heldMatch(*model), row)));
+    ASSERT_TRUE(runTask(model->champSelect().restoreMatchup(test::heldMatch(*model), row)));
     EXPECT_EQ(match().counterTarget.get(), std::nullopt);
     EXPECT_EQ(match().matchupPick.get(), std::nullopt);
 
     row.opponent = zed;
     const std::shared_ptr<Match> old = test::heldMatch(*model);
-    QCoro::Task<> restore = model->teamComparison().restoreMatchup(old, row);
+    QCoro::Task<> restore = model->champSelect().restoreMatchup(old, row);
     model->resetMatch();  // before the guide arrives
     ASSERT_TRUE(runTask(std::move(restore)));
     EXPECT_EQ(old->matchup.get(), std::nullopt);

@@ -2,6 +2,7 @@
 // page's first opening; the lane of the recent games.
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
+#include "model/navigation_seam.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
 #include "model_rig.h"
@@ -20,13 +21,13 @@ TEST(ModelNavigation, PageChangeClearsTheTypedLookupTheCoachWordsAndTheRefusal) 
         m.recordings().refuseBackup(true);
     };
     fill();
-    m.page.set(view::Page::live);  // the page already shown
-    m.page.mutate([](view::Page&) {});
+    m.navigation().showPage(view::Page::live);  // the page already shown
+    tovlin::model::test::NavigationSeam::page(m.navigation()).mutate([](view::Page&) {});
     EXPECT_EQ(m.playerLookup().typed(), QStringLiteral("Faker#KR1"));
     EXPECT_TRUE(m.coach().said().has_value());
     EXPECT_TRUE(m.recordings().backupRefused());
 
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
     EXPECT_TRUE(m.playerLookup().typed().isEmpty());
     EXPECT_FALSE(m.coach().said().has_value());
     EXPECT_FALSE(m.recordings().backupRefused());
@@ -103,7 +104,7 @@ TEST(ModelNavigation, RecentPositionSkipsLanelessAndOffPoolGames) {
         } else {
             m.profile.set(std::nullopt);
         }
-        EXPECT_EQ(m.recentPosition(c.excluding), c.lane) << c.name;
+        EXPECT_EQ(m.navigation().recentPosition(c.excluding), c.lane) << c.name;
     }
 }
 
@@ -114,8 +115,8 @@ TEST(ModelNavigation, OpenChampionsSetsTheTableAndTheLaneOnlyTheFirstTime) {
     p.recent = {recent("all"), recent("jungle")};
     m.profile.set(p);
     m.playerLookup().setTyped(QStringLiteral("typed"));
-    m.openChampions();
-    EXPECT_EQ(*m.page, view::Page::champions);
+    m.navigation().openChampions();
+    EXPECT_EQ(m.navigation().page(), view::Page::champions);
     EXPECT_TRUE(m.playerLookup().typed().isEmpty());
     EXPECT_TRUE(m.championPage().browse().table);
     EXPECT_EQ(m.championPage().browse().position, std::optional<QString>(QStringLiteral("jungle")));
@@ -126,9 +127,9 @@ TEST(ModelNavigation, OpenChampionsSetsTheTableAndTheLaneOnlyTheFirstTime) {
     chosen.grid = true;
     chosen.position = QStringLiteral("adc");
     model::test::ChampionPageSeam::browse(m.championPage()).set(chosen);
-    m.page.set(view::Page::live);
-    m.openChampions();
-    EXPECT_EQ(*m.page, view::Page::champions);
+    m.navigation().showPage(view::Page::live);
+    m.navigation().openChampions();
+    EXPECT_EQ(m.navigation().page(), view::Page::champions);
     EXPECT_EQ((m.championPage().browse()), chosen);
 }
 
@@ -138,7 +139,7 @@ TEST(ModelNavigation, FirstOpeningKeepsALaneAlreadyChosen) {
     ChampionBrowse browse;
     browse.position = QStringLiteral("support");
     model::test::ChampionPageSeam::browse(m.championPage()).set(browse);
-    m.openChampions();
+    m.navigation().openChampions();
     EXPECT_EQ(m.championPage().browse().position, std::optional<QString>(QStringLiteral("support")));
     EXPECT_TRUE(m.championPage().browse().table);
 }

@@ -3,6 +3,7 @@
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/navigation.h"
 #include "model/player_lookup_seam.h"
 #include "model_rig.h"
 #include "recent_game.h"
@@ -245,15 +246,15 @@ TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
 TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     storeFixture();
     TovlinModel& m = model();
-    m.page.set(view::Page::coach);
-    m.profileTab.set(ProfileTab::overview);
+    m.navigation().showPage(view::Page::coach);
+    m.navigation().showProfileTab(ProfileTab::overview);
     model::test::PlayerLookupSeam::show(m.playerLookup(), Lookup{});
     const int writes = model::test::PlayerLookupSeam::writes(m.playerLookup());
     m.storedMatches.set({recentGame(missingId)});  // the game is not in the history yet
 
     m.matchesPage().openGame(storedId);
-    EXPECT_EQ(m.page.get(), view::Page::profile);
-    EXPECT_EQ(m.profileTab.get(), ProfileTab::matches);
+    EXPECT_EQ(m.navigation().page(), view::Page::profile);
+    EXPECT_EQ(m.navigation().profileTab(), ProfileTab::matches);
     EXPECT_FALSE(m.playerLookup().result().has_value());
     EXPECT_EQ(model::test::PlayerLookupSeam::writes(m.playerLookup()), writes + 1);
     m.matchesPage().applyPendingOpenGame();

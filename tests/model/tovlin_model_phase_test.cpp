@@ -5,6 +5,7 @@
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
 #include "support/coro_test.h"
@@ -45,13 +46,13 @@ void seed(TovlinModel& m) {
     test::editMatch(m).honoredHere.set({QStringLiteral("puuid-ally")});
     test::editMatch(m).ballotAsked = true;
     test::editMatch(m).deadline.set(Date{1000});
-    m.manualStep.set(view::Step::build);
+    m.navigation().setManualStep(view::Step::build);
     model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
     model::test::LobbyPlanSeam::heads(m.lobbyPlan()).set(client::Lobby::Heads{2, 5, false});
     model::test::LobbyPlanSeam::positions(m.lobbyPlan()).set({QStringLiteral("mid")});
     model::test::PickBuildSeam::prefetchKey(m.pickBuild()) = QStringLiteral("ranked|mid");
     model::test::LobbyPlanSeam::lobby(m.lobbyPlan()) = client::Lobby{};
-    m.stayHere.set(true);
+    m.navigation().setStayHere(true);
 }
 
 TEST(PhaseChanged, WalksThePhaseSequences) {
@@ -116,8 +117,8 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(m.lobbyPlan().heads().has_value(), w.lobbyLanesKept);
         EXPECT_EQ(!m.lobbyPlan().positions().empty(), w.positionsKept);
         EXPECT_EQ(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value(), w.prefetchKept);
-        EXPECT_EQ(m.stayHere.get(), w.stayHere);
-        EXPECT_EQ(m.manualStep->has_value(), w.manualStepKept);
+        EXPECT_EQ(m.navigation().stayHere(), w.stayHere);
+        EXPECT_EQ(m.navigation().manualStep().has_value(), w.manualStepKept);
         ASSERT_TRUE(m.pushed.has_value());
         EXPECT_EQ(m.pushed->count(client::LCUEvents::champSelectPath) == 1, w.champSelectPushedKept);
         EXPECT_EQ(m.pushed->count(client::LCUEvents::readyCheckPath) == 1, w.readyCheckPushedKept);
@@ -182,11 +183,11 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     test::editMatch(m).queueId.set(420);
     m.phaseChanged(phases::inProgress);
     test::editMatch(m).gameId.set(42);
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
     m.endReloads = 3;
 
     m.phaseChanged(phases::endOfGame);
-    EXPECT_EQ(m.page.get(), view::Page::live);
+    EXPECT_EQ(m.navigation().page(), view::Page::live);
     EXPECT_EQ(m.matchesPage().pendingGame(), 42);
     EXPECT_EQ(m.endReloads, 0);
     EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
@@ -214,10 +215,10 @@ TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
         test::editMatch(m).unsupported.set(unsupported);
         test::editMatch(m).queueId.set(420);
         test::editMatch(m).gameId.set(42);
-        m.page.set(view::Page::profile);
+        m.navigation().showPage(view::Page::profile);
         m.endReloads = 3;
         m.phaseChanged(phases::endOfGame);
-        EXPECT_EQ(m.page.get(), view::Page::profile);
+        EXPECT_EQ(m.navigation().page(), view::Page::profile);
         EXPECT_FALSE(m.matchesPage().pendingGame().has_value());
         EXPECT_FALSE(m.gameEnd->has_value());
         EXPECT_EQ(m.endReloads, 3);
@@ -247,11 +248,11 @@ TEST(PhaseChanged, SwitchesToTheLivePageOnlyWhenIdle) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         m.phaseChanged(phases::matchmaking);
-        m.page.set(view::Page::champions);
-        m.stayHere.set(c.stayHere);
-        m.lastInput = Date{rig.now().sinceReference - c.secondsSinceInput};
+        m.navigation().showPage(view::Page::champions);
+        m.navigation().setStayHere(c.stayHere);
+        m.navigation().noteInput(Date{rig.now().sinceReference - c.secondsSinceInput});
         m.phaseChanged(c.to);
-        EXPECT_EQ(m.page.get(), c.live ? view::Page::live : view::Page::champions);
+        EXPECT_EQ(m.navigation().page(), c.live ? view::Page::live : view::Page::champions);
     }
 }
 
@@ -332,15 +333,15 @@ TEST(PhaseChanged, ResetsTheCardLayoutAroundTheGame) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     m.phaseChanged(phases::gameStart);
-    m.cardLayout.set(true);
+    m.navigation().setCardLayout(true);
     m.phaseChanged(phases::inProgress);
-    EXPECT_FALSE(m.cardLayout.get());
-    m.cardLayout.set(true);
+    EXPECT_FALSE(m.navigation().cardLayout());
+    m.navigation().setCardLayout(true);
     m.phaseChanged(phases::preEndOfGame);
-    EXPECT_FALSE(m.cardLayout.get());
-    m.cardLayout.set(true);
+    EXPECT_FALSE(m.navigation().cardLayout());
+    m.navigation().setCardLayout(true);
     m.phaseChanged(phases::endOfGame);
-    EXPECT_TRUE(m.cardLayout.get());
+    EXPECT_TRUE(m.navigation().cardLayout());
 }
 
 TEST(PhaseChanged, StopsTheCoachWhenAGameBegins) {

@@ -62,7 +62,7 @@ TEST_F(PickLists, DraftProposesTheFirstChampionStillFree) {
 
     match().myLane = QStringLiteral("all");
     match().blindLane.set(QStringLiteral("top"));
-    EXPECT_EQ(model->draftLane(), QStringLiteral("top"));
+    EXPECT_EQ(model->champSelect().draftLane(), QStringLiteral("top"));
     match().pickable.set(std::nullopt);
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), 62);
 }
@@ -252,7 +252,7 @@ TEST_F(PickLists, LiveStripKeepsThePlaceOfAnUnknownChampion) {
     tovlin::model::test::LiveGameSeam::players(model->liveGame()).set({me, foe, mate, foe2});
     tovlin::model::test::LiveGameSeam::me(model->liveGame()).set(me);
 
-    const std::vector<StripSlot> ours = model->liveStripSlots(true, me, foe);
+    const std::vector<StripSlot> ours = model->champSelect().liveStripSlots(true, me, foe);
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_EQ(ours[0].champion, 103);
     EXPECT_EQ(ours[0].name, QStringLiteral("Ahri"));
@@ -264,13 +264,13 @@ TEST_F(PickLists, LiveStripKeepsThePlaceOfAnUnknownChampion) {
     EXPECT_TRUE(ours[1].name.isEmpty());
     EXPECT_TRUE(ours[1].locked);
 
-    const std::vector<StripSlot> theirs = model->liveStripSlots(false, me, foe);
+    const std::vector<StripSlot> theirs = model->champSelect().liveStripSlots(false, me, foe);
     ASSERT_EQ(theirs.size(), 2u);
     EXPECT_TRUE(theirs[0].opponent);
     EXPECT_FALSE(theirs[0].mine);
     EXPECT_FALSE(theirs[1].opponent);
     EXPECT_EQ(theirs[1].name, QStringLiteral("Ashe"));
-    EXPECT_FALSE(model->liveStripSlots(false, me, std::nullopt)[0].opponent);
+    EXPECT_FALSE(model->champSelect().liveStripSlots(false, me, std::nullopt)[0].opponent);
 }
 
 TEST_F(PickLists, StripFromTheDraftMarks) {
@@ -287,7 +287,7 @@ TEST_F(PickLists, StripFromTheDraftMarks) {
         m.allyShown = {{1, {157, false}}};
     });
     match().laneOpponent.set(157);
-    const auto [ours, theirs] = model->stripSlots();
+    const auto [ours, theirs] = model->champSelect().stripSlots();
     ASSERT_EQ(ours.size(), 2u);
     EXPECT_EQ(ours[0].champion, 0);
     EXPECT_TRUE(ours[0].locked) << "a teammate without a shown champion";
@@ -299,7 +299,7 @@ TEST_F(PickLists, StripFromTheDraftMarks) {
     EXPECT_TRUE(theirs[0].locked);
 
     model->phase.set(QStringLiteral("Lobby"));
-    EXPECT_TRUE(model->stripSlots().first.empty());
+    EXPECT_TRUE(model->champSelect().stripSlots().first.empty());
 }
 
 TEST_F(PickLists, ShownSkin) {

@@ -8,6 +8,7 @@
 #include "model/main_positions.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/navigation.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/text_literals.h"
@@ -110,8 +111,8 @@ TEST(ProgressTab, LaneAndKey) {
 TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
     const auto shown = [](TovlinModel& m) {
         m.profile.set(client::Profile{});
-        m.page.set(view::Page::profile);
-        m.profileTab.set(ProfileTab::progress);
+        m.navigation().showPage(view::Page::profile);
+        m.navigation().showProfileTab(ProfileTab::progress);
     };
     const struct {
         const char* what;
@@ -119,8 +120,8 @@ TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
         bool shown;
     } cases[] = {
         {"the progress tab", [](TovlinModel&) {}, true},
-        {"another tab", [](TovlinModel& m) { m.profileTab.set(ProfileTab::matches); }, false},
-        {"another page", [](TovlinModel& m) { m.page.set(view::Page::coach); }, false},
+        {"another tab", [](TovlinModel& m) { m.navigation().showProfileTab(ProfileTab::matches); }, false},
+        {"another page", [](TovlinModel& m) { m.navigation().showPage(view::Page::coach); }, false},
         {"no profile", [](TovlinModel& m) { m.profile.set(std::nullopt); }, false},
         {"a lookup shown", [](TovlinModel& m) { test::PlayerLookupSeam::show(m.playerLookup(), Lookup{}); }, false},
         {"an unsupported match", [](TovlinModel& m) { test::editMatch(m).unsupported.set(true); }, false},

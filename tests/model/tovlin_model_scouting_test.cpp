@@ -58,14 +58,14 @@ TEST(ModelScouting, OwnAccountAsASuggestion) {
     TovlinModel& m = rig.model();
     client::Profile p;
     p.gameName = q("Holmes");
-    EXPECT_EQ(m.lookupQuery(p), std::nullopt);  // no tag line
+    EXPECT_EQ(m.champSelect().lookupQuery(p), std::nullopt);  // no tag line
     p.tagLine = q("LOCK");
-    EXPECT_EQ(m.lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUNE")}));
+    EXPECT_EQ(m.champSelect().lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUNE")}));
     m.region.set(q("EUW"));
-    EXPECT_EQ(m.lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUW")}));
+    EXPECT_EQ(m.champSelect().lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUW")}));
     const Lookup::Suggestion eune{q("Holmes#LOCK"), q("EUNE")};
-    EXPECT_NE(*m.lookupQuery(p), eune);
-    EXPECT_NE(m.lookupQuery(p)->id(), eune.id());
+    EXPECT_NE(*m.champSelect().lookupQuery(p), eune);
+    EXPECT_NE(m.champSelect().lookupQuery(p)->id(), eune.id());
 }
 
 TEST(ModelScouting, SeatsAreAskedOneAfterTheOtherAndAFailureIsCountedOnce) {
@@ -73,7 +73,7 @@ TEST(ModelScouting, SeatsAreAskedOneAfterTheOtherAndAFailureIsCountedOnce) {
     tovlin::test::LogCapture logs;
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One"), seat("Bad"), seat(nullptr), seat("Two", true), seat("Three")};
-    s.m.scoutProfiles(match);
+    s.m.champSelect().scoutProfiles(match);
     ASSERT_TRUE(match->profilesTask.task().isRunning());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match->profilesTask.task().isRunning(); }));
 
@@ -96,7 +96,7 @@ TEST(ModelScouting, SeatsAreAskedOneAfterTheOtherAndAFailureIsCountedOnce) {
     EXPECT_EQ(match->players.get().size(), 5u);
 
     // Nothing left to ask: no new task; a failed player is not asked again in this match.
-    s.m.scoutProfiles(match);
+    s.m.champSelect().scoutProfiles(match);
     EXPECT_FALSE(match->profilesTask.task().isRunning());
     EXPECT_EQ(s.callsOf("lol_get_summoner_profile"), 4);
 }
@@ -111,7 +111,7 @@ TEST(ModelScouting, AMatchesFailureKeepsTheProfileWithoutTier) {
     tovlin::test::LogCapture logs;
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One")};
-    s.m.scoutProfiles(match);
+    s.m.champSelect().scoutProfiles(match);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match->profilesTask.task().isRunning(); }));
     const scouting::players::Known& k = match->known.at(q("One#EUW"));
     ASSERT_TRUE(k.profile);
@@ -131,14 +131,14 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
     s.m.storedAccount.set(q("account"));
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat(nullptr), seat(nullptr)};
-    s.m.scoutProfiles(match);
-    s.m.scoutMet(match);
+    s.m.champSelect().scoutProfiles(match);
+    s.m.champSelect().scoutMet(match);
     EXPECT_TRUE(match->profilesTask.task().isEmpty());
     EXPECT_EQ(reads, 0);
 
     s.m.region.set(std::nullopt);
     match->seats = {seat("One")};
-    s.m.scoutProfiles(match);
+    s.m.champSelect().scoutProfiles(match);
     EXPECT_TRUE(match->profilesTask.task().isEmpty());
     tovlin::test::drainEvents();
     EXPECT_TRUE(s.calls.empty());
@@ -148,7 +148,7 @@ TEST(ModelScouting, AReplacedMatchGetsNothingFromItsScouting) {
     Scouting s;
     const std::shared_ptr<Match> old = test::heldMatch(s.m);
     old->seats = {seat("One"), seat("Two")};
-    s.m.scoutProfiles(old);
+    s.m.champSelect().scoutProfiles(old);
     s.m.resetMatch();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !old->profilesTask.task().isRunning(); }));
     tovlin::test::drainEvents();
@@ -166,7 +166,7 @@ TEST(ModelScouting, MetCountsOfTheSeats) {
 
     // The store's own read: nothing kept yet, so an empty answer; the keys count as asked and
     // the cards are not rebuilt.
-    s.m.scoutMet(match);
+    s.m.champSelect().scoutMet(match);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !match->metTask.task().isRunning(); }));
     EXPECT_EQ(match->metAsked, (std::set<QString>{q("One#EUW"), q("Two#EUW")}));
     EXPECT_TRUE(match->players.get().empty());
@@ -180,12 +180,12 @@ TEST(ModelScouting, MetCountsOfTheSeats) {
         co_return answer;
     };
     match->seats.push_back(seat("Three"));
-    s.m.scoutMet(match);
+    s.m.champSelect().scoutMet(match);
     EXPECT_EQ(asked, (std::vector<std::set<QString>>{{q("Three#EUW")}}));
     EXPECT_FALSE(match->metAsked.contains(q("Three#EUW")));
 
     answer = MetMap{{q("Three#EUW"), scouting::players::Met{2, 1, 1, 0}}};
-    s.m.scoutMet(match);  // asked again after the failed read
+    s.m.champSelect().scoutMet(match);  // asked again after the failed read
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_TRUE(match->metAsked.contains(q("Three#EUW")));
     EXPECT_EQ(match->known.at(q("Three#EUW")).met, (scouting::players::Met{2, 1, 1, 0}));
@@ -194,7 +194,7 @@ TEST(ModelScouting, MetCountsOfTheSeats) {
     // No account: nothing is asked.
     s.m.storedAccount.set(std::nullopt);
     match->seats.push_back(seat("Four"));
-    s.m.scoutMet(match);
+    s.m.champSelect().scoutMet(match);
     EXPECT_EQ(asked.size(), 2u);
 }
 

@@ -232,7 +232,7 @@ TEST(StoreWritesLocked, TheQueueKeepsItsOrder) {
 
     // The running game's picks, then the clear at its end, both behind the lock; the lock goes
     // while the first still waits for it.
-    m.keepOngoing(match, 77);
+    m.champSelect().keepOngoing(match, 77);
     m.phaseChanged(QStringLiteral("EndOfGame"));
     EXPECT_EQ(m.storeWrites.size(), 2u);
     lock.release();

@@ -1,4 +1,5 @@
 #include "model/champ_select_seam.h"
+#include "model/navigation.h"
 #include "model/recordings.h"
 #include "model_rig.h"
 
@@ -21,7 +22,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     EXPECT_EQ(m.phase.get(), QString());
     EXPECT_FALSE(m.clientRunning.get());
     EXPECT_FALSE(m.presence->has_value());
-    EXPECT_EQ(m.page.get(), view::Page::live);
+    EXPECT_EQ(m.navigation().page(), view::Page::live);
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
     EXPECT_TRUE(m.nativeParts.get());

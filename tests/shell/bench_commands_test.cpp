@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
@@ -77,7 +78,7 @@ TEST_F(BenchCommands, OfferedAndRefused) {
         {"pick while support is unknown", commands::PickOffered{64}, true,
          [](TovlinModel& t) { model::test::editMatch(t).unsupported.set(std::nullopt); }, false},
         {"pick on the build step", commands::PickOffered{64}, true,
-         [](TovlinModel& t) { t.manualStep.set(view::Step::build); }, false},
+         [](TovlinModel& t) { t.navigation().setManualStep(view::Step::build); }, false},
         {"swap with the bench", commands::BenchSwap{12}, false, none, true},
         {"swap a champion not on the bench", commands::BenchSwap{64}, false, none, false},
         {"swap during the offer", commands::BenchSwap{12}, true, none, false},
@@ -90,7 +91,7 @@ TEST_F(BenchCommands, OfferedAndRefused) {
     };
     for (const Case& c : cases) {
         m->resetMatch();
-        m->manualStep.set(std::nullopt);
+        m->navigation().setManualStep(std::nullopt);
         inAramDraft(c.open);
         c.change(*m);
         const std::optional<QString> refusal = Dispatch::execute(c.command, *m);

@@ -7,6 +7,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/text_literals.h"
@@ -56,7 +57,7 @@ gamedata::ChampionDetail ahriDetail() {
 // The champions page shows Ahri with her detail loaded in English on `tab`.
 void ahriPage(TovlinModel& m, int tab) {
     champions(m);
-    m.page.set(view::Page::champions);
+    m.navigation().showPage(view::Page::champions);
     m.championPage().chooseChampion(championPageCommandsAhri);
     m.championPage().chooseTab(tab);
     model::test::ChampionPageSeam::loaded(m.championPage()).set(model::ChampionPageData{championPageCommandsAhri, Lang::en, ahriDetail(), {}, {}});
@@ -74,8 +75,8 @@ void progressTab(TovlinModel& m) {
     client::Profile p;
     p.name = q("Tester#EUW");
     m.profile.set(p);
-    m.page.set(view::Page::profile);
-    m.profileTab.set(model::ProfileTab::progress);
+    m.navigation().showPage(view::Page::profile);
+    m.navigation().showProfileTab(model::ProfileTab::progress);
 }
 
 const coach::Challenge running{records::Rating::Area::vision, 40, 100, std::nullopt};
@@ -96,7 +97,7 @@ void keepProgress(TovlinModel& m, const char* lane) {
 // The coach page whose newest overview has a focus and a goal, and (when `taken`) the
 // running challenge taken from it.
 void coachPage(TovlinModel& m, bool taken) {
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     coach::Overview o;
     o.made = Date::fromUnix(1'750'000'000);
     o.position = q("mid");
@@ -143,7 +144,7 @@ TEST(ChampionPageCommands, RoleAndPartner) {
         {"role on another page", c::ChampionRole{q("mid")},
          [](TovlinModel& m) {
              ahriPage(m, 1);
-             m.page.set(view::Page::profile);
+             m.navigation().showPage(view::Page::profile);
          },
          q("championRole: not offered now")},
         // Without a role the most picked lane (mid) is the entry; its partners exclude mid.
@@ -291,7 +292,7 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
         {"progress lane on the matches tab", c::ProgressLane{q("top")},
          [](TovlinModel& m) {
              progressTab(m);
-             m.profileTab.set(model::ProfileTab::matches);
+             m.navigation().showProfileTab(model::ProfileTab::matches);
          },
          q("progressLane: not offered now")},
         {"progress lane without a profile", c::ProgressLane{q("top")},
@@ -355,7 +356,7 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
          [](TovlinModel& m) {
              progressTab(m);
              keepProgress(m, "mid");
-             m.profileTab.set(model::ProfileTab::overview);
+             m.navigation().showProfileTab(model::ProfileTab::overview);
          },
          q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"start the overview's goal", c::ChallengeStart{}, [](TovlinModel& m) { coachPage(m, false); }, std::nullopt,

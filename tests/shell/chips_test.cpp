@@ -5,6 +5,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/coach_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -97,7 +98,7 @@ TEST(LiveChip, OnlyOnTheLivePageWhileTheGameIsRead) {
     EXPECT_FALSE(liveChip(m.model()));
     model::test::LiveGameSeam::liveFails(m.model().liveGame()).set(0);
     EXPECT_TRUE(liveChip(m.model()));
-    m.model().page.set(view::Page::champions);
+    m.model().navigation().showPage(view::Page::champions);
     EXPECT_FALSE(liveChip(m.model()));
 }
 
@@ -260,7 +261,7 @@ TEST(PhaseChip, TextByPhase) {
     test::ShellModel m;
     auto& model = m.model();
     model.clientRunning.set(true);
-    model.page.set(view::Page::profile);
+    model.navigation().showPage(view::Page::profile);
 
     model.phase.set(model::phases::matchmaking);
     auto chip = phaseChip(model);
@@ -277,17 +278,17 @@ TEST(PhaseChip, TextByPhase) {
 
     model.phase.set(model::phases::champSelect);
     model.presence.set(model::Presence::yourTurn);
-    model.stayHere.set(true);
+    model.navigation().setStayHere(true);
     chip = phaseChip(model);
     ASSERT_TRUE(chip);
-    EXPECT_EQ(chip->text, model.phaseLabel().toStdString());
+    EXPECT_EQ(chip->text, model.navigation().phaseLabel().toStdString());
     EXPECT_EQ(chip->turn, "your turn");
     EXPECT_TRUE(chip->stay);
 
     model.phase.set(model::phases::none);
     EXPECT_FALSE(phaseChip(model));  // no step
     model.phase.set(model::phases::lobby);
-    model.page.set(view::Page::live);
+    model.navigation().showPage(view::Page::live);
     EXPECT_FALSE(phaseChip(model));  // on the live page
 }
 

@@ -8,6 +8,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "settings/app_settings.h"
@@ -79,7 +80,7 @@ TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     m.clientRunning.set(true);
     m.phase.set(phases::lobby);
     model::test::CoachSeam::overviews(m.coach()).set({overview()});
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     return m;
 }
 
@@ -126,7 +127,7 @@ TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
         {"in game", [](TovlinModel& m) { m.phase.set(phases::inProgress); }},
         {"game starting", [](TovlinModel& m) { m.phase.set(phases::gameStart); }},
         {"reconnecting", [](TovlinModel& m) { m.phase.set(phases::reconnect); }},
-        {"profile page", [](TovlinModel& m) { m.page.set(view::Page::profile); }},
+        {"profile page", [](TovlinModel& m) { m.navigation().showPage(view::Page::profile); }},
         {"unsupported match", [](TovlinModel& m) { model::test::editMatch(m).unsupported.set(true); }},
     };
     for (const auto& [name, state] : states) {
@@ -192,11 +193,11 @@ TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
     model::test::CoachSeam::openKey(m.coach()).set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1002}, m), notOffered("coachGame"));  // not among its hits
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1006}, m), notOffered("coachGame"));  // a hit, but not recent
-    EXPECT_EQ(m.page.get(), view::Page::coach);
+    EXPECT_EQ(m.navigation().page(), view::Page::coach);
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1004}, m), std::nullopt);
     EXPECT_EQ(m.matchesPage().pendingGame(), 1004);
-    EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
-    EXPECT_EQ(m.page.get(), view::Page::profile);
+    EXPECT_EQ(m.navigation().profileTab(), model::ProfileTab::matches);
+    EXPECT_EQ(m.navigation().page(), view::Page::profile);
 }
 
 TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
@@ -213,7 +214,7 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     filtered.champion = 103;
     model::test::MatchesPageSeam::view(m.matchesPage()).set(filtered);
     model::test::PlayerLookupSeam::show(m.playerLookup(), model::Lookup{});
-    m.profileTab.set(model::ProfileTab::season);
+    m.navigation().showProfileTab(model::ProfileTab::season);
     m.playerLookup().setTyped(QStringLiteral("Faker"));
     tovlin::model::test::CoachSeam::openKey(m.coach()).set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), std::nullopt);
@@ -223,8 +224,8 @@ TEST(CoachPageCommands, TheOpenPatternsGamesBecomeTheMatchListsOnlyFilter) {
     EXPECT_EQ(m.matchesPage().view().champion, std::nullopt);
     EXPECT_EQ(m.playerLookup().result(), std::nullopt);
     EXPECT_EQ(m.matchesPage().only(), (std::set<std::int64_t>{1001, 1004, 1006}));
-    EXPECT_EQ(m.profileTab.get(), model::ProfileTab::matches);
-    EXPECT_EQ(m.page.get(), view::Page::profile);
+    EXPECT_EQ(m.navigation().profileTab(), model::ProfileTab::matches);
+    EXPECT_EQ(m.navigation().page(), view::Page::profile);
     EXPECT_EQ(m.playerLookup().typed(), QString());  // the page really changed
     // The profile page does not offer it again.
     EXPECT_EQ(Dispatch::execute(c::CoachMatches{}, m), notOffered("coachMatches"));

@@ -4,6 +4,7 @@
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "shell/combo_video_link.h"
 #include "support/text_literals.h"
 
@@ -35,7 +36,7 @@ void ahriBuild(TovlinModel& m, int tab, std::vector<league::Combo> combos) {
     row.name = q("Ahri");
     row.pickRate = 0.2;
     m.lanes.set({{q("mid"), {row}}});
-    m.page.set(view::Page::champions);
+    m.navigation().showPage(view::Page::champions);
     m.championPage().chooseChampion(comboVideoCommandsAhri);
     m.championPage().chooseTab(tab);
     gamedata::ChampionDetail detail;
@@ -101,7 +102,7 @@ TEST(ComboVideoCommand, NoLinkWhereNoBuildIsShown) {
     model::test::editMatch(m).unsupported.set(true);
     EXPECT_EQ(comboVideoLink(m, 0), std::nullopt) << "unsupported match";
     model::test::editMatch(m).unsupported.set(false);
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
     EXPECT_EQ(comboVideoLink(m, 0), std::nullopt) << "no build page shown";
 }
 

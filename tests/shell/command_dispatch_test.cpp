@@ -7,6 +7,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "settings/app_settings.h"
@@ -41,13 +42,13 @@ struct CommandDispatchCase {
     bool client = false;  // the row talks to the League client stand-in
 };
 
-void onPage(TovlinModel& m, view::Page page) { m.page.set(page); }
+void onPage(TovlinModel& m, view::Page page) { m.navigation().showPage(page); }
 void inPhase(TovlinModel& m, const QString& phase) { m.phase.set(phase); }
 void withProfile(TovlinModel& m) {
     client::Profile p;
     p.name = q("Tester#EUW");
     m.profile.set(p);
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
 }
 void inDraft(TovlinModel& m) {
     m.phase.set(phases::champSelect);
@@ -98,28 +99,28 @@ std::vector<CommandDispatchCase> cases() {
     // Navigation and steps.
     add("navigate to settings refreshes the stored figures and clears eraseFailed", c::Navigate{Page::settings},
         [](auto&, TovlinModel& m) {
-            m.page.set(Page::settings);
+            m.navigation().showPage(Page::settings);
             m.eraseFailed.set(true);
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_EQ(m.page.get(), Page::settings);
+            EXPECT_EQ(m.navigation().page(), Page::settings);
             EXPECT_FALSE(m.eraseFailed.get());
             ASSERT_TRUE(m.stored.get());
             EXPECT_EQ(m.stored.get()->games, 0);
             EXPECT_GT(m.stored.get()->bytes, 0);
         });
     add("navigate to the profile", c::Navigate{Page::profile}, nothing, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.page.get(), Page::profile); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().page(), Page::profile); });
     add("navigate to champions", c::Navigate{Page::champions}, nothing, std::nullopt);
     add("step to the phase's own step follows the phase again", c::Step{Step::lobby},
         [](auto&, TovlinModel& m) {
             inPhase(m, phases::lobby);
-            m.manualStep.set(Step::game);
+            m.navigation().setManualStep(Step::game);
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.manualStep.get(), std::nullopt); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().manualStep(), std::nullopt); });
     add("step to another available step is kept", c::Step{Step::game},
         [](auto&, TovlinModel& m) { inPhase(m, phases::lobby); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.manualStep.get(), Step::game); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().manualStep(), Step::game); });
     add("step to the summary without a game end", c::Step{Step::summary},
         [](auto&, TovlinModel& m) { inPhase(m, phases::lobby); }, q("step: not offered now"));
     add("stayHere on the live page", c::StayHere{true}, [](auto&, TovlinModel& m) { inPhase(m, phases::endOfGame); },
@@ -129,7 +130,7 @@ std::vector<CommandDispatchCase> cases() {
             inPhase(m, phases::endOfGame);
             onPage(m, Page::profile);
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_TRUE(m.stayHere.get()); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_TRUE(m.navigation().stayHere()); });
     add("stayHere elsewhere without a phase step", c::StayHere{true},
         [](auto&, TovlinModel& m) {
             inPhase(m, phases::none);
@@ -146,15 +147,15 @@ std::vector<CommandDispatchCase> cases() {
     // Champion select.
     add("draftSearch in the draft", c::DraftSearch{true, q("ahri")}, [](auto&, TovlinModel& m) { inDraft(m); },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_EQ(m.draftSearch.get().at(q("ban")), q("ahri"));
-            EXPECT_FALSE(m.draftSearch.get().contains(q("pick")));
+            EXPECT_EQ(m.champSelect().draftSearch().at(q("ban")), q("ahri"));
+            EXPECT_FALSE(m.champSelect().draftSearch().contains(q("pick")));
         });
     add("draftSearch while support is unknown", c::DraftSearch{false, q("ahri")},
         [](auto&, TovlinModel& m) { inPhase(m, phases::champSelect); }, q("draftSearch: not offered now"));
     add("draftSearch on the build step", c::DraftSearch{false, q("ahri")},
         [](auto&, TovlinModel& m) {
             inDraft(m);
-            m.manualStep.set(Step::build);
+            m.navigation().setManualStep(Step::build);
         },
         q("draftSearch: not offered now"));
     add("view", c::View{103, q("mid")}, nothing, q("view: not on the lane's list"));
@@ -342,7 +343,7 @@ std::vector<CommandDispatchCase> cases() {
         [](auto&, TovlinModel& m) { m.settings().setInGameMode(settings::InGameMode::off); },
         q("cardLayout: the in-game cards are off"));
     add("cardLayout", c::CardLayout{}, nothing, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_TRUE(m.cardLayout.get()); });
+        [](auto&, TovlinModel& m) { EXPECT_TRUE(m.navigation().cardLayout()); });
     add("chooseFolder", c::ChooseFolder{q("record")}, nothing, q("chooseFolder: not offered now"));
     add("recordFolderDefault", c::RecordFolderDefault{}, nothing, q("recordFolderDefault: not offered now"));
     add("recordFolderOpen", c::RecordFolderOpen{}, nothing, q("recordFolderOpen: not offered now"));
@@ -387,7 +388,7 @@ std::vector<CommandDispatchCase> cases() {
         },
         std::nullopt, [](auto&, TovlinModel& m) { EXPECT_EQ(m.matchesPage().only(), std::nullopt); });
     add("profileTab", c::ProfileTab{q("season")}, [](auto&, TovlinModel& m) { withProfile(m); }, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.profileTab.get(), model::ProfileTab::season); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().profileTab(), model::ProfileTab::season); });
     add("profileTab off the profile page", c::ProfileTab{q("season")}, nothing, q("profileTab: not offered now"));
     add("matchChampion without games", c::MatchChampion{103}, [](auto&, TovlinModel& m) { withProfile(m); },
         q("matchFilter: not among the champions"));
@@ -597,7 +598,7 @@ TEST(CommandDispatch, EveryCommandIsDispatchedOrRefusedAsOffered) {
 TEST(CommandDispatch, RefusalLeavesTheModelUnmarked) {
     model::test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.page.set(view::Page::settings);
+    m.navigation().showPage(view::Page::settings);
     m.phase.set(phases::inProgress);
     m.settings().setInGameMode(settings::InGameMode::off);
     tovlin::test::drainEvents();
@@ -614,7 +615,7 @@ TEST(CommandDispatch, RefusalLeavesTheModelUnmarked) {
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(m.settings().recordScale(), scale);
     EXPECT_TRUE(m.settings().cardTimers());
-    EXPECT_EQ(m.manualStep.get(), std::nullopt);
+    EXPECT_EQ(m.navigation().manualStep(), std::nullopt);
 }
 
 TEST(CommandDispatch, RecordGamesAsksForThePermissionOnlyWhenSwitchedOnUnpermitted) {
@@ -629,7 +630,7 @@ TEST(CommandDispatch, RecordGamesAsksForThePermissionOnlyWhenSwitchedOnUnpermitt
         TovlinModel& m = rig.model();
         int asks = 0;
         m.functions.screenCapture = model::ScreenCapture{[&] { return row.permitted; }, [&] { ++asks; }, {}};
-        m.page.set(view::Page::settings);
+        m.navigation().showPage(view::Page::settings);
         EXPECT_EQ(Dispatch::execute(commands::Setting{QStringLiteral("recordGames"), row.on}, m), std::nullopt);
         EXPECT_EQ(m.settings().recordGames(), row.on);
         EXPECT_EQ(asks, row.asks);
@@ -643,7 +644,7 @@ TEST(CommandDispatch, NoticesOpensTheNoticesFile) {
     m.functions.openLink = [&](const QUrl& url) { opened.push_back(url); };
     m.notices = QStringLiteral("/opt/tovlin/THIRD_PARTY_NOTICES.md");
     EXPECT_EQ(Dispatch::execute(commands::Notices{}, m), QStringLiteral("notices: not offered now"));
-    m.page.set(view::Page::settings);
+    m.navigation().showPage(view::Page::settings);
     EXPECT_EQ(Dispatch::execute(commands::Notices{}, m), std::nullopt);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_EQ(opened[0], QUrl::fromLocalFile(QStringLiteral("/opt/tovlin/THIRD_PARTY_NOTICES.md")));
@@ -653,19 +654,19 @@ TEST(CommandDispatch, NoticesOpensTheNoticesFile) {
 TEST(CommandDispatch, RunGivesTheErrorLineOrTheFollowUpLine) {
     model::test::ModelRig rig;
     TovlinModel& m = rig.model();
-    const Date before = m.lastInput;
+    const Date before = m.navigation().lastInput();
 
     const DispatchOutcome refused = Dispatch::run(commands::Step{view::Step::summary}, m);
     EXPECT_EQ(refused.refusal, QStringLiteral("step: not offered now"));
     EXPECT_EQ(refused.lines, std::vector<std::string>{errorLine(QStringLiteral("step: not offered now"))});
-    EXPECT_EQ(m.lastInput, before);
+    EXPECT_EQ(m.navigation().lastInput(), before);
 
-    m.page.set(view::Page::settings);
+    m.navigation().showPage(view::Page::settings);
     m.loginState.set(QStringLiteral("enabled"));
     const DispatchOutcome login = Dispatch::run(commands::LoginLaunch{false}, m);
     EXPECT_EQ(login.refusal, std::nullopt);
     EXPECT_EQ(login.lines, std::vector<std::string>{loginLine(false)});
-    EXPECT_EQ(m.lastInput, rig.now());
+    EXPECT_EQ(m.navigation().lastInput(), rig.now());
 
     const DispatchOutcome plain = Dispatch::run(commands::MetaLane{QStringLiteral("top"), false}, m);
     EXPECT_EQ(plain.refusal, std::nullopt);

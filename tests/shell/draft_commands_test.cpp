@@ -89,17 +89,17 @@ TEST_F(DraftCommands, PickClicksDuringTheBanPhaseNeedAShownPickRow) {
 TEST_F(DraftCommands, DraftReturnSelectsTheCardRowAndEmptiesTheSearch) {
     const QString refused = q("draftReturn: nothing to select");
     match().declaring.set(true);
-    m->draftSearch.set({{q("pick"), q("ze")}});
+    m->champSelect().setDraftSearch(false, q("ze"));
     match().queueMode.set(q("aram"));
     EXPECT_EQ(run(c::DraftReturn{false}), refused) << "an aram queue";
     match().queueMode.set(q("ranked"));
     EXPECT_EQ(run(c::DraftReturn{true}), refused) << "not the ban phase";
     match().marks.mutate([](model::Match::Marks& marks) { marks.taken = {238}; });
     EXPECT_EQ(run(c::DraftReturn{false}), refused) << "the only match is taken";
-    EXPECT_EQ(m->draftSearch.get().at(q("pick")), q("ze")) << "a refusal changes nothing";
+    EXPECT_EQ(m->champSelect().draftSearch().at(q("pick")), q("ze")) << "a refusal changes nothing";
     match().marks.mutate([](model::Match::Marks& marks) { marks.taken.clear(); });
     EXPECT_EQ(run(c::DraftReturn{false}), std::nullopt);
-    EXPECT_EQ(m->draftSearch.get().at(q("pick")), QString());
+    EXPECT_EQ(m->champSelect().draftSearch().at(q("pick")), QString());
 }
 
 TEST_F(DraftCommands, SwapNeedsTheShownOfferInTheStateOfTheVerb) {

@@ -1,4 +1,5 @@
 #include "model/live_game_seam.h"
+#include "model/navigation.h"
 #include "shell/game_page.h"
 
 #include "model/phase_groups.h"
@@ -57,7 +58,7 @@ TEST(GamePage, EndOfGameTreeWithTimersAndHonor) {
     const view::ViewState state = viewState(model);
     const auto dumped = [](const auto& value) { return json::dump(json::encode(value)); };
     const std::string expected = test::golden(QStringLiteral("end_of_game.json"),
-                                              {{"status", test::jsonText(model.phaseLabel())},
+                                              {{"status", test::jsonText(model.navigation().phaseLabel())},
                                                {"pages", dumped(state.shell.pages)},
                                                {"steps", dumped(state.shell.steps)},
                                                {"labels", dumped(state.shell.labels)},

@@ -5,6 +5,7 @@
 #include "model/champion_page_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/text_literals.h"
@@ -59,9 +60,9 @@ TEST_F(ListCommands, TheLobbyEditorOffersItsLanesAndTheBanList) {
     EXPECT_EQ(run({q("mid"), list::Remove{103}}), q("list: not offered now")) << "no lobby";
     lobby();
     EXPECT_EQ(run({q("jungle"), list::Add{84}}), q("list: not offered now")) << "not a lobby lane";
-    m->manualStep.set(view::Step::game);
+    m->navigation().setManualStep(view::Step::game);
     EXPECT_EQ(run({q("mid"), list::Add{84}}), q("list: not offered now")) << "another step shown";
-    m->manualStep.set(std::nullopt);
+    m->navigation().setManualStep(std::nullopt);
     model::test::editMatch(*m).queueMode.set(q("aram"));
     EXPECT_EQ(run({std::nullopt, list::Add{84}}), q("list: not offered now")) << "no lobby plan in ARAM";
     model::test::editMatch(*m).queueMode.set(q("ranked"));
@@ -108,13 +109,13 @@ TEST_F(ListCommands, AddWithoutAChampionTakesTheSearchTarget) {
     lists({103});
     EXPECT_EQ(run({q("mid"), list::Add{}}), q("list: nothing to add")) << "no search text";
     EXPECT_EQ(run({q("mid"), list::Search{q("a")}}), std::nullopt);
-    EXPECT_EQ(m->listSearch->at(q("mid")), q("a"));
+    EXPECT_EQ(m->navigation().listSearch().at(q("mid")), q("a"));
     ASSERT_EQ(m->gameData().searchChampions(q("a")).front(), 103) << "the fixture: Ahri is found first";
     // Ahri is listed: the next found one is the target.
     EXPECT_EQ(run({q("mid"), list::Add{}}), std::nullopt);
     ASSERT_EQ(mid().size(), 2u);
     EXPECT_NE(mid()[1], 103);
-    EXPECT_FALSE(m->listSearch->contains(q("mid"))) << "the search text goes with the add";
+    EXPECT_FALSE(m->navigation().listSearch().contains(q("mid"))) << "the search text goes with the add";
 
     client::Profile profile;
     profile.owned = std::set<std::int64_t>{103};
@@ -137,7 +138,7 @@ TEST_F(ListCommands, TheBanListMovesOnlyFirst) {
 
 TEST_F(ListCommands, TheChampionsPageAddsAndRemovesOnItsLanes) {
     lists({103});
-    m->page.set(view::Page::champions);
+    m->navigation().showPage(view::Page::champions);
     model::ChampionBrowse browse;
     browse.position = q("mid");
     model::test::ChampionPageSeam::browse(m->championPage()).set(browse);

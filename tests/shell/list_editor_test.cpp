@@ -1,6 +1,7 @@
 #include "shell/list_editor.h"
 
 #include "model/lobby_plan_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell/page_commands.h"
 #include "shell_test_model.h"
@@ -35,7 +36,7 @@ protected:
         model::test::LobbyPlanSeam::positions(model.lobbyPlan()).set({listEditorMid});
     }
     void search(const QString& key, const QString& text) {
-        m.model().listSearch.mutate([&](auto& map) { map[key] = text; });
+        m.model().navigation().setListSearch(key, text);
     }
     view::Editor editor(const std::optional<QString>& lane = listEditorMid) { return listEditor(m.model(), lane, {}); }
     std::vector<std::int64_t> foundIds(const view::Editor& e) {
@@ -166,7 +167,7 @@ TEST_F(ListEditor, OfferedOnlyInTheLobbyPlan) {
     EXPECT_TRUE(listOffered(model, listEditorMid));
     EXPECT_TRUE(listOffered(model, QStringLiteral("support")));
     EXPECT_FALSE(listOffered(model, QStringLiteral("top")));  // not a lobby lane
-    model.page.set(view::Page::settings);
+    model.navigation().showPage(view::Page::settings);
     EXPECT_TRUE(listOffered(model, listEditorMid));  // the page shown plays no part
     m.match().slots.set({client::Lobby::Slot{}});
     EXPECT_FALSE(listOffered(model, std::nullopt));

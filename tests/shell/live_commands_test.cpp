@@ -6,6 +6,7 @@
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "settings/app_settings.h"
@@ -90,7 +91,7 @@ void pickWithBuild(TovlinModel& m) {
 
 void onBuildPage(TovlinModel& m) {
     pickWithBuild(m);
-    m.manualStep.set(view::Step::build);
+    m.navigation().setManualStep(view::Step::build);
 }
 
 // Eight half-hour games today in the coming game's queue: the break hint shows.
@@ -251,14 +252,14 @@ TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
          [](TovlinModel& m) {
              live(m, phases::endOfGame);
              model::test::editMatch(m).ballot.set(ballot());
-             m.page.set(view::Page::settings);
+             m.navigation().showPage(view::Page::settings);
          },
          q("honor: not offered now")},
         {"without a ballot", c::Honor{0}, [](TovlinModel& m) { live(m, phases::endOfGame); }, q("honor: not offered now")},
     };
     for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
-        m->page.set(view::Page::live);
+        m->navigation().showPage(view::Page::live);
         m->gameEnd.set(std::nullopt);
         run(c);
     }
@@ -268,9 +269,9 @@ TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
     live(*m, phases::inProgress);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "no reconnect shown";
     m->phase.set(phases::reconnect);
-    m->page.set(view::Page::profile);
+    m->navigation().showPage(view::Page::profile);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "off the live page";
-    m->page.set(view::Page::live);
+    m->navigation().showPage(view::Page::live);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), std::nullopt);
     EXPECT_TRUE(m->reconnecting.get());
     EXPECT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo("/lol-gameflow/v1/gameflow-phase") > 0; }));
@@ -281,7 +282,7 @@ TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
     summary(*m);
     EXPECT_EQ(Dispatch::execute(c::BackToLobby{}, *m), std::nullopt);
     EXPECT_TRUE(m->backingToLobby.get());
-    EXPECT_EQ(m->manualStep.get(), view::Step::lobby);
+    EXPECT_EQ(m->navigation().manualStep(), view::Step::lobby);
 }
 
 TEST_F(LiveCommands, SummaryOffers) {
@@ -303,7 +304,7 @@ TEST_F(LiveCommands, SummaryOffers) {
          },
          std::nullopt,
          [](auto&, TovlinModel& m) {
-             EXPECT_EQ(m.page.get(), view::Page::coach);
+             EXPECT_EQ(m.navigation().page(), view::Page::coach);
              EXPECT_EQ(m.coach().chosenPosition(), q("jungle"));
          }},
         {"backToLobby on an unsupported match", c::BackToLobby{},
@@ -314,7 +315,7 @@ TEST_F(LiveCommands, SummaryOffers) {
          q("backToLobby: not offered now")},
     };
     for (const LiveCommandsCase& c : cases) {
-        m->page.set(view::Page::live);
+        m->navigation().showPage(view::Page::live);
         m->gameEnd.set(std::nullopt);
         model::test::CoachSeam::newOverview(m->coach()).set(std::nullopt);
         m->resetMatch();
@@ -324,9 +325,9 @@ TEST_F(LiveCommands, SummaryOffers) {
 
 TEST_F(LiveCommands, BreakHideHidesTheHintUntilTomorrow) {
     longDay(rig, *m);
-    m->manualStep.set(view::Step::game);
+    m->navigation().setManualStep(view::Step::game);
     EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), q("breakHide: not offered now")) << "not on the lobby step";
-    m->manualStep.set(std::nullopt);
+    m->navigation().setManualStep(std::nullopt);
     rig.settings->setBreakHint(false);
     EXPECT_EQ(Dispatch::execute(c::BreakHide{}, *m), q("breakHide: not offered now")) << "no hint";
     rig.settings->setBreakHint(true);
@@ -343,7 +344,7 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now"));
     m->preview = true;
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now")) << "the page is checked first";
-    m->page.set(view::Page::settings);
+    m->navigation().showPage(view::Page::settings);
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not in a preview"));
     EXPECT_TRUE(m->championPage().buildKept().has_value()) << "a refusal changes nothing";
 
@@ -362,7 +363,7 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
 TEST(EraseCommand, WithoutAStoreTheEraseIsNotOffered) {
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false}};
     TovlinModel& m = rig.model();
-    m.page.set(view::Page::settings);
+    m.navigation().showPage(view::Page::settings);
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(Dispatch::run(c::EraseAll{}, m).refusal, q("eraseAll: not offered now"));
     EXPECT_EQ(m.erasures, 0);
@@ -413,7 +414,7 @@ TEST_F(LiveCommands, RunesEditTheShownBuild) {
     };
     for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
-        m->manualStep.set(std::nullopt);
+        m->navigation().setManualStep(std::nullopt);
         run(c);
     }
 }

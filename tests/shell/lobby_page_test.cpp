@@ -2,6 +2,7 @@
 
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
@@ -168,7 +169,7 @@ TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
     ASSERT_FALSE(m.model().coach().breakHint().empty());
     EXPECT_EQ(page().hideBreaks, lobbyPageEn(Key::breakHide));
     EXPECT_TRUE(breakHintOffered(m.model()));
-    m.model().page.set(view::Page::settings);
+    m.model().navigation().showPage(view::Page::settings);
     EXPECT_FALSE(breakHintOffered(m.model()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/player_lookup_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -33,13 +34,13 @@ struct LookupShell {
             return tovlin::test::FakeMcpServer::toolText(message["id"].get<std::int64_t>(),
                                                          tovlin::test::fixture(file).toStdString());
         });
-        m.page.set(view::Page::profile);
+        m.navigation().showPage(view::Page::profile);
     }
 };
 
 TEST(LookupCommands, LookUpIsOfferedOnTheProfilePageWhileNoLookupRuns) {
     const std::function<void(TovlinModel&)> refusedWhen[] = {
-        [](TovlinModel& m) { m.page.set(view::Page::live); },
+        [](TovlinModel& m) { m.navigation().showPage(view::Page::live); },
         [](TovlinModel& m) { model::test::editMatch(m).unsupported.set(true); },
         [](TovlinModel& m) { model::test::PlayerLookupSeam::lookingUp(m.playerLookup()).set(true); },
     };
@@ -69,9 +70,9 @@ TEST(LookupCommands, LookupBackClearsTheResultAndTheField) {
     EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), q("lookupBack: not offered now"));
     model::test::PlayerLookupSeam::show(s.m.playerLookup(), model::Lookup{q("Faker#KR1"), {}, true, q("KR")});
     s.m.playerLookup().setTyped(q("Fa"));
-    s.m.page.set(view::Page::champions);
+    s.m.navigation().showPage(view::Page::champions);
     EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), q("lookupBack: not offered now"));
-    s.m.page.set(view::Page::profile);
+    s.m.navigation().showPage(view::Page::profile);
     s.m.playerLookup().setTyped(q("Fa"));
     EXPECT_EQ(Dispatch::execute(c::LookupBack{}, s.m), std::nullopt);
     EXPECT_EQ(s.m.playerLookup().result(), std::nullopt);

@@ -8,6 +8,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "settings/app_settings.h"
@@ -73,8 +74,8 @@ struct Rig {
         profile.puuid = q("puuid-1");
         m.profile.set(profile);
         m.storedMatches.set(games(count));
-        m.page.set(view::Page::profile);
-        m.profileTab.set(model::ProfileTab::matches);
+        m.navigation().showPage(view::Page::profile);
+        m.navigation().showProfileTab(model::ProfileTab::matches);
         return *this;
     }
     // Game `id` open with its detail and replay state.
@@ -104,7 +105,7 @@ TEST(MatchCommands, TheProfileGateNamesTheCommandItRefuses) {
     for (const Case& k : cases) {
         Rig champions;
         champions.matches();
-        champions.m.page.set(view::Page::champions);
+        champions.m.navigation().showPage(view::Page::champions);
         EXPECT_EQ(champions.run(k.command), q(k.refusal)) << k.what << " on the champions page";
         Rig noProfile;
         noProfile.matches();
@@ -243,7 +244,7 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
          },
          "analyse: not in a preview"},
         {"coach off", [](Rig& r) { r.rig.settings->setCoach(coach::Engine::off); }, "analyse: the coach is off"},
-        {"coach page", [](Rig& r) { r.m.page.set(view::Page::coach); }, "analyse: not offered now"},
+        {"coach page", [](Rig& r) { r.m.navigation().showPage(view::Page::coach); }, "analyse: not offered now"},
         {"a finished review again",
          [](Rig& r) {
              tovlin::model::test::CoachSeam::reviews(r.m.coach()).mutate([](auto& all) { all[2] = model::Coaching{false, coach::Analysis{}, std::nullopt}; });
@@ -271,7 +272,7 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
 TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
     Rig r;
     r.matches();
-    r.m.page.set(view::Page::live);
+    r.m.navigation().showPage(view::Page::live);
     r.m.clientRunning.set(true);
     model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
@@ -295,7 +296,7 @@ TEST(MatchCommands, DetailTabNeedsTheTabsOfTheShownGame) {
     r.open(2);
     EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::damage}), std::nullopt);
     EXPECT_EQ(r.m.matchesPage().view().detailTab, Tab::damage);
-    r.m.profileTab.set(model::ProfileTab::overview);
+    r.m.navigation().showProfileTab(model::ProfileTab::overview);
     EXPECT_EQ(r.run(c::DetailTabChoice{DetailTab::overview}), q("detailTab: not offered now")) << "tab hidden";
 }
 
@@ -331,7 +332,7 @@ TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
     Rig r;
     r.matches();
     r.m.storedAccount.set(q("puuid-1"));
-    r.m.profileTab.set(model::ProfileTab::overview);
+    r.m.navigation().showProfileTab(model::ProfileTab::overview);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no LP history";
     const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
     // A kept record reaches the chart when the round reads the records again.
@@ -347,53 +348,53 @@ TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
     r.m.matchesPage().followLPKey();
     EXPECT_EQ(r.run(c::LpWindow{false}), std::nullopt);
     EXPECT_FALSE(r.m.matchesPage().view().lpWeek);
-    r.m.profileTab.set(model::ProfileTab::progress);
+    r.m.navigation().showProfileTab(model::ProfileTab::progress);
     EXPECT_EQ(r.run(c::LpWindow{true}), std::nullopt);
     EXPECT_TRUE(r.m.matchesPage().view().lpWeek);
-    r.m.profileTab.set(model::ProfileTab::season);
+    r.m.navigation().showProfileTab(model::ProfileTab::season);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no chart on the season tab";
 }
 
 TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     Rig r;
     r.matches();
-    r.m.page.set(view::Page::live);
+    r.m.navigation().showPage(view::Page::live);
     EXPECT_EQ(r.run(c::SummaryDetails{}), q("summaryDetails: not offered now"));
     r.m.clientRunning.set(true);
     model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
     EXPECT_EQ(r.run(c::SummaryDetails{}), std::nullopt);
-    EXPECT_EQ(r.m.page.get(), view::Page::profile);
-    EXPECT_EQ(r.m.profileTab.get(), model::ProfileTab::matches);
+    EXPECT_EQ(r.m.navigation().page(), view::Page::profile);
+    EXPECT_EQ(r.m.navigation().profileTab(), model::ProfileTab::matches);
     EXPECT_EQ(r.m.matchesPage().pendingGame(), 3);
 }
 
 TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     Rig home;
     home.matches(6);
-    home.m.page.set(view::Page::live);
+    home.m.navigation().showPage(view::Page::live);
     EXPECT_EQ(home.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "no client: no home page";
     home.m.clientRunning.set(true);
     EXPECT_EQ(home.run(c::HomeMatch{6}), q("homeMatch: not offered now")) << "the sixth game";
-    home.m.manualStep.set(view::Step::lobby);
+    home.m.navigation().setManualStep(view::Step::lobby);
     EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "a step is shown";
-    home.m.manualStep.set(std::nullopt);
+    home.m.navigation().setManualStep(std::nullopt);
     home.m.profile.set(client::Profile{});
     EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "an empty profile";
     home.m.profile.set(std::nullopt);
     EXPECT_EQ(home.run(c::HomeMatch{5}), std::nullopt);
-    EXPECT_EQ(home.m.page.get(), view::Page::profile);
+    EXPECT_EQ(home.m.navigation().page(), view::Page::profile);
     EXPECT_EQ(home.m.matchesPage().pendingGame(), 5);
 
     Rig overview;
     overview.matches(3);
-    overview.m.profileTab.set(model::ProfileTab::overview);
+    overview.m.navigation().showProfileTab(model::ProfileTab::overview);
     model::test::PlayerLookupSeam::show(overview.m.playerLookup(), model::Lookup{});
     EXPECT_EQ(overview.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "a lookup is shown";
     overview.m.playerLookup().clear();
     EXPECT_EQ(overview.run(c::HomeMatch{1}), std::nullopt);
-    EXPECT_EQ(overview.m.profileTab.get(), model::ProfileTab::matches);
+    EXPECT_EQ(overview.m.navigation().profileTab(), model::ProfileTab::matches);
 }
 
 }  // namespace

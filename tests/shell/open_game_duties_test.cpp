@@ -2,6 +2,7 @@
 // that finds it in the match list, the summary opens the ended game once the history has it,
 // and a game due for analysis is analysed automatically once per run.
 #include "model/champ_select_seam.h"
+#include "model/navigation.h"
 #include "model/recordings.h"
 #include "shell/page_duties.h"
 
@@ -54,7 +55,7 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     m.clientRunning.set(true);
     model::test::editMatch(m).unsupported.set(false);
     m.phase.set(model::phases::endOfGame);
-    m.page.set(view::Page::live);
+    m.navigation().showPage(view::Page::live);
     m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
     m.storedMatches.set({openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
@@ -72,8 +73,8 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
     m.storedMatches.set({openGameDutiesGame(1)});
-    m.page.set(view::Page::profile);
-    m.profileTab.set(model::ProfileTab::matches);
+    m.navigation().showPage(view::Page::profile);
+    m.navigation().showProfileTab(model::ProfileTab::matches);
     duties.afterBuild(view::ViewState{});
     ASSERT_TRUE(m.recordings().recordingsAt());
     EXPECT_EQ(m.recordings().recordingsAt(), m.recordings().recordingsKey());
@@ -83,7 +84,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     duties.afterBuild(view::ViewState{});
     EXPECT_NE(m.recordings().recordingsAt(), first);
 
-    m.profileTab.set(model::ProfileTab::progress);
+    m.navigation().showProfileTab(model::ProfileTab::progress);
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.recordings().recordingsAt(), std::nullopt);
 }
@@ -95,7 +96,7 @@ struct AutoAnalysis : OpenGameDuties {
         m.clientRunning.set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::endOfGame);
-        m.page.set(view::Page::live);
+        m.navigation().showPage(view::Page::live);
         m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
         m.storedMatches.set({openGameDutiesGame(5)});
         m.settings().setCoach(coach::Engine::apple);

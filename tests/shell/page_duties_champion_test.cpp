@@ -6,6 +6,7 @@
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -49,7 +50,7 @@ struct ChampionPageLoads : testing::Test {
     void SetUp() override {
         ASSERT_TRUE(tovlin::test::runTask(m.loadGameData()));
         ASSERT_TRUE(m.game.get());
-        m.page.set(view::Page::champions);
+        m.navigation().showPage(view::Page::champions);
     }
     void round() {
         duties.beforeBuild();
@@ -133,7 +134,7 @@ TEST_F(ChampionPageLoads, OffThePageTheAskStaysAndNothingIsAsked) {
     m.championPage().chooseChampion(annie);
     round();
     const std::shared_ptr<model::ChampionPage::PageAsk> asked = m.championPage().pageAsk();
-    m.page.set(view::Page::live);
+    m.navigation().showPage(view::Page::live);
     m.championPage().chooseChampion(pageDutiesChampionAhri);
     round();
     EXPECT_EQ(m.championPage().pageAsk(), asked);
@@ -193,7 +194,7 @@ TEST_F(ChampionPageLoads, LeavingThePageForgetsTheFailedLoadsAndKeepsTheOthers) 
     EXPECT_TRUE(m.championPage().built()) << "still on the page";
     EXPECT_EQ(m.championPage().skin(), 2);
 
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
     round();
     EXPECT_FALSE(m.championPage().built()) << "a failed build is asked again on return";
     EXPECT_FALSE(m.championPage().augmentRanks());
@@ -274,11 +275,11 @@ TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
 }
 
 TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
-    m.page.set(view::Page::live);
+    m.navigation().showPage(view::Page::live);
     m.clientRunning.set(true);
     m.phase.set(model::phases::champSelect);
     model::test::editMatch(m).unsupported.set(false);
-    m.manualStep.set(view::Step::build);
+    m.navigation().setManualStep(view::Step::build);
     round();
     EXPECT_FALSE(m.championPage().buildDetailLoad().key()) << "no build shown";
     EXPECT_FALSE(m.championPage().buildKeptLoad().key());
@@ -299,7 +300,7 @@ TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     EXPECT_EQ(m.championPage().buildKept()->lane, q("mid"));
 
     // Off the build page the detail's key stays as it was; the lane summary's goes.
-    m.manualStep.set(view::Step::lobby);
+    m.navigation().setManualStep(view::Step::lobby);
     round();
     EXPECT_EQ(m.championPage().buildDetailLoad().key(), q("1@en"));
     EXPECT_FALSE(m.championPage().buildKeptLoad().key());

@@ -9,6 +9,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "model/recent_game.h"
@@ -51,8 +52,8 @@ struct PageLoads : testing::Test {
         m.profile.set(profile);
         m.storedAccount.set(q("puuid-1"));
         m.storedMatches.set({recentGame(openId)});
-        m.page.set(view::Page::profile);
-        m.profileTab.set(model::ProfileTab::matches);
+        m.navigation().showPage(view::Page::profile);
+        m.navigation().showProfileTab(model::ProfileTab::matches);
     }
     void round() {
         duties.beforeBuild();
@@ -155,12 +156,12 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
     ASSERT_TRUE(rig.store->saveLP(records::store::LP{openId, 420, std::nullopt, gold}, q("puuid-1")));
     matches();
-    m.page.set(view::Page::live);
+    m.navigation().showPage(view::Page::live);
     round();
     EXPECT_FALSE(m.matchesPage().view().lpAt) << "read on the profile page only";
 
-    m.page.set(view::Page::profile);
-    m.profileTab.set(model::ProfileTab::overview);
+    m.navigation().showPage(view::Page::profile);
+    m.navigation().showProfileTab(model::ProfileTab::overview);
     round();
     EXPECT_EQ(m.matchesPage().view().lpAt, m.matchesPage().lpKey());
     ASSERT_EQ(m.matchesPage().view().lp.size(), 1u);
@@ -192,7 +193,7 @@ TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
     EXPECT_FALSE(m.matchesPage().view().progressAt) << "the matches tab computes nothing";
     EXPECT_TRUE(m.matchesPage().progressTask().isEmpty());
 
-    m.profileTab.set(model::ProfileTab::progress);
+    m.navigation().showProfileTab(model::ProfileTab::progress);
     round();
     EXPECT_EQ(m.matchesPage().view().progressAt, q("top/7100000001/0|puuid-1"));
     const TaskHandle first = m.matchesPage().progressTask();
@@ -225,11 +226,11 @@ TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
     EXPECT_FALSE(duties.challengeLoad().key());
 
     // Leaving the tab forgets the key, so coming back computes again.
-    m.profileTab.set(model::ProfileTab::matches);
+    m.navigation().showProfileTab(model::ProfileTab::matches);
     round();
     EXPECT_FALSE(m.matchesPage().view().progressAt);
     EXPECT_TRUE(m.matchesPage().view().progress) << "what was computed stays";
-    m.profileTab.set(model::ProfileTab::progress);
+    m.navigation().showProfileTab(model::ProfileTab::progress);
     round();
     EXPECT_EQ(m.matchesPage().view().progressAt, q("aram/7100000001/0|puuid-1"));
     EXPECT_NE(m.matchesPage().progressTask(), second);
@@ -242,7 +243,7 @@ TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
     tovlin::test::drainEvents();
     EXPECT_TRUE(m.playerLookup().kept().empty()) << "no profile page";
 
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
     round();
     ASSERT_TRUE(spinUntil([&] { return !m.playerLookup().kept().empty(); }));
     model::test::PlayerLookupSeam::kept(m.playerLookup()).set({});
@@ -251,9 +252,9 @@ TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
     tovlin::test::drainEvents();
     EXPECT_TRUE(m.playerLookup().kept().empty()) << "read once while the search stays";
 
-    m.page.set(view::Page::coach);
+    m.navigation().showPage(view::Page::coach);
     round();
-    m.page.set(view::Page::profile);
+    m.navigation().showPage(view::Page::profile);
     round();
     EXPECT_TRUE(spinUntil([&] { return !m.playerLookup().kept().empty(); }));
 }
@@ -267,7 +268,7 @@ struct ChallengeLoads : PageLoads {
         m.clientRunning.set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::lobby);
-        m.page.set(view::Page::live);
+        m.navigation().showPage(view::Page::live);
     }
 };
 
@@ -279,7 +280,7 @@ TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
 
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"in game", [&] { m.phase.set(model::phases::inProgress); }},
-        {"the profile page", [&] { m.page.set(view::Page::profile); }},
+        {"the profile page", [&] { m.navigation().showPage(view::Page::profile); }},
         {"no profile", [&] { m.profile.set(std::nullopt); }},
         {"champion select", [&] { m.phase.set(model::phases::champSelect); }},
     };
@@ -289,7 +290,7 @@ TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
         change();
         EXPECT_EQ(challengeKey(m, view::shownParts(presenceInput(m))), std::nullopt);
         m.phase.set(model::phases::lobby);
-        m.page.set(view::Page::live);
+        m.navigation().showPage(view::Page::live);
         m.profile.set(profile);
     }
 }

@@ -7,6 +7,7 @@
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
@@ -69,22 +70,22 @@ TEST_F(PageDutiesTest, RecordingAccessIsAskedAgainEveryTwoSecondsWhileRefused) {
 TEST_F(PageDutiesTest, ANewRaiseMomentBecomesTheRaise) {
     rig.settings->setRaiseOnReadyCheck(true);
     duties->beforeBuild();
-    EXPECT_EQ(m->raises.get(), 0);
+    EXPECT_EQ(m->navigation().raises(), 0);
     m->phase.set(model::phases::readyCheck);
     duties->beforeBuild();
-    EXPECT_EQ(m->raises.get(), 1);
-    EXPECT_EQ(m->raised.get(), model::RaiseMoment::readyCheck);
+    EXPECT_EQ(m->navigation().raises(), 1);
+    EXPECT_EQ(m->navigation().raised(), model::RaiseMoment::readyCheck);
     duties->beforeBuild();
-    EXPECT_EQ(m->raises.get(), 1) << "the same moment raises once";
+    EXPECT_EQ(m->navigation().raises(), 1) << "the same moment raises once";
 }
 
 TEST_F(PageDutiesTest, TheAutomaticallyOpenedGameLastsWhileTheMatchesTabShows) {
-    m->page.set(view::Page::profile);
-    m->profileTab.set(model::ProfileTab::matches);
+    m->navigation().showPage(view::Page::profile);
+    m->navigation().showProfileTab(model::ProfileTab::matches);
     model::test::CoachSeam::autoGameId(m->coach()).set(7);
     duties->afterBuild(view::ViewState{});
     EXPECT_EQ(m->coach().autoGameId(), 7);
-    m->profileTab.set(model::ProfileTab::overview);
+    m->navigation().showProfileTab(model::ProfileTab::overview);
     duties->afterBuild(view::ViewState{});
     EXPECT_EQ(m->coach().autoGameId(), std::nullopt);
 }
@@ -96,13 +97,13 @@ TEST_F(PageDutiesTest, LeavingTheChampionsPageDropsItsData) {
         model::test::ChampionPageSeam::itemChanges(m->championPage()).set(std::optional<model::ChampionPage::ItemChanges>());
         model::test::ChampionPageSeam::skin(m->championPage()).set(2);
     };
-    m->page.set(view::Page::champions);
+    m->navigation().showPage(view::Page::champions);
     fill();
     afterSnapshot();
     EXPECT_TRUE(m->championPage().partners().has_value()) << "still shown";
     EXPECT_EQ(m->championPage().skin(), 2);
 
-    m->page.set(view::Page::live);
+    m->navigation().showPage(view::Page::live);
     afterSnapshot();
     EXPECT_FALSE(m->championPage().partners().has_value());
     EXPECT_FALSE(m->championPage().augmentRanks().has_value());
@@ -118,7 +119,7 @@ TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {
     afterSnapshot();
     EXPECT_FALSE(m->coach().pageLoad().key()) << "no coach page";
 
-    m->page.set(view::Page::coach);
+    m->navigation().showPage(view::Page::coach);
     m->coach().choosePosition(QStringLiteral("jungle"));
     afterSnapshot();
     EXPECT_EQ(m->coach().pageLoad().key(), QStringLiteral("jungle/0/0/false/false"));
@@ -134,7 +135,7 @@ TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {
     EXPECT_TRUE(first.isCancelled()) << "a new key ends the last load";
 
     model::test::CoachSeam::openKey(m->coach()).set(QStringLiteral("deaths"));
-    m->page.set(view::Page::live);
+    m->navigation().showPage(view::Page::live);
     afterSnapshot();
     EXPECT_FALSE(m->coach().pageLoad().key());
     EXPECT_EQ(m->coach().openKey(), std::nullopt) << "the open pattern closes with the page";

@@ -5,6 +5,7 @@
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "recording/markers.h"
@@ -69,8 +70,8 @@ public:
         client::Profile profile;
         profile.name = QStringLiteral("Tester#EUW");
         model().profile.set(profile);
-        model().page.set(view::Page::profile);
-        model().profileTab.set(model::ProfileTab::matches);
+        model().navigation().showPage(view::Page::profile);
+        model().navigation().showProfileTab(model::ProfileTab::matches);
     }
 
     model::TovlinModel& model() { return m.model(); }
@@ -155,12 +156,12 @@ TEST_F(PlaybackCommands, RefusedOffTheProfilePageAndOffTheMatchesTab) {
     model().settings().setRecordLimitGB(5);
     tovlin::model::test::RecordingsSeam::recordingsBytes(model().recordings()).set(6'000'000'000);
     for (std::size_t i = 0; i < std::size(commands); ++i) {
-        model().page.set(view::Page::live);
+        model().navigation().showPage(view::Page::live);
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(gated[i]) + QStringLiteral(": not offered now"));
-        model().page.set(view::Page::profile);
-        model().profileTab.set(model::ProfileTab::overview);
+        model().navigation().showPage(view::Page::profile);
+        model().navigation().showProfileTab(model::ProfileTab::overview);
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(offTab[i]) + QStringLiteral(": not offered now"));
-        model().profileTab.set(model::ProfileTab::matches);
+        model().navigation().showProfileTab(model::ProfileTab::matches);
         // Another player's profile looked up: their matches, not ours.
         model::test::PlayerLookupSeam::show(model().playerLookup(), model::Lookup{});
         EXPECT_EQ(run(commands[i]), QString::fromUtf8(offTab[i]) + QStringLiteral(": not offered now"));

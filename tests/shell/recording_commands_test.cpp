@@ -1,3 +1,4 @@
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings_seam.h"
 #include "recording/recording_folder.h"
@@ -23,7 +24,7 @@ namespace c = commands;
 // The settings page of a model with a link opener that notes what it opens.
 struct FolderRig {
     FolderRig() {
-        model().page.set(view::Page::settings);
+        model().navigation().showPage(view::Page::settings);
         model().functions.openLink = [this](const QUrl& url) { opened.push_back(url); };
     }
     model::TovlinModel& model() { return m.model(); }
@@ -56,7 +57,7 @@ TEST_F(RecordingFolderCommands, RefusedWhereTheSettingsPageDoesNotOfferThem) {
         std::function<void(FolderRig&)> given;
         const char* refusal;
     };
-    const auto onProfile = [](FolderRig& t) { t.model().page.set(view::Page::profile); };
+    const auto onProfile = [](FolderRig& t) { t.model().navigation().showPage(view::Page::profile); };
     const auto inGame = [](FolderRig& t) {
         t.model().settings().setRecordFolder(QStringLiteral("/mnt/rec"));
         t.model().settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
@@ -152,7 +153,7 @@ TEST_F(RecordingFolderCommands, ClosingThePlayer) {
     client::Profile p;
     p.name = QStringLiteral("Tester#EUW");
     model().profile.set(p);
-    model().page.set(view::Page::profile);
+    model().navigation().showPage(view::Page::profile);
     playing();
     EXPECT_FALSE(run(c::PlayClose{}));
     EXPECT_FALSE(model().recordings().playing());

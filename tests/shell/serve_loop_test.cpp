@@ -5,6 +5,7 @@
 
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/navigation.h"
 #include "shell/command_dispatch.h"
 #include "shell/line_reader.h"
 #include "shell/snapshot_assembly.h"
@@ -99,7 +100,7 @@ TEST(ServeLoop, AcceptedCommandsWriteOnlyTheirOwnAnswers) {
     (void)rig.output();
 
     rig.loop->handle(R"({"t":"command","do":"setting","key":"loginLaunch","on":true})");
-    EXPECT_EQ(rig.model->lastInput.sinceReference, 1000) << "an accepted command is the user's input";
+    EXPECT_EQ(rig.model->navigation().lastInput().sinceReference, 1000) << "an accepted command is the user's input";
     rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"record"})");  // nothing asked: no line
     tovlin::model::test::RecordingsSeam::folderAsk(rig.model->recordings()).set(model::Recordings::FolderAsk{0, QStringLiteral("backup"), QStringLiteral("/b")});
     rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"backup"})");
@@ -121,7 +122,7 @@ TEST(ServeLoop, ARefusedCommandIsLoggedAnsweredAndChangesNothing) {
     EXPECT_EQ(rig.answers(), (std::vector<std::string>{R"({"message":"loginLaunch: not offered now","t":"error"})",
                                                        R"({"message":"line too long","t":"error"})"}));
     EXPECT_TRUE(logs.contains("refused: loginLaunch: not offered now"));
-    EXPECT_EQ(rig.model->lastInput.sinceReference, -1e18);
+    EXPECT_EQ(rig.model->navigation().lastInput().sinceReference, -1e18);
 }
 
 TEST(ServeLoop, LoginReportsOnlyWhereTheNativePartsRun) {

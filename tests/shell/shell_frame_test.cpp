@@ -4,6 +4,7 @@
 #include "foundation/l10n.h"
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
+#include "model/navigation_seam.h"
 #include "model/phase_groups.h"
 #include "model/record_limit.h"
 #include "shell/shell_texts.h"
@@ -26,7 +27,7 @@ std::string openSteps(const model::TovlinModel& model) {
     json::Json list = json::Json::array();
     for (view::Step step : {view::Step::lobby, view::Step::draft, view::Step::build, view::Step::game,
                             view::Step::summary})
-        if (model.stepAvailable(step)) list.push_back(view::wireWord(step));
+        if (model.navigation().stepAvailable(step)) list.push_back(view::wireWord(step));
     return list.dump();
 }
 
@@ -34,8 +35,8 @@ TEST(ShellFrame, ClientOffTreeIsTheFrameAlone) {
     test::ShellModel m;
     const auto& model = m.model();
     const std::string expected = test::golden(QStringLiteral("client_off.json"),
-                                              {{"status", test::jsonText(model.phaseLabel())},
-                                               {"menuHead", test::jsonText(model.menuStatusText())},
+                                              {{"status", test::jsonText(model.navigation().phaseLabel())},
+                                               {"menuHead", test::jsonText(model.navigation().menuStatusText())},
                                                {"open", openSteps(model)}});
     EXPECT_EQ(view::encodeViewState(viewState(model)), expected);
 }
@@ -136,12 +137,12 @@ TEST_F(FrameTest, DeadlineAndPhaseLengthInChampionSelect) {
 
 TEST_F(FrameTest, ManualStepAndPhaseStep) {
     model().phase.set(model::phases::lobby);
-    model().manualStep.set(view::Step::build);
+    model().navigation().setManualStep(view::Step::build);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.step, "build");
     EXPECT_EQ(s.clientStep, "lobby");
 
-    model().manualStep.set(std::nullopt);
+    model().navigation().setManualStep(std::nullopt);
     model().phase.set(model::phases::none);
     s = shellFrame(model());
     EXPECT_FALSE(s.step);
@@ -182,7 +183,7 @@ TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
     EXPECT_EQ(s.noData, "No recommendations for this game mode.");
     EXPECT_FALSE(s.profile);
     EXPECT_FALSE(s.queue);
-    model().page.set(view::Page::settings);
+    model().navigation().showPage(view::Page::settings);
     EXPECT_FALSE(shellFrame(model()).noData);
 }
 
@@ -220,7 +221,7 @@ TEST_F(FrameTest, LiveDotByPresenceAndPage) {
     };
     for (const auto& [presence, page, dot] : cases) {
         model().presence.set(presence);
-        model().page.set(page);
+        model().navigation().showPage(page);
         EXPECT_EQ(shellFrame(model()).liveDot, dot);
     }
     model().clientRunning.set(false);
@@ -234,9 +235,9 @@ TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
     marks.hasPick = true;
     m.match().marks.set(marks);
     EXPECT_TRUE(shellFrame(model()).ring);
-    model().page.set(view::Page::champions);
+    model().navigation().showPage(view::Page::champions);
     EXPECT_FALSE(shellFrame(model()).ring);
-    model().page.set(view::Page::live);
+    model().navigation().showPage(view::Page::live);
     m.match().marks.set(model::Match::Marks{});
     m.match().queueMode.set(QStringLiteral("aram"));
     EXPECT_TRUE(shellFrame(model()).ring);
@@ -245,7 +246,7 @@ TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
 }
 
 TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
-    model().page.set(view::Page::champions);
+    model().navigation().showPage(view::Page::champions);
     EXPECT_FALSE(shellFrame(model()).crumb);
     EXPECT_FALSE(shellFrame(model()).sources);
     model().championPage().chooseChampion(103);
@@ -268,7 +269,7 @@ TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
 // without static data none is named anywhere.
 TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
     model().phase.set(model::phases::lobby);
-    model().page.set(view::Page::champions);
+    model().navigation().showPage(view::Page::champions);
     model().championPage().chooseChampion(103);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.sources, "patch 24.1 · OP.GG · Data Dragon");
@@ -314,8 +315,8 @@ TEST_F(FrameTest, MenuLinesAreTheStatusLines) {
 }
 
 TEST_F(FrameTest, RaiseCarriesTheCountAndTheMoment) {
-    model().raises.set(3);
-    model().raised.set(model::RaiseMoment::lockIn);
+    tovlin::model::test::NavigationSeam::raises(model().navigation()).set(3);
+    tovlin::model::test::NavigationSeam::raised(model().navigation()).set(model::RaiseMoment::lockIn);
     const view::Shell s = shellFrame(model());
     ASSERT_TRUE(s.raise);
     EXPECT_EQ(s.raise->n, 3);

@@ -1,6 +1,7 @@
 #include "shell/snapshot_assembly.h"
 
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell/chips.h"
 #include "shell/command_dispatch.h"
@@ -63,10 +64,10 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         auto& model = m.model();
         model.clientRunning.set(c.running);
         model.phase.set(c.phase);
-        model.manualStep.set(c.manual);
+        model.navigation().setManualStep(c.manual);
         m.match().unsupported.set(c.unsupported);
         m.match().queueMode.set(c.queueMode);
-        model.page.set(c.page);
+        model.navigation().showPage(c.page);
         if (c.gameEnd) model.gameEnd.set(model::GameEnd{1, {}, {}});
 
         const view::ViewState state = viewState(model);
@@ -85,9 +86,9 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
 TEST(SnapshotAssembly, StayHereLooksAtThePhaseOnly) {
     test::ShellModel m;
     auto& model = m.model();
-    model.page.set(view::Page::coach);
+    model.navigation().showPage(view::Page::coach);
     model.phase.set(model::phases::none);
-    model.manualStep.set(view::Step::draft);
+    model.navigation().setManualStep(view::Step::draft);
     EXPECT_FALSE(stayHereOffered(model));
     model.phase.set(model::phases::matchmaking);
     EXPECT_TRUE(stayHereOffered(model));
@@ -104,12 +105,13 @@ TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
         model::phases::preEndOfGame,   model::phases::waitingForStats, model::phases::endOfGame};
     for (const view::Page page : {view::Page::live, view::Page::profile, view::Page::settings}) {
         for (const QString& phase : allPhases) {
-            model.page.set(page);
+            model.navigation().showPage(page);
             model.phase.set(phase);
             const bool chip = phaseChip(model).has_value();
             const bool taken = !Dispatch::execute(commands::StayHere{true}, model).has_value();
             EXPECT_EQ(chip, taken) << phase.toStdString() << " on page " << static_cast<int>(page);
-            EXPECT_EQ(taken, page != view::Page::live && model.phaseStep().has_value()) << phase.toStdString();
+            EXPECT_EQ(taken, page != view::Page::live && model.navigation().phaseStep().has_value())
+                << phase.toStdString();
         }
     }
 }
@@ -121,9 +123,9 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     model.phase.set(model::phases::lobby);
     m.match().unsupported.set(false);
     // Whatever the slots say, no offer off the live page or without support.
-    model.page.set(view::Page::champions);
+    model.navigation().showPage(view::Page::champions);
     EXPECT_FALSE(lobbyOffered(model));
-    model.page.set(view::Page::live);
+    model.navigation().showPage(view::Page::live);
     m.match().unsupported.set(std::nullopt);
     EXPECT_FALSE(lobbyOffered(model));
     m.match().unsupported.set(false);
@@ -136,7 +138,7 @@ TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
     auto& model = m.model();
     model.clientRunning.set(true);
     model.phase.set(model::phases::champSelect);
-    model.manualStep.set(view::Step::build);
+    model.navigation().setManualStep(view::Step::build);
     m.match().unsupported.set(false);
     league::Build build;
     build.primaryStyleId = 8100;
@@ -151,7 +153,7 @@ TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
     data->trees[8100] = {{8112, 8124}};
     model.game.set(data);
     EXPECT_TRUE(buildOffered(model));
-    model.page.set(view::Page::settings);
+    model.navigation().showPage(view::Page::settings);
     EXPECT_FALSE(buildOffered(model));
 }
 

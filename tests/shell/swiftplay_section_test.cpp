@@ -1,5 +1,6 @@
 #include "shell/swiftplay_section.h"
 
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -82,9 +83,9 @@ TEST_F(Swiftplay, ApplyEnabledOnlyWhenItMayRun) {
         EXPECT_FALSE(swiftplayApplyOffered(model)) << phase.toStdString();
     }
     model.phase.set(model::phases::lobby);
-    model.page.set(view::Page::settings);
+    model.navigation().showPage(view::Page::settings);
     EXPECT_FALSE(swiftplayApplyOffered(model));
-    model.page.set(view::Page::live);
+    model.navigation().showPage(view::Page::live);
     m.match().slotApply.set(model::ApplyState::of(SwiftplaySectionKind::applying));
     const view::Apply running = section().apply;
     EXPECT_FALSE(running.enabled);

@@ -1,6 +1,7 @@
 // The window's feed: each round's tree reaches the host only when its records changed.
 #include "ui/host_feed.h"
 
+#include "model/navigation.h"
 #include "ui/snapshot_host.h"
 
 #include "model/model_rig.h"
@@ -28,7 +29,7 @@ TEST(HostFeed, ARoundWithoutAChangeHandsTheHostNothingAndAChangeReachesItOnce) {
     EXPECT_EQ(feed.sender().handedOut(), 1) << "an unchanged round hands nothing on";
     EXPECT_EQ(shellChanged.count(), 1);
 
-    model.page.set(view::Page::profile);
+    model.navigation().showPage(view::Page::profile);
     rig.advance(std::chrono::milliseconds(300));
     EXPECT_EQ(feed.sender().handedOut(), 2);
     EXPECT_EQ(shellChanged.count(), 2) << "the change, once";

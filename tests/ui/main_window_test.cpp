@@ -1,4 +1,5 @@
 #include "model/champ_select_seam.h"
+#include "model/navigation.h"
 #include "ui/icon_table.h"
 
 #include "ui/frame_fixture.h"
@@ -71,13 +72,13 @@ TEST_F(MainWindow, AcceptGoesThroughTheCommandPath) {
     EXPECT_EQ(title->property("text").toString(), QString::fromStdString(expected));
     rig.setNow(Date::fromUnix(1'766'000'500));
     click(item("readyAcceptButton"));
-    EXPECT_EQ(model->lastInput, rig.now());  // dispatched and accepted, as a shell line would be
+    EXPECT_EQ(model->navigation().lastInput(), rig.now());  // dispatched and accepted, as a shell line would be
 }
 
 TEST_F(MainWindow, TheRailSwitchesThePage) {
     ASSERT_TRUE(item("page.live"));
     click(item("rail.profile"));
-    EXPECT_EQ(model->page.get(), view::Page::profile);
+    EXPECT_EQ(model->navigation().page(), view::Page::profile);
     update();
     EXPECT_TRUE(item("page.profile"));
     QQuickItem* railItem = item("rail.profile");
@@ -158,7 +159,7 @@ TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
     EXPECT_TRUE(shown(stepClock));
     EXPECT_EQ(stepClock->property("text").toString(), QStringLiteral("In queue · 1:05"));
 
-    model->page.set(view::Page::profile);
+    model->navigation().showPage(view::Page::profile);
     update();
     QQuickItem* chipClock = item("phaseChipClock");
     ASSERT_TRUE(chipClock);
@@ -175,14 +176,14 @@ TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
 
 TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
     model->phase.set(model::phases::champSelect);
-    model->page.set(view::Page::profile);
+    model->navigation().showPage(view::Page::profile);
     update();
     QQuickItem* pin = item("phaseChipPin");
     ASSERT_TRUE(shown(pin));
     EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin")));
     const QColor off = pin->property("color").value<QColor>();
     click(item("phaseChipStay"));
-    EXPECT_TRUE(model->stayHere.get());
+    EXPECT_TRUE(model->navigation().stayHere());
     update();
     EXPECT_EQ(pin->property("text").toString(), IconTable::glyph(QStringLiteral("pin.fill")));
     EXPECT_NE(pin->property("color").value<QColor>(), off);

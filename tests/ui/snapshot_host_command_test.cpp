@@ -1,6 +1,7 @@
 #include "ui/snapshot_host.h"
 
 #include "model/model_rig.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell/bad_message.h"
 #include "shell/command_dispatch.h"
@@ -79,7 +80,7 @@ TEST(SnapshotHostCommand, RefusesAndRunsAsTheInputPathDoes) {
         ASSERT_FALSE(refused.isEmpty());
         EXPECT_EQ(refused.takeLast().at(0).toString(), expected);
     }
-    EXPECT_EQ(model.page.get(), view::Page::live);  // nothing refused changed anything
+    EXPECT_EQ(model.navigation().page(), view::Page::live);  // nothing refused changed anything
 }
 
 TEST(SnapshotHostCommand, AnOfferedCommandRunsOnTheModel) {
@@ -88,8 +89,8 @@ TEST(SnapshotHostCommand, AnOfferedCommandRunsOnTheModel) {
     SnapshotHost host(&model);
     QSignalSpy refused(&host, &SnapshotHost::refused);
     EXPECT_EQ(host.command(QStringLiteral("navigate"), {{QStringLiteral("page"), QStringLiteral("profile")}}), QString());
-    EXPECT_EQ(model.page.get(), view::Page::profile);
-    EXPECT_EQ(model.lastInput, rig.now());  // taken as the player's input, as a shell line is
+    EXPECT_EQ(model.navigation().page(), view::Page::profile);
+    EXPECT_EQ(model.navigation().lastInput(), rig.now());  // taken as the player's input, as a shell line is
     EXPECT_TRUE(refused.isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #include "model/live_game_seam.h"
 #include "model/champ_select_seam.h"
+#include "model/navigation.h"
 #include "ui/frame_fixture.h"
 
 #include <QColor>
@@ -158,7 +159,7 @@ TEST_F(TopBar, HeaderOrSessionFormAndThePhaseChip) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        model->page.set(c.page);
+        model->navigation().showPage(c.page);
         model->phase.set(c.phase);
         edit = [&c](view::ViewState& state) {
             if (c.gameEndPending) state.shell.open = {"summary"};
@@ -185,7 +186,7 @@ TEST_F(TopBar, HeaderOrSessionFormAndThePhaseChip) {
 // A chip that does not fit vanishes and leaves the title as it was; one that fits keeps its
 // own width.
 TEST_F(TopBar, APhaseChipThatDoesNotFitTakesNoRoom) {
-    model->page.set(view::Page::coach);
+    model->navigation().showPage(view::Page::coach);
     model->phase.set(model::phases::champSelect);
     resize(416);
     showState();
@@ -212,7 +213,7 @@ TEST_F(TopBar, APhaseChipThatDoesNotFitTakesNoRoom) {
 }
 
 TEST_F(TopBar, TheChampionBreadcrumbDropsItsSourcesBeforeItsName) {
-    model->page.set(view::Page::champions);
+    model->navigation().showPage(view::Page::champions);
     edit = [](view::ViewState& state) {
         state.shell.crumb = "Nunu & Willump · a long table label";
         state.shell.sources = "OP.GG · Data Dragon";
@@ -230,7 +231,7 @@ TEST_F(TopBar, TheChampionBreadcrumbDropsItsSourcesBeforeItsName) {
 }
 
 TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
-    model->page.set(view::Page::settings);
+    model->navigation().showPage(view::Page::settings);
     resize(1200);
     showState();
     ASSERT_TRUE(shown(item("groupPicker")));
@@ -244,14 +245,14 @@ TEST_F(TopBar, TheSettingsGroupsAreSegmentedWhenTheyFitElseAMenu) {
 }
 
 TEST_F(TopBar, TheGroupPickerChoosesTheModelsGroup) {
-    model->page.set(view::Page::settings);
+    model->navigation().showPage(view::Page::settings);
     resize(1200);
     showState();
     click(item("group_game"));
-    EXPECT_EQ(model->settingsGroup.get(), model::SettingsGroup::game);
+    EXPECT_EQ(model->navigation().settingsGroup(), model::SettingsGroup::game);
     EXPECT_TRUE(item("group_game")->property("chosen").toBool());
     // A change made elsewhere shows in both forms.
-    model->settingsGroup.set(model::SettingsGroup::data);
+    model->navigation().showSettingsGroup(model::SettingsGroup::data);
     QCoreApplication::processEvents();
     EXPECT_TRUE(item("group_data")->property("chosen").toBool());
     EXPECT_FALSE(item("group_game")->property("chosen").toBool());
@@ -308,7 +309,7 @@ TEST_F(TopBar, TheDraftClockStaysWhileNoRingIsDrawn) {
 TEST_F(TopBar, ThePreviewMarkLeavesThePhaseChipClear) {
     model->preview = true;
     model->phase.set(model::phases::champSelect);
-    model->page.set(view::Page::coach);
+    model->navigation().showPage(view::Page::coach);
     for (const int width : {1200, 1000, 700}) {
         SCOPED_TRACE(width);
         resize(width);
@@ -342,7 +343,7 @@ TEST_F(TopBar, ThePageMenuAndTooltipsAreDark) {
     const auto dark = [](const QColor& c) { return c.lightnessF() < 0.35; };
 
     model->phase.set(model::phases::champSelect);
-    model->page.set(view::Page::coach);
+    model->navigation().showPage(view::Page::coach);
     resize(900);
     showState();
     click(item("pageMenu"));

@@ -1,6 +1,7 @@
 // The menu-bar item's rows from the rig model's shell part, and what each row does.
 #include "ui/tray_menu.h"
 
+#include "model/navigation.h"
 #include "shell/snapshot_assembly.h"
 #include "ui/snapshot_host.h"
 
@@ -102,15 +103,15 @@ TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {
 TEST_F(TrayMenuTest, EntriesActThroughTheDispatch) {
     rig.settings->setInGameMode(settings::InGameMode::hold);
     EXPECT_EQ(menu->trigger(QStringLiteral("cardLayout")), std::nullopt);
-    EXPECT_TRUE(m->cardLayout.get());
+    EXPECT_TRUE(m->navigation().cardLayout());
     EXPECT_EQ(opens, 0) << "arranging the cards neither opens nor raises the window";
 
     EXPECT_EQ(menu->trigger(QStringLiteral("settings")), std::nullopt);
-    EXPECT_EQ(m->page.get(), view::Page::settings);
+    EXPECT_EQ(m->navigation().page(), view::Page::settings);
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(menu->trigger(QStringLiteral("open")), std::nullopt);
     EXPECT_EQ(opens, 2);
-    EXPECT_EQ(m->page.get(), view::Page::settings);
+    EXPECT_EQ(m->navigation().page(), view::Page::settings);
 
     EXPECT_EQ(menu->trigger(QStringLiteral("accept")), QStringLiteral("accept: no ready check to accept"));
     EXPECT_EQ(opens, 2);

@@ -1,10 +1,12 @@
-// The teammates' seats of a champion select, and the step shown.
-#include "model/tovlin_model.h"
+// The teammates' seats of a champion select, run by every sync: who sits where, with which
+// champion and name, and the scouting of them.
+#include "model/champ_select.h"
 
 #include "league/lane_names.h"
 #include "scouting/champ_select_choices.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tovlin::model {
 
@@ -33,23 +35,13 @@ scouting::players::Seat seatOf(const Snapshot::Member& member, const std::map<st
     return seat;
 }
 
-// The teammates without the player, in session order.
-std::vector<Snapshot::Member> teammates(const Snapshot& session) {
-    std::vector<Snapshot::Member> out;
-    for (const Snapshot::Member& member : session.myTeam)
-        if (member.cellId != session.localPlayerCellId) out.push_back(member);
-    return out;
-}
-
 }  // namespace
 
-// ---- Seats, run by every champion-select sync ----
-
-void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
+void ChampSelect::updateSeats(const std::shared_ptr<Match>& m, const client::ChampSelectSnapshot& session) {
     Match& mt = *m;
     std::vector<scouting::players::Seat> seats;
     if (scouting::players::isOtherQueue(mt.queueId.get())) {
-        std::vector<Snapshot::Member> mates = teammates(session);
+        std::vector<Snapshot::Member> mates = session.teammates();
         std::stable_sort(mates.begin(), mates.end(),
                          [](const Snapshot::Member& a, const Snapshot::Member& b) { return a.cellId < b.cellId; });
         const std::map<std::int64_t, Snapshot::Shown> shown = session.championsByCell();
@@ -59,11 +51,6 @@ void TovlinModel::updateSeats(const std::shared_ptr<Match>& m, const client::Cha
     mt.updatePlayerCards();
     scoutProfiles(m);
     scoutMet(m);
-}
-
-std::optional<view::Step> TovlinModel::shownStep() const {
-    if (manualStep.get()) return manualStep.get();
-    return phaseStep();
 }
 
 }  // namespace tovlin::model

@@ -1,11 +1,15 @@
 // The scouting of the players shown as cards: each seat's OP.GG profile with the tier of its
 // recent games and the sides of those games, one seat after the other, and the games played
 // with and against each player before, read from the match store.
-#include "model/tovlin_model.h"
-#include "model/player_lookup.h"
+#include "model/champ_select.h"
 
 #include "foundation/log.h"
 #include "opgg/player_profile.h"
+
+#include <QPointer>
+
+#include <map>
+#include <set>
 
 namespace tovlin::model {
 namespace {
@@ -17,14 +21,15 @@ std::optional<QString> seatKey(const scouting::players::Seat& seat) {
 
 }  // namespace
 
-std::optional<Lookup::Suggestion> TovlinModel::lookupQuery(const client::Profile& own) const {
+std::optional<Lookup::Suggestion> ChampSelect::lookupQuery(const client::Profile& own) const {
     if (own.gameName.isEmpty() || own.tagLine.isEmpty()) return std::nullopt;
-    return Lookup::Suggestion{own.gameName + QLatin1Char('#') + own.tagLine, playerLookup().region()};
+    return Lookup::Suggestion{own.gameName + QLatin1Char('#') + own.tagLine, m_reads.lookupRegion()};
 }
 
-void TovlinModel::scoutProfiles(const std::shared_ptr<Match>& m) {
+void ChampSelect::scoutProfiles(const std::shared_ptr<Match>& m) {
     // A finished task counts as none (one that ended before it was stored, too).
-    if (m->profilesTask.task().isRunning() || !region.get()) return;
+    const std::optional<QString> region = m_reads.region();
+    if (m->profilesTask.task().isRunning() || !region) return;
     bool due = false;
     for (const scouting::players::Seat& seat : m->seats) {
         const std::optional<QString> key = seatKey(seat);
@@ -37,15 +42,15 @@ void TovlinModel::scoutProfiles(const std::shared_ptr<Match>& m) {
     }
     if (!due) return;
     m->profilesTask.replace(TaskHandle::start(
-        QStringLiteral("profiles"), this, [this, m, r = *region.get()](TaskContext context) -> QCoro::Task<> {
+        QStringLiteral("profiles"), this, [this, m, r = *region](TaskContext context) -> QCoro::Task<> {
             co_await loadSeatProfiles(m, r, std::move(context));
         }));
 }
 
-QCoro::Task<> TovlinModel::loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context) {
-    const ModelGuard alive(this);
+QCoro::Task<> ChampSelect::loadSeatProfiles(std::shared_ptr<Match> m, QString region, TaskContext context) {
+    const QPointer<ChampSelect> alive(this);
     const std::vector<scouting::players::Seat> seats = m->seats;
-    const auto stillOn = [&] { return alive && context.alive() && heldMatch() == m; };
+    const auto stillOn = [&] { return alive && context.alive() && held() == m; };
     int failed = 0;
     for (const scouting::players::Seat& seat : seats) {
         const std::optional<QString> key = seatKey(seat);
@@ -55,7 +60,7 @@ QCoro::Task<> TovlinModel::loadSeatProfiles(std::shared_ptr<Match> m, QString re
             continue;
         std::optional<QString> text;
         try {
-            const opgg::PlayerFetcher fetcher = opgg().players();
+            const opgg::PlayerFetcher fetcher = m_services.opgg.players();
             text = co_await fetcher.summonerProfile(*seat.gameName, *seat.tagLine, region);
         } catch (const std::exception&) {
             // counted as failed below
@@ -70,7 +75,7 @@ QCoro::Task<> TovlinModel::loadSeatProfiles(std::shared_ptr<Match> m, QString re
         }
         std::optional<QString> matches;
         try {
-            const opgg::PlayerFetcher fetcher = opgg().players();
+            const opgg::PlayerFetcher fetcher = m_services.opgg.players();
             matches = co_await fetcher.gamesWithSides(*seat.gameName, *seat.tagLine, region);
         } catch (const std::exception&) {
         }
@@ -91,20 +96,20 @@ QCoro::Task<> TovlinModel::loadSeatProfiles(std::shared_ptr<Match> m, QString re
     if (stillOn()) m->profilesTask.cancel();
 }
 
-void TovlinModel::scoutMet(const std::shared_ptr<Match>& m) {
+void ChampSelect::scoutMet(const std::shared_ptr<Match>& m) {
     std::set<QString> ask;
     for (const scouting::players::Seat& seat : m->seats)
         if (const std::optional<QString> key = seatKey(seat); key && !m->metAsked.contains(*key)) ask.insert(*key);
-    if (m->metTask.task().isRunning() || ask.empty() || !matchStore() || !functions.readMet) return;
-    const std::optional<QString> account = currentAccount();
+    if (m->metTask.task().isRunning() || ask.empty() || !m_services.store || !m_reads.functions().readMet) return;
+    const std::optional<QString> account = m_reads.account();
     if (!account) return;
     m->metTask.replace(TaskHandle::start(
         QStringLiteral("met"), this,
         [this, m, ask, account = *account](TaskContext context) -> QCoro::Task<> {
-            const ModelGuard alive(this);
-            auto read = functions.readMet(matchStore(), ask, account);
+            const QPointer<ChampSelect> alive(this);
+            auto read = m_reads.functions().readMet(m_services.store, ask, account);
             const std::optional<std::map<QString, scouting::players::Met>> met = co_await read;
-            if (!alive || !context.alive() || heldMatch() != m) co_return;
+            if (!alive || !context.alive() || held() != m) co_return;
             m->metTask.cancel();
             if (!met) co_return;  // the store gave nothing: the same keys are asked next time
             m->metAsked.insert(ask.begin(), ask.end());

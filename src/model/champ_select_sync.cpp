@@ -1,17 +1,19 @@
-// The champion-select session sync and the own picks kept for a restart during the game.
-#include "model/tovlin_model.h"
-
+// The champion-select session sync: the session's marks, turns and lane followed in the match,
+// and the pickable champions of the turn.
 #include "model/champ_select.h"
+
+#include "client/champ_select_requests.h"
+#include "client/lcu_events.h"
 #include "foundation/log.h"
-#include "foundation/off_main.h"
 #include "league/lane_names.h"
 #include "model/auto_apply_guard.h"
 #include "model/draft_queries.h"
-#include "model/lobby_plan.h"
-#include "model/pick_build.h"
 #include "settings/app_settings.h"
 
+#include <QPointer>
+
 #include <cmath>
+#include <set>
 
 namespace tovlin::model {
 
@@ -72,19 +74,19 @@ Match::SelectState afterTurn(const Match::SelectState& state) {
 
 }  // namespace
 
-QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCUClient client) {
-    const ModelGuard alive(this);
+QCoro::Task<> ChampSelect::sync(std::shared_ptr<Match> m, client::LCUClient client) {
+    const QPointer<ChampSelect> alive(this);
     std::optional<Snapshot> read;
     std::optional<QString> unreadable;
     try {
-        read = co_await readPushedFirst<Snapshot>(client, client::LCUEvents::champSelectPath);
+        read = co_await m_reads.sessionRead(client);
     } catch (const json::DecodeError& e) {
         unreadable = QString::fromUtf8(e.what());
     } catch (const std::exception&) {
         // No client, a failed request or a deleted session: the next tick reads again.
     }
     if (!alive) co_return;
-    if (heldMatch() != m) co_return;
+    if (held() != m) co_return;
     Match& mt = *m;
     if (unreadable) {
         if (!mt.sessionLogged) {
@@ -98,7 +100,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     }
     if (!read) co_return;
     const Snapshot& session = *read;
-    const bool fresh = takeFresh(client::LCUEvents::champSelectPath);
+    const bool fresh = m_reads.takeFresh(client::LCUEvents::champSelectPath);
 
     if (mt.session.get() != session) mt.session.set(session);
 
@@ -112,25 +114,25 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     mt.myLane = lane;
     if (!mt.laneLocked && lane != league::lane::all) {
         mt.laneLocked = true;
-        metaLane.set(lane);
+        m_reads.setMetaLane(lane);
     }
 
     std::vector<QString> prefetchLanes{lane};
     if (lane == league::lane::all) prefetchLanes = {mt.blindLane.get().value_or(league::lane::all)};
-    m_pickBuild->prefetchBuilds(mt.queueMode.get(), prefetchLanes, false, false);
+    m_reads.prefetchBuilds(mt.queueMode.get(), prefetchLanes, false, false);
 
     const auto banAction = session.myActionInProgress(QStringLiteral("ban"));
     const auto pickAction = session.myActionInProgress(QStringLiteral("pick"));
-    const Date now = functions.now();
+    const Date now = m_reads.now();
     if (championOn(banAction) != mt.marks->banOn) mt.banOnAt = now;
     if (championOn(pickAction) != mt.marks->pickOn) mt.pickOnAt = now;
 
     Match::Marks marks = marksOf(session, banAction, pickAction);
     if (mt.marks.get() != marks) mt.marks.set(std::move(marks));
 
-    std::optional<client::MyPick> pick = session.pickState(m_lobbyPlan->pickListChoice(), draftLane());
+    std::optional<client::MyPick> pick = session.pickState(m_reads.pickListChoice(), draftLane());
     if (pick && pick->position == league::lane::all && mt.blindLane.get()) pick->position = *mt.blindLane.get();
-    const bool started = m_pickBuild->loadBuild(pick, client);
+    const bool started = m_reads.loadBuild(pick, client);
 
     const auto lockedPick = session.myLockedPick();
     const auto upcoming = session.upcomingPick();
@@ -146,7 +148,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     if (wasBanPhase && !banPhase) mt.pickCardAt = now;
 
     if (const auto banned = session.myBannedChampion()) {
-        mt.banState.set(Match::SelectState::doneAs(championName(*banned)));
+        mt.banState.set(Match::SelectState::doneAs(m_reads.championName(*banned)));
         mt.banTurn.set(false);
     } else {
         mt.banTurn.set(banAction.has_value());
@@ -161,7 +163,7 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
     }
 
     if (lockedPick && session.hasMyPickAction()) {
-        mt.pickState.set(Match::SelectState::doneAs(championName(lockedPick->championId)));
+        mt.pickState.set(Match::SelectState::doneAs(m_reads.championName(lockedPick->championId)));
         mt.pickTurn.set(false);
         mt.declaring.set(false);
     } else {
@@ -184,11 +186,11 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
 
     updateBanRows();
     updateSeats(m, session);
-    m_champSelect->refreshOffers(m, session);
+    refreshOffers(m, session);
 
     if (mt.offerPicking.get() && !(session.isSubsetBanPick() && !lockedPick)) mt.offerPicking.set(std::nullopt);
 
-    m_champSelect->updateBench(m, session);
+    updateBench(m, session);
 
     Match::SidesKey sides;
     sides.allies = session.allyChampionIds();
@@ -201,119 +203,67 @@ QCoro::Task<> TovlinModel::syncChampSelect(std::shared_ptr<Match> m, client::LCU
         mt.lastSides = std::move(sides);
         mt.sidesTask.cancel();
         mt.sidesTask.replace(TaskHandle::start(QString(), this, [this, m](TaskContext context) -> QCoro::Task<> {
-            const ModelGuard alive(this);
-            co_await compareTeams(m, context);
+            const QPointer<ChampSelect> alive(this);
+            co_await m_reads.compareTeams(m, context);
         }));
     }
 
     AutoApplyInputs apply;
     apply.loadStarted = started;
-    apply.autoApply = settings().autoApply();
+    apply.autoApply = m_services.settings.autoApply();
     apply.pick = pick;
     apply.applyState = mt.applyState.get();
     apply.applyRunning = mt.applyRunning;
     apply.build = mt.build.get();
     apply.autoApplied = mt.autoApplied;
     apply.loading = mt.loading.get();
-    apply.editedRunesInvalid = m_pickBuild->editedRunesInvalid();
-    apply.hasEditedRunePage = m_pickBuild->editedRunePage().has_value();
+    apply.editedRunesInvalid = m_reads.editedRunesInvalid();
+    apply.hasEditedRunePage = m_reads.hasEditedRunePage();
     if (autoApplyDue(apply)) {
         mt.autoApplied = mt.build.get();
         TaskHandle::start(QString(), this, [this](TaskContext) -> QCoro::Task<> {
-            const ModelGuard alive(this);
-            co_await m_pickBuild->applyBuild(false, true);
+            const QPointer<ChampSelect> alive(this);
+            co_await m_reads.applyBuild(false, true);
         });
     }
 }
 
-Match::SelectState TovlinModel::selectStateAfter(const Match::SelectState& state,
+Match::SelectState ChampSelect::selectStateAfter(const Match::SelectState& state,
                                                  std::optional<std::int64_t> championId) const {
     if (!championId || *championId <= 0) return state;
     switch (state.kind) {
     case SelectKind::selected:
-        return Match::SelectState::selectedAs(championName(*championId));
+        return Match::SelectState::selectedAs(m_reads.championName(*championId));
     case SelectKind::failed:
     case SelectKind::lockFailed:
         if (state.id == *championId) return state;
-        return Match::SelectState::selectedAs(championName(*championId));
+        return Match::SelectState::selectedAs(m_reads.championName(*championId));
     default:
         return state;
     }
 }
 
-void TovlinModel::refreshPickable() {
-    if (!lcu) return;
-    const std::shared_ptr<Match> m = heldMatch();
-    const client::LCUClient client = *lcu;
+void ChampSelect::refreshPickable() {
+    if (!m_services.client) return;
+    const std::shared_ptr<Match> m = held();
+    const client::LCUClient client = *m_services.client;
     m->pickableTask.cancel();
     m->pickableTask.replace(TaskHandle::start(QString(), this, [this, m, client](TaskContext context) -> QCoro::Task<> {
-        const ModelGuard alive(this);
+        const QPointer<ChampSelect> alive(this);
         co_await readPickable(m, client, context);
     }));
 }
 
-void TovlinModel::keepOngoing(const std::shared_ptr<Match>& m, std::int64_t gameId) {
-    if (!matchStore()) return;
-    Match& mt = *m;
-    if (mt.startedInGame.get()) {
-        if (mt.ongoingDone) return;
-        mt.ongoingDone = true;
-        const std::optional<records::store::Ongoing> row = matchStore()->ongoing(gameId);
-        if (!row) return;
-        log("restored the game's own picks after a start mid-game");
-        mt.restored = row;
-        client::MyPick pick;
-        pick.championId = row->championId;
-        pick.position = row->position;
-        pick.locked = true;
-        mt.pick.set(pick);
-        mt.loadedKey.reset();
-        if (row->runes) {
-            const QString key = pickKey(pick);
-            const gamedata::RunePage runes = *row->runes;
-            mt.runeEdits.mutate([&](std::map<QString, gamedata::RunePage>& edits) { edits.insert_or_assign(key, runes); });
-        }
-        if (row->opponent) {
-            mt.laneOpponent.set(row->opponent);
-            const records::store::Ongoing kept = *row;
-            TaskHandle::start(QString(), this, [this, m, kept](TaskContext) -> QCoro::Task<> {
-                const ModelGuard alive(this);
-                co_await restoreMatchup(m, kept);
-            });
-        }
-        return;
+QCoro::Task<> ChampSelect::readPickable(std::shared_ptr<Match> m, client::LCUClient client, TaskContext context) {
+    const QPointer<ChampSelect> alive(this);
+    std::vector<std::int64_t> ids;
+    try {
+        ids = co_await client::ChampSelectRequests::pickableChampionIds(client);
+    } catch (const std::exception&) {
+        co_return;
     }
-    if (!mt.pick.get()) return;
-    const client::MyPick& pick = *mt.pick.get();
-    records::store::Ongoing row;
-    row.gameId = gameId;
-    row.championId = pick.championId;
-    row.position = pick.position;
-    row.choice = mt.choice->text();
-    row.opponent = mt.laneOpponent.get();
-    const auto edit = mt.runeEdits->find(pickKey(pick));
-    if (edit != mt.runeEdits->end()) row.runes = edit->second;
-    // Written once per match, and again whenever the row would differ (a later build choice or
-    // rune edit). The write runs off the main thread (a locked file waits there); a failed one
-    // is tried again on a later tick, no sooner than `ongoingRetry`.
-    if (mt.ongoingDone && ongoingWrittenFor.lock() == m && ongoingWritten == row) return;
-    if (ongoingWriting) return;
-    if (ongoingFailedAt && clock->now() - *ongoingFailedAt < timing.ongoingRetry) return;
-    ongoingWriting = true;
-    // One try through the store's queue, so it keeps its place before the clear at the game's end.
-    writeToStore([row](const records::MatchStore& store) { return store.saveOngoing(row); },
-                 [this, m, row](bool saved) {
-                     ongoingWriting = false;
-                     if (!saved) {
-                         ongoingFailedAt = clock->now();
-                         return;
-                     }
-                     ongoingFailedAt.reset();
-                     m->ongoingDone = true;
-                     ongoingWritten = row;
-                     ongoingWrittenFor = m;
-                 },
-                 1);
+    if (!alive || !context.alive() || held() != m) co_return;
+    m->pickable.set(std::set<std::int64_t>(ids.begin(), ids.end()));
 }
 
 }  // namespace tovlin::model

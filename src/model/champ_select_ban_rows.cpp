@@ -1,7 +1,7 @@
 // The ban rows of champion select: the player's ban list, the champions strong against the
 // expected pick in the draft lane (loaded from OP.GG once per champion and lane) and the
 // strongest champions of the lane meta.
-#include "model/tovlin_model.h"
+#include "model/champ_select.h"
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
@@ -9,8 +9,11 @@
 #include "opgg/champion_key.h"
 #include "settings/app_settings.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <limits>
+#include <set>
 
 namespace tovlin::model {
 
@@ -32,8 +35,8 @@ bool hasBanAction(const client::ChampSelectSnapshot& session) {
 
 }  // namespace
 
-void TovlinModel::updateBanRows() {
-    Match& m = currentMatch();
+void ChampSelect::updateBanRows() {
+    Match& m = edit();
     const std::optional<client::ChampSelectSnapshot>& session = m.session.get();
     if (!session) {
         m.banRows.set({});
@@ -45,13 +48,15 @@ void TovlinModel::updateBanRows() {
     std::optional<std::int64_t> counterChampion;
     if (m.queueMode.get() == QStringLiteral("ranked") && hasBanAction(*session)) {
         if (pick) counterChampion = pick->championId;
-        else if (profile.get()) counterChampion = profile.get()->mostPlayedChampion(lane);
+        else if (m_reads.profile()) counterChampion = m_reads.profile()->mostPlayedChampion(lane);
     }
     loadBanCounters(counterChampion, lane);
 
-    const gamedata::GameData& game = gameData();
+    const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
+    const gamedata::GameData& game = *data;
+    const opgg::LaneTables& lanes = m_reads.laneMeta();
     std::vector<opgg::MetaChampion> metas;
-    if (const auto table = lanes->find(lane); table != lanes->end()) metas = table->second;
+    if (const auto table = lanes.find(lane); table != lanes.end()) metas = table->second;
     std::stable_sort(metas.begin(), metas.end(), [](const opgg::MetaChampion& a, const opgg::MetaChampion& b) {
         return a.tier != b.tier ? a.tier < b.tier : a.rank < b.rank;
     });
@@ -63,7 +68,8 @@ void TovlinModel::updateBanRows() {
     std::set<std::int64_t> excluded = unavailable;
     if (pick) excluded.insert(pick->championId);
     if (m.banFor) excluded.insert(*m.banFor);
-    if (const auto listed = settings().pickLists().find(lane); listed != settings().pickLists().end())
+    const settings::AppSettings& settings = m_services.settings;
+    if (const auto listed = settings.pickLists().find(lane); listed != settings.pickLists().end())
         excluded.insert(listed->second.begin(), listed->second.end());
 
     const bool counterGone = m.banFor && unavailable.count(*m.banFor);
@@ -77,10 +83,10 @@ void TovlinModel::updateBanRows() {
     std::vector<std::int64_t> metaIds;
     for (const auto& [id, meta] : metaPairs) metaIds.push_back(id);
 
-    const Lang lang = settings().lang();
+    const Lang lang = settings.lang();
     std::vector<ChampionRow> fresh;
-    for (const auto& [id, origin] : pickSuggestions(settings().banList(), counters, metaIds, hidden)) {
-        ChampionRow row = championRow(id);
+    for (const auto& [id, origin] : pickSuggestions(settings.banList(), counters, metaIds, hidden)) {
+        ChampionRow row = m_reads.championRow(id);
         const auto meta = std::find_if(metaPairs.begin(), metaPairs.end(), [&](const auto& p) { return p.first == id; });
         if (meta != metaPairs.end()) row.meta = meta->second;
         switch (origin) {
@@ -124,9 +130,10 @@ void TovlinModel::updateBanRows() {
     m.banRows.set(std::move(rows));
 }
 
-void TovlinModel::loadBanCounters(std::optional<std::int64_t> championId, const QString& lane) {
-    Match& m = currentMatch();
-    const auto* champion = championId ? championOf(gameData(), *championId) : nullptr;
+void ChampSelect::loadBanCounters(std::optional<std::int64_t> championId, const QString& lane) {
+    Match& m = edit();
+    const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
+    const auto* champion = championId ? championOf(*data, *championId) : nullptr;
     std::optional<QString> key;
     if (champion) key = QString::number(*championId) + QLatin1Char('|') + lane;
     if (key == m.banHardKey) return;
@@ -139,28 +146,28 @@ void TovlinModel::loadBanCounters(std::optional<std::int64_t> championId, const 
     }
     m.banTask.replace(TaskHandle::start(
         QString(), this,
-        [this, id = *championId, alias = champion->alias, lane, held = heldMatch()](TaskContext context) {
-            return fetchBanCounters(id, alias, lane, held, std::move(context));
+        [this, id = *championId, alias = champion->alias, lane, current = held()](TaskContext context) {
+            return fetchBanCounters(id, alias, lane, current, std::move(context));
         }));
 }
 
-QCoro::Task<> TovlinModel::fetchBanCounters(std::int64_t championId, QString alias, QString lane,
+QCoro::Task<> ChampSelect::fetchBanCounters(std::int64_t championId, QString alias, QString lane,
                                             std::shared_ptr<Match> m, TaskContext context) {
-    const ModelGuard alive(this);
+    const QPointer<ChampSelect> alive(this);
     std::optional<league::Build> build;
     try {
-        build = co_await opgg().build(opgg::championKey(alias), lane, QStringLiteral("ranked"));
+        build = co_await m_services.opgg.build(opgg::championKey(alias), lane, QStringLiteral("ranked"));
     } catch (const std::exception&) {
         build.reset();
     }
-    if (!alive || !context.alive() || heldMatch() != m) co_return;
+    if (!alive || !context.alive() || held() != m) co_return;
     m->banHard = build ? build->counters : std::vector<league::Counter>{};
     m->banFor = championId;
     updateBanRows();
     if (build) co_return;
 
-    const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
-    if (!alive || !slept || !context.alive() || heldMatch() != m) co_return;
+    const bool slept = co_await sleepFor(m_services.timing.retryDelay, context.token(), *m_services.clock);
+    if (!alive || !slept || !context.alive() || held() != m) co_return;
     m->banHardKey.reset();
 }
 

@@ -1,5 +1,6 @@
 // The status lines of the menu and shell frame by phase, and the recent games strip.
 #include "model/champ_select_seam.h"
+#include "model/navigation.h"
 #include "model/recordings_seam.h"
 #include "model_rig.h"
 
@@ -113,7 +114,7 @@ TEST(StatusLines, ByPhase) {
         TovlinModel& m = rig.model();
         statusLinesSmallData(m);
         c.setup(m, rig);
-        EXPECT_EQ(m.statusLines(), c.lines);
+        EXPECT_EQ(m.navigation().statusLines(), c.lines);
     }
 }
 
@@ -121,7 +122,7 @@ TEST(StatusLines, RecentGamesAreNumberedInTheProfilesOrder) {
     ModelRig rig(ModelRigOptions{.withStore = false, .withClient = false});
     TovlinModel& m = rig.model();
     statusLinesSmallData(m);
-    EXPECT_TRUE(m.recentGameRows().empty());  // no profile
+    EXPECT_TRUE(m.navigation().recentGameRows().empty());  // no profile
 
     client::Profile profile;
     client::RecentGame won;
@@ -134,7 +135,7 @@ TEST(StatusLines, RecentGamesAreNumberedInTheProfilesOrder) {
     profile.recent = {won, lost, won};
     m.profile.set(profile);
 
-    const std::vector<TovlinModel::RecentGameRow> rows = m.recentGameRows();
+    const std::vector<Navigation::RecentGameRow> rows = m.navigation().recentGameRows();
     ASSERT_EQ(rows.size(), 3u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)].id, i);
     EXPECT_TRUE(rows[0].win);

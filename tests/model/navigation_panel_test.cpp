@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/navigation.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(Panel, RaisesOncePerNewMoment) {
-    model->takeRaise();  // the first look only notes the moment
+    model->navigation().takeRaise();  // the first look only notes the moment
     match().unsupported.set(false);
     struct Step {
         const char* phase;
@@ -55,18 +56,18 @@ TEST_F(Panel, RaisesOncePerNewMoment) {
     for (const Step& s : steps) {
         model->phase.set(QString::fromLatin1(s.phase));
         if (s.lock) lockIn();
-        EXPECT_EQ(model->takeRaise(), s.moment) << s.phase;
-        EXPECT_EQ(model->raises.get(), s.raises) << s.phase;
+        EXPECT_EQ(model->navigation().takeRaise(), s.moment) << s.phase;
+        EXPECT_EQ(model->navigation().raises(), s.raises) << s.phase;
     }
-    EXPECT_EQ(model->raised.get(), RaiseMoment::gameEnd);
+    EXPECT_EQ(model->navigation().raised(), RaiseMoment::gameEnd);
 }
 
 TEST_F(Panel, FirstLookNeverRaises) {
     model->phase.set(QStringLiteral("ChampSelect"));
     match().unsupported.set(false);
-    EXPECT_EQ(model->takeRaise(), RaiseMoment::start);
-    EXPECT_EQ(model->raises.get(), 0);
-    EXPECT_FALSE(model->raised->has_value());
+    EXPECT_EQ(model->navigation().takeRaise(), RaiseMoment::start);
+    EXPECT_EQ(model->navigation().raises(), 0);
+    EXPECT_FALSE(model->navigation().raised().has_value());
 }
 
 TEST_F(Panel, NoRaiseWithTheSettingsOff) {
@@ -75,62 +76,65 @@ TEST_F(Panel, NoRaiseWithTheSettingsOff) {
     rig.settings->setRaiseOnLockIn(false);
     rig.settings->setRaiseOnGameEnd(false);
     match().unsupported.set(false);
-    model->takeRaise();
+    model->navigation().takeRaise();
     for (const char* phase : {"ReadyCheck", "ChampSelect", "EndOfGame"}) {
         model->phase.set(QString::fromLatin1(phase));
-        EXPECT_EQ(model->raiseMoment(), std::nullopt) << phase;
-        model->takeRaise();
+        EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt) << phase;
+        model->navigation().takeRaise();
     }
     lockIn();
     model->phase.set(QStringLiteral("ChampSelect"));
-    EXPECT_EQ(model->raiseMoment(), std::nullopt);
-    EXPECT_EQ(model->raises.get(), 0);
+    EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt);
+    EXPECT_EQ(model->navigation().raises(), 0);
 }
 
 TEST_F(Panel, UnsupportedOrUnknownModeRaisesNothingInTheDraft) {
     for (const std::optional<bool> unsupported : {std::optional<bool>(true), std::optional<bool>()}) {
         match().unsupported.set(unsupported);
         model->phase.set(QStringLiteral("ChampSelect"));
-        EXPECT_EQ(model->raiseMoment(), std::nullopt);
+        EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt);
         model->phase.set(QStringLiteral("EndOfGame"));
-        EXPECT_EQ(model->raiseMoment(), std::nullopt) << "the end is raised only for a known, supported mode";
+        EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt)
+            << "the end is raised only for a known, supported mode";
     }
 }
 
 TEST_F(Panel, StepAvailability) {
     using view::Step;
-    EXPECT_FALSE(model->stepAvailable(Step::summary));
+    EXPECT_FALSE(model->navigation().stepAvailable(Step::summary));
     model->phase.set(QStringLiteral("None"));
-    for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game}) EXPECT_FALSE(model->stepAvailable(step));
+    for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game})
+        EXPECT_FALSE(model->navigation().stepAvailable(step));
     model->gameEnd.set(GameEnd{42, 420, std::nullopt});
-    EXPECT_TRUE(model->stepAvailable(Step::summary)) << "whatever the phase";
+    EXPECT_TRUE(model->navigation().stepAvailable(Step::summary)) << "whatever the phase";
 
     model->phase.set(QStringLiteral("Lobby"));
-    for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game}) EXPECT_TRUE(model->stepAvailable(step));
+    for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game})
+        EXPECT_TRUE(model->navigation().stepAvailable(step));
     match().unsupported.set(true);
-    EXPECT_FALSE(model->stepAvailable(Step::lobby));
-    EXPECT_TRUE(model->stepAvailable(Step::summary));
-    EXPECT_EQ(model->phaseStep(), Step::lobby);
+    EXPECT_FALSE(model->navigation().stepAvailable(Step::lobby));
+    EXPECT_TRUE(model->navigation().stepAvailable(Step::summary));
+    EXPECT_EQ(model->navigation().phaseStep(), Step::lobby);
 }
 
 TEST_F(Panel, HeroOfEachStep) {
     match().unsupported.set(false);
     model->phase.set(QStringLiteral("ChampSelect"));
-    EXPECT_EQ(model->heroChampion(), std::nullopt);
+    EXPECT_EQ(model->navigation().heroChampion(), std::nullopt);
     lockIn();
-    EXPECT_EQ(model->heroChampion(), 103);
-    const auto art = model->heroArtURL();
+    EXPECT_EQ(model->navigation().heroChampion(), 103);
+    const auto art = model->navigation().heroArtURL();
     ASSERT_TRUE(art.has_value());
     EXPECT_TRUE(art->toString().endsWith(QStringLiteral("cdn/img/champion/centered/Ahri_0.jpg")));
 
     model->phase.set(QStringLiteral("EndOfGame"));
-    EXPECT_EQ(model->heroChampion(), std::nullopt);
-    model->manualStep.set(view::Step::build);
-    EXPECT_EQ(model->heroChampion(), 103) << "the step chosen by hand";
+    EXPECT_EQ(model->navigation().heroChampion(), std::nullopt);
+    model->navigation().setManualStep(view::Step::build);
+    EXPECT_EQ(model->navigation().heroChampion(), 103) << "the step chosen by hand";
 
     match().unsupported.set(true);
-    EXPECT_EQ(model->heroChampion(), std::nullopt);
-    EXPECT_EQ(model->heroArtURL(), std::nullopt);
+    EXPECT_EQ(model->navigation().heroChampion(), std::nullopt);
+    EXPECT_EQ(model->navigation().heroArtURL(), std::nullopt);
 }
 
 TEST_F(Panel, SwiftplayLobbyWithAnEmptyFirstSlot) {
@@ -141,11 +145,11 @@ TEST_F(Panel, SwiftplayLobbyWithAnEmptyFirstSlot) {
     client::Lobby::Slot ahri;
     ahri.championId = 103;
     match().slots.set({empty, ahri});
-    EXPECT_EQ(model->heroChampion(), 0);
-    EXPECT_EQ(model->heroArtURL(), std::nullopt);
+    EXPECT_EQ(model->navigation().heroChampion(), 0);
+    EXPECT_EQ(model->navigation().heroArtURL(), std::nullopt);
 
     match().slots.set({ahri});
-    EXPECT_EQ(model->heroChampion(), 103);
+    EXPECT_EQ(model->navigation().heroChampion(), 103);
 }
 
 TEST_F(Panel, MenuStatusAndPhaseLabel) {
@@ -166,20 +170,20 @@ TEST_F(Panel, MenuStatusAndPhaseLabel) {
     for (const Case& c : cases) {
         model->clientRunning.set(c.running);
         model->phase.set(QString::fromLatin1(c.phase));
-        EXPECT_EQ(model->phaseLabel(), QString::fromLatin1(c.label)) << c.phase;
-        EXPECT_EQ(model->menuStatusText(), QString::fromLatin1(c.label)) << c.phase;
+        EXPECT_EQ(model->navigation().phaseLabel(), QString::fromLatin1(c.label)) << c.phase;
+        EXPECT_EQ(model->navigation().menuStatusText(), QString::fromLatin1(c.label)) << c.phase;
     }
 
     model->phase.set(QStringLiteral("ChampSelect"));
     match().pickTurn.set(true);
-    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Your turn: pick a champion"));
+    EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Your turn: pick a champion"));
     match().banTurn.set(true);
-    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Your turn: ban a champion"));
+    EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Your turn: ban a champion"));
     model->phase.set(QStringLiteral("EndOfGame"));
     model->presence.set(Presence::gameOver);
-    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Game over: see it on the Matches page"));
+    EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Game over: see it on the Matches page"));
     rig.settings->setLang(Lang::hu);
-    EXPECT_EQ(model->menuStatusText(), QStringLiteral("Vége a meccsnek: nézd meg a Meccsek lapon"));
+    EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Vége a meccsnek: nézd meg a Meccsek lapon"));
 }
 
 }  // namespace

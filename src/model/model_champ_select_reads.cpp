@@ -4,6 +4,7 @@
 
 #include "client/lcu_events.h"
 #include "model/live_game.h"
+#include "model/navigation.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
@@ -21,7 +22,7 @@ public:
 
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.phaseStep(); }
+    [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
     QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {

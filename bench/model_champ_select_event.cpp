@@ -6,6 +6,7 @@
 #include "client/lcu_socket.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
 #include "records/match_store.h"
@@ -51,10 +52,10 @@ private:
 };
 
 struct Stage {
-    test::TempDir dir;
-    test::FakeLeagueClient client;
-    test::FakeMcpServer mcp;
-    test::StaticDataEnv staticData;
+    tovlin::test::TempDir dir;
+    tovlin::test::FakeLeagueClient client;
+    tovlin::test::FakeMcpServer mcp;
+    tovlin::test::StaticDataEnv staticData;
     std::unique_ptr<settings::AppSettings> settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
     opgg::OPGGClient opgg{mcp.url(), DiskCache(dir.file(QStringLiteral("caches/opgg")))};
     std::unique_ptr<TovlinModel> model;
@@ -75,7 +76,7 @@ bool spin(const std::function<bool()>& done, int limitMs = 10'000) {
 void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
     (void)bench::application();
     ignoreSigpipe();
-    test::TempDir home;
+    tovlin::test::TempDir home;
     paths::setRootOverride(home.path());
 
     const QByteArray banPick = champSelectCapture(QStringLiteral("lcu_wamp_event_champselect_session_draft_banpick_2026.json"));
@@ -93,7 +94,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         return;
     }
     const auto route = [&](const char* path, const QByteArray& body) {
-        stage.client.route("GET", path, test::HttpAnswer::json(body));
+        stage.client.route("GET", path, tovlin::test::HttpAnswer::json(body));
     };
     route("/lol-gameflow/v1/gameflow-phase", R"("ChampSelect")");
     route("/riotclient/region-locale", R"({"region":"EUW"})");
@@ -114,8 +115,8 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         return std::make_unique<CountingSocket>(client::LCUSocket::open(c.port, c.password), stage.receives);
     };
     QObject::connect(&m.changeHub(), &ChangeHub::changed, [&stage] { stage.changed = true; });
-    m.startPolling();
-    if (!spin([&] { return m.pushed.has_value() && m.profile->has_value() && !m.ticking && !m.changeHub().isPending(); })) {
+    m.connection().startPolling();
+    if (!spin([&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.connection().ticking() && !m.changeHub().isPending(); })) {
         state.SkipWithError("the model's event session did not open");
         return;
     }
@@ -123,7 +124,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
     std::vector<double> micros;
     int turn = 0;
     for (auto _ : state) {
-        spin([&] { return !m.ticking && !m.changeHub().isPending(); });
+        spin([&] { return !m.connection().ticking() && !m.changeHub().isPending(); });
         stage.changed = false;
         const int before = stage.receives;
         QElapsedTimer timer;
@@ -131,7 +132,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         stage.client.sendText(frames[turn++ % 2]);
         const bool done = spin([&] {
             if (stage.changed) return true;
-            return stage.receives > before && !m.ticking && !m.changeHub().isPending();
+            return stage.receives > before && !m.connection().ticking() && !m.changeHub().isPending();
         });
         const double elapsed = static_cast<double>(timer.nsecsElapsed()) / 1e9;
         if (!done) {
@@ -142,7 +143,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
         micros.push_back(elapsed * 1e6);
     }
     if (micros.empty()) return;
-    test::countRoundTimings(state, std::move(micros));
+    tovlin::test::countRoundTimings(state, std::move(micros));
     state.SetLabel("session " + std::to_string(frames[0].size()) + " B");
     stage.model.reset();
     spin([] { return false; }, 50);

@@ -7,6 +7,7 @@
 #include "client/lcu_socket.h"
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "model/client_connection.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
@@ -40,10 +41,10 @@ QByteArray phaseFrame(const QString& phase) {
 }
 
 struct Stage {
-    test::TempDir dir;
-    test::FakeLeagueClient client;
-    test::FakeMcpServer mcp;
-    test::StaticDataEnv staticData;
+    tovlin::test::TempDir dir;
+    tovlin::test::FakeLeagueClient client;
+    tovlin::test::FakeMcpServer mcp;
+    tovlin::test::StaticDataEnv staticData;
     std::unique_ptr<settings::AppSettings> settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
     opgg::OPGGClient opgg{mcp.url(), DiskCache(dir.file(QStringLiteral("caches/opgg")))};
     std::unique_ptr<TovlinModel> model;
@@ -59,7 +60,7 @@ bool spin(const std::function<bool()>& done, int limitMs) {
     return true;
 }
 
-qint64 restReads(const test::FakeLeagueClient& client) {
+qint64 restReads(const tovlin::test::FakeLeagueClient& client) {
     qint64 n = 0;
     for (const auto& r : client.requests()) n += r.header("Upgrade").isEmpty();
     return n;
@@ -69,7 +70,7 @@ qint64 restReads(const test::FakeLeagueClient& client) {
 void BM_EventFloodThroughTheModel(benchmark::State& state) {
     (void)bench::application();
     ignoreSigpipe();
-    test::TempDir home;
+    tovlin::test::TempDir home;
     paths::setRootOverride(home.path());
 
     const QByteArray sessions[] = {
@@ -87,7 +88,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
         return;
     }
     const auto route = [&](const char* path, const QByteArray& body) {
-        stage.client.route("GET", path, test::HttpAnswer::json(body));
+        stage.client.route("GET", path, tovlin::test::HttpAnswer::json(body));
     };
     route("/lol-gameflow/v1/gameflow-phase", R"("ChampSelect")");
     route("/riotclient/region-locale", R"({"region":"EUW"})");
@@ -109,8 +110,8 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
     m.functions.eventSocket = [](const client::LCUClient& c) -> std::unique_ptr<client::EventSocket> {
         return client::LCUSocket::open(c.port, c.password);
     };
-    m.startPolling();
-    if (!spin([&] { return m.pushed.has_value() && m.profile->has_value() && !m.ticking; }, 20'000)) {
+    m.connection().startPolling();
+    if (!spin([&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.connection().ticking(); }, 20'000)) {
         state.SkipWithError("the model's event session did not open");
         return;
     }
@@ -137,7 +138,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
         const qint64 readsInFlood = restReads(stage.client) - readsBefore;
         QElapsedTimer settle;
         settle.start();
-        const bool settled = spin([&] { return m.phase.get() == phases::lobby && !m.ticking; }, 180'000);
+        const bool settled = spin([&] { return m.phase.get() == phases::lobby && !m.connection().ticking(); }, 180'000);
         const double settleMs = static_cast<double>(settle.elapsed());
         const qint64 readsAfter = restReads(stage.client) - readsBefore - readsInFlood;
         state.SetIterationTime(settleMs / 1000.0);

@@ -4,6 +4,7 @@
 // model's coalesced change signal.
 #include "foundation/paths.h"
 #include "foundation/process.h"
+#include "model/client_connection_seam.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
 #include "settings/app_settings.h"
@@ -127,7 +128,7 @@ void BM_LiveLoopRound(benchmark::State& state) {
     own.tagLine = QStringLiteral("LOCK");
     m.profile.set(own);
     m.phase.set(QStringLiteral("InProgress"));
-    m.clientRunning.set(true);
+    test::runningOf(m).set(true);
     test::editMatch(m).unsupported.set(false);
     test::editMatch(m).liveChampionChecked = true;
     bool changed = false;

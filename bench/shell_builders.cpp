@@ -8,6 +8,7 @@
 #include "foundation/disk_cache.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/service_roots.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -55,7 +56,7 @@ struct Bench {
             data->itemPrices[id] = id;
         }
         model->game.set(data);
-        model->clientRunning.set(true);
+        model::test::runningOf(*model).set(true);
         model::test::editMatch(*model).unsupported.set(false);
     }
 

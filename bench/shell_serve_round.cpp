@@ -10,6 +10,7 @@
 
 #include "gamedata/data_dragon.h"
 #include "gamedata/service_roots.h"
+#include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
@@ -139,7 +140,7 @@ client::ChampSelectSnapshot capturedSession() {
 void championSelectRound(benchmark::State& state) {
     Serve serve(false);
     model::TovlinModel& m = *serve.model;
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     m.phase.set(model::phases::champSelect);
     model::test::editMatch(m).unsupported.set(false);
     model::test::editMatch(m).session.set(capturedSession());

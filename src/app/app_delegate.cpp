@@ -6,6 +6,7 @@
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
 #include "foundation/task_wind_down.h"
+#include "model/client_connection.h"
 #include "model/discord_feed.h"
 #include "model/recordings.h"
 #include "recording/clips.h"
@@ -142,7 +143,7 @@ void AppDelegate::startRecorder() {
 }
 
 void AppDelegate::followForNapGuard() {
-    auto evaluate = [this] { m_napGuard.evaluate(model().clientRunning.get(), model().phase.get()); };
+    auto evaluate = [this] { m_napGuard.evaluate(model().connection().running(), model().phase.get()); };
     evaluate();
     m_napConnection = QObject::connect(&model().changeHub(), &ChangeHub::changed, this, evaluate);
 }

@@ -2,6 +2,7 @@
 
 #include "app/preview_answers.h"
 #include "model/champ_select.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
@@ -119,7 +120,7 @@ QString sampleRiotId(const QString& name) { return name + QStringLiteral("#MINTA
 
 QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
     const QPointer<Model> alive(&model);
-    co_await model.tick();
+    co_await model.connection().tick();
     if (!alive) co_return;
     switch (scene) {
     case Scene::build: model.navigation().setManualStep(view::Step::build); break;

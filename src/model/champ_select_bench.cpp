@@ -4,6 +4,7 @@
 
 #include "client/applier.h"
 #include "client/champ_select_requests.h"
+#include "client/payload_decoders.h"
 #include "foundation/concurrent_map.h"
 #include "foundation/log.h"
 #include "league/lane_names.h"

@@ -2,6 +2,9 @@
 // recent games and the sides of those games, one seat after the other, and the games played
 // with and against each player before, read from the match store.
 #include "model/champ_select.h"
+#include "model/client_connection.h"
+#include "model/player_lookup.h"
+#include "model/tovlin_model.h"
 
 #include "foundation/log.h"
 #include "opgg/player_profile.h"

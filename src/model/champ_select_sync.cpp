@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "league/lane_names.h"
 #include "model/auto_apply_guard.h"
+#include "model/client_connection.h"
 #include "model/draft_queries.h"
 #include "settings/app_settings.h"
 

@@ -1,5 +1,6 @@
 #include "model/discord_feed.h"
 
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 
 #include "model/live_game.h"
@@ -30,7 +31,7 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     s.showStats = settings.discordStats();
     s.lang = settings.lang();
     s.phase = model.phase.get();
-    s.clientRunning = model.clientRunning.get();
+    s.clientRunning = model.connection().running();
     s.matchQueueId = match.queueId.get();
     s.matchMode = match.modeKind.get();
     s.queueNameId = model.queueNameId.get();
@@ -81,7 +82,7 @@ discord::DiscordDriver::Hooks discordHooks(TovlinModel& model) {
     hooks.observe = [&model](QObject* context, std::function<void()> onChange) {
         return QObject::connect(&model.changeHub(), &ChangeHub::changed, context, std::move(onChange));
     };
-    hooks.lcu = [&model] { return model.lcu; };
+    hooks.lcu = [&model] { return model.connection().client(); };
     hooks.championDetail = [&model](int championId) {
         return detailOf(model.dataDragon(), model.game.get(), championId);
     };

@@ -3,11 +3,13 @@
 #include "model/model_champ_select_reads.h"
 
 #include "client/lcu_events.h"
+#include "model/client_connection.h"
 #include "model/live_game.h"
-#include "model/navigation.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 #include <utility>
@@ -34,9 +36,9 @@ public:
     [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
     void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] std::optional<QString> region() const override { return m_model.region.get(); }
+    [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
     [[nodiscard]] QString lookupRegion() const override { return m_model.playerLookup().region(); }
-    [[nodiscard]] std::optional<QString> account() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> account() const override { return m_model.storedGames().currentAccount(); }
 
     [[nodiscard]] std::vector<ChampionRow> searchRows(const QString& text) const override {
         return m_model.searchRows(text);
@@ -66,10 +68,10 @@ public:
     }
 
     QCoro::Task<client::ChampSelectSnapshot> sessionRead(client::LCUClient client) override {
-        return m_model.readPushedFirst<client::ChampSelectSnapshot>(std::move(client), client::LCUEvents::champSelectPath);
+        return m_model.connection().readPushedFirst<client::ChampSelectSnapshot>(std::move(client), client::LCUEvents::champSelectPath);
     }
-    bool takeFresh(const QString& path) override { return m_model.takeFresh(path); }
-    void refetchPushed(const QString& path) override { m_model.refetchPushed(path); }
+    bool takeFresh(const QString& path) override { return m_model.connection().takeFresh(path); }
+    void refetchPushed(const QString& path) override { m_model.connection().refetchPushed(path); }
 
     [[nodiscard]] std::optional<std::int64_t> pickListChoice() const override {
         return m_model.lobbyPlan().pickListChoice();
@@ -98,7 +100,7 @@ public:
     }
 
     void writeToStore(StoreWrite write, std::function<void(bool)> done, int tries) override {
-        m_model.writeToStore(std::move(write), std::move(done), tries);
+        m_model.storedGames().writer().write(std::move(write), std::move(done), tries);
     }
 
 private:

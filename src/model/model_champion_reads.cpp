@@ -5,6 +5,7 @@
 #include "model/tovlin_model.h"
 
 #include "model/pick_build.h"
+#include "model/stored_games.h"
 
 namespace tovlin::model {
 
@@ -27,7 +28,9 @@ public:
         return m_model.championMetaLanes(championId);
     }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
-    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override {
+        return m_model.storedGames().currentAccount();
+    }
     QCoro::Task<CoachGamesSummary> recentCoachGames(QString position) override {
         return m_model.pickBuild().recentCoachGames(std::move(position));
     }

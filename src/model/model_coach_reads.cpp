@@ -1,7 +1,9 @@
 // The coach's reads of the model, answered by the model over its own state.
 #include "model/model_coach_reads.h"
 
+#include "model/client_connection.h"
 #include "model/navigation.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -15,7 +17,7 @@ public:
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
-    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
@@ -25,39 +27,46 @@ public:
     [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
 
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override {
+        return m_model.storedGames().currentAccount();
+    }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const override {
-        return m_model.coachRecentGames();
+        return m_model.storedGames().coachRecentGames();
     }
     [[nodiscard]] std::int64_t newestGameId() const override { return m_model.newestGameId(); }
     [[nodiscard]] std::optional<int> historyNext(const QString& account) const override {
-        const auto it = m_model.historyNext.find(account);
-        return it == m_model.historyNext.end() ? std::nullopt : std::optional<int>(it->second);
+        return m_model.storedGames().historyNext(account);
     }
-    void setHistoryNext(const QString& account, int start) override { m_model.historyNext[account] = start; }
-    void setStoredMatches(std::vector<client::RecentGame> games) override { m_model.storedMatches.set(std::move(games)); }
+    void setHistoryNext(const QString& account, int start) override {
+        m_model.storedGames().setHistoryNext(account, start);
+    }
+    void setStoredMatches(std::vector<client::RecentGame> games) override {
+        m_model.storedGames().setGames(std::move(games));
+    }
 
     QCoro::Task<DetailTexts> readGameDetail(std::int64_t gameId, client::LCUClient client) override {
-        return m_model.readGameDetail(gameId, std::move(client));
+        return m_model.storedGames().readGameDetail(gameId, std::move(client));
     }
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row) override {
-        return m_model.loadGameDetail(std::move(row));
+        return m_model.storedGames().loadGameDetail(std::move(row));
     }
     QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit) override {
-        return m_model.loadWindowGames(std::move(position), limit);
+        return m_model.storedGames().loadWindowGames(std::move(position), limit);
     }
 
-    [[nodiscard]] int erasures() const override { return m_model.erasures; }
+    [[nodiscard]] int erasures() const override { return m_model.storedGames().erasures(); }
     void writeToStore(StoreWrite write, std::function<void(bool)> done) override {
-        m_model.writeToStore(std::move(write), std::move(done));
+        m_model.storedGames().writer().write(std::move(write), std::move(done));
     }
     QCoro::Task<bool> tryStoreWrite(StoreWrite write, int tries, int generation) override {
-        return m_model.tryStoreWrite(std::move(write), tries, generation, TaskContext());
+        return m_model.storedGames().writer().tryWrite(std::move(write), tries, generation, TaskContext());
     }
-    void noteReviewWrite(std::int64_t gameId, bool saved) override { m_model.noteReviewWrite(gameId, saved); }
+    void noteReviewWrite(std::int64_t gameId, bool saved) override {
+        m_model.storedGames().noteReviewWrite(gameId, saved);
+    }
     void noteOverviewWrite(const coach::Overview& overview, bool saved) override {
-        m_model.noteOverviewWrite(overview, saved);
+        m_model.storedGames().noteOverviewWrite(overview, saved);
     }
 
 private:

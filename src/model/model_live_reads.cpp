@@ -3,6 +3,7 @@
 #include "model/model_live_reads.h"
 
 #include "model/champ_select.h"
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 
@@ -20,7 +21,7 @@ public:
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
-    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
 

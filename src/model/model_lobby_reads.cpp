@@ -1,6 +1,7 @@
 // The lobby plan's reads of the model, answered by the model over its own state.
 #include "model/model_lobby_reads.h"
 
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 
@@ -58,11 +59,12 @@ public:
     }
 
     QCoro::Task<std::optional<client::Lobby>> lobbyRead(client::LCUClient client) override {
-        return m_model.readPushedFirst<std::optional<client::Lobby>>(std::move(client), client::LCUEvents::lobbyPath);
+        return m_model.connection().readPushedFirst<std::optional<client::Lobby>>(std::move(client),
+                                                                                    client::LCUEvents::lobbyPath);
     }
     QCoro::Task<std::optional<client::GameflowSession>> sessionRead(client::LCUClient client) override {
-        return m_model.readPushedFirst<std::optional<client::GameflowSession>>(std::move(client),
-                                                                               client::LCUEvents::gameflowSessionPath);
+        return m_model.connection().readPushedFirst<std::optional<client::GameflowSession>>(
+            std::move(client), client::LCUEvents::gameflowSessionPath);
     }
 
     void loadBuild(const std::optional<client::MyPick>& pick, const client::LCUClient& client) override {

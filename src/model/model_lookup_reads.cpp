@@ -2,6 +2,8 @@
 #include "model/model_lookup_reads.h"
 
 #include "model/champ_select.h"
+#include "model/client_connection.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -12,12 +14,14 @@ class ModelReads final : public PlayerLookupReads {
 public:
     explicit ModelReads(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.region.get(); }
+    [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.connection().region(); }
     [[nodiscard]] std::optional<Lookup::Suggestion> ownRiotId() const override {
         const std::optional<client::Profile>& own = m_model.profile.get();
         return own ? m_model.champSelect().lookupQuery(*own) : std::nullopt;
     }
-    [[nodiscard]] std::optional<QString> currentAccount() const override { return m_model.currentAccount(); }
+    [[nodiscard]] std::optional<QString> currentAccount() const override {
+        return m_model.storedGames().currentAccount();
+    }
 
 private:
     TovlinModel& m_model;

@@ -1,5 +1,4 @@
-// The matches page's reads of the model, answered by the model over its own state, and the
-// model's stored-game questions, answered by the matches page.
+// The matches page's reads of the model, answered by the model over its own state.
 #include "model/model_matches_reads.h"
 
 #include "coach/review.h"
@@ -7,6 +6,7 @@
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -24,12 +24,14 @@ public:
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
     [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameEnd.get(); }
     [[nodiscard]] const std::vector<client::RecentGame>& storedMatches() const override {
-        return m_model.storedMatches.get();
+        return m_model.storedGames().games();
     }
-    [[nodiscard]] const std::optional<QString>& storedAccount() const override { return m_model.storedAccount.get(); }
-    [[nodiscard]] int lpKept() const override { return m_model.lpKept.get(); }
-    [[nodiscard]] int detailsKept() const override { return m_model.detailsKept.get(); }
-    [[nodiscard]] int erasures() const override { return m_model.erasures; }
+    [[nodiscard]] const std::optional<QString>& storedAccount() const override {
+        return m_model.storedGames().account();
+    }
+    [[nodiscard]] int lpKept() const override { return m_model.storedGames().lpKept(); }
+    [[nodiscard]] int detailsKept() const override { return m_model.storedGames().detailsKept(); }
+    [[nodiscard]] int erasures() const override { return m_model.storedGames().erasures(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.game.get(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
         return m_model.championName(championId);
@@ -53,16 +55,16 @@ public:
             m_model.coach().keepStoredReview(gameId, std::move(*review));
     }
     QCoro::Task<DetailTexts> readGameDetail(std::int64_t gameId, client::LCUClient client) override {
-        return m_model.readGameDetail(gameId, std::move(client));
+        return m_model.storedGames().readGameDetail(gameId, std::move(client));
     }
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail) override {
         return m_model.runeTexts(std::move(detail));
     }
     QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit) override {
-        return m_model.loadCoachGamesAround(std::move(game), limit);
+        return m_model.storedGames().loadCoachGamesAround(std::move(game), limit);
     }
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) override {
-        return m_model.loadPositionGames(std::move(position), limit);
+        return m_model.storedGames().loadPositionGames(std::move(position), limit);
     }
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch) override { return m_model.playReplay(gameId, watch); }
     std::optional<TaskHandle> startGameReview(std::int64_t gameId, coach::Facts facts,
@@ -77,11 +79,5 @@ private:
 }  // namespace
 
 std::unique_ptr<MatchesPageReads> matchesPageReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
-
-QCoro::Task<std::optional<records::MatchDetail>> TovlinModel::loadGameDetail(client::RecentGame row) {
-    return m_matchesPage->loadGameDetail(std::move(row));
-}
-
-std::optional<QString> TovlinModel::currentAccount() const { return m_matchesPage->currentAccount(); }
 
 }  // namespace tovlin::model

@@ -18,7 +18,7 @@ public:
     explicit ModelReads(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] bool clientRunning() const override { return m_model.clientRunning.get(); }
+    [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] std::optional<Presence> presence() const override { return m_model.presence.get(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
     [[nodiscard]] bool gameEnded() const override { return m_model.gameEnd->has_value(); }

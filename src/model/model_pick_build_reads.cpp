@@ -2,9 +2,11 @@
 // model's forwarders of the pick build's operations the live poll calls.
 #include "model/model_pick_build_reads.h"
 
+#include "model/client_connection.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
 #include <functional>
@@ -26,7 +28,7 @@ public:
     QCoro::Task<> loadGameData() override { return m_model.loadGameData(); }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.lanes.get(); }
     void setLaneMeta(opgg::LaneTables lanes) override { m_model.lanes.set(std::move(lanes)); }
-    [[nodiscard]] std::optional<QString> region() const override { return m_model.region.get(); }
+    [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
 
     [[nodiscard]] bool planShown() const override { return m_model.lobbyPlan().planShown(); }
@@ -36,7 +38,7 @@ public:
     [[nodiscard]] TaskHandle liveLoopTask() const override { return m_model.liveGame().loop().task(); }
     void loadBuildExtras() override { m_model.loadBuildExtras(); }
     QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit) override {
-        return m_model.loadPositionGames(std::move(position), limit);
+        return m_model.storedGames().loadPositionGames(std::move(position), limit);
     }
 
 private:

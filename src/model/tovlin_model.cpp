@@ -4,12 +4,14 @@
 
 #include "model/champ_select.h"
 #include "model/champion_page.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/model_champ_select_reads.h"
 #include "model/model_champion_reads.h"
+#include "model/model_client_connection_reads.h"
 #include "model/model_coach_reads.h"
 #include "model/model_live_reads.h"
 #include "model/model_lobby_reads.h"
@@ -20,9 +22,11 @@
 #include "model/model_recordings_reads.h"
 #include "model/model_team_comparison_reads.h"
 #include "model/navigation.h"
+#include "model/model_stored_games_reads.h"
 #include "model/pick_build.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
+#include "model/stored_games.h"
 #include "model/team_comparison.h"
 
 #include "recording/recording_folder.h"
@@ -39,7 +43,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
       m_settings(settings),
       m_opgg(opgg),
       m_dataDragon(std::move(dataDragon)),
-      m_discover(std::move(discover)),
       m_liveClient(std::move(liveClient)),
       m_matchStore(std::move(matchStore)) {
     game.set(std::make_shared<const gamedata::GameData>(m_dataDragon));
@@ -50,11 +53,16 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
         if (!m_settings.recordBackupFolder().isEmpty()) folders.push_back(m_settings.recordBackupFolder());
         return folders;
     });
-    const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, lcu};
+    m_connectionReads = clientConnectionReads(*this);
+    m_connection = std::make_unique<ClientConnection>(m_hub, clock, timing, functions, std::move(discover),
+                                                      *m_connectionReads);
+    const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, m_connection->client()};
     m_champSelectReads = champSelectReads(*this);
     m_champSelect = std::make_unique<ChampSelect>(services, *m_champSelectReads);
     m_navigationReads = navigationReads(*this);
     m_navigation = std::make_unique<Navigation>(services, *m_navigationReads);
+    m_storedReads = storedGamesReads(*this);
+    m_storedGames = std::make_unique<StoredGames>(services, *m_storedReads);
     m_championReads = championPageReads(*this);
     m_championPage = std::make_unique<ChampionPage>(services, *m_championReads);
     m_lookupReads = playerLookupReads(*this);
@@ -73,7 +81,6 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_pickBuild = std::make_unique<PickBuild>(services, *m_pickBuildReads);
     m_teamComparisonReads = teamComparisonReads(*this);
     m_teamComparison = std::make_unique<TeamComparison>(services, *m_teamComparisonReads);
-    readStoredGames();
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
     m_opgg.connect(&m_opgg, &opgg::OPGGClient::refreshed, this, [this] {
@@ -86,11 +93,10 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     currentMatch().cancelAll();
-    for (TaskSlot* slot : {&poll, &lcuEvents, &regionRead, &profileTask})
-        slot->cancel();
+    profileTask.cancel();
     m_pickBuild->stopPrefetch();
     if (gameLoad) gameLoad->task.cancel();
-    finishStoreWrites();
+    m_storedGames->writer().finish();
 }
 
 const Match& TovlinModel::current() const { return m_champSelect->match(); }
@@ -99,20 +105,6 @@ Match& TovlinModel::currentMatch() { return m_champSelect->edit(); }
 
 std::shared_ptr<Match> TovlinModel::heldMatch() const { return m_champSelect->held(); }
 
-
-void TovlinModel::readStoredGames() {
-    if (!m_matchStore || !m_matchStore->hasDatabase()) return;
-    const auto rows = m_matchStore->allRows();
-    if (!rows || rows->empty()) return;
-    const std::optional<QString> account = rows->front().account;
-    std::vector<client::RecentGame> games;
-    for (const records::store::Row& row : *rows) {
-        if (row.account != account) continue;
-        games.push_back(row.recentGame());
-    }
-    storedAccount.set(account);
-    storedMatches.set(std::move(games));
-}
 
 void TovlinModel::installObservers() {
     // Each observer acts only when its value really changed since it last ran (an in-place

@@ -14,14 +14,11 @@
 #include "client/gameflow_session.h"
 #include "client/lcu_client.h"
 #include "client/lcu_error.h"
-#include "client/lcu_events.h"
 #include "client/lobby.h"
 #include "client/profile.h"
 #include "client/team_signals.h"
 #include "coach/challenge.h"
 #include "coach/facts.h"
-#include "coach/game_input.h"
-#include "coach/overview.h"
 #include "foundation/date.h"
 #include "foundation/l10n.h"
 #include "foundation/json_record.h"
@@ -42,7 +39,6 @@
 #include "recording/markers.h"
 #include "recording/playing.h"
 #include "recording/recordings_list.h"
-#include "model/rank_texts.h"
 #include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
 #include "records/live_client.h"
@@ -53,7 +49,6 @@
 #include "records/rating_area.h"
 #include "records/rune_outcomes.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -61,11 +56,9 @@
 #include <QUrl>
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -100,6 +93,10 @@ class TeamComparison;
 class TeamComparisonReads;
 class Navigation;
 class NavigationReads;
+class StoredGames;
+class StoredGamesReads;
+class ClientConnection;
+class ClientConnectionReads;
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -125,7 +122,6 @@ public:
     [[nodiscard]] const gamedata::DataDragon& dataDragon() const { return m_dataDragon; }
     [[nodiscard]] const records::LiveClient& liveClient() const { return m_liveClient; }
     [[nodiscard]] const std::optional<records::MatchStore>& matchStore() const { return m_matchStore; }
-    [[nodiscard]] const DiscoverFunction& discover() const { return m_discover; }
     // The current match (never null); model code changes it through `currentMatch`.
     [[nodiscard]] const Match& current() const;
     // The static data (never null).
@@ -160,6 +156,12 @@ public:
     // The pages, the panel's steps, the raise moments and the status lines (navigation.h).
     [[nodiscard]] Navigation& navigation() { return *m_navigation; }
     [[nodiscard]] const Navigation& navigation() const { return *m_navigation; }
+    // The stored games, the LP records, the erase-all and the queued store writes (stored_games.h).
+    [[nodiscard]] StoredGames& storedGames() { return *m_storedGames; }
+    [[nodiscard]] const StoredGames& storedGames() const { return *m_storedGames; }
+    // The League client connection, its poll loop and event stream (client_connection.h).
+    [[nodiscard]] ClientConnection& connection() { return *m_connection; }
+    [[nodiscard]] const ClientConnection& connection() const { return *m_connection; }
     // The team comparison of champion select and the team strip's read-outs (team_comparison.h).
     [[nodiscard]] TeamComparison& teamComparison() { return *m_teamComparison; }
     [[nodiscard]] const TeamComparison& teamComparison() const { return *m_teamComparison; }
@@ -179,36 +181,17 @@ public:
     // The connections of the settings reaction, made by the first start.
     std::vector<QMetaObject::Connection> settingsObservation;
 
-    // ---- Poll loop and tick (tovlin_model_poll.cpp) ----
-    void startPolling();
-    QCoro::Task<> requestTick();
-    QCoro::Task<> tick();
-    void setClientRunning(bool running);
+    // ---- The model's part of a tick, the profile and the presence (tovlin_model_tick.cpp) ----
+    // What a tick does once the client gave its phase `next`.
+    QCoro::Task<> tickPhase(QString next, client::LCUClient client);
+    // What the model forgets when the client stops running.
+    void clientStopped();
     // `context` is the profile task's own: a cancelled load stores nothing.
     QCoro::Task<> loadProfile(client::LCUClient client, TaskContext context = {});
     QCoro::Task<> reloadProfileAfterGame(client::LCUClient client, TaskContext context = {});
     [[nodiscard]] static std::optional<client::Profile::Rank> rankAfterGame(const GameEnd& end,
                                                                             const client::Profile& profile);
-    QCoro::Task<> readRegion(client::LCUClient client);
-    void startRegionRead(const client::LCUClient& client);
     void updatePresence();
-    // A followed path's value as the client gives it; nothing when the read failed otherwise.
-    QCoro::Task<std::optional<client::LCUEvents::Value>> fetchForPushed(client::LCUClient client, QString path);
-
-    // ---- Event stream and pushed values (tovlin_model_events.cpp) ----
-    void startEvents();
-    void storePushed(const QString& path, std::optional<client::LCUEvents::Value> value);
-    // Keeps a read's answer unless the session or an event of the path is newer than `begun`
-    // (the push count when the read began).
-    void keepRead(const QString& path, std::uint64_t begun, std::optional<client::LCUEvents::Value> value);
-    [[nodiscard]] bool followsPushed(const QString& path) const;
-    bool takeFresh(const QString& path);
-    // The read of one followed path: the kept value while the socket is open, else a GET.
-    // T is QString (the phase), client::ReadyCheck, std::optional<client::Lobby>,
-    // std::optional<client::GameflowSession> or client::ChampSelectSnapshot.
-    template <class T>
-    QCoro::Task<T> readPushedFirst(client::LCUClient client, QString path);
-    void refetchPushed(const QString& path);
 
     // ---- Phase handler (tovlin_model_phase.cpp) ----
     void phaseChanged(const QString& newPhase);
@@ -217,9 +200,8 @@ public:
     QCoro::Task<> readForPhase(QString phase, client::LCUClient client);
     QCoro::Task<> readReadyCheck(client::LCUClient client);
 
-    // ---- Match reset, LP and ready-check accept (tovlin_model_match_reset.cpp) ----
+    // ---- Match reset and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
-    void keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after);
     QCoro::Task<> refreshLanes();
     std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
     QCoro::Task<> acceptMatch();
@@ -238,10 +220,6 @@ public:
     [[nodiscard]] bool isLocalPlayer(const records::LiveClient::Player& player) const;
 
     // ---- Feature state (tovlin_model_*.cpp) ----
-    // The match list's stored games (model_matches_reads.cpp, answered by the matches page).
-    QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
-    // `storedAccount`, else the profile's puuid.
-    [[nodiscard]] std::optional<QString> currentAccount() const;
     // Champion lookups (tovlin_model_champion_lookups.cpp).
     using MetaByChampion = std::map<std::int64_t, std::pair<QString, opgg::MetaChampion>>;
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
@@ -256,8 +234,6 @@ public:
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
     [[nodiscard]] std::optional<QUrl> chromaImageURL(std::int64_t championId, std::int64_t chromaId) const;
-    // The LP line of the ended game (tovlin_model_game_end.cpp).
-    [[nodiscard]] std::optional<LPDelta> gameEndLPText() const;
     // Rune texts per version and locale (tovlin_model_rune_text.cpp); when an empty load was
     // seen, to try again after a while.
     QCoro::Task<records::RuneOutcomes::Descriptions> runeTexts(records::MatchDetail detail);
@@ -265,50 +241,8 @@ public:
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
-    // Map picture, store size and erase-all (tovlin_model_erase.cpp).
+    // Map picture (tovlin_model_map_image.cpp).
     [[nodiscard]] std::optional<QUrl> mapImageURL() const;
-    [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> storeFileBytes() const;
-    bool eraseAll();
-
-    // ---- Ended game detail (tovlin_model_ended_game.cpp) ----
-    QCoro::Task<> keepEndedGameBody(client::RecentGame row, std::int64_t gameId);
-
-    // ---- Writes the store refused (tovlin_model_unsaved.cpp) ----
-    // Each notes the outcome of one store write the user would miss; `saved` false marks the
-    // record as not saved, true clears the mark.
-    void noteReviewWrite(std::int64_t gameId, bool saved);
-    void noteOverviewWrite(const coach::Overview& overview, bool saved);
-    void noteLPWrite(std::int64_t gameId, bool saved);
-
-    // ---- Store writes off the main thread (tovlin_model_store_writes.cpp) ----
-    // A write of the match store; false when it failed (the database layer logs why).
-    using StoreWrite = std::function<bool(const records::MatchStore&)>;
-    // Queues `write`: the queued writes run one at a time on the pool, in the order given, so a
-    // locked file never stalls the event loop. A failed one is tried again after
-    // `timing.storeRetry`, each wait twice the last up to `timing.storeRetryMost`, `tries` times
-    // in all; `done` gets the outcome on the main thread. A write queued before an erase-all is
-    // dropped without `done`. Without a database `done(false)` runs at once.
-    void writeToStore(StoreWrite write, std::function<void(bool)> done = {}, int tries = 0);
-    // One write with those tries, outside the queue (for writes whose order does not matter);
-    // false when every try failed, the model went or `generation` is no longer `erasures`.
-    QCoro::Task<bool> tryStoreWrite(StoreWrite write, int tries, int generation, TaskContext context);
-    struct QueuedStoreWrite {
-        StoreWrite write;
-        std::function<void(bool)> done;
-        int tries = 0;
-        int generation = 0;
-    };
-    std::deque<QueuedStoreWrite> storeWrites;  // the first one is the one running
-    bool storeWriting = false;                  // the queue's task runs
-    // Held by each write on the pool; closed when the model goes, after which the pool runs
-    // none that had not started.
-    struct StoreWriteGate {
-        std::mutex lock;
-        bool closed = false;
-    };
-    std::shared_ptr<StoreWriteGate> storeWriteGate = std::make_shared<StoreWriteGate>();
-    // As the model goes: the queued writes, in order, each tried once on this thread.
-    void finishStoreWrites();
 
     // ---- Champion browser groups (tovlin_model_champion_browser.cpp) ----
     // The champions matching the search, filtered by the browser's classes, in sections.
@@ -320,25 +254,11 @@ public:
     QCoro::Task<> runGameDataLoad(QString locale);
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
-    // Feature state.
-    void keepEndedGameDetail();
-    // ---- Stored games the coach and the pages read (tovlin_model_coach_games.cpp,
-    //      tovlin_model_detail_reads.cpp) ----
-    // The stored game list when it is not empty, else the profile's games.
-    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const;
-    QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> readGameDetail(std::int64_t gameId,
-                                                                                              client::LCUClient client);
-    static QCoro::Task<std::optional<std::pair<QByteArray, std::optional<QByteArray>>>> fetchDetailTexts(
-        client::LCUClient client, std::int64_t gameId);
-    QCoro::Task<std::vector<coach::Game>> loadWindowGames(QString position, int limit);
-    QCoro::Task<std::vector<records::MatchDetail>> loadPositionGames(QString position, int limit);
-    QCoro::Task<std::vector<records::MatchDetail>> loadCoachGamesAround(client::RecentGame game, int limit);
 
-    // ---- Art, champion info and reconnect (tovlin_model_reconnect.cpp) ----
+    // ---- Art and champion info (tovlin_model_reconnect.cpp) ----
     [[nodiscard]] QUrl loadingArtURL(const QString& championKey, int skin) const;
     [[nodiscard]] QUrl splashURL(const QString& championKey, int skin) const;
     [[nodiscard]] std::optional<gamedata::ChampionInfo> championInfo(std::int64_t championId) const;
-    QCoro::Task<bool> reconnect();
 
     // ---- Champion pool (tovlin_model_champion_pool.cpp) ----
     struct PoolEntry {
@@ -366,28 +286,7 @@ public:
 
 
     // ==== State ====
-    // Client connection and main loop.
-    std::optional<client::LCUClient> lcu;
-    Observed<bool> clientRunning{&m_hub};
-    int missed = 0;
-    bool pollWanted = false;
-    TaskSlot poll;
-    bool ticking = false;
-    bool tickAgain = false;
-    TaskSlot lcuEvents;
-    bool eventsRefusedLogged = false;
-    std::optional<std::map<QString, client::LCUEvents::Value>> pushed;
-    std::set<QString> pushedFresh;
-    // Counts every kept event and every session start; a read's answer is kept only when
-    // neither came after the read began.
-    std::uint64_t pushCount = 0;
-    std::uint64_t pushedSince = 0;
-    std::map<QString, std::uint64_t> pushedAt;
-    Observed<std::optional<QString>> region{&m_hub};
-    bool regionMissed = false;
-    // The last failed read: the event stream does not read again before `timing.retryDelay`.
-    std::optional<Clock::TimePoint> regionFailedAt;
-    TaskSlot regionRead;
+    // The settings the settings reaction saw last.
     struct SeenSettings {
         Lang lang = Lang::en;
         bool pro = false;
@@ -414,7 +313,6 @@ public:
     std::optional<std::int64_t> endedGameId;
     Observed<std::optional<GameEnd>> gameEnd{&m_hub};
     Observed<bool> backingToLobby{&m_hub};
-    Observed<bool> reconnecting{&m_hub};
 
     // Static data.
     Observed<std::shared_ptr<const gamedata::GameData>> game{&m_hub};
@@ -439,52 +337,36 @@ public:
     std::optional<QString> notices;
 
 
-    // Stored games and history.
-    Observed<std::optional<QString>> storedAccount{&m_hub};
-    Observed<std::vector<client::RecentGame>> storedMatches{&m_hub};
-    struct StoredSize {
-        std::int64_t games = 0;
-        std::int64_t bytes = 0;
-        bool operator==(const StoredSize&) const = default;
-    };
-    Observed<std::optional<StoredSize>> stored{&m_hub};
-    Observed<bool> eraseFailed{&m_hub};
-    Observed<UnsavedWrites> unsaved{&m_hub};  // records shown but not stored
-    int erasures = 0;
-    Observed<int> lpKept{&m_hub};
-    Observed<int> detailsKept{&m_hub};
-    std::optional<std::int64_t> keptEnd;
-    std::map<QString, int> historyNext;
-    using DetailTexts = std::optional<std::pair<QByteArray, std::optional<QByteArray>>>;
-    std::map<std::int64_t, SharedTask<DetailTexts>> detailReads;
-
 private:
     friend std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model);
     friend std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model);
     friend std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model);
+    friend std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model);
     friend std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model);
 
     // The current match, to change (never null), and its holder.
     [[nodiscard]] Match& currentMatch();
     [[nodiscard]] std::shared_ptr<Match> heldMatch() const;
-    void readStoredGames();
     void installObservers();
-    // The body of the "lcu-events" task.
-    QCoro::Task<> eventLoop(TaskContext context);
 
     settings::AppSettings& m_settings;
     opgg::OPGGClient& m_opgg;
     gamedata::DataDragon m_dataDragon;
-    DiscoverFunction m_discover;
     records::LiveClient m_liveClient;
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
     QMetaObject::Connection m_settingsWatch;
-    // First of the features: the others may read the match as they go.
+    // Before the features: their services refer to its client.
+    std::unique_ptr<ClientConnectionReads> m_connectionReads;
+    std::unique_ptr<ClientConnection> m_connection;
+    // First of the other features: the others may read the match as they go.
     std::unique_ptr<ChampSelectReads> m_champSelectReads;
     std::unique_ptr<ChampSelect> m_champSelect;
     std::unique_ptr<NavigationReads> m_navigationReads;
     std::unique_ptr<Navigation> m_navigation;
+    // Before the features that write the store through it.
+    std::unique_ptr<StoredGamesReads> m_storedReads;
+    std::unique_ptr<StoredGames> m_storedGames;
     std::unique_ptr<ChampionPageReads> m_championReads;
     std::unique_ptr<ChampionPage> m_championPage;
     std::unique_ptr<PlayerLookupReads> m_lookupReads;

@@ -5,6 +5,7 @@
 #include "client/applier.h"
 #include "client/gameflow_requests.h"
 #include "foundation/log.h"
+#include "model/client_connection.h"
 #include "model/failure_texts.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -24,8 +25,8 @@ bool isReplayPhase(QStringView phase) {
 QCoro::Task<bool> TovlinModel::backToLobby() {
     const ModelGuard alive(this);
     m_navigation->setManualStep(view::Step::lobby);
-    if (!phases::isEndPhase(phase.get()) || backingToLobby.get() || !lcu) co_return false;
-    const client::LCUClient client = *lcu;
+    if (!phases::isEndPhase(phase.get()) || backingToLobby.get() || !m_connection->client()) co_return false;
+    const client::LCUClient client = *m_connection->client();
     backingToLobby.set(true);
     QString now;
     std::exception_ptr failure;
@@ -53,8 +54,8 @@ QCoro::Task<bool> TovlinModel::backToLobby() {
 
 QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
     const ModelGuard alive(this);
-    if (!lcu || !isReplayPhase(phase.get())) co_return false;
-    const client::LCUClient client = *lcu;
+    if (!m_connection->client() || !isReplayPhase(phase.get())) co_return false;
+    const client::LCUClient client = *m_connection->client();
     const QString what = QStringLiteral("replay ") + (watch ? QStringLiteral("watch") : QStringLiteral("download"));
     QString now;
     std::exception_ptr failure;

@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "model/live_game.h"
+#include "model/stored_games.h"
 
 namespace tovlin::model {
 
@@ -10,7 +11,7 @@ void TovlinModel::forgetClientSession() {
     phase.set(QString());
     resetMatch();
     m_liveGame->setFollowing(false);
-    writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
+    m_storedGames->writer().write([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
 }
 
 }  // namespace tovlin::model

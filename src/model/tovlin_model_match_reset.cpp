@@ -1,4 +1,4 @@
-// Match reset, the coach's stop, LP records, the lane meta refresh and the ready-check accept.
+// Match reset, the coach's stop, the lane meta refresh and the ready-check accept.
 #include "model/tovlin_model.h"
 
 #include "client/applier.h"
@@ -6,6 +6,7 @@
 #include "client/ready_check_requests.h"
 #include "foundation/log.h"
 #include "model/champ_select.h"
+#include "model/client_connection.h"
 #include "model/failure_texts.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -15,9 +16,6 @@
 namespace tovlin::model {
 
 namespace {
-
-constexpr std::int64_t soloQueue = 420;
-constexpr std::int64_t flexQueue = 440;
 
 const QString inProgressState = QStringLiteral("InProgress");
 const QString noResponse = QStringLiteral("None");
@@ -30,27 +28,6 @@ bool isAccepting(const std::optional<ReadyCheckState>& state) { return state == 
 void TovlinModel::resetMatch() {
     m_champSelect->replaceMatch();
     m_navigation->setManualStep(std::nullopt);
-}
-
-void TovlinModel::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {
-    if (!end.queueId || (*end.queueId != soloQueue && *end.queueId != flexQueue)) return;
-    std::optional<QString> account;
-    if (profile.get() && profile.get()->puuid) account = profile.get()->puuid;
-    else account = storedAccount.get();
-    if (!account) return;
-    // The database layer logs a failed write, which marks the record as not saved; the counter
-    // only asks for the rows to be read again, once the write has landed.
-    if (!m_matchStore || !m_matchStore->hasDatabase()) {
-        lpKept.set(lpKept.get() + 1);
-        return;
-    }
-    const std::int64_t gameId = end.gameId;
-    const records::store::LP record{end.gameId, *end.queueId, end.before, after};
-    writeToStore([record, owner = *account](const records::MatchStore& store) { return store.saveLP(record, owner); },
-                 [this, gameId](bool saved) {
-                     noteLPWrite(gameId, saved);
-                     lpKept.set(lpKept.get() + 1);
-                 });
 }
 
 QCoro::Task<> TovlinModel::refreshLanes() {
@@ -89,9 +66,9 @@ std::optional<ReadyCheckState> TovlinModel::readyCheckState(const client::ReadyC
 QCoro::Task<> TovlinModel::acceptMatch() {
     const ModelGuard alive(this);
     const std::optional<ReadyCheckState> state = readyCheck.get();
-    if (phase.get() != phases::readyCheck || !lcu) co_return;
+    if (phase.get() != phases::readyCheck || !m_connection->client()) co_return;
     if (state != ReadyCheckState::open && state != ReadyCheckState::failed) co_return;
-    const client::LCUClient client = *lcu;
+    const client::LCUClient client = *m_connection->client();
     const QString path = client::LCUEvents::readyCheckPath;
 
     readyCheck.set(ReadyCheckState::accepting);
@@ -125,7 +102,7 @@ QCoro::Task<> TovlinModel::acceptMatch() {
             co_return;
         }
         if (isAccepting(readyCheck.get())) acceptPolls = 0;
-        refetchPushed(path);
+        m_connection->refetchPushed(path);
         log("accepted the match on a click");
         co_return;
     }

@@ -3,6 +3,7 @@
 
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
@@ -11,6 +12,7 @@
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
+#include "model/stored_games.h"
 
 #include <chrono>
 
@@ -45,10 +47,8 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
                       functions.now().sinceReference - m_navigation->lastInput().sinceReference >=
                           seconds(timing.idleAfter);
 
-    if (pushed) {
-        if (old == phases::champSelect) pushed->erase(client::LCUEvents::champSelectPath);
-        if (old == phases::readyCheck) pushed->erase(client::LCUEvents::readyCheckPath);
-    }
+    if (old == phases::champSelect) m_connection->forgetPushed(client::LCUEvents::champSelectPath);
+    if (old == phases::readyCheck) m_connection->forgetPushed(client::LCUEvents::readyCheckPath);
 
     phase.set(next);
     phaseSince.set(functions.now());
@@ -62,7 +62,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
 
     if (nextEnd) {
         currentMatch().resetPlayers();
-        writeToStore([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
+        m_storedGames->writer().write([](const records::MatchStore& store) { return store.saveOngoing(std::nullopt); });
     }
     if (!phases::isBallotPhase(next)) {
         currentMatch().ballot.set(std::nullopt);
@@ -111,7 +111,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         if (const std::optional<std::int64_t> id = m.gameId.get()) {
             const GameEnd end{*id, m.queueId.get(), m.rankBefore.get()};
             gameEnd.set(end);
-            keepLP(end, std::nullopt);
+            m_storedGames->keepLP(end, std::nullopt);
         }
     }
 

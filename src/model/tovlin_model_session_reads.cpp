@@ -5,6 +5,7 @@
 #include "client/gameflow_requests.h"
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
+#include "model/client_connection.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
 
@@ -60,7 +61,7 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
         try {
             // The first read of a match goes to the client itself, never to a kept value.
             if (!settled) session = co_await client::GameflowRequests::sessionIfAny(client);
-            else session = co_await readPushedFirst<std::optional<client::GameflowSession>>(client, path);
+            else session = co_await m_connection->readPushedFirst<std::optional<client::GameflowSession>>(client, path);
         } catch (...) {
             session.reset();  // tried again on the next tick
         }
@@ -106,7 +107,7 @@ QCoro::Task<> TovlinModel::readReadyCheck(client::LCUClient client) {
     const QString& path = client::LCUEvents::readyCheckPath;
     client::ReadyCheck r;
     try {
-        r = co_await readPushedFirst<client::ReadyCheck>(client, path);
+        r = co_await m_connection->readPushedFirst<client::ReadyCheck>(client, path);
     } catch (const json::DecodeError& e) {
         if (!alive) co_return;
         if (!readyCheckLogged) {
@@ -125,7 +126,7 @@ QCoro::Task<> TovlinModel::readReadyCheck(client::LCUClient client) {
         log(QStringLiteral("ready check: ") + text + QStringLiteral(", timer ") +
             (r.timer ? decimalText(*r.timer) : QStringLiteral("-")));
     }
-    readyCheck.set(readyCheckState(r, takeFresh(path)));
+    readyCheck.set(readyCheckState(r, m_connection->takeFresh(path)));
 }
 
 }  // namespace tovlin::model

@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "foundation/log.h"
+#include "model/client_connection.h"
 #include "model/data_locale.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
@@ -13,7 +14,7 @@
 namespace tovlin::model {
 
 void TovlinModel::start() {
-    if (pollWanted) return;
+    if (m_connection->pollWanted()) return;
     // The reaction runs once now and after every change of the three settings it follows; the
     // connections end with the model.
     for (auto signal : {&settings::AppSettings::langChanged, &settings::AppSettings::proBuildChanged,
@@ -25,8 +26,7 @@ void TovlinModel::start() {
     });
     TaskHandle::start(QStringLiteral("warm-up"), this,
                       [this](TaskContext context) -> QCoro::Task<> { co_await warmUp(std::move(context)); });
-    pollWanted = true;  // startPolling sets it too; set here so that no later start acts
-    startPolling();
+    m_connection->startPolling();  // marks the poll wanted, so that no later start acts
 }
 
 void TovlinModel::settingsChanged() {
@@ -86,8 +86,8 @@ QCoro::Task<> TovlinModel::warmUp(TaskContext context) {
     const double seconds = std::chrono::duration<double>(clock->now() - started).count();
     log(QStringLiteral("warm-up done in ") + QString::number(seconds, 'f', 1) + QStringLiteral("s, lanes: ") +
         QString::number(lanes->size()));
-    if (pushed && context.alive()) {
-        co_await requestTick();
+    if (m_connection->pushed() && context.alive()) {
+        co_await m_connection->requestTick();
         if (!alive) co_return;
     }
     if (!lanes->empty()) co_return;
@@ -103,7 +103,7 @@ QCoro::Task<> TovlinModel::warmUp(TaskContext context) {
             if (!alive) co_return;
         }
     }
-    if (pushed && context.alive()) co_await requestTick();
+    if (m_connection->pushed() && context.alive()) co_await m_connection->requestTick();
 }
 
 QCoro::Task<> TovlinModel::loadGameData() {

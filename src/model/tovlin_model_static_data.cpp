@@ -4,6 +4,7 @@
 #include "client/gameflow_requests.h"
 #include "foundation/log.h"
 #include "gamedata/static_data_error.h"
+#include "model/client_connection.h"
 #include "model/data_locale.h"
 #include "model/load_error.h"
 #include "settings/app_settings.h"
@@ -34,8 +35,8 @@ QCoro::Task<> TovlinModel::runGameDataLoad(QString locale) {
 
 QCoro::Task<std::optional<QString>> TovlinModel::sessionGameMode() {
     const ModelGuard alive(this);
-    if (!lcu) throw LoadError(LoadError::Kind::noClient);
-    const client::LCUClient client = *lcu;
+    if (!m_connection->client()) throw LoadError(LoadError::Kind::noClient);
+    const client::LCUClient client = *m_connection->client();
     std::optional<client::GameflowSession> session;
     try {
         session = co_await client::GameflowRequests::sessionIfAny(client);

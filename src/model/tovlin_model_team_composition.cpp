@@ -2,6 +2,7 @@
 #include "model/tovlin_model.h"
 
 #include "client/game_data_requests.h"
+#include "model/client_connection.h"
 
 #include <set>
 
@@ -24,9 +25,9 @@ QCoro::Task<std::map<std::int64_t, client::ClientChampion>> TovlinModel::loadCli
     }
     std::set<std::int64_t> asked;
     for (const std::int64_t id : ids) {
-        if (!lcu || id < 1 || id > highestChampionId || !asked.insert(id).second) continue;
+        if (!m_connection->client() || id < 1 || id > highestChampionId || !asked.insert(id).second) continue;
         if (clientChampionData.contains(id) || clientChampionsMissed.contains(id)) continue;
-        const client::LCUClient client = *lcu;
+        const client::LCUClient client = *m_connection->client();
         std::optional<client::ClientChampion> read;
         bool missed = false;
         try {

@@ -1,6 +1,7 @@
 #include "shell/build_choice_keys.h"
 
 #include "model/champ_select.h"
+#include "model/client_connection.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
@@ -31,7 +32,7 @@ std::set<QString> choosableBuildKeys(const model::TovlinModel& m) {
 
     keys.insert(QStringLiteral("meta"));
     if (!mt.proFallback.get()) keys.insert(QStringLiteral("pro"));
-    if (m.region.get()) {
+    if (m.connection().region()) {
         const std::optional<opgg::otp::Aggregate>& otp = mt.otp.get();
         if (!otp || (otp->games >= otpGamesMinimum && otp->players >= otpPlayersMinimum))
             keys.insert(QStringLiteral("otp"));

@@ -3,6 +3,7 @@
 #include "coach/claude_runner.h"
 #include "coach/patterns.h"
 #include "foundation/l10n.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/coach_pattern_key.h"
 #include "model/phase_groups.h"
@@ -41,7 +42,7 @@ bool modeGames(const std::vector<client::RecentGame>& games) {
 bool firstOverviewShowsFetchEnd(const model::TovlinModel& m) {
     const std::vector<client::RecentGame> games = m.recentGames();
     if (modeGames(games) && coach::positionGames(games, m.coach().coachPositionOrDefault()).empty()) return false;
-    if (m.coach().windowGames().empty() && !m.clientRunning.get()) return false;
+    if (m.coach().windowGames().empty() && !m.connection().running()) return false;
     const bool paused = m.phase.get() == model::phases::champSelect && m.coach().windowGames().empty();
     return !paused;
 }
@@ -58,7 +59,7 @@ bool showsFetchButton(const model::TovlinModel& m) {
         case model::CoachFetch::End::Kind::partial:
             return true;
         case model::CoachFetch::End::Kind::stopped:
-            return m.clientRunning.get() && !busyPhase(m);
+            return m.connection().running() && !busyPhase(m);
         case model::CoachFetch::End::Kind::olderNot:
         case model::CoachFetch::End::Kind::done:
             return false;

@@ -6,6 +6,7 @@
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/recordings.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 #include "shell/dispatch_support.h"
 #include "shell/outbound_lines.h"
@@ -30,12 +31,7 @@ Refusal handle(const commands::Navigate& c, model::TovlinModel& m) {
     }
     m.navigation().showPage(c.page);
     if (c.page == view::Page::settings) {
-        std::optional<model::TovlinModel::StoredSize> size;
-        if (m.matchStore()) {
-            if (const auto bytes = m.matchStore()->fileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};
-        }
-        m.stored.set(size);
-        m.eraseFailed.set(false);
+        m.storedGames().showStoreSize();
         m.recordings().refreshRecordingAccess();
     }
     return std::nullopt;
@@ -116,7 +112,7 @@ DispatchOutcome Dispatch::run(const Command& command, model::TovlinModel& model,
     } else if (const auto* login = std::get_if<commands::LoginLaunch>(&command)) {
         outcome.lines.push_back(loginLine(login->on));
     } else if (std::holds_alternative<commands::EraseAll>(command)) {
-        if (!model.eraseFailed.get()) outcome.lines.emplace_back(erasedLine);
+        if (!model.storedGames().eraseFailed()) outcome.lines.emplace_back(erasedLine);
     }
     return outcome;
 }

@@ -1,6 +1,7 @@
 // The settings page's erase of every stored thing, and the figures it shows afterwards.
 #include "model/champion_page.h"
 #include "model/navigation.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
 
@@ -10,10 +11,7 @@ Refusal handle(const commands::EraseAll& c, model::TovlinModel& m) {
     if (m.navigation().page() != view::Page::settings) return notOffered(c);
     if (m.preview) return QStringLiteral("eraseAll: not in a preview");
     if (!m.matchStore()) return notOffered(c);  // nothing kept, nothing to erase
-    m.eraseFailed.set(!m.eraseAll());
-    std::optional<model::TovlinModel::StoredSize> size;
-    if (const auto bytes = m.storeFileBytes()) size = model::TovlinModel::StoredSize{bytes->first, bytes->second};
-    m.stored.set(size);
+    m.storedGames().eraseFromSettings();
     m.championPage().forgetStored();
     return std::nullopt;
 }

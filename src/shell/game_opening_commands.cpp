@@ -2,6 +2,7 @@
 // details and a recent game of the home page or of the profile overview.
 #include "model/navigation.h"
 #include "model/player_lookup.h"
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 #include "model/matches_page.h"
 #include "shell/dispatch_support.h"
@@ -27,7 +28,7 @@ Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
     const bool home =
-        m.navigation().page() == view::Page::live && m.clientRunning.get() && !m.navigation().shownStep().has_value();
+        m.navigation().page() == view::Page::live && m.connection().running() && !m.navigation().shownStep().has_value();
     const bool overview = m.navigation().page() == view::Page::profile && !m.playerLookup().result().has_value() &&
                           m.navigation().profileTab() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);

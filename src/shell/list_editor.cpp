@@ -1,6 +1,7 @@
 #include "shell/list_editor.h"
 
 #include "foundation/formatters.h"
+#include "model/client_connection.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
@@ -38,7 +39,7 @@ bool owns(const model::TovlinModel& model, std::int64_t championId) {
 }  // namespace
 
 bool listOffered(const model::TovlinModel& model, const std::optional<QString>& lane) {
-    if (!model.clientRunning.get() || !supported(model)) return false;
+    if (!model.connection().running() || !supported(model)) return false;
     if (model.navigation().shownStep() != view::Step::lobby) return false;
     if (!model.lobbyPlan().planShown()) return false;
     if (!lane) return !model.lobbyPlan().hasSlots();

@@ -2,6 +2,7 @@
 // and the after-game actions: each is offered only where the page shows its button.
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/champ_select.h"
 #include "model/pick_build.h"
@@ -71,7 +72,7 @@ Refusal handle(const commands::Reconnect& c, model::TovlinModel& m) {
     if (m.navigation().page() != view::Page::live) return notOffered(c);
     const view::ViewState state = viewState(m);
     if (!state.game || !state.game->reconnect) return notOffered(c);
-    startTask(m, QStringLiteral("reconnect"), [](model::TovlinModel& model) { return model.reconnect(); });
+    startTask(m, QStringLiteral("reconnect"), [](model::TovlinModel& model) { return model.connection().reconnect(); });
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/player_band.h"
 
 #include "foundation/formatters.h"
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
@@ -78,7 +79,7 @@ view::Band band(const model::TovlinModel& model, const client::Profile& profile,
     const Lang lang = langOf(model);
     view::Band out;
     out.name = wire(profile.name);
-    out.subtitle = wire(model.region.get().value_or(QString()));
+    out.subtitle = wire(model.connection().region().value_or(QString()));
     for (const model::Navigation::RecentGameRow& row : model.navigation().recentGameRows())
         out.recent.push_back({row.win, wire(row.help), wire(row.win ? Key::formWin : Key::formLoss, lang)});
     const auto games = static_cast<std::int64_t>(profile.recent.size());

@@ -3,6 +3,7 @@
 #include "coach/engine.h"
 #include "discord/application_id.h"
 #include "foundation/formatters.h"
+#include "model/stored_games.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/recording_settings.h"
@@ -94,7 +95,7 @@ view::SettingsPage::Erase eraseBlock(const model::TovlinModel& model, Lang lang)
     view::SettingsPage::Erase e;
     e.title = wire(Key::dataTitle, lang);
     e.stored = wire(Key::dataStored, lang);
-    const auto& stored = model.stored.get();
+    const auto& stored = model.storedGames().size();
     e.storedValue = stored ? wire(storedDataText(stored->games, stored->bytes, lang)) : "\u2013";
     e.button = wire(Key::dataDelete, lang);
     e.hint = wire(Key::dataDeleteHint, lang);
@@ -108,7 +109,7 @@ view::SettingsPage::Erase eraseBlock(const model::TovlinModel& model, Lang lang)
     e.enabled = !model.preview;
     if (model.matchStore() && !model.matchStore()->database())
         e.failed = wire(Key::dataStoreMissing, lang);
-    else if (model.eraseFailed.get())
+    else if (model.storedGames().eraseFailed())
         e.failed = wire(Key::dataDeleteFailed, lang);
     return e;
 }
@@ -139,7 +140,7 @@ QString storedDataText(std::int64_t games, std::int64_t bytes, Lang lang) {
 
 QString eraseQuestionText(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    const auto& stored = model.stored.get();
+    const auto& stored = model.storedGames().size();
     return L10n::text(Key::dataDeleteAskBody, lang, {L10n::number(stored ? stored->games : 0, lang)});
 }
 

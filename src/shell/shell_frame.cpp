@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/champion_page.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -191,7 +192,7 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const QString& phase = model.phase.get();
     const auto phaseStep = model.navigation().phaseStep();
-    const bool running = model.clientRunning.get();
+    const bool running = model.connection().running();
     const bool flagged = match.unsupported->value_or(false);
     const view::Page page = model.navigation().page();
 

@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
@@ -18,7 +19,7 @@ namespace tovlin::shell {
 view::PresenceInput presenceInput(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     view::PresenceInput in;
-    in.clientRunning = model.clientRunning.get();
+    in.clientRunning = model.connection().running();
     in.phase = model.phase->toStdString();
     in.manualStep = model.navigation().manualStep();
     in.queueMode = match.queueMode->value_or(QString()).toStdString();
@@ -40,7 +41,7 @@ bool isAram(const model::TovlinModel& model) {
 }
 
 bool liveStepShown(const model::TovlinModel& model, view::Step step) {
-    return model.navigation().page() == view::Page::live && model.clientRunning.get() && supported(model) &&
+    return model.navigation().page() == view::Page::live && model.connection().running() && supported(model) &&
            model.navigation().shownStep() == step;
 }
 

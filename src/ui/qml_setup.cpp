@@ -1,7 +1,9 @@
 #include "ui/qml_setup.h"
 
+#include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
+#include "ui/panel_layout.h"
 #include "ui/rounded_picture.h"
 #include "ui/snapshot_host.h"
 
@@ -20,6 +22,8 @@ void registerQmlTypes() {
         qmlRegisterType<RoundedPicture>(uri, 1, 0, "RoundedPicture");
         qmlRegisterUncreatableType<KeyedListModel>(uri, 1, 0, "KeyedListModel", QStringLiteral("made by the host"));
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
+        qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
         return true;
     }();
     (void)done;
@@ -38,6 +42,7 @@ LoadedWindow loadMainWindow(SnapshotHost& host, NativePieces& pieces) {
     loaded.engine->load(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/MainWindow.qml")));
     const auto roots = loaded.engine->rootObjects();
     if (!roots.isEmpty()) loaded.window = qobject_cast<QQuickWindow*>(roots.first());
+    if (loaded.window) new FirstClickGuard(loaded.window);
     return loaded;
 }
 

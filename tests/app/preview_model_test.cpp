@@ -1,6 +1,7 @@
 #include "app/preview_model.h"
 
 #include "app/preview_answers.h"
+#include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
@@ -80,10 +81,10 @@ TEST(PreviewModel, TheFirstTickFindsTheFakeClientWithoutALockfile) {
     Rig rig;
     preview::PreviewServices run = rig.make(Scene::lobby);
     model::TovlinModel& model = *run.services.model;
-    ASSERT_TRUE(test::runTask(model.tick()));
-    EXPECT_TRUE(model.clientRunning.get());
-    ASSERT_TRUE(model.lcu);
-    EXPECT_EQ(model.lcu->port, 0);
+    ASSERT_TRUE(test::runTask(model.connection().tick()));
+    EXPECT_TRUE(model.connection().running());
+    ASSERT_TRUE(model.connection().client());
+    EXPECT_EQ(model.connection().client()->port, 0);
     EXPECT_EQ(model.phase.get(), QStringLiteral("Lobby"));
 }
 

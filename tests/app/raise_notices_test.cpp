@@ -2,6 +2,7 @@
 #include "app/raise_notices.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -30,7 +31,7 @@ class RaiseNoticesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m = &rig.model();
-        m->lcu = rig.lcuClient();
+        model::test::clientOf(*m) = rig.lcuClient();
         notices = std::make_unique<RaiseNotices>(*m, notifier);
         m->navigation().takeRaise();  // the first look only notes the moment
     }

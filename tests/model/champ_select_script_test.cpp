@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "draft_stand_ins.h"
+#include "model/client_connection.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
@@ -120,7 +121,7 @@ protected:
         rig.settings->setAutoApply(autoApply);
         m().start();
         ASSERT_TRUE(until([&] {
-            return m().phase.get() == QStringLiteral("ChampSelect") && m().pushed.has_value() && !m().ticking &&
+            return m().phase.get() == QStringLiteral("ChampSelect") && m().connection().pushed().has_value() && !m().connection().ticking() &&
                    !m().gameData().trees.empty();
         }));
         // The served champion list and trees are short ones: Ahri and Sorcery join the loaded data.

@@ -1,4 +1,5 @@
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/discord_feed.h"
 
 #include "model/live_game_seam.h"
@@ -16,7 +17,7 @@ TEST(DiscordFeed, ReadsTheModelAndTheSettingsAsTheyStand) {
     rig.settings->setDiscordRank(false);
     rig.settings->setLang(Lang::hu);
     m.phase.set(QStringLiteral("InProgress"));
-    m.clientRunning.set(true);
+    test::runningOf(m).set(true);
     test::editMatch(m).queueId.set(420);
     m.queueName.set(QStringLiteral("Ranked Solo/Duo"));
     client::Profile profile;
@@ -58,7 +59,7 @@ TEST(DiscordFeed, ObservesTheModelsCoalescedChange) {
     int calls = 0;
     const auto connection = hooks.observe(&context, [&] { ++calls; });
     m.phase.set(QStringLiteral("Lobby"));
-    m.clientRunning.set(true);
+    test::runningOf(m).set(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(hooks.lcu());

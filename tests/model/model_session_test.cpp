@@ -6,8 +6,10 @@
 
 #include "foundation/json_record.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -179,7 +181,7 @@ struct Session {
         m().start();
         ASSERT_TRUE(until([&] { return inPhase("Lobby") && m().profile.get().has_value(); }));
         if (events) {
-            ASSERT_TRUE(until([&] { return m().pushed.has_value() && !m().ticking; }));
+            ASSERT_TRUE(until([&] { return m().connection().pushed().has_value() && !m().connection().ticking(); }));
         }
         phaseReadsAtOpen = rig.requestsTo("/lol-gameflow/v1/gameflow-phase");
         const std::shared_ptr<Match> lobbyMatch = test::heldMatch(m());
@@ -239,7 +241,7 @@ struct Session {
         ASSERT_TRUE(m().gameEnd->has_value());
         EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
         EXPECT_EQ(m().matchesPage().pendingGame(), gameId);
-        ASSERT_TRUE(until([&] { return !m().storeWriting; }));
+        ASSERT_TRUE(until([&] { return !m().storedGames().writer().writing(); }));
         EXPECT_FALSE(rig.store->ongoing(gameId).has_value());  // the end clears the kept choice
         const QString account = QStringLiteral("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11");
         ASSERT_TRUE(until([&] {
@@ -315,7 +317,7 @@ TEST(ModelSession, FollowsAWholeSessionByPollingWhenTheSocketIsRefused) {
 TEST(ModelSession, FindsTheClientAgainAfterItRestartsOnAnotherPort) {
     Session s;
     s.m().start();
-    ASSERT_TRUE(s.until([&] { return s.m().pushed.has_value() && s.m().clientRunning.get(); }));
+    ASSERT_TRUE(s.until([&] { return s.m().connection().pushed().has_value() && s.m().connection().running(); }));
     const int firstPort = s.rig.client->port();
 
     // The client restarts: the old one goes away, a new one writes its own lockfile.
@@ -327,7 +329,7 @@ TEST(ModelSession, FindsTheClientAgainAfterItRestartsOnAnotherPort) {
 
     const std::string found = "client found on port " + std::to_string(s.rig.client->port());
     ASSERT_NE(s.rig.client->port(), firstPort);
-    ASSERT_TRUE(s.until([&] { return s.logs.contains(found) && s.m().lcu && s.m().lcu->port == s.rig.client->port(); }));
+    ASSERT_TRUE(s.until([&] { return s.logs.contains(found) && s.m().connection().client() && s.m().connection().client()->port == s.rig.client->port(); }));
     ASSERT_TRUE(s.until([&] { return s.rig.client->subscriptionCount() == 1; }));
 }
 

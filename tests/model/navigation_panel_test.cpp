@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "support/qt_print.h"
 
@@ -168,7 +169,7 @@ TEST_F(Panel, MenuStatusAndPhaseLabel) {
         {true, "EndOfGame", "Connected to the League client"},
     };
     for (const Case& c : cases) {
-        model->clientRunning.set(c.running);
+        test::runningOf(*model).set(c.running);
         model->phase.set(QString::fromLatin1(c.phase));
         EXPECT_EQ(model->navigation().phaseLabel(), QString::fromLatin1(c.label)) << c.phase;
         EXPECT_EQ(model->navigation().menuStatusText(), QString::fromLatin1(c.label)) << c.phase;

@@ -1,8 +1,10 @@
 // The player lookup on its own: a services bundle over an OP.GG stand-in and a read interface
 // that answers from a few fields, without the model; and its reads through the model.
 #include "model/feature_services.h"
+#include "model/client_connection_seam.h"
 #include "model/player_lookup.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 
 #include "model_rig.h"
 #include "opgg/opgg_client.h"
@@ -226,8 +228,8 @@ TEST(ModelLookup, ReadsThroughTheModel) {
     ASSERT_TRUE(runTask(lookup.loadKept()));
     EXPECT_TRUE(lookup.kept().empty());  // no account yet: unchanged
 
-    m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
-    m.region.set(q("EUW"));
+    StoredGamesSeam::account(m.storedGames()).set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
+    regionOf(m).set(q("EUW"));
     ASSERT_TRUE(runTask(lookup.loadKept()));
     const std::vector<Suggestion>& kept = lookup.kept();
     ASSERT_EQ(kept.size(), 9u);

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "support/client_paths.h"
@@ -51,7 +52,7 @@ class BuildApply : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        model->lcu = *model->discover()();
+        test::clientOf(*model) = *model->connection().discover()();
         model->game.set(ahriData(model->gameData(), QStringLiteral("Ahri")));
         model->phase.set(QStringLiteral("ChampSelect"));
         rig.setPhase(QStringLiteral("ChampSelect"));
@@ -60,7 +61,7 @@ protected:
         resetMatch();
     }
     void resetMatch() {
-        model->lcu = *model->discover()();
+        test::clientOf(*model) = *model->connection().discover()();
         model->phase.set(QStringLiteral("ChampSelect"));
         const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};
         match().pick.set(pick);
@@ -314,7 +315,7 @@ TEST_F(BuildApply, GuardsStopBeforeAnyRequest) {
         {"a run in flight", [](TovlinModel&, Match& m) { m.applyRunning = true; }},
         {"no build", [](TovlinModel&, Match& m) { m.build.set(std::nullopt); }},
         {"no pick", [](TovlinModel&, Match& m) { m.pick.set(std::nullopt); }},
-        {"no client", [](TovlinModel& m, Match&) { m.lcu.reset(); }},
+        {"no client", [](TovlinModel& m, Match&) { test::clientOf(m).reset(); }},
         {"a champion id out of range",
          [](TovlinModel&, Match& m) { m.pick.set(client::MyPick{100000, QStringLiteral("mid"), 4, 14, true}); }},
         {"an edited page without its keystone", [](TovlinModel& model, Match&) {

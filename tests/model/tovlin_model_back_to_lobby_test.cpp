@@ -2,6 +2,7 @@
 // the write, one request at a time, and each refusal or failure says why.
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -19,7 +20,7 @@ struct Actions : testing::Test {
     ModelRig rig;
     TovlinModel& model(const QString& seen) {
         TovlinModel& m = rig.model();
-        m.lcu = rig.lcuClient();
+        clientOf(m) = rig.lcuClient();
         m.phase.set(seen);
         return m;
     }
@@ -80,7 +81,7 @@ TEST_F(Actions, Replays) {
         r.client->route("POST", path, c.status == 204 ? tovlin::test::HttpAnswer::noContent()
                                                       : tovlin::test::HttpAnswer::json("{}", c.status));
         TovlinModel& m = r.model();
-        m.lcu = r.lcuClient();
+        clientOf(m) = r.lcuClient();
         m.phase.set(c.seen);
         tovlin::test::LogCapture logs;
         EXPECT_EQ(tovlin::test::runTask(m.playReplay(77, c.watch)), c.sent) << c.name;

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/log_capture.h"
@@ -35,8 +36,8 @@ class HonorBallot : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        model->lcu = *model->discover()();
-        client = *model->lcu;
+        test::clientOf(*model) = *model->connection().discover()();
+        client = *model->connection().client();
         model->phase.set(QStringLiteral("EndOfGame"));
     }
     // The client answers the ballot reads in turn, the last answer for every later read.

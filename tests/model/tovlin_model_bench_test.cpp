@@ -2,6 +2,7 @@
 
 #include "foundation/http_transport.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
@@ -78,7 +79,7 @@ protected:
         model = &rig.model();
         test::giveChampions(*model, {{103, "Ahri"}, {64, "LeeSin"}, {12, "Alistar"}, {1, "Annie"}}, {.version = std::nullopt});
         model->phase.set(QStringLiteral("ChampSelect"));
-        model->lcu = rig.lcuClient();
+        test::clientOf(*model) = rig.lcuClient();
         m().queueMode.set(QStringLiteral("aram"));
     }
     Match& m() { return test::editMatch(*model); }
@@ -179,10 +180,10 @@ TEST_F(AramBench, OffersAreNotAskedOutsideAnOpenOffer) {
     for (const Case& c : cases) {
         Json s = aramSession(true);
         c.change(s);
-        if (!c.connected) model->lcu.reset();
+        if (!c.connected) test::clientOf(*model).reset();
         model->champSelect().refreshOffers(test::heldMatch(*model), snapshot(s));
         EXPECT_EQ(m().offeredFor, std::nullopt) << c.what;
-        model->lcu = rig.lcuClient();
+        test::clientOf(*model) = rig.lcuClient();
     }
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(subsetPath), 0);
@@ -288,7 +289,7 @@ TEST_F(AramBench, ClicksThatDoNothing) {
         {"outside champion select", [](TovlinModel& t, Match&) { t.phase.set(QStringLiteral("InProgress")); }},
         {"another queue mode", [](TovlinModel&, Match& x) { x.queueMode.set(QStringLiteral("ranked")); }},
         {"mode not known", [](TovlinModel&, Match& x) { x.queueMode.set(std::nullopt); }},
-        {"no client", [](TovlinModel& t, Match&) { t.lcu.reset(); }},
+        {"no client", [](TovlinModel& t, Match&) { test::clientOf(t).reset(); }},
         {"a pick and a swap in flight",
          [](TovlinModel&, Match& x) {
              x.offerPicking.set(1);
@@ -301,7 +302,7 @@ TEST_F(AramBench, ClicksThatDoNothing) {
         rig.client->clearRequests();
         model->resetMatch();
         model->phase.set(QStringLiteral("ChampSelect"));
-        model->lcu = rig.lcuClient();
+        test::clientOf(*model) = rig.lcuClient();
         m().queueMode.set(QStringLiteral("aram"));
         m().offeredFor = sessionId;
         c.given(*model, m());

@@ -3,11 +3,13 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/pick_build.h"
 #include "opgg/build_ops.h"
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
 #include "model/champ_select_seam.h"
+#include "model/stored_games_seam.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -242,7 +244,7 @@ TEST_F(BuildSource, MasterPlusBuild) {
 }
 
 TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
-    model->region.set(QStringLiteral("EUW"));
+    test::regionOf(*model).set(QStringLiteral("EUW"));
     struct Case {
         std::int64_t games;
         std::int64_t players;
@@ -263,7 +265,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
         EXPECT_EQ(match().build.get(), c.shown ? opgg::otp::applyingOTP(aggregate, metaBuild()) : metaBuild());
     }
     // Without a region nothing is asked.
-    model->region.set(std::nullopt);
+    test::regionOf(*model).set(std::nullopt);
     match().otp.set(std::nullopt);
     model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().choiceTask.isRunning());
@@ -271,7 +273,7 @@ TEST_F(BuildSource, OneTrickAggregateAtHandNeedsTenGamesAndTwoPlayers) {
 }
 
 TEST_F(BuildSource, OneTrickLoadThatFindsNothing) {
-    model->region.set(QStringLiteral("EUW"));
+    test::regionOf(*model).set(QStringLiteral("EUW"));
     match().otpFailed.set(true);
     model->pickBuild().loadPickBuild(Match::Choice::of(BuildSourceKind::otp));
     EXPECT_FALSE(match().otpFailed.get());
@@ -301,7 +303,7 @@ TEST_F(BuildSource, ReloadNeedsAPickAndAClient) {
     match().loadedKey.reset();
     model->pickBuild().reloadPickBuild();
     EXPECT_EQ(match().loadedKey, std::nullopt);
-    model->lcu = rig.lcuClient();
+    test::clientOf(*model) = rig.lcuClient();
     model->pickBuild().reloadPickBuild();
     EXPECT_EQ(match().loadedKey, QStringLiteral("103|mid"));
     EXPECT_TRUE(match().buildTask.isRunning());
@@ -334,7 +336,7 @@ TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     const QString account = QStringLiteral("puuid-1");
-    m.storedAccount.set(account);
+    test::StoredGamesSeam::account(m.storedGames()).set(account);
     const auto bytes = [](const char* path) {
         QFile file(tovlin::test::fixturePath(QString::fromLatin1(path)));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -351,7 +353,7 @@ TEST(RecentCoachGames, CountsTheChampionsOfThePositionsStoredGames) {
         rows.push_back(g);
         rig.store->saveDetails(1000 + i, bytes("records/game.json"), bytes("records/timeline.json"));
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
+    test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, account));
     const auto mid = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("mid")));
     const auto aram = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("aram")));
     const auto none = tovlin::test::runTask(m.pickBuild().recentCoachGames(QStringLiteral("top")));

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/pick_build_seam.h"
 #include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
@@ -449,7 +450,7 @@ TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
         test::ModelRig rig;
         TovlinModel& model = rig.model();
         test::giveChampions(model, buildsChampions, {.fresh = true});
-        model.lcu = someClient();
+        test::clientOf(model) = someClient();
         settings::PickLists lists;
         lists[QStringLiteral("mid")] = {ahri, 157};
         rig.settings->setPickLists(lists);

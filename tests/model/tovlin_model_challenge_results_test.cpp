@@ -1,6 +1,8 @@
 // The current challenge's results: the counting games' details read one at a time, no more
 // once the challenge is decided, and nothing kept when the challenge changed meanwhile.
 #include "model/coach_seam.h"
+#include "model/client_connection_seam.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "records/rating.h"
@@ -22,8 +24,8 @@ QByteArray timelinePath(std::int64_t id) { return "/lol-match-history/v1/game-ti
 // Five counted games after game 100, newest first; the client gives each one's detail.
 TovlinModel& fiveGames(ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
-    m.storedAccount.set(account);
+    clientOf(m) = rig.lcuClient();
+    StoredGamesSeam::account(m.storedGames()).set(account);
     std::vector<client::RecentGame> rows;
     for (std::int64_t id = 105; id > 100; --id) {
         client::RecentGame g;
@@ -35,7 +37,7 @@ TovlinModel& fiveGames(ModelRig& rig) {
         rig.answer(gamePath(id), tovlin::test::fixture(QStringLiteral("records/game.json")));
         rig.answer(timelinePath(id), tovlin::test::fixture(QStringLiteral("records/timeline.json")));
     }
-    m.storedMatches.set(rows);
+    StoredGamesSeam::games(m.storedGames()).set(rows);
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/sqlite_handle.h"
 #include "model/champ_select_seam.h"
 #include "model/auto_apply_guard.h"
+#include "model/client_connection_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -70,7 +71,7 @@ protected:
         model = &rig.model();
         test::giveChampions(*model, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}});
         model->phase.set(QStringLiteral("ChampSelect"));
-        client = *model->discover()();
+        client = *model->connection().discover()();
     }
 
     Match& match() { return test::editMatch(*model); }
@@ -216,10 +217,10 @@ TEST_F(ChampSelectSync, SessionsThatAreNotFreshNeverAdvanceTheLock) {
     Json session = capturedDraftSession();
     setMine(session, "pick", 32, false, true);
     const auto snapshot = json::decode<client::ChampSelectSnapshot>(session);
-    model->pushed = std::map<QString, client::LCUEvents::Value>{
+    test::ClientConnectionSeam::pushed(model->connection()) = std::map<QString, client::LCUEvents::Value>{
         {QString::fromLatin1(routes::champSelectSession), client::LCUEvents::Value{snapshot}}};
-    model->pushedFresh.clear();
-    if (model->takeFresh(QString::fromLatin1(routes::champSelectSession)))
+    test::ClientConnectionSeam::pushedFresh(model->connection()).clear();
+    if (model->connection().takeFresh(QString::fromLatin1(routes::champSelectSession)))
         GTEST_SKIP() << "the pushed values are not followed in this build";
 
     match().pickState.set(SelectState::of(SelectState::Kind::locking));
@@ -265,7 +266,7 @@ TEST_F(ChampSelectSync, EndedTurnDropsAllButARunningClick) {
 
 TEST_F(ChampSelectSync, PickableChampionsAreReadOncePerTurn) {
     rig.answer(routes::pickable, "[32, 157, 103]");
-    model->lcu = client;
+    test::clientOf(*model) = client;
     Json upcoming = capturedDraftSession();  // the pick comes up: the pre-hover time begins
     sync(upcoming);
     sync(upcoming);

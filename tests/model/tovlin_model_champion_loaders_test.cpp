@@ -1,6 +1,7 @@
 // The champion page's tab loaders against the OP.GG, static-data and store stand-ins.
 #include "model_rig.h"
 #include "model/champion_page.h"
+#include "model/stored_games_seam.h"
 
 #include "foundation/formatters.h"
 #include "support/champion_ids.h"
@@ -153,14 +154,14 @@ TEST_F(ChampionLoaders, RatingProgressReadsAtMostFiftyCountedGamesOfTheChampion)
     add(2, ahri, std::nullopt);  // nor a game without a queue
     add(3, ahri, 420, true);     // nor a practice game
     add(4, zed, 420);            // another champion
-    m.storedAccount.set(QStringLiteral("me-puuid"));
-    m.storedMatches.set(rows);
+    StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("me-puuid"));
+    StoredGamesSeam::games(m.storedGames()).set(rows);
     const auto none = tovlin::test::runTask(m.championPage().championRatingProgress(ahri));
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->empty());
 
     for (int i = 0; i < 70; ++i) add(100 + i, ahri, i % 2 ? 420 : 440);
-    m.storedMatches.set(rows);
+    StoredGamesSeam::games(m.storedGames()).set(rows);
     const auto progress = tovlin::test::runTask(m.championPage().championRatingProgress(ahri));
     ASSERT_TRUE(progress);
     ASSERT_EQ(progress->size(), 1u);  // every game has the same lane opponent
@@ -174,7 +175,7 @@ TEST(ChampionLoadersHeadless, RatingProgressWithoutAStoreIsEmpty) {
     g.gameId = 1;
     g.championId = ahri;
     g.queueId = 420;
-    m.storedMatches.set({g});
+    StoredGamesSeam::games(m.storedGames()).set({g});
     const auto progress = tovlin::test::runTask(m.championPage().championRatingProgress(ahri));
     ASSERT_TRUE(progress);
     EXPECT_TRUE(progress->empty());

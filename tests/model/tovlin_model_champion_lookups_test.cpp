@@ -1,6 +1,7 @@
 // Champion lookups over a small static-data table: the lane meta by champion, tags, recent
 // games, favourite skins and chroma pictures.
 #include "model_rig.h"
+#include "model/stored_games_seam.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     EXPECT_EQ(m.recentGames().size(), 1U);
     client::RecentGame stored;
     stored.gameId = 5;
-    m.storedMatches.set({stored, stored});
+    StoredGamesSeam::games(m.storedGames()).set({stored, stored});
     EXPECT_EQ(m.recentGames().size(), 2U);
 
     rig.settings->setFavouriteSkins({{QStringLiteral("266"), 3}});

@@ -4,6 +4,7 @@
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 
 #include "foundation/formatters.h"
 #include "model/navigation.h"
@@ -462,7 +463,7 @@ TEST_F(PageLoads, ACancelledFirstChampionLeavesOnlyTheSecondsData) {
 
 TEST_F(PageLoads, CancelledLoadsStoreNothing) {
     championPageLoadsAnswerTools(rig.mcp);
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/1/skins", R"([{"id": 1000}])");
     const std::map<std::int64_t, client::LCUClient::InventorySkin> held{{7, client::LCUClient::InventorySkin{}}};
@@ -576,7 +577,7 @@ TEST_F(PageLoads, BuildDetailRecordsLaneSummaryAndInventory) {
     ASSERT_TRUE(runTask(m.championPage().loadChampionInventory(aatrox)));
     EXPECT_TRUE(m.championPage().inventory().empty());
 
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/266/skins", R"([{"id": 266000}, {"id": 266001}])");
     ASSERT_TRUE(runTask(m.championPage().loadChampionInventory(aatrox)));

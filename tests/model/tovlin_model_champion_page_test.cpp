@@ -1,6 +1,7 @@
 // The champion page's skin inventory against the client stand-in.
 #include "model_rig.h"
 #include "model/champion_page.h"
+#include "model/client_connection_seam.h"
 
 #include "support/coro_test.h"
 
@@ -18,7 +19,7 @@ TEST(ChampionPage, SkinInventory) {
     ASSERT_TRUE(offline);
     EXPECT_FALSE(*offline);  // no client: none, not an empty table
 
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     rig.answer("/lol-summoner/v1/current-summoner", R"({"summonerId": 42})");
     rig.answer("/lol-champions/v1/inventories/42/champions/266/skins",
                R"([{"id": 266000, "rarityGemPath": "first"}, {"id": 266001}, {"id": 266000, "rarityGemPath": "second"}])");

@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "coach/claude_runner.h"
@@ -52,7 +53,7 @@ struct HandRunner {
 
 TovlinModel& asking(test::ModelRig& rig, HandRunner& runner) {
     TovlinModel& m = rig.model();
-    m.storedAccount.set(QStringLiteral("puuid-1"));
+    test::StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("puuid-1"));
     m.coach().choosePosition(QStringLiteral("mid"));
     runner.install(m);
     return m;

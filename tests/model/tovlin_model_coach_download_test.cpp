@@ -1,5 +1,7 @@
 #include "model/coach_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "support/coro_test.h"
@@ -51,7 +53,8 @@ std::vector<std::int64_t> seedGames(test::ModelRig& rig, int count, const QStrin
         rows.push_back(coachDownloadRow(1000 + i, i, position));
         ids.push_back(1000 + i);
     }
-    rig.model().storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
+    test::StoredGamesSeam::games(rig.model().storedGames())
+        .set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
     return ids;
 }
 
@@ -67,8 +70,8 @@ std::set<std::int64_t> storedDetails(const test::ModelRig& rig) {
 
 TovlinModel& ready(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
-    m.storedAccount.set(coachDownloadAccount);
+    test::clientOf(m) = rig.lcuClient();
+    test::StoredGamesSeam::account(m.storedGames()).set(coachDownloadAccount);
     return m;
 }
 
@@ -122,7 +125,7 @@ TEST(CoachDownload, FailedReadsCountBackOffAndGiveUpAtTheThirdInARow) {
         ASSERT_TRUE(finish(rig));
         EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), c.done, 20, c.failed, CoachFetch::End{c.end, 0}}));
         EXPECT_EQ(static_cast<int>(storedDetails(rig).size()), c.done);
-        EXPECT_EQ(m.detailsKept.get(), c.done);
+        EXPECT_EQ(m.storedGames().detailsKept(), c.done);
         EXPECT_FALSE(m.coach().said());  // not on the coach page
     }
 }
@@ -189,7 +192,7 @@ TEST(CoachDownload, PagesBackThroughTheHistoryUntilTheClientHasNothingOlder) {
     for (const std::int64_t id : seedGames(rig, 5)) answerDetail(rig, id);
     client::Profile profile;
     profile.puuid = coachDownloadAccount;
-    profile.games = m.storedMatches.get();
+    profile.games = m.storedGames().games();
     m.profile.set(profile);
     rig.answer(historyPath(20), historyPage(5000, 3));
     for (std::int64_t id = 5000; id < 5003; ++id) answerDetail(rig, id);
@@ -197,8 +200,8 @@ TEST(CoachDownload, PagesBackThroughTheHistoryUntilTheClientHasNothingOlder) {
     m.coach().fetchCoachGames(QStringLiteral("mid"));
     ASSERT_TRUE(finish(rig));
     EXPECT_EQ(*m.coach().fetch(), (CoachFetch{QStringLiteral("mid"), 8, 20, 0, CoachFetch::End{CoachDownloadKind::olderNot, 8}}));
-    EXPECT_EQ(m.historyNext[coachDownloadAccount], 40);
-    EXPECT_EQ(m.storedMatches->size(), 8u);
+    EXPECT_EQ(test::StoredGamesSeam::historyNext(m.storedGames())[coachDownloadAccount], 40);
+    EXPECT_EQ(m.storedGames().games().size(), 8u);
     EXPECT_EQ(rig.requestsTo(historyPath(40)), 1);
 }
 
@@ -222,18 +225,19 @@ TEST(CoachDownload, NoPageIsAskedForWhenItCannotBringNewGames) {
         std::vector<client::RecentGame> rows;
         for (int i = 0; i < c.storedGames; ++i)
             rows.push_back(coachDownloadRow(1000 + i, i, i < c.mid ? QStringLiteral("mid") : QStringLiteral("top")));
-        m.storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
+        test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
         for (int i = 0; i < c.mid; ++i) answerDetail(rig, 1000 + i);
         client::Profile profile;
         profile.games = {rows[0], rows[1]};
         m.profile.set(profile);
-        if (c.next) m.historyNext[coachDownloadAccount] = *c.next;
+        if (c.next) test::StoredGamesSeam::historyNext(m.storedGames())[coachDownloadAccount] = *c.next;
         if (c.pageKnown) rig.answer(historyPath(20), historyPage(1000, 2));
         m.coach().fetchCoachGames(QStringLiteral("mid"));
         ASSERT_TRUE(finish(rig));
         EXPECT_EQ(m.coach().fetch()->end, (CoachFetch::End{CoachDownloadKind::olderNot, 2}));
         EXPECT_EQ(rig.requestsTo(historyPath(20)), c.pageKnown ? 1 : 0);
-        EXPECT_EQ(m.historyNext.contains(coachDownloadAccount), c.next.has_value());
+        EXPECT_EQ(test::StoredGamesSeam::historyNext(m.storedGames()).contains(coachDownloadAccount),
+                  c.next.has_value());
     }
 }
 
@@ -242,9 +246,9 @@ TEST(CoachDownload, AnotherPositionWaitsForTheRunningDownloadTheSameOneIsDropped
     TovlinModel& m = ready(rig);
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 4; ++i) rows.push_back(coachDownloadRow(1000 + i, i, i < 2 ? QStringLiteral("adc") : QStringLiteral("mid")));
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
+    test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, coachDownloadAccount));
     for (int i = 0; i < 4; ++i) answerDetail(rig, 1000 + i);
-    m.historyNext[coachDownloadAccount] = 100;
+    test::StoredGamesSeam::historyNext(m.storedGames())[coachDownloadAccount] = 100;
     m.coach().fetchCoachGames(QStringLiteral("adc"));
     m.coach().fetchCoachGames(QStringLiteral("adc"));
     EXPECT_FALSE(m.coach().pending());
@@ -277,7 +281,7 @@ TEST(CoachDownload, StartsOnlyWithAClientAStoreAnAccountAndOutsideAGame) {
     {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        m.lcu = rig.lcuClient();
+        test::clientOf(m) = rig.lcuClient();
         m.coach().fetchCoachGames(QStringLiteral("mid"));  // no account
         EXPECT_FALSE(m.coach().fetch());
         EXPECT_TRUE(m.coach().fetched().empty());
@@ -317,39 +321,39 @@ TEST(CoachDownload, AnEraseDuringAReadLeavesNoTrace) {
     const std::vector<std::int64_t> ids = seedGames(rig, 20);
     for (const std::int64_t id : ids) answerDetail(rig, id);
     m.coach().fetchCoachGames(QStringLiteral("mid"));
-    ++m.erasures;  // the first read is under way
+    ++test::StoredGamesSeam::erasures(m.storedGames());  // the first read is under way
     test::CoachSeam::fetch(m.coach()).set(std::nullopt);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().fetchTask().task().isRunning(); }));
     EXPECT_FALSE(m.coach().fetch());
     EXPECT_TRUE(storedDetails(rig).empty());
-    EXPECT_EQ(m.detailsKept.get(), 0);
+    EXPECT_EQ(m.storedGames().detailsKept(), 0);
 }
 
 TEST(CoachDownload, TwoReadersOfOneGameShareOneClientRead) {
     test::ModelRig rig;
     TovlinModel& m = ready(rig);
     answerDetail(rig, 42);
-    auto first = m.readGameDetail(42, rig.lcuClient());
-    auto second = m.readGameDetail(42, rig.lcuClient());
+    auto first = m.storedGames().readGameDetail(42, rig.lcuClient());
+    auto second = m.storedGames().readGameDetail(42, rig.lcuClient());
     const auto a = tovlin::test::runTask(std::move(first));
     const auto b = tovlin::test::runTask(std::move(second));
     ASSERT_TRUE(a && *a && b && *b);
     EXPECT_EQ(**a, **b);
     EXPECT_TRUE((*a)->second.has_value());
     EXPECT_EQ(rig.requestsTo(coachDownloadGamePath(42)), 1);
-    EXPECT_EQ(m.detailsKept.get(), 1);
-    EXPECT_TRUE(m.detailReads.empty());
+    EXPECT_EQ(m.storedGames().detailsKept(), 1);
+    EXPECT_TRUE(test::StoredGamesSeam::detailReads(m.storedGames()).empty());
 }
 
 TEST(CoachDownload, ADetailArrivingAfterAGameStartedIsGivenButNotKept) {
     test::ModelRig rig;
     TovlinModel& m = ready(rig);
     answerDetail(rig, 42);
-    auto read = m.readGameDetail(42, rig.lcuClient());
+    auto read = m.storedGames().readGameDetail(42, rig.lcuClient());
     m.phase.set(QStringLiteral("GameStart"));
     const auto result = tovlin::test::runTask(std::move(read));
     ASSERT_TRUE(result && *result);
-    EXPECT_EQ(m.detailsKept.get(), 0);
+    EXPECT_EQ(m.storedGames().detailsKept(), 0);
     EXPECT_TRUE(storedDetails(rig).empty());
 }
 

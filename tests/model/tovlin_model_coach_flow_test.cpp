@@ -1,5 +1,7 @@
 #include "model/coach_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "coach/claude_runner.h"
@@ -39,9 +41,9 @@ client::RecentGame coachFlowRow(std::int64_t id, int age) {
 // Ten mid games whose details the client gives; the client has nothing older.
 TovlinModel& tenGames(test::ModelRig& rig) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
-    m.clientRunning.set(true);
-    m.storedAccount.set(coachFlowAccount);
+    test::clientOf(m) = rig.lcuClient();
+    test::runningOf(m).set(true);
+    test::StoredGamesSeam::account(m.storedGames()).set(coachFlowAccount);
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 10; ++i) {
         rows.push_back(coachFlowRow(1000 + i, i));
@@ -50,8 +52,8 @@ TovlinModel& tenGames(test::ModelRig& rig) {
         rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(1000 + i),
                    coachFlowFixtureBytes(QStringLiteral("records/timeline.json")));
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, coachFlowAccount));
-    m.historyNext[coachFlowAccount] = 100;
+    test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, coachFlowAccount));
+    test::StoredGamesSeam::historyNext(m.storedGames())[coachFlowAccount] = 100;
     m.coach().choosePosition(QStringLiteral("mid"));
     m.navigation().showPage(view::Page::coach);
     return m;
@@ -100,7 +102,7 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.coach().coachRunWorking(); }));
     EXPECT_EQ(m.coach().currentCoachRun(), CoachRun{});
     EXPECT_EQ(m.coach().said(), QStringLiteral("The overview's text is ready."));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     const auto stored = rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid"));
     ASSERT_EQ(stored.size(), 1u);
     ASSERT_TRUE(stored.front().words);
@@ -170,12 +172,12 @@ TEST(CoachFlow, AReviewIsStoredAndShownAndAnEraseDuringItLeavesNothing) {
         EXPECT_FALSE(m.coach().startGameReview(7, coach::Facts{}, [gate, answer] { return waitedReview(gate, answer); }));
         EXPECT_TRUE(m.coach().reviews().at(7).working);
         if (erase) {
-            ++m.erasures;
+            ++test::StoredGamesSeam::erasures(m.storedGames());
             test::CoachSeam::reviews(m.coach()).set({});
         }
         gate->set();
         ASSERT_TRUE(tovlin::test::runTask(task->finished()));
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
         EXPECT_EQ(rig.store->review<coach::Analysis>(7).has_value(), !erase);
         if (erase)
             EXPECT_TRUE(m.coach().reviews().empty());
@@ -217,8 +219,8 @@ TEST(CoachFlow, AFailedReviewKeepsTheEarlierOneAndTheCheckIsLogged) {
 TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.storedAccount.set(coachFlowAccount);
-    m.storedMatches.set({coachFlowRow(900, 0)});
+    test::StoredGamesSeam::account(m.storedGames()).set(coachFlowAccount);
+    test::StoredGamesSeam::games(m.storedGames()).set({coachFlowRow(900, 0)});
     coach::Overview overview;
     overview.made = Date::fromUnix(1'750'000'000);
     overview.account = coachFlowAccount;
@@ -231,22 +233,22 @@ TEST(CoachFlow, AChallengeFromTheGoalIsRecordedOnTheOverviewAndStoppingMarksIt) 
     const coach::Challenge expected{records::Rating::Area::laning, 61, 900, coachFlowAccount};
     EXPECT_EQ(m.coach().challenge(), expected);
     EXPECT_EQ(m.coach().overviews().front().challenge, expected);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("jungle")).front().challenge, expected);
 
     // Another account does not see it.
-    m.storedAccount.set(QStringLiteral("puuid-2"));
+    test::StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("puuid-2"));
     EXPECT_FALSE(m.coach().challenge());
-    m.storedAccount.set(coachFlowAccount);
+    test::StoredGamesSeam::account(m.storedGames()).set(coachFlowAccount);
 
     m.coach().stopChallenge();
     EXPECT_FALSE(m.coach().challenge());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("jungle")).front().stopped, true);
     EXPECT_EQ(m.coach().overviews().front().stopped, true);
 
     // From the progress page with no games: counted from game 0, nothing on any overview.
-    m.storedMatches.set({});
+    test::StoredGamesSeam::games(m.storedGames()).set({});
     m.coach().startChallenge(records::Rating::Area::vision, 40);
     EXPECT_EQ(m.coach().challenge(), (coach::Challenge{records::Rating::Area::vision, 40, 0, coachFlowAccount}));
     m.coach().stopChallenge();
@@ -262,7 +264,7 @@ namespace {
 TEST(CoachFlow, PositionGamesReadOnlyTheirKindOfStoredGame) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.storedAccount.set(coachFlowAccount);
+    test::StoredGamesSeam::account(m.storedGames()).set(coachFlowAccount);
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 4; ++i) {
         client::RecentGame g = coachFlowRow(1000 + i, i);
@@ -274,15 +276,16 @@ TEST(CoachFlow, PositionGamesReadOnlyTheirKindOfStoredGame) {
         rig.store->saveDetails(1000 + i, coachFlowFixtureBytes(QStringLiteral("records/game.json")),
                                coachFlowFixtureBytes(QStringLiteral("records/timeline.json")));
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, coachFlowAccount));
-    const auto aram = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("aram"), 10));
-    const auto mid = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 10));
-    const auto limited = tovlin::test::runTask(m.loadPositionGames(QStringLiteral("mid"), 1));
+    test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, coachFlowAccount));
+    const auto aram = tovlin::test::runTask(m.storedGames().loadPositionGames(QStringLiteral("aram"), 10));
+    const auto mid = tovlin::test::runTask(m.storedGames().loadPositionGames(QStringLiteral("mid"), 10));
+    const auto limited = tovlin::test::runTask(m.storedGames().loadPositionGames(QStringLiteral("mid"), 1));
     ASSERT_TRUE(aram && mid && limited);
     EXPECT_EQ(aram->size(), 2u);
     EXPECT_EQ(mid->size(), 2u);
     EXPECT_EQ(limited->size(), 1u);
-    const auto around = tovlin::test::runTask(m.loadCoachGamesAround(m.storedMatches->front(), 10));
+    const auto around =
+        tovlin::test::runTask(m.storedGames().loadCoachGamesAround(m.storedGames().games().front(), 10));
     ASSERT_TRUE(around);
     EXPECT_EQ(around->size(), 1u);  // the one older mid game
 }

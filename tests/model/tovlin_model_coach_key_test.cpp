@@ -1,5 +1,6 @@
 // The coach download key names the stored account, else the profile's puuid.
 #include "model/coach.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ TEST(CoachFetchKey, StoredAccountThenProfilePuuidThenNothing) {
     m.profile.set(profile);
     EXPECT_EQ(m.coach().coachFetchKey(QStringLiteral("mid")), QStringLiteral("from-profile/mid"));
 
-    m.storedAccount.set(QStringLiteral("stored"));
+    StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("stored"));
     EXPECT_EQ(m.coach().coachFetchKey(QStringLiteral("top")), QStringLiteral("stored/top"));
 }
 

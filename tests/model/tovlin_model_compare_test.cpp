@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection.h"
 #include "model/team_comparison.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
@@ -227,7 +228,7 @@ TEST(TeamComparisonStart, OneRunPerSidesKey) {
     TovlinModel& m = rig.model();
     test::useChampions(m, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}});
     m.phase.set(QStringLiteral("ChampSelect"));
-    const client::LCUClient client = *m.discover()();
+    const client::LCUClient client = *m.connection().discover()();
     QFile file(tovlin::test::sharedDataPath(
         QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

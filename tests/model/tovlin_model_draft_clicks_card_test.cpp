@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -31,8 +32,8 @@ protected:
         model = &rig.model();
         test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}}, {.fresh = true});
         model->phase.set(QStringLiteral("ChampSelect"));
-        client = *model->discover()();
-        model->lcu = client;
+        client = *model->connection().discover()();
+        test::clientOf(*model) = client;
         rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[24,32,103,238]");
     }
     Match& match() { return test::editMatch(*model); }

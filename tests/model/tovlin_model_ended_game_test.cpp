@@ -2,8 +2,10 @@
 // window grows by it, and when a failed read is tried again.
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/coach.h"
 #include "model/phase_groups.h"
+#include "model/stored_games_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -35,9 +37,9 @@ QByteArray fixtureText(const char* name) { return tovlin::test::fixture(QString:
 // The ended game is the only recent game; the coach shows its position.
 TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
-    m.storedAccount.set(endedGameAccount);
-    m.storedMatches.set({endedGameRow(ended, practice)});
+    clientOf(m) = rig.lcuClient();
+    StoredGamesSeam::account(m.storedGames()).set(endedGameAccount);
+    StoredGamesSeam::games(m.storedGames()).set({endedGameRow(ended, practice)});
     m.coach().choosePosition(QStringLiteral("mid"));
     m.phase.set(phases::endOfGame);
     m.gameEnd.set(GameEnd{ended, 420, std::nullopt});
@@ -55,17 +57,17 @@ TEST(EndedGame, TheClientsDetailIsStoredAndTheWindowGrowsByACountedGame) {
         ModelRig rig;
         TovlinModel& m = endedModel(rig, practice);
         clientGives(rig);
-        m.keepEndedGameDetail();
-        EXPECT_EQ(m.keptEnd, ended);
+        m.storedGames().keepEndedGameDetail();
+        EXPECT_EQ(StoredGamesSeam::keptEnd(m.storedGames()), ended);
         ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().keptGames() == 1; }));
         EXPECT_TRUE(rig.store->detailTexts(ended));
         // A counted game refreshes the coach window, which now holds it.
         if (!practice) {
             EXPECT_TRUE(tovlin::test::spinUntil([&] { return m.coach().windowGames().size() == 1; }));
         }
-        EXPECT_EQ(m.keptEnd, ended);
+        EXPECT_EQ(StoredGamesSeam::keptEnd(m.storedGames()), ended);
 
-        m.keepEndedGameDetail();  // the same end again: nothing more
+        m.storedGames().keepEndedGameDetail();  // the same end again: nothing more
         tovlin::test::drainEvents();
         EXPECT_EQ(m.coach().keptGames(), 1);
         EXPECT_EQ(rig.requestsTo(endedGameGamePath(ended)), 1);
@@ -80,7 +82,8 @@ TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
     const std::vector<Case> cases{
         {"no game end", [](TovlinModel& m, ModelRig&) { m.gameEnd.set(std::nullopt); }},
         {"a busy phase", [](TovlinModel& m, ModelRig&) { m.phase.set(phases::champSelect); }},
-        {"not among the recent games", [](TovlinModel& m, ModelRig&) { m.storedMatches.set({endedGameRow(42)}); }},
+        {"not among the recent games",
+         [](TovlinModel& m, ModelRig&) { StoredGamesSeam::games(m.storedGames()).set({endedGameRow(42)}); }},
         {"already stored",
          [](TovlinModel&, ModelRig& rig) {
              ASSERT_TRUE(rig.store->saveDetails(ended, fixtureText("records/game.json"), fixtureText("records/timeline.json")));
@@ -92,9 +95,9 @@ TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
         TovlinModel& m = endedModel(rig);
         clientGives(rig);
         c.change(m, rig);
-        m.keepEndedGameDetail();
+        m.storedGames().keepEndedGameDetail();
         tovlin::test::drainEvents();
-        EXPECT_EQ(m.keptEnd, std::nullopt);
+        EXPECT_EQ(StoredGamesSeam::keptEnd(m.storedGames()), std::nullopt);
         EXPECT_EQ(m.coach().keptGames(), 0);
         EXPECT_EQ(rig.requestsTo(endedGameGamePath(ended)), 0);
     }
@@ -104,13 +107,13 @@ TEST(EndedGame, AFailedReadIsTriedAgainLater) {
     ModelRig rig;
     TovlinModel& m = endedModel(rig);
     rig.answer(endedGameGamePath(ended), "{}", 500);
-    m.keepEndedGameDetail();
-    EXPECT_EQ(m.keptEnd, ended);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.keptEnd.has_value(); }));
+    m.storedGames().keepEndedGameDetail();
+    EXPECT_EQ(StoredGamesSeam::keptEnd(m.storedGames()), ended);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !StoredGamesSeam::keptEnd(m.storedGames()).has_value(); }));
     EXPECT_EQ(m.coach().keptGames(), 0);
 
     clientGives(rig);
-    m.keepEndedGameDetail();
+    m.storedGames().keepEndedGameDetail();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().keptGames() == 1; }));
     EXPECT_TRUE(rig.store->detailTexts(ended));
 }

@@ -3,6 +3,7 @@
 #include "model/coach_seam.h"
 #include "model/player_lookup_seam.h"
 #include "model/recordings_seam.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "foundation/log.h"
@@ -53,7 +54,7 @@ struct FilledRig {
         f.write("profile of a looked-up player");
         f.close();
         TovlinModel& m = rig.model();
-        m.storedAccount.set(QStringLiteral("puuid-a"));
+        StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("puuid-a"));
         PlayerLookupSeam::kept(m.playerLookup()).set({{QStringLiteral("Someone#EUW"), QStringLiteral("EUW")}});
         m.playerLookup().setTyped(QStringLiteral("Some"));
         tovlin::model::test::CoachSeam::reviews(m.coach()).set({{1, Coaching{}}});
@@ -62,7 +63,7 @@ struct FilledRig {
 };
 
 void expectUntouched(const FilledRig& f, TovlinModel& m) {
-    EXPECT_EQ(m.erasures, 0);
+    EXPECT_EQ(m.storedGames().erasures(), 0);
     EXPECT_EQ(f.rig.settings->lang(), Lang::hu);
     EXPECT_EQ(m.playerLookup().kept().size(), 1U);
     EXPECT_EQ(m.coach().reviews().size(), 1U);
@@ -77,7 +78,7 @@ TEST(ModelEraseAll, EmptiesTheStoreAndStateKeepsRecordingSettingsAndLeavesOnlyTh
     log("a line from before");
     logging::flush();
 
-    EXPECT_TRUE(m.eraseAll());
+    EXPECT_TRUE(m.storedGames().eraseAll());
     logging::flush();
     QFile logFile(logging::logFilePath());
     ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
@@ -86,12 +87,12 @@ TEST(ModelEraseAll, EmptiesTheStoreAndStateKeepsRecordingSettingsAndLeavesOnlyTh
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith("all data deleted (the player's click)")) << lines[0].toStdString();
 
-    EXPECT_EQ(m.erasures, 1);
+    EXPECT_EQ(m.storedGames().erasures(), 1);
     const auto rows = f.rig.store->allRows();
     ASSERT_TRUE(rows);
     EXPECT_TRUE(rows->empty());
     EXPECT_TRUE(f.rig.store->lpHistory(QStringLiteral("puuid-a")).empty());
-    EXPECT_FALSE(m.storedAccount->has_value());
+    EXPECT_FALSE(m.storedGames().account().has_value());
     EXPECT_TRUE(m.playerLookup().kept().empty());
     EXPECT_TRUE(m.playerLookup().typed().isEmpty());
     EXPECT_TRUE(m.coach().reviews().empty());
@@ -116,7 +117,7 @@ TEST(ModelEraseAll, AFailedStoreEraseChangesNothing) {
     ASSERT_TRUE(QDir(folder).removeRecursively());
     ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/tovlin.sqlite")));
 
-    EXPECT_FALSE(m.eraseAll());
+    EXPECT_FALSE(m.storedGames().eraseAll());
     expectUntouched(f, m);
 }
 
@@ -130,9 +131,9 @@ TEST(ModelEraseAll, WithoutAStoreNoStoredFileIsTouched) {
 
     FilledRig f({.withStore = false});
     tovlin::test::LogCapture logs;
-    EXPECT_TRUE(f.rig.model().eraseAll());
+    EXPECT_TRUE(f.rig.model().storedGames().eraseAll());
     EXPECT_TRUE(logs.contains("all data deleted (the player's click)"));
-    EXPECT_EQ(f.rig.model().erasures, 1);
+    EXPECT_EQ(f.rig.model().storedGames().erasures(), 1);
     EXPECT_EQ(f.rig.settings->lang(), Lang::en) << "the settings held in memory are cleared";
     EXPECT_TRUE(f.rig.model().playerLookup().kept().empty());
 
@@ -159,11 +160,11 @@ TEST(ModelEraseAll, AStoreFileThatDoesNotOpenIsKeptAndTheEraseFails) {
     TovlinModel& m = f.rig.model();
     tovlin::test::LogCapture logs;
 
-    EXPECT_FALSE(m.eraseAll());
+    EXPECT_FALSE(m.storedGames().eraseAll());
     EXPECT_TRUE(logs.contains("settings deleted; the match store does not open (the player's click)"));
     EXPECT_FALSE(logs.contains("all data deleted (the player's click)"));
     // Past the store: the rest is reset.
-    EXPECT_EQ(m.erasures, 1);
+    EXPECT_EQ(m.storedGames().erasures(), 1);
     EXPECT_EQ(f.rig.settings->lang(), Lang::en);
     QFile kept(file);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -204,7 +205,7 @@ TEST(ModelRecordingsSize, PreviewMeasuresNothingAndNoMapBeforeStaticData) {
     EXPECT_FALSE(m.recordings().recordingsBytes().has_value());
     EXPECT_FALSE(m.recordings().recordingsOverLimit());
     EXPECT_FALSE(m.mapImageURL());
-    const auto bytes = m.storeFileBytes();
+    const auto bytes = m.storedGames().storeFileBytes();
     ASSERT_TRUE(bytes);
     EXPECT_EQ(bytes->first, 0);
 }

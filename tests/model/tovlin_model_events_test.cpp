@@ -4,6 +4,7 @@
 #include "model_rig.h"
 
 #include "foundation/task.h"
+#include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -24,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using test::ModelRig;
 namespace routes = tovlin::test::routes;
+using EventsSeam = test::ClientConnectionSeam;
 
 QByteArray eventsCapture(const QString& relative) {
     QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/") + relative));
@@ -69,14 +71,14 @@ int upgrades(const ModelRig& rig) {
 // Starts the model's loop and waits until its socket session is open, the profile is loaded
 // and the ticks they asked for are over.
 void openSession(TovlinModel& m) {
-    m.startPolling();
+    m.connection().startPolling();
     ASSERT_TRUE(tovlin::test::spinUntil(
-        [&] { return m.pushed.has_value() && m.profile->has_value() && !m.profileTask.isRunning() && !m.ticking; }));
+        [&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.profileTask.isRunning() && !m.connection().ticking(); }));
 }
 
 template <class T>
 std::optional<T> read(TovlinModel& m, const QByteArray& path) {
-    return tovlin::test::runTask(m.readPushedFirst<T>(*m.lcu, QString::fromUtf8(path)));
+    return tovlin::test::runTask(m.connection().readPushedFirst<T>(*m.connection().client(), QString::fromUtf8(path)));
 }
 
 template <class T>
@@ -84,7 +86,7 @@ std::exception_ptr readFailure(TovlinModel& m, const QByteArray& path) {
     std::exception_ptr failure;
     auto task = [](TovlinModel& model, QString p, std::exception_ptr& out) -> QCoro::Task<> {
         try {
-            co_await model.readPushedFirst<T>(*model.lcu, p);
+            co_await model.connection().readPushedFirst<T>(*model.connection().client(), p);
         } catch (...) {
             out = std::current_exception();
         }
@@ -120,16 +122,16 @@ TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
         const bool tickRead = path == routes::phase || path == routes::champSelectSession || path == routes::gameflowSession;
         EXPECT_EQ(rig.requestsTo(path), tickRead ? 2 : 1) << path.toStdString();
     }
-    ASSERT_EQ(m.pushed->size(), 5u);
+    ASSERT_EQ(m.connection().pushed()->size(), 5u);
     // The tick after the open synced the champion select and took its fresh mark.
-    EXPECT_EQ(m.pushedFresh.size(), 4u);
-    EXPECT_FALSE(m.pushedFresh.count(QString::fromUtf8(routes::champSelectSession)));
-    EXPECT_FALSE(m.poll.isRunning());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.region.get() == QStringLiteral("EUW"); }));
+    EXPECT_EQ(EventsSeam::pushedFresh(m.connection()).size(), 4u);
+    EXPECT_FALSE(EventsSeam::pushedFresh(m.connection()).count(QString::fromUtf8(routes::champSelectSession)));
+    EXPECT_FALSE(EventsSeam::poll(m.connection()).isRunning());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.connection().region() == QStringLiteral("EUW"); }));
 
     // Pushed-first: no REST read of a followed path from here on, not even by the poll.
     rig.client->clearRequests();
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.requestTick()));
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.connection().requestTick()));
     rig.advance(5s);
     tovlin::test::drainEvents();
     EXPECT_EQ(read<QString>(m, routes::phase), phases::champSelect);
@@ -189,7 +191,7 @@ TEST(EventStream, EventsReplaceKeptValuesAndADeleteReadsAsNotFound) {
     rig.client->sendEvent(QStringLiteral("/lol-lobby/v2/lobby/"), QStringLiteral("Update"), "{}");
     rig.client->sendEvent(QString::fromUtf8(routes::phase), QStringLiteral("Update"), R"("InProgress")");
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    EXPECT_FALSE(m.pushed->contains(QStringLiteral("/lol-lobby/v2/lobby/")));
+    EXPECT_FALSE(m.connection().pushed()->contains(QStringLiteral("/lol-lobby/v2/lobby/")));
     EXPECT_EQ(read<QString>(m, routes::phase), phases::inProgress);
     EXPECT_EQ(restReadsOfFollowed(rig), 3 + 5);  // only the first tick's and the open handler's
 }
@@ -200,7 +202,7 @@ TEST(EventStream, AnUnreadRegionIsAskedForAgainOnlyAfterTheRetryDelay) {
     rig.answer(routes::region, R"({"errorCode":"RPC_ERROR","httpStatus":404,"message":"No region"})", 404);
     TovlinModel& m = rig.model();
     openSession(m);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.regionRead.isRunning() && m.regionFailedAt.has_value(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !EventsSeam::regionRead(m.connection()).isRunning() && EventsSeam::regionFailedAt(m.connection()).has_value(); }));
     const int first = rig.requestsTo(routes::region);
     EXPECT_GE(first, 1);
 
@@ -208,7 +210,7 @@ TEST(EventStream, AnUnreadRegionIsAskedForAgainOnlyAfterTheRetryDelay) {
         markTicks(m);
         rig.client->sendEvent(QString::fromUtf8(routes::readyCheck), QStringLiteral("Update"),
                               R"({"state":"InProgress","timer":)" + QByteArray::number(timer) + "}");
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking && !m.regionRead.isRunning(); }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.connection().ticking() && !EventsSeam::regionRead(m.connection()).isRunning(); }));
     };
     for (int i = 0; i < 5; ++i) pushTimer(i);
     EXPECT_EQ(rig.requestsTo(routes::region), first);
@@ -218,13 +220,13 @@ TEST(EventStream, AnUnreadRegionIsAskedForAgainOnlyAfterTheRetryDelay) {
     EXPECT_EQ(rig.requestsTo(routes::region), first + 1);
     pushTimer(6);
     EXPECT_EQ(rig.requestsTo(routes::region), first + 1);
-    EXPECT_FALSE(m.region->has_value());
+    EXPECT_FALSE(m.connection().region().has_value());
 
     // Once the client gives it, the region is kept and read no more.
     rig.answer(routes::region, R"({"locale":"en_GB","region":"EUW"})");
     rig.advance(m.timing.retryDelay);
     pushTimer(7);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.region.get() == QStringLiteral("EUW"); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.connection().region() == QStringLiteral("EUW"); }));
     pushTimer(8);
     EXPECT_EQ(rig.requestsTo(routes::region), first + 2);
 }
@@ -234,14 +236,14 @@ TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
     routeChampSelect(rig);
     TovlinModel& m = rig.model();
     openSession(m);
-    m.pushed->erase(QString::fromUtf8(routes::gameflowSession));
+    EventsSeam::pushed(m.connection())->erase(QString::fromUtf8(routes::gameflowSession));
     const int before = rig.requestsTo(routes::gameflowSession);
     ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, routes::gameflowSession).has_value());
     ASSERT_TRUE(read<std::optional<client::GameflowSession>>(m, routes::gameflowSession).has_value());
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), before + 1);
 
     // A fetch that fails otherwise keeps nothing and reads as an unexpected answer.
-    m.pushed->erase(QString::fromUtf8(routes::lobby));
+    EventsSeam::pushed(m.connection())->erase(QString::fromUtf8(routes::lobby));
     rig.answer(routes::lobby, R"({"message":"busy"})", 503);
     const auto failure = readFailure<std::optional<client::Lobby>>(m, routes::lobby);
     ASSERT_TRUE(failure);
@@ -252,7 +254,7 @@ TEST(EventStream, AFollowedPathWithoutAnEntryIsFetchedOnceAndKept) {
     } catch (...) {
         ADD_FAILURE() << "another failure";
     }
-    EXPECT_FALSE(m.pushed->contains(QString::fromUtf8(routes::lobby)));
+    EXPECT_FALSE(m.connection().pushed()->contains(QString::fromUtf8(routes::lobby)));
 }
 
 // The stand-in's answer to the first request of `path` while `held` is false, kept back once
@@ -276,9 +278,9 @@ http::Transport holdingBack(ModelRig& rig, const QByteArray& path, std::shared_p
 }
 
 std::optional<double> keptTimer(const TovlinModel& m) {
-    if (!m.pushed) return std::nullopt;
-    const auto entry = m.pushed->find(QString::fromUtf8(routes::readyCheck));
-    if (entry == m.pushed->end()) return std::nullopt;
+    if (!m.connection().pushed()) return std::nullopt;
+    const auto entry = m.connection().pushed()->find(QString::fromUtf8(routes::readyCheck));
+    if (entry == m.connection().pushed()->end()) return std::nullopt;
     const auto* check = std::get_if<client::ReadyCheck>(&entry->second);
     return check ? check->timer : std::nullopt;
 }
@@ -293,15 +295,15 @@ TEST(EventStream, AReadsAnswerNeverReplacesAValuePushedWhileTheReadWasUnderWay) 
     const auto pushTimer = [&](int timer) {
         rig.client->sendEvent(path, QStringLiteral("Update"),
                               R"({"state":"InProgress","timer":)" + QByteArray::number(timer) + "}");
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return keptTimer(m) == std::optional<double>(timer) && !m.ticking; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return keptTimer(m) == std::optional<double>(timer) && !m.connection().ticking(); }));
     };
 
     // The first read of a path not kept yet.
-    m.pushed->erase(path);
+    EventsSeam::pushed(m.connection())->erase(path);
     auto held = std::make_shared<bool>(false);
-    client::LCUClient slow = *m.lcu;
+    client::LCUClient slow = *m.connection().client();
     slow.transport = holdingBack(rig, routes::readyCheck, held);
-    auto reading = m.readPushedFirst<client::ReadyCheck>(slow, path);
+    auto reading = m.connection().readPushedFirst<client::ReadyCheck>(slow, path);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return *held; }));
     pushTimer(7);
     rig.advance(1s);
@@ -313,20 +315,20 @@ TEST(EventStream, AReadsAnswerNeverReplacesAValuePushedWhileTheReadWasUnderWay) 
     // The re-read after the program's own write.
     rig.answer(routes::readyCheck, R"({"state":"InProgress","timer":2})");
     *held = false;
-    m.lcu->transport = holdingBack(rig, routes::readyCheck, held);
-    m.refetchPushed(path);
+    test::clientOf(m)->transport = holdingBack(rig, routes::readyCheck, held);
+    m.connection().refetchPushed(path);
     rig.advance(m.timing.refetchGap);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return *held; }));
     pushTimer(8);
     markTicks(m);
     rig.advance(1s);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.connection().ticking(); }));
     EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->timer, std::optional<double>(8));
 
     // With nothing pushed meanwhile, the re-read's answer is kept.
     markTicks(m);
     rig.advance(m.timing.refetchGap);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.connection().ticking(); }));
     EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->timer, std::optional<double>(2));
 }
 
@@ -336,31 +338,31 @@ TEST(EventStream, TakeFreshIsTrueOncePerArrivedValue) {
     TovlinModel& m = rig.model();
     const QString path = QString::fromUtf8(routes::champSelectSession);
     // Polling: always fresh.
-    EXPECT_TRUE(m.takeFresh(path));
-    EXPECT_TRUE(m.takeFresh(path));
+    EXPECT_TRUE(m.connection().takeFresh(path));
+    EXPECT_TRUE(m.connection().takeFresh(path));
 
     openSession(m);
     // The sync of the tick after the open took the champion select's mark; nothing reads the
     // lobby in champion select, so its mark waits.
-    EXPECT_FALSE(m.takeFresh(path));
+    EXPECT_FALSE(m.connection().takeFresh(path));
     const QString lobby = QString::fromUtf8(routes::lobby);
-    EXPECT_TRUE(m.takeFresh(lobby));
-    EXPECT_FALSE(m.takeFresh(lobby));
-    EXPECT_TRUE(m.takeFresh(QStringLiteral("/lol-lobby/v2/lobby/members")));  // not followed
+    EXPECT_TRUE(m.connection().takeFresh(lobby));
+    EXPECT_FALSE(m.connection().takeFresh(lobby));
+    EXPECT_TRUE(m.connection().takeFresh(QStringLiteral("/lol-lobby/v2/lobby/members")));  // not followed
 
     markTicks(m);
     rig.client->sendEvent(lobby, QStringLiteral("Update"),
                           eventsCapture(QStringLiteral("lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
-    EXPECT_TRUE(m.takeFresh(lobby));
-    EXPECT_FALSE(m.takeFresh(lobby));
+    EXPECT_TRUE(m.connection().takeFresh(lobby));
+    EXPECT_FALSE(m.connection().takeFresh(lobby));
 
     // storePushed keeps nothing without a value or without a session.
-    m.storePushed(path, std::nullopt);
-    EXPECT_FALSE(m.takeFresh(path));
-    m.pushed.reset();
-    m.storePushed(path, client::LCUEvents::Value{client::LCUEvents::Deleted{}});
-    EXPECT_FALSE(m.pushed.has_value());
+    EventsSeam::storePushed(m.connection(), path, std::nullopt);
+    EXPECT_FALSE(m.connection().takeFresh(path));
+    EventsSeam::pushed(m.connection()).reset();
+    EventsSeam::storePushed(m.connection(), path, client::LCUEvents::Value{client::LCUEvents::Deleted{}});
+    EXPECT_FALSE(m.connection().pushed().has_value());
 }
 
 TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
@@ -370,9 +372,9 @@ TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
     const QString path = QString::fromUtf8(routes::readyCheck);
 
     // Not while polling, and never for a path that is not followed.
-    m.refetchPushed(path);
+    m.connection().refetchPushed(path);
     openSession(m);
-    m.refetchPushed(QStringLiteral("/lol-matchmaking/v1/search"));
+    m.connection().refetchPushed(QStringLiteral("/lol-matchmaking/v1/search"));
     rig.client->clearRequests();
     rig.advance(2s);
     tovlin::test::drainEvents();
@@ -381,16 +383,16 @@ TEST(EventStream, RefetchReadsTwiceHalfASecondApartEachFollowedByATick) {
     EXPECT_EQ(rig.requestsTo("/lol-matchmaking/v1/search"), 0);
 
     rig.answer(routes::readyCheck, R"({"state":"InProgress","playerResponse":"Accepted","timer":4})");
-    m.pushedFresh.clear();
+    EventsSeam::pushedFresh(m.connection()).clear();
     markTicks(m);
-    m.refetchPushed(path);
+    m.connection().refetchPushed(path);
     rig.advance(499ms);
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(routes::readyCheck), 0);
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m); }));
     EXPECT_EQ(rig.requestsTo(routes::readyCheck), 1);
-    EXPECT_TRUE(m.takeFresh(path));
+    EXPECT_TRUE(m.connection().takeFresh(path));
     EXPECT_EQ(read<client::ReadyCheck>(m, routes::readyCheck)->playerResponse, QStringLiteral("Accepted"));
 
     markTicks(m);
@@ -425,12 +427,12 @@ TEST(EventStream, TheSocketLinesAndThePollAroundASession) {
     rig.client->setRefuseUpgrades(true);
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
-    m.startPolling();
+    m.connection().startPolling();
     const std::string refused = "LCU events: no socket, the poll alone (";
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.startingWith(refused).size() == 1; }));
-    EXPECT_TRUE(m.eventsRefusedLogged);
-    EXPECT_TRUE(m.poll.isRunning());
-    EXPECT_FALSE(m.pushed.has_value());
+    EXPECT_TRUE(EventsSeam::eventsRefusedLogged(m.connection()));
+    EXPECT_TRUE(EventsSeam::poll(m.connection()).isRunning());
+    EXPECT_FALSE(m.connection().pushed().has_value());
 
     // Refused again after the retry wait: no second line.
     rig.advance(5s);
@@ -441,15 +443,15 @@ TEST(EventStream, TheSocketLinesAndThePollAroundASession) {
     // A session opens and the client ends it: the closed line, no values kept, the poll back.
     rig.client->setRefuseUpgrades(false);
     rig.advance(5s);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.pushed.has_value() && !m.ticking; }));
-    EXPECT_FALSE(m.poll.isRunning());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.connection().pushed().has_value() && !m.connection().ticking(); }));
+    EXPECT_FALSE(EventsSeam::poll(m.connection()).isRunning());
     rig.client->closeSessions(4001, "restarting");
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.contains("LCU events: closed (4001)"); }));
-    EXPECT_FALSE(m.pushed.has_value());
-    EXPECT_TRUE(m.pushedFresh.empty());
-    EXPECT_TRUE(m.poll.isRunning());
-    EXPECT_FALSE(m.eventsRefusedLogged);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.ticking; }));
+    EXPECT_FALSE(m.connection().pushed().has_value());
+    EXPECT_TRUE(EventsSeam::pushedFresh(m.connection()).empty());
+    EXPECT_TRUE(EventsSeam::poll(m.connection()).isRunning());
+    EXPECT_FALSE(EventsSeam::eventsRefusedLogged(m.connection()));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.connection().ticking(); }));
     const int phaseReads = rig.requestsTo(routes::phase);
     rig.advance(1s);  // the poll's pause (the model's phase is still empty): the tick asks the client
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) > phaseReads; }));
@@ -458,7 +460,7 @@ TEST(EventStream, TheSocketLinesAndThePollAroundASession) {
     rig.client->setRefuseUpgrades(true);
     rig.advance(5s);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return log.startingWith(refused).size() == 2; }));
-    EXPECT_TRUE(m.clientRunning.get());
+    EXPECT_TRUE(m.connection().running());
 }
 
 TEST(EventStream, AClosedSessionWithTheClientGoneDropsIt) {
@@ -470,12 +472,12 @@ TEST(EventStream, AClosedSessionWithTheClientGoneDropsIt) {
     rig.removeLockfile();  // the client quits: its lockfile goes, its answers fail, its socket closes
     rig.answer(routes::phase, R"({"message":"shutting down"})", 503);
     rig.client->closeSessions(1000);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.lcuEvents.isRunning() && !m.ticking; }));
-    EXPECT_FALSE(m.lcu.has_value());
-    EXPECT_EQ(m.missed, 0);
-    EXPECT_FALSE(m.clientRunning.get());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !EventsSeam::events(m.connection()).isRunning() && !m.connection().ticking(); }));
+    EXPECT_FALSE(m.connection().client().has_value());
+    EXPECT_EQ(EventsSeam::missed(m.connection()), 0);
+    EXPECT_FALSE(m.connection().running());
     EXPECT_EQ(log.count("client running: false"), 1);
-    EXPECT_TRUE(m.poll.isRunning());
+    EXPECT_TRUE(EventsSeam::poll(m.connection()).isRunning());
 }
 
 TEST(EventStream, ASocketFactoryThatGivesNoneIsRetriedSilently) {
@@ -488,7 +490,7 @@ TEST(EventStream, ASocketFactoryThatGivesNoneIsRetriedSilently) {
         ++asked;
         return nullptr;
     };
-    m.startPolling();
+    m.connection().startPolling();
     EXPECT_EQ(asked, 1);
     rig.advance(4999ms);
     tovlin::test::drainEvents();
@@ -496,7 +498,7 @@ TEST(EventStream, ASocketFactoryThatGivesNoneIsRetriedSilently) {
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return asked == 2; }));
     EXPECT_TRUE(log.startingWith("LCU events").empty());
-    EXPECT_TRUE(m.poll.isRunning());
+    EXPECT_TRUE(EventsSeam::poll(m.connection()).isRunning());
 }
 
 TEST(EventStream, AClientWithoutAPasswordOpensNoSocket) {
@@ -512,9 +514,9 @@ TEST(EventStream, AClientWithoutAPasswordOpensNoSocket) {
                   },
                   records::LiveClient::atPort(1), std::nullopt);
     m.clock = &rig.clock;
-    m.startPolling();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.clientRunning.get() && !m.ticking; }));
-    EXPECT_FALSE(m.lcuEvents.isRunning());
+    m.connection().startPolling();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.connection().running() && !m.connection().ticking(); }));
+    EXPECT_FALSE(EventsSeam::events(m.connection()).isRunning());
     rig.advance(1s);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return open.requestsTo(routes::phase).size() == 2; }));
     for (const auto& r : open.requests()) EXPECT_TRUE(r.header("Upgrade").isEmpty());
@@ -541,11 +543,11 @@ TEST(EventStream, AClientRestartedOnAnotherPortIsFollowedAtOnce) {
     const int port = rig.client->port();
 
     // The ended session finds the new client and subscribes there without the retry wait.
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.client->subscriptionCount() == 1 && m.pushed.has_value(); }));
-    EXPECT_EQ(m.lcu->port, port);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.client->subscriptionCount() == 1 && m.connection().pushed().has_value(); }));
+    EXPECT_EQ(m.connection().client()->port, port);
     EXPECT_EQ(log.count("client found on port " + std::to_string(port)), 1);
     EXPECT_FALSE(log.contains("client running: false"));
-    EXPECT_TRUE(m.clientRunning.get());
+    EXPECT_TRUE(m.connection().running());
 }
 
 TEST(EventStream, TheModelGoingAwayEndsItsTasks) {
@@ -553,7 +555,7 @@ TEST(EventStream, TheModelGoingAwayEndsItsTasks) {
     routeChampSelect(rig);
     TovlinModel& m = rig.model();
     openSession(m);
-    m.refetchPushed(QString::fromUtf8(routes::readyCheck));
+    m.connection().refetchPushed(QString::fromUtf8(routes::readyCheck));
     rig.dropModel();
     rig.advance(1s);
     rig.advance(30s);
@@ -578,7 +580,7 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     for (const QString& phase : {phases::readyCheck, phases::champSelect}) {
         markTicks(m);
         rig.client->sendEvent(QString::fromUtf8(routes::phase), QStringLiteral("Update"), phaseText(phase));
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.ticking && m.phase.get() == phase; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.connection().ticking() && m.phase.get() == phase; }));
         oneTick = std::max(oneTick, restReads(rig));
         rig.client->clearRequests();
     }
@@ -601,12 +603,12 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     // The socket hands the burst over in batches, so a batch may end on a ready-check phase
     // before the last ready check: settled is the last timer under the last phase.
     const auto kept = [&]<class T>(const QByteArray& path) -> const T* {
-        const auto entry = m.pushed->find(QString::fromUtf8(path));
-        if (entry == m.pushed->end()) return nullptr;
+        const auto entry = m.connection().pushed()->find(QString::fromUtf8(path));
+        if (entry == m.connection().pushed()->end()) return nullptr;
         return std::get_if<T>(&entry->second);
     };
     const auto settled = [&] {
-        if (m.ticking || !m.pushed) return false;
+        if (m.connection().ticking() || !m.connection().pushed()) return false;
         const auto* phase = kept.operator()<QString>(routes::phase);
         const auto* check = kept.operator()<client::ReadyCheck>(routes::readyCheck);
         return phase && *phase == phases::readyCheck && m.phase.get() == phases::readyCheck && check &&

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_ids.h"
+#include "model/client_connection.h"
 #include "model/pick_build.h"
 #include "support/caught.h"
 #include "support/client_paths.h"
@@ -151,7 +152,7 @@ class WriteGuards : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        client = *model->discover()();
+        client = *model->connection().discover()();
     }
     std::optional<bool> champSelect() { return tovlin::test::runTask(model->pickBuild().champSelectStillOn(client)); }
     std::optional<bool> swiftplay() {

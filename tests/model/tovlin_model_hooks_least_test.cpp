@@ -2,8 +2,10 @@
 // champions read, forgetting the client's session and the live loop's pacing.
 #include "model_rig.h"
 
+#include "model/client_connection.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -48,7 +50,7 @@ TEST(ModelHooks, PickableChampionsLandOnlyInTheMatchThatAskedForThem) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[103, 238, 1]");
-    const std::optional<client::LCUClient> client = m.discover()();
+    const std::optional<client::LCUClient> client = m.connection().discover()();
     ASSERT_TRUE(client.has_value());
 
     const std::shared_ptr<Match> asked = test::heldMatch(m);
@@ -80,7 +82,7 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     m.forgetClientSession();
     EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
     EXPECT_TRUE(m.phase->isEmpty());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
 
     // Without a game id the last ended one stays.

@@ -2,6 +2,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/team_comparison.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
@@ -54,7 +55,7 @@ void feedClassicGame(tovlin::test::FakeLiveClient& game) {
 
 struct InClassicGame : test::LiveGameRig {
     InClassicGame() : LiveGameRig(feedClassicGame) {
-        model->lcu = rig->lcuClient();
+        test::clientOf(*model) = rig->lcuClient();
         EXPECT_TRUE(runTask(model->loadGameData()));
     }
 };
@@ -225,7 +226,8 @@ TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
     const std::shared_ptr<Match> old = test::heldMatch(*g.model);
     g.model->resetMatch();
     tovlin::test::LogCapture logs;
-    ASSERT_TRUE(runTask(g.model->liveGame().readKillParticipation(*g.model->lcu, {7123456789}, puuid, old, TaskContext())));
+    ASSERT_TRUE(runTask(g.model->liveGame().readKillParticipation(*g.model->connection().client(), {7123456789}, puuid,
+                                                                  old, TaskContext())));
     EXPECT_EQ(g.rig->requestsTo("/lol-match-history/v1/games/7123456789"), 1);
     EXPECT_TRUE(old->kp.get().empty());
     EXPECT_TRUE(g.model->current().kp.get().empty());
@@ -250,7 +252,7 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
              p.games.pop_back();
              g.model->profile.set(p);
          }},
-        {"no client connection", [](InClassicGame& g) { g.model->lcu = std::nullopt; }},
+        {"no client connection", [](InClassicGame& g) { test::clientOf(*g.model) = std::nullopt; }},
     };
     for (const Case& c : cases) {
         InClassicGame g;

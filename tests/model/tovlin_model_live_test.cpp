@@ -2,6 +2,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
@@ -48,7 +49,7 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientGoneEndTheGame) {
     LiveRig r;
     tovlin::test::LogCapture logs;
     TovlinModel& model = *r.model;
-    model.clientRunning.set(false);
+    test::runningOf(model).set(false);
     test::editMatch(model).gameId.set(4242);
     r.silenceAll();
     // The loop's first read counts as the first miss.

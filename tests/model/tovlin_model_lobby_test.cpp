@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -66,7 +67,7 @@ QByteArray sessionJson(const std::function<void(json::Json&)>& edit = {}) {
 
 TovlinModel& inLobbyPhase(test::ModelRig& rig, const QString& phase) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    test::clientOf(m) = rig.lcuClient();
     m.phaseChanged(phase);
     return m;
 }

@@ -1,9 +1,11 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/stored_games_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -41,7 +43,7 @@ client::Profile profileOf(std::optional<QString> puuid) {
 // A model in "ReadyCheck" with a client connection and the ready check shown as `shown`.
 TovlinModel& inReadyCheck(test::ModelRig& rig, std::optional<State> shown) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    test::clientOf(m) = rig.lcuClient();
     m.phase.set(phases::readyCheck);
     m.readyCheck.set(shown);
     return m;
@@ -137,11 +139,11 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         if (c.puuid) m.profile.set(profileOf(c.puuid->isEmpty() ? std::nullopt : c.puuid));
-        m.storedAccount.set(c.storedAccount);
+        test::StoredGamesSeam::account(m.storedGames()).set(c.storedAccount);
 
-        m.keepLP(GameEnd{7001, c.queue, matchResetRank("GOLD", "II", 40)}, std::nullopt);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
-        EXPECT_EQ(m.lpKept.get(), c.writtenFor ? 1 : 0);
+        m.storedGames().keepLP(GameEnd{7001, c.queue, matchResetRank("GOLD", "II", 40)}, std::nullopt);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
+        EXPECT_EQ(m.storedGames().lpKept(), c.writtenFor ? 1 : 0);
         for (const QString& account : {me, kept}) {
             const auto rows = rig.store->lpHistory(account);
             if (c.writtenFor == account) {
@@ -162,22 +164,22 @@ TEST(KeepLP, TheSecondWriteCompletesTheRow) {
     TovlinModel& m = rig.model();
     m.profile.set(profileOf(QStringLiteral("p1")));
     const GameEnd end{7001, 420, matchResetRank("GOLD", "II", 40)};
-    m.keepLP(end, std::nullopt);
-    m.keepLP(end, matchResetRank("GOLD", "II", 58));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    m.storedGames().keepLP(end, std::nullopt);
+    m.storedGames().keepLP(end, matchResetRank("GOLD", "II", 58));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     const auto rows = rig.store->lpHistory(QStringLiteral("p1"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].before, matchResetRank("GOLD", "II", 40));
     EXPECT_EQ(rows[0].after, matchResetRank("GOLD", "II", 58));
-    EXPECT_EQ(m.lpKept.get(), 2);
+    EXPECT_EQ(m.storedGames().lpKept(), 2);
 }
 
 TEST(KeepLP, WithoutAStoreOnlyCounts) {
     test::ModelRig rig({.withStore = false});
     TovlinModel& m = rig.model();
     m.profile.set(profileOf(QStringLiteral("p1")));
-    m.keepLP(GameEnd{7001, 420, std::nullopt}, std::nullopt);
-    EXPECT_EQ(m.lpKept.get(), 1);
+    m.storedGames().keepLP(GameEnd{7001, 420, std::nullopt}, std::nullopt);
+    EXPECT_EQ(m.storedGames().lpKept(), 1);
 }
 
 TEST(RefreshLanes, TakesTheAnswerAndKeepsTheOldOnAFailure) {
@@ -352,7 +354,7 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
         rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "None"));
         TovlinModel& m = inReadyCheck(rig, c.shown);
         m.phase.set(c.phase);
-        if (!c.connected) m.lcu.reset();
+        if (!c.connected) test::clientOf(m).reset();
         m.navigation().noteInput(rig.now());
         tovlin::test::LogCapture logs;
         ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));

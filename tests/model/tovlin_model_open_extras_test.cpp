@@ -4,6 +4,7 @@
 #include "model_rig.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/stored_games_seam.h"
 #include "recent_game.h"
 
 #include "settings/app_settings.h"
@@ -36,8 +37,9 @@ struct OpenExtrasLoad : testing::Test {
                                                tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
         }
         model = &rig.model();
-        model->storedAccount.set(QStringLiteral("puuid-1"));
-        model->storedMatches.set({recentGame(openId), recentGame(earlierIds[0]), recentGame(earlierIds[1])});
+        StoredGamesSeam::account(model->storedGames()).set(QStringLiteral("puuid-1"));
+        StoredGamesSeam::games(model->storedGames())
+            .set({recentGame(openId), recentGame(earlierIds[0]), recentGame(earlierIds[1])});
         ASSERT_TRUE(tovlin::test::runTask(model->loadGameData()));
         model->matchesPage().openMatch(openId);
         ASSERT_TRUE(spinUntil([&] { return model->matchesPage().view().detail.has_value(); }));
@@ -152,16 +154,17 @@ TEST_F(OpenExtrasLoad, NothingLoadsWithoutAGameItsDetailOrItsRowAndCompleteExtra
          [&] { MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.open.reset(); }); }},
         {"no detail",
          [&] { MatchesPageSeam::view(model->matchesPage()).mutate([](MatchesView& v) { v.detail.reset(); }); }},
-        {"not among the recent games", [&] { model->storedMatches.set({recentGame(earlierIds[0])}); }},
+        {"not among the recent games",
+         [&] { StoredGamesSeam::games(model->storedGames()).set({recentGame(earlierIds[0])}); }},
         {"complete already",
          [&] { MatchesPageSeam::view(model->matchesPage()).mutate([&](MatchesView& v) { v.extras = complete; }); }},
     };
     const MatchesView before = model->matchesPage().view();
-    const std::vector<client::RecentGame> games = model->storedMatches.get();
+    const std::vector<client::RecentGame> games = model->storedGames().games();
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
         MatchesPageSeam::view(model->matchesPage()).set(before);
-        model->storedMatches.set(games);
+        StoredGamesSeam::games(model->storedGames()).set(games);
         change();
         const std::optional<OpenExtras> kept = model->matchesPage().view().extras;
         settle(start());
@@ -170,7 +173,7 @@ TEST_F(OpenExtrasLoad, NothingLoadsWithoutAGameItsDetailOrItsRowAndCompleteExtra
 
     // The same game in another language is loaded again.
     MatchesPageSeam::view(model->matchesPage()).set(before);
-    model->storedMatches.set(games);
+    StoredGamesSeam::games(model->storedGames()).set(games);
     MatchesPageSeam::view(model->matchesPage()).mutate([&](MatchesView& v) { v.extras = complete; });
     model->settings().setLang(Lang::hu);
     settle(start());

@@ -2,6 +2,7 @@
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
 #include "model/matches_page.h"
+#include "model/client_connection_seam.h"
 #include "model/matches_page_seam.h"
 #include "model/navigation.h"
 #include "model/player_lookup_seam.h"
@@ -11,6 +12,7 @@
 #include "coach/coach_failure.h"
 #include "model/coach.h"
 #include "model/match_filters.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
@@ -36,9 +38,9 @@ struct OpenGame : testing::Test {
     ModelRig rig;
     TovlinModel& model() {
         TovlinModel& m = rig.model();
-        m.storedAccount.set(QStringLiteral("puuid-1"));
-        m.storedMatches.set({recentGame(storedId), recentGame(missingId)});
-        m.lcu = rig.lcuClient();
+        StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("puuid-1"));
+        StoredGamesSeam::games(m.storedGames()).set({recentGame(storedId), recentGame(missingId)});
+        clientOf(m) = rig.lcuClient();
         return m;
     }
     void storeFixture() {
@@ -250,7 +252,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     m.navigation().showProfileTab(ProfileTab::overview);
     model::test::PlayerLookupSeam::show(m.playerLookup(), Lookup{});
     const int writes = model::test::PlayerLookupSeam::writes(m.playerLookup());
-    m.storedMatches.set({recentGame(missingId)});  // the game is not in the history yet
+    StoredGamesSeam::games(m.storedGames()).set({recentGame(missingId)});  // the game is not in the history yet
 
     m.matchesPage().openGame(storedId);
     EXPECT_EQ(m.navigation().page(), view::Page::profile);
@@ -261,7 +263,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     EXPECT_EQ(m.matchesPage().pendingGame(), storedId);  // not found: tried again on the next pass
     EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
-    m.storedMatches.set({recentGame(missingId), recentGame(storedId, 450)});
+    StoredGamesSeam::games(m.storedGames()).set({recentGame(missingId), recentGame(storedId, 450)});
     MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) {
         v.queue = MatchesView::QueueFilter::solo;
         v.lossesOnly = true;

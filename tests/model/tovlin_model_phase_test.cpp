@@ -2,12 +2,14 @@
 
 #include "client/payload_decoders.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -35,7 +37,7 @@ client::Profile rankedProfile() {
 
 // Every piece of state the handler may drop, so each walk shows what it keeps.
 void seed(TovlinModel& m) {
-    m.pushed = std::map<QString, client::LCUEvents::Value>{{client::LCUEvents::champSelectPath, pushedValue()},
+    test::ClientConnectionSeam::pushed(m.connection()) = std::map<QString, client::LCUEvents::Value>{{client::LCUEvents::champSelectPath, pushedValue()},
                                                            {client::LCUEvents::readyCheckPath, pushedValue()},
                                                            {client::LCUEvents::lobbyPath, pushedValue()}};
     m.readyCheck.set(ReadyCheckState::open);
@@ -119,10 +121,10 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
         EXPECT_EQ(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value(), w.prefetchKept);
         EXPECT_EQ(m.navigation().stayHere(), w.stayHere);
         EXPECT_EQ(m.navigation().manualStep().has_value(), w.manualStepKept);
-        ASSERT_TRUE(m.pushed.has_value());
-        EXPECT_EQ(m.pushed->count(client::LCUEvents::champSelectPath) == 1, w.champSelectPushedKept);
-        EXPECT_EQ(m.pushed->count(client::LCUEvents::readyCheckPath) == 1, w.readyCheckPushedKept);
-        EXPECT_EQ(m.pushed->count(client::LCUEvents::lobbyPath), 1u);
+        ASSERT_TRUE(m.connection().pushed().has_value());
+        EXPECT_EQ(m.connection().pushed()->count(client::LCUEvents::champSelectPath) == 1, w.champSelectPushedKept);
+        EXPECT_EQ(m.connection().pushed()->count(client::LCUEvents::readyCheckPath) == 1, w.readyCheckPushedKept);
+        EXPECT_EQ(m.connection().pushed()->count(client::LCUEvents::lobbyPath), 1u);
         EXPECT_FALSE(m.lobbyPlan().lobby().has_value());
     }
 }
@@ -155,7 +157,7 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     EXPECT_EQ(m.gameEndedAt, endedAt);
     EXPECT_EQ(m.endedGameId, 42);
     EXPECT_TRUE(m.current().seats.empty());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_FALSE(rig.store->ongoing(42).has_value());  // the kept choice is cleared
 
     rig.advance(std::chrono::seconds(5));
@@ -191,13 +193,13 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     EXPECT_EQ(m.matchesPage().pendingGame(), 42);
     EXPECT_EQ(m.endReloads, 0);
     EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     const auto rows = rig.store->lpHistory(QStringLiteral("puuid-me"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].gameId, 42);
     EXPECT_EQ(rows[0].before, phaseRank("GOLD", 40));
     EXPECT_FALSE(rows[0].after.has_value());
-    EXPECT_EQ(m.lpKept.get(), 1);
+    EXPECT_EQ(m.storedGames().lpKept(), 1);
 
     // The next champion select forgets the ended game.
     m.phaseChanged(phases::lobby);
@@ -222,7 +224,7 @@ TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
         EXPECT_FALSE(m.matchesPage().pendingGame().has_value());
         EXPECT_FALSE(m.gameEnd->has_value());
         EXPECT_EQ(m.endReloads, 3);
-        EXPECT_EQ(m.lpKept.get(), 0);
+        EXPECT_EQ(m.storedGames().lpKept(), 0);
         EXPECT_EQ(m.endedGameId, 42);  // the game end itself is still recorded
     }
 }

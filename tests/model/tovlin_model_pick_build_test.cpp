@@ -2,6 +2,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "model/client_connection_seam.h"
 #include "model/pick_build.h"
 #include "opgg/cache_key.h"
 #include "opgg/champion_analysis.h"
@@ -47,8 +48,8 @@ protected:
         data->online = true;
         model->gameTried = model->clock->now();
         model->game.set(data);
-        client = *model->discover()();
-        model->lcu = client;
+        client = *model->connection().discover()();
+        test::clientOf(*model) = client;
         match().unsupported.set(false);
         match().queueMode.set(QStringLiteral("ranked"));
         const std::string text = tovlin::test::fixture(QStringLiteral("opgg/analysis_ahri_mid.txt")).toStdString();

@@ -3,11 +3,13 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
 #include "model/pick_build_seam.h"
+#include "model/stored_games.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
@@ -22,12 +24,13 @@ namespace {
 using namespace std::chrono_literals;
 using test::ModelRig;
 namespace routes = tovlin::test::routes;
+using PollSeam = test::ClientConnectionSeam;
 
 const QByteArray summonerPath = "/lol-summoner/v1/current-summoner";
 
 std::string foundLine(int port) { return "client found on port " + std::to_string(port); }
 
-bool tickOnce(TovlinModel& m) { return tovlin::test::runTask(m.requestTick()); }
+bool tickOnce(TovlinModel& m) { return tovlin::test::runTask(m.connection().requestTick()); }
 
 // No event socket can be made: the poll alone drives the ticks.
 void pollOnly(TovlinModel& m) {
@@ -59,19 +62,19 @@ TEST(TickGuard, RequestsDuringATickGiveExactlyOneMore) {
     pollOnly(m);  // a phase pushed on the event socket would stand in for a read
     bool done = false;
     auto first = [](TovlinModel& model, bool& flag) -> QCoro::Task<> {
-        co_await model.requestTick();
+        co_await model.connection().requestTick();
         flag = true;
     }(m, done);
     // The first tick waits for its phase read: the requests only ask it to go again.
-    ASSERT_TRUE(m.ticking);
+    ASSERT_TRUE(m.connection().ticking());
     for (int i = 0; i < 3; ++i) {
-        auto again = m.requestTick();  // returns at once
+        auto again = m.connection().requestTick();  // returns at once
         (void)again;
     }
-    EXPECT_TRUE(m.tickAgain);
+    EXPECT_TRUE(PollSeam::tickAgain(m.connection()));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return done; }));
-    EXPECT_FALSE(m.ticking);
-    EXPECT_FALSE(m.tickAgain);
+    EXPECT_FALSE(m.connection().ticking());
+    EXPECT_FALSE(PollSeam::tickAgain(m.connection()));
     EXPECT_EQ(rig.requestsTo(routes::phase), 2);
 
     // Phase reads never overlap: each one starts after the previous tick is over.
@@ -85,9 +88,9 @@ TEST(Poll, FindsTheClientAndPausesByPhase) {
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
     pollOnly(m);
-    m.startPolling();
-    EXPECT_TRUE(m.pollWanted);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.clientRunning.get() && !m.ticking; }));
+    m.connection().startPolling();
+    EXPECT_TRUE(m.connection().pollWanted());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.connection().running() && !m.connection().ticking(); }));
     EXPECT_EQ(log.count(foundLine(rig.client->port())), 1);
     EXPECT_EQ(rig.requestsTo(routes::phase), 1);
 
@@ -104,13 +107,13 @@ TEST(Poll, FindsTheClientAndPausesByPhase) {
     for (const Case& c : cases) {
         rig.setPhase(c.phase);
         rig.advance(current);  // the pause chosen before; the tick after it chooses this phase's
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) == reads + 1 && !m.ticking; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) == reads + 1 && !m.connection().ticking(); }));
         ++reads;
         rig.advance(c.pause - 1ms);
         tovlin::test::drainEvents();
         EXPECT_EQ(rig.requestsTo(routes::phase), reads) << c.phase.toStdString();
         rig.advance(1ms);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) == reads + 1 && !m.ticking; }))
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(routes::phase) == reads + 1 && !m.connection().ticking(); }))
             << c.phase.toStdString();
         ++reads;
         current = c.pause;
@@ -127,14 +130,14 @@ TEST(Poll, WithoutAClientItLooksEveryTwoSeconds) {
                       },
                       records::LiveClient::atPort(1), std::nullopt);
     probe.clock = &rig.clock;
-    probe.startPolling();
+    probe.connection().startPolling();
     EXPECT_EQ(looks, 1);
     rig.advance(1999ms);
     tovlin::test::drainEvents();
     EXPECT_EQ(looks, 1);
     rig.advance(1ms);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return looks == 2; }));
-    EXPECT_FALSE(probe.clientRunning.get());
+    EXPECT_FALSE(probe.connection().running());
 }
 
 TEST(Misses, AStaleLockfileIsDroppedAtTheThirdMissAndFoundAgain) {
@@ -144,27 +147,27 @@ TEST(Misses, AStaleLockfileIsDroppedAtTheThirdMissAndFoundAgain) {
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
-    ASSERT_TRUE(m.clientRunning.get());
+    ASSERT_TRUE(m.connection().running());
     const int port = rig.client->port();
     rig.client.reset();  // the client crashed and left its lockfile
 
     for (int miss = 1; miss <= 2; ++miss) {
         ASSERT_TRUE(tickOnce(m));
-        EXPECT_EQ(m.missed, miss);
-        EXPECT_TRUE(m.lcu.has_value());
-        EXPECT_TRUE(m.clientRunning.get());
+        EXPECT_EQ(PollSeam::missed(m.connection()), miss);
+        EXPECT_TRUE(m.connection().client().has_value());
+        EXPECT_TRUE(m.connection().running());
     }
     EXPECT_FALSE(log.contains("client running: false"));
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(m.missed, 0);
-    EXPECT_FALSE(m.lcu.has_value());
-    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_EQ(PollSeam::missed(m.connection()), 0);
+    EXPECT_FALSE(m.connection().client().has_value());
+    EXPECT_FALSE(m.connection().running());
     EXPECT_EQ(log.count("client running: false"), 1);
 
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(log.count(foundLine(port)), 2);
-    EXPECT_TRUE(m.lcu.has_value());
-    EXPECT_FALSE(m.clientRunning.get());  // it is running only once it answers
+    EXPECT_TRUE(m.connection().client().has_value());
+    EXPECT_FALSE(m.connection().running());  // it is running only once it answers
 }
 
 TEST(Misses, AGoneLockfileDropsTheClientAtTheFirstMiss) {
@@ -173,12 +176,12 @@ TEST(Misses, AGoneLockfileDropsTheClientAtTheFirstMiss) {
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
-    ASSERT_TRUE(m.clientRunning.get());
+    ASSERT_TRUE(m.connection().running());
     rig.answer(routes::phase, R"({"message":"busy"})", 503);
     rig.removeLockfile();
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_FALSE(m.lcu.has_value());
-    EXPECT_EQ(m.missed, 0);
+    EXPECT_FALSE(m.connection().client().has_value());
+    EXPECT_EQ(PollSeam::missed(m.connection()), 0);
     EXPECT_EQ(log.count("client running: false"), 1);
 }
 
@@ -188,12 +191,12 @@ TEST(Misses, AnEmptyPhaseCountsAsAMissAndAnAnswerEndsTheStreak) {
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(m.missed, 2);
-    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_EQ(PollSeam::missed(m.connection()), 2);
+    EXPECT_FALSE(m.connection().running());
     rig.setPhase(phases::lobby);
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(m.missed, 0);
-    EXPECT_TRUE(m.clientRunning.get());
+    EXPECT_EQ(PollSeam::missed(m.connection()), 0);
+    EXPECT_TRUE(m.connection().running());
 }
 
 TEST(Misses, NoMissIsCountedWhilePushedValuesExist) {
@@ -201,12 +204,12 @@ TEST(Misses, NoMissIsCountedWhilePushedValuesExist) {
     rig.setPhase(phases::lobby);
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
-    m.pushed.emplace();  // a socket session is open; the phase is not kept yet
+    PollSeam::pushed(m.connection()).emplace();  // a socket session is open; the phase is not kept yet
     rig.answer(routes::phase, R"({"message":"busy"})", 503);
     for (int i = 0; i < 4; ++i) ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(m.missed, 0);
-    EXPECT_TRUE(m.lcu.has_value());
-    EXPECT_TRUE(m.clientRunning.get());
+    EXPECT_EQ(PollSeam::missed(m.connection()), 0);
+    EXPECT_TRUE(m.connection().client().has_value());
+    EXPECT_TRUE(m.connection().running());
     EXPECT_EQ(rig.requestsTo(routes::phase), 5);  // a failed fetch keeps nothing: asked again each time
 }
 
@@ -223,15 +226,15 @@ TEST(Misses, AClientRestartedOnAnotherPortIsTakenAtOnce) {
     ASSERT_NE(rig.client->port(), oldPort);
 
     ASSERT_TRUE(tickOnce(m));  // the old port fails once; discovery finds the new client
-    ASSERT_TRUE(m.lcu.has_value());
-    EXPECT_EQ(m.lcu->port, rig.client->port());
-    EXPECT_EQ(m.lcu->password, QStringLiteral("second-password"));
-    EXPECT_EQ(m.missed, 0);
+    ASSERT_TRUE(m.connection().client().has_value());
+    EXPECT_EQ(m.connection().client()->port, rig.client->port());
+    EXPECT_EQ(m.connection().client()->password, QStringLiteral("second-password"));
+    EXPECT_EQ(PollSeam::missed(m.connection()), 0);
     EXPECT_EQ(log.count(foundLine(rig.client->port())), 1);
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(rig.requestsTo(routes::phase), 1);
     EXPECT_FALSE(log.contains("client running: false"));
-    EXPECT_TRUE(m.clientRunning.get());
+    EXPECT_TRUE(m.connection().running());
 }
 
 TEST(Profile, AReadThatFindsNobodyHoldsTheSlotForTenSeconds) {
@@ -268,7 +271,7 @@ TEST(Profile, EnteringTheLobbyReplacesARunningLoad) {
     EXPECT_TRUE(first.isCancelled());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.profile->has_value(); }));
     EXPECT_EQ((*m.profile)->puuid, QStringLiteral("p-1"));
-    EXPECT_EQ(m.storedAccount.get(), QStringLiteral("p-1"));
+    EXPECT_EQ(m.storedGames().account(), QStringLiteral("p-1"));
     EXPECT_FALSE(m.profileTask.isRunning());
 
     // The cancelled load's retry wait ends at once and neither stores nor clears anything.
@@ -284,10 +287,10 @@ TEST(Profile, ALoadForAClientThatWentAwayStoresNothing) {
     rig.setPhase(phases::champSelect);
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
-    m.lcu.reset();  // dropped while the profile was read
+    test::clientOf(m).reset();  // dropped while the profile was read
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
     EXPECT_FALSE(m.profile->has_value());
-    EXPECT_FALSE(m.storedAccount->has_value());
+    EXPECT_FALSE(m.storedGames().account().has_value());
 }
 
 TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
@@ -368,14 +371,14 @@ TEST(Region, UnreadIsLoggedOncePerConnection) {
     EXPECT_EQ(rig.requestsTo(routes::region), 2);
     EXPECT_EQ(log.count(unread), 1);
 
-    m.setClientRunning(false);  // a new connection may log it again
+    PollSeam::setClientRunning(m.connection(), false);  // a new connection may log it again
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(log.count(unread), 2);
 
     rig.answer(routes::region, R"({"region":"EUW","locale":"en_GB"})");
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(m.region.get(), QStringLiteral("EUW"));
+    EXPECT_EQ(m.connection().region(), QStringLiteral("EUW"));
     EXPECT_EQ(log.count("client region: EUW"), 1);
     EXPECT_EQ(rig.requestsTo(routes::region), 4);  // known: not read again
 }
@@ -397,7 +400,7 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     tovlin::test::LogCapture log;
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
-    ASSERT_TRUE(m.clientRunning.get());
+    ASSERT_TRUE(m.connection().running());
     m.phase.set(phases::inProgress);
     client::Profile p;
     p.puuid = QStringLiteral("p-1");
@@ -406,7 +409,7 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     m.acceptPolls = 1;
     model::test::LobbyPlanSeam::blind(m.lobbyPlan()).set(true);
     model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
-    m.regionMissed = true;
+    PollSeam::regionMissed(m.connection()) = true;
     model::test::PickBuildSeam::prefetchKey(m.pickBuild()) = QStringLiteral("key");
     bool prefetchEnded = false;
     model::test::PickBuildSeam::prefetchTask(m.pickBuild()).replace(TaskHandle::start(QStringLiteral("prefetch"), &m, [&](TaskContext c) -> QCoro::Task<> {
@@ -415,16 +418,16 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     }));
     const std::shared_ptr<Match> before = test::heldMatch(m);
 
-    m.setClientRunning(false);
-    m.setClientRunning(false);
+    PollSeam::setClientRunning(m.connection(), false);
+    PollSeam::setClientRunning(m.connection(), false);
     EXPECT_EQ(log.count("client running: false"), 1);
     EXPECT_FALSE(m.profile->has_value());
     EXPECT_FALSE(m.readyCheck->has_value());
     EXPECT_FALSE(m.acceptPolls.has_value());
     EXPECT_FALSE(m.lobbyPlan().blind());
     EXPECT_TRUE(m.lobbyPlan().laneList().empty());
-    EXPECT_FALSE(m.region->has_value());
-    EXPECT_FALSE(m.regionMissed);
+    EXPECT_FALSE(m.connection().region().has_value());
+    EXPECT_FALSE(PollSeam::regionMissed(m.connection()));
     EXPECT_FALSE(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return prefetchEnded; }));
     EXPECT_FALSE(model::test::PickBuildSeam::prefetchTask(m.pickBuild()).task().isEmpty());  // cancelled, not removed
@@ -462,7 +465,7 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
         {"no phase, 10 s", true, QString(), false, false, false, 10, Presence::gameOver},
     };
     for (const Case& c : cases) {
-        m.clientRunning.set(c.running);
+        test::runningOf(m).set(c.running);
         m.phase.set(c.phase);
         Match& match = test::editMatch(m);
         match.banTurn.set(c.banTurn);
@@ -479,7 +482,7 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
     }
 
     // A locked pick counts only with the mark of a pick.
-    m.clientRunning.set(true);
+    test::runningOf(m).set(true);
     m.phase.set(phases::champSelect);
     test::editMatch(m).pickTurn.set(false);
     test::editMatch(m).marks.mutate([](Match::Marks& marks) { marks.hasPick = false; });
@@ -493,10 +496,9 @@ TEST(PushedReads, AFetchKeepsValuesDecodeFailuresAndNotFoundOnly) {
     rig.answer("/lol-lobby/v2/lobby", R"([1,2])");
     rig.answer("/lol-gameflow/v1/session", R"({"message":"gone"})", 404);
     rig.answer("/lol-matchmaking/v1/ready-check", R"({"message":"oops"})", 500);
-    TovlinModel& m = rig.model();
     const client::LCUClient c{rig.client->port(), rig.client->password(), client::LCUClient::leagueTimeout};
     const auto fetch = [&](const QString& path) {
-        return tovlin::test::runTask(m.fetchForPushed(c, path)).value_or(std::nullopt);
+        return tovlin::test::runTask(PollSeam::fetchForPushed(c, path)).value_or(std::nullopt);
     };
 
     const auto phase = fetch(client::LCUEvents::phasePath);

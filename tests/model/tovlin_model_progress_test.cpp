@@ -9,6 +9,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/navigation.h"
+#include "model/stored_games_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/text_literals.h"
@@ -75,19 +76,21 @@ TEST(ProgressTab, LaneAndKey) {
         {"the main position of the recent games",
          [&](TovlinModel& m) {
              m.profile.set(profile);
-             m.lpKept.set(3);
-             m.storedMatches.set({progressRow(7041, "mid"), progressRow(7040, "top"), progressRow(7039, "mid")});
+             test::StoredGamesSeam::lpKept(m.storedGames()).set(3);
+             test::StoredGamesSeam::games(m.storedGames())
+                 .set({progressRow(7041, "mid"), progressRow(7040, "top"), progressRow(7039, "mid")});
          },
          "mid", "mid/7041/3|p-1"},
         {"the chosen lane wins",
          [&](TovlinModel& m) {
-             m.storedMatches.set({progressRow(7041, "mid")});
+             test::StoredGamesSeam::games(m.storedGames()).set({progressRow(7041, "mid")});
              test::MatchesPageSeam::view(m.matchesPage()).mutate([](MatchesView& v) { v.progressLane = q("aram"); });
          },
          "aram", "aram/7041/0|"},
         {"no counted game: adc; a newest game without an id counts as 0",
          [&](TovlinModel& m) {
-             m.storedMatches.set({progressRow(std::nullopt, "mid", 450), progressRow(5, "all")});
+             test::StoredGamesSeam::games(m.storedGames())
+                 .set({progressRow(std::nullopt, "mid", 450), progressRow(5, "all")});
          },
          "adc", "adc/0/0|"},
         {"the profile's games without stored ones",
@@ -143,7 +146,7 @@ struct ProgressCompute : testing::Test {
     TovlinModel& m = rig.model();
 
     void SetUp() override {
-        m.storedAccount.set(progressAccount);
+        test::StoredGamesSeam::account(m.storedGames()).set(progressAccount);
         std::vector<client::RecentGame> rows;
         for (int i = 0; i < 24; ++i) rows.push_back(progressRow(1000 + i, "mid"));
         for (int i = 0; i < 3; ++i) rows.push_back(progressRow(2000 + i, "all", 450));
@@ -151,7 +154,7 @@ struct ProgressCompute : testing::Test {
             ASSERT_TRUE(rig.store->saveDetails(*g.gameId, tovlin::test::fixture(q("records/game.json")),
                                                tovlin::test::fixture(q("records/timeline.json"))));
         }
-        m.storedMatches.set(rig.store->mergedRecentGames(rows, progressAccount));
+        test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, progressAccount));
     }
 };
 
@@ -174,7 +177,7 @@ TEST_F(ProgressCompute, AramIsRatedAsAramAndKeepsNoMatchups) {
     ASSERT_TRUE(kept);
     EXPECT_EQ(kept->lane, q("aram"));
     EXPECT_EQ(kept->count, 3);
-    const auto details = runTask(m.loadPositionGames(q("aram"), 20));
+    const auto details = runTask(m.storedGames().loadPositionGames(q("aram"), 20));
     ASSERT_TRUE(details);
     const records::Rating::Progress rated = records::Rating::recentProgress(*details, true);
     ASSERT_NE(rated, records::Rating::recentProgress(*details, false)) << "the games tell the flag apart";

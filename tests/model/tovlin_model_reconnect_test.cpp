@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
@@ -15,11 +16,11 @@ class Reconnect : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        model->lcu = *model->discover()();
+        test::clientOf(*model) = *model->connection().discover()();
         model->phase.set(QStringLiteral("Reconnect"));
         rig.client->route("POST", reconnectPath, tovlin::test::HttpAnswer::noContent());
     }
-    std::optional<bool> click() { return tovlin::test::runTask(model->reconnect()); }
+    std::optional<bool> click() { return tovlin::test::runTask(model->connection().reconnect()); }
 
     test::ModelRig rig;
     TovlinModel* model = nullptr;
@@ -31,7 +32,7 @@ TEST_F(Reconnect, SentWhileTheClientStillWaits) {
     EXPECT_EQ(click(), true);
     EXPECT_EQ(rig.requestsTo(reconnectPath), 1);
     EXPECT_TRUE(log.contains("reconnecting on a click"));
-    EXPECT_FALSE(model->reconnecting.get());
+    EXPECT_FALSE(model->connection().reconnecting());
 }
 
 TEST_F(Reconnect, RefusedOnceTheClientLeftThePhase) {
@@ -49,9 +50,9 @@ TEST_F(Reconnect, FailedRequestAndSecondClick) {
     rig.client->route("POST", reconnectPath, tovlin::test::HttpAnswer::json(R"({"message":"busy"})", 500));
     EXPECT_EQ(click(), false);
     EXPECT_EQ(log.startingWith("reconnect failed: League client HTTP 500").size(), 1u);
-    EXPECT_FALSE(model->reconnecting.get());
+    EXPECT_FALSE(model->connection().reconnecting());
 
-    model->reconnecting.set(true);  // a click still under way
+    test::ClientConnectionSeam::reconnecting(model->connection()).set(true);  // a click still under way
     rig.client->clearRequests();
     EXPECT_EQ(click(), false);
     EXPECT_TRUE(rig.client->requests().empty());

@@ -1,5 +1,7 @@
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
+#include "model/stored_games_seam.h"
 
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -44,7 +46,7 @@ struct Scouting {
             const QString file = tool == "lol_get_summoner_profile" ? q("opgg/profile.txt") : q("opgg/match_tiers.txt");
             return FakeMcpServer::toolText(message["id"].get<std::int64_t>(), tovlin::test::fixture(file).toStdString());
         });
-        m.region.set(q("EUW"));
+        test::regionOf(m).set(q("EUW"));
     }
     int callsOf(const char* tool) const {
         int n = 0;
@@ -61,7 +63,7 @@ TEST(ModelScouting, OwnAccountAsASuggestion) {
     EXPECT_EQ(m.champSelect().lookupQuery(p), std::nullopt);  // no tag line
     p.tagLine = q("LOCK");
     EXPECT_EQ(m.champSelect().lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUNE")}));
-    m.region.set(q("EUW"));
+    test::regionOf(m).set(q("EUW"));
     EXPECT_EQ(m.champSelect().lookupQuery(p), (Lookup::Suggestion{q("Holmes#LOCK"), q("EUW")}));
     const Lookup::Suggestion eune{q("Holmes#LOCK"), q("EUNE")};
     EXPECT_NE(*m.champSelect().lookupQuery(p), eune);
@@ -128,7 +130,7 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
         ++reads;
         co_return MetMap{};
     };
-    s.m.storedAccount.set(q("account"));
+    test::StoredGamesSeam::account(s.m.storedGames()).set(q("account"));
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat(nullptr), seat(nullptr)};
     s.m.champSelect().scoutProfiles(match);
@@ -136,7 +138,7 @@ TEST(ModelScouting, NothingStartsWithoutRiotIdsOrRegion) {
     EXPECT_TRUE(match->profilesTask.task().isEmpty());
     EXPECT_EQ(reads, 0);
 
-    s.m.region.set(std::nullopt);
+    test::regionOf(s.m).set(std::nullopt);
     match->seats = {seat("One")};
     s.m.champSelect().scoutProfiles(match);
     EXPECT_TRUE(match->profilesTask.task().isEmpty());
@@ -160,7 +162,7 @@ TEST(ModelScouting, AReplacedMatchGetsNothingFromItsScouting) {
 
 TEST(ModelScouting, MetCountsOfTheSeats) {
     Scouting s;
-    s.m.storedAccount.set(q("account"));
+    test::StoredGamesSeam::account(s.m.storedGames()).set(q("account"));
     const std::shared_ptr<Match> match = test::heldMatch(s.m);
     match->seats = {seat("One"), seat("Two"), seat(nullptr)};
 
@@ -192,7 +194,7 @@ TEST(ModelScouting, MetCountsOfTheSeats) {
     EXPECT_EQ(match->players.get().size(), 4u);
 
     // No account: nothing is asked.
-    s.m.storedAccount.set(std::nullopt);
+    test::StoredGamesSeam::account(s.m.storedGames()).set(std::nullopt);
     match->seats.push_back(seat("Four"));
     s.m.champSelect().scoutMet(match);
     EXPECT_EQ(asked.size(), 2u);

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -38,7 +39,7 @@ QByteArray sessionReadsReadyCheckJson(const char* state, const char* response, s
 // A model in `phase` with a match whose mode is `unsupported` (none: not settled yet).
 TovlinModel& inPhase(test::ModelRig& rig, const QString& phase, std::optional<bool> unsupported) {
     TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    test::clientOf(m) = rig.lcuClient();
     m.phase.set(phase);
     test::editMatch(m).unsupported.set(unsupported);
     return m;

@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 #include "support/log_capture.h"
@@ -53,7 +54,7 @@ TEST(ModelStart, SecondStartDoesNothing) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
     tovlin::test::drainEvents();
     EXPECT_EQ(m.settingsObservation.size(), 3u);
-    EXPECT_TRUE(m.pollWanted);
+    EXPECT_TRUE(m.connection().pollWanted());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(rig.mcp.initializeCount(), 1);
     EXPECT_EQ(log.startingWith("warm-up done in ").size(), 1u);

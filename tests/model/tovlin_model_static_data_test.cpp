@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/load_error.h"
 #include "support/caught.h"
 #include "support/coro_test.h"
@@ -71,7 +72,7 @@ TEST(ModelStaticData, SessionModeOrNoClient) {
         test::ModelRig rig;
         TovlinModel& m = rig.model();
         if (c.body) {
-            m.lcu = rig.lcuClient();
+            test::clientOf(m) = rig.lcuClient();
             rig.answer(path, c.body, c.status);
         }
         if (c.fails) {

@@ -4,6 +4,7 @@
 // model's end writes it.
 #include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
+#include "model/stored_games_seam.h"
 #include "model_rig.h"
 
 #include "foundation/sqlite_handle.h"
@@ -86,7 +87,7 @@ void setAccount(TovlinModel& m) {
     client::Profile profile;
     profile.puuid = account;
     m.profile.set(profile);
-    m.storedAccount.set(account);
+    StoredGamesSeam::account(m.storedGames()).set(account);
 }
 
 coach::Overview overviewWithGoal() {
@@ -119,7 +120,7 @@ TEST(StoreWritesLocked, EachWriteLetsTheLoopTurnAndLandsOnceTheLockIsGone) {
         std::function<void(ModelRig&, TovlinModel&)> write;
         std::function<bool(ModelRig&, TovlinModel&)> landed;
     };
-    std::optional<QCoro::Task<TovlinModel::DetailTexts>> detailRead;
+    std::optional<QCoro::Task<StoredGames::DetailTexts>> detailRead;
     const Case cases[] = {
         {"the ongoing row's clear at the game's end",
          [](ModelRig& rig, TovlinModel&) { ASSERT_TRUE(rig.store->saveOngoing(ongoingRow(77))); },
@@ -133,9 +134,11 @@ TEST(StoreWritesLocked, EachWriteLetsTheLoopTurnAndLandsOnceTheLockIsGone) {
          [](ModelRig&, TovlinModel& m) { setAccount(m); },
          [](ModelRig&, TovlinModel& m) {
              const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
-             m.keepLP(GameEnd{55, 420, before}, before);
+             m.storedGames().keepLP(GameEnd{55, 420, before}, before);
          },
-         [](ModelRig& rig, TovlinModel& m) { return rig.store->lpHistory(account).size() == 1 && m.lpKept.get() == 1; }},
+         [](ModelRig& rig, TovlinModel& m) {
+             return rig.store->lpHistory(account).size() == 1 && m.storedGames().lpKept() == 1;
+         }},
         {"a coach review",
          [](ModelRig&, TovlinModel&) {},
          [](ModelRig&, TovlinModel& m) { (void)m.coach().startGameReview(7, coach::Facts{}, [] { return answered(); }); },
@@ -155,8 +158,12 @@ TEST(StoreWritesLocked, EachWriteLetsTheLoopTurnAndLandsOnceTheLockIsGone) {
              rig.answer("/lol-match-history/v1/games/42", fixtureBytes("records/game.json"));
              rig.answer("/lol-match-history/v1/game-timelines/42", fixtureBytes("records/timeline.json"));
          },
-         [&detailRead](ModelRig& rig, TovlinModel& m) { detailRead.emplace(m.readGameDetail(42, rig.lcuClient())); },
-         [](ModelRig& rig, TovlinModel& m) { return rig.store->detailTexts(42).has_value() && m.detailsKept.get() == 1; }},
+         [&detailRead](ModelRig& rig, TovlinModel& m) {
+             detailRead.emplace(m.storedGames().readGameDetail(42, rig.lcuClient()));
+         },
+         [](ModelRig& rig, TovlinModel& m) {
+             return rig.store->detailTexts(42).has_value() && m.storedGames().detailsKept() == 1;
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,8 +182,8 @@ TEST(StoreWritesLocked, EachWriteLetsTheLoopTurnAndLandsOnceTheLockIsGone) {
         EXPECT_FALSE(c.landed(rig, m));
 
         lock.release();
-        EXPECT_TRUE(settle(rig, [&] { return c.landed(rig, m) && !m.storeWriting; }));
-        EXPECT_TRUE(m.unsaved->empty());
+        EXPECT_TRUE(settle(rig, [&] { return c.landed(rig, m) && !m.storedGames().writer().writing(); }));
+        EXPECT_TRUE(m.storedGames().unsaved().empty());
         detailRead.reset();
     }
 }
@@ -213,12 +220,14 @@ TEST(StoreWritesLocked, AKeptOverviewIsShownAndWordedWhileItsWriteWaits) {
     EXPECT_TRUE(rig.store->overviews<coach::Overview>(account, stored.position).front().words == std::nullopt);
 
     lock.release();
-    EXPECT_TRUE(settle(rig, [&] { return m.storeWrites.empty() && !m.storeWriting; }));
+    EXPECT_TRUE(settle(rig, [&] {
+        return m.storedGames().writer().queued() == 0 && !m.storedGames().writer().writing();
+    }));
     const auto kept = rig.store->overviews<coach::Overview>(account, stored.position);
     ASSERT_EQ(kept.size(), 1u);
     EXPECT_TRUE(kept.front().challenge.has_value());
     EXPECT_TRUE(kept.front().words.has_value());
-    EXPECT_TRUE(m.unsaved->empty());
+    EXPECT_TRUE(m.storedGames().unsaved().empty());
     ASSERT_TRUE(tovlin::test::runTask(m.coach().refreshCoachWindow(stored.position)));
     EXPECT_EQ(m.coach().overviews().front(), kept.front());
 }
@@ -234,9 +243,9 @@ TEST(StoreWritesLocked, TheQueueKeepsItsOrder) {
     // while the first still waits for it.
     m.champSelect().keepOngoing(match, 77);
     m.phaseChanged(QStringLiteral("EndOfGame"));
-    EXPECT_EQ(m.storeWrites.size(), 2u);
+    EXPECT_EQ(m.storedGames().writer().queued(), 2u);
     lock.release();
-    ASSERT_TRUE(settle(rig, [&] { return !m.storeWriting; }));
+    ASSERT_TRUE(settle(rig, [&] { return !m.storedGames().writer().writing(); }));
     EXPECT_TRUE(match->ongoingDone) << "the picks were written";
     EXPECT_FALSE(rig.store->ongoing(77).has_value()) << "the clear came after the picks";
 }
@@ -249,19 +258,19 @@ TEST(StoreWritesLocked, AFailedTryIsRepeatedAfterItsWait) {
     const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
     WriteLock lock(rig);
 
-    m.keepLP(GameEnd{55, 420, before}, before);
+    m.storedGames().keepLP(GameEnd{55, 420, before}, before);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.clock.nextDue().has_value(); }, 60s));
     EXPECT_EQ(logs.count(locked), 1);
     lock.release();
     rig.advance(m.timing.storeRetry - 1ms);
     tovlin::test::drainEvents();
-    EXPECT_TRUE(m.storeWriting);
+    EXPECT_TRUE(m.storedGames().writer().writing());
     EXPECT_TRUE(rig.store->lpHistory(account).empty());
     rig.advance(1ms);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_EQ(rig.store->lpHistory(account).size(), 1u);
     EXPECT_EQ(logs.count(locked), 1);
-    EXPECT_TRUE(m.unsaved->empty());
+    EXPECT_TRUE(m.storedGames().unsaved().empty());
 }
 
 TEST(StoreWritesLocked, AWriteThatNeverTakesIsMarkedNotSavedAndAnEraseDropsTheQueue) {
@@ -273,20 +282,20 @@ TEST(StoreWritesLocked, AWriteThatNeverTakesIsMarkedNotSavedAndAnEraseDropsTheQu
     const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
     WriteLock lock(rig);
 
-    m.keepLP(GameEnd{55, 420, before}, before);
-    ASSERT_TRUE(settle(rig, [&] { return !m.storeWriting; }));
+    m.storedGames().keepLP(GameEnd{55, 420, before}, before);
+    ASSERT_TRUE(settle(rig, [&] { return !m.storedGames().writer().writing(); }));
     EXPECT_EQ(logs.count(locked), 2);
-    EXPECT_EQ(m.unsaved->lp, std::set<std::int64_t>{55});
-    EXPECT_EQ(m.lpKept.get(), 1);
+    EXPECT_EQ(m.storedGames().unsaved().lp, std::set<std::int64_t>{55});
+    EXPECT_EQ(m.storedGames().lpKept(), 1);
 
     // A write waiting for its next try when everything is erased does not come back.
-    m.keepLP(GameEnd{56, 420, before}, before);
+    m.storedGames().keepLP(GameEnd{56, 420, before}, before);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return logs.count(locked) == 3; }, 60s));
     lock.release();
-    ASSERT_TRUE(m.eraseAll());
-    ASSERT_TRUE(settle(rig, [&] { return !m.storeWriting; }));
+    ASSERT_TRUE(m.storedGames().eraseAll());
+    ASSERT_TRUE(settle(rig, [&] { return !m.storedGames().writer().writing(); }));
     EXPECT_TRUE(rig.store->lpHistory(account).empty());
-    EXPECT_TRUE(m.unsaved->empty());
+    EXPECT_TRUE(m.storedGames().unsaved().empty());
 }
 
 TEST(StoreWritesLocked, TheModelsEndWritesWhatWasStillQueued) {
@@ -295,9 +304,9 @@ TEST(StoreWritesLocked, TheModelsEndWritesWhatWasStillQueued) {
     setAccount(m);
     const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
     WriteLock lock(rig);
-    m.keepLP(GameEnd{55, 420, before}, before);
-    m.keepLP(GameEnd{56, 420, before}, before);  // waits behind the first
-    EXPECT_EQ(m.storeWrites.size(), 2u);
+    m.storedGames().keepLP(GameEnd{55, 420, before}, before);
+    m.storedGames().keepLP(GameEnd{56, 420, before}, before);  // waits behind the first
+    EXPECT_EQ(m.storedGames().writer().queued(), 2u);
     lock.release();
     rig.dropModel();
     EXPECT_EQ(rig.store->lpHistory(account).size(), 2u);

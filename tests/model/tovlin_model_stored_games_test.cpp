@@ -4,7 +4,9 @@
 #include "model_rig.h"
 
 #include "coach/review.h"
+#include "model/client_connection_seam.h"
 #include "model/matches_page.h"
+#include "model/stored_games_seam.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
 
@@ -44,11 +46,11 @@ struct StoredGames : testing::Test {
 
     TovlinModel& model() {
         TovlinModel& m = rig.model();
-        m.storedAccount.set(storedGamesAccount);
+        StoredGamesSeam::account(m.storedGames()).set(storedGamesAccount);
         return m;
     }
     std::optional<records::MatchDetail> load(TovlinModel& m, const client::RecentGame& r) {
-        return tovlin::test::runTask(m.loadGameDetail(r)).value_or(std::nullopt);
+        return tovlin::test::runTask(m.storedGames().loadGameDetail(r)).value_or(std::nullopt);
     }
 };
 
@@ -114,7 +116,7 @@ TEST_F(StoredGames, LineupsAppearOnceDetailsAreStoredAndFoundOnesAreNotReadAgain
     ASSERT_TRUE(rig.store->saveDetails(42, game, timeline));
     ASSERT_TRUE(rig.store->saveDetails(storedGamesGameId, "{}", QByteArray()));
     EXPECT_FALSE(m.matchesPage().historyRows(storedGamesRow(42)).lineup);  // same generation: still the miss
-    m.detailsKept.set(m.detailsKept.get() + 1);
+    StoredGamesSeam::detailsKept(m.storedGames()).set(m.storedGames().detailsKept() + 1);
     EXPECT_TRUE(m.matchesPage().historyRows(storedGamesRow(42)).lineup);
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(storedGamesGameId)).lineup, first.lineup);
 }
@@ -140,10 +142,10 @@ TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
 
     ASSERT_TRUE(rig.store->saveLP({4, 420, storedGamesRank("GOLD", "II", 58), storedGamesRank("GOLD", "II", 40)}, storedGamesAccount));
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(4)).lpChange, std::nullopt);  // not yet announced
-    m.lpKept.set(m.lpKept.get() + 1);
+    StoredGamesSeam::lpKept(m.storedGames()).set(m.storedGames().lpKept() + 1);
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(4)).lpChange, -18);
 
-    m.storedAccount.set(QStringLiteral("other"));
+    StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("other"));
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(1)).lpChange, std::nullopt);
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(3)).lpChange, 10);
 }
@@ -151,15 +153,16 @@ TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
 TEST(StoredGamesHeadless, NothingWithoutAStore) {
     ModelRig rig({.withStore = false});
     TovlinModel& m = rig.model();
-    m.storedAccount.set(storedGamesAccount);
+    StoredGamesSeam::account(m.storedGames()).set(storedGamesAccount);
     EXPECT_TRUE(m.matchesPage().storedLPPoints().empty());
     EXPECT_FALSE(m.matchesPage().historyRows(storedGamesRow(storedGamesGameId)).lineup);
-    EXPECT_FALSE(tovlin::test::runTask(m.loadGameDetail(storedGamesRow(storedGamesGameId))).value_or(std::nullopt));
+    EXPECT_FALSE(
+        tovlin::test::runTask(m.storedGames().loadGameDetail(storedGamesRow(storedGamesGameId))).value_or(std::nullopt));
 }
 
 TEST_F(StoredGames, ADetailNotStoredYetIsReadFromTheClientAndKept) {
     TovlinModel& m = model();
-    m.lcu = rig.lcuClient();
+    clientOf(m) = rig.lcuClient();
     const QByteArray path = "/lol-match-history/v1/games/" + QByteArray::number(storedGamesGameId);
     rig.answer(path, game);
     rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(storedGamesGameId), timeline);
@@ -167,7 +170,7 @@ TEST_F(StoredGames, ADetailNotStoredYetIsReadFromTheClientAndKept) {
     ASSERT_TRUE(detail);
     EXPECT_FALSE(detail->gold.empty());
     EXPECT_TRUE(rig.store->detailTexts(storedGamesGameId));
-    EXPECT_EQ(m.detailsKept.get(), 1);
+    EXPECT_EQ(m.storedGames().detailsKept(), 1);
     ASSERT_TRUE(load(m, storedGamesRow(storedGamesGameId)));
     EXPECT_EQ(rig.requestsTo(path), 1);  // stored now: the client is not asked again
 
@@ -189,13 +192,13 @@ TEST(ModelGameEnd, LPLineByQueue) {
     for (const Case& c : cases) {
         ModelRig rig;
         TovlinModel& m = rig.model();
-        EXPECT_FALSE(m.gameEndLPText());
+        EXPECT_FALSE(m.storedGames().gameEndLPText());
         client::Profile p;
         p.rank = storedGamesRank("GOLD", "II", 58);
         p.flex = storedGamesRank("GOLD", "II", 22);
         m.profile.set(p);
         m.gameEnd.set(GameEnd{1, c.queueId, storedGamesRank("GOLD", "II", 40)});
-        EXPECT_EQ(m.gameEndLPText(), c.text) << c.queueId.value_or(-1);
+        EXPECT_EQ(m.storedGames().gameEndLPText(), c.text) << c.queueId.value_or(-1);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         model->phase.set(QStringLiteral("ChampSelect"));
-        model->lcu = *model->discover()();
+        test::clientOf(*model) = *model->connection().discover()();
     }
     Match& match() { return test::editMatch(*model); }
     void act(const client::Swap& swap, Verb verb) { ASSERT_TRUE(tovlin::test::runTask(model->champSelect().actOnSwap(swap, verb))); }

@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "support/coro_test.h"
@@ -35,7 +36,7 @@ league::Build buildWith(std::int64_t keystone, std::vector<std::int64_t> spells)
 struct Lobby {
     Lobby() {
         model = &rig.model();
-        model->lcu = *model->discover()();
+        test::clientOf(*model) = *model->connection().discover()();
         model->phase.set(QStringLiteral("Lobby"));
         rig.setPhase(QStringLiteral("Lobby"));
         rig.answer("/lol-lobby/v2/lobby", R"({"gameConfig":{"queueId":480,"gameMode":"SWIFTPLAY"}})");

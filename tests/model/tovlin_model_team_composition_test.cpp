@@ -1,5 +1,6 @@
 #include "model_rig.h"
 
+#include "model/client_connection_seam.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
 
@@ -33,7 +34,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         giveData(*model, QStringLiteral("16.1.1"));
-        model->lcu = rig.lcuClient();
+        test::clientOf(*model) = rig.lcuClient();
         rig.client->route("GET", championPath(103), HttpAnswer::json(ahriRecord));
         rig.client->route("GET", championPath(238), HttpAnswer::json("null"));
     }
@@ -92,7 +93,7 @@ TEST_F(ClientChampions, NoIdOutsideTheChampionRangeReachesTheClient) {
 
 TEST_F(ClientChampions, WithoutAClientOnlyTheCache) {
     load({103});
-    model->lcu.reset();
+    test::clientOf(*model).reset();
     const auto cached = load({103, 238, 1});
     EXPECT_EQ(cached.size(), 1u);
     EXPECT_EQ(model->clientChampionsMissed, std::set<std::int64_t>{}) << "nothing is marked without a client";

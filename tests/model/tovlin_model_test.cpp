@@ -1,10 +1,12 @@
 #include "model/champ_select_seam.h"
+#include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
 #include "model_rig.h"
 
 #include "foundation/database.h"
 #include "model/lobby_plan.h"
+#include "model/stored_games.h"
 #include "support/coro_test.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +22,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     EXPECT_EQ(m.phase.get(), QString());
-    EXPECT_FALSE(m.clientRunning.get());
+    EXPECT_FALSE(m.connection().running());
     EXPECT_FALSE(m.presence->has_value());
     EXPECT_EQ(m.navigation().page(), view::Page::live);
     EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
@@ -31,7 +33,7 @@ TEST(TovlinModelConstruction, StartsIdle) {
     EXPECT_EQ(m.current().myLane, QStringLiteral("all"));
     EXPECT_EQ(m.current().choice->kind, Match::Choice::Kind::opgg);
     EXPECT_TRUE(m.current().marks->enemyPicksShow);
-    EXPECT_FALSE(m.pollWanted);
+    EXPECT_FALSE(m.connection().pollWanted());
     EXPECT_FALSE(m.seenSettings.has_value());
     EXPECT_FALSE(m.functions.appleSpeaks(Lang::en));
 }
@@ -111,8 +113,8 @@ TEST(TovlinModelConstruction, StoredGamesAreThoseOfTheNewestRowsAccount) {
         test::ModelRig rig;
         storeRows(*rig.store, c.rows);
         TovlinModel& m = rig.model();
-        EXPECT_EQ(*m.storedAccount, c.account) << c.name;
-        EXPECT_EQ(gameIds(*m.storedMatches), c.games) << c.name;
+        EXPECT_EQ(m.storedGames().account(), c.account) << c.name;
+        EXPECT_EQ(gameIds(m.storedGames().games()), c.games) << c.name;
     }
 }
 
@@ -120,8 +122,8 @@ TEST(TovlinModelConstruction, StoredGameTakesTheRowsFields) {
     test::ModelRig rig;
     storeRows(*rig.store, {{42, QStringLiteral("puuid-a"), 1.7e9}});
     const TovlinModel& m = rig.model();
-    ASSERT_EQ(m.storedMatches->size(), 1u);
-    const client::RecentGame& g = m.storedMatches->front();
+    ASSERT_EQ(m.storedGames().games().size(), 1u);
+    const client::RecentGame& g = m.storedGames().games().front();
     EXPECT_EQ(g.gameId, std::optional<std::int64_t>(42));
     EXPECT_EQ(g.championId, 142);
     EXPECT_TRUE(g.win);
@@ -143,8 +145,8 @@ TEST(TovlinModelConstruction, NoStoreMeansNoStoredGames) {
     test::ModelRig rig(options);
     const TovlinModel& m = rig.model();
     EXPECT_FALSE(m.matchStore().has_value());
-    EXPECT_FALSE(m.storedAccount->has_value());
-    EXPECT_TRUE(m.storedMatches->empty());
+    EXPECT_FALSE(m.storedGames().account().has_value());
+    EXPECT_TRUE(m.storedGames().games().empty());
 }
 
 TEST(TovlinModelConstruction, OpggRefreshHookEndsWithTheModel) {

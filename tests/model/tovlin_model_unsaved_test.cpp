@@ -5,6 +5,7 @@
 
 #include "foundation/database.h"
 #include "model/matches_page.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -44,17 +45,17 @@ TEST(UnsavedWrites, ARefusedReviewIsShownAsNotSavedUntilAWriteTakes) {
     refuseWrites(*rig.store, "reviews", true);
     auto review = m.coach().startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_EQ(m.coach().reviews().at(7).analysis, unsavedAnalysis());  // still shown
     EXPECT_FALSE(rig.store->review<coach::Analysis>(7));
-    EXPECT_EQ(m.unsaved->reviews, std::set<std::int64_t>{7});
+    EXPECT_EQ(m.storedGames().unsaved().reviews, std::set<std::int64_t>{7});
 
     refuseWrites(*rig.store, "reviews", false);
     review = m.coach().startGameReview(7, coach::Facts{}, [] { return answered(unsavedAnalysis()); });
     ASSERT_TRUE(review && tovlin::test::runTask(review->finished()));
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_TRUE(rig.store->review<coach::Analysis>(7));
-    EXPECT_TRUE(m.unsaved->empty());
+    EXPECT_TRUE(m.storedGames().unsaved().empty());
 }
 
 TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
@@ -62,7 +63,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     TovlinModel& m = rig.model();
     m.timing.storeTries = 1;  // a refused write counts as failed at once
     tovlin::test::LogCapture logs;
-    m.storedAccount.set(unsavedAccount);
+    StoredGamesSeam::account(m.storedGames()).set(unsavedAccount);
     client::Profile profile;
     profile.puuid = unsavedAccount;
     m.profile.set(profile);
@@ -75,20 +76,21 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     CoachSeam::overviews(m.coach()).set({overview});
     refuseWrites(*rig.store, "overviews", true);
     m.coach().startGoalChallenge();
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_TRUE(m.coach().overviews().front().challenge);  // shown with its challenge
     EXPECT_TRUE(rig.store->overviews<coach::Overview>(unsavedAccount, QStringLiteral("jungle")).empty());
-    EXPECT_EQ(m.unsaved->overviews, (std::set<std::pair<QString, Date>>{{QStringLiteral("jungle"), overview.made}}));
+    EXPECT_EQ(m.storedGames().unsaved().overviews,
+              (std::set<std::pair<QString, Date>>{{QStringLiteral("jungle"), overview.made}}));
 
     refuseWrites(*rig.store, "lp", true);
     const client::Profile::Rank before{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 10};
-    m.keepLP(GameEnd{55, 420, before}, before);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storeWriting; }));
+    m.storedGames().keepLP(GameEnd{55, 420, before}, before);
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_TRUE(m.matchesPage().storedLPPoints().empty());
-    EXPECT_EQ(m.unsaved->lp, std::set<std::int64_t>{55});
+    EXPECT_EQ(m.storedGames().unsaved().lp, std::set<std::int64_t>{55});
 
-    ASSERT_TRUE(m.eraseAll());
-    EXPECT_TRUE(m.unsaved->empty());
+    ASSERT_TRUE(m.storedGames().eraseAll());
+    EXPECT_TRUE(m.storedGames().unsaved().empty());
 }
 
 TEST(UnsavedWrites, ADownloadedDetailTheStoreRefusedIsNotCountedAsKept) {
@@ -103,16 +105,16 @@ TEST(UnsavedWrites, ADownloadedDetailTheStoreRefusedIsNotCountedAsKept) {
     rig.answer("/lol-match-history/v1/games/42", bytes("records/game.json"));
     rig.answer("/lol-match-history/v1/game-timelines/42", bytes("records/timeline.json"));
     refuseWrites(*rig.store, "details", true);
-    const auto refused = tovlin::test::runTask(m.readGameDetail(42, rig.lcuClient()));
+    const auto refused = tovlin::test::runTask(m.storedGames().readGameDetail(42, rig.lcuClient()));
     ASSERT_TRUE(refused);
     EXPECT_FALSE(*refused) << "asked for again later";
-    EXPECT_EQ(m.detailsKept.get(), 0);
+    EXPECT_EQ(m.storedGames().detailsKept(), 0);
     EXPECT_TRUE(logs.contains("game 42: detail not saved"));
 
     refuseWrites(*rig.store, "details", false);
-    const auto saved = tovlin::test::runTask(m.readGameDetail(42, rig.lcuClient()));
+    const auto saved = tovlin::test::runTask(m.storedGames().readGameDetail(42, rig.lcuClient()));
     ASSERT_TRUE(saved && *saved);
-    EXPECT_EQ(m.detailsKept.get(), 1);
+    EXPECT_EQ(m.storedGames().detailsKept(), 1);
     EXPECT_TRUE(rig.store->detailTexts(42));
 }
 

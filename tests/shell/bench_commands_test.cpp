@@ -1,6 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -41,7 +42,7 @@ protected:
             data->champions[id] = c;
         }
         m->game.set(data);
-        m->lcu = rig.lcuClient();
+        model::test::clientOf(*m) = rig.lcuClient();
     }
     // Champion select of a supported ARAM game on the draft step, with the given session.
     void inAramDraft(bool open) {

@@ -1,5 +1,6 @@
 #include "shell/build_card.h"
 
+#include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
 #include "shell/shell_texts.h"
 #include "shell_test_model.h"
@@ -59,7 +60,7 @@ league::Build metaBuild(std::int64_t games) {
 class BuildCard : public ::testing::Test {
 protected:
     BuildCard() {
-        m.model().clientRunning.set(true);
+        model::test::runningOf(m.model()).set(true);
         m.model().phase.set(model::phases::lobby);
         m.model().functions.now = [this] { return now; };
     }

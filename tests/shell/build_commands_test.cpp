@@ -4,6 +4,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/model_rig.h"
 #include "settings/app_settings.h"
 #include "support/qt_print.h"
@@ -66,7 +67,7 @@ TEST_F(BuildCommands, ChoosableKeysFollowTheRows) {
     showBuild(250);
     match().previous.set(buildCommandsMetaBuild(900));
     EXPECT_EQ(choosableBuildKeys(*model), (std::set<QString>{QStringLiteral("meta"), QStringLiteral("pro")}));
-    model->region.set(QStringLiteral("EUW"));
+    model::test::regionOf(*model).set(QStringLiteral("EUW"));
     match().proFallback.set(true);  // the faded pro row cannot be chosen
     EXPECT_EQ(choosableBuildKeys(*model), (std::set<QString>{QStringLiteral("meta"), QStringLiteral("otp")}));
 
@@ -107,7 +108,7 @@ TEST_F(BuildCommands, ChooseRunsTheChoiceOrRefuses) {
 }
 
 TEST_F(BuildCommands, RetryWhileTheBuildFailedOrIsAStandIn) {
-    model->lcu = rig.lcuClient();
+    model::test::clientOf(*model) = rig.lcuClient();
     const std::optional<QString> refused = QStringLiteral("retry: not offered now");
     EXPECT_EQ(Dispatch::execute(commands::Retry{}, *model), refused);
     showBuild(250);

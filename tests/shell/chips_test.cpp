@@ -1,4 +1,5 @@
 #include "model/recordings_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/live_game_seam.h"
 #include "shell/chips.h"
 
@@ -260,7 +261,7 @@ TEST(CoachNewNotice, OutsideGamesWhileSupported) {
 TEST(PhaseChip, TextByPhase) {
     test::ShellModel m;
     auto& model = m.model();
-    model.clientRunning.set(true);
+    model::test::runningOf(model).set(true);
     model.navigation().showPage(view::Page::profile);
 
     model.phase.set(model::phases::matchmaking);

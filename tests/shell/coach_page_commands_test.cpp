@@ -4,6 +4,7 @@
 
 #include "coach/coach_failure.h"
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -11,6 +12,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
@@ -75,9 +77,9 @@ const QString zedMatchup = QStringLiteral("matchup238laning");
 TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     TovlinModel& m = rig.model();
     m.game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
-    m.storedAccount.set(account);
+    model::test::StoredGamesSeam::account(m.storedGames()).set(account);
     m.coach().choosePosition(mid);
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     m.phase.set(phases::lobby);
     model::test::CoachSeam::overviews(m.coach()).set({overview()});
     m.navigation().showPage(view::Page::coach);
@@ -188,7 +190,7 @@ client::RecentGame recent(std::int64_t id) {
 TEST(CoachPageCommands, AGameOfTheOpenPatternOpensWhenItIsARecentGame) {
     model::test::ModelRig rig;
     TovlinModel& m = coachPageCommandsCoachPage(rig);
-    m.storedMatches.set({recent(1001), recent(1004), recent(1002)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({recent(1001), recent(1004), recent(1002)});
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1001}, m), notOffered("coachGame"));  // no pattern open
     model::test::CoachSeam::openKey(m.coach()).set(zedMatchup);
     EXPECT_EQ(Dispatch::execute(c::CoachGame{1002}, m), notOffered("coachGame"));  // not among its hits
@@ -340,7 +342,7 @@ TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
 void tenGames(model::test::ModelRig& rig, TovlinModel& m) {
     const QByteArray game = tovlin::test::fixture(QStringLiteral("records/game.json"));
     const QByteArray timeline = tovlin::test::fixture(QStringLiteral("records/timeline.json"));
-    m.lcu = rig.lcuClient();
+    model::test::clientOf(m) = rig.lcuClient();
     std::vector<client::RecentGame> rows;
     for (int i = 0; i < 10; ++i) {
         client::RecentGame g;
@@ -354,8 +356,8 @@ void tenGames(model::test::ModelRig& rig, TovlinModel& m) {
         rig.answer("/lol-match-history/v1/games/" + QByteArray::number(1000 + i), game);
         rig.answer("/lol-match-history/v1/game-timelines/" + QByteArray::number(1000 + i), timeline);
     }
-    m.storedMatches.set(rig.store->mergedRecentGames(rows, account));
-    m.historyNext[account] = 100;
+    model::test::StoredGamesSeam::games(m.storedGames()).set(rig.store->mergedRecentGames(rows, account));
+    model::test::StoredGamesSeam::historyNext(m.storedGames())[account] = 100;
 }
 
 TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
@@ -395,7 +397,7 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
         TovlinModel& m = coachPageCommandsCoachPage(rig);
         tenGames(rig, m);
         if (!k.withOverview) model::test::CoachSeam::overviews(m.coach()).set({});
-        m.clientRunning.set(k.clientRunning);
+        model::test::runningOf(m).set(k.clientRunning);
         m.phase.set(k.phase);
         model::test::CoachSeam::fetch(m.coach()).set(k.fetch);
         const auto refusal = Dispatch::execute(c::CoachFetch{}, m);

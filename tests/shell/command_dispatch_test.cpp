@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
@@ -10,6 +11,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell/outbound_lines.h"
 #include "support/coro_test.h"
@@ -56,7 +58,7 @@ void inDraft(TovlinModel& m) {
 }
 // The client in the lobby of a supported queue; with `slots`, a Swiftplay lobby with two slots.
 void inSwiftplayLobby(TovlinModel& m, bool slots) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     m.phase.set(phases::lobby);
     model::test::editMatch(m).unsupported.set(false);
     model::test::editMatch(m).queueMode.set(q("swiftplay"));
@@ -100,14 +102,14 @@ std::vector<CommandDispatchCase> cases() {
     add("navigate to settings refreshes the stored figures and clears eraseFailed", c::Navigate{Page::settings},
         [](auto&, TovlinModel& m) {
             m.navigation().showPage(Page::settings);
-            m.eraseFailed.set(true);
+            model::test::StoredGamesSeam::eraseFailed(m.storedGames()).set(true);
         },
         std::nullopt, [](auto&, TovlinModel& m) {
             EXPECT_EQ(m.navigation().page(), Page::settings);
-            EXPECT_FALSE(m.eraseFailed.get());
-            ASSERT_TRUE(m.stored.get());
-            EXPECT_EQ(m.stored.get()->games, 0);
-            EXPECT_GT(m.stored.get()->bytes, 0);
+            EXPECT_FALSE(m.storedGames().eraseFailed());
+            ASSERT_TRUE(m.storedGames().size());
+            EXPECT_EQ(m.storedGames().size()->games, 0);
+            EXPECT_GT(m.storedGames().size()->bytes, 0);
         });
     add("navigate to the profile", c::Navigate{Page::profile}, nothing, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.navigation().page(), Page::profile); });
@@ -189,7 +191,7 @@ std::vector<CommandDispatchCase> cases() {
             rig.answer("/lol-matchmaking/v1/ready-check",
                        tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
             rig.client->route("POST", "/lol-matchmaking/v1/ready-check/accept", tovlin::test::HttpAnswer::noContent());
-            m.lcu = rig.lcuClient();
+            model::test::clientOf(m) = rig.lcuClient();
             inPhase(m, phases::readyCheck);
             m.readyCheck.set(model::ReadyCheckState::failed);
         },

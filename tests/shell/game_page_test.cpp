@@ -2,6 +2,7 @@
 #include "model/navigation.h"
 #include "shell/game_page.h"
 
+#include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
 #include "shell/game_gold.h"
 #include "shell/game_items.h"
@@ -37,7 +38,7 @@ client::Ballot::Ally ally(const char* puuid, std::optional<std::int64_t> champio
 TEST(GamePage, EndOfGameTreeWithTimersAndHonor) {
     test::ShellModel m;
     auto& model = m.model();
-    model.clientRunning.set(true);
+    model::test::runningOf(model).set(true);
     model.phase.set(model::phases::endOfGame);
     m.match().unsupported.set(false);
     model::test::LiveGameSeam::gameTime(model.liveGame()).set(1140.5);
@@ -175,7 +176,7 @@ class GameInPlay : public ::testing::Test {
 protected:
     void SetUp() override {
         auto& model = m.model();
-        model.clientRunning.set(true);
+        model::test::runningOf(model).set(true);
         model.phase.set(model::phases::inProgress);
         m.match().unsupported.set(false);
         const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};

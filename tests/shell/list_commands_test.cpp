@@ -3,6 +3,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
@@ -38,7 +39,7 @@ protected:
     }
     // The lobby plan of a ranked lobby with the mid and top lanes; no quick-play slots.
     void lobby() {
-        m->clientRunning.set(true);
+        model::test::runningOf(*m).set(true);
         model::test::editMatch(*m).unsupported.set(false);
         m->phase.set(model::phases::lobby);
         model::test::editMatch(*m).queueMode.set(q("ranked"));

@@ -1,5 +1,6 @@
 #include "shell/list_editor.h"
 
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -29,7 +30,7 @@ protected:
         data->champions[166] = gamedata::GameData::Champion{QStringLiteral("Akshan"), QStringLiteral("Akshan"),
                                                             QStringLiteral("Akshan"), {}, {}};
         model.game.set(data);
-        model.clientRunning.set(true);
+        model::test::runningOf(model).set(true);
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));

@@ -4,11 +4,13 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -60,7 +62,7 @@ league::Build electrocute() {
 
 // The client runs and the match is supported: what every live-page offer starts from.
 void live(TovlinModel& m, const QString& phase) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
     m.phase.set(phase);
 }
@@ -116,7 +118,7 @@ class LiveCommands : public ::testing::Test {
 protected:
     void SetUp() override {
         m = &rig.model();
-        m->lcu = rig.lcuClient();
+        model::test::clientOf(*m) = rig.lcuClient();
     }
     void run(const LiveCommandsCase& c) {
         SCOPED_TRACE(c.what);
@@ -273,7 +275,7 @@ TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "off the live page";
     m->navigation().showPage(view::Page::live);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), std::nullopt);
-    EXPECT_TRUE(m->reconnecting.get());
+    EXPECT_TRUE(m->connection().reconnecting());
     EXPECT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo("/lol-gameflow/v1/gameflow-phase") > 0; }));
 
     m->resetMatch();
@@ -349,13 +351,13 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
     EXPECT_TRUE(m->championPage().buildKept().has_value()) << "a refusal changes nothing";
 
     m->preview = false;
-    m->eraseFailed.set(true);
+    model::test::StoredGamesSeam::eraseFailed(m->storedGames()).set(true);
     const DispatchOutcome outcome = Dispatch::run(c::EraseAll{}, *m);
     EXPECT_EQ(outcome.refusal, std::nullopt);
     EXPECT_EQ(outcome.lines, std::vector<std::string>{R"({"t":"erased"})"});
-    EXPECT_FALSE(m->eraseFailed.get());
-    ASSERT_TRUE(m->stored->has_value());
-    EXPECT_EQ(m->stored.get()->games, 0);
+    EXPECT_FALSE(m->storedGames().eraseFailed());
+    ASSERT_TRUE(m->storedGames().size().has_value());
+    EXPECT_EQ(m->storedGames().size()->games, 0);
     EXPECT_FALSE(m->championPage().buildKept().has_value());
     EXPECT_FALSE(m->championPage().records().has_value());
 }
@@ -366,7 +368,7 @@ TEST(EraseCommand, WithoutAStoreTheEraseIsNotOffered) {
     m.navigation().showPage(view::Page::settings);
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(Dispatch::run(c::EraseAll{}, m).refusal, q("eraseAll: not offered now"));
-    EXPECT_EQ(m.erasures, 0);
+    EXPECT_EQ(m.storedGames().erasures(), 0);
     EXPECT_EQ(rig.settings->lang(), Lang::hu) << "the refusal changes nothing";
 }
 

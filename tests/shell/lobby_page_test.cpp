@@ -1,5 +1,6 @@
 #include "shell/lobby_page.h"
 
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
@@ -33,7 +34,7 @@ class LobbyPage : public ::testing::Test {
 protected:
     LobbyPage() {
         auto& model = m.model();
-        model.clientRunning.set(true);
+        model::test::runningOf(model).set(true);
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));

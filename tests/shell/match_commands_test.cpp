@@ -4,6 +4,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -11,6 +12,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "support/coro_test.h"
 #include "support/text_literals.h"
@@ -73,7 +75,7 @@ struct Rig {
         profile.name = q("Me#EUW");
         profile.puuid = q("puuid-1");
         m.profile.set(profile);
-        m.storedMatches.set(games(count));
+        model::test::StoredGamesSeam::games(m.storedGames()).set(games(count));
         m.navigation().showPage(view::Page::profile);
         m.navigation().showProfileTab(model::ProfileTab::matches);
         return *this;
@@ -126,7 +128,7 @@ TEST(MatchCommands, TheChampionFilterOffersTheFiveMostPlayedOfTheFilteredGames) 
     std::int64_t id = 1;
     for (const auto& [champion, count] : std::vector<std::pair<int, int>>{{6, 1}, {5, 2}, {4, 2}, {1, 3}, {3, 2}, {2, 2}})
         for (int i = 0; i < count; ++i) list.push_back(game(id++, champion));
-    r.m.storedMatches.set(list);
+    model::test::StoredGamesSeam::games(r.m.storedGames()).set(list);
     EXPECT_EQ(r.run(c::MatchChampion{6}), q("matchFilter: not among the champions"));
     EXPECT_EQ(r.run(c::MatchChampion{5}), std::nullopt);
     EXPECT_EQ(r.m.matchesPage().view().champion, 5);
@@ -273,7 +275,7 @@ TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
     Rig r;
     r.matches();
     r.m.navigation().showPage(view::Page::live);
-    r.m.clientRunning.set(true);
+    model::test::runningOf(r.m).set(true);
     model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
@@ -331,14 +333,14 @@ TEST(MatchCommands, NotesAreStoredUnderTheChampionAndTheMatchupKeys) {
 TEST(MatchCommands, LpWindowNeedsAChartWithPoints) {
     Rig r;
     r.matches();
-    r.m.storedAccount.set(q("puuid-1"));
+    model::test::StoredGamesSeam::account(r.m.storedGames()).set(q("puuid-1"));
     r.m.navigation().showProfileTab(model::ProfileTab::overview);
     EXPECT_EQ(r.run(c::LpWindow{false}), q("lpWindow: not offered now")) << "no LP history";
     const client::Profile::Rank gold{q("GOLD"), q("II"), 40, 10, 10};
     // A kept record reaches the chart when the round reads the records again.
     const auto keep = [&](std::int64_t gameId) {
         ASSERT_TRUE(r.rig.store->saveLP(records::store::LP{gameId, 420, std::nullopt, gold}, q("puuid-1")));
-        r.m.lpKept.set(r.m.lpKept.get() + 1);
+        model::test::StoredGamesSeam::lpKept(r.m.storedGames()).set(r.m.storedGames().lpKept() + 1);
     };
     keep(9);
     r.m.matchesPage().followLPKey();
@@ -360,7 +362,7 @@ TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     r.matches();
     r.m.navigation().showPage(view::Page::live);
     EXPECT_EQ(r.run(c::SummaryDetails{}), q("summaryDetails: not offered now"));
-    r.m.clientRunning.set(true);
+    model::test::runningOf(r.m).set(true);
     model::test::editMatch(r.m).unsupported.set(false);
     r.m.phase.set(model::phases::endOfGame);
     r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
@@ -375,7 +377,7 @@ TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     home.matches(6);
     home.m.navigation().showPage(view::Page::live);
     EXPECT_EQ(home.run(c::HomeMatch{1}), q("homeMatch: not offered now")) << "no client: no home page";
-    home.m.clientRunning.set(true);
+    model::test::runningOf(home.m).set(true);
     EXPECT_EQ(home.run(c::HomeMatch{6}), q("homeMatch: not offered now")) << "the sixth game";
     home.m.navigation().setManualStep(view::Step::lobby);
     EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "a step is shown";

@@ -3,6 +3,7 @@
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
+#include "model/stored_games_seam.h"
 #include "shell/profile_texts.h"
 #include "shell/shell_texts.h"
 #include "shell_test_model.h"
@@ -143,7 +144,7 @@ TEST_F(MatchRow, ProfileTexts) {
 TEST(MatchRowStored, LineupKillShareAndLP) {
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = true, .withClient = false}};
     rig.model().game.set(test::smallGameData(rig.dir.file(QStringLiteral("ddragon"))));
-    rig.model().storedAccount.set(QStringLiteral("puuid-1"));
+    model::test::StoredGamesSeam::account(rig.model().storedGames()).set(QStringLiteral("puuid-1"));
     const auto rank = [](std::int64_t lp) {
         return client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), lp, 10, 10};
     };

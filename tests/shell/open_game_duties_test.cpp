@@ -2,6 +2,7 @@
 // that finds it in the match list, the summary opens the ended game once the history has it,
 // and a game due for analysis is analysed automatically once per run.
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
 #include "shell/page_duties.h"
@@ -11,6 +12,7 @@
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell/open_game_view.h"
 #include "support/coro_test.h"
@@ -38,13 +40,13 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
-    m.storedMatches.set({openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     m.matchesPage().openGame(2);
     duties.beforeBuild();
     EXPECT_EQ(m.matchesPage().pendingGame(), 2);
     EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
-    m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.beforeBuild();
     EXPECT_EQ(m.matchesPage().pendingGame(), std::nullopt);
     EXPECT_EQ(m.coach().autoGameId(), 2);
@@ -52,16 +54,16 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
 }
 
 TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
     m.phase.set(model::phases::endOfGame);
     m.navigation().showPage(view::Page::live);
     m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
-    m.storedMatches.set({openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
 
-    m.storedMatches.set({openGameDutiesGame(5), openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(5), openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesPage().view().open, 5);
     duties.afterBuild(view::ViewState{});  // still loading: it is not opened again, which would close it
@@ -72,7 +74,7 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
     m.profile.set(profile);
-    m.storedMatches.set({openGameDutiesGame(1)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     m.navigation().showPage(view::Page::profile);
     m.navigation().showProfileTab(model::ProfileTab::matches);
     duties.afterBuild(view::ViewState{});
@@ -80,7 +82,8 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     EXPECT_EQ(m.recordings().recordingsAt(), m.recordings().recordingsKey());
     const QString first = *m.recordings().recordingsAt();
 
-    m.storedMatches.set({openGameDutiesGame(2), openGameDutiesGame(1)});  // a newer game: the list is read again
+    // A newer game: the list is read again.
+    model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(2), openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_NE(m.recordings().recordingsAt(), first);
 
@@ -93,12 +96,12 @@ TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
 // on-device coach reviewing automatically; the reviews asked are counted.
 struct AutoAnalysis : OpenGameDuties {
     AutoAnalysis() {
-        m.clientRunning.set(true);
+        model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::endOfGame);
         m.navigation().showPage(view::Page::live);
         m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
-        m.storedMatches.set({openGameDutiesGame(5)});
+        model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(5)});
         m.settings().setCoach(coach::Engine::apple);
         m.settings().setCoachAuto(true);
         m.functions.appleAnalysis = [this](QString, Lang) -> QCoro::Task<coach::Review> {

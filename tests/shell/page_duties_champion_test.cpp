@@ -5,6 +5,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -276,7 +277,7 @@ TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
 
 TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     m.navigation().showPage(view::Page::live);
-    m.clientRunning.set(true);
+    model::test::runningOf(m).set(true);
     m.phase.set(model::phases::champSelect);
     model::test::editMatch(m).unsupported.set(false);
     m.navigation().setManualStep(view::Step::build);

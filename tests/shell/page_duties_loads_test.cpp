@@ -5,6 +5,7 @@
 #include "shell/page_duties.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -13,6 +14,7 @@
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
 #include "model/recent_game.h"
+#include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
 #include "shell/command_dispatch.h"
 #include "shell/snapshot_assembly.h"
@@ -50,8 +52,8 @@ struct PageLoads : testing::Test {
         profile.name = q("Me#EUW");
         profile.puuid = q("puuid-1");
         m.profile.set(profile);
-        m.storedAccount.set(q("puuid-1"));
-        m.storedMatches.set({recentGame(openId)});
+        model::test::StoredGamesSeam::account(m.storedGames()).set(q("puuid-1"));
+        model::test::StoredGamesSeam::games(m.storedGames()).set({recentGame(openId)});
         m.navigation().showPage(view::Page::profile);
         m.navigation().showProfileTab(model::ProfileTab::matches);
     }
@@ -132,7 +134,7 @@ TEST_F(PageLoads, TheLPKeyIsTheKeptCountAndThePlayer) {
         std::optional<const char*> name_;
         const char* key;
     };
-    m.lpKept.set(3);
+    model::test::StoredGamesSeam::lpKept(m.storedGames()).set(3);
     const std::vector<Case> cases{
         {"puuid", "p-1", "Me#EUW", "3|p-1"},
         {"name without a puuid", std::nullopt, "Me#EUW", "3|Me#EUW"},
@@ -171,7 +173,7 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     ASSERT_TRUE(rig.store->saveLP(records::store::LP{openId + 1, 420, gold, gold}, q("puuid-1")));
     round();
     EXPECT_EQ(m.matchesPage().view().lp.size(), 1u);
-    m.lpKept.set(m.lpKept.get() + 1);
+    model::test::StoredGamesSeam::lpKept(m.storedGames()).set(m.storedGames().lpKept() + 1);
     round();
     EXPECT_EQ(m.matchesPage().view().lp.size(), 2u);
 
@@ -179,7 +181,7 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     client::Profile other = *m.profile.get();
     other.puuid = q("puuid-2");
     m.profile.set(other);
-    m.storedAccount.set(q("puuid-2"));
+    model::test::StoredGamesSeam::account(m.storedGames()).set(q("puuid-2"));
     round();
     EXPECT_TRUE(m.matchesPage().view().lp.empty());
     EXPECT_EQ(run(c::LpWindow{true}), q("lpWindow: not offered now"));
@@ -238,7 +240,7 @@ TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
 
 TEST_F(PageLoads, TheSearchReadsTheKeptPlayersEachTimeItAppears) {
     ASSERT_TRUE(rig.store->saveDetails(7, tovlin::test::fixture(q("client/game-detail.json")), QByteArray()));
-    m.storedAccount.set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
+    model::test::StoredGamesSeam::account(m.storedGames()).set(q("5f0b6e0c-3c1e-5d0a-9a5e-2d7f9f1c0a11"));
     round();
     tovlin::test::drainEvents();
     EXPECT_TRUE(m.playerLookup().kept().empty()) << "no profile page";
@@ -265,7 +267,7 @@ struct ChallengeLoads : PageLoads {
         client::Profile profile;
         profile.name = q("Me#EUW");
         m.profile.set(profile);
-        m.clientRunning.set(true);
+        model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
         m.phase.set(model::phases::lobby);
         m.navigation().showPage(view::Page::live);
@@ -275,7 +277,7 @@ struct ChallengeLoads : PageLoads {
 TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
     const view::ShownParts shown = view::shownParts(presenceInput(m));
     EXPECT_EQ(challengeKey(m, shown), q("-1/0"));
-    m.storedMatches.set({recentGame(7), recentGame(5)});
+    model::test::StoredGamesSeam::games(m.storedGames()).set({recentGame(7), recentGame(5)});
     EXPECT_EQ(challengeKey(m, shown), q("-1/7"));
 
     const std::vector<std::pair<const char*, std::function<void()>>> cases{

@@ -8,6 +8,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/player_lookup_seam.h"
+#include "model/stored_games_seam.h"
 #include "recording/markers.h"
 #include "recording/recording_folder.h"
 #include "recording/recordings_list.h"
@@ -48,8 +49,9 @@ struct Export {
 class PlaybackRig {
 public:
     PlaybackRig() {
-        model().storedMatches.set({playbackCommandsRecent(42, Date::fromUnix(1'765'000'000), 1800),
-                                   playbackCommandsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
+        model::test::StoredGamesSeam::games(model().storedGames())
+            .set({playbackCommandsRecent(42, Date::fromUnix(1'765'000'000), 1800),
+                  playbackCommandsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
         model().recordings().followRecordingsKey(model().recordings().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordings().recordingsRead().task().isFinished(); }));

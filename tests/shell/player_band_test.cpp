@@ -1,5 +1,6 @@
 #include "shell/player_band.h"
 
+#include "model/client_connection_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -35,7 +36,7 @@ protected:
 
 TEST_F(PlayerBand, OwnBandGolden) {
     m.model().profile.set(profile());
-    m.model().region.set(QStringLiteral("EUW"));
+    model::test::regionOf(m.model()).set(QStringLiteral("EUW"));
     m.settings().setFavouriteSkins({{QStringLiteral("238"), 3}});
     EXPECT_EQ(json::encodeText(band(m.model(), profile(), true)), test::golden(QStringLiteral("player_band.json")));
 }

@@ -4,6 +4,7 @@
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/phase_groups.h"
+#include "model/stored_games_seam.h"
 #include "recording/recordings_list.h"
 #include "shell_test_model.h"
 #include "support/coro_test.h"
@@ -31,8 +32,9 @@ client::RecentGame recordingRecordsRecent(std::int64_t id, Date played, std::int
 class RecordingRecords : public ::testing::Test {
 protected:
     RecordingRecords() {
-        model().storedMatches.set({recordingRecordsRecent(42, Date::fromUnix(1'765'000'000), 1800),
-                                   recordingRecordsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
+        model::test::StoredGamesSeam::games(model().storedGames())
+            .set({recordingRecordsRecent(42, Date::fromUnix(1'765'000'000), 1800),
+                  recordingRecordsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
         model().preview = true;
         model().recordings().followRecordingsKey(model().recordings().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordings().recordingsRead().task().isFinished(); }));

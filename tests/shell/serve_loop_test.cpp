@@ -10,6 +10,7 @@
 #include "shell/line_reader.h"
 #include "shell/snapshot_assembly.h"
 
+#include "model/stored_games_seam.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
 #include "settings/settings_factory.h"
@@ -105,7 +106,7 @@ TEST(ServeLoop, AcceptedCommandsWriteOnlyTheirOwnAnswers) {
     tovlin::model::test::RecordingsSeam::folderAsk(rig.model->recordings()).set(model::Recordings::FolderAsk{0, QStringLiteral("backup"), QStringLiteral("/b")});
     rig.loop->handle(R"({"t":"command","do":"chooseFolder","value":"backup"})");
     rig.loop->handle(R"({"t":"command","do":"eraseAll"})");
-    rig.model->eraseFailed.set(true);
+    model::test::StoredGamesSeam::eraseFailed(rig.model->storedGames()).set(true);
     rig.loop->handle(R"({"t":"command","do":"eraseAll"})");  // failed: no erased line
     rig.loop->handle(R"({"t":"command","do":"accept"})");
     EXPECT_EQ(rig.answers(), (std::vector<std::string>{R"({"on":true,"t":"login"})",

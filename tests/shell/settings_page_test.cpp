@@ -1,6 +1,7 @@
 #include "shell/settings_page.h"
 
 #include "discord/application_id.h"
+#include "model/stored_games_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -151,14 +152,14 @@ TEST_F(NativeSettings, LoginRowsByState) {
 
 TEST_F(NativeSettings, EraseBlock) {
     auto& model = m.model();
-    model.stored.set(model::TovlinModel::StoredSize{1'234'567, 0});
+    model::test::StoredGamesSeam::size(model.storedGames()).set(model::StoredGames::StoredSize{1'234'567, 0});
     m.settings().setLang(Lang::hu);
     const Page::Erase hu = page().erase.value();
     EXPECT_NE(hu.body.find("1\u00A0234\u00A0567"), std::string::npos) << hu.body;
     EXPECT_NE(hu.storedValue, "\u2013");
     m.settings().setLang(Lang::en);
 
-    model.eraseFailed.set(true);
+    model::test::StoredGamesSeam::eraseFailed(model.storedGames()).set(true);
     EXPECT_EQ(page().erase.value().failed, "The delete didn't finish; try again.");
     model.preview = true;
     EXPECT_FALSE(page().erase.value().enabled);
@@ -181,7 +182,7 @@ TEST(SettingsPage, AStoreWithoutItsDatabaseWinsOverAFailedErase) {
     ASSERT_FALSE(m.rig.store->database());
     m.rig.dropModel();
     model::TovlinModel& model = m.model();
-    model.eraseFailed.set(true);
+    model::test::StoredGamesSeam::eraseFailed(model.storedGames()).set(true);
     EXPECT_EQ(settingsPage(model).erase.value().failed, L10n::text(L10n::Key::dataStoreMissing, Lang::en).toStdString());
 }
 

@@ -3,6 +3,7 @@
 
 #include "foundation/l10n.h"
 #include "model/champion_page_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
 #include "model/navigation_seam.h"
 #include "model/phase_groups.h"
@@ -83,7 +84,7 @@ TEST(MenuEntries, CardLayoutOnlyWithInGameCards) {
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model().clientRunning.set(true);
+        model::test::runningOf(model()).set(true);
         m.match().unsupported.set(false);
     }
     model::TovlinModel& model() { return m.model(); }
@@ -224,7 +225,7 @@ TEST_F(FrameTest, LiveDotByPresenceAndPage) {
         model().navigation().showPage(page);
         EXPECT_EQ(shellFrame(model()).liveDot, dot);
     }
-    model().clientRunning.set(false);
+    model::test::runningOf(model()).set(false);
     EXPECT_FALSE(shellFrame(model()).liveDot);
 }
 

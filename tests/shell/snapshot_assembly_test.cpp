@@ -1,5 +1,6 @@
 #include "shell/snapshot_assembly.h"
 
+#include "model/client_connection_seam.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -62,7 +63,7 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
     for (const Situation& c : cases) {
         test::ShellModel m;
         auto& model = m.model();
-        model.clientRunning.set(c.running);
+        model::test::runningOf(model).set(c.running);
         model.phase.set(c.phase);
         model.navigation().setManualStep(c.manual);
         m.match().unsupported.set(c.unsupported);
@@ -119,7 +120,7 @@ TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
 TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     test::ShellModel m;
     auto& model = m.model();
-    model.clientRunning.set(true);
+    model::test::runningOf(model).set(true);
     model.phase.set(model::phases::lobby);
     m.match().unsupported.set(false);
     // Whatever the slots say, no offer off the live page or without support.
@@ -136,7 +137,7 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
 TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
     test::ShellModel m;
     auto& model = m.model();
-    model.clientRunning.set(true);
+    model::test::runningOf(model).set(true);
     model.phase.set(model::phases::champSelect);
     model.navigation().setManualStep(view::Step::build);
     m.match().unsupported.set(false);

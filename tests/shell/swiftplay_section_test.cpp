@@ -1,5 +1,6 @@
 #include "shell/swiftplay_section.h"
 
+#include "model/client_connection_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
@@ -26,7 +27,7 @@ class Swiftplay : public ::testing::Test {
 protected:
     Swiftplay() {
         auto& model = m.model();
-        model.clientRunning.set(true);
+        model::test::runningOf(model).set(true);
         model.phase.set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("swiftplay"));

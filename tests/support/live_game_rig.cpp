@@ -1,6 +1,7 @@
 #include "support/live_game_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "support/coro_test.h"
 #include "model/live_game.h"
 
@@ -16,7 +17,7 @@ LiveGameRig::LiveGameRig(const std::function<void(tovlin::test::FakeLiveClient&)
     model = &rig->model();
     feed(game);
     model->phase.set(QStringLiteral("InProgress"));
-    model->clientRunning.set(true);
+    runningOf(*model).set(true);
     editMatch(*model).unsupported.set(false);
 }
 

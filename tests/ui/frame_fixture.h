@@ -44,9 +44,10 @@ protected:
         model = &rig.model();
         host = std::make_unique<SnapshotHost>(model);
         update();
-        // The art's peer answers every address with one small picture and notes what it was asked for.
-        gamedata::Fetch fetch = [this](QUrl url) -> QCoro::Task<http::Reply> {
-            artAsked.push_back(url);
+        // The art's peer answers every address with one small picture and notes what it was asked
+        // for; a load still under way when the test ends writes into a list it keeps alive itself.
+        gamedata::Fetch fetch = [asked = m_asked](QUrl url) -> QCoro::Task<http::Reply> {
+            asked->push_back(url);
             QImage picture(32, 32, QImage::Format_RGB32);
             picture.fill(Qt::darkCyan);
             QByteArray png;
@@ -97,7 +98,8 @@ protected:
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
     model::TovlinModel* model = nullptr;
     std::unique_ptr<SnapshotHost> host;
-    std::vector<QUrl> artAsked;
+    std::shared_ptr<std::vector<QUrl>> m_asked = std::make_shared<std::vector<QUrl>>();
+    std::vector<QUrl>& artAsked = *m_asked;
     std::unique_ptr<NativePieces> pieces;
     LoadedWindow loaded;
 };

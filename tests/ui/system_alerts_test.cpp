@@ -3,6 +3,7 @@
 #include "model/recordings_seam.h"
 #include "ui/system_alerts.h"
 
+#include "model/client_connection_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -37,7 +38,7 @@ class SystemAlertsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m = &rig.model();
-        m->lcu = rig.lcuClient();
+        model::test::clientOf(*m) = rig.lcuClient();
         m->shellNotices = true;
         alerts = std::make_unique<SystemAlerts>(*m, notifier);
         alerts->setWindowInFront([this] { return inFront; });
@@ -210,7 +211,7 @@ TEST(SystemAlertsOnTheBus, TheServicesAcceptActionAcceptsTheReadyCheck) {
     ASSERT_TRUE(service.serve(server));
     model::test::ModelRig rig;
     model::TovlinModel& m = rig.model();
-    m.lcu = rig.lcuClient();
+    model::test::clientOf(m) = rig.lcuClient();
     m.shellNotices = true;
     SystemAlerts alerts(m, std::make_shared<FreedesktopNotifier>(bus.connect(QStringLiteral("program"))));
     alerts.start();

@@ -5,6 +5,7 @@
 #include "shell/snapshot_assembly.h"
 #include "ui/snapshot_host.h"
 
+#include "model/client_connection_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -38,7 +39,7 @@ class TrayMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m = &rig.model();
-        m->lcu = rig.lcuClient();
+        model::test::clientOf(*m) = rig.lcuClient();
         m->nativeParts.set(true);
         rig.settings->setChangeHub(&m->changeHub());  // as the program's start does
         host = std::make_unique<SnapshotHost>(m);

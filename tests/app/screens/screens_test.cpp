@@ -3,6 +3,7 @@
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"
+#include "model/client_connection.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/snapshot_assembly.h"
@@ -90,7 +91,7 @@ protected:
             GTEST_SKIP() << "no X display: the test runs under xvfb-run (scripts/setup.sh installs Xvfb)";
     }
 
-    QImage shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready) {
+    QImage shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready, QSize size = {1200, 760}) {
         preview::ModelOptions options;
         options.clock = &clock;
         options.opened = opened;
@@ -117,7 +118,7 @@ protected:
         // The ready check comes after its delay: the client is read again until the scene is there.
         for (int i = 0; i < 100 && !ready(model); ++i) {
             clock.advance(200ms);
-            (void)test::runTask(model.tick());
+            (void)test::runTask(model.connection().tick());
         }
         EXPECT_TRUE(ready(model)) << "phase " << model.phase.get().toStdString();
 
@@ -129,6 +130,7 @@ protected:
         loaded = ui::loadMainWindow(*host, *pieces);
         EXPECT_TRUE(loaded.window);
         if (!loaded.window) return {};
+        loaded.window->resize(size);
         loaded.window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
         return still();
@@ -150,9 +152,9 @@ protected:
         return last;
     }
 
-    void check(const QString& name, const QImage& picture) {
+    void check(const QString& name, const QImage& picture, QSize size = {1200, 760}) {
         ASSERT_FALSE(picture.isNull());
-        EXPECT_EQ(picture.size(), QSize(1200, 760));
+        EXPECT_EQ(picture.size(), size);
         const QString path = QStringLiteral(TOVLIN_SCREENS_DIR "/") + name + QStringLiteral(".png");
         if (qEnvironmentVariable("TOVLIN_WRITE_SCREENS") == QStringLiteral("1")) {
             QDir().mkpath(QStringLiteral(TOVLIN_SCREENS_DIR));
@@ -189,10 +191,29 @@ protected:
     ui::LoadedWindow loaded;
 };
 
-TEST_F(Scenes, Lobby) {
-    check(QStringLiteral("lobby"), shoot(Scene::lobby, [](const model::TovlinModel& m) {
-              return m.phase.get() == QStringLiteral("Lobby");
-          }));
+// The lobby with two chosen positions: one column very narrow, stacked, side by side.
+TEST_F(Scenes, LobbyAtThreeWidths) {
+    for (const int width : {899, 1200, 1900}) {
+        SCOPED_TRACE(width);
+        const QSize size(width, 760);
+        check(QStringLiteral("lobby-%1").arg(width), shoot(Scene::lobby, [](const model::TovlinModel& m) {
+                  return m.phase.get() == QStringLiteral("Lobby");
+              }, size), size);
+        TearDown();
+    }
+}
+
+// The home step's cards stacked on a panel under 1100 wide and side by side from it (the
+// window has the rail then, 64 wide).
+TEST_F(Scenes, HomeBelowAndAtElevenHundred) {
+    for (const int panel : {1099, 1100}) {
+        SCOPED_TRACE(panel);
+        const QSize size(panel + 64, 760);
+        check(QStringLiteral("home-%1").arg(panel), shoot(Scene::home, [](const model::TovlinModel& m) {
+                  return m.connection().running() && m.phase.get() == QStringLiteral("None");
+              }, size), size);
+        TearDown();
+    }
 }
 
 TEST_F(Scenes, ChampionSelect) {

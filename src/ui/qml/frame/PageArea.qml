@@ -1,13 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
+import "../panel"
 
-// The page the player chose; a new page slides in by 8 and fades in. The pages themselves
-// come with their own screens; until then each shows its title and the frame's notices.
+// The page the player chose; a new page slides in by 8 and fades in. The Live page is the
+// companion panel; the other pages come with their own screens, until then each shows its
+// title and the frame's notices.
 Item {
     id: area
+    property var host: null
     property var shell: ({})
     property bool reduced: false
+    property bool railless: false
+    property string skin: "a"
     // Whether the page draws the champion-select countdown ring itself (no page does yet).
     property bool ringShown: false
     readonly property string page: shell.page || ""
@@ -27,7 +32,21 @@ Item {
         width: area.width
         height: area.height
 
+        // Made anew on every visit to the Live page.
+        Loader {
+            anchors.fill: parent
+            active: area.page === "live"
+            sourceComponent: PanelView {
+                host: area.host
+                shell: area.shell
+                railless: area.railless
+                reduced: area.reduced
+                skin: area.skin
+            }
+        }
+
         ColumnLayout {
+            visible: area.page !== "live"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -38,24 +57,6 @@ Item {
                 text: area.pageTitle(area.page)
                 font: Theme.titleFont
                 color: Theme.text
-            }
-            Text {
-                objectName: "clientOffTitle"
-                visible: area.page === "live" && !!area.shell.clientOff
-                text: area.shell.clientOff ? area.shell.clientOff.title : ""
-                font: Theme.headingFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
-            }
-            Text {
-                objectName: "clientOffHint"
-                visible: area.page === "live" && !!area.shell.clientOff
-                text: area.shell.clientOff ? area.shell.clientOff.hint : ""
-                font: Theme.bodyFont
-                color: Theme.textTertiary
-                wrapMode: Text.Wrap
-                Layout.fillWidth: true
             }
             Text {
                 objectName: "noData"

@@ -120,8 +120,11 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 clip: true
+                host: root.host
                 shell: root.shell
                 reduced: root.reduced
+                railless: root.railless
+                skin: root.skin
             }
         }
     }

@@ -15,6 +15,7 @@ Rectangle {
     Text {
         anchors.centerIn: parent
         text: String(parent.number)
+        textFormat: Text.PlainText
         font: Theme.badgeFont
         color: Theme.surface
     }

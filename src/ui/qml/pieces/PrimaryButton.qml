@@ -21,6 +21,7 @@ T.Button {
 
     contentItem: Text {
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: Theme.surface
         horizontalAlignment: Text.AlignHCenter

@@ -16,6 +16,7 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: parent.text
+        textFormat: Text.PlainText
         font: Theme.badgeFont
         color: Theme.tierColors[parent.index].text
     }

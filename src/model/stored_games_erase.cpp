@@ -1,60 +1,56 @@
-// The map picture, the store size and erase-all.
-#include "model/tovlin_model.h"
+// The store size and erase-all.
+#include "model/stored_games.h"
 
-#include "model/champ_select.h"
-#include "model/coach.h"
-#include "model/player_lookup.h"
-
-#include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "opgg/opgg_client.h"
 #include "settings/app_settings.h"
-
-#include <algorithm>
 
 namespace tovlin::model {
 
-std::optional<QUrl> TovlinModel::mapImageURL() const {
-    const QString& version = gameData().version;
-    if (version.isEmpty()) return std::nullopt;
-    return m_dataDragon.url(QStringLiteral("cdn/") + version + QStringLiteral("/img/map/map11.png"));
+std::optional<std::pair<std::int64_t, std::int64_t>> StoredGames::storeFileBytes() const {
+    if (!m_services.store) return std::nullopt;
+    return m_services.store->fileBytes();
 }
 
-std::optional<std::pair<std::int64_t, std::int64_t>> TovlinModel::storeFileBytes() const {
-    if (!m_matchStore) return std::nullopt;
-    return m_matchStore->fileBytes();
+std::optional<StoredGames::StoredSize> StoredGames::storeSize() const {
+    const auto bytes = storeFileBytes();
+    if (!bytes) return std::nullopt;
+    return StoredSize{bytes->first, bytes->second};
 }
 
-bool TovlinModel::eraseAll() {
+void StoredGames::showStoreSize() {
+    m_size.set(storeSize());
+    m_eraseFailed.set(false);
+}
+
+void StoredGames::eraseFromSettings() {
+    m_eraseFailed.set(!eraseAll());
+    m_size.set(storeSize());
+}
+
+bool StoredGames::eraseAll() {
     // The store first: a failed erase changes nothing. A store whose file does not open keeps
     // that file, and the erase counts as failed. Without a store no file is touched.
+    const std::optional<records::MatchStore>& store = m_services.store;
     bool erased = true;
-    if (m_matchStore && m_matchStore->hasDatabase()) {
-        if (!m_matchStore->eraseAll()) return false;
-    } else if (m_matchStore) {
+    if (store && store->hasDatabase()) {
+        if (!store->eraseAll()) return false;
+    } else if (store) {
         erased = false;
     }
-    ++erasures;
-    m_champSelect->forgetOngoingWrite();  // a queued write of the picks is dropped
+    m_writer.dropQueued();
 
-    storedMatches.set({});
-    storedAccount.set(std::nullopt);
-    unsaved.set({});
-    gameEnd.set(std::nullopt);
-    m_playerLookup->forgetErased();
-    m_coach->forgetStored();
-    historyNext.clear();
-
-    Match& m = currentMatch();
-    m.metTask.cancel();
-    m.metAsked.clear();
-    for (auto& [riotId, known] : m.known) known.met.reset();
-    m.updatePlayerCards();
+    m_games.set({});
+    m_account.set(std::nullopt);
+    m_unsaved.set({});
+    m_historyNext.clear();
+    m_reads.forgetErased();
 
     // The OP.GG answers are about the player and the players looked up or met; a mode without a
     // store keeps nothing of the player's, and leaves the shared cache alone.
-    if (m_matchStore) m_opgg.cache().eraseAll();
+    if (store) m_services.opgg.cache().eraseAll();
 
-    settings::AppSettings& s = m_settings;
+    settings::AppSettings& s = m_services.settings;
     const bool recordGames = s.recordGames();
     const QString recordFolder = s.recordFolder();
     const bool recordFellBack = s.recordFellBack();

@@ -1,5 +1,5 @@
 // The records the pages show that the match store refused to keep.
-#include "model/tovlin_model.h"
+#include "model/stored_games.h"
 
 namespace tovlin::model {
 
@@ -19,12 +19,12 @@ void mark(Observed<UnsavedWrites>& unsaved, std::set<Key> UnsavedWrites::*field,
 
 }  // namespace
 
-void TovlinModel::noteReviewWrite(std::int64_t gameId, bool saved) { mark(unsaved, &UnsavedWrites::reviews, gameId, saved); }
+void StoredGames::noteReviewWrite(std::int64_t gameId, bool saved) { mark(m_unsaved, &UnsavedWrites::reviews, gameId, saved); }
 
-void TovlinModel::noteOverviewWrite(const coach::Overview& overview, bool saved) {
-    mark(unsaved, &UnsavedWrites::overviews, std::pair{overview.position, overview.made}, saved);
+void StoredGames::noteOverviewWrite(const coach::Overview& overview, bool saved) {
+    mark(m_unsaved, &UnsavedWrites::overviews, std::pair{overview.position, overview.made}, saved);
 }
 
-void TovlinModel::noteLPWrite(std::int64_t gameId, bool saved) { mark(unsaved, &UnsavedWrites::lp, gameId, saved); }
+void StoredGames::noteLPWrite(std::int64_t gameId, bool saved) { mark(m_unsaved, &UnsavedWrites::lp, gameId, saved); }
 
 }  // namespace tovlin::model

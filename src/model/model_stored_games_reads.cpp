@@ -1,0 +1,54 @@
+// The stored games' reads of the model, answered by the model over its own state and the
+// operations of its other features.
+#include "model/model_stored_games_reads.h"
+
+#include "model/champ_select.h"
+#include "model/coach.h"
+#include "model/matches_page.h"
+#include "model/player_lookup.h"
+#include "model/tovlin_model.h"
+
+#include <functional>
+#include <utility>
+
+namespace tovlin::model {
+
+namespace {
+
+class ModelReads final : public StoredGamesReads {
+public:
+    ModelReads(TovlinModel& model, std::function<Match&()> edit) : m_model(model), m_edit(std::move(edit)) {}
+
+    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameEnd.get(); }
+    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+
+    QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row) override {
+        return m_model.matchesPage().loadGameDetail(std::move(row));
+    }
+    QCoro::Task<> gameKept(client::RecentGame row) override { return m_model.coach().gameKept(std::move(row)); }
+    void forgetErased() override {
+        m_model.champSelect().forgetOngoingWrite();  // a queued write of the picks is dropped
+        m_model.gameEnd.set(std::nullopt);
+        m_model.playerLookup().forgetErased();
+        m_model.coach().forgetStored();
+        Match& m = m_edit();
+        m.metTask.cancel();
+        m.metAsked.clear();
+        for (auto& [riotId, known] : m.known) known.met.reset();
+        m.updatePlayerCards();
+    }
+
+private:
+    TovlinModel& m_model;
+    std::function<Match&()> m_edit;
+};
+
+}  // namespace
+
+std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model) {
+    return std::make_unique<ModelReads>(model, [&model]() -> Match& { return model.currentMatch(); });
+}
+
+}  // namespace tovlin::model

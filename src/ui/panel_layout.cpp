@@ -1,0 +1,137 @@
+#include "ui/panel_layout.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace tovlin::ui {
+
+namespace panel_layout {
+
+namespace {
+
+constexpr double unlimited = std::numeric_limits<double>::infinity();
+
+// The widths of the lobby plan's columns for none, one, two or more chosen positions.
+constexpr std::array<double, 3> planWidths{696, 1272, 1688};
+// The build card beside the plan and the gaps around it: 16 + 600 + 32.
+constexpr double buildBeside = 648;
+
+int stepIndex(const QString& step) {
+    static const QStringList order{QStringLiteral("lobby"), QStringLiteral("draft"), QStringLiteral("build"),
+                                   QStringLiteral("game"), QStringLiteral("summary")};
+    return static_cast<int>(order.indexOf(step));  // no step (or an unknown one) is −1: before all
+}
+
+}  // namespace
+
+bool narrow(double width, bool railless) { return railless || width < narrowBelow; }
+
+bool veryNarrow(double width, bool railless) { return narrow(width, railless) && width < veryNarrowBelow; }
+
+int widthClass(double width, bool railless) {
+    if (narrow(width, railless)) return 0;
+    return width >= widestFrom ? 2 : 1;
+}
+
+bool lobbyStacked(double width, bool planShown) { return width - 32 < (planShown ? 1132 : 756); }
+
+QString band(double height) {
+    if (height >= 1000) return QStringLiteral("full");
+    if (height >= 880) return QStringLiteral("compact");
+    if (height >= 720) return QStringLiteral("row");
+    return QStringLiteral("note");
+}
+
+bool lobbyPlanFits(double width, int positions, bool planShown, bool pickSet) {
+    if (!planShown || !pickSet || width < widestFrom) return false;
+    const std::size_t row = static_cast<std::size_t>(std::clamp(positions, 0, 2));
+    return width >= planWidths[row] + buildBeside;
+}
+
+bool showsBuildTitle(double width, bool railless, bool hasBuild, bool pickSet, bool planShown, bool planFits) {
+    if (railless || width < narrowBelow || !hasBuild || !pickSet) return false;
+    return planShown && !planFits;
+}
+
+double roomBelow(double height, double columnsBottom) { return std::max(0.0, height - columnsBottom - 12 - 16); }
+
+bool leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover) {
+    return buildTitle && height - columnsBottom - 12 - 16 < 64 && leftover > 0;
+}
+
+double lobbyHeaderMaxWidth(bool isVeryNarrow, bool aram, double columnsWidth) {
+    if (isVeryNarrow) return 724;
+    if (aram) return unlimited;
+    return columnsWidth > 0 ? columnsWidth : unlimited;
+}
+
+bool homeSideBySide(double width) { return width >= 1100; }
+
+int stepDirection(const QString& step, const QString& shown, bool hadShown) {
+    if (!hadShown) return 1;
+    return stepIndex(step) < stepIndex(shown) ? -1 : 1;
+}
+
+double artWidth(double width) { return std::clamp(width, 0.0, artCap); }
+
+TopCrop topCrop(double width, double headerTextEnd) {
+    const double a = artWidth(width);
+    TopCrop crop;
+    crop.x = std::max(0.36 * a, headerTextEnd + 24);
+    crop.width = std::max(0.0, a - crop.x);
+    crop.shown = a - crop.x >= 120;
+    return crop;
+}
+
+}  // namespace panel_layout
+
+bool PanelLayout::narrow(double width, bool railless) const { return panel_layout::narrow(width, railless); }
+
+bool PanelLayout::veryNarrow(double width, bool railless) const { return panel_layout::veryNarrow(width, railless); }
+
+int PanelLayout::widthClass(double width, bool railless) const { return panel_layout::widthClass(width, railless); }
+
+bool PanelLayout::lobbyStacked(double width, bool planShown) const {
+    return panel_layout::lobbyStacked(width, planShown);
+}
+
+QString PanelLayout::band(double height) const { return panel_layout::band(height); }
+
+bool PanelLayout::lobbyPlanFits(double width, int positions, bool planShown, bool pickSet) const {
+    return panel_layout::lobbyPlanFits(width, positions, planShown, pickSet);
+}
+
+bool PanelLayout::showsBuildTitle(double width, bool railless, bool hasBuild, bool pickSet, bool planShown,
+                                  bool planFits) const {
+    return panel_layout::showsBuildTitle(width, railless, hasBuild, pickSet, planShown, planFits);
+}
+
+double PanelLayout::roomBelow(double height, double columnsBottom) const {
+    return panel_layout::roomBelow(height, columnsBottom);
+}
+
+bool PanelLayout::leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover) const {
+    return panel_layout::leftoverShown(buildTitle, height, columnsBottom, leftover);
+}
+
+double PanelLayout::lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const {
+    return panel_layout::lobbyHeaderMaxWidth(veryNarrow, aram, columnsWidth);
+}
+
+bool PanelLayout::homeSideBySide(double width) const { return panel_layout::homeSideBySide(width); }
+
+int PanelLayout::stepDirection(const QString& step, const QString& shown, bool hadShown) const {
+    return panel_layout::stepDirection(step, shown, hadShown);
+}
+
+double PanelLayout::artWidth(double width) const { return panel_layout::artWidth(width); }
+
+QVariantMap PanelLayout::topCrop(double width, double headerTextEnd) const {
+    const panel_layout::TopCrop crop = panel_layout::topCrop(width, headerTextEnd);
+    return {{QStringLiteral("x"), crop.x}, {QStringLiteral("width"), crop.width}, {QStringLiteral("shown"), crop.shown}};
+}
+
+}  // namespace tovlin::ui

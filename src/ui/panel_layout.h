@@ -1,0 +1,92 @@
+// The companion panel's layout rules as plain functions of its measured size (the width
+// classes, the lobby's stacking, bands and plan fit, the home cards, the header art's top
+// crop), and the "PanelLayout" singleton through which the views apply them. Every size that
+// comes from a formula is clamped at 0.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+namespace tovlin::ui {
+
+namespace panel_layout {
+
+inline constexpr double narrowBelow = 1036;
+inline constexpr double veryNarrowBelow = 900;
+inline constexpr double widestFrom = 1856;
+inline constexpr double artCap = 2496;
+
+// Narrow: without the rail, or under 1036 wide.
+[[nodiscard]] bool narrow(double width, bool railless);
+// Narrow and under 900 wide.
+[[nodiscard]] bool veryNarrow(double width, bool railless);
+// 0 when narrow, 2 from 1856, else 1.
+[[nodiscard]] int widthClass(double width, bool railless);
+
+// The lobby's side column stacks its pieces when the panel minus its padding is under 1132
+// wide with the lobby plan shown, under 756 without.
+[[nodiscard]] bool lobbyStacked(double width, bool planShown);
+// The build plan's band by the panel height: "full" from 1000, "compact" from 880, "row" from
+// 720, else "note".
+[[nodiscard]] QString band(double height);
+// Whether the lobby plan and a 600-wide build card fit side by side: the plan is shown, a pick
+// is set, the panel is at least 1856 wide and at least the plan's width for its positions
+// (696, 1272 or 1688 for none, one, two or more) plus 648.
+[[nodiscard]] bool lobbyPlanFits(double width, int positions, bool planShown, bool pickSet);
+// Whether the lobby adds the build title block under its columns.
+[[nodiscard]] bool showsBuildTitle(double width, bool railless, bool hasBuild, bool pickSet, bool planShown,
+                                   bool planFits);
+// The room under the lobby's columns for the build title: height − bottom − 12 − 16, at least 0.
+[[nodiscard]] double roomBelow(double height, double columnsBottom);
+// Whether the lobby shows the leftover build preview beside its lists: the build title is
+// shown, the room below the columns is under 64 and the lists outgrow the side column.
+[[nodiscard]] bool leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover);
+// The lobby header's widest: 724 very narrow, unlimited in an ARAM lobby, else the measured
+// width of the columns once known. Unlimited is infinity.
+[[nodiscard]] double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth);
+
+// The home step's cards sit side by side from 1100 wide.
+[[nodiscard]] bool homeSideBySide(double width);
+
+// The direction a new step slides in from: −1 when it comes before the shown one in the
+// order lobby, draft, build, game, summary (no step comes first), else +1; +1 without a shown
+// step.
+[[nodiscard]] int stepDirection(const QString& step, const QString& shown, bool hadShown);
+
+// The header art: as wide as the panel up to 2496; the top crop starts at the larger of 36 %
+// of that and the header text's end plus 24, and shows when at least 120 are left.
+struct TopCrop {
+    double x = 0;
+    double width = 0;
+    bool shown = false;
+};
+[[nodiscard]] double artWidth(double width);
+[[nodiscard]] TopCrop topCrop(double width, double headerTextEnd);
+
+}  // namespace panel_layout
+
+class PanelLayout : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE bool narrow(double width, bool railless) const;
+    Q_INVOKABLE bool veryNarrow(double width, bool railless) const;
+    Q_INVOKABLE int widthClass(double width, bool railless) const;
+    Q_INVOKABLE bool lobbyStacked(double width, bool planShown) const;
+    Q_INVOKABLE QString band(double height) const;
+    Q_INVOKABLE bool lobbyPlanFits(double width, int positions, bool planShown, bool pickSet) const;
+    Q_INVOKABLE bool showsBuildTitle(double width, bool railless, bool hasBuild, bool pickSet, bool planShown,
+                                     bool planFits) const;
+    Q_INVOKABLE double roomBelow(double height, double columnsBottom) const;
+    Q_INVOKABLE bool leftoverShown(bool buildTitle, double height, double columnsBottom, double leftover) const;
+    Q_INVOKABLE double lobbyHeaderMaxWidth(bool veryNarrow, bool aram, double columnsWidth) const;
+    Q_INVOKABLE bool homeSideBySide(double width) const;
+    Q_INVOKABLE int stepDirection(const QString& step, const QString& shown, bool hadShown) const;
+    Q_INVOKABLE double artWidth(double width) const;
+    // {x, width, shown}
+    Q_INVOKABLE QVariantMap topCrop(double width, double headerTextEnd) const;
+};
+
+}  // namespace tovlin::ui

@@ -1,0 +1,130 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../pieces"
+
+// The ban list (a list record): the champions as icons in ban order, the first three badged
+// and the spares dimmed, each with a remove button on hover and a context menu; the warning of
+// a banned champion on a pick list, the search field and the hint.
+ColumnLayout {
+    id: editorItem
+    property var record: ({})
+    property var panel: null
+    property var texts: null
+    readonly property var editor: record.editor || ({})
+    readonly property int count: record.rows ? record.rows.count : 0
+    // The champion under the pointer; a cell's leave clears only its own.
+    property var hovered: null
+
+    spacing: 8
+
+    function edit(fields) {
+        return panel ? panel.run("list", fields) : "not offered"
+    }
+    function removeText(index) {
+        const removes = editor.removes
+        return removes && index < removes.length ? removes[index] : ""
+    }
+    function moveText() {
+        const moves = editor.moves
+        return moves && moves.count > 0 ? moves.get(0).title : ""
+    }
+
+    Flow {
+        objectName: "banGrid"
+        visible: editorItem.count > 0
+        Layout.fillWidth: true
+        spacing: 8
+        Repeater {
+            model: editorItem.record.rows || null
+            delegate: Item {
+                id: cell
+                required property var model
+                required property int index
+                readonly property bool spare: index >= 3
+                readonly property string removeText: editorItem.removeText(index)
+                objectName: "ban." + model.id
+                width: 48
+                height: 48
+                Accessible.role: Accessible.Button
+                Accessible.name: spare ? model.name : (index + 1) + ". " + model.name
+
+                Icon {
+                    anchors.centerIn: parent
+                    size: 44
+                    source: cell.model.icon || ""
+                    opacity: cell.spare ? 0.55 : 1
+                }
+                Rectangle {
+                    visible: !cell.spare
+                    width: 15
+                    height: 15
+                    radius: 7.5
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    color: Theme.lavender
+                    PlainText {
+                        anchors.centerIn: parent
+                        text: String(cell.index + 1)
+                        font: Theme.badgeFont
+                        color: Theme.surface
+                    }
+                }
+                RemoveButton {
+                    objectName: "banRemove"
+                    visible: editorItem.hovered === cell.model.id
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    help: cell.removeText
+                    onActivated: editorItem.edit({ key: "remove", champion: cell.model.id })
+                }
+                HoverHandler {
+                    id: hover
+                    onHoveredChanged: {
+                        if (hovered) editorItem.hovered = cell.model.id
+                        else if (editorItem.hovered === cell.model.id) editorItem.hovered = null
+                    }
+                }
+                HelpTip { shown: hover.hovered; text: cell.model.help || cell.model.name }
+                TapHandler {
+                    acceptedButtons: Qt.RightButton
+                    onTapped: menu.popup()
+                }
+                Menu {
+                    id: menu
+                    objectName: "banMenu"
+                    PanelMenuItem {
+                        objectName: "moveFirst"
+                        text: editorItem.moveText()
+                        enabled: cell.index > 0
+                        onTriggered: editorItem.edit({ key: "move", champion: cell.model.id, value: "first" })
+                    }
+                    PanelMenuItem {
+                        objectName: "remove"
+                        text: cell.removeText
+                        onTriggered: editorItem.edit({ key: "remove", champion: cell.model.id })
+                    }
+                }
+            }
+        }
+    }
+    Note {
+        objectName: "banNotice"
+        text: editorItem.record.notice || ""
+    }
+    Note {
+        visible: editorItem.count === 0
+        text: editorItem.count === 0 ? editorItem.record.note || "" : ""
+    }
+    ChampionSearch {
+        Layout.fillWidth: true
+        editor: editorItem.editor
+        panel: editorItem.panel
+        texts: editorItem.texts
+    }
+    Note {
+        visible: editorItem.count > 0
+        text: editorItem.count > 0 ? editorItem.record.note || "" : ""
+    }
+}

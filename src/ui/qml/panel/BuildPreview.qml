@@ -1,0 +1,71 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// A build (a build record) in three rows: the runes; the summoner spells with the start and
+// max orders; the starter items (when asked for) and the core items.
+ColumnLayout {
+    id: preview
+    property var build: ({})
+    property var texts: null
+    property bool starter: false
+    readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
+    readonly property bool starterShown: starter && !!build.starter && build.starter.count > 0
+
+    spacing: 8
+
+    RowLayout {
+        objectName: "runesRow"
+        Layout.fillWidth: false
+        spacing: 6
+        ItemIcon { size: 28; item: preview.build.keystone || ({}) }
+        Repeater {
+            model: preview.build.primaryRunes || null
+            ItemIcon { required property var model; size: 22; item: model }
+        }
+        Repeater {
+            model: preview.build.secondaryRunes || null
+            ItemIcon { required property var model; size: 22; item: model }
+        }
+    }
+    RowLayout {
+        objectName: "spellsRow"
+        Layout.fillWidth: false
+        spacing: 10
+        Repeater {
+            model: preview.build.spells || null
+            ItemIcon { required property var model; size: 22; item: model }
+        }
+        SkillOrderText {
+            visible: preview.hasMax
+            label: preview.texts ? preview.texts.label("build.start") : ""
+            keys: preview.build.skillStart || []
+            color: Theme.lavender
+        }
+        SkillOrderText {
+            visible: preview.hasMax
+            label: preview.texts ? preview.texts.label("build.max") : ""
+            keys: preview.build.skillMax || []
+            color: Theme.text
+        }
+    }
+    RowLayout {
+        objectName: "itemsRow"
+        Layout.fillWidth: false
+        spacing: 6
+        Repeater {
+            model: preview.starterShown ? preview.build.starter : null
+            ItemIcon { required property var model; size: 22; item: model }
+        }
+        PlainText {
+            visible: preview.starterShown
+            text: "›"
+            color: Theme.textSecondary
+            Accessible.ignored: true
+        }
+        Repeater {
+            model: preview.build.core || null
+            ItemIcon { required property var model; size: 26; item: model }
+        }
+    }
+}

@@ -1,0 +1,75 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../pieces"
+import "../pieces/ToneColor.js" as ToneColor
+
+// A champion row of the panel's lists: the round icon with its place, the name line over the
+// caption, and on the right the recent form, else the detail text, else the rates.
+RowLayout {
+    id: rowItem
+    property var row: ({})
+    property var texts: null
+    readonly property bool hasForm: !!row.form && row.form.length > 0
+    readonly property bool hasRate: !!row.rate
+
+    spacing: 8
+
+    Item {
+        implicitWidth: 26
+        implicitHeight: 26
+        Icon { size: 26; round: true; source: rowItem.row.icon || "" }
+        NumberBadge {
+            visible: rowItem.row.place !== null && rowItem.row.place !== undefined
+            number: rowItem.row.place || 0
+        }
+    }
+    ColumnLayout {
+        spacing: 0
+        Layout.fillWidth: true
+        ChampionLine { row: rowItem.row; texts: rowItem.texts }
+        PlainText {
+            visible: !!rowItem.row.synergy
+            text: rowItem.row.synergy || ""
+            font: Theme.captionFont
+            color: Theme.lavender
+        }
+        PlainText {
+            visible: text.length > 0
+            text: rowItem.row.caption || ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+    }
+    FormRings {
+        visible: rowItem.hasForm
+        form: rowItem.hasForm ? rowItem.row.form : []
+    }
+    PlainText {
+        objectName: "rowDetail"
+        visible: !rowItem.hasForm && (!!rowItem.row.detail || !rowItem.hasRate)
+        text: rowItem.row.detail || ""
+        font: Theme.captionFont
+        color: rowItem.row.detailTone ? ToneColor.of(Theme, rowItem.row.detailTone) : Theme.textSecondary
+    }
+    ColumnLayout {
+        visible: !rowItem.hasForm && !rowItem.row.detail && rowItem.hasRate
+        spacing: -2
+        PlainText {
+            Layout.alignment: Qt.AlignRight
+            text: rowItem.row.rate || ""
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: ToneColor.of(Theme, rowItem.row.tone || "muted")
+        }
+        PlainText {
+            Layout.alignment: Qt.AlignRight
+            text: rowItem.row.pick || ""
+            font: Theme.captionFont
+            color: Theme.textTertiary
+        }
+    }
+}

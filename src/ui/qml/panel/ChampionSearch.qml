@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The search field of a list's editor (an editor record) with its result rows: typing sends
+// the text, Return adds the best match, a click on a result adds that champion; the field
+// empties after every add. `lane` names the pick list; empty for the ban list.
+ColumnLayout {
+    id: search
+    property var editor: ({})
+    property string lane
+    property var panel: null
+    property var texts: null
+    readonly property var found: editor.found || null
+    readonly property bool hasTarget: editor.target !== null && editor.target !== undefined
+
+    spacing: 4
+
+    function edit(fields) {
+        if (lane.length > 0) fields.lane = lane
+        return panel ? panel.run("list", fields) : "not offered"
+    }
+    // Empties the field (a new lane's list starts afresh).
+    function reset() { field.clear() }
+    function add(champion) {
+        const fields = { key: "add" }
+        if (champion !== undefined) fields.champion = champion
+        if (edit(fields) === "") field.clear()
+    }
+
+    SearchField {
+        id: field
+        objectName: "search." + (search.lane.length > 0 ? search.lane : "ban")
+        Layout.fillWidth: true
+        placeholder: search.editor.placeholder || ""
+        hint: search.editor.returnHint || ""
+        Accessible.name: search.editor.label || ""
+        Component.onCompleted: text = search.editor.search || ""
+        onTextEdited: search.edit({ key: "search", value: text })
+        onAccepted: search.add()
+    }
+    Repeater {
+        model: search.found
+        delegate: Item {
+            id: result
+            required property var model
+            readonly property bool target: search.hasTarget && model.id === search.editor.target
+            objectName: "found." + model.id
+            Layout.fillWidth: true
+            implicitHeight: line.implicitHeight + 4
+            enabled: !model.dim
+            opacity: model.dim ? 0.4 : 1
+            Accessible.role: Accessible.Button
+            Accessible.name: model.name
+            Accessible.onPressAction: search.add(result.model.id)
+            Rectangle {
+                anchors.fill: parent
+                anchors.leftMargin: -6
+                anchors.rightMargin: -6
+                radius: 8
+                color: result.target ? Theme.raised : "transparent"
+            }
+            ChampionListRow {
+                id: line
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                row: result.model
+                texts: search.texts
+            }
+            TapHandler { onTapped: search.add(result.model.id) }
+        }
+    }
+    Note {
+        objectName: "noMatch." + (search.lane.length > 0 ? search.lane : "ban")
+        text: search.editor.noMatch || ""
+    }
+}

@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../pieces"
+import "../pieces/ToneColor.js" as ToneColor
+import "RateText.js" as RateText
+
+// One strong champion on a line: icon, name and tier, the win rate's bar, the win rate and the
+// pick rate; without statistics only the icon and the name line.
+RowLayout {
+    id: rowItem
+    property var row: ({})
+    property var texts: null
+    property bool pickColumn: true
+    readonly property bool hasRate: !!row.rate
+    readonly property color toneColor: ToneColor.of(Theme, row.tone || "muted")
+
+    spacing: 12
+    implicitHeight: 32
+
+    Icon { size: 28; source: rowItem.row.icon || "" }
+    ChampionLine {
+        row: ({ name: rowItem.row.name, tier: rowItem.row.tier })
+        texts: rowItem.texts
+        Layout.preferredWidth: 150
+        Layout.maximumWidth: 150
+    }
+    RateFill {
+        objectName: "rateBar"
+        visible: rowItem.hasRate
+        fill: RateText.barFill(rowItem.row.rate)
+        fillColor: rowItem.toneColor
+        Layout.fillWidth: true
+        Layout.minimumWidth: 24
+    }
+    PlainText {
+        visible: rowItem.hasRate
+        text: rowItem.row.rate || ""
+        horizontalAlignment: Text.AlignRight
+        font.family: Theme.family
+        font.pixelSize: 13
+        font.weight: Font.Bold
+        color: rowItem.toneColor
+        Layout.preferredWidth: 54
+    }
+    PlainText {
+        visible: rowItem.hasRate && rowItem.pickColumn
+        text: rowItem.row.pick || ""
+        horizontalAlignment: Text.AlignRight
+        font: Theme.captionFont
+        color: Theme.textTertiary
+        Layout.preferredWidth: 92
+    }
+    Item { visible: !rowItem.hasRate; Layout.fillWidth: true }
+}

@@ -1,0 +1,278 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../pieces"
+
+// The home step (a home record): until the player is known a connected note; then the
+// player's band and three cards (the coach's focus, the pick lists, the recent games), side
+// by side from 1100 wide, else one above the other.
+ColumnLayout {
+    id: home
+    objectName: "homeStep"
+    property var page: ({})
+    property var panel: null
+    readonly property string skin: panel ? panel.skin : "a"
+    readonly property real panelWidth: panel ? panel.width : width
+    readonly property bool sideBySide: PanelLayout.homeSideBySide(panelWidth)
+    readonly property var band: page.band || null
+
+    spacing: 16
+
+    ColumnLayout {
+        objectName: "connectedNote"
+        visible: !home.band
+        Layout.fillWidth: true
+        spacing: 4
+        PlainText {
+            text: home.page.title || ""
+            font.family: Theme.family
+            font.pixelSize: 24
+            font.weight: Font.Bold
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+        }
+        PlainText {
+            text: home.page.hint || ""
+            color: Theme.textSecondary
+            Layout.fillWidth: true
+            wrapMode: Text.Wrap
+        }
+    }
+
+    // The player's band.
+    Item {
+        objectName: "homeBand"
+        visible: !!home.band
+        Layout.fillWidth: true
+        implicitHeight: bandColumn.implicitHeight + 32
+        Panel { anchors.fill: parent; skin: home.skin }
+        SlotArt {
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            width: Math.min(parent.width * 0.45, 420)
+            url: home.band && home.band.art ? home.band.art : ""
+            size: "page"
+            artOpacity: 0.35
+            radius: 16
+        }
+        ColumnLayout {
+            id: bandColumn
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 6
+            PlainText {
+                objectName: "bandName"
+                text: home.band ? home.band.name : ""
+                font.family: Theme.family
+                font.pixelSize: 24
+                font.weight: Font.Bold
+            }
+            PlainText {
+                visible: text.length > 0
+                text: home.band ? home.band.subtitle : ""
+                color: Theme.textSecondary
+            }
+            RowLayout {
+                Layout.fillWidth: false
+                spacing: 4
+                Repeater {
+                    model: home.band ? home.band.recent : null
+                    Rectangle {
+                        required property var model
+                        implicitWidth: 18
+                        implicitHeight: 18
+                        radius: 4
+                        color: model.win ? Theme.greenDeep : Theme.redDeep
+                        Accessible.name: model.help
+                        PlainText {
+                            anchors.centerIn: parent
+                            text: model.letter
+                            font: Theme.badgeFont
+                            color: model.win ? Theme.green : Theme.red
+                        }
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: false
+                spacing: 24
+                Repeater {
+                    model: home.band ? home.band.ranks : null
+                    ColumnLayout {
+                        required property var model
+                        spacing: 0
+                        PlainText { text: model.title; font: Theme.labelFont; color: Theme.textSecondary }
+                        PlainText { text: model.rank; font: Theme.headlineFont }
+                        PlainText {
+                            visible: text.length > 0
+                            text: [model.lpText, model.record].filter((t) => !!t).join(" · ")
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    GridLayout {
+        objectName: "homeCards"
+        visible: !!home.band
+        Layout.fillWidth: true
+        columns: home.sideBySide ? 2 : 1
+        columnSpacing: 16
+        rowSpacing: 16
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            spacing: 16
+
+            HomeCard {
+                objectName: "coachCard"
+                Layout.fillWidth: true
+                title: home.page.focus ? home.page.focus.title : ""
+                skin: home.skin
+                PlainText {
+                    visible: text.length > 0
+                    text: home.page.focus && home.page.focus.area ? home.page.focus.area : ""
+                    font: Theme.headingFont
+                }
+                Note { text: home.page.focus && home.page.focus.line ? home.page.focus.line : "" }
+                PlainText {
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: home.page.focus && home.page.focus.empty ? home.page.focus.empty : ""
+                    color: Theme.textSecondary
+                }
+                PlainText {
+                    objectName: "coachLink"
+                    text: home.page.focus && home.page.focus.link ? home.page.focus.link : ""
+                    color: Theme.lavender
+                    Accessible.role: Accessible.Link
+                    Accessible.name: text
+                    Accessible.onPressAction: if (home.panel) home.panel.run("navigate", { page: "coach" })
+                    TapHandler { onTapped: if (home.panel) home.panel.run("navigate", { page: "coach" }) }
+                }
+            }
+            HomeCard {
+                objectName: "picksCard"
+                Layout.fillWidth: true
+                title: home.page.picks ? home.page.picks.title : ""
+                skin: home.skin
+                Note { text: home.page.picks && home.page.picks.hint ? home.page.picks.hint : "" }
+                PlainText {
+                    visible: text.length > 0
+                    Layout.fillWidth: true
+                    wrapMode: Text.Wrap
+                    text: home.page.picks && home.page.picks.none ? home.page.picks.none : ""
+                    color: Theme.textSecondary
+                }
+                Repeater {
+                    model: home.page.picks ? home.page.picks.lanes : null
+                    RowLayout {
+                        id: laneLine
+                        required property var model
+                        objectName: "picksLane." + model.lane
+                        Layout.fillWidth: false
+                        spacing: 8
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: model.title
+                        PlainText {
+                            text: laneLine.model.title
+                            color: Theme.textSecondary
+                            Layout.preferredWidth: 64
+                        }
+                        Repeater {
+                            model: laneLine.model.champions
+                            Icon {
+                                id: pickIcon
+                                required property var model
+                                size: 32
+                                source: model.icon || ""
+                                Accessible.name: model.name
+                                HoverHandler { id: iconHover }
+                                HelpTip { shown: iconHover.hovered; text: pickIcon.model.name }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        HomeCard {
+            objectName: "recentCard"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            title: home.page.recent ? home.page.recent.title : ""
+            skin: home.skin
+            Repeater {
+                model: home.page.recent ? home.page.recent.rows : null
+                Item {
+                    id: game
+                    required property var model
+                    objectName: "recentGame." + model.game
+                    Layout.fillWidth: true
+                    implicitHeight: gameLine.implicitHeight + 8
+                    Accessible.role: Accessible.Button
+                    Accessible.name: [model.champion.name, model.result, model.when].filter((t) => !!t).join(", ")
+                    Accessible.onPressAction: if (home.panel) home.panel.run("homeMatch", { game: game.model.game })
+                    RowLayout {
+                        id: gameLine
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 10
+                        Rectangle {
+                            implicitWidth: 3
+                            implicitHeight: 32
+                            radius: 1.5
+                            color: game.model.win ? Theme.green : Theme.red
+                        }
+                        Icon { size: 32; round: true; source: game.model.champion.icon || "" }
+                        ColumnLayout {
+                            spacing: 0
+                            Layout.fillWidth: true
+                            PlainText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: [game.model.result, game.model.queue].filter((t) => !!t).join(" · ")
+                                font: Theme.headlineFont
+                                color: game.model.win ? Theme.green : Theme.red
+                            }
+                            PlainText {
+                                Layout.fillWidth: true
+                                elide: Text.ElideRight
+                                text: [game.model.kda ? game.model.kda.join(" / ") : "", game.model.cs].filter((t) => !!t).join(" · ")
+                                font: Theme.captionFont
+                                color: Theme.textSecondary
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: false
+                            spacing: 0
+                            PlainText {
+                                Layout.alignment: Qt.AlignRight
+                                text: game.model.duration || ""
+                                font: Theme.captionFont
+                            }
+                            PlainText {
+                                Layout.alignment: Qt.AlignRight
+                                text: game.model.when || ""
+                                font: Theme.captionFont
+                                color: Theme.textSecondary
+                            }
+                        }
+                    }
+                    TapHandler { onTapped: if (home.panel) home.panel.run("homeMatch", { game: game.model.game }) }
+                }
+            }
+        }
+    }
+}

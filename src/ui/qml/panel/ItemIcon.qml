@@ -1,0 +1,23 @@
+import QtQuick
+import Tovlin
+import "../frame"
+import "../pieces"
+
+// The icon of an item, rune or summoner spell (an item record) with its hover card; its name
+// is the spoken name and its text, price and source lines the spoken description.
+Icon {
+    id: icon
+    objectName: "item." + (item ? item.name || "" : "")
+    property var item: ({})
+    property bool reduced: false
+    source: item && item.icon ? item.icon : ""
+    Accessible.role: Accessible.Graphic
+    Accessible.name: item ? item.name || "" : ""
+    Accessible.description: item ? [item.text, item.detail, item.source ? item.source.text : ""].filter((t) => !!t).join("\n") : ""
+
+    HoverCard {
+        anchors.fill: parent
+        reduced: icon.reduced
+        card: Component { ItemCard { width: 252; item: icon.item } }
+    }
+}

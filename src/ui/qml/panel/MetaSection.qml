@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+
+// "Strong right now": a lane picker and the lane's strong champions (a meta list record),
+// entering one after another; "Loading…" while the list is empty.
+SectionCard {
+    id: section
+    property var record: ({})
+    property var texts: null
+    property bool second: false
+    property bool reduced: false
+    signal laneChosen(string lane, bool second)
+
+    title: record.title || ""
+
+    PositionPicker {
+        objectName: "metaLanePicker"
+        lane: section.record.lane || ""
+        texts: section.texts
+        onChosen: (lane) => section.laneChosen(lane, section.second)
+    }
+    Note {
+        text: section.record.note || ""
+    }
+    ListView {
+        objectName: "metaRows"
+        Layout.fillWidth: true
+        implicitHeight: contentHeight
+        interactive: false
+        spacing: 0
+        model: section.record.rows || null
+        populate: RowTransition { reduced: section.reduced }
+        add: RowTransition { reduced: section.reduced }
+        delegate: CompactMetaRow {
+            required property var model
+            width: ListView.view ? ListView.view.width : 0
+            row: model
+            texts: section.texts
+        }
+    }
+}

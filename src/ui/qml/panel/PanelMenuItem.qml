@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Controls
+import Tovlin
+
+// An entry of a row's context menu, its text plain.
+MenuItem {
+    id: entry
+    contentItem: PlainText {
+        text: entry.text
+        font: Theme.bodyFont
+        color: entry.enabled ? Theme.text : Theme.textFaint
+        leftPadding: 4
+    }
+    background: Rectangle {
+        implicitWidth: 200
+        implicitHeight: 28
+        radius: 4
+        color: entry.highlighted && entry.enabled ? Theme.selected : "transparent"
+    }
+}

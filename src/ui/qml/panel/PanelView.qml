@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// The companion panel on the Live page: the page of the current step over the champion's art,
+// in a vertical scroll view that goes back to the top on every new step. While the client is
+// off it shows its notice, for a mode without advice the unsupported note; the lobby and home
+// steps have their pages here, any other step an empty page until its own arrives. A new step
+// slides in by 8 from the side of its place in the step order (only fades under reduced
+// motion).
+Item {
+    id: view
+    objectName: "panelView"
+    property var host: null
+    property var shell: ({})
+    property bool railless: false
+    property bool reduced: false
+    property string skin: "a"
+
+    readonly property var lobby: host && host.lobby ? host.lobby : null
+    readonly property var home: host && host.home ? host.home : null
+    readonly property string step: shell.step || ""
+    readonly property string pageKind: !shell.client ? "clientOff"
+                                       : shell.noData ? "unsupported"
+                                       : lobby ? "lobby"
+                                       : home ? "home"
+                                       : "empty"
+    readonly property PanelTexts texts: PanelTexts { shell: view.shell }
+    // Where the page's content starts inside the view.
+    readonly property real contentLeft: 16
+    readonly property real contentTop: 16
+
+    // Measured by the steps for the art behind them.
+    property real headerBottom: 84
+    property real headerTextEnd: 0
+    property string shownStep
+    property bool hadShownStep: false
+
+    function run(name, fields) {
+        return host ? host.command(name, fields || {}) : "not offered"
+    }
+    function recordHeader(textEnd, bottom) {
+        if (headerTextEnd !== textEnd) headerTextEnd = textEnd
+        if (headerBottom !== bottom) headerBottom = bottom
+    }
+    function artUrl() {
+        if (pageKind !== "lobby") return ""
+        if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]
+        if (lobby.swiftplay && lobby.swiftplay.art && lobby.swiftplay.art.length > 0) return lobby.swiftplay.art[0]
+        return ""
+    }
+
+    onStepChanged: {
+        const direction = PanelLayout.stepDirection(step, shownStep, hadShownStep)
+        shownStep = step
+        hadShownStep = true
+        live.contentY = 0
+        enter.offset = reduced ? 0 : direction * 8
+        enter.restart()
+    }
+    Component.onCompleted: {
+        shownStep = step
+        hadShownStep = true
+    }
+
+    PanelArt {
+        objectName: "panelArt"
+        anchors.fill: parent
+        url: view.artUrl()
+        headerBottom: view.headerBottom
+        headerTextEnd: view.headerTextEnd
+        topShown: view.pageKind === "lobby" && !view.lobby.aram
+    }
+
+    Flickable {
+        id: live
+        objectName: "panelScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: page.implicitHeight + 2 * view.contentTop
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar { policy: live.contentHeight > live.height ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff }
+
+        Loader {
+            id: page
+            objectName: "panelPage." + view.pageKind
+            x: view.contentLeft
+            y: view.contentTop
+            width: Math.max(0, live.width - 2 * view.contentLeft)
+            sourceComponent: {
+                switch (view.pageKind) {
+                case "clientOff": return clientOffPage
+                case "unsupported": return unsupportedPage
+                case "lobby": return lobbyPage
+                case "home": return homePage
+                default: return null
+                }
+            }
+        }
+    }
+
+    ParallelAnimation {
+        id: enter
+        property real offset: 8
+        NumberAnimation { target: page; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", view.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: page; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", view.reduced); easing.type: Easing.OutCubic }
+    }
+
+    Component {
+        id: clientOffPage
+        Item {
+            implicitHeight: notice.implicitHeight + 72
+            ClientOffNotice {
+                id: notice
+                y: 72
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.min(parent.width, 480)
+                clientOff: view.shell.clientOff || ({})
+            }
+        }
+    }
+    Component {
+        id: unsupportedPage
+        PlainText {
+            objectName: "unsupportedMode"
+            text: view.shell.noData || ""
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+    }
+    Component {
+        id: lobbyPage
+        LobbyStep {
+            lobby: view.lobby || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: homePage
+        HomeStep {
+            page: view.home || ({})
+            panel: view
+        }
+    }
+}

@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The player at the lobby header's end (a profile chip record): name, rank, today's record with
+// its numbers brighter, the current challenge and the break hint with "Hide for today".
+ColumnLayout {
+    id: card
+    property var profile: ({})
+    property string challenge
+    property string hideBreaks
+    property var panel: null
+    readonly property var breaks: profile.breaks || []
+    readonly property var todayRuns: (profile.today || "").split(/([0-9]+)/).filter((run) => run.length > 0)
+
+    spacing: 2
+
+    PlainText {
+        objectName: "playerName"
+        text: card.profile.name || ""
+        font.family: Theme.family
+        font.pixelSize: 13
+        font.weight: Font.Bold
+    }
+    PlainText {
+        text: card.profile.rank || ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
+    }
+    Row {
+        objectName: "today"
+        visible: card.todayRuns.length > 0
+        Accessible.role: Accessible.StaticText
+        Accessible.name: card.profile.today || ""
+        Repeater {
+            model: card.todayRuns
+            PlainText {
+                required property string modelData
+                text: modelData
+                font: Theme.captionFont
+                color: /^[0-9]+$/.test(modelData) ? Theme.text : Theme.textSecondary
+            }
+        }
+    }
+    PlainText {
+        objectName: "challenge"
+        visible: text.length > 0
+        text: card.challenge
+        font: Theme.captionFont
+        color: Theme.textSecondary
+    }
+    Repeater {
+        model: card.breaks
+        PlainText {
+            required property string modelData
+            Layout.maximumWidth: 300
+            wrapMode: Text.Wrap
+            text: modelData
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+    }
+    PlainText {
+        objectName: "hideBreaks"
+        visible: card.breaks.length > 0 && card.hideBreaks.length > 0
+        text: card.hideBreaks
+        font: Theme.captionFont
+        color: Theme.lavender
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        Accessible.onPressAction: if (card.panel) card.panel.run("breakHide")
+        TapHandler { onTapped: if (card.panel) card.panel.run("breakHide") }
+    }
+}

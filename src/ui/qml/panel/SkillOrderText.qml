@@ -1,0 +1,25 @@
+import QtQuick
+import Tovlin
+
+// A skill order: its label with a colon, then the keys joined by " › " in the monospace face.
+Row {
+    id: order
+    property string label
+    property var keys: []
+    property color color: Theme.text
+    spacing: 4
+    PlainText {
+        text: order.label + ":"
+        font: Theme.captionFont
+        color: order.color
+        anchors.baseline: keysText.baseline
+    }
+    PlainText {
+        id: keysText
+        text: (order.keys || []).join(" › ")
+        font.family: Theme.monoFamily
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: order.color
+    }
+}

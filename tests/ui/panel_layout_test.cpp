@@ -1,0 +1,133 @@
+// The panel's layout rules at the edges of their numbers.
+#include "ui/panel_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace tovlin::ui::panel_layout {
+namespace {
+
+TEST(PanelLayout, WidthClassesAndNarrowness) {
+    struct Case {
+        double width;
+        bool railless;
+        bool narrow, veryNarrow;
+        int widthClass;
+    };
+    const std::vector<Case> cases{
+        {1035.9, false, true, false, 0}, {1036, false, false, false, 1}, {1855.9, false, false, false, 1},
+        {1856, false, false, false, 2},  {2600, true, true, false, 0},   {899, false, true, true, 0},
+        {900, false, true, false, 0},    {899, true, true, true, 0},     {0, false, true, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.railless ? " railless" : ""));
+        EXPECT_EQ(narrow(c.width, c.railless), c.narrow);
+        EXPECT_EQ(veryNarrow(c.width, c.railless), c.veryNarrow);
+        EXPECT_EQ(widthClass(c.width, c.railless), c.widthClass);
+    }
+}
+
+TEST(PanelLayout, TheLobbyStacksBelowItsThreshold) {
+    EXPECT_TRUE(lobbyStacked(1163, true));   // 1131 of room
+    EXPECT_FALSE(lobbyStacked(1164, true));
+    EXPECT_TRUE(lobbyStacked(787, false));
+    EXPECT_FALSE(lobbyStacked(788, false));
+    EXPECT_FALSE(lobbyStacked(900, false));  // the wide layout never stacks without the plan
+}
+
+TEST(PanelLayout, BandsByHeight) {
+    const std::vector<std::pair<double, std::string>> cases{
+        {1000, "full"}, {999, "compact"}, {880, "compact"}, {879.9, "row"}, {720, "row"}, {719, "note"}, {0, "note"}};
+    for (const auto& [height, word] : cases) EXPECT_EQ(band(height).toStdString(), word) << height;
+}
+
+TEST(PanelLayout, ThePlanFitsBesideABuildOnlyWhenWideEnough) {
+    struct Case {
+        double width;
+        int positions;
+        bool planShown, pickSet, fits;
+    };
+    const std::vector<Case> cases{
+        {2335, 2, true, true, false}, {2336, 2, true, true, true},  {2336, 5, true, true, true},
+        {1919, 1, true, true, false}, {1920, 1, true, true, true},  {1855, 0, true, true, false},
+        {1856, 0, true, true, true},  {2600, 2, false, true, false}, {2600, 2, true, false, false},
+        {2600, -1, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " with " + std::to_string(c.positions));
+        EXPECT_EQ(lobbyPlanFits(c.width, c.positions, c.planShown, c.pickSet), c.fits);
+    }
+}
+
+TEST(PanelLayout, TheBuildTitleShowsWhenThePlanDoesNotFit) {
+    EXPECT_TRUE(showsBuildTitle(1036, false, true, true, true, false));
+    EXPECT_FALSE(showsBuildTitle(1035.9, false, true, true, true, false));
+    EXPECT_FALSE(showsBuildTitle(1500, true, true, true, true, false));   // without the rail
+    EXPECT_FALSE(showsBuildTitle(1500, false, false, true, true, false));  // no build yet
+    EXPECT_FALSE(showsBuildTitle(1500, false, true, false, true, false));  // no pick
+    EXPECT_FALSE(showsBuildTitle(1500, false, true, true, false, false));  // no plan
+    EXPECT_FALSE(showsBuildTitle(2400, false, true, true, true, true));    // the plan fits beside it
+}
+
+TEST(PanelLayout, RoomUnderTheColumnsAndTheLeftoverPreview) {
+    EXPECT_EQ(roomBelow(760, 600), 132);
+    EXPECT_EQ(roomBelow(100, 600), 0);
+    EXPECT_TRUE(leftoverShown(true, 760, 668.1, 10));   // 63.9 of room
+    EXPECT_FALSE(leftoverShown(true, 760, 668, 10));    // 64
+    EXPECT_FALSE(leftoverShown(true, 760, 700, 0));     // the lists do not outgrow the side
+    EXPECT_FALSE(leftoverShown(false, 760, 700, 10));
+}
+
+TEST(PanelLayout, TheLobbyHeadersWidest) {
+    const double unlimited = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(lobbyHeaderMaxWidth(true, true, 1300), 724);
+    EXPECT_EQ(lobbyHeaderMaxWidth(false, true, 1300), unlimited);
+    EXPECT_EQ(lobbyHeaderMaxWidth(false, false, 0), unlimited);
+    EXPECT_EQ(lobbyHeaderMaxWidth(false, false, 1300), 1300);
+}
+
+TEST(PanelLayout, HomeCardsSideBySideFromElevenHundred) {
+    EXPECT_FALSE(homeSideBySide(1099.9));
+    EXPECT_TRUE(homeSideBySide(1100));
+}
+
+TEST(PanelLayout, AStepSlidesInFromItsSideOfTheOrder) {
+    struct Case {
+        const char* step;
+        const char* shown;
+        bool hadShown;
+        int direction;
+    };
+    const std::vector<Case> cases{
+        {"draft", "game", true, -1}, {"game", "draft", true, 1},  {"lobby", "summary", true, -1},
+        {"summary", "summary", true, 1}, {"", "lobby", true, -1}, {"lobby", "", true, 1},
+        {"draft", "game", false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " to " + c.step);
+        EXPECT_EQ(stepDirection(QString::fromLatin1(c.step), QString::fromLatin1(c.shown), c.hadShown), c.direction);
+    }
+}
+
+TEST(PanelLayout, TheHeaderArtAndItsTopCrop) {
+    EXPECT_EQ(artWidth(2800), 2496);
+    EXPECT_EQ(artWidth(-5), 0);
+    const TopCrop beside = topCrop(1000, 700);
+    EXPECT_EQ(beside.x, 724);
+    EXPECT_EQ(beside.width, 276);
+    EXPECT_TRUE(beside.shown);
+    const TopCrop cramped = topCrop(1000, 900);
+    EXPECT_EQ(cramped.width, 76);
+    EXPECT_FALSE(cramped.shown);
+    const TopCrop early = topCrop(1000, 0);  // the crop never starts before 36 % of the art
+    EXPECT_EQ(early.x, 360);
+    const TopCrop none = topCrop(500, 700);
+    EXPECT_EQ(none.width, 0);
+    EXPECT_FALSE(none.shown);
+}
+
+}  // namespace
+}  // namespace tovlin::ui::panel_layout

@@ -1,0 +1,397 @@
+// The companion panel in the main window over a rig's model: the page of each step, the
+// lobby's layout by width, plain texts, the list editors' commands and menus, delegates kept by
+// id, the home cards and the first click on an inactive window.
+#include "model/champ_select_seam.h"
+#include "model/lobby_plan_seam.h"
+
+#include "ui/frame_fixture.h"
+
+#include "foundation/disk_cache.h"
+#include "gamedata/data_dragon.h"
+#include "gamedata/game_data.h"
+#include "gamedata/service_roots.h"
+#include "settings/app_settings.h"
+
+#include <QColor>
+#include <QDirIterator>
+#include <QFile>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tovlin::ui {
+namespace {
+
+// Three champions, one of them named with markup, so a text read as markup would show.
+std::shared_ptr<gamedata::GameData> panelGameData(const QString& cacheFolder) {
+    gamedata::ServiceRoots roots;
+    roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
+    auto data = std::make_shared<gamedata::GameData>(
+        gamedata::DataDragon(DiskCache(cacheFolder), gamedata::defaultFetch(), roots));
+    data->version = QStringLiteral("14.1.1");
+    data->champions[103] = {QStringLiteral("Ahri"), QStringLiteral("Ahri"), QStringLiteral("Ahri"), {}, {}};
+    data->champions[238] = {QStringLiteral("Zed"), QStringLiteral("<b>Zed</b>"), QStringLiteral("Zed"), {}, {}};
+    data->champions[1] = {QStringLiteral("Annie"), QStringLiteral("Annie"), QStringLiteral("Annie"), {}, {}};
+    data->fillByName();
+    return data;
+}
+
+void visitItems(QQuickItem* under, const std::function<void(QQuickItem*)>& visit) {
+    if (!under) return;
+    visit(under);
+    for (QQuickItem* child : under->childItems()) visitItems(child, visit);
+}
+
+class Panel : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        model->game.set(panelGameData(rig.dir.file(QStringLiteral("ddragon"))));
+        update();
+    }
+
+    void enterLobby(std::vector<QString> positions) {
+        model->clientRunning.set(true);
+        model->phase.set(model::phases::lobby);
+        model::test::editMatch(*model).unsupported.set(false);
+        model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
+        model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set(std::move(positions));
+        update();
+    }
+    void knowPlayer() {
+        client::Profile profile;
+        profile.name = QStringLiteral("Me#EUW");
+        model->profile.set(profile);
+        update();
+    }
+    // The window as wide as makes the panel `width` wide.
+    void panelWidth(int width) {
+        // The rail comes and goes with the window's width: a second step makes up for it.
+        resize(width);
+        QQuickItem* panel = item("panelView");
+        ASSERT_TRUE(panel);
+        if (panel->width() != width) resize(2 * width - static_cast<int>(panel->width()));
+        ASSERT_EQ(panel->width(), width);
+    }
+    void type(QQuickItem* field, const QString& text) {
+        ASSERT_TRUE(field);
+        field->forceActiveFocus();
+        for (const QChar c : text) QTest::keyClick(loaded.window, c.toLatin1());
+        update();
+    }
+    void pressReturn() {
+        QTest::keyClick(loaded.window, Qt::Key_Return);
+        update();
+    }
+};
+
+TEST_F(Panel, ShowsThePageOfTheStep) {
+    struct Case {
+        const char* what;
+        bool running;
+        QString phase;
+        std::optional<bool> unsupported;
+        const char* page;
+    };
+    const std::vector<Case> cases{
+        {"client off", false, model::phases::lobby, false, "clientOffNotice"},
+        {"a lobby", true, model::phases::lobby, false, "lobbyStep"},
+        {"no step", true, QStringLiteral("None"), false, "homeStep"},
+        {"a mode without advice", true, model::phases::lobby, true, "unsupportedMode"},
+        {"a mode not known yet", true, model::phases::lobby, std::nullopt, nullptr},
+        {"a draft, not built here", true, model::phases::champSelect, false, nullptr},
+    };
+    const std::vector<const char*> pages{"clientOffNotice", "lobbyStep", "homeStep", "unsupportedMode"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->clientRunning.set(c.running);
+        model->phase.set(c.phase);
+        model::test::editMatch(*model).unsupported.set(c.unsupported);
+        model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
+        update();
+        ASSERT_TRUE(shown(item("panelView")));
+        for (const char* page : pages)
+            EXPECT_EQ(shown(item(page)), c.page && std::string(c.page) == page) << page;
+    }
+}
+
+TEST_F(Panel, TheLobbyLaysItselfOutByThePanelsWidth) {
+    enterLobby({QStringLiteral("adc"), QStringLiteral("support")});
+    struct Case {
+        int width;
+        bool narrowColumn;
+        int sideColumns;  // 1: stacked
+    };
+    for (const Case& c : std::vector<Case>{{899, true, 0}, {900, false, 1}, {1163, false, 1}, {1164, false, 3}}) {
+        SCOPED_TRACE(c.width);
+        panelWidth(c.width);
+        EXPECT_EQ(shown(item("lobbyNarrowColumn")), c.narrowColumn);
+        EXPECT_EQ(shown(item("lobbyColumns")), !c.narrowColumn);
+        if (c.narrowColumn) continue;
+        QQuickItem* side = item("lobbySideContent");
+        ASSERT_TRUE(side);
+        EXPECT_EQ(side->property("columns").toInt(), c.sideColumns);
+        // The side content never runs past the panel.
+        const QRectF panel = item("panelView")->mapRectToScene(QRectF(0, 0, item("panelView")->width(), 1));
+        EXPECT_LE(side->mapRectToScene(QRectF(0, 0, side->width(), 1)).right(), panel.right() + 0.5);
+    }
+}
+
+TEST_F(Panel, EveryTextItShowsIsPlain) {
+    enterLobby({QStringLiteral("mid")});
+    knowPlayer();
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+    rig.settings->setBanList({238});
+    update();
+    QQuickItem* panel = item("panelView");
+    ASSERT_TRUE(panel);
+    int texts = 0;
+    bool markupShown = false;
+    visitItems(panel, [&](QQuickItem* it) {
+        if (!it->inherits("QQuickText")) return;
+        ++texts;
+        EXPECT_EQ(it->property("textFormat").toInt(), 0)
+            << it->property("text").toString().toStdString() << " in " << it->parentItem()->metaObject()->className();
+        markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+    });
+    EXPECT_GT(texts, 20);
+    EXPECT_TRUE(markupShown);  // the name as it came, tags and all
+}
+
+// The panel's views show text only through their plain-text piece: no bare text element, no
+// other text format, no tooltip through the style's own text.
+TEST(PanelSources, ShowTextOnlyAsPlainText) {
+    registerQmlTypes();
+    const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
+    const QRegularExpression attachedTip(QStringLiteral("ToolTip\\.text"));
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/tovlin/qml/panel"), {QStringLiteral("*.qml")});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        ++files;
+        const bool piece = path.endsWith(QStringLiteral("/PlainText.qml"));
+        EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
+        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
+        EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
+    }
+    EXPECT_GT(files, 10);
+}
+
+TEST_F(Panel, TheBanSearchAddsTheBestMatchOnReturn) {
+    enterLobby({QStringLiteral("mid")});
+    QQuickItem* field = item("search.ban");
+    type(field, QStringLiteral("Ah"));
+    EXPECT_EQ(model->listSearch->at(QStringLiteral("ban")), QStringLiteral("Ah"));
+    ASSERT_TRUE(shown(item("found.103")));
+    pressReturn();
+    EXPECT_EQ(rig.settings->banList(), std::vector<int>{103});
+    field = item("search.ban");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->property("text").toString(), QString());
+
+    type(field, QStringLiteral("Qq"));
+    EXPECT_TRUE(shown(item("noMatch.ban")));
+    pressReturn();  // no match: nothing added, the text stays
+    EXPECT_EQ(rig.settings->banList(), std::vector<int>{103});
+    EXPECT_EQ(item("search.ban")->property("text").toString(), QStringLiteral("Qq"));
+}
+
+TEST_F(Panel, APickListsSearchAddsToItsLane) {
+    enterLobby({QStringLiteral("mid")});
+    type(item("search.mid"), QStringLiteral("ann"));
+    pressReturn();
+    const settings::PickLists lists = rig.settings->pickLists();
+    ASSERT_TRUE(lists.contains(QStringLiteral("mid")));
+    EXPECT_EQ(lists.at(QStringLiteral("mid")), std::vector<int>{1});
+    EXPECT_TRUE(shown(item("pick.1")));
+}
+
+// The rows are known by the champion's id: a new language or a new order keeps each delegate.
+TEST_F(Panel, PickAndBanRowsKeepTheirDelegates) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+    rig.settings->setBanList({238, 103});
+    update();
+    QQuickItem* pick = item("pick.103");
+    QQuickItem* ban = item("ban.238");
+    ASSERT_TRUE(pick && ban);
+    rig.settings->setLang(Lang::hu);
+    rig.settings->setPickLists({{QStringLiteral("mid"), {103, 238}}});
+    rig.settings->setBanList({103, 238});
+    update();
+    EXPECT_EQ(item("pick.103"), pick);
+    EXPECT_EQ(item("ban.238"), ban);
+    EXPECT_EQ(ban->property("index").toInt(), 1);
+}
+
+// The rows' context menus offer only the moves that go somewhere, and each entry edits the list.
+TEST_F(Panel, TheListMenusOfferTheMovesThatGoSomewhere) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103, 1}}});
+    rig.settings->setBanList({238, 103, 1});
+    update();
+    const auto entry = [&](const char* row, const char* name) -> QObject* {
+        QQuickItem* cell = item(row);
+        return cell ? cell->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+    };
+    struct Case {
+        const char* row;
+        const char* entry;
+        bool enabled;
+    };
+    const std::vector<Case> cases{
+        {"ban.238", "moveFirst", false}, {"ban.1", "moveFirst", true},     {"pick.238", "moveFirst", false},
+        {"pick.238", "moveUp", false},   {"pick.238", "moveDown", true},   {"pick.1", "moveUp", true},
+        {"pick.1", "moveDown", false},   {"pick.103", "moveFirst", true},  {"pick.103", "remove", true},
+    };
+    for (const Case& c : cases) {
+        QObject* found = entry(c.row, c.entry);
+        ASSERT_TRUE(found) << c.row << " " << c.entry;
+        EXPECT_EQ(found->property("enabled").toBool(), c.enabled) << c.row << " " << c.entry;
+    }
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry("ban.1", "moveFirst"), "triggered"));
+    EXPECT_EQ(rig.settings->banList(), (std::vector<int>{1, 238, 103}));
+    update();
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry("pick.238", "moveDown"), "triggered"));
+    EXPECT_EQ(rig.settings->pickLists().at(QStringLiteral("mid")), (std::vector<int>{103, 238, 1}));
+    update();
+    ASSERT_TRUE(QMetaObject::invokeMethod(entry("pick.1", "remove"), "triggered"));
+    EXPECT_EQ(rig.settings->pickLists().at(QStringLiteral("mid")), (std::vector<int>{103, 238}));
+}
+
+// An item's hover card shows its lines as plain text and colours only the rate in its source
+// line by the rate's tone.
+TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
+    view::ViewState state = shell::viewState(*model);
+    state.shell.client = true;
+    state.shell.page = "live";
+    state.shell.step = "lobby";
+    state.shell.clientOff.reset();
+    view::Lobby lobby;
+    lobby.title = "Get ready";
+    view::List list;
+    list.lane = "mid";
+    list.title = "Mid";
+    lobby.lists.push_back(list);
+    view::Build build;
+    build.champion = "Ahri";
+    view::Item core;
+    core.name = "Luden's <i>Companion</i>";
+    core.text = "Magic damage.";
+    core.detail = "2,850 gold";
+    core.source = view::Source{"core item: 53.1% · 1,200 games (OP.GG)", "53.1%", "positive"};
+    build.core.push_back(core);
+    lobby.build = build;
+    state.lobby = lobby;
+    show(state);
+    QTest::qWait(600);  // the page's entrance and the measures of its columns settle
+    (void)loaded.window->grabWindow();
+
+    // The build is placed in more than one spot; the one on show takes the pointer.
+    QQuickItem* icon = nullptr;
+    visitItems(loaded.window->contentItem(), [&](QQuickItem* it) {
+        if (!icon && it->objectName() == QStringLiteral("item.Luden's <i>Companion</i>") && it->isVisible()) icon = it;
+    });
+    ASSERT_TRUE(icon);
+    const QPoint centre = icon->mapToScene({icon->width() / 2, icon->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre - QPoint(40, 40));
+    QTest::mouseMove(loaded.window, centre);
+    QQuickItem* card = nullptr;
+    for (QQuickItem* child : icon->childItems())
+        if (child->property("card").isValid()) card = child;
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card->property("shown").toBool(); }));
+    QObject* popup = icon->findChild<QObject*>(QStringLiteral("hoverCardPopup"));
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->property("visible").toBool(); }));
+    auto* content = qvariant_cast<QQuickItem*>(popup->property("contentItem"));
+    ASSERT_TRUE(content);
+    std::map<QString, QColor> shownTexts;
+    visitItems(content, [&](QQuickItem* it) {
+        if (!it->inherits("QQuickText") || !it->isVisible()) return;
+        EXPECT_EQ(it->property("textFormat").toInt(), 0);
+        shownTexts[it->property("text").toString()] = it->property("color").value<QColor>();
+    });
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("Luden's <i>Companion</i>")));
+    EXPECT_TRUE(shownTexts.contains(QStringLiteral("2,850 gold")));
+    ASSERT_TRUE(shownTexts.contains(QStringLiteral("53.1%")));
+    EXPECT_EQ(shownTexts.at(QStringLiteral("53.1%")), QColor(91, 208, 138));
+    ASSERT_TRUE(shownTexts.contains(QStringLiteral("core item: ")));
+    EXPECT_NE(shownTexts.at(QStringLiteral("core item: ")), QColor(91, 208, 138));
+}
+
+// Going straight from one ban cell to the next leaves the remove button on the new one: a
+// cell's leave clears only its own hover.
+TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setBanList({238, 103});
+    update();
+    QTest::qWait(600);  // the page's entrance settles
+    QQuickItem* first = item("ban.238");
+    QQuickItem* second = item("ban.103");
+    ASSERT_TRUE(shown(first) && shown(second));
+    const auto removeShown = [](QQuickItem* cell) {
+        QQuickItem* button = findItem(cell, QStringLiteral("banRemove"));
+        return button && button->isVisible();
+    };
+    const auto centre = [](QQuickItem* it) { return it->mapToScene({it->width() / 2, it->height() / 2}).toPoint(); };
+    QTest::mouseMove(loaded.window, centre(first) - QPoint(0, 60));
+    QTest::mouseMove(loaded.window, centre(first));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removeShown(first); }, 1000));
+    QTest::mouseMove(loaded.window, centre(second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return removeShown(second); }, 1000));
+    EXPECT_FALSE(removeShown(first));
+    QTest::mouseMove(loaded.window, centre(second) + QPoint(0, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !removeShown(second); }, 1000));
+}
+
+TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
+    model->clientRunning.set(true);
+    model->phase.set(QStringLiteral("None"));
+    knowPlayer();
+    ASSERT_TRUE(shown(item("homeStep")));
+    for (const auto& [width, beside] : std::vector<std::pair<int, bool>>{{1099, false}, {1100, true}}) {
+        SCOPED_TRACE(width);
+        panelWidth(width);
+        QQuickItem* coach = item("coachCard");
+        QQuickItem* recent = item("recentCard");
+        ASSERT_TRUE(shown(coach) && shown(recent));
+        const QPointF coachAt = coach->mapToScene({0, 0});
+        const QPointF recentAt = recent->mapToScene({0, 0});
+        EXPECT_EQ(recentAt.y() == coachAt.y(), beside);
+        EXPECT_EQ(recentAt.x() > coachAt.x(), beside);
+    }
+    click(item("coachLink"));
+    EXPECT_EQ(model->page.get(), view::Page::coach);
+}
+
+// A click meant to bring the window forward runs nothing; the next one does.
+TEST_F(Panel, TheFirstClickOnAnInactiveWindowOnlyFocusesIt) {
+    QQuickWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(loaded.window->isActive());
+    click(item("rail.profile"));
+    update();
+    EXPECT_EQ(model->page.get(), view::Page::live);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
+    click(item("rail.profile"));
+    EXPECT_EQ(model->page.get(), view::Page::profile);
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -3,6 +3,7 @@
 #include "model/model_navigation_reads.h"
 
 #include "model/champion_page.h"
+#include "model/client_connection.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"

@@ -17,13 +17,13 @@ namespace {
 
 constexpr int liveMissLimit = 5;
 
-bool timedLiveMode(const std::optional<QString>& mode) {
+}  // namespace
+
+bool LiveGame::timedMode(const std::optional<QString>& mode) {
     if (!mode) return false;
     const QString upper = mode->toUpper();
     return upper == QLatin1String("CLASSIC") || upper == QLatin1String("PRACTICETOOL");
 }
-
-}  // namespace
 
 LiveGame::LiveGame(Services services, LiveGameReads& reads, const records::LiveClient& liveClient, QObject* parent)
     : QObject(parent), m_services(services), m_reads(reads), m_liveClient(liveClient) {}
@@ -153,12 +153,12 @@ QCoro::Task<> LiveGame::readOnce(TaskHandle running, std::optional<TaskContext> 
         } else if (m_missed.list == liveMissLimit) {
             m_players.set({});
         }
-        if (!m_players.get().empty()) m_reads.updateLiveSeats(m);
+        if (!m_players.get().empty()) updateLiveSeats(m);
 
         bool incompleteRead = false;
         if (!S) {
             incompleteRead = true;
-        } else if (!S->mapNumber || *S->mapNumber != 11 || !timedLiveMode(S->gameMode)) {
+        } else if (!S->mapNumber || *S->mapNumber != 11 || !timedMode(S->gameMode)) {
             m_objectives.set({});
         } else if (!E || !L || !A) {
             incompleteRead = true;
@@ -190,7 +190,7 @@ QCoro::Task<> LiveGame::readOnce(TaskHandle running, std::optional<TaskContext> 
         }
     }
     m_reads.kickBuildLoad(m);
-    m_reads.startKillParticipation(m);
+    startKillParticipation(m);
     noteLevelUp(before);
 }
 

@@ -1,10 +1,11 @@
 // The running game as its Live Client Data shows it: the local player's level, skills, gold and
 // clock, the player list, the event log, the objective timers and the level-ups, with the loop
-// that polls it while a game runs and the read-outs the in-game panel, the overlay cards and
-// the snapshot make of it. Its state is private: the shell reads it through the queries and
+// that polls it while a game runs, the read-outs the in-game panel, the overlay cards and the
+// snapshot make of it, and what it adds to the match (the seats, the kill participation). Its state is private: the shell reads it through the queries and
 // changes it through the operations. Its observed values mark the model's hub.
 #pragma once
 
+#include "client/lcu_client.h"
 #include "foundation/observed.h"
 #include "foundation/task.h"
 #include "model/live_game_reads.h"
@@ -18,6 +19,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -108,6 +110,16 @@ public:
     // (component item id, gold still needed) of the next core item.
     [[nodiscard]] std::vector<std::pair<int, std::int64_t>> nextItemParts() const;
 
+    // ---- What the game adds to the match (live_game_match.cpp) ----
+    // The seats and player cards of `m` from the player list, around the own row; then the
+    // seated players are scouted.
+    void updateLiveSeats(const std::shared_ptr<Match>& m);
+    // Starts the read of the kill participation of the player's last five games on the pick,
+    // once per match, in a timed mode.
+    void startKillParticipation(const std::shared_ptr<Match>& m);
+    QCoro::Task<> readKillParticipation(client::LCUClient client, std::vector<std::int64_t> ids, QString puuid,
+                                        std::shared_ptr<Match> m, TaskContext context);
+
 private:
     friend struct test::LiveGameSeam;
 
@@ -116,6 +128,8 @@ private:
     QCoro::Task<> readOnce(TaskHandle running, std::optional<TaskContext> context);
     void noteLevelUp(Lead before);
     void gone();
+    // A mode with lanes and objective timers (Summoner's Rift, the practice tool).
+    [[nodiscard]] static bool timedMode(const std::optional<QString>& mode);
 
     Services m_services;
     LiveGameReads& m_reads;

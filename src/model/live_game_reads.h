@@ -1,10 +1,12 @@
-// What the live game reads of the rest of the model: the phase, the client, the static data
-// and the current match (its support, pick, build, scout cards and bans), and the operations
-// of other features a live read starts (the in-game build, the seats and kill participation,
-// the end of a session). The model implements it over itself.
+// What the live game reads of the rest of the model: the phase, the client, the static data,
+// the player's profile and the current match (its support, pick, build, scout cards and bans),
+// and the operations of other features a live read starts (the in-game build, the scouting of
+// the seats, the end of a session). The model implements it over itself.
 #pragma once
 
+#include "client/champ_select_snapshot.h"
 #include "client/lcu_client.h"
+#include "client/profile.h"
 #include "foundation/task.h"
 #include "gamedata/game_data.h"
 #include "league/build.h"
@@ -32,6 +34,7 @@ public:
     [[nodiscard]] virtual bool clientRunning() const = 0;
     // The static data (never null).
     [[nodiscard]] virtual const gamedata::GameData& gameData() const = 0;
+    [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
 
     // The current match (never null): compared by identity after a wait and handed back to the
     // operations below.
@@ -52,9 +55,8 @@ public:
     virtual QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position) = 0;
     // Starts the pick's build load when none ran for it.
     virtual void kickBuildLoad(const std::shared_ptr<Match>& m) = 0;
-    // The seats and player cards from the live player list.
-    virtual void updateLiveSeats(const std::shared_ptr<Match>& m) = 0;
-    virtual void startKillParticipation(const std::shared_ptr<Match>& m) = 0;
+    // The seated players of `m` scouted: their profiles and the players met before.
+    virtual void scoutSeats(const std::shared_ptr<Match>& m) = 0;
     // The game ended unseen: the session is forgotten.
     virtual void forgetClientSession() = 0;
 };

@@ -2,6 +2,7 @@
 // operations of its other features.
 #include "model/model_live_reads.h"
 
+#include "model/champ_select.h"
 #include "model/client_connection.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
@@ -22,6 +23,7 @@ public:
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
 
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] std::optional<bool> unsupported() const override { return m_model.current().unsupported.get(); }
@@ -43,8 +45,10 @@ public:
         return m_model.adoptLiveChampion(std::move(key), std::move(position));
     }
     void kickBuildLoad(const std::shared_ptr<Match>& m) override { m_model.kickBuildLoad(m); }
-    void updateLiveSeats(const std::shared_ptr<Match>& m) override { m_model.updateLiveSeats(m); }
-    void startKillParticipation(const std::shared_ptr<Match>& m) override { m_model.startKillParticipation(m); }
+    void scoutSeats(const std::shared_ptr<Match>& m) override {
+        m_model.champSelect().scoutProfiles(m);
+        m_model.champSelect().scoutMet(m);
+    }
     void forgetClientSession() override { m_model.forgetClientSession(); }
 
 private:

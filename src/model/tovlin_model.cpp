@@ -21,6 +21,8 @@
 #include "model/model_pick_build_reads.h"
 #include "model/model_recordings_reads.h"
 #include "model/model_static_data_reads.h"
+#include "model/model_team_comparison_reads.h"
+#include "model/navigation.h"
 #include "model/model_stored_games_reads.h"
 #include "model/navigation.h"
 #include "model/pick_build.h"
@@ -28,6 +30,7 @@
 #include "model/recordings.h"
 #include "model/static_data.h"
 #include "model/stored_games.h"
+#include "model/team_comparison.h"
 
 #include "recording/recording_folder.h"
 #include "settings/app_settings.h"
@@ -80,6 +83,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_liveGame = std::make_unique<LiveGame>(services, *m_liveReads, m_liveClient);
     m_pickBuildReads = pickBuildReads(*this);
     m_pickBuild = std::make_unique<PickBuild>(services, *m_pickBuildReads);
+    m_teamComparisonReads = teamComparisonReads(*this);
+    m_teamComparison = std::make_unique<TeamComparison>(services, *m_teamComparisonReads);
     installObservers();
     // The hook holds the model weakly: a refresh after the model is gone does nothing.
     m_opgg.connect(&m_opgg, &opgg::OPGGClient::refreshed, this, [this] {

@@ -87,6 +87,8 @@ class PickBuild;
 class PickBuildReads;
 class ChampSelect;
 class ChampSelectReads;
+class TeamComparison;
+class TeamComparisonReads;
 class Navigation;
 class NavigationReads;
 class StoredGames;
@@ -163,6 +165,9 @@ public:
     // The League client connection, its poll loop and event stream (client_connection.h).
     [[nodiscard]] ClientConnection& connection() { return *m_connection; }
     [[nodiscard]] const ClientConnection& connection() const { return *m_connection; }
+    // The team comparison of champion select and the team strip's read-outs (team_comparison.h).
+    [[nodiscard]] TeamComparison& teamComparison() { return *m_teamComparison; }
+    [[nodiscard]] const TeamComparison& teamComparison() const { return *m_teamComparison; }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -216,57 +221,12 @@ public:
     void forgetClientSession();
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
 
-    // ---- Team strip helpers (tovlin_model_strip.cpp) ----
-    [[nodiscard]] std::optional<league::PositionStats> aramSlotStats(const StripSlot& slot) const;
-    // The champion select's, else the live enemies'; none without either.
-    [[nodiscard]] std::optional<Match::TeamProfile> enemyTeamProfile() const;
 
 
     // ---- Builds and panel data (model_pick_build_reads.cpp) ----
     // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
-    // ---- In-game build, player cards and kill participation (tovlin_model_in_game.cpp) ----
-    void startKillParticipation(const std::shared_ptr<Match>& m);
-    QCoro::Task<> readKillParticipation(client::LCUClient client, std::vector<std::int64_t> ids, QString puuid,
-                                        std::shared_ptr<Match> m, TaskContext context);
-    void updateLiveSeats(const std::shared_ptr<Match>& m);
-    // None for no ids.
-    [[nodiscard]] std::optional<Match::TeamProfile> teamProfile(const std::vector<std::int64_t>& ids) const;
-
-    // ---- Matchup guides of the draft (tovlin_model_guides.cpp) ----
-    // Guide key ("<id>|<lane>") to the guide; absent: that load failed or was given up.
-    using GuideResult = std::map<QString, std::optional<opgg::Matchup>>;
-    using GameLengths = std::map<std::int64_t, double>;
-    QCoro::Task<GuideResult> loadMatchupGuides(std::vector<std::pair<std::int64_t, QString>> entries,
-                                               std::shared_ptr<Match> m);
-    QCoro::Task<std::optional<opgg::Matchup>> fetchMatchupGuide(std::int64_t championId, QString lane);
-    [[nodiscard]] static std::optional<std::pair<std::int64_t, std::optional<GameLengths>>> guideGameLengths(
-        const std::pair<std::int64_t, QString>& entry, const GuideResult& result);
-    [[nodiscard]] static std::optional<std::pair<std::int64_t, league::Counter>> laneVerdict(
-        std::int64_t key, std::int64_t ally, const QString& lane, std::int64_t enemy, const GuideResult& result);
-    [[nodiscard]] std::optional<Match::Scaling> teamScaling(
-        const std::vector<std::int64_t>& ids, const std::map<std::int64_t, std::optional<GameLengths>>& curves) const;
-    [[nodiscard]] static bool guideMissing(const std::optional<opgg::Matchup>& guide) { return !guide; }
-
-    // ---- Team hints (tovlin_model_team_hints.cpp) ----
-    // (hints, confirmations) for the player's side.
-    [[nodiscard]] std::pair<std::vector<QString>, std::vector<QString>> teamHints(const std::vector<std::int64_t>& ids) const;
-
-    // ---- Team comparison data (tovlin_model_compare_data.cpp, tovlin_model_team_composition.cpp) ----
-    struct BuildTarget {
-        QString key;   // the alias upper-cased
-        QString lane;  // the champion's main lane
-        QString name;  // display name
-    };
-    [[nodiscard]] ChampionRow counterRow(const league::Counter& counter, const QString& lane) const;
-    [[nodiscard]] BuildTarget buildTarget(const QString& alias, std::int64_t championId) const;
-    QCoro::Task<league::Build> rankedBuild(QString champion, QString position);
-    // Target index to its build; failed requests are left out.
-    QCoro::Task<std::map<std::size_t, league::Build>> laneBuilds(std::vector<BuildTarget> targets);
-    // Champion id to its guide's game lengths; a missing or failed guide is left out.
-    QCoro::Task<std::map<std::int64_t, GameLengths>> gameLengthCurves(std::vector<std::int64_t> ids,
-                                                                      std::shared_ptr<Match> m);
 
 
     // ==== State ====
@@ -311,6 +271,7 @@ private:
     friend std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model);
     friend std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model);
     friend std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model);
+    friend std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model);
 
     // The current match, to change (never null), and its holder.
     [[nodiscard]] Match& currentMatch();
@@ -354,6 +315,8 @@ private:
     std::unique_ptr<LiveGame> m_liveGame;
     std::unique_ptr<PickBuildReads> m_pickBuildReads;
     std::unique_ptr<PickBuild> m_pickBuild;
+    std::unique_ptr<TeamComparisonReads> m_teamComparisonReads;
+    std::unique_ptr<TeamComparison> m_teamComparison;
 };
 
 // True while `model` is alive; every model coroutine takes one at its start and checks it

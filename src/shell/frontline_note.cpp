@@ -1,5 +1,6 @@
 #include "shell/frontline_note.h"
 
+#include "model/team_comparison.h"
 #include "model/tovlin_model.h"
 #include "shell/shell_texts.h"
 
@@ -28,7 +29,7 @@ FrontlineNote frontlineNote(const std::optional<client::ChampSelect::DamageProfi
 }
 
 std::optional<view::Facts> enemyFacts(const model::TovlinModel& model) {
-    const std::optional<model::Match::TeamProfile> profile = model.enemyTeamProfile();
+    const std::optional<model::Match::TeamProfile> profile = model.teamComparison().enemyTeamProfile();
     if (!profile) return std::nullopt;
     const Lang lang = langOf(model);
     const FrontlineNote note = frontlineNote(profile->damage, profile->frontline, profile->count, false, lang);

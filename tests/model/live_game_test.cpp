@@ -6,6 +6,7 @@
 #include "model/live_game_fields.h"
 #include "model/live_game_seam.h"
 
+#include "foundation/http_transport.h"
 #include "model/match.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
@@ -62,6 +63,26 @@ struct LiveGameBench : FeatureServices {
     }
     void restore(const char* endpoint) { game.override(endpoint, std::nullopt); }
 
+    // What the kill participation needs besides a supported match in a timed mode: a League
+    // client (each game read answers 404 at once), five benchmarked games of the player on the
+    // pick, and the pick an adopted champion becomes.
+    void allowKillParticipation() {
+        client::LCUClient league;
+        league.transport = [](http::Request) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
+        FeatureServices::client = league;
+        for (std::int64_t id = 1; id <= 5; ++id) {
+            client::RecentGame played;
+            played.championId = livePick.championId;
+            played.position = livePick.position;
+            played.gameId = id;
+            played.bench = client::Benchmark{};
+            reads.player->games.push_back(played);
+        }
+        reads.adoptAs = livePick;
+    }
+    [[nodiscard]] bool killParticipationStarted() const { return !reads.current->kpTask.task().isEmpty(); }
+
+    const client::MyPick livePick{268, QStringLiteral("mid"), 0, 0, true};
     tovlin::test::FakeLiveClient game;
     records::LiveClient client = records::LiveClient::atPort(startedGame(game).port());
     LiveGameFields reads{hub, staticData.dragon};
@@ -180,9 +201,23 @@ TEST(LiveGame, FiveSilentPollsWithTheClientGoneForgetTheSession) {
     b.poll();
     EXPECT_EQ(b.reads.forgets, 1);
     EXPECT_TRUE(logs.contains("live game gone with the client closed: the game's end was not seen"));
-    // Nothing after the session is forgotten: no build load, no kill participation.
+    // Nothing after the session is forgotten: no build load.
     EXPECT_EQ(b.reads.kicks, 4);
-    EXPECT_EQ(b.reads.killReads, 4);
+}
+
+// The read that forgets the session starts no kill participation for the match that follows.
+TEST(LiveGame, AForgottenSessionStartsNoKillParticipation) {
+    LiveGameBench b;
+    b.allowKillParticipation();
+    b.reads.pickNow = b.livePick;
+    b.reads.checked = true;
+    b.reads.running = false;
+    for (const char* e : {"activeplayer", "playerlist", "eventdata"}) b.silence(e);  // the mode still shows
+    b.poll();
+    EXPECT_TRUE(b.killParticipationStarted());
+    for (int i = 2; i <= 5; ++i) b.poll();
+    ASSERT_EQ(b.reads.forgets, 1);
+    EXPECT_FALSE(b.killParticipationStarted());
 }
 
 TEST(LiveGame, ObjectiveTimersHideAfterFiveIncompleteReads) {
@@ -263,9 +298,9 @@ TEST(LiveGame, LevelUpsCountOncePerTransition) {
     }
 }
 
-// What one read starts in the other features: the champion of the own row is adopted while
-// there is no pick or it was not compared yet; the build load and the kill participation are
-// asked each time, unless the match was replaced while the champion was adopted.
+// What one read starts: the champion of the own row is adopted while there is no pick or it was
+// not compared yet; the build load is asked and the kill participation started each time,
+// unless the match was replaced while the champion was adopted.
 TEST(LiveGame, AReadAdoptsTheChampionAndStartsTheLoads) {
     struct Case {
         const char* what;
@@ -281,13 +316,14 @@ TEST(LiveGame, AReadAdoptsTheChampionAndStartsTheLoads) {
     };
     for (const Case& c : cases) {
         LiveGameBench b;
-        if (c.pick) b.reads.pickNow = client::MyPick{};
+        b.allowKillParticipation();
+        if (c.pick) b.reads.pickNow = b.livePick;
         b.reads.checked = c.checked;
         b.reads.replaceOnAdopt = c.replaced;
         b.poll();
         EXPECT_EQ(b.reads.adopted.size(), c.adopted) << c.what;
         EXPECT_EQ(b.reads.kicks, c.loads) << c.what;
-        EXPECT_EQ(b.reads.killReads, c.loads) << c.what;
+        EXPECT_EQ(b.killParticipationStarted(), c.loads == 1) << c.what;
         if (c.adopted) {
             ASSERT_TRUE(b.live.me()) << c.what;
             EXPECT_EQ(b.reads.adopted.front(), b.live.me()->championKey()) << c.what;

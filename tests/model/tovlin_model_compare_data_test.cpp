@@ -7,6 +7,7 @@
 #include "foundation/formatters.h"
 #include "settings/app_settings.h"
 #include "model/champ_select_seam.h"
+#include "model/team_comparison.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(CompareData, CounterRowInBothLanguages) {
     const league::Counter counter{zed, QStringLiteral("Zed"), 12345, 5900, 0.523};
-    ChampionRow row = model->counterRow(counter, QStringLiteral("mid"));
+    ChampionRow row = model->teamComparison().counterRow(counter, QStringLiteral("mid"));
     EXPECT_EQ(row.detail, QStringLiteral("52.3% · 12,345"));
     EXPECT_EQ(row.name, QStringLiteral("Zed"));
     EXPECT_EQ(row.detailGames, 12345);
@@ -67,35 +68,35 @@ TEST_F(CompareData, CounterRowInBothLanguages) {
     EXPECT_EQ(row.meta->rank, 2);
 
     rig.settings->setLang(Lang::hu);
-    row = model->counterRow(counter, QStringLiteral("mid"));
+    row = model->teamComparison().counterRow(counter, QStringLiteral("mid"));
     EXPECT_EQ(row.detail, L10n::percent(0.523, 1, Lang::hu) + QStringLiteral(" · 12") + QChar(0x00A0) + QStringLiteral("345"));
 
     // A champion the data lacks keeps the counter's name; one in no lane list has no meta entry.
-    const ChampionRow unknown = model->counterRow(league::Counter{4242, QStringLiteral("Nobody"), 3, 1, 0.66}, QStringLiteral("mid"));
+    const ChampionRow unknown = model->teamComparison().counterRow(league::Counter{4242, QStringLiteral("Nobody"), 3, 1, 0.66}, QStringLiteral("mid"));
     EXPECT_EQ(unknown.name, QStringLiteral("Nobody"));
     EXPECT_EQ(unknown.meta, std::nullopt);
-    EXPECT_EQ(model->counterRow(league::Counter{jinx, {}, 3, 1, 0.66}, QStringLiteral("mid")).meta, std::nullopt);
+    EXPECT_EQ(model->teamComparison().counterRow(league::Counter{jinx, {}, 3, 1, 0.66}, QStringLiteral("mid")).meta, std::nullopt);
 }
 
 TEST_F(CompareData, BuildTargetsInTheMainLane) {
-    const TovlinModel::BuildTarget zedTarget = model->buildTarget(QStringLiteral("Zed"), zed);
+    const TeamComparison::BuildTarget zedTarget = model->teamComparison().buildTarget(QStringLiteral("Zed"), zed);
     EXPECT_EQ(zedTarget.key, QStringLiteral("ZED"));
     EXPECT_EQ(zedTarget.lane, QStringLiteral("top"));  // the lane with the larger pick rate
     EXPECT_EQ(zedTarget.name, QStringLiteral("Zed"));
-    const TovlinModel::BuildTarget unknown = model->buildTarget(QStringLiteral("Nobody"), 4242);
+    const TeamComparison::BuildTarget unknown = model->teamComparison().buildTarget(QStringLiteral("Nobody"), 4242);
     EXPECT_EQ(unknown.lane, QStringLiteral("mid"));
     EXPECT_EQ(unknown.name, QStringLiteral("Nobody"));
 }
 
 TEST_F(CompareData, LaneBuildsLeaveOutTheFailedOne) {
-    EXPECT_TRUE(runTask(model->laneBuilds({}))->empty());
+    EXPECT_TRUE(runTask(model->teamComparison().laneBuilds({}))->empty());
     EXPECT_TRUE(asked.empty());
 
     failing = "JINX";
-    std::vector<TovlinModel::BuildTarget> targets;
+    std::vector<TeamComparison::BuildTarget> targets;
     for (const char* name : {"Ahri", "Zed", "Jinx", "Garen", "Nami"})
-        targets.push_back(TovlinModel::BuildTarget{QString::fromLatin1(name).toUpper(), QStringLiteral("mid"), QString::fromLatin1(name)});
-    const auto builds = runTask(model->laneBuilds(targets));
+        targets.push_back(TeamComparison::BuildTarget{QString::fromLatin1(name).toUpper(), QStringLiteral("mid"), QString::fromLatin1(name)});
+    const auto builds = runTask(model->teamComparison().laneBuilds(targets));
     ASSERT_TRUE(builds);
     std::vector<std::size_t> indexes;
     for (const auto& [index, build] : *builds) indexes.push_back(index);
@@ -104,15 +105,15 @@ TEST_F(CompareData, LaneBuildsLeaveOutTheFailedOne) {
 }
 
 TEST_F(CompareData, GameLengthCurvesOncePerChampion) {
-    const auto curves = runTask(model->gameLengthCurves({ahri, garen, ahri, 4242}, test::heldMatch(*model)));
+    const auto curves = runTask(model->teamComparison().gameLengthCurves({ahri, garen, ahri, 4242}, test::heldMatch(*model)));
     ASSERT_TRUE(curves);
     // The unknown champion gets the empty guide, which has no game lengths but counts as a guide.
     EXPECT_EQ(curves->size(), 3u);
-    EXPECT_EQ(curves->at(ahri), (TovlinModel::GameLengths{{25, 0.52}}));
+    EXPECT_EQ(curves->at(ahri), (TeamComparison::GameLengths{{25, 0.52}}));
     EXPECT_TRUE(curves->at(4242).empty());
     EXPECT_EQ(asked, (std::vector<std::string>{"AHRI", "GAREN"}));
 
-    const auto ranked = runTask(model->rankedBuild(QStringLiteral("Zed"), QStringLiteral("mid")));
+    const auto ranked = runTask(model->teamComparison().rankedBuild(QStringLiteral("Zed"), QStringLiteral("mid")));
     ASSERT_TRUE(ranked);
     EXPECT_EQ(asked.back(), "ZED@mid");
 }

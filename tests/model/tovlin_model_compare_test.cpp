@@ -7,6 +7,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection.h"
+#include "model/team_comparison.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/fixtures.h"
@@ -49,7 +50,7 @@ std::vector<league::Counter> counters(int n) {
     return out;
 }
 
-class TeamComparison : public ::testing::Test {
+class TeamComparisonRun : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
@@ -100,7 +101,7 @@ protected:
     Match& match() { return test::editMatch(*model); }
     TaskHandle compare() {
         const std::shared_ptr<Match> m = test::heldMatch(*model);
-        return TaskHandle::start(QString(), model, [this, m](TaskContext context) { return model->compareTeams(m, context); });
+        return TaskHandle::start(QString(), model, [this, m](TaskContext context) { return model->teamComparison().compareTeams(m, context); });
     }
 
     test::ModelRig rig;
@@ -110,7 +111,7 @@ protected:
     int guideCalls = 0;
 };
 
-TEST_F(TeamComparison, RankedDraft) {
+TEST_F(TeamComparisonRun, RankedDraft) {
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
     EXPECT_EQ(match().counterTarget.get(), QStringLiteral("Zed"));
@@ -133,7 +134,7 @@ TEST_F(TeamComparison, RankedDraft) {
     // Each teammate's verdict against the enemy of its lane.
     EXPECT_EQ(match().laneVerdicts->size(), 5u);
     EXPECT_EQ(match().laneVerdicts->at(1).championId, darius);
-    EXPECT_EQ(match().teamHints.get(), model->teamHints({garen, leeSin, jinx, nami, ahri}).first);
+    EXPECT_EQ(match().teamHints.get(), model->teamComparison().teamHints({garen, leeSin, jinx, nami, ahri}).first);
     ASSERT_TRUE(match().ourProfile.get());
     EXPECT_EQ(match().ourProfile.get()->count, 5);
     EXPECT_EQ(match().ourSignals.get(), std::nullopt);  // no client data without a client
@@ -144,7 +145,7 @@ TEST_F(TeamComparison, RankedDraft) {
     EXPECT_TRUE(match().lastSides.has_value());
 }
 
-TEST_F(TeamComparison, WithoutAPickNoMatchupGuideButTheCounters) {
+TEST_F(TeamComparisonRun, WithoutAPickNoMatchupGuideButTheCounters) {
     match().pick.set(std::nullopt);
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return match().counterTarget.get().has_value(); }));
@@ -154,7 +155,7 @@ TEST_F(TeamComparison, WithoutAPickNoMatchupGuideButTheCounters) {
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
 }
 
-TEST_F(TeamComparison, IncompleteRunAsksAgainAfterThePause) {
+TEST_F(TeamComparisonRun, IncompleteRunAsksAgainAfterThePause) {
     opponentBuildUp = false;
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return match().teamHints->size() > 0; }));
@@ -170,7 +171,7 @@ TEST_F(TeamComparison, IncompleteRunAsksAgainAfterThePause) {
     EXPECT_FALSE(match().lastSides.has_value());
 }
 
-TEST_F(TeamComparison, ACancelledRunWritesNothingMore) {
+TEST_F(TeamComparisonRun, ACancelledRunWritesNothingMore) {
     TaskHandle run = compare();
     run.cancel();
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
@@ -178,7 +179,7 @@ TEST_F(TeamComparison, ACancelledRunWritesNothingMore) {
     EXPECT_TRUE(match().teamHints->empty());
 }
 
-TEST_F(TeamComparison, OutsideRankedOnlyTheMakeUp) {
+TEST_F(TeamComparisonRun, OutsideRankedOnlyTheMakeUp) {
     match().queueMode.set(QStringLiteral("aram"));
     const TaskHandle run = compare();
     ASSERT_TRUE(spinUntil([&] { return run.isFinished(); }));
@@ -194,7 +195,7 @@ TEST_F(TeamComparison, OutsideRankedOnlyTheMakeUp) {
     EXPECT_TRUE(match().lastSides.has_value());
 }
 
-TEST_F(TeamComparison, BottomLanePartner) {
+TEST_F(TeamComparisonRun, BottomLanePartner) {
     match().myLane = QStringLiteral("adc");
     match().pick.set(std::nullopt);
     TaskHandle run = compare();

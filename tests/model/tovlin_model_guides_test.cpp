@@ -5,6 +5,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/team_comparison.h"
 #include "support/champion_ids.h"
 #include "support/coro_test.h"
 #include "support/qt_print.h"
@@ -42,8 +43,8 @@ protected:
         });
     }
 
-    TovlinModel::GuideResult load(const Entries& entries) {
-        return runTask(model->loadMatchupGuides(entries, test::heldMatch(*model))).value_or(TovlinModel::GuideResult{});
+    TeamComparison::GuideResult load(const Entries& entries) {
+        return runTask(model->teamComparison().loadMatchupGuides(entries, test::heldMatch(*model))).value_or(TeamComparison::GuideResult{});
     }
 
     test::ModelRig rig;
@@ -53,19 +54,19 @@ protected:
 };
 
 TEST_F(Guides, AskedAgainstTheBestRankedOtherChampionOfTheLane) {
-    const TovlinModel::GuideResult result = load({{garen, QStringLiteral("top")}, {ahri, QStringLiteral("mid")}});
+    const TeamComparison::GuideResult result = load({{garen, QStringLiteral("top")}, {ahri, QStringLiteral("mid")}});
     EXPECT_EQ(asked, (std::vector<std::string>{"GAREN vs DARIUS top", "AHRI vs ZED mid"}));
     ASSERT_TRUE(result.at(QStringLiteral("86|top")));
     EXPECT_EQ(result.at(QStringLiteral("86|top"))->counters.size(), 1u);
 
     // A finished guide is kept for the match: no second request.
-    const TovlinModel::GuideResult again = load({{garen, QStringLiteral("top")}, {garen, QStringLiteral("top")}});
+    const TeamComparison::GuideResult again = load({{garen, QStringLiteral("top")}, {garen, QStringLiteral("top")}});
     EXPECT_EQ(asked.size(), 2u);
-    EXPECT_EQ(again, (TovlinModel::GuideResult{{QStringLiteral("86|top"), result.at(QStringLiteral("86|top"))}}));
+    EXPECT_EQ(again, (TeamComparison::GuideResult{{QStringLiteral("86|top"), result.at(QStringLiteral("86|top"))}}));
 }
 
 TEST_F(Guides, NoOtherChampionGivesTheEmptyGuideWithoutARequest) {
-    const TovlinModel::GuideResult result =
+    const TeamComparison::GuideResult result =
         load({{leeSin, QStringLiteral("jungle")}, {ahri, QStringLiteral("support")}, {9999, QStringLiteral("mid")}});
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(result.at(QStringLiteral("64|jungle")), opgg::Matchup{});     // only itself in the lane
@@ -86,11 +87,11 @@ TEST_F(Guides, GivenUpAfterThreeFailuresAsTheEmptyGuide) {
     const QString key = QStringLiteral("103|mid");
     for (int attempt = 1; attempt <= 5; ++attempt) {
         SCOPED_TRACE(attempt);
-        const TovlinModel::GuideResult result = load(entries);
+        const TeamComparison::GuideResult result = load(entries);
         ASSERT_TRUE(result.contains(key));
         // The first three loads fail; from then on the key settles on the empty guide, so a
         // comparison waiting for it is complete.
-        EXPECT_EQ(TovlinModel::guideMissing(result.at(key)), attempt <= 3);
+        EXPECT_EQ(TeamComparison::guideMissing(result.at(key)), attempt <= 3);
         if (attempt > 3) {
             EXPECT_EQ(result.at(key), opgg::Matchup{});
         }
@@ -101,7 +102,7 @@ TEST_F(Guides, GivenUpAfterThreeFailuresAsTheEmptyGuide) {
     // A new match asks again.
     model->resetMatch();
     guidesUp = true;
-    EXPECT_FALSE(TovlinModel::guideMissing(load(entries).at(key)));
+    EXPECT_FALSE(TeamComparison::guideMissing(load(entries).at(key)));
 }
 
 TEST_F(Guides, CancellingTheMatchCancelsAGuideInFlight) {
@@ -113,10 +114,10 @@ TEST_F(Guides, CancellingTheMatchCancelsAGuideInFlight) {
         return test::matchupText({{zed, 40, 10}}, std::nullopt, {{0, 0.5}});
     });
     const QString key = QStringLiteral("103|mid");
-    const TovlinModel::GuideResult result = load({{ahri, QStringLiteral("mid")}, {garen, QStringLiteral("top")}});
+    const TeamComparison::GuideResult result = load({{ahri, QStringLiteral("mid")}, {garen, QStringLiteral("top")}});
     EXPECT_EQ(test::callsOf(rig.mcp, test::matchupTool), 2);
     ASSERT_TRUE(result.contains(key));
-    EXPECT_TRUE(TovlinModel::guideMissing(result.at(key)));
+    EXPECT_TRUE(TeamComparison::guideMissing(result.at(key)));
     const Match& m = model->current();
     ASSERT_EQ(m.guides.size(), 2u);
     for (const auto& [held, guide] : m.guides) EXPECT_TRUE(guide.token.isCancelled()) << held.toStdString();
@@ -127,23 +128,23 @@ TEST_F(Guides, LaneVerdicts) {
     opgg::Matchup guide;
     guide.counters = {league::Counter{zed, QStringLiteral("Zed"), 40, 10, 0.75},
                       league::Counter{darius, QStringLiteral("Darius"), 5, 1, 0.8}};
-    const TovlinModel::GuideResult result{{QStringLiteral("103|mid"), guide}, {QStringLiteral("86|top"), std::nullopt}};
-    const auto verdict = TovlinModel::laneVerdict(4, ahri, QStringLiteral("mid"), darius, result);
+    const TeamComparison::GuideResult result{{QStringLiteral("103|mid"), guide}, {QStringLiteral("86|top"), std::nullopt}};
+    const auto verdict = TeamComparison::laneVerdict(4, ahri, QStringLiteral("mid"), darius, result);
     ASSERT_TRUE(verdict);
     EXPECT_EQ(verdict->first, 4);
     EXPECT_EQ(verdict->second, guide.counters[1]);
-    EXPECT_FALSE(TovlinModel::laneVerdict(4, ahri, QStringLiteral("mid"), garen, result));  // not among the counters
-    EXPECT_FALSE(TovlinModel::laneVerdict(4, ahri, QStringLiteral("top"), zed, result));    // no guide for that lane
-    EXPECT_FALSE(TovlinModel::laneVerdict(2, garen, QStringLiteral("top"), zed, result));   // a failed guide
+    EXPECT_FALSE(TeamComparison::laneVerdict(4, ahri, QStringLiteral("mid"), garen, result));  // not among the counters
+    EXPECT_FALSE(TeamComparison::laneVerdict(4, ahri, QStringLiteral("top"), zed, result));    // no guide for that lane
+    EXPECT_FALSE(TeamComparison::laneVerdict(2, garen, QStringLiteral("top"), zed, result));   // a failed guide
 
-    const auto curve = TovlinModel::guideGameLengths({garen, QStringLiteral("top")}, result);
+    const auto curve = TeamComparison::guideGameLengths({garen, QStringLiteral("top")}, result);
     ASSERT_TRUE(curve);
     EXPECT_EQ(curve->second, std::nullopt);
-    EXPECT_FALSE(TovlinModel::guideGameLengths({zed, QStringLiteral("mid")}, result));
+    EXPECT_FALSE(TeamComparison::guideGameLengths({zed, QStringLiteral("mid")}, result));
 }
 
 // A curve whose early, middle and late values relative to its own mean are e, 0 and -e.
-TovlinModel::GameLengths curveOf(double e) { return {{0, e}, {25, 0}, {30, 0}, {35, -e}, {40, -e}}; }
+TeamComparison::GameLengths curveOf(double e) { return {{0, e}, {25, 0}, {30, 0}, {35, -e}, {40, -e}}; }
 
 TEST_F(Guides, ScalingStepsRoundHalfToEvenAndStopAtTwo) {
     struct Case {
@@ -158,7 +159,7 @@ TEST_F(Guides, ScalingStepsRoundHalfToEvenAndStopAtTwo) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.early);
-        const auto scaling = model->teamScaling({ahri}, {{ahri, curveOf(c.early)}});
+        const auto scaling = model->teamComparison().teamScaling({ahri}, {{ahri, curveOf(c.early)}});
         ASSERT_TRUE(scaling);
         EXPECT_EQ(scaling->steps, c.steps);
         EXPECT_TRUE(scaling->missing.empty());
@@ -166,15 +167,15 @@ TEST_F(Guides, ScalingStepsRoundHalfToEvenAndStopAtTwo) {
 }
 
 TEST_F(Guides, ScalingListsTheChampionsWithoutAFullCurve) {
-    TovlinModel::GameLengths gap = curveOf(0.012);
+    TeamComparison::GameLengths gap = curveOf(0.012);
     gap.erase(35);
-    const auto scaling = model->teamScaling({ahri, zed, garen, 4242},
+    const auto scaling = model->teamComparison().teamScaling({ahri, zed, garen, 4242},
                                             {{ahri, curveOf(0.012)}, {zed, gap}, {garen, std::nullopt}});
     ASSERT_TRUE(scaling);
     EXPECT_EQ(scaling->steps, (std::vector<int>{2, 0, -2}));  // only Ahri counts
     EXPECT_EQ(scaling->missing, (std::vector<QString>{QStringLiteral("Zed"), QStringLiteral("Garen"), QStringLiteral("#4242")}));
-    EXPECT_EQ(model->teamScaling({}, {}), std::nullopt);
-    const auto none = model->teamScaling({zed}, {});
+    EXPECT_EQ(model->teamComparison().teamScaling({}, {}), std::nullopt);
+    const auto none = model->teamComparison().teamScaling({zed}, {});
     ASSERT_TRUE(none);
     EXPECT_TRUE(none->steps.empty());
 }

@@ -4,6 +4,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/team_comparison.h"
 #include "support/coro_test.h"
 #include "support/fake_live_client.h"
 #include "support/fixtures.h"
@@ -226,7 +227,8 @@ TEST(ModelInGame, KillParticipationOfAReplacedMatchIsDropped) {
     const std::shared_ptr<Match> old = test::heldMatch(*g.model);
     g.model->resetMatch();
     tovlin::test::LogCapture logs;
-    ASSERT_TRUE(runTask(g.model->readKillParticipation(*g.model->connection().client(), {7123456789}, puuid, old, TaskContext())));
+    ASSERT_TRUE(runTask(g.model->liveGame().readKillParticipation(*g.model->connection().client(), {7123456789}, puuid,
+                                                                  old, TaskContext())));
     EXPECT_EQ(g.rig->requestsTo("/lol-match-history/v1/games/7123456789"), 1);
     EXPECT_TRUE(old->kp.get().empty());
     EXPECT_TRUE(g.model->current().kp.get().empty());
@@ -289,13 +291,13 @@ TEST(ModelInGame, TeamMakeUp) {
     champion(3, "Glass", {q("Mage")}, 6);
     test::setGameData(m, data);
 
-    EXPECT_EQ(m.teamProfile({}), std::nullopt);
-    const std::optional<Match::TeamProfile> unknown = m.teamProfile({900, 901});
+    EXPECT_EQ(m.teamComparison().teamProfile({}), std::nullopt);
+    const std::optional<Match::TeamProfile> unknown = m.teamComparison().teamProfile({900, 901});
     ASSERT_TRUE(unknown);
     EXPECT_TRUE(unknown->frontline.empty());
     EXPECT_EQ(unknown->damage, std::nullopt);
     EXPECT_EQ(unknown->count, 2);
-    const std::optional<Match::TeamProfile> team = m.teamProfile({3, 1, 900, 2});
+    const std::optional<Match::TeamProfile> team = m.teamComparison().teamProfile({3, 1, 900, 2});
     ASSERT_TRUE(team);
     EXPECT_EQ(team->frontline, (std::vector<QString>{q("Bruiser"), q("Wall")}));
     EXPECT_TRUE(team->damage.has_value());

@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/champ_select_seam.h"
+#include "model/team_comparison.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,12 @@ TEST(TeamStrip, AramStatisticsUnderASlot) {
     };
     for (const Case& c : cases) {
         m.queueMode.set(c.mode);
-        const auto shown = model.aramSlotStats(c.stripSlot);
+        const auto shown = model.teamComparison().aramSlotStats(c.stripSlot);
         EXPECT_EQ(shown ? std::optional(shown->games) : std::nullopt, c.games) << c.what;
     }
     m.queueMode.set(aram);
     m.build.set(std::nullopt);
-    EXPECT_EQ(model.aramSlotStats(stripSlot(103, true)), std::nullopt) << "the own slot without a build";
+    EXPECT_EQ(model.teamComparison().aramSlotStats(stripSlot(103, true)), std::nullopt) << "the own slot without a build";
 }
 
 TEST(TeamStrip, GameJoinedWithoutChampionSelect) {
@@ -124,22 +125,22 @@ TEST(TeamStrip, EnemyMakeUpFromTheDraftElseFromTheGame) {
     }
     test::setGameData(model, data);
 
-    EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no draft and no game";
+    EXPECT_EQ(model.teamComparison().enemyTeamProfile(), std::nullopt) << "no draft and no game";
     const auto me = stripLivePlayer("ORDER", "Ahri");
     tovlin::model::test::LiveGameSeam::me(model.liveGame()).set(me);
     tovlin::model::test::LiveGameSeam::players(model.liveGame()).set({me, stripLivePlayer("CHAOS", "Malphite"), stripLivePlayer("CHAOS", "Nobody"), stripLivePlayer("CHAOS", "Zed")});
-    const auto live = model.enemyTeamProfile();
+    const auto live = model.teamComparison().enemyTeamProfile();
     ASSERT_TRUE(live);
     EXPECT_EQ(live->count, 2) << "the unknown champion is left out";
     EXPECT_EQ(live->frontline, std::vector<QString>{QStringLiteral("Malphite")});
 
     tovlin::model::test::LiveGameSeam::players(model.liveGame()).set({me, stripLivePlayer("CHAOS", "Nobody")});
-    EXPECT_EQ(model.enemyTeamProfile(), std::nullopt) << "no enemy champion found";
+    EXPECT_EQ(model.teamComparison().enemyTeamProfile(), std::nullopt) << "no enemy champion found";
 
     Match::TeamProfile drafted;
     drafted.count = 5;
     test::editMatch(model).theirProfile.set(drafted);
-    EXPECT_EQ(model.enemyTeamProfile(), drafted) << "the champion select's comes first";
+    EXPECT_EQ(model.teamComparison().enemyTeamProfile(), drafted) << "the champion select's comes first";
 }
 
 TEST(TeamStrip, PartsOfTheNextCoreItem) {

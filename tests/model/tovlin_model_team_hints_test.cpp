@@ -2,6 +2,7 @@
 #include "draft_stand_ins.h"
 #include "model_rig.h"
 
+#include "model/team_comparison.h"
 #include "settings/app_settings.h"
 #include "support/qt_print.h"
 
@@ -50,7 +51,7 @@ TEST(TeamHints, ByTheSidesChampions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto [hints, ok] = m.teamHints(c.ids);
+        const auto [hints, ok] = m.teamComparison().teamHints(c.ids);
         EXPECT_EQ(hints, c.hints);
         EXPECT_EQ(ok, c.ok);
     }
@@ -61,12 +62,12 @@ TEST(TeamHints, MagicAndRatingsOfSixDoNotCount) {
     TovlinModel& m = rig.model();
     // Ratings of exactly 6 are not enough; "Marksman" gives physical damage.
     test::useChampions(m, {{13, "Ryze", 6, 6, 6, {}}, {15, "Sivir", 1, 1, 1, {QStringLiteral("Marksman")}}, {30, "Karthus", 6, 6, 6, {}}});
-    const auto [hints, ok] = m.teamHints({13, 15, 30});
+    const auto [hints, ok] = m.teamComparison().teamHints({13, 15, 30});
     EXPECT_EQ(hints, (std::vector<QString>{en(Key::hintNoMagic), en(Key::hintNoTank)}));
     EXPECT_TRUE(ok.empty());
 
     rig.settings->setLang(Lang::hu);
-    EXPECT_EQ(m.teamHints({13, 15, 30}).first.front(), L10n::text(Key::hintNoMagic, Lang::hu));
+    EXPECT_EQ(m.teamComparison().teamHints({13, 15, 30}).first.front(), L10n::text(Key::hintNoMagic, Lang::hu));
 }
 
 }  // namespace

@@ -1,9 +1,15 @@
 // The draft's lane matchup guides per champion and lane, kept in the match: each asked against
 // the lane's best-ranked other champion, the empty guide after three failed loads; and what the side
 // comparison takes from them (lane verdicts, game-length curves, a side's scaling).
-#include "model/tovlin_model.h"
+#include "client/team_signals.h"
+#include "foundation/shared_task.h"
 #include "model/static_data.h"
+#include "model/team_comparison.h"
+#include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
+#include "opgg/opgg_client.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +39,11 @@ Match::GuideLoad givenUpGuide() {
 
 }  // namespace
 
-QCoro::Task<TovlinModel::GuideResult> TovlinModel::loadMatchupGuides(
+QCoro::Task<TeamComparison::GuideResult> TeamComparison::loadMatchupGuides(
     std::vector<std::pair<std::int64_t, QString>> entries, std::shared_ptr<Match> m) {
-    const ModelGuard alive(this);
+    const QPointer<TeamComparison> alive(this);
     GuideResult result;
-    const bool ready = !m_staticData->lanes().empty() && !gameData().version.isEmpty();
+    const bool ready = !m_reads.laneMeta().empty() && !gameData().version.isEmpty();
     for (const auto& [championId, lane] : entries) {
         const QString key = guideKey(championId, lane);
         if (!ready || m->guides.contains(key)) continue;
@@ -75,12 +81,12 @@ QCoro::Task<TovlinModel::GuideResult> TovlinModel::loadMatchupGuides(
     co_return result;
 }
 
-QCoro::Task<std::optional<opgg::Matchup>> TovlinModel::fetchMatchupGuide(std::int64_t championId, QString lane) {
-    const ModelGuard alive(this);
+QCoro::Task<std::optional<opgg::Matchup>> TeamComparison::fetchMatchupGuide(std::int64_t championId, QString lane) {
+    const QPointer<TeamComparison> alive(this);
     const std::optional<QString> english = gameData().englishName(static_cast<int>(championId));
     if (!english) co_return opgg::Matchup{};
     std::vector<opgg::MetaChampion> table;
-    if (const auto found = m_staticData->lanes().find(lane); found != m_staticData->lanes().end()) table = found->second;
+    if (const auto found = m_reads.laneMeta().find(lane); found != m_reads.laneMeta().end()) table = found->second;
     std::stable_sort(table.begin(), table.end(),
                      [](const opgg::MetaChampion& a, const opgg::MetaChampion& b) { return a.rank < b.rank; });
     const auto opponent = std::find_if(table.begin(), table.end(),
@@ -88,7 +94,7 @@ QCoro::Task<std::optional<opgg::Matchup>> TovlinModel::fetchMatchupGuide(std::in
     if (opponent == table.end()) co_return opgg::Matchup{};
     try {
         opgg::Matchup guide =
-            co_await opgg().matchupGuide(opgg::championKey(*english), opgg::championKey(opponent->name), lane);
+            co_await m_services.opgg.matchupGuide(opgg::championKey(*english), opgg::championKey(opponent->name), lane);
         if (!alive) co_return std::nullopt;
         co_return guide;
     } catch (const std::exception&) {
@@ -96,7 +102,7 @@ QCoro::Task<std::optional<opgg::Matchup>> TovlinModel::fetchMatchupGuide(std::in
     }
 }
 
-std::optional<std::pair<std::int64_t, std::optional<TovlinModel::GameLengths>>> TovlinModel::guideGameLengths(
+std::optional<std::pair<std::int64_t, std::optional<TeamComparison::GameLengths>>> TeamComparison::guideGameLengths(
     const std::pair<std::int64_t, QString>& entry, const GuideResult& result) {
     const auto found = result.find(guideKey(entry.first, entry.second));
     if (found == result.end()) return std::nullopt;
@@ -106,9 +112,10 @@ std::optional<std::pair<std::int64_t, std::optional<TovlinModel::GameLengths>>> 
     return std::pair{entry.first, std::move(curve)};
 }
 
-std::optional<std::pair<std::int64_t, league::Counter>> TovlinModel::laneVerdict(std::int64_t key, std::int64_t ally,
-                                                                                const QString& lane, std::int64_t enemy,
-                                                                                const GuideResult& result) {
+std::optional<std::pair<std::int64_t, league::Counter>> TeamComparison::laneVerdict(std::int64_t key, std::int64_t ally,
+                                                                                   const QString& lane,
+                                                                                   std::int64_t enemy,
+                                                                                   const GuideResult& result) {
     const auto found = result.find(guideKey(ally, lane));
     if (found == result.end() || !found->second) return std::nullopt;
     for (const league::Counter& counter : found->second->counters)
@@ -116,7 +123,7 @@ std::optional<std::pair<std::int64_t, league::Counter>> TovlinModel::laneVerdict
     return std::nullopt;
 }
 
-std::optional<Match::Scaling> TovlinModel::teamScaling(
+std::optional<Match::Scaling> TeamComparison::teamScaling(
     const std::vector<std::int64_t>& ids, const std::map<std::int64_t, std::optional<GameLengths>>& curves) const {
     if (ids.empty()) return std::nullopt;
     std::vector<client::ScalingInput> team;

@@ -1,9 +1,14 @@
 // What the player's side lacks and has: damage types, a frontline, someone to start a fight and
 // crowd control, from the champions' classes and ratings.
+#include "model/team_comparison.h"
+
+#include "foundation/l10n.h"
 #include "gamedata/static_champions.h"
-#include "model/tovlin_model.h"
 #include "model/static_data.h"
+#include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+
+#include <algorithm>
 
 namespace tovlin::model {
 namespace {
@@ -15,11 +20,11 @@ bool hasTag(const gamedata::ChampionInfo& info, const char* tag) { return info.t
 
 }  // namespace
 
-std::pair<std::vector<QString>, std::vector<QString>> TovlinModel::teamHints(const std::vector<std::int64_t>& ids) const {
+std::pair<std::vector<QString>, std::vector<QString>> TeamComparison::teamHints(const std::vector<std::int64_t>& ids) const {
     std::vector<QString> hints;
     std::vector<QString> confirmations;
     if (ids.size() < fewestChampions) return {hints, confirmations};
-    const Lang lang = settings().lang();
+    const Lang lang = m_services.settings.lang();
     const gamedata::GameData& data = gameData();
 
     bool magic = false;
@@ -37,7 +42,7 @@ std::pair<std::vector<QString>, std::vector<QString>> TovlinModel::teamHints(con
     if (!physical) hints.push_back(L10n::text(L10n::Key::hintNoPhysical, lang));
     if (magic && physical) confirmations.push_back(L10n::text(L10n::Key::teamOkDamage, lang));
     if (frontline)
-        confirmations.push_back(L10n::text(L10n::Key::teamOkTank, lang, {m_staticData->championName(*frontline)}));
+        confirmations.push_back(L10n::text(L10n::Key::teamOkTank, lang, {m_reads.championName(*frontline)}));
     else
         hints.push_back(L10n::text(L10n::Key::hintNoTank, lang));
 

@@ -2,12 +2,20 @@
 // lane opponent with its counters, matchup guide and tips, the partner of the bottom lane, the
 // enemies' lanes, the teammates' synergies, both sides' scaling, the lane verdicts and the
 // teams' make-up. An incomplete run asks for another one after a pause.
+#include "model/team_comparison.h"
+
+#include "client/champ_select_snapshot.h"
+#include "client/team_signals.h"
+#include "foundation/shared_task.h"
 #include "league/lane_names.h"
 #include "model/champ_select.h"
 #include "model/pick_build.h"
-#include "model/tovlin_model.h"
 #include "model/static_data.h"
+#include "model/tovlin_model.h"
 #include "opgg/champion_key.h"
+#include "opgg/opgg_client.h"
+
+#include <QPointer>
 
 #include <algorithm>
 
@@ -42,9 +50,14 @@ struct LanePair {
 
 }  // namespace
 
-QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext context) {
-    const ModelGuard alive(this);
-    const auto current = [&] { return alive && context.alive() && heldMatch() == m; };
+TeamComparison::TeamComparison(Services services, TeamComparisonReads& reads, QObject* parent)
+    : QObject(parent), m_services(services), m_reads(reads) {}
+
+TeamComparison::~TeamComparison() = default;
+
+QCoro::Task<> TeamComparison::compareTeams(std::shared_ptr<Match> m, TaskContext context) {
+    const QPointer<TeamComparison> alive(this);
+    const auto current = [&] { return alive && context.alive() && m_reads.match() == m; };
 
     const std::optional<client::ChampSelectSnapshot> session = m->session.get();
     std::vector<std::int64_t> allies;
@@ -58,13 +71,13 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
     if (!mine && session) mine = session->myChampionId();
     std::vector<std::int64_t> ours = allies;
     if (mine) ours.push_back(*mine);
-    const QString lane = m_champSelect->draftLane();
+    const QString lane = m_reads.draftLane();
 
-    co_await m_staticData->loadGameData();
+    co_await m_reads.loadGameData();
     if (!alive) co_return;
-    co_await m_staticData->refreshLanes();
+    co_await m_reads.refreshLaneMeta();
     if (!alive) co_return;
-    const bool ready = !gameData().version.isEmpty() && !m_staticData->lanes().empty();
+    const bool ready = !gameData().version.isEmpty() && !m_reads.laneMeta().empty();
     bool incomplete = !ready;
 
     if (m->queueMode.get() == QLatin1String("ranked")) {
@@ -75,7 +88,8 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
             league::LaneRow row;
             for (const QString& each : league::lane::order) {
                 double rate = 0;
-                if (const auto table = m_staticData->lanes().find(each); english && table != m_staticData->lanes().end()) {
+                const opgg::LaneTables& lanes = m_reads.laneMeta();
+                if (const auto table = lanes.find(each); english && table != lanes.end()) {
                     const auto entry = std::find_if(table->second.begin(), table->second.end(),
                                                     [&](const opgg::MetaChampion& r) { return r.name == *english; });
                     if (entry != table->second.end()) rate = entry->roleRate;
@@ -88,7 +102,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
 
         // The lane opponent.
         std::optional<std::int64_t> opponent = at(enemies, league::likeliestForLane(odds, lane));
-        const std::shared_ptr<const gamedata::GameData> data = m_staticData->game();
+        const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
         const gamedata::GameData::Champion* theirs = opponent ? data->champion(static_cast<int>(*opponent)) : nullptr;
         if (!theirs) opponent = std::nullopt;
         std::optional<QString> name;
@@ -107,8 +121,8 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
             bool guideWeak = !ready;
             if (pickEnglish && !opponentEnglish.isEmpty()) {
                 try {
-                    guide = co_await opgg().matchupGuide(opgg::championKey(*pickEnglish),
-                                                         opgg::championKey(opponentEnglish), lane);
+                    guide = co_await m_services.opgg.matchupGuide(opgg::championKey(*pickEnglish),
+                                                                  opgg::championKey(opponentEnglish), lane);
                 } catch (const std::exception&) {
                 }
                 if (!alive) co_return;
@@ -149,7 +163,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
         m->enemyTips.set(std::move(tips));
         m->matchupPick.set(matchupPick);
         m->botOpponent.set(std::move(bot));
-        m_pickBuild->applyAgainstRule();
+        m_reads.applyAgainstRule();
         if (ready) {
             std::map<std::int64_t, std::vector<double>> chances;
             for (std::size_t i = 0; i < enemies.size() && i < odds.size(); ++i) chances.try_emplace(enemies[i], odds[i]);
@@ -226,7 +240,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
     const std::pair<std::vector<QString>, std::vector<QString>> hinted = teamHints(ours);
     std::vector<std::int64_t> everyone = ours;
     everyone.insert(everyone.end(), enemies.begin(), enemies.end());
-    const std::map<std::int64_t, client::ClientChampion> clientData = co_await m_staticData->loadClientChampion(everyone);
+    const std::map<std::int64_t, client::ClientChampion> clientData = co_await m_reads.clientChampions(everyone);
     if (!current()) co_return;
     m->teamHints.set(hinted.first);
     m->teamOk.set(hinted.second);
@@ -243,7 +257,7 @@ QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext co
     m->theirSignals.set(signalsOf(enemies));
 
     if (!incomplete) co_return;
-    const bool slept = co_await sleepFor(timing.retryDelay, context.token(), *clock);
+    const bool slept = co_await sleepFor(m_services.timing.retryDelay, context.token(), *m_services.clock);
     if (!alive) co_return;
     if (slept && current()) m->lastSides = std::nullopt;
 }

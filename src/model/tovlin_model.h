@@ -10,47 +10,28 @@
 // by shared pointer and compared by identity).
 #pragma once
 
-#include "client/champ_select_snapshot.h"
-#include "client/gameflow_session.h"
 #include "client/lcu_client.h"
-#include "client/lcu_error.h"
-#include "client/lobby.h"
 #include "client/profile.h"
-#include "coach/challenge.h"
-#include "coach/facts.h"
 #include "foundation/date.h"
 #include "foundation/l10n.h"
-#include "foundation/json_record.h"
 #include "foundation/observed.h"
-#include "foundation/shared_task.h"
 #include "foundation/task.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
-#include "model/build_display.h"
 #include "model/champion_row.h"
 #include "model/match.h"
 #include "model/model_functions.h"
 #include "model/model_pages.h"
 #include "model/model_timing.h"
 #include "model/model_types.h"
-#include "recording/clips.h"
-#include "recording/listed_game.h"
-#include "recording/markers.h"
-#include "recording/playing.h"
-#include "recording/recordings_list.h"
-#include "opgg/meta_parsers.h"
 #include "opgg/opgg_client.h"
 #include "records/live_client.h"
 #include "records/match_store.h"
-#include "records/objective.h"
-#include "records/rating_area.h"
-#include "records/rune_outcomes.h"
 #include "view/view_state_presence.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QTimeZone>
 #include <QUrl>
 
 #include <cstdint>
@@ -60,8 +41,11 @@
 #include <optional>
 #include <set>
 #include <utility>
-#include <variant>
 #include <vector>
+
+namespace tovlin::client {
+struct ReadyCheck;
+}
 
 namespace tovlin::settings {
 class AppSettings;
@@ -215,19 +199,13 @@ public:
     QCoro::Task<bool> backToLobby();
     QCoro::Task<bool> playReplay(std::int64_t gameId, bool watch);
 
-
-    // ---- The session forgotten (tovlin_model_hooks.cpp), and members of other files ----
-    // Builds and panel data.
+    // ---- The session forgotten when the game ended unseen (tovlin_model_hooks.cpp) ----
     void forgetClientSession();
+
+    // ---- Forwarders to the features (model_team_comparison_reads.cpp, model_pick_build_reads.cpp) ----
     QCoro::Task<> compareTeams(std::shared_ptr<Match> m, TaskContext context);
-
-
-
-    // ---- Builds and panel data (model_pick_build_reads.cpp) ----
-    // Forwarded to the pick build, for the live poll (model_pick_build_reads.cpp).
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
-
 
     // ==== State ====
     // The settings the settings reaction saw last.

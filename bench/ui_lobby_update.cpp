@@ -1,35 +1,18 @@
 // One host update of the lobby part with full pick lists (two lanes of five, the ban list, two
 // strong-champion lists, the form and a search with eight results): convert and apply it, and
 // the same with the main window over the host on the Live page, rendered offscreen each time.
-#include "ui/native_pieces.h"
-#include "ui/qml_setup.h"
-#include "ui/snapshot_host.h"
+#include "ui_host_runs.h"
 
-#include "model/model_rig.h"
 #include "view/view_state.h"
 
-#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace tovlin::ui {
 namespace {
-
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "tovlin_ui_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("QT_QUICK_BACKEND", "software");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
 
 view::Row row(std::int64_t id, int place) {
     view::Row r;
@@ -133,44 +116,11 @@ void change(view::ViewState& state, int round) {
     lists[1].rows[round % 5].detail = std::to_string(round);
 }
 
-void BM_LobbyHostUpdate(benchmark::State& bench) {
-    application();
-    view::ViewState state = fullLobby();
-    SnapshotHost host;
-    host.apply(state);
-    int round = 0;
-    for (auto _ : bench) {
-        change(state, ++round);
-        host.apply(state);
-    }
-}
+void BM_LobbyHostUpdate(benchmark::State& bench) { host_runs::runHostUpdate(bench, fullLobby(), change); }
 BENCHMARK(BM_LobbyHostUpdate)->Unit(benchmark::kMillisecond);
 
 void BM_LobbyHostUpdateWithWindow(benchmark::State& bench) {
-    application();
-    view::ViewState state = fullLobby();
-    SnapshotHost host;
-    host.apply(state);
-    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
-    // The art's peer answers nothing: the icons stay empty, as before their pictures come.
-    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-    NativePieces pieces(rig.model(),
-                        std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
-                        nullptr);
-    LoadedWindow loaded = loadMainWindow(host, pieces);
-    if (!loaded.window) {
-        bench.SkipWithError("the main window did not load");
-        return;
-    }
-    loaded.window->resize(1900, 1000);
-    loaded.window->show();
-    (void)loaded.window->grabWindow();
-    int round = 0;
-    for (auto _ : bench) {
-        change(state, ++round);
-        host.apply(state);
-        benchmark::DoNotOptimize(loaded.window->grabWindow());
-    }
+    host_runs::runHostUpdateWithWindow(bench, fullLobby(), change, QSize(1900, 1000));
 }
 BENCHMARK(BM_LobbyHostUpdateWithWindow)->Unit(benchmark::kMillisecond);
 

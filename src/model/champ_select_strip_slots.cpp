@@ -3,20 +3,12 @@
 #include "model/champ_select.h"
 
 #include "league/lane_names.h"
+#include "model/champion_rows.h"
 #include "model/phase_groups.h"
 
 #include <algorithm>
 
 namespace tovlin::model {
-
-namespace {
-
-std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
-    if (!gamedata::championOf(game, id)) return std::nullopt;
-    return game.championIconURL(static_cast<int>(id));
-}
-
-}  // namespace
 
 std::vector<StripSlot> ChampSelect::liveStripSlots(bool ours, const records::LiveClient::Player& reference,
                                                    const std::optional<records::LiveClient::Player>& opponent) const {
@@ -29,7 +21,7 @@ std::vector<StripSlot> ChampSelect::liveStripSlots(bool ours, const records::Liv
         slot.id = static_cast<int>(slots.size());
         slot.champion = m_reads.championIdNamed(player);
         if (const auto* champion = gamedata::championOf(game, slot.champion)) {
-            slot.icon = iconOf(game, slot.champion);
+            slot.icon = championIcon(game, slot.champion);
             slot.name = champion->name;
         }
         slot.mine = ours && m_reads.isLocalPlayer(player);
@@ -65,7 +57,7 @@ std::pair<std::vector<StripSlot>, std::vector<StripSlot>> ChampSelect::stripSlot
 
     auto finish = [&](StripSlot& slot) {
         if (const auto* champion = slot.champion >= 1 ? gamedata::championOf(game, slot.champion) : nullptr) {
-            slot.icon = iconOf(game, slot.champion);
+            slot.icon = championIcon(game, slot.champion);
             slot.name = champion->name;
         }
         slot.opponent = slot.champion >= 1 && opponentChampion && *opponentChampion == slot.champion;

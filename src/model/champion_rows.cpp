@@ -17,20 +17,16 @@
 
 namespace tovlin::model {
 
-namespace {
-
-std::optional<QUrl> iconOf(const gamedata::GameData& game, std::int64_t id) {
+std::optional<QUrl> championIcon(const gamedata::GameData& game, std::int64_t id) {
     if (!gamedata::championOf(game, id)) return std::nullopt;
     return game.championIconURL(static_cast<int>(id));
 }
-
-}  // namespace
 
 ChampionRow championRow(const TovlinModel& model, std::int64_t championId) {
     ChampionRow row;
     row.championId = championId;
     row.name = model.staticData().championName(championId);
-    row.icon = iconOf(model.gameData(), championId);
+    row.icon = championIcon(model.gameData(), championId);
     row.mastery = masteryBadge(model, championId);
     return row;
 }

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "client/recent_games.h"
+#include "gamedata/game_data.h"
 #include "model/champion_row.h"
 #include "opgg/meta_parsers.h"
 #include "records/live_client.h"
 
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +19,8 @@ namespace tovlin::model {
 
 class TovlinModel;
 
+// The champion's icon; none for an id the data does not have.
+[[nodiscard]] std::optional<QUrl> championIcon(const gamedata::GameData& game, std::int64_t id);
 // The champion's name, icon and mastery badge.
 [[nodiscard]] ChampionRow championRow(const TovlinModel& model, std::int64_t championId);
 // With its best lane, its recent ranked form and that lane's meta row.

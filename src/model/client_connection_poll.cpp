@@ -5,6 +5,7 @@
 #include "client/lcu_error.h"
 #include "client/region_requests.h"
 #include "foundation/log.h"
+#include "model/failure_texts.h"
 #include "model/phase_groups.h"
 
 #include <QPointer>
@@ -12,15 +13,6 @@
 #include <utility>
 
 namespace tovlin::model {
-
-namespace {
-
-QString describe(const std::exception& e) {
-    if (const auto* lcu = dynamic_cast<const client::LCUError*>(&e)) return lcu->description();
-    return QString::fromUtf8(e.what());
-}
-
-}  // namespace
 
 ClientConnection::ClientConnection(ChangeHub& hub, Clock* const& clock, const ModelTiming& timing,
                                    const ModelFunctions& functions, DiscoverFunction discover,
@@ -171,7 +163,7 @@ QCoro::Task<> ClientConnection::readRegion(client::LCUClient client) {
         }
         failure = client::LCUError::badResponse().description();
     } catch (const std::exception& e) {
-        failure = describe(e);
+        failure = failureText(e);
     }
     if (!alive) co_return;
     m_regionFailedAt = m_clock->now();

@@ -27,16 +27,6 @@ using tovlin::test::capturedLiveGame;
 using tovlin::test::HttpAnswer;
 using tovlin::test::jsonText;
 
-QByteArray activeAt(int level, int q, int w, int e, double gold = 500) {
-    Json a = capturedLiveGame()["activePlayer"];
-    a["level"] = level;
-    a["abilities"]["Q"]["abilityLevel"] = q;
-    a["abilities"]["W"]["abilityLevel"] = w;
-    a["abilities"]["E"]["abilityLevel"] = e;
-    a["currentGold"] = gold;
-    return jsonText(a);
-}
-
 tovlin::test::FakeLiveClient& startedGame(tovlin::test::FakeLiveClient& game) {
     EXPECT_TRUE(game.start());
     return game;
@@ -46,7 +36,7 @@ tovlin::test::FakeLiveClient& startedGame(tovlin::test::FakeLiveClient& game) {
 // match is supported.
 struct LiveGameBench : FeatureServices {
     LiveGameBench() {
-        game.setActive(activeAt(1, 0, 0, 0));
+        game.setActive(tovlin::test::activePlayerAt(1, 0, 0, 0));
         game.setPlayers(jsonText(capturedLiveGame()["allPlayers"]));
         game.setGameMode(QStringLiteral("PRACTICETOOL"));
         game.setGameTime(500);
@@ -292,7 +282,7 @@ TEST(LiveGame, LevelUpsCountOncePerTransition) {
         {5, 2, 1, 1, 2},  // the next level
     };
     for (const Step& s : steps) {
-        b.game.setActive(activeAt(s.level, s.q, s.w, s.e));
+        b.game.setActive(tovlin::test::activePlayerAt(s.level, s.q, s.w, s.e));
         b.poll();
         EXPECT_EQ(b.live.levelUps(), s.levelUps) << "level " << s.level;
     }

@@ -20,19 +20,9 @@ using Json = json::Json;
 using tovlin::test::capturedLiveGame;
 using tovlin::test::jsonText;
 
-QByteArray activeAt(int level, int q, int w, int e, double gold = 500) {
-    Json a = capturedLiveGame()["activePlayer"];
-    a["level"] = level;
-    a["abilities"]["Q"]["abilityLevel"] = q;
-    a["abilities"]["W"]["abilityLevel"] = w;
-    a["abilities"]["E"]["abilityLevel"] = e;
-    a["currentGold"] = gold;
-    return jsonText(a);
-}
-
 // The real Practice Tool game at 500 s, its three first events seen.
 void feedPracticeTool(tovlin::test::FakeLiveClient& game) {
-    game.setActive(activeAt(1, 0, 0, 0));
+    game.setActive(tovlin::test::activePlayerAt(1, 0, 0, 0));
     game.setPlayers(jsonText(capturedLiveGame()["allPlayers"]));
     game.setGameMode(QStringLiteral("PRACTICETOOL"));
     game.setGameTime(500);

@@ -18,4 +18,14 @@ const json::Json& capturedLiveGame() {
     return game;
 }
 
+QByteArray activePlayerAt(int level, int q, int w, int e, double gold) {
+    json::Json a = capturedLiveGame()["activePlayer"];
+    a["level"] = level;
+    a["abilities"]["Q"]["abilityLevel"] = q;
+    a["abilities"]["W"]["abilityLevel"] = w;
+    a["abilities"]["E"]["abilityLevel"] = e;
+    a["currentGold"] = gold;
+    return jsonText(a);
+}
+
 }  // namespace tovlin::test

@@ -55,13 +55,15 @@ endfunction()
 # Unity batches: the target's files compile TOVLIN_UNITY_BATCH at a time in one translation
 # unit each, so the precompiled header is loaded and the shared templates and inline functions
 # are generated once per batch instead of once per file. Names local to a file (anonymous
-# namespace, static, file-level using) then share a batch with other files' names: test helpers
-# live in tests/support or carry names unique in their folder.
+# namespace, static, file-level using) then share a batch with other files' names: a helper
+# two files need lives in a header they share, and other file-local names are unique in
+# their folder.
 #
 # The batches are written here rather than by CMake's UNITY_BUILD, whose batches include each
 # file by its absolute path: ours include it by its path from the batch, so the same tree in
 # another checkout gives the same batch text and the compiler cache hits. A file with
-# definitions of its own compiles alone. Deferred to the end of the folder's CMakeLists.txt,
+# definitions of its own, or one another target compiles too (SKIP_UNITY_BUILD_INCLUSION),
+# compiles alone. Deferred to the end of the folder's CMakeLists.txt,
 # after those definitions are set.
 function(tovlin_unity target)
   if(TOVLIN_UNITY)
@@ -81,8 +83,14 @@ function(tovlin_unity_batches target)
       continue()
     endif()
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} OUTPUT_VARIABLE file)
+    # Generated sources (resources, type registrations) compile alone.
+    cmake_path(IS_PREFIX CMAKE_CURRENT_BINARY_DIR ${file} generated)
+    if(generated)
+      continue()
+    endif()
     get_source_file_property(own ${file} COMPILE_DEFINITIONS)
-    if(own)
+    get_source_file_property(skip ${file} SKIP_UNITY_BUILD_INCLUSION)
+    if(own OR skip)
       continue()
     endif()
     cmake_path(RELATIVE_PATH file BASE_DIRECTORY ${folder} OUTPUT_VARIABLE relative)
@@ -117,6 +125,7 @@ function(tovlin_add_library)
   target_link_libraries(tovlin_${ARG_NAME} PUBLIC ${ARG_DEPS})
   tovlin_warnings(tovlin_${ARG_NAME})
   tovlin_precompile(tovlin_${ARG_NAME} ${ARG_NAME})
+  tovlin_unity(tovlin_${ARG_NAME})
 endfunction()
 
 # tovlin_test_shards(<target> LABEL <label> [SHARDS n] [ALONE filter] [ENVIRONMENT ...]):

@@ -1,4 +1,5 @@
 #include "coach/ask_facts.h"
+#include "coach/fact_text.h"
 
 #include "coach/answer_schema.h"
 
@@ -13,8 +14,6 @@
 namespace tovlin::coach {
 
 namespace {
-
-QString num(long long v) { return QString::number(v); }
 
 QString groupedList(const std::map<int, std::vector<Game>>& groups, const NameLookup& championName) {
     QStringList out;

@@ -1,4 +1,5 @@
 #include "coach/game_facts.h"
+#include "coach/fact_text.h"
 
 #include "coach/number_reading.h"
 
@@ -10,8 +11,6 @@
 namespace tovlin::coach {
 
 namespace {
-
-QString num(long long v) { return QString::number(v); }
 
 QString names(const std::vector<int>& ids, const NameLookup& lookup) {
     QStringList out;

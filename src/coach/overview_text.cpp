@@ -1,4 +1,5 @@
 #include "coach/overview_text.h"
+#include "coach/fact_text.h"
 
 #include "coach/answer_schema.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr double week = 604800;
 using Kind = Pattern::Kind;
 
-QString num(long long v) { return QString::number(v); }
 QString real(const std::optional<double>& v) { return v ? QString::asprintf("%.1f", *v) : QStringLiteral("?"); }
 }  // namespace
 

@@ -38,4 +38,7 @@ template <std::integral T = std::int64_t>
     return value < 0 ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
 }
 
+// The value, or 0 when it is NaN or infinite.
+[[nodiscard]] inline double finiteOr0(double value) { return std::isfinite(value) ? value : 0; }
+
 }  // namespace tovlin

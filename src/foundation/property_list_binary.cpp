@@ -9,7 +9,7 @@
 namespace tovlin::plist {
 namespace {
 
-constexpr int maxDepth = 256;
+constexpr int maxBinaryDepth = 256;
 constexpr std::uint64_t maxVisits = 1'000'000;
 
 class BinaryReader {
@@ -72,7 +72,7 @@ private:
     }
 
     std::optional<Value> object(std::uint64_t ref, int depth) {
-        if (depth > maxDepth) return failed("nested too deeply");
+        if (depth > maxBinaryDepth) return failed("nested too deeply");
         if (++m_visits > maxVisits) return failed("too many references");
         const auto offset = offsetOf(ref);
         if (!offset) return failed("bad object reference");

@@ -1,6 +1,7 @@
 #include "model/coach_games.h"
 
 #include "foundation/off_main.h"
+#include "model/queue_names.h"
 #include "records/match_detail.h"
 #include "records/match_stats.h"
 
@@ -10,8 +11,6 @@
 
 namespace tovlin::model {
 namespace {
-
-constexpr std::int64_t aramQueue = 450;
 
 bool isAram(const client::RecentGame& row) { return row.queueId == aramQueue; }
 

@@ -1,14 +1,10 @@
 #include "model/match_filters.h"
 
+#include "model/queue_names.h"
+
 #include <algorithm>
 
 namespace tovlin::model {
-
-namespace {
-
-constexpr std::int64_t aramQueue = 450;
-
-}  // namespace
 
 bool queueAdmits(MatchesView::QueueFilter filter, std::optional<std::int64_t> queueId) {
     using Filter = MatchesView::QueueFilter;

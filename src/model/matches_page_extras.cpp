@@ -3,6 +3,7 @@
 #include "model/matches_page.h"
 
 #include "foundation/shared_task.h"
+#include "model/queue_names.h"
 #include "records/damage_profile.h"
 #include "records/rating.h"
 #include "records/rune_outcomes.h"
@@ -17,8 +18,6 @@ namespace {
 using Descriptions = records::RuneOutcomes::Descriptions;
 
 constexpr int earlierLimit = 20;
-constexpr std::int64_t aramQueue = 450;
-
 }  // namespace
 
 QCoro::Task<> MatchesPage::loadOpenExtras(TaskContext context) {

@@ -22,9 +22,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public ChampSelectReads {
+class ChampSelectAnswers final : public ChampSelectReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit ChampSelectAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] bool preview() const override { return m_model.preview; }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
@@ -113,6 +113,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ChampSelectReads> champSelectReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<ChampSelectReads> champSelectReads(TovlinModel& model) { return std::make_unique<ChampSelectAnswers>(model); }
 
 }  // namespace tovlin::model

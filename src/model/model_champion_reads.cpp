@@ -12,9 +12,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public ChampionPageReads {
+class ChampionAnswers final : public ChampionPageReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit ChampionAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
@@ -43,6 +43,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<ChampionPageReads> championPageReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<ChampionPageReads> championPageReads(TovlinModel& model) { return std::make_unique<ChampionAnswers>(model); }
 
 }  // namespace tovlin::model

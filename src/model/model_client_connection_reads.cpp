@@ -10,9 +10,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public ClientConnectionReads {
+class ClientConnectionAnswers final : public ClientConnectionReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit ClientConnectionAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
 
@@ -29,7 +29,7 @@ private:
 }  // namespace
 
 std::unique_ptr<ClientConnectionReads> clientConnectionReads(TovlinModel& model) {
-    return std::make_unique<ModelReads>(model);
+    return std::make_unique<ClientConnectionAnswers>(model);
 }
 
 }  // namespace tovlin::model

@@ -11,9 +11,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public CoachReads {
+class CoachAnswers final : public CoachReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit CoachAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
@@ -76,6 +76,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CoachReads> coachReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<CoachReads> coachReads(TovlinModel& model) { return std::make_unique<CoachAnswers>(model); }
 
 }  // namespace tovlin::model

@@ -14,9 +14,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public LiveGameReads {
+class LiveAnswers final : public LiveGameReads {
 public:
-    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+    LiveAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
@@ -59,7 +59,7 @@ private:
 }  // namespace
 
 std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model) {
-    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+    return std::make_unique<LiveAnswers>(model, [&model] { return model.heldMatch(); });
 }
 
 }  // namespace tovlin::model

@@ -19,9 +19,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public LobbyPlanReads {
+class LobbyAnswers final : public LobbyPlanReads {
 public:
-    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+    LobbyAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
@@ -90,7 +90,7 @@ private:
 }  // namespace
 
 std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model) {
-    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+    return std::make_unique<LobbyAnswers>(model, [&model] { return model.heldMatch(); });
 }
 
 }  // namespace tovlin::model

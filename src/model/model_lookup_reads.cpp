@@ -10,9 +10,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public PlayerLookupReads {
+class LookupAnswers final : public PlayerLookupReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit LookupAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.connection().region(); }
     [[nodiscard]] std::optional<Lookup::Suggestion> ownRiotId() const override {
@@ -29,6 +29,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<PlayerLookupReads> playerLookupReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<PlayerLookupReads> playerLookupReads(TovlinModel& model) { return std::make_unique<LookupAnswers>(model); }
 
 }  // namespace tovlin::model

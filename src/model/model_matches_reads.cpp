@@ -14,9 +14,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public MatchesPageReads {
+class MatchesAnswers final : public MatchesPageReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit MatchesAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
     [[nodiscard]] ProfileTab profileTab() const override { return m_model.navigation().profileTab(); }
@@ -79,6 +79,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<MatchesPageReads> matchesPageReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<MatchesPageReads> matchesPageReads(TovlinModel& model) { return std::make_unique<MatchesAnswers>(model); }
 
 }  // namespace tovlin::model

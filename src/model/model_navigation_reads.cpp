@@ -15,9 +15,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public NavigationReads {
+class NavigationAnswers final : public NavigationReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit NavigationAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
@@ -60,6 +60,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NavigationReads> navigationReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<NavigationReads> navigationReads(TovlinModel& model) { return std::make_unique<NavigationAnswers>(model); }
 
 }  // namespace tovlin::model

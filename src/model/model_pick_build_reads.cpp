@@ -17,9 +17,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public PickBuildReads {
+class PickBuildAnswers final : public PickBuildReads {
 public:
-    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+    PickBuildAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
@@ -49,7 +49,7 @@ private:
 }  // namespace
 
 std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model) {
-    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+    return std::make_unique<PickBuildAnswers>(model, [&model] { return model.heldMatch(); });
 }
 
 QCoro::Task<> TovlinModel::adoptLiveChampion(QString key, std::optional<QString> position) {

@@ -7,9 +7,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public RecordingsReads {
+class RecordingsAnswers final : public RecordingsReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit RecordingsAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] bool shellNotices() const override { return m_model.shellNotices; }
     [[nodiscard]] bool preview() const override { return m_model.preview; }
@@ -24,6 +24,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<RecordingsReads> recordingsReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<RecordingsReads> recordingsReads(TovlinModel& model) { return std::make_unique<RecordingsAnswers>(model); }
 
 }  // namespace tovlin::model

@@ -8,9 +8,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public StaticDataReads {
+class StaticDataAnswers final : public StaticDataReads {
 public:
-    explicit ModelReads(TovlinModel& model) : m_model(model) {}
+    explicit StaticDataAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] std::optional<std::set<std::int64_t>> ownedChampions() const override {
@@ -28,6 +28,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<StaticDataReads> staticDataReads(TovlinModel& model) { return std::make_unique<ModelReads>(model); }
+std::unique_ptr<StaticDataReads> staticDataReads(TovlinModel& model) { return std::make_unique<StaticDataAnswers>(model); }
 
 }  // namespace tovlin::model

@@ -15,9 +15,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public StoredGamesReads {
+class StoredGamesAnswers final : public StoredGamesReads {
 public:
-    ModelReads(TovlinModel& model, std::function<Match&()> edit) : m_model(model), m_edit(std::move(edit)) {}
+    StoredGamesAnswers(TovlinModel& model, std::function<Match&()> edit) : m_model(model), m_edit(std::move(edit)) {}
 
     [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
@@ -48,7 +48,7 @@ private:
 }  // namespace
 
 std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model) {
-    return std::make_unique<ModelReads>(model, [&model]() -> Match& { return model.currentMatch(); });
+    return std::make_unique<StoredGamesAnswers>(model, [&model]() -> Match& { return model.currentMatch(); });
 }
 
 }  // namespace tovlin::model

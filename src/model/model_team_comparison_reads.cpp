@@ -19,9 +19,9 @@ namespace tovlin::model {
 
 namespace {
 
-class ModelReads final : public TeamComparisonReads {
+class TeamComparisonAnswers final : public TeamComparisonReads {
 public:
-    ModelReads(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
+    TeamComparisonAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
@@ -63,7 +63,7 @@ private:
 }  // namespace
 
 std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model) {
-    return std::make_unique<ModelReads>(model, [&model] { return model.heldMatch(); });
+    return std::make_unique<TeamComparisonAnswers>(model, [&model] { return model.heldMatch(); });
 }
 
 QCoro::Task<> TovlinModel::compareTeams(std::shared_ptr<Match> m, TaskContext context) {

@@ -8,6 +8,9 @@
 
 namespace tovlin::model {
 
+// The ARAM queue's id.
+inline constexpr std::int64_t aramQueue = 450;
+
 // The key of the queue's name; "other mode" for an unknown id; none without an id.
 [[nodiscard]] std::optional<L10n::Key> queueNameKey(std::optional<std::int64_t> queueId);
 

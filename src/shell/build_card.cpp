@@ -1,5 +1,6 @@
 #include "shell/build_card.h"
 
+#include "foundation/checked_number.h"
 #include "foundation/formatters.h"
 #include "model/champion_rows.h"
 #include "model/phase_groups.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr std::int64_t fewGamesEnd = 100;
 constexpr std::int64_t lowDataEnd = 1000;
-
-double finiteOr0(double value) { return std::isfinite(value) ? value : 0; }
 
 Hover rated(Key key, double rate, std::int64_t games, Lang lang) {
     const QString rateText = L10n::percent(rate, 1, lang);

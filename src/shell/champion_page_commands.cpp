@@ -2,6 +2,7 @@
 // notes) and the progress tab's and coach page's challenge commands.
 #include "coach/challenge_rules.h"
 #include "model/champion_page.h"
+#include "model/champion_tabs.h"
 #include "model/coach.h"
 #include "model/matches_page.h"
 #include "model/partner_lanes.h"
@@ -19,9 +20,6 @@ namespace tovlin::shell::dispatch {
 
 namespace {
 
-constexpr int skinsTab = 2;
-constexpr int matchupsTab = 3;
-constexpr int synergiesTab = 4;
 
 // What the coach page's challenge card offers: the newest overview's running challenge can be
 // stopped; else its goal can be started. Nothing before an overview with a focus.
@@ -47,7 +45,7 @@ CoachCard coachCard(const model::TovlinModel& m) {
 template <class C>
 std::optional<std::int64_t> skinChampion(const C& c, const model::TovlinModel& m) {
     const model::ChampionPage& page = m.championPage();
-    if (page.tab() != skinsTab) return std::nullopt;
+    if (page.tab() != model::championTabs::skins) return std::nullopt;
     const std::optional<std::int64_t> shown = page.shownChampion();
     if (!shown) return std::nullopt;
     const std::optional<gamedata::ChampionDetail> detail = page.shownChampionDetail();
@@ -130,7 +128,7 @@ Refusal handle(const commands::MatchupSort& c, model::TovlinModel& m) {
 Refusal handle(const commands::ChampionPartner& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
     const model::ChampionPage& page = m.championPage();
-    if (page.tab() != synergiesTab) return notOffered(c);
+    if (page.tab() != model::championTabs::synergies) return notOffered(c);
     const std::optional<std::int64_t> shown = page.shownChampion();
     if (!shown) return notOffered(c);
     const auto entry = page.championLaneEntry(*shown);

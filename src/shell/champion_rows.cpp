@@ -1,5 +1,6 @@
 #include "shell/champion_rows.h"
 
+#include "foundation/checked_number.h"
 #include "foundation/formatters.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -32,9 +33,6 @@ view::Champ champOf(const model::TovlinModel& model, std::int64_t championId) {
 }
 
 namespace {
-
-// Outside numbers reach the texts only when finite.
-double finiteOr0(double value) { return std::isfinite(value) ? value : 0; }
 
 QString moveMark(std::int64_t change) {
     const QString digits = change > 0 ? QString::number(change) : QString::number(change).remove(QLatin1Char('-'));

@@ -1,5 +1,6 @@
 // The champions page's commands: the champion shown, its tabs and mode, and the browser.
 #include "model/champion_page.h"
+#include "model/champion_tabs.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
@@ -13,13 +14,9 @@ namespace tovlin::shell::dispatch {
 
 namespace {
 
-constexpr int buildTab = 1;
-constexpr int skinsTab = 2;
-constexpr int matchupsTab = 3;
-constexpr int synergiesTab = 4;
-constexpr int augmentsTab = 5;
-constexpr std::array<int, 5> normalTabs{0, buildTab, matchupsTab, synergiesTab, skinsTab};
-constexpr std::array<int, 4> aramTabs{0, buildTab, augmentsTab, skinsTab};
+namespace tabs = model::championTabs;
+constexpr std::array<int, 5> normalTabs{0, tabs::build, tabs::matchups, tabs::synergies, tabs::skins};
+constexpr std::array<int, 4> aramTabs{0, tabs::build, tabs::augments, tabs::skins};
 
 template <std::size_t N>
 bool holds(const std::array<int, N>& tabs, int tab) {
@@ -59,7 +56,7 @@ Refusal handle(const commands::ChampionMode& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::ChampionSkinBack& c, model::TovlinModel& m) {
     if (auto refusal = championsGate(c, m)) return refusal;
-    if (m.championPage().tab() != skinsTab || !m.championPage().skinShown()) return notOffered(c);
+    if (m.championPage().tab() != model::championTabs::skins || !m.championPage().skinShown()) return notOffered(c);
     m.championPage().backFromSkin();
     return std::nullopt;
 }

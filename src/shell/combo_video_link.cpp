@@ -1,6 +1,7 @@
 #include "shell/combo_video_link.h"
 
 #include "model/champion_page.h"
+#include "model/champion_tabs.h"
 #include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
@@ -13,12 +14,11 @@ namespace tovlin::shell {
 
 namespace {
 
-constexpr int championBuildTab = 1;
 constexpr int maxCombos = 5;
 
 std::optional<model::BuildDisplay> shownDisplay(const model::TovlinModel& model) {
     if (model.navigation().page() == view::Page::champions) {
-        if (!pageOffered(model, view::Page::champions) || model.championPage().tab() != championBuildTab)
+        if (!pageOffered(model, view::Page::champions) || model.championPage().tab() != model::championTabs::build)
             return std::nullopt;
         const auto build = model.championPage().championPageBuild();
         if (!build) return std::nullopt;

@@ -22,8 +22,6 @@ using L10n::Key;
 
 namespace {
 
-constexpr std::int64_t aramQueue = 450;
-
 view::Icon itemIcon(const gamedata::GameData& data, std::int64_t id) {
     view::Icon icon;
     icon.id = id;
@@ -72,7 +70,7 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     row.champion = champOf(model, game.championId);
     row.result = wire(game.win ? Key::win : Key::loss, lang);
     row.win = game.win;
-    if (game.queueId != aramQueue && game.position != league::lane::all)
+    if (game.queueId != model::aramQueue && game.position != league::lane::all)
         row.position = wire(L10n::laneName(game.position, lang));
     row.queue = wire(model::queueNameKey(game.queueId).value_or(Key::queueOther), lang);
     if (const std::optional<records::MatchStats::KDA> kda = records::MatchStats::kdaParts(game.kda)) {

@@ -5,6 +5,7 @@
 #include "foundation/paths.h"
 #include "foundation/process.h"
 #include "model/client_connection_seam.h"
+#include "model/live_game.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
@@ -46,7 +47,7 @@ bool spin(const std::function<bool()>& done, int limitMs = 10'000) {
 }
 
 QCoro::Task<> pollOnce(TovlinModel& m, bool& done) {
-    co_await m.livePoll();
+    co_await m.liveGame().poll();
     done = true;
 }
 
@@ -78,20 +79,20 @@ QByteArray tenPlayers(const Json& captured) {
 void BM_LiveLoopRound(benchmark::State& state) {
     (void)bench::application();
     ignoreSigpipe();
-    test::TempDir home;
+    tovlin::test::TempDir home;
     paths::setRootOverride(home.path());
 
-    QFile file(test::sharedDataPath(QStringLiteral("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json")));
+    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json")));
     if (!file.open(QIODevice::ReadOnly)) {
         state.SkipWithError("the Live Client Data capture is missing");
         return;
     }
     const Json captured = Json::parse(file.readAll().toStdString());
 
-    test::TempDir dir;
-    test::FakeLiveClient game;
-    test::FakeMcpServer mcp;
-    test::StaticDataEnv staticData;
+    tovlin::test::TempDir dir;
+    tovlin::test::FakeLiveClient game;
+    tovlin::test::FakeMcpServer mcp;
+    tovlin::test::StaticDataEnv staticData;
     if (!game.start()) {
         state.SkipWithError("the Live Client Data stand-in did not start");
         return;
@@ -155,9 +156,9 @@ void BM_LiveLoopRound(benchmark::State& state) {
         micros.push_back(elapsed * 1e6);
     }
     if (micros.empty()) return;
-    test::countRoundTimings(state, std::move(micros));
+    tovlin::test::countRoundTimings(state, std::move(micros));
     state.counters["seats"] = static_cast<double>(m.current().seats.size());
-    state.counters["timers"] = static_cast<double>(m.objectives.get().size());
+    state.counters["timers"] = static_cast<double>(m.liveGame().objectives().size());
     model.reset();
     spin([] { return false; }, 50);
 }

@@ -23,12 +23,33 @@
 
 namespace tovlin {
 
+namespace db {
+
+// The row a statement stands on, read in place: valid until the statement steps on.
+class RowView {
+public:
+    explicit RowView(sqlite3_stmt* statement) : m_statement(statement) {}
+    [[nodiscard]] int size() const;
+    // The column as `Database::query` gives it.
+    [[nodiscard]] Value value(int column) const;
+    // The column's text as `query`'s text value would hold it (invalid UTF-8 replaced), or
+    // none when the column is not text; a view into the statement or into this view.
+    [[nodiscard]] std::optional<std::string_view> text(int column) const;
+
+private:
+    sqlite3_stmt* m_statement;
+    mutable std::string m_repaired;
+};
+
+}  // namespace db
+
 class Database {
 public:
     using Value = db::Value;
     using Failure = db::Failure;
     using Row = db::Row;
     using Rows = db::Rows;
+    using RowView = db::RowView;
     using Connection = sqlite3*;
 
     // One ":memory:" connection shared by every Database that holds it; its lock makes the
@@ -64,6 +85,11 @@ public:
         const QByteArray utf8 = sql.toUtf8();
         return query(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), bindings, connection);
     }
+
+    // The same statement run as `query` runs it, each row handed to `each` as it is read
+    // instead of kept: for reads of many rows that are decoded at once.
+    static void forEachRow(std::string_view sql, const std::vector<Value>& bindings, Connection connection,
+                           const std::function<void(const RowView&)>& each);
 
     // Runs every statement of `sql` (a script), without bindings or results.
     static void execute(std::string_view sql, Connection connection);

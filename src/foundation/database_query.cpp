@@ -2,6 +2,7 @@
 #include "foundation/database.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 namespace tovlin {
@@ -72,15 +73,42 @@ void bind(sqlite3_stmt* statement, int index, const Value& value, sqlite3* conne
     if (rc != SQLITE_OK) throw connectionError(connection);
 }
 
-// The column's bytes as UTF-8 text, embedded NULs kept, invalid sequences replaced by U+FFFD.
-Value::Text readText(sqlite3_stmt* statement, int column) {
+// The column's bytes, and whether they are plain ASCII (so valid UTF-8 as they stand).
+std::string_view columnBytes(sqlite3_stmt* statement, int column, bool& ascii) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     const int size = sqlite3_column_bytes(statement, column);
+    ascii = true;
     if (!bytes || size <= 0) return {};
-    Value::Text text(bytes, static_cast<std::size_t>(size));
-    for (const unsigned char c : text)
-        if (c >= 0x80) return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+    const std::string_view text(bytes, static_cast<std::size_t>(size));
+    // Eight bytes at a time: any high bit ends it.
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if (word & 0x8080808080808080ULL) {
+            ascii = false;
+            return text;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        if (static_cast<unsigned char>(text[at]) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
     return text;
+}
+
+// Text with invalid UTF-8 sequences replaced by U+FFFD, embedded NULs kept.
+Value::Text repairedText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdString();
+}
+
+// The column's bytes as UTF-8 text, embedded NULs kept, invalid sequences replaced by U+FFFD.
+Value::Text readText(sqlite3_stmt* statement, int column) {
+    bool ascii = true;
+    const std::string_view text = columnBytes(statement, column, ascii);
+    return ascii ? Value::Text(text) : repairedText(text);
 }
 
 Value readColumn(sqlite3_stmt* statement, int column) {
@@ -98,10 +126,8 @@ Value readColumn(sqlite3_stmt* statement, int column) {
     }
 }
 
-}  // namespace
-
-Database::Rows Database::query(std::string_view sql, const std::vector<Value>& bindings, Connection connection) {
-    const db::StatementHandle statement = prepare(sql, connection);
+db::StatementHandle prepareBound(std::string_view sql, const std::vector<Value>& bindings, sqlite3* connection) {
+    db::StatementHandle statement = prepare(sql, connection);
     sqlite3_stmt* st = statement.get();
     if (bindings.size() > static_cast<std::size_t>(INT_MAX)) throw Failure(QStringLiteral("too many bindings"));
     for (std::size_t i = 0; i < bindings.size(); ++i) bind(st, static_cast<int>(i) + 1, bindings[i], connection);
@@ -109,22 +135,58 @@ Database::Rows Database::query(std::string_view sql, const std::vector<Value>& b
     const int parameters = sqlite3_bind_parameter_count(st);
     if (static_cast<std::size_t>(parameters) > bindings.size())
         throw Failure(QStringLiteral("%1 values bound to %2 parameters").arg(bindings.size()).arg(parameters));
+    return statement;
+}
 
-    Rows rows;
-    const int columns = sqlite3_column_count(st);
+// Calls `row` on each row the statement steps to; a failed step throws.
+template <class Each>
+void stepRows(sqlite3_stmt* st, sqlite3* connection, Each&& row) {
     for (;;) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
-            Row row;
-            row.reserve(static_cast<std::size_t>(columns));
-            for (int c = 0; c < columns; ++c) row.push_back(readColumn(st, c));
-            rows.push_back(std::move(row));
+            row();
         } else if (rc == SQLITE_DONE) {
-            return rows;
+            return;
         } else {
             throw connectionError(connection);
         }
     }
+}
+
+}  // namespace
+
+int db::RowView::size() const { return sqlite3_column_count(m_statement); }
+
+Value db::RowView::value(int column) const { return readColumn(m_statement, column); }
+
+std::optional<std::string_view> db::RowView::text(int column) const {
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) return std::nullopt;
+    bool ascii = true;
+    const std::string_view text = columnBytes(m_statement, column, ascii);
+    if (ascii) return text;
+    m_repaired = repairedText(text);
+    return std::string_view(m_repaired);
+}
+
+Database::Rows Database::query(std::string_view sql, const std::vector<Value>& bindings, Connection connection) {
+    const db::StatementHandle statement = prepareBound(sql, bindings, connection);
+    sqlite3_stmt* st = statement.get();
+    Rows rows;
+    const int columns = sqlite3_column_count(st);
+    stepRows(st, connection, [&] {
+        Row row;
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int c = 0; c < columns; ++c) row.push_back(readColumn(st, c));
+        rows.push_back(std::move(row));
+    });
+    return rows;
+}
+
+void Database::forEachRow(std::string_view sql, const std::vector<Value>& bindings, Connection connection,
+                          const std::function<void(const RowView&)>& each) {
+    const db::StatementHandle statement = prepareBound(sql, bindings, connection);
+    const RowView row(statement.get());
+    stepRows(statement.get(), connection, [&] { each(row); });
 }
 
 void Database::execute(std::string_view sql, Connection connection) {

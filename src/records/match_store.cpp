@@ -17,31 +17,36 @@ using Value = db::Value;
 
 Value textOrNull(const std::optional<QString>& text) { return text ? Value(*text) : Value(nullptr); }
 
-// Row JSON with its account column; rows that do not read are left out with a log line.
-std::vector<MatchStore::Row> decodeRows(const Database::Rows& rows) {
+// The rows of a read of `account, row` columns, decoded as the statement steps; rows that do not
+// read are left out with a log line.
+std::vector<MatchStore::Row> readRows(std::string_view sql, const std::vector<Value>& bindings,
+                                      Database::Connection c) {
     std::vector<MatchStore::Row> out;
-    out.reserve(rows.size());
-    const std::string* lastAccount = nullptr;  // the rows of one account share its text
+    std::string lastAccount;  // the rows of one account share its text
+    bool hadAccount = false;
     QString account;
     store::RowTextReader reader;
-    for (const Database::Row& r : rows) {
+    Database::forEachRow(sql, bindings, c, [&](const Database::RowView& r) {
         std::optional<MatchStore::Row> row;
         if (r.size() >= 2) {
-            if (const auto* text = r[1].asText()) row = reader.read(*text);
+            if (const std::optional<std::string_view> text = r.text(1)) row = reader.read(*text);
         }
         if (!row) {
             log(QStringLiteral("kept games: a row does not read; left as it is"));
-            continue;
+            return;
         }
-        if (const auto* text = r[0].asText()) {
-            if (!lastAccount || *lastAccount != *text) account = QString::fromStdString(*text);
-            lastAccount = text;
+        if (const std::optional<std::string_view> text = r.text(0)) {
+            if (!hadAccount || lastAccount != *text) {
+                account = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
+                lastAccount.assign(*text);
+                hadAccount = true;
+            }
             row->account = account;
         } else {
             row->account.reset();
         }
         out.push_back(std::move(*row));
-    }
+    });
     return out;
 }
 
@@ -54,8 +59,8 @@ void insertRow(const MatchStore::Row& row, Database::Connection c) {
 }
 
 std::vector<MatchStore::Row> selectAccountRows(const QString& account, Database::Connection c) {
-    return decodeRows(Database::query(
-        "SELECT account, row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC", {Value(account)}, c));
+    return readRows("SELECT account, row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC",
+                    {Value(account)}, c);
 }
 
 // Whether some game row has no account yet (the index on the account answers it).
@@ -111,18 +116,20 @@ MatchStore MatchStore::open(Database database) {
     return ready ? MatchStore(std::move(database)) : MatchStore();
 }
 
-client::RecentGame store::Row::recentGame() const {
+client::RecentGame store::Row::recentGame() const& { return Row(*this).recentGame(); }
+
+client::RecentGame store::Row::recentGame() && {
     client::RecentGame game;
     game.championId = championId;
     game.win = win;
-    game.kda = kda;
-    game.position = position;
+    game.kda = std::move(kda);
+    game.position = std::move(position);
     game.played = played;
     game.queueId = queueId;
     game.gameId = gameId;
     game.duration = duration;
     game.cs = cs;
-    game.items = items;
+    game.items = std::move(items);
     return game;
 }
 
@@ -156,7 +163,7 @@ std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<
     out.reserve(merged->size());
     for (Row& row : *merged) {
         const auto it = given.find(row.gameId);
-        out.push_back(it != given.end() ? *it->second : row.recentGame());
+        out.push_back(it != given.end() ? *it->second : std::move(row).recentGame());
     }
     return out;
 }
@@ -164,8 +171,7 @@ std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<
 std::optional<std::vector<MatchStore::Row>> MatchStore::allRows() const {
     if (!m_db) return std::nullopt;
     return Database::run(*m_db, [](Database::Connection c) {
-        return decodeRows(
-            Database::query("SELECT account, row FROM games ORDER BY played DESC, game_id DESC", {}, c));
+        return readRows("SELECT account, row FROM games ORDER BY played DESC, game_id DESC", {}, c);
     });
 }
 

@@ -32,8 +32,10 @@ struct Row {
     TOVLIN_RECORD(gameId, championId, win, kda, queueId, played, duration, cs, items, position, account)
     bool operator==(const Row&) const = default;
 
-    // The stored game as a recent game of the profile (not off-pool, not practice).
-    [[nodiscard]] client::RecentGame recentGame() const;
+    // The stored game as a recent game of the profile (not off-pool, not practice); the second
+    // moves its texts and items over.
+    [[nodiscard]] client::RecentGame recentGame() const&;
+    [[nodiscard]] client::RecentGame recentGame() &&;
 };
 
 // The choice made in the champion select that is still running, kept in `ongoing.picks`.

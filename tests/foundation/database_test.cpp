@@ -86,6 +86,50 @@ TEST(DatabaseQuery, TextKeepsEmbeddedNulAndReplacesInvalidUtf8) {
     EXPECT_EQ(valueOf(db, "SELECT ?", {"Caf\xC3\xA9 \xF0\x9F\x8E\xAE"}), Value("Caf\xC3\xA9 \xF0\x9F\x8E\xAE"));
 }
 
+// Read in place, a row gives what the copying read gives: the texts repaired wherever the
+// first byte past ASCII sits (inside or after the eight-byte steps), other columns no text.
+TEST(DatabaseQuery, RowsReadInPlaceAreTheRowsTheQueryGives) {
+    test::TempDir dir;
+    const Database db = test::storeIn(dir);
+    const std::string sql =
+        "SELECT CAST(x'ff6162' AS TEXT), CAST(x'61626364656667ff' AS TEXT), CAST(x'6162636465666768ff' AS TEXT), "
+        "CAST(x'616263646566676869ff' AS TEXT), 'seventeen letters', 'CafÃ©', 7, 2.5, x'00ff', NULL, ''";
+    const auto copied = rowsOf(db, sql);
+    ASSERT_EQ(copied.size(), 1u);
+    std::vector<Value> values;
+    std::vector<std::optional<std::string>> texts;
+    ASSERT_TRUE(Database::run(db, [&](Database::Connection c) {
+        Database::forEachRow(sql, {}, c, [&](const Database::RowView& row) {
+            for (int column = 0; column < row.size(); ++column) {
+                values.push_back(row.value(column));
+                const auto text = row.text(column);
+                texts.push_back(text ? std::optional<std::string>(std::string(*text)) : std::nullopt);
+            }
+        });
+    }));
+    EXPECT_EQ(values, copied.front());
+    ASSERT_EQ(texts.size(), copied.front().size());
+    for (std::size_t column = 0; column < texts.size(); ++column) {
+        const auto* text = copied.front()[column].asText();
+        EXPECT_EQ(texts[column], text ? std::optional<std::string>(*text) : std::nullopt) << column;
+    }
+    EXPECT_EQ(texts[1], std::optional<std::string>("abcdefg\xEF\xBF\xBD"));
+    EXPECT_EQ(texts[3], std::optional<std::string>("abcdefghi\xEF\xBF\xBD"));
+
+    // Each row in turn, and the same refusals as the copying read.
+    std::vector<Value> inTurn;
+    EXPECT_TRUE(Database::run(db, [&](Database::Connection c) {
+        Database::forEachRow("WITH RECURSIVE n(v) AS (SELECT 1 UNION ALL SELECT v + 1 FROM n WHERE v < 3) SELECT v FROM n",
+                             {}, c, [&](const Database::RowView& row) { inTurn.push_back(row.value(0)); });
+    }));
+    EXPECT_EQ(inTurn, (std::vector<Value>{Value(1), Value(2), Value(3)}));
+    test::LogCapture log;
+    EXPECT_FALSE(Database::run(db, [&](Database::Connection c) {
+        Database::forEachRow("SELECT ?1 + ?2", {1}, c, [](const Database::RowView&) {});
+    }));
+    EXPECT_EQ(log.messages(), std::vector<std::string>{"database: 1 values bound to 2 parameters"});
+}
+
 // Every case fails with its message and stores nothing.
 TEST(DatabaseQuery, RefusesBadStatementsAndBindings) {
     test::TempDir dir;

@@ -2,6 +2,7 @@
 
 #include "client/recent_games.h"
 #include "foundation/formatters.h"
+#include "model/build_display.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -13,6 +14,7 @@
 #include "shell/build_card.h"
 #include "shell/build_rows.h"
 #include "shell/champion_rows.h"
+#include "shell/pick_sections.h"
 #include "shell/shell_texts.h"
 
 #include <QLocale>
@@ -149,7 +151,10 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     page.choicesTitle = wire(Key::buildsTitle, lang);
     page.apply = applySection(model);
 
-    const bool shown = model.pickBuild().pickBuildDisplay().has_value() && match.build->has_value();
+    const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay();
+    const bool shown = display.has_value() && match.build->has_value();
+    const std::optional<client::MyPick> pick = match.buildPick ? match.buildPick : match.pick.get();
+    if (shown && pick) pickSections(model, page, *display, *match.build.get());
     if (!shown) {
         const bool noMessage = !match.message->has_value();
         if (match.loading.get() && noMessage) {

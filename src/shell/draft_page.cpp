@@ -4,6 +4,7 @@
 #include "model/champ_select.h"
 #include "model/champion_rows.h"
 #include "model/champion_search.h"
+#include "model/build_display.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
 #include "model/static_data.h"
@@ -16,6 +17,7 @@
 #include "shell/draft_texts.h"
 #include "shell/matchup_lists.h"
 #include "shell/matchup_section.h"
+#include "shell/rune_section.h"
 #include "shell/scout_facts.h"
 #include "shell/shell_texts.h"
 #include "shell/swap_rows.h"
@@ -213,6 +215,9 @@ view::Draft draftPage(const model::TovlinModel& model) {
 
     draft.build = buildCard(model);
     draft.apply = applySection(model);
+    if (draft.build)
+        if (const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay())
+            draft.runes = runeSection(model, *display, true);
     draft.side = wire(draftSessionLines(model));
     draft.swaps = swapsSection(model);
     if (match.counterTarget->has_value() && (match.matchup->has_value() || !match.enemyTips->empty())) {

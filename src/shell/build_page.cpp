@@ -11,6 +11,7 @@
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "shell/apply_section.h"
+#include "shell/aram_section.h"
 #include "shell/build_card.h"
 #include "shell/build_rows.h"
 #include "shell/champion_rows.h"
@@ -164,6 +165,9 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
             page.hint = wire(champSelect ? Key::pickChampion : Key::buildPlanHint, lang);
         }
     }
+    const auto& queueMode = match.queueMode.get();
+    if (champSelect && currentStep(model) == view::Step::draft && queueMode && *queueMode == QLatin1String("aram"))
+        page.aram = aramSection(model);
     if (page.augments && !page.aram) page.augments->title = wire(Key::augments, lang);
     return page;
 }

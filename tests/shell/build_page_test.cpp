@@ -173,5 +173,34 @@ TEST_F(BuildPage, LoadingHintAndAugments) {
     EXPECT_EQ(augments->failed, "Couldn't load the OP.GG data.");
 }
 
+TEST_F(BuildPage, AramDraftStepCarriesTheAramSection) {
+    m.match().mode.set(QStringLiteral("aram"));
+    m.match().queueMode.set(QStringLiteral("aram"));
+    m.match().pick.set(client::MyPick{103, QStringLiteral("aram"), 4, 14, true});
+    client::ChampSelectSnapshot session;
+    session.benchChampions = std::vector<client::ChampSelectSnapshot::Benched>{{238}, {1}};
+    m.match().session.set(session);
+    m.match().benchStats.set({{238, league::PositionStats{1500, 0.51, 0.1, 0, 3, 1}}});
+    const view::BuildPage p = page();
+    ASSERT_TRUE(p.aram);
+    EXPECT_EQ(p.augments->title, "Augments · ranking: Ahri");
+    EXPECT_EQ(p.aram->title, "ARAM · your champion: Ahri");
+    EXPECT_EQ(p.aram->benchTitle, "Available champions · 2");
+    ASSERT_EQ(p.aram->bench.size(), 2u);
+    EXPECT_EQ(p.aram->bench[0].champion.name, "Zed");
+    EXPECT_EQ(p.aram->bench[0].tierText, "T3");
+    EXPECT_EQ(p.aram->bench[0].rate, "51.0%");
+    EXPECT_DOUBLE_EQ(*p.aram->bench[0].bar, (0.51 - 0.44) / 0.14);
+    EXPECT_EQ(p.aram->bench[0].games, "1,500 games");
+    EXPECT_FALSE(p.aram->bench[1].rate) << "no statistics for the unknown champion";
+    EXPECT_EQ(p.aram->bench[1].champion.name, "#1");
+    EXPECT_FALSE(p.aram->bench[1].art);
+    EXPECT_EQ(p.aram->benchWaiting, false);
+
+    m.model().navigation().setManualStep(view::Step::build);
+    EXPECT_FALSE(page().aram);
+    EXPECT_EQ(page().augments->title, "Popular augments");
+}
+
 }  // namespace
 }  // namespace tovlin::shell

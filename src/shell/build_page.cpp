@@ -126,6 +126,15 @@ view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::Recent
     return own;
 }
 
+bool buildDisplayed(const model::TovlinModel& model) {
+    return model.current().build->has_value() && model.pickBuild().pickBuildDisplay().has_value();
+}
+
+std::optional<client::MyPick> buildPagePick(const model::TovlinModel& model) {
+    const model::Match& match = model.current();
+    return match.buildPick ? match.buildPick : match.pick.get();
+}
+
 view::BuildPage buildPage(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const Lang lang = langOf(model);
@@ -152,10 +161,9 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     page.choicesTitle = wire(Key::buildsTitle, lang);
     page.apply = applySection(model);
 
-    const std::optional<model::BuildDisplay> display = model.pickBuild().pickBuildDisplay();
-    const bool shown = display.has_value() && match.build->has_value();
-    const std::optional<client::MyPick> pick = match.buildPick ? match.buildPick : match.pick.get();
-    if (shown && pick) pickSections(model, page, *display, *match.build.get());
+    const bool shown = buildDisplayed(model);
+    if (shown && buildPagePick(model))
+        pickSections(model, page, *model.pickBuild().pickBuildDisplay(), *match.build.get());
     if (!shown) {
         const bool noMessage = !match.message->has_value();
         if (match.loading.get() && noMessage) {

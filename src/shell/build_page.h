@@ -9,8 +9,10 @@
 #include <QString>
 
 #include <cstddef>
+#include <optional>
 
 namespace tovlin::client {
+struct MyPick;
 struct RecentGame;
 }
 
@@ -25,6 +27,10 @@ namespace tovlin::shell {
 // The own game at `index` of the pick's games; "own:<index>" is its key.
 [[nodiscard]] view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::RecentGame& game,
                                          std::size_t index);
+// A build is shown: the pick's display and the match's build are there.
+[[nodiscard]] bool buildDisplayed(const model::TovlinModel& model);
+// The pick the build page is about: the build's pick, else the session's.
+[[nodiscard]] std::optional<client::MyPick> buildPagePick(const model::TovlinModel& model);
 [[nodiscard]] view::BuildPage buildPage(const model::TovlinModel& model);
 
 }  // namespace tovlin::shell

@@ -162,8 +162,8 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     page.apply = applySection(model);
 
     const bool shown = buildDisplayed(model);
-    if (shown && buildPagePick(model))
-        pickSections(model, page, *model.pickBuild().pickBuildDisplay(), *match.build.get());
+    if (const std::optional<client::MyPick> pick = buildPagePick(model); shown && pick)
+        pickSections(model, page, *pick, *model.pickBuild().pickBuildDisplay(), *match.build.get());
     if (!shown) {
         const bool noMessage = !match.message->has_value();
         if (match.loading.get() && noMessage) {

@@ -1,6 +1,7 @@
 #include "shell/draft_page.h"
 
 #include "foundation/formatters.h"
+#include "league/lane_names.h"
 #include "model/champ_select.h"
 #include "model/champion_rows.h"
 #include "model/champion_search.h"
@@ -183,7 +184,7 @@ view::Draft draftPage(const model::TovlinModel& model) {
     draft.pickTurn = match.pickTurn.get();
     draft.declaring = match.declaring.get();
     draft.ours = teamSection(model, true);
-    if (scouting::isOtherQueue(match.queueId.get()))
+    if (scouting::players::isOtherQueue(match.queueId.get()))
         if (const std::optional<ScoutFacts> facts = scoutFacts(model)) {
             const ScoutLine line = scoutLine(*facts, lang);
             draft.ours.scout = view::Scout{wire(Key::scoutTitle, lang), wire(line.line), wire(line.help),

@@ -13,25 +13,25 @@
 namespace tovlin::shell {
 
 using L10n::Key;
-using Slot = model::BuildDisplay::RuneSlot;
+using DisplaySlot = model::BuildDisplay::RuneSlot;
 
 namespace {
 
 enum class RuneTree { primary, secondary, shards };
 
 std::vector<std::vector<view::Runes::Rune>> runeRows(const model::TovlinModel& model,
-                                                     const std::vector<std::vector<Slot>>& rows, std::size_t needed,
+                                                     const std::vector<std::vector<DisplaySlot>>& rows, std::size_t needed,
                                                      RuneTree tree, bool matchupHovers,
                                                      const model::BuildDisplay& display) {
     const Lang lang = langOf(model);
     std::size_t chosen = 0;
-    for (const auto& row : rows) chosen += static_cast<std::size_t>(std::count_if(row.begin(), row.end(), [](const Slot& s) { return s.chosen; }));
+    for (const auto& row : rows) chosen += static_cast<std::size_t>(std::count_if(row.begin(), row.end(), [](const DisplaySlot& s) { return s.chosen; }));
     const bool waits = tree != RuneTree::shards && chosen < needed;
     std::vector<std::vector<view::Runes::Rune>> out;
     for (const auto& row : rows) {
-        const bool open = waits && std::none_of(row.begin(), row.end(), [](const Slot& s) { return s.chosen; });
+        const bool open = waits && std::none_of(row.begin(), row.end(), [](const DisplaySlot& s) { return s.chosen; });
         std::vector<view::Runes::Rune> runes;
-        for (const Slot& slot : row) {
+        for (const DisplaySlot& slot : row) {
             view::Runes::Rune rune;
             rune.name = wire(slot.rune.name);
             rune.text = wire(slot.rune.text);

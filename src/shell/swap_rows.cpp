@@ -12,19 +12,19 @@ namespace tovlin::shell {
 
 using L10n::Key;
 using SwapKind = client::Swap::Kind;
-using Member = client::ChampSelectSnapshot::Member;
+using SwapMember = client::ChampSelectSnapshot::Member;
 
 namespace {
 
-std::optional<QString> swapMemberLane(const std::optional<Member>& member) {
+std::optional<QString> swapMemberLane(const std::optional<SwapMember>& member) {
     if (!member || !member->assignedPosition) return std::nullopt;
     const QString lane = league::normalizedPosition(*member->assignedPosition);
     if (lane == league::lane::all) return std::nullopt;
     return lane;
 }
 
-std::optional<Member> sessionMember(const client::ChampSelectSnapshot& session, std::int64_t cell) {
-    for (const Member& member : session.myTeam)
+std::optional<SwapMember> sessionMember(const client::ChampSelectSnapshot& session, std::int64_t cell) {
+    for (const SwapMember& member : session.myTeam)
         if (member.cellId == cell) return member;
     return std::nullopt;
 }
@@ -52,8 +52,8 @@ QString swapPartnerText(const model::TovlinModel& model, std::int64_t cell) {
             parts.append(slot.icon ? slot.name : L10n::text(Key::notPickedYet, lang));
             break;
         }
-    std::optional<Member> member;
-    for (const Member& m : model.current().marks->myTeam)
+    std::optional<SwapMember> member;
+    for (const SwapMember& m : model.current().marks->myTeam)
         if (m.cellId == cell) member = m;
     if (const auto lane = swapMemberLane(member)) parts.append(L10n::laneName(*lane, lang));
     return dotJoined(parts);
@@ -71,8 +71,8 @@ std::optional<QString> swapOutcomeText(const model::TovlinModel& model, SwapKind
     const auto& session = model.current().session.get();
     if (!session) return std::nullopt;
     const Lang lang = langOf(model);
-    const std::optional<Member> mine = sessionMember(*session, session->localPlayerCellId);
-    const std::optional<Member> theirs = sessionMember(*session, cell);
+    const std::optional<SwapMember> mine = sessionMember(*session, session->localPlayerCellId);
+    const std::optional<SwapMember> theirs = sessionMember(*session, cell);
     switch (kind) {
     case SwapKind::position: {
         const auto myLane = swapMemberLane(mine);

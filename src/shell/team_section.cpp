@@ -243,7 +243,7 @@ view::Team teamSection(const model::TovlinModel& model, bool ours) {
     const auto& signals = ours ? match.ourSignals.get() : match.theirSignals.get();
     const auto& profile = ours ? match.ourProfile.get() : match.theirProfile.get();
     const auto& scaling = ours ? match.ourScaling.get() : match.theirScaling.get();
-    const bool scoutable = ours && scouting::isOtherQueue(match.queueId.get());
+    const bool scoutable = ours && scouting::players::isOtherQueue(match.queueId.get());
 
     view::Team team;
     team.title = wire(ours ? Key::teamTitle : Key::enemyTeam, lang);

@@ -5,6 +5,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell/build_rows.h"
+#include "shell/shell_texts.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 

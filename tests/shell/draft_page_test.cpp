@@ -6,6 +6,7 @@
 #include "model/phase_groups.h"
 #include "model/static_data.h"
 #include "shell/draft_texts.h"
+#include "shell/shell_texts.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"

@@ -20,6 +20,9 @@
 #include "settings/settings_factory.h"
 #include "model/champ_select_seam.h"
 #include "model/champion_rows.h"
+#include "model/live_game_seam.h"
+#include "model/lobby_plan_seam.h"
+#include "records/objective.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -81,17 +84,17 @@ struct Bench {
             p.items = items;
             players.push_back(p);
         }
-        model->me.set(players[2]);
-        model->players.set(players);
-        model->gameTime.set(1234.5);
+        model::test::LiveGameSeam::me(model->liveGame()).set(players[2]);
+        model::test::LiveGameSeam::players(model->liveGame()).set(players);
+        model::test::LiveGameSeam::gameTime(model->liveGame()).set(1234.5);
         using K = records::Objective::Kind;
         using S = records::Objective::State;
         std::vector<records::Objective> objectives;
         for (K kind : {K::dragon, K::baron, K::herald, K::elder, K::baronBuff, K::nexusTurret})
             objectives.push_back(records::Objective{kind, {}, S::spawns, 1300.0 + static_cast<int>(kind) * 30, true});
         objectives.push_back(records::Objective{K::inhibitor, QStringLiteral("mid"), S::rebuilt, 1500, false});
-        model->objectives.set(objectives);
-        model->liveFails.set(0);
+        model::test::LiveGameSeam::objectives(model->liveGame()).set(objectives);
+        model::test::LiveGameSeam::liveFails(model->liveGame()).set(0);
     }
 
     // The OP.GG build of the local player's pick, his skill points, his gold, the lane matchup.
@@ -112,8 +115,8 @@ struct Bench {
         records::ActivePlayer active;
         active.level = 11;
         active.skills = {{QStringLiteral("Q"), 5}, {QStringLiteral("W"), 2}, {QStringLiteral("E"), 1}, {QStringLiteral("R"), 2}};
-        model->live.set(active);
-        model->gold.set(850);
+        model::test::LiveGameSeam::active(model->liveGame()).set(active);
+        model::test::LiveGameSeam::gold(model->liveGame()).set(850);
         model::test::editMatch(*model).counterTarget.set(QStringLiteral("Champion 8"));
         model::test::editMatch(*model).laneOpponent.set(8);
         model::test::editMatch(*model).enemyTips.set({QStringLiteral("Stay behind minions."), QStringLiteral("Ward the river.")});
@@ -130,7 +133,7 @@ struct Bench {
         model->phase.set(model::phases::lobby);
         model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
-        model->lobbyPositions.set({QStringLiteral("adc"), QStringLiteral("support")});
+        model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set({QStringLiteral("adc"), QStringLiteral("support")});
         settings->setPickLists({{QStringLiteral("adc"), {1, 2, 3, 4, 5}}, {QStringLiteral("support"), {6, 7, 8, 9, 10}}});
         settings->setBanList({11, 12, 13, 14, 15, 6});
         opgg::LaneTables tables;

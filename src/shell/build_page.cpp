@@ -20,6 +20,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <limits>
 
 namespace tovlin::shell {

@@ -9,6 +9,8 @@
 #include "shell/shell_texts.h"
 #include "shell/video_link.h"
 
+#include <algorithm>
+
 namespace tovlin::shell {
 
 using L10n::Key;

@@ -6,6 +6,8 @@
 #include "shell/champion_rows.h"
 #include "shell/shell_texts.h"
 
+#include <algorithm>
+
 namespace tovlin::shell {
 
 namespace {

@@ -8,6 +8,7 @@
 #include "shell/shell_texts.h"
 #include "shell/team_section.h"
 
+#include <algorithm>
 #include <map>
 
 namespace tovlin::shell {

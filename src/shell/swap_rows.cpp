@@ -8,6 +8,8 @@
 #include "model/tovlin_model.h"
 #include "shell/shell_texts.h"
 
+#include <algorithm>
+
 namespace tovlin::shell {
 
 using L10n::Key;

@@ -1,6 +1,7 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
 // ten-player game (with the players card of that game), the lobby step, a filled lobby page with
-// and without the build card of the plan, and the home page with the profile band.
+// and without the build card of the plan, the home page with the profile band, and the draft
+// and build steps of a ten-player champion select.
 #include "model/static_data_seam.h"
 #include "shell/game_page.h"
 #include "shell/snapshot_assembly.h"
@@ -20,6 +21,10 @@
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
 #include "model/champ_select_seam.h"
+#include "model/champion_rows.h"
+#include "model/live_game_seam.h"
+#include "model/lobby_plan_seam.h"
+#include "records/objective.h"
 #include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
@@ -165,6 +170,59 @@ struct Bench {
         if (!search.isEmpty()) model->navigation().setListSearch(QStringLiteral("adc"), search);
     }
 
+    // A ranked ten-player draft at the player's pick turn: every seat shown, bans on both sides,
+    // ban and counter rows, swaps, a teammate verdict, scaling, the pick's full build and meta.
+    void inDraft() {
+        inLobby({});
+        buildInPlay();
+        model->phase.set(model::phases::champSelect);
+        model::Match& match = model::test::editMatch(*model);
+        match.mode.set(QStringLiteral("ranked"));
+        match.queueId.set(420);
+        match.myLane = QStringLiteral("mid");
+        match.pickTurn.set(true);
+        match.meta.set(match.build.get());
+        const char* positions[] = {"top", "jungle", "middle", "bottom", "utility"};
+        client::ChampSelectSnapshot session;
+        session.localPlayerCellId = 2;
+        std::vector<client::ChampSelectSnapshot::Action> picks;
+        for (int cell = 0; cell < 10; ++cell) {
+            client::ChampSelectSnapshot::Member member;
+            member.cellId = cell;
+            member.team = cell < 5 ? 1 : 2;
+            member.championId = cell == 2 ? 0 : 30 + cell;
+            member.assignedPosition = QString::fromLatin1(positions[cell % 5]);
+            (cell < 5 ? session.myTeam : session.theirTeam).push_back(member);
+            client::ChampSelectSnapshot::Action pick;
+            pick.actorCellId = cell;
+            pick.type = QStringLiteral("pick");
+            picks.push_back(pick);
+        }
+        session.actions = {picks};
+        session.timer = client::ChampSelectSnapshot::Clock{QStringLiteral("BAN_PICK"), {}, {}, {}, {}};
+        match.session.set(session);
+        model::Match::Marks marks;
+        marks.myTeam = session.myTeam;
+        marks.theirTeam = session.theirTeam;
+        marks.myCell = 2;
+        marks.pickOn = 3;
+        for (int cell = 0; cell < 5; ++cell)
+            if (cell != 2) marks.allyShown[cell] = {30 + cell, cell % 2 == 0};
+        marks.myBans = {50, 51, 52, 53, 54};
+        marks.theirBans = {60, 61, 62, 63, 64};
+        marks.swaps = {client::Swap{client::Swap::Kind::position, 1, 0, QStringLiteral("AVAILABLE")},
+                       client::Swap{client::Swap::Kind::pickOrder, 2, 1, QStringLiteral("RECEIVED")}};
+        match.marks.set(marks);
+        std::vector<model::ChampionRow> rows;
+        for (int id = 70; id < 78; ++id) rows.push_back(model::championRow(*model, id));
+        match.banRows.set(rows);
+        match.counterRows.set(rows);
+        match.laneVerdicts.set({{0, league::Counter{35, QStringLiteral("Champion 35"), 1400, 720, 0.514}}});
+        match.positionChances.set({{36, {0.1, 0.2, 0.5, 0.1, 0.1}}});
+        match.ourScaling.set(model::Match::Scaling{{1, 0, -1}, {}});
+        match.theirScaling.set(model::Match::Scaling{{-1, 0, 1}, {}});
+    }
+
     tovlin::test::TempDir dir;
     std::unique_ptr<settings::AppSettings> settings;
     std::unique_ptr<opgg::OPGGClient> opgg;
@@ -287,6 +345,37 @@ void BM_LobbyPageTree(benchmark::State& state) { lobbyPageTree(state, {}); }
 BENCHMARK(BM_LobbyPageTree);
 void BM_LobbyPageTreeSearchingAll(benchmark::State& state) { lobbyPageTree(state, QStringLiteral("champ")); }
 BENCHMARK(BM_LobbyPageTreeSearchingAll);
+
+// The champion-select tree of a ten-player draft with the pick's full build: the draft part on
+// the draft step, the build part on the build step.
+void BM_DraftStepTree(benchmark::State& state) {
+    Bench b;
+    b.inDraft();
+    if (!viewState(*b.model).draft) {
+        state.SkipWithError("no draft part");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_DraftStepTree);
+
+void BM_BuildStepTree(benchmark::State& state) {
+    Bench b;
+    b.inDraft();
+    b.model->navigation().setManualStep(view::Step::build);
+    if (!viewState(*b.model).build) {
+        state.SkipWithError("no build part");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_BuildStepTree);
 
 }  // namespace
 }  // namespace tovlin::shell

@@ -2,6 +2,7 @@
 
 #include "foundation/l10n.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -127,7 +128,10 @@ bool nameMatches(const QString& theirs, const QString& wanted, NameMatch match) 
     switch (match) {
     case NameMatch::exact: return theirs == wanted;
     case NameMatch::canonical:
-        return theirs == wanted || theirs.normalized(QString::NormalizationForm_C) == wanted;
+        if (theirs == wanted) return true;
+        // Plain ASCII is its own composed form: nothing to normalise.
+        if (std::all_of(theirs.begin(), theirs.end(), [](QChar c) { return c.unicode() < 0x80; })) return false;
+        return theirs.normalized(QString::NormalizationForm_C) == wanted;
     case NameMatch::anyCase: return theirs.compare(wanted, Qt::CaseInsensitive) == 0;
     case NameMatch::lettersOnly: return lettersUpper(theirs) == wanted;
     }

@@ -48,6 +48,28 @@ WinRateAgainst winRateAgainstText(std::int64_t games, std::int64_t wins, Lang la
     return out;
 }
 
+LaneVerdict laneVerdictLine(const QString& opponentName, std::int64_t games, std::int64_t wins, const QString& name,
+                            Lang lang) {
+    const double rate = games < 1 ? 0.0 : static_cast<double>(wins) / static_cast<double>(games);
+    const QString percent = L10n::percent(rate, 1, lang);
+    LaneVerdict verdict;
+    verdict.tone = opgg::Sample::rated(games, rate);
+    if (games < 1) {
+        verdict.text = percent;
+    } else {
+        const std::optional<std::int64_t> p = league::perMille(rate);
+        const QString mark = !p ? QStringLiteral("=")
+                             : *p > 514 ? QStringLiteral("\u25B2")
+                             : *p < 486 ? QStringLiteral("\u25BC")
+                                        : QStringLiteral("=");
+        verdict.text = mark + QLatin1Char(' ') + percent;
+    }
+    const QString count = L10n::number(games, lang);
+    if (verdict.tone == opgg::Sample::Tone::muted) verdict.games = L10n::text(Key::gamesCount, lang, {count});
+    verdict.help = L10n::text(Key::laneVerdictHelp, lang, {name, opponentName, percent, count});
+    return verdict;
+}
+
 std::optional<view::Matchup> matchupSection(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const std::optional<QString>& target = match.counterTarget.get();

@@ -27,6 +27,19 @@ struct WinRateAgainst {
 };
 [[nodiscard]] WinRateAgainst winRateAgainstText(std::int64_t games, std::int64_t wins, Lang lang);
 
+// A teammate's win rate against his lane opponent as a marked text ("▲ 53.2%").
+struct LaneVerdict {
+    QString text;
+    opgg::Sample::Tone tone = opgg::Sample::Tone::muted;
+    std::optional<QString> games;  // only with a muted tone
+    QString help;
+    bool operator==(const LaneVerdict&) const = default;
+};
+// The mark follows the tone's per-mille rule, so mark and colour never disagree; an entry
+// without games has no mark.
+[[nodiscard]] LaneVerdict laneVerdictLine(const QString& opponentName, std::int64_t games, std::int64_t wins,
+                                          const QString& name, Lang lang);
+
 // None without a counter target.
 [[nodiscard]] std::optional<view::Matchup> matchupSection(const model::TovlinModel& model);
 

@@ -4,18 +4,14 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "shell/build_page.h"
 #include "shell/snapshot_assembly.h"
 
 namespace tovlin::shell {
 
-bool buildShown(const model::TovlinModel& m) {
-    return buildPageShown(m) && m.current().build->has_value() && m.pickBuild().pickBuildDisplay().has_value();
-}
+bool buildShown(const model::TovlinModel& m) { return buildPageShown(m) && buildDisplayed(m); }
 
-bool buildHeaderShown(const model::TovlinModel& m) {
-    const model::Match& match = m.current();
-    return buildShown(m) && (match.buildPick || match.pick->has_value());
-}
+bool buildHeaderShown(const model::TovlinModel& m) { return buildShown(m) && buildPagePick(m).has_value(); }
 
 bool championPageShown(const model::TovlinModel& m) {
     if (!view::shownParts(presenceInput(m)).champions) return false;

@@ -1,0 +1,121 @@
+#include "shell/build_sections.h"
+
+#include "model/build_display.h"
+#include "model/client_connection_seam.h"
+#include "model/phase_groups.h"
+#include "shell/rune_section.h"
+#include "shell_test_model.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tovlin::shell {
+namespace {
+
+using Slot = model::BuildDisplay::RuneSlot;
+
+TEST(BuildSectionTexts, GamesCountText) {
+    struct Case {
+        std::int64_t games;
+        bool withGames;
+        const char* rest;
+    };
+    for (const Case& c : {Case{999, false, "· 999 games"}, Case{1000, false, "· 12% pick rate"},
+                          Case{1500, true, "· 12% pick rate · 1,500 games"}, Case{0, true, "· 0 games"}}) {
+        const GamesCount count = gamesCountText(c.games, c.withGames, 0.523, 0.12, Lang::en);
+        EXPECT_EQ(count.rest, QString::fromUtf8(c.rest)) << c.games;
+        EXPECT_EQ(count.rate, QStringLiteral("52.3%"));
+    }
+    EXPECT_EQ(gamesCountText(1500, true, std::nan(""), 0.12, Lang::en).rate, QStringLiteral("0.0%"));
+    EXPECT_FALSE(choiceHover(0, 0, Lang::en));
+    EXPECT_EQ(choiceHover(10, 6, Lang::en)->text, QStringLiteral("60.0% · 10 games"));
+}
+
+Slot sectionsSlot(std::int64_t id, bool chosen, bool recommended = false) {
+    return Slot{gamedata::Described{QStringLiteral("Rune %1").arg(id), {}, {}, {}}, chosen, id, recommended};
+}
+
+class BuildSections : public ::testing::Test {
+protected:
+    BuildSections() {
+        model::test::runningOf(m.model()).set(true);
+        m.model().phase.set(model::phases::champSelect);
+        m.match().unsupported.set(false);
+        display.primaryStyle = QStringLiteral("Domination");
+        display.secondaryStyle = QStringLiteral("Sorcery");
+    }
+    test::ShellModel m;
+    model::BuildDisplay display;
+};
+
+TEST_F(BuildSections, OpenRowsWaitForAPick) {
+    display.primaryTree = {{sectionsSlot(1, true)}, {sectionsSlot(2, true)}, {sectionsSlot(3, false, true), sectionsSlot(4, false)},
+                           {sectionsSlot(5, true)}};
+    display.secondaryTree = {{sectionsSlot(6, true)}, {sectionsSlot(7, false)}, {sectionsSlot(8, false)}};
+    display.shardRows = {{sectionsSlot(9, false)}};
+    auto runes = runeSection(m.model(), display, false);
+    ASSERT_TRUE(runes);
+    EXPECT_FALSE(runes->primary.rows[0][0].open);
+    EXPECT_TRUE(runes->primary.rows[2][0].open);
+    EXPECT_TRUE(runes->primary.rows[2][1].open);
+    EXPECT_TRUE(runes->primary.rows[2][0].recommended);
+    EXPECT_EQ(runes->primary.rows[2][0].note, "on the recommended page");
+    EXPECT_FALSE(runes->secondary.rows[0][0].open);
+    EXPECT_TRUE(runes->secondary.rows[1][0].open) << "one of two secondary picks";
+    EXPECT_FALSE(runes->shards[0][0].open) << "shards never wait";
+    EXPECT_FALSE(runes->edit) << "the build page is not offered on the draft step";
+
+    display.primaryTree[2][1].chosen = true;
+    display.secondaryTree[2][0].chosen = true;
+    runes = runeSection(m.model(), display, false);
+    EXPECT_FALSE(runes->primary.rows[2][0].open);
+    EXPECT_FALSE(runes->secondary.rows[1][0].open);
+    display.primaryTree.clear();
+    EXPECT_FALSE(runeSection(m.model(), display, false));
+}
+
+TEST_F(BuildSections, NumbersOptionsAndWarnings) {
+    league::Build build;
+    build.games = 57;
+    build.winRate = 0.5;
+    build.spellStats = league::Stats{999, 500, 0.4};
+    build.coreStats = league::Stats{1200, 600, 0.2};
+    display.core = {gamedata::Described{QStringLiteral("Core"), {}, {}, 3000}};
+    display.corePrices = {3000};
+    for (int i = 0; i < 5; ++i)
+        display.fourth.push_back({gamedata::Described{QStringLiteral("Fourth %1").arg(i), {}, {}, {}}, league::Stats{i, 0, 0}});
+    for (int i = 0; i < 7; ++i) display.combos.push_back(league::Combo{QStringLiteral("Combo %1").arg(i), {}});
+    view::BuildPage page;
+    buildSections(m.model(), page, display, build, false);
+    EXPECT_EQ(page.numbers.at("runes").rest, "· 57 games");
+    EXPECT_EQ(page.numbers.at("spells").rest, "· 999 games");
+    EXPECT_EQ(page.numbers.at("core").rest, "· 20% pick rate");
+    EXPECT_FALSE(page.numbers.contains("starter"));
+    ASSERT_EQ(page.options.size(), 1u) << "an empty 5th-item list is left out";
+    ASSERT_EQ(page.options[0].rows.size(), 3u);
+    EXPECT_EQ(page.options[0].rows[0].rate, "0.0%");
+    EXPECT_FALSE(page.options[0].rows[0].item.source) << "no hover without games";
+    ASSERT_TRUE(page.combos);
+    EXPECT_EQ(page.combos->rows.size(), 5u);
+    EXPECT_FALSE(page.combos->videos) << "no combo has a video";
+    ASSERT_EQ(page.core.size(), 1u);
+    EXPECT_EQ(page.core[0].price, "3,000");
+    EXPECT_EQ(page.veryLow, "Very little data: about 57 games in this position this patch, 57 with the most common rune page. "
+                            "The build's numbers are grey, but you can apply it.");
+
+    build.games = 100;
+    view::BuildPage thick;
+    buildSections(m.model(), thick, display, build, false);
+    EXPECT_TRUE(thick.numbers.contains("runes"));
+    EXPECT_FALSE(thick.veryLow);
+    build.games = 0;
+    view::BuildPage none;
+    buildSections(m.model(), none, display, build, false);
+    EXPECT_FALSE(none.numbers.contains("runes"));
+    EXPECT_FALSE(none.veryLow);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

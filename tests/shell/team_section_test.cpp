@@ -1,0 +1,186 @@
+#include "shell/team_section.h"
+
+#include "client/team_signals.h"
+#include "model/client_connection_seam.h"
+#include "model/phase_groups.h"
+#include "shell_test_model.h"
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace tovlin::shell {
+namespace {
+
+using CaptionList = std::vector<std::pair<QString, view::Tint>>;
+
+client::ChampSelectSnapshot::Member teamSectionMember(std::int64_t cell, std::optional<QString> position = {}) {
+    client::ChampSelectSnapshot::Member m;
+    m.cellId = cell;
+    m.assignedPosition = std::move(position);
+    return m;
+}
+
+class TeamSection : public ::testing::Test {
+protected:
+    TeamSection() {
+        model::test::runningOf(m.model()).set(true);
+        m.model().phase.set(model::phases::champSelect);
+        m.match().unsupported.set(false);
+        model::Match::Marks marks;
+        marks.myTeam = {teamSectionMember(0, QStringLiteral("middle")), teamSectionMember(1, QStringLiteral("jungle")),
+                        teamSectionMember(2)};
+        marks.theirTeam = {teamSectionMember(5), teamSectionMember(6)};
+        marks.theirTeam[0].championId = 238;
+        marks.myCell = 0;
+        marks.allyShown[1] = {103, false};
+        m.match().marks.set(marks);
+    }
+    model::StripSlot seat(bool ours, int index) {
+        const auto seats = m.model().champSelect().stripSlots();
+        return (ours ? seats.first : seats.second).at(static_cast<std::size_t>(index));
+    }
+
+    test::ShellModel m;
+};
+
+TEST(TeamSectionTexts, PositionChances) {
+    struct Case {
+        std::vector<double> chances;
+        std::optional<QString> text;
+    };
+    const std::vector<Case> cases{
+        {{0.21, 0.62, 0.1, 0.05, 0.02}, QStringLiteral("Jgl 62% · Top 21%")},
+        {{0.4, 0.4, 0.1, 0.05, 0.05}, QStringLiteral("Top 40% · Jgl 40%")},  // equal chances keep lane order
+        {{0.0, 0.0, 0.1, 0.3, 0.6}, QStringLiteral("Sup 60% · ADC 30%")},
+        {{0.7}, QStringLiteral("Top 70%")},
+        {{std::nan(""), 0.2}, QStringLiteral("Jgl 20% · Top 0%")},
+        {{}, std::nullopt},  // no chances: no caption at all, not a blank one
+    };
+    for (const Case& c : cases) EXPECT_EQ(positionChanceText(c.chances, Lang::en), c.text) << c.chances.size();
+}
+
+TEST(TeamSectionTexts, DamageSplit) {
+    client::TeamSignals s;
+    s.count = 4;
+    s.magic = 2;
+    s.physical = 2;
+    s.mixed = 1;
+    auto note = damageSplitNote(s, Lang::en);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->label, QStringLiteral("Mixed damage"));
+    EXPECT_EQ(note->split, QStringLiteral("magic: 2 · physical: 2 · mixed: 1"));
+    EXPECT_EQ(note->based, QStringLiteral("based on 4/5 champions"));
+    s = client::TeamSignals{};
+    s.count = 5;
+    s.magic = 4;
+    s.physical = 1;
+    note = damageSplitNote(s, Lang::en);
+    EXPECT_EQ(note->label, QStringLiteral("Mostly magic damage"));
+    EXPECT_EQ(note->split, QStringLiteral("magic: 4 · physical: 1"));
+    EXPECT_FALSE(note->based);
+    EXPECT_FALSE(damageSplitNote(client::TeamSignals{}, Lang::en)) << "nothing counted, nothing divided";
+}
+
+TEST_F(TeamSection, Captions) {
+    EXPECT_EQ(slotCaption(m.model(), seat(true, 0), true), (CaptionList{{QStringLiteral("Mid"), view::Tint::haze}}));
+    m.match().banTurn.set(true);
+    EXPECT_EQ(slotCaption(m.model(), seat(true, 0), true),
+              (CaptionList{{QStringLiteral("Your turn · ban"), view::Tint::lumen}}));
+    m.match().banTurn.set(false);
+    m.match().pickTurn.set(true);
+    EXPECT_EQ(slotCaption(m.model(), seat(true, 0), true), (CaptionList{{QStringLiteral("Your turn"), view::Tint::lumen}}));
+    m.match().pick.set(client::MyPick{238, QStringLiteral("mid"), 4, 14, true});
+    EXPECT_EQ(slotCaption(m.model(), seat(true, 0), true), (CaptionList{{QStringLiteral("locked in"), view::Tint::signal}}));
+
+    EXPECT_EQ(slotCaption(m.model(), seat(true, 1), true),
+              (CaptionList{{QStringLiteral("would pick · Jungle"), view::Tint::haze}}));
+    model::Match::Marks marks = m.match().marks.get();
+    marks.allyShown[1] = {103, true};
+    m.match().marks.set(marks);
+    EXPECT_EQ(slotCaption(m.model(), seat(true, 1), true), (CaptionList{{QStringLiteral("Jungle"), view::Tint::haze}}));
+    EXPECT_TRUE(slotCaption(m.model(), seat(true, 2), true).empty()) << "no assigned lane";
+
+    m.match().laneOpponent.set(238);
+    m.match().positionChances.set({{238, {0.1, 0.0, 0.8}}});
+    EXPECT_EQ(slotCaption(m.model(), seat(false, 0), false),
+              (CaptionList{{QStringLiteral("your likely lane opponent"), view::Tint::alert},
+                           {QStringLiteral("Mid 80% · Top 10%"), view::Tint::haze}}));
+    m.match().positionChances.set({{238, {}}});
+    EXPECT_EQ(slotCaption(m.model(), seat(false, 0), false),
+              (CaptionList{{QStringLiteral("your likely lane opponent"), view::Tint::alert}}));
+}
+
+TEST_F(TeamSection, SeatsScoutingVerdictsAndOffers) {
+    scouting::PlayerCard loading;
+    loading.ours = true;
+    loading.cell = 1;
+    loading.state = scouting::PlayerCard::State::loading;
+    scouting::PlayerCard unranked;
+    unranked.ours = true;
+    unranked.cell = 2;
+    unranked.state = scouting::PlayerCard::State::noData;
+    unranked.premade = 1;
+    m.match().players.set({loading, unranked});
+    m.match().laneVerdicts.set({{1, league::Counter{238, QStringLiteral("Zed"), 2000, 1030, 0.515}}});
+    model::Match::Marks marks = m.match().marks.get();
+    marks.swaps = {client::Swap{client::Swap::Kind::position, 7, 1, QStringLiteral("AVAILABLE")},
+                   client::Swap{client::Swap::Kind::position, 8, 2, QStringLiteral("SENT")}};
+    m.match().marks.set(marks);
+
+    m.match().queueId.set(420);
+    view::Team ours = teamSection(m.model(), true);
+    EXPECT_FALSE(ours.slots[1].player) << "no scouting in solo queue";
+    m.match().queueId.set(400);
+    ours = teamSection(m.model(), true);
+    ASSERT_EQ(ours.slots.size(), 3u);
+    EXPECT_FALSE(ours.slots[0].player) << "never on the player's own seat";
+    EXPECT_EQ(ours.slots[1].player, "\u2026");
+    EXPECT_EQ(ours.slots[2].player, "Unranked");
+    EXPECT_EQ(ours.slots[2].premade, (view::Premade{1, "Premade group 1"}));
+    ASSERT_TRUE(ours.slots[1].verdict);
+    EXPECT_EQ(ours.slots[1].verdict->text, "\u25B2 51.5%");
+    EXPECT_EQ(ours.slots[1].verdict->tone, "positive");
+    EXPECT_EQ(ours.slots[1].verdict->opponent.name, "Zed");
+    ASSERT_EQ(ours.slots[1].offers.size(), 1u) << "only an available swap is offered";
+    EXPECT_EQ(ours.slots[1].offers[0].kind, "position-swaps");
+    EXPECT_EQ(ours.slots[1].offers[0].id, 7);
+    EXPECT_TRUE(ours.slots[2].offers.empty());
+
+    const view::Team theirs = teamSection(m.model(), false);
+    EXPECT_EQ(theirs.title, "Enemy team");
+    EXPECT_EQ(theirs.slots[0].name, "Zed");
+    EXPECT_FALSE(theirs.slots[0].verdict);
+    EXPECT_FALSE(theirs.tip);
+}
+
+TEST_F(TeamSection, ScalingFactsAndTip) {
+    m.match().ourScaling.set(model::Match::Scaling{{1, 0, -1}, {QStringLiteral("Zed")}});
+    m.match().theirScaling.set(model::Match::Scaling{{1, 0, -1}, {}});
+    m.match().scalingTip.set(L10n::Key::scalingTipEarly);
+    m.match().teamOk.set({QStringLiteral("Enough frontline")});
+    m.match().teamHints.set({QStringLiteral("No engage")});
+    view::Team ours = teamSection(m.model(), true);
+    ASSERT_TRUE(ours.scaling);
+    ASSERT_EQ(ours.scaling->phases.size(), 3u);
+    EXPECT_EQ(ours.scaling->phases[2].name, "late");
+    EXPECT_EQ(ours.scaling->phases[2].step, -1);
+    EXPECT_EQ(ours.scaling->missing, "Zed: low data, left out");
+    EXPECT_EQ(ours.scaling->same, "Both teams' lines overlap.");
+    EXPECT_TRUE(ours.tip);
+    ASSERT_EQ(ours.facts.size(), 2u);
+    EXPECT_EQ(ours.facts[0], (view::Line{"Enough frontline", view::Tint::mist, true, {}}));
+    EXPECT_EQ(ours.facts[1], (view::Line{"No engage", view::Tint::mist, false, {}}));
+    const view::Team theirs = teamSection(m.model(), false);
+    EXPECT_FALSE(theirs.scaling->same);
+    EXPECT_TRUE(theirs.facts.empty());
+
+    m.model().phase.set(model::phases::inProgress);
+    ours = teamSection(m.model(), true);
+    EXPECT_FALSE(ours.scaling);
+    EXPECT_FALSE(ours.tip);
+}
+
+}  // namespace
+}  // namespace tovlin::shell

@@ -22,8 +22,6 @@
 #include "settings/settings_factory.h"
 #include "model/champ_select_seam.h"
 #include "model/champion_rows.h"
-#include "model/live_game_seam.h"
-#include "model/lobby_plan_seam.h"
 #include "records/objective.h"
 #include "support/temp_dir.h"
 

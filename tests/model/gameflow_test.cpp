@@ -1,6 +1,7 @@
 // The gameflow on its own, over the shared services bundle and a read interface of plain
-// fields: an accept waits for two fresh unanswered reads before it shows as failed, a failed
-// accept can be clicked again, and only a preview stages an ended game.
+// fields, with the League client stand-in: an accept waits for two fresh unanswered reads before
+// it shows as failed, a failed accept can be clicked again, and only a preview stages an ended
+// game.
 #include "model/feature_services.h"
 #include "model/gameflow.h"
 #include "model/gameflow_reads.h"
@@ -8,7 +9,9 @@
 #include "model/match.h"
 
 #include "model/phase_groups.h"
+#include "support/client_paths.h"
 #include "support/coro_test.h"
+#include "support/fake_league_client.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
 
@@ -19,6 +22,9 @@
 
 namespace tovlin::model::test {
 namespace {
+
+using tovlin::test::HttpAnswer;
+namespace routes = tovlin::test::routes;
 
 class GameflowStandIn final : public GameflowReads {
 public:
@@ -98,29 +104,40 @@ TEST(GameflowAlone, AnAcceptFailsOnlyAfterTwoFreshUnansweredReads) {
     }
 }
 
-TEST(GameflowAlone, AFailedAcceptCanBeClickedAgain) {
+TEST(GameflowAlone, AnAcceptWaitsForTheClientAndAFailedOneCanBeClickedAgain) {
     GameflowAlone a;
-    // Nothing listens there: the accept's read of the ready check fails.
-    a.client = client::LCUClient{1, QStringLiteral("secret"), client::LCUClient::leagueTimeout};
+    tovlin::test::FakeLeagueClient league;
+    ASSERT_TRUE(league.start());
+    a.client = client::LCUClient{league.port(), league.password(), client::LCUClient::leagueTimeout};
+    league.route("GET", routes::readyCheck, HttpAnswer::json(R"({"state":"InProgress","playerResponse":"None"})"));
+    league.route("POST", routes::readyCheck + "/accept", HttpAnswer::noContent());
     GameflowSeam::phase(a.feature).set(phases::readyCheck);
     GameflowSeam::readyCheck(a.feature).set(ReadyCheckState::open);
-    tovlin::test::LogCapture logs;
 
+    // Sent: the state waits for the client's answer, which the ready check's next reads bring.
     ASSERT_TRUE(tovlin::test::runTask(a.feature.acceptMatch()));
-    EXPECT_EQ(a.feature.readyCheck(), ReadyCheckState::failed);
+    EXPECT_EQ(a.feature.readyCheck(), ReadyCheckState::accepting);
+    EXPECT_EQ(GameflowSeam::acceptPolls(a.feature), 0);
+    EXPECT_EQ(a.reads.refetches, 1);
     EXPECT_EQ(a.reads.inputsForgotten, 1);
-    EXPECT_EQ(a.reads.refetches, 0);
-    EXPECT_EQ(logs.startingWith("accepting the match").size(), 1u);
 
-    ASSERT_TRUE(tovlin::test::runTask(a.feature.acceptMatch()));
-    EXPECT_EQ(a.feature.readyCheck(), ReadyCheckState::failed);
-    EXPECT_EQ(a.reads.inputsForgotten, 2);
+    // A read that fails shows the accept as failed; the next click is taken again.
+    GameflowSeam::readyCheck(a.feature).set(ReadyCheckState::open);
+    league.route("GET", routes::readyCheck, HttpAnswer::json(R"({"message":"oops"})", 500));
+    tovlin::test::LogCapture logs;
+    for (int click = 1; click <= 2; ++click) {
+        ASSERT_TRUE(tovlin::test::runTask(a.feature.acceptMatch()));
+        EXPECT_EQ(a.feature.readyCheck(), ReadyCheckState::failed) << click;
+    }
+    EXPECT_EQ(logs.startingWith("accepting the match").size(), 2u);
+    EXPECT_EQ(a.reads.refetches, 1);
 
     // Outside the ready check a click does nothing.
     GameflowSeam::phase(a.feature).set(phases::champSelect);
+    const std::size_t asked = league.requests().size();
     ASSERT_TRUE(tovlin::test::runTask(a.feature.acceptMatch()));
+    EXPECT_EQ(league.requests().size(), asked);
     EXPECT_EQ(a.feature.readyCheck(), ReadyCheckState::failed);
-    EXPECT_EQ(a.reads.inputsForgotten, 2);
 }
 
 TEST(GameflowAlone, OnlyAPreviewStagesAnEndedGame) {

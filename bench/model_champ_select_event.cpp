@@ -7,6 +7,7 @@
 #include "foundation/paths.h"
 #include "foundation/process.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
 #include "records/match_store.h"
@@ -116,7 +117,7 @@ void BM_ChampSelectEventThroughTheModel(benchmark::State& state) {
     };
     QObject::connect(&m.changeHub(), &ChangeHub::changed, [&stage] { stage.changed = true; });
     m.connection().startPolling();
-    if (!spin([&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.connection().ticking() && !m.changeHub().isPending(); })) {
+    if (!spin([&] { return m.connection().pushed().has_value() && m.gameflow().profile().has_value() && !m.connection().ticking() && !m.changeHub().isPending(); })) {
         state.SkipWithError("the model's event session did not open");
         return;
     }

@@ -8,6 +8,7 @@
 #include "foundation/paths.h"
 #include "foundation/process.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "opgg/opgg_client.h"
@@ -111,7 +112,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
         return client::LCUSocket::open(c.port, c.password);
     };
     m.connection().startPolling();
-    if (!spin([&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.connection().ticking(); }, 20'000)) {
+    if (!spin([&] { return m.connection().pushed().has_value() && m.gameflow().profile().has_value() && !m.connection().ticking(); }, 20'000)) {
         state.SkipWithError("the model's event session did not open");
         return;
     }
@@ -138,7 +139,7 @@ void BM_EventFloodThroughTheModel(benchmark::State& state) {
         const qint64 readsInFlood = restReads(stage.client) - readsBefore;
         QElapsedTimer settle;
         settle.start();
-        const bool settled = spin([&] { return m.phase.get() == phases::lobby && !m.connection().ticking(); }, 180'000);
+        const bool settled = spin([&] { return m.gameflow().phase() == phases::lobby && !m.connection().ticking(); }, 180'000);
         const double settleMs = static_cast<double>(settle.elapsed());
         const qint64 readsAfter = restReads(stage.client) - readsBefore - readsInFlood;
         state.SetIterationTime(settleMs / 1000.0);

@@ -5,6 +5,7 @@
 #include "foundation/paths.h"
 #include "foundation/process.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/live_game.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -128,8 +129,8 @@ void BM_LiveLoopRound(benchmark::State& state) {
     client::Profile own;
     own.gameName = QStringLiteral("Holmes");
     own.tagLine = QStringLiteral("LOCK");
-    m.profile.set(own);
-    m.phase.set(QStringLiteral("InProgress"));
+    test::profileOf(m).set(own);
+    test::phaseOf(m).set(QStringLiteral("InProgress"));
     test::runningOf(m).set(true);
     test::editMatch(m).unsupported.set(false);
     test::editMatch(m).liveChampionChecked = true;

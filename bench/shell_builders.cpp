@@ -2,6 +2,7 @@
 // ten-player game (with the players card of that game), the lobby step, a filled lobby page with
 // and without the build card of the plan, the home page with the profile band, and the draft
 // and build steps of a ten-player champion select.
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "shell/game_page.h"
 #include "shell/snapshot_assembly.h"
@@ -67,7 +68,7 @@ struct Bench {
     }
 
     void inGame() {
-        model->phase.set(model::phases::inProgress);
+        model::test::phaseOf(*model).set(model::phases::inProgress);
         const char* lanes[] = {"TOP", "JUNGLE", "MIDDLE", "BOTTOM", "UTILITY"};
         std::vector<Player> players;
         for (int i = 0; i < 10; ++i) {
@@ -130,8 +131,8 @@ struct Bench {
         auto data = std::make_shared<gamedata::GameData>(model->gameData());
         for (auto& [id, champion] : data->champions) champion.english = champion.name;
         model::test::setGameData(*model, data);
-        model->phase.set(model::phases::lobby);
-        model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
+        model::test::phaseOf(*model).set(model::phases::lobby);
+        model::test::queueNameOf(*model).set(QStringLiteral("Ranked Solo/Duo"));
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
         model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set({QStringLiteral("adc"), QStringLiteral("support")});
         settings->setPickLists({{QStringLiteral("adc"), {1, 2, 3, 4, 5}}, {QStringLiteral("support"), {6, 7, 8, 9, 10}}});
@@ -164,7 +165,7 @@ struct Bench {
             profile.games.push_back(game);
         }
         for (int id = 1; id <= 40; ++id) profile.mastery[id] = client::Profile::Mastery{7, 20000 + id};
-        model->profile.set(profile);
+        model::test::profileOf(*model).set(profile);
         if (!search.isEmpty()) model->navigation().setListSearch(QStringLiteral("adc"), search);
     }
 
@@ -173,7 +174,7 @@ struct Bench {
     void inDraft() {
         inLobby({});
         buildInPlay();
-        model->phase.set(model::phases::champSelect);
+        model::test::phaseOf(*model).set(model::phases::champSelect);
         model::Match& match = model::test::editMatch(*model);
         match.mode.set(QStringLiteral("ranked"));
         match.queueId.set(420);
@@ -264,8 +265,8 @@ BENCHMARK(BM_GamePageWithTheBuildInPlay);
 
 void BM_LobbyStepTree(benchmark::State& state) {
     Bench b;
-    b.model->phase.set(model::phases::lobby);
-    b.model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
+    model::test::phaseOf(*b.model).set(model::phases::lobby);
+    model::test::queueNameOf(*b.model).set(QStringLiteral("Ranked Solo/Duo"));
     for (auto _ : state) {
         const std::string bytes = view::encodeViewState(viewState(*b.model));
         benchmark::DoNotOptimize(bytes.data());
@@ -326,7 +327,7 @@ BENCHMARK(BM_LobbyPageTreeWithBuild);
 void BM_HomePageTree(benchmark::State& state) {
     Bench b;
     b.inLobby({});
-    b.model->phase.set(model::phases::none);
+    model::test::phaseOf(*b.model).set(model::phases::none);
     const auto tree = viewState(*b.model);
     if (!tree.home || !tree.home->band) {
         state.SkipWithError("no home band");

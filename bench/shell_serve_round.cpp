@@ -2,6 +2,7 @@
 // dispatch up to the snapshot line that shows its effect, written to a pipe; and one round of
 // the sender (duties, build from the model, encoding, comparison, write) in a champion select
 // of ten players from a captured session.
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "shell/command_dispatch.h"
 #include "shell/line_writer.h"
@@ -142,10 +143,10 @@ void championSelectRound(benchmark::State& state) {
     Serve serve(false);
     model::TovlinModel& m = *serve.model;
     model::test::runningOf(m).set(true);
-    m.phase.set(model::phases::champSelect);
+    model::test::phaseOf(m).set(model::phases::champSelect);
     model::test::editMatch(m).unsupported.set(false);
     model::test::editMatch(m).session.set(capturedSession());
-    m.queueName.set(QStringLiteral("Ranked Solo/Duo"));
+    model::test::queueNameOf(m).set(QStringLiteral("Ranked Solo/Duo"));
     serve.round();
     double deadline = 1'766'000'030;
     const long before = serve.lines;

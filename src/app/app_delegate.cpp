@@ -8,6 +8,7 @@
 #include "foundation/task_wind_down.h"
 #include "model/client_connection.h"
 #include "model/discord_feed.h"
+#include "model/gameflow.h"
 #include "model/recordings.h"
 #include "recording/clips.h"
 #include "recording/media_module.h"
@@ -55,7 +56,7 @@ std::unique_ptr<discord::Link> discordLink() {
 
 AppDelegate::AppDelegate(Services services, Io io, QObject* parent)
     : QObject(parent), m_services(std::move(services)), m_io(std::move(io)) {
-    model().shellNotices = true;
+    model().setShellNotices(true);
 }
 
 AppDelegate::~AppDelegate() {
@@ -143,7 +144,7 @@ void AppDelegate::startRecorder() {
 }
 
 void AppDelegate::followForNapGuard() {
-    auto evaluate = [this] { m_napGuard.evaluate(model().connection().running(), model().phase.get()); };
+    auto evaluate = [this] { m_napGuard.evaluate(model().connection().running(), model().gameflow().phase()); };
     evaluate();
     m_napConnection = QObject::connect(&model().changeHub(), &ChangeHub::changed, this, evaluate);
 }

@@ -106,7 +106,7 @@ PreviewServices makeModel(Scene scene, gamedata::DataDragon dataDragon, const Mo
         [source] { return std::optional(fakeClient(source, 0, client::LCUClient::leagueTimeout)); }, std::move(live),
         std::move(store));
     model::TovlinModel& model = *services.model;
-    model.preview = true;
+    model.setPreview(true);
     if (scene == Scene::coach) {
         model.navigation().showPage(view::Page::coach);
         model.functions.askRunner = [owner = QPointer<model::TovlinModel>(&model), clock = &clock](

@@ -27,7 +27,7 @@ QCoro::Task<> stageThenStart(QPointer<shell::ServeLoop> loop, model::TovlinModel
 
 // Serves `model` until the input ends.
 int serveModel(model::TovlinModel& model, Scene scene) {
-    model.nativeParts.set(false);  // no overlay, recorder, Discord or login item here
+    model.setNativeParts(false);  // no overlay, recorder, Discord or login item here
     shell::ServeLoop loop(model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(), serveParts());
     QObject::connect(&loop, &shell::ServeLoop::finished, QCoreApplication::instance(), [] {
         coach::terminateAllProcesses();

@@ -4,6 +4,7 @@
 #include "model/champ_select.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
@@ -136,7 +137,7 @@ QCoro::Task<> stage(Model& model, Scene scene, StageWaits waits) {
         if (!here) co_return;
         const std::vector<client::RecentGame> games = model.recentGames();
         if (!games.empty() && games.front().gameId)
-            model.gameEnd.set(model::GameEnd{*games.front().gameId, games.front().queueId, std::nullopt});
+            model.gameflow().stageGameEnd(model::GameEnd{*games.front().gameId, games.front().queueId, std::nullopt});
         break;
     }
     case Scene::coach:

@@ -3,6 +3,7 @@
 #include "foundation/l10n.h"
 #include "foundation/l10n_format.h"
 #include "foundation/task.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -62,7 +63,7 @@ void RaiseNotices::start() {
         TaskHandle::start(QStringLiteral("accept"), &m, [&m](TaskContext) -> QCoro::Task<> {
             const model::ModelGuard alive(&m);
             if (!alive) co_return;
-            QCoro::Task<> accept = m.acceptMatch();  // pitfall: co_await temporary
+            QCoro::Task<> accept = m.gameflow().acceptMatch();  // pitfall: co_await temporary
             co_await std::move(accept);
         });
     });

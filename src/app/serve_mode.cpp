@@ -38,7 +38,7 @@ int runServe(const QStringList& arguments) {
     }
     if (const auto scene = preview::scene(arguments)) return preview::serveScene(*scene);
     Services services = assembleServices(AssemblyMode::serve);
-    services.model->nativeParts.set(false);  // no overlay, recorder, Discord or login item here
+    services.model->setNativeParts(false);  // no overlay, recorder, Discord or login item here
     int status = 0;
     {
         shell::ServeLoop loop(*services.model, shell::startReading(STDIN_FILENO), shell::LineWriter::standard(),

@@ -58,7 +58,7 @@ void bringForward(QQuickWindow* window) {
 int showModel(model::TovlinModel& model, bool preview, const std::function<void()>& start,
               const std::function<void()>& quit) {
     model.settings().setChangeHub(&model.changeHub());
-    if (!preview) model.shellNotices = true;
+    if (!preview) model.setShellNotices(true);
     // Declared before the engine, so the engine goes first.
     ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<ui::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);
@@ -121,7 +121,7 @@ int runWindowed(const QStringList& arguments) {
     if (const auto scene = preview::scene(arguments)) {
         preview::PreviewServices run = preview::makeModel(*scene, gamedata::DataDragon::standard());
         model::TovlinModel& model = *run.services.model;
-        model.nativeParts.set(false);  // no overlay, recorder, Discord or login item here
+        model.setNativeParts(false);  // no overlay, recorder, Discord or login item here
         const preview::Scene shown = *scene;
         const int status = showModel(
             model, true,

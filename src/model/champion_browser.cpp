@@ -3,6 +3,7 @@
 #include "model/champion_browser.h"
 
 #include "model/champion_page.h"
+#include "model/gameflow.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -35,7 +36,7 @@ ChampionBrowse::Divided championBrowserGroups(const TovlinModel& model, const QS
     }
     for (const auto& [id, champion] : data.champions)
         in.tags.emplace(id, std::vector<QString>(champion.info.tags.begin(), champion.info.tags.end()));
-    if (const auto& player = model.profile.get())
+    if (const auto& player = model.gameflow().profile())
         for (const auto& [id, mastery] : player->mastery) in.mastery.emplace(id, mastery.points);
     if (browse.position) {
         const settings::PickLists& lists = model.settings().pickLists();

@@ -1,6 +1,7 @@
 // The player's champion pool of a lane.
 #include "model/champion_pool.h"
 
+#include "model/gameflow.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -40,8 +41,8 @@ std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lan
     }
 
     std::vector<std::pair<std::int64_t, std::int64_t>> mastered;  // points, id
-    if (model.profile.get())
-        for (const auto& [id, mastery] : model.profile.get()->mastery)
+    if (model.gameflow().profile())
+        for (const auto& [id, mastery] : model.gameflow().profile()->mastery)
             if (mastery.points >= client::Profile::poolMasteryPoints && metaIds.count(id) && !played.count(id))
                 mastered.emplace_back(mastery.points, id);
     std::sort(mastered.begin(), mastered.end(),

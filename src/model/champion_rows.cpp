@@ -5,6 +5,7 @@
 
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
+#include "model/gameflow.h"
 #include "model/live_champion.h"
 #include "model/live_game.h"
 #include "model/live_players.h"
@@ -77,7 +78,7 @@ ChampionRow markPickRow(const TovlinModel& model, ChampionRow row) {
     else if (marks.taken.count(id)) reason = L10n::Key::pickTaken;
     else {
         std::optional<std::set<std::int64_t>> allowed = m.pickable.get();
-        if (!allowed && model.profile.get()) allowed = model.profile.get()->owned;
+        if (!allowed && model.gameflow().profile()) allowed = model.gameflow().profile()->owned;
         if (allowed && !allowed->count(id)) reason = L10n::Key::pickUnavailable;
     }
     if (!reason) return row;
@@ -104,8 +105,8 @@ std::int64_t shownSkin(const TovlinModel& model, std::int64_t championId, std::o
 }
 
 std::optional<QString> masteryBadge(const TovlinModel& model, std::int64_t championId) {
-    if (!model.profile.get()) return std::nullopt;
-    const auto& mastery = model.profile.get()->mastery;
+    if (!model.gameflow().profile()) return std::nullopt;
+    const auto& mastery = model.gameflow().profile()->mastery;
     const auto entry = mastery.find(championId);
     if (entry == mastery.end() || entry->second.points < client::Profile::poolMasteryPoints) return std::nullopt;
     return QStringLiteral("M") + QString::number(entry->second.level);

@@ -2,6 +2,7 @@
 
 #include "model/champion_rows.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 
@@ -32,14 +33,14 @@ discord::PresenceSource presenceSource(const TovlinModel& model) {
     s.showRank = settings.discordRank();
     s.showStats = settings.discordStats();
     s.lang = settings.lang();
-    s.phase = model.phase.get();
+    s.phase = model.gameflow().phase();
     s.clientRunning = model.connection().running();
     s.matchQueueId = match.queueId.get();
     s.matchMode = match.modeKind.get();
-    s.queueNameId = model.queueNameId.get();
-    s.queueName = model.queueName.get();
+    s.queueNameId = model.gameflow().queueNameId();
+    s.queueName = model.gameflow().queueName();
     s.lobbyHeads = model.lobbyPlan().heads();
-    if (const auto& profile = model.profile.get()) {
+    if (const auto& profile = model.gameflow().profile()) {
         discord::PresenceSource::Profile p;
         p.rank = profile->rank;
         p.flex = profile->flex;

@@ -7,6 +7,7 @@
 #include "model/champion_rows.h"
 #include "model/champion_search.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
@@ -26,8 +27,8 @@ class ChampSelectAnswers final : public ChampSelectReads {
 public:
     explicit ChampSelectAnswers(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] bool preview() const override { return m_model.preview; }
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] bool preview() const override { return m_model.preview(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     QCoro::Task<> loadGameData() override { return m_model.staticData().loadGameData(); }
@@ -37,9 +38,9 @@ public:
     [[nodiscard]] Date now() const override { return m_model.functions.now(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
-    [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
-    void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] QString metaLane() const override { return m_model.gameflow().metaLane(); }
+    void setMetaLane(const QString& lane) override { m_model.gameflow().setMetaLane(lane); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
     [[nodiscard]] QString lookupRegion() const override { return m_model.playerLookup().region(); }
     [[nodiscard]] std::optional<QString> account() const override { return m_model.storedGames().currentAccount(); }

@@ -1,6 +1,7 @@
 // The champion page's reads of the model, answered by the model over its own state.
 #include "model/model_champion_reads.h"
 
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -17,7 +18,7 @@ public:
     explicit ChampionAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] const Match& match() const override { return m_model.current(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     QCoro::Task<> loadGameData() override { return m_model.staticData().loadGameData(); }

@@ -2,6 +2,7 @@
 // part of each tick.
 #include "model/model_client_connection_reads.h"
 
+#include "model/gameflow.h"
 #include "model/tovlin_model.h"
 
 #include <utility>
@@ -14,12 +15,12 @@ class ClientConnectionAnswers final : public ClientConnectionReads {
 public:
     explicit ClientConnectionAnswers(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
 
     QCoro::Task<> phaseRead(QString next, client::LCUClient client) override {
         return m_model.tickPhase(std::move(next), std::move(client));
     }
-    void updatePresence() override { m_model.updatePresence(); }
+    void updatePresence() override { m_model.gameflow().updatePresence(); }
     void clientGone() override { m_model.clientStopped(); }
 
 private:

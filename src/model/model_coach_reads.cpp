@@ -2,6 +2,7 @@
 #include "model/model_coach_reads.h"
 
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
 #include "model/stored_games.h"
@@ -16,18 +17,18 @@ public:
     explicit CoachAnswers(TovlinModel& model) : m_model(model) {}
 
     [[nodiscard]] view::Page page() const override { return m_model.navigation().page(); }
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
-    [[nodiscard]] bool preview() const override { return m_model.preview; }
+    [[nodiscard]] bool preview() const override { return m_model.preview(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] QString championName(std::int64_t championId) const override {
         return m_model.staticData().championName(championId);
     }
-    [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
+    [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.gameflow().queueNameId(); }
 
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] std::optional<QString> currentAccount() const override {
         return m_model.storedGames().currentAccount();
     }

@@ -4,6 +4,7 @@
 
 #include "model/champ_select.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 
@@ -19,11 +20,11 @@ public:
     LiveAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
         : m_model(model), m_held(std::move(held)) {}
 
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] std::optional<view::Step> phaseStep() const override { return m_model.navigation().phaseStep(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
 
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] std::optional<bool> unsupported() const override { return m_model.current().unsupported.get(); }

@@ -4,6 +4,7 @@
 #include "model/champion_pool.h"
 #include "model/champion_rows.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -21,27 +22,28 @@ namespace {
 
 class LobbyAnswers final : public LobbyPlanReads {
 public:
-    LobbyAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held)
-        : m_model(model), m_held(std::move(held)) {}
+    // `setQueue` writes the gameflow's queue, which only the model may.
+    using SetQueue = std::function<void(std::optional<std::int64_t>, std::optional<QString>)>;
+    LobbyAnswers(TovlinModel& model, std::function<std::shared_ptr<Match>()> held, SetQueue setQueue)
+        : m_model(model), m_held(std::move(held)), m_setQueue(std::move(setQueue)) {}
 
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
 
-    [[nodiscard]] QString metaLane() const override { return m_model.metaLane.get(); }
-    void setMetaLane(const QString& lane) override { m_model.metaLane.set(lane); }
+    [[nodiscard]] QString metaLane() const override { return m_model.gameflow().metaLane(); }
+    void setMetaLane(const QString& lane) override { m_model.gameflow().setMetaLane(lane); }
     [[nodiscard]] QString draftLane() const override { return m_model.champSelect().draftLane(); }
     [[nodiscard]] QString recentPosition(const std::optional<QString>& excluding) const override {
         return m_model.navigation().recentPosition(excluding);
     }
 
-    [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.queueNameId.get(); }
+    [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return m_model.gameflow().queueNameId(); }
     void setQueueName(std::optional<std::int64_t> id, std::optional<QString> name) override {
-        m_model.queueNameId.set(id);
-        m_model.queueName.set(std::move(name));
+        m_setQueue(id, std::move(name));
     }
 
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
@@ -85,12 +87,17 @@ public:
 private:
     TovlinModel& m_model;
     std::function<std::shared_ptr<Match>()> m_held;
+    SetQueue m_setQueue;
 };
 
 }  // namespace
 
 std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model) {
-    return std::make_unique<LobbyAnswers>(model, [&model] { return model.heldMatch(); });
+    return std::make_unique<LobbyAnswers>(
+        model, [&model] { return model.heldMatch(); },
+        [&model](std::optional<std::int64_t> id, std::optional<QString> name) {
+            model.gameflow().setQueue(id, std::move(name));
+        });
 }
 
 }  // namespace tovlin::model

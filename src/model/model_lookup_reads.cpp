@@ -3,6 +3,7 @@
 
 #include "model/champ_select.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
 
@@ -16,7 +17,7 @@ public:
 
     [[nodiscard]] std::optional<QString> clientRegion() const override { return m_model.connection().region(); }
     [[nodiscard]] std::optional<Lookup::Suggestion> ownRiotId() const override {
-        const std::optional<client::Profile>& own = m_model.profile.get();
+        const std::optional<client::Profile>& own = m_model.gameflow().profile();
         return own ? m_model.champSelect().lookupQuery(*own) : std::nullopt;
     }
     [[nodiscard]] std::optional<QString> currentAccount() const override {

@@ -3,6 +3,7 @@
 
 #include "coach/review.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
@@ -22,8 +23,8 @@ public:
     [[nodiscard]] ProfileTab profileTab() const override { return m_model.navigation().profileTab(); }
     [[nodiscard]] bool lookupShown() const override { return m_model.playerLookup().result().has_value(); }
     [[nodiscard]] bool unsupported() const override { return m_model.current().unsupported.get() == true; }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameEnd.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
+    [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameflow().gameEnd(); }
     [[nodiscard]] const std::vector<client::RecentGame>& storedMatches() const override {
         return m_model.storedGames().games();
     }

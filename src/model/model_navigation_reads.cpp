@@ -5,6 +5,7 @@
 #include "model/champion_page.h"
 #include "model/champion_rows.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
@@ -19,11 +20,11 @@ class NavigationAnswers final : public NavigationReads {
 public:
     explicit NavigationAnswers(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] bool clientRunning() const override { return m_model.connection().running(); }
-    [[nodiscard]] std::optional<Presence> presence() const override { return m_model.presence.get(); }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] bool gameEnded() const override { return m_model.gameEnd->has_value(); }
+    [[nodiscard]] std::optional<Presence> presence() const override { return m_model.gameflow().presence(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
+    [[nodiscard]] bool gameEnded() const override { return m_model.gameflow().gameEnd().has_value(); }
     [[nodiscard]] const gamedata::GameData& gameData() const override { return m_model.gameData(); }
     [[nodiscard]] const Match& match() const override { return m_model.current(); }
 

@@ -3,6 +3,7 @@
 #include "model/model_pick_build_reads.h"
 
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
@@ -23,14 +24,14 @@ public:
         : m_model(model), m_held(std::move(held)) {}
 
     [[nodiscard]] std::shared_ptr<Match> match() const override { return m_held(); }
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     QCoro::Task<> loadGameData() override { return m_model.staticData().loadGameData(); }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
     QCoro::Task<> refreshLaneMeta() override { return m_model.staticData().refreshLanes(); }
     [[nodiscard]] std::optional<QString> region() const override { return m_model.connection().region(); }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
 
     [[nodiscard]] bool planShown() const override { return m_model.lobbyPlan().planShown(); }
     [[nodiscard]] bool hasSlots() const override { return m_model.lobbyPlan().hasSlots(); }

@@ -2,6 +2,7 @@
 #include "model/model_static_data_reads.h"
 
 #include "model/champion_rows.h"
+#include "model/gameflow.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -12,9 +13,9 @@ class StaticDataAnswers final : public StaticDataReads {
 public:
     explicit StaticDataAnswers(TovlinModel& model) : m_model(model) {}
 
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] std::optional<std::set<std::int64_t>> ownedChampions() const override {
-        const std::optional<client::Profile>& profile = m_model.profile.get();
+        const std::optional<client::Profile>& profile = m_model.gameflow().profile();
         return profile ? profile->owned : std::nullopt;
     }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }

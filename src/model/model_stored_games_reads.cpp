@@ -4,6 +4,7 @@
 
 #include "model/champ_select.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
@@ -17,11 +18,13 @@ namespace {
 
 class StoredGamesAnswers final : public StoredGamesReads {
 public:
-    StoredGamesAnswers(TovlinModel& model, std::function<Match&()> edit) : m_model(model), m_edit(std::move(edit)) {}
+    // `forgetGameEnd` drops the gameflow's ended game, which only the model may.
+    StoredGamesAnswers(TovlinModel& model, std::function<Match&()> edit, std::function<void()> forgetGameEnd)
+        : m_model(model), m_edit(std::move(edit)), m_forgetGameEnd(std::move(forgetGameEnd)) {}
 
-    [[nodiscard]] QString phase() const override { return m_model.phase.get(); }
-    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.profile.get(); }
-    [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameEnd.get(); }
+    [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
+    [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
+    [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameflow().gameEnd(); }
     [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
 
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row) override {
@@ -30,7 +33,7 @@ public:
     QCoro::Task<> gameKept(client::RecentGame row) override { return m_model.coach().gameKept(std::move(row)); }
     void forgetErased() override {
         m_model.champSelect().forgetOngoingWrite();  // a queued write of the picks is dropped
-        m_model.gameEnd.set(std::nullopt);
+        m_forgetGameEnd();
         m_model.playerLookup().forgetErased();
         m_model.coach().forgetStored();
         Match& m = m_edit();
@@ -43,12 +46,15 @@ public:
 private:
     TovlinModel& m_model;
     std::function<Match&()> m_edit;
+    std::function<void()> m_forgetGameEnd;
 };
 
 }  // namespace
 
 std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model) {
-    return std::make_unique<StoredGamesAnswers>(model, [&model]() -> Match& { return model.currentMatch(); });
+    return std::make_unique<StoredGamesAnswers>(
+        model, [&model]() -> Match& { return model.currentMatch(); },
+        [&model] { model.gameflow().setGameEnd(std::nullopt); });
 }
 
 }  // namespace tovlin::model

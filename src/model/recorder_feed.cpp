@@ -1,6 +1,7 @@
 #include "model/recorder_feed.h"
 
 #include "model/champion_rows.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -117,7 +118,7 @@ void RecorderFeed::handOver() {
         m_recorder->setLive(live);
     }
     // The phase last: a start decided on it sees the match and the live game of this turn.
-    const QString phase = m_model.phase.get();
+    const QString phase = m_model.gameflow().phase();
     if (m_phase != phase) {
         m_phase = phase;
         m_recorder->setPhase(phase);

@@ -6,6 +6,7 @@
 #include "model/champion_page.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
@@ -13,6 +14,7 @@
 #include "model/model_champion_reads.h"
 #include "model/model_client_connection_reads.h"
 #include "model/model_coach_reads.h"
+#include "model/model_gameflow_reads.h"
 #include "model/model_live_reads.h"
 #include "model/model_lobby_reads.h"
 #include "model/model_lookup_reads.h"
@@ -59,6 +61,8 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
     m_connection = std::make_unique<ClientConnection>(m_hub, clock, timing, functions, std::move(discover),
                                                       *m_connectionReads);
     const Services services{m_hub, clock, timing, m_settings, m_opgg, m_dataDragon, m_matchStore, m_connection->client()};
+    m_gameflowReads = gameflowReads(*this);
+    m_gameflow = std::make_unique<Gameflow>(services, *m_gameflowReads);
     m_staticDataReads = staticDataReads(*this);
     m_staticData = std::make_unique<StaticData>(services, *m_staticDataReads);
     m_champSelectReads = champSelectReads(*this);
@@ -97,7 +101,7 @@ TovlinModel::TovlinModel(settings::AppSettings& settings, opgg::OPGGClient& opgg
 TovlinModel::~TovlinModel() {
     // Everything the model runs ends here; the tasks' owner watch cancels the rest.
     currentMatch().cancelAll();
-    profileTask.cancel();
+    m_gameflow->profileTask().cancel();
     m_pickBuild->stopPrefetch();
     m_storedGames->writer().finish();
 }

@@ -1,18 +1,14 @@
-// The central model: one observable object on the main thread that finds the League client,
-// follows its gameflow phase (event socket first, polling as fallback), keeps the session
-// state every page shows and owns every long-running task. Its member functions live in one
-// source file per feature (tovlin_model_<feature>.cpp).
+// The central model: one observable object on the main thread that owns the feature objects
+// (each with its private state, queries and operations), the services they share and every
+// long-running task, and runs what crosses the features: the start-up, the phase handler, the
+// session reads and the profile loads (one source file each, tovlin_model_<topic>.cpp).
 //
-// Every observed property marks the model's change hub, which coalesces the marks into one
-// `changed` signal per event-loop turn. Every coroutine of the model runs under a task handle
-// owned by the model and checks `alive` after each wait: nothing resumes into a destroyed
-// model, and nothing written for a replaced `Match` lands in the new one (the match is held
-// by shared pointer and compared by identity).
+// Every coroutine of the model runs under a task handle owned by the model and checks `alive`
+// after each wait: nothing resumes into a destroyed model, and nothing written for a replaced
+// `Match` lands in the new one (the match is held by shared pointer and compared by identity).
 #pragma once
 
 #include "client/lcu_client.h"
-#include "client/profile.h"
-#include "foundation/date.h"
 #include "foundation/l10n.h"
 #include "foundation/observed.h"
 #include "foundation/task.h"
@@ -36,16 +32,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <utility>
 #include <vector>
-
-namespace tovlin::client {
-struct ReadyCheck;
-}
 
 namespace tovlin::settings {
 class AppSettings;
@@ -81,6 +71,12 @@ class ClientConnection;
 class ClientConnectionReads;
 class StaticData;
 class StaticDataReads;
+class Gameflow;
+class GameflowReads;
+
+namespace test {
+struct ModelSeam;
+}
 
 // Thrown out of a model coroutine that finds the model gone after a wait.
 struct ModelGone : std::exception {
@@ -152,6 +148,24 @@ public:
     // The team comparison of champion select and the team strip's read-outs (team_comparison.h).
     [[nodiscard]] TeamComparison& teamComparison() { return *m_teamComparison; }
     [[nodiscard]] const TeamComparison& teamComparison() const { return *m_teamComparison; }
+    // The phase, the profile, the ready check, the queue, the meta lane and the game's end (gameflow.h).
+    [[nodiscard]] Gameflow& gameflow() { return *m_gameflow; }
+    [[nodiscard]] const Gameflow& gameflow() const { return *m_gameflow; }
+
+    // ---- What the program around the model runs it with, set at start-up: whether the native
+    // pieces run here (overlay, recorder, Discord, login item), whether the shell shows system
+    // notices, whether a preview scene runs, THIRD_PARTY_NOTICES.md among the resources when
+    // there is one; and the login item's state as the shell last reported it (none before).
+    [[nodiscard]] bool nativeParts() const { return m_nativeParts.get(); }
+    void setNativeParts(bool on) { m_nativeParts.set(on); }
+    [[nodiscard]] bool shellNotices() const { return m_shellNotices; }
+    void setShellNotices(bool on) { m_shellNotices = on; }
+    [[nodiscard]] bool preview() const { return m_preview; }
+    void setPreview(bool on) { m_preview = on; }
+    [[nodiscard]] const std::optional<QString>& notices() const { return m_notices; }
+    void setNotices(std::optional<QString> file) { m_notices = std::move(file); }
+    [[nodiscard]] const std::optional<QString>& loginState() const { return m_loginState.get(); }
+    void setLoginState(std::optional<QString> state) { m_loginState.set(std::move(state)); }
 
     // Replaceable functions and waits.
     ModelFunctions functions;
@@ -163,8 +177,6 @@ public:
     void settingsChanged();
     // The warm-up task's body; `context` ends its waits when the model goes.
     QCoro::Task<> warmUp(TaskContext context);
-    // The connections of the settings reaction, made by the first start.
-    std::vector<QMetaObject::Connection> settingsObservation;
 
     // ---- The model's part of a tick, the profile and the presence (tovlin_model_tick.cpp) ----
     // What a tick does once the client gave its phase `next`.
@@ -174,21 +186,12 @@ public:
     // `context` is the profile task's own: a cancelled load stores nothing.
     QCoro::Task<> loadProfile(client::LCUClient client, TaskContext context = {});
     QCoro::Task<> reloadProfileAfterGame(client::LCUClient client, TaskContext context = {});
-    [[nodiscard]] static std::optional<client::Profile::Rank> rankAfterGame(const GameEnd& end,
-                                                                            const client::Profile& profile);
-    void updatePresence();
 
-    // ---- Phase handler (tovlin_model_phase.cpp) ----
+    // ---- Phase handler, session and game id reads, match reset (tovlin_model_phase.cpp,
+    // tovlin_model_session_reads.cpp, tovlin_model_match_reset.cpp) ----
     void phaseChanged(const QString& newPhase);
-
-    // ---- Session, game id and ready-check reads (tovlin_model_session_reads.cpp) ----
     QCoro::Task<> readForPhase(QString phase, client::LCUClient client);
-    QCoro::Task<> readReadyCheck(client::LCUClient client);
-
-    // ---- Match reset and ready-check accept (tovlin_model_match_reset.cpp) ----
     void resetMatch();
-    std::optional<ReadyCheckState> readyCheckState(const client::ReadyCheck& payload, bool countPoll);
-    QCoro::Task<> acceptMatch();
 
     // ---- Feature state (tovlin_model_*.cpp) ----
     // The matches page's recent games (tovlin_model.cpp).
@@ -207,49 +210,20 @@ public:
     QCoro::Task<> adoptLiveChampion(QString key, std::optional<QString> position);
     void kickBuildLoad(const std::shared_ptr<Match>& m);
 
-    // ==== State ====
-    // The settings the settings reaction saw last.
-    struct SeenSettings {
-        Lang lang = Lang::en;
-        bool pro = false;
-        client::FlashKey flash = client::FlashKey::d;
-    };
-    std::optional<SeenSettings> seenSettings;
-
-    // Gameflow.
-    Observed<QString> phase{&m_hub};
-    Observed<Date> phaseSince{&m_hub, Date{-1e18}};
-    Observed<std::optional<Presence>> presence{&m_hub};
-    Observed<std::optional<client::Profile>> profile{&m_hub};
-    TaskSlot profileTask;
-    int endReloads = 0;
-    Observed<std::optional<ReadyCheckState>> readyCheck{&m_hub};
-    std::optional<QString> readyCheckSeen;
-    bool readyCheckLogged = false;
-    std::optional<int> acceptPolls;
-    Observed<std::optional<QString>> queueName{&m_hub};
-    Observed<std::optional<std::int64_t>> queueNameId{&m_hub};
-    Observed<QString> metaLane{&m_hub, QStringLiteral("mid")};
-    std::optional<Date> gameEndedAt;
-    std::optional<std::int64_t> endedGameId;
-    Observed<std::optional<GameEnd>> gameEnd{&m_hub};
-    Observed<bool> backingToLobby{&m_hub};
-
-    // The shell, the preview and the login.
-    Observed<bool> nativeParts{&m_hub, true};
-    bool shellNotices = false;
-    Observed<std::optional<QString>> loginState{&m_hub};
-    bool preview = false;
-    // THIRD_PARTY_NOTICES.md among the program's resources, when there is one.
-    std::optional<QString> notices;
-
-
 private:
     friend std::unique_ptr<LobbyPlanReads> lobbyPlanReads(TovlinModel& model);
     friend std::unique_ptr<LiveGameReads> liveGameReads(TovlinModel& model);
     friend std::unique_ptr<PickBuildReads> pickBuildReads(TovlinModel& model);
     friend std::unique_ptr<StoredGamesReads> storedGamesReads(TovlinModel& model);
     friend std::unique_ptr<TeamComparisonReads> teamComparisonReads(TovlinModel& model);
+    friend struct test::ModelSeam;
+
+    // The settings the settings reaction saw last.
+    struct SeenSettings {
+        Lang lang = Lang::en;
+        bool pro = false;
+        client::FlashKey flash = client::FlashKey::d;
+    };
 
     // The current match, to change (never null), and its holder.
     [[nodiscard]] Match& currentMatch();
@@ -262,10 +236,19 @@ private:
     records::LiveClient m_liveClient;
     std::optional<records::MatchStore> m_matchStore;
     std::vector<Connection> m_observers;
-    QMetaObject::Connection m_settingsWatch;
+    std::optional<SeenSettings> m_seenSettings;
+    // The connections of the settings reaction, made by the first start.
+    std::vector<QMetaObject::Connection> m_settingsObservation;
+    Observed<bool> m_nativeParts{&m_hub, true};
+    bool m_shellNotices = false;
+    Observed<std::optional<QString>> m_loginState{&m_hub};
+    bool m_preview = false;
+    std::optional<QString> m_notices;
     // Before the features: their services refer to its client.
     std::unique_ptr<ClientConnectionReads> m_connectionReads;
     std::unique_ptr<ClientConnection> m_connection;
+    std::unique_ptr<GameflowReads> m_gameflowReads;
+    std::unique_ptr<Gameflow> m_gameflow;
     // Before every other feature: they read the static data as they go.
     std::unique_ptr<StaticDataReads> m_staticDataReads;
     std::unique_ptr<StaticData> m_staticData;

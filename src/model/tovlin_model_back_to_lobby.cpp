@@ -7,6 +7,7 @@
 #include "foundation/log.h"
 #include "model/client_connection.h"
 #include "model/failure_texts.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 
@@ -25,9 +26,10 @@ bool isReplayPhase(QStringView phase) {
 QCoro::Task<bool> TovlinModel::backToLobby() {
     const ModelGuard alive(this);
     m_navigation->setManualStep(view::Step::lobby);
-    if (!phases::isEndPhase(phase.get()) || backingToLobby.get() || !m_connection->client()) co_return false;
+    if (!phases::isEndPhase(m_gameflow->phase()) || m_gameflow->backingToLobby() || !m_connection->client())
+        co_return false;
     const client::LCUClient client = *m_connection->client();
-    backingToLobby.set(true);
+    m_gameflow->setBackingToLobby(true);
     QString now;
     std::exception_ptr failure;
     try {
@@ -40,7 +42,7 @@ QCoro::Task<bool> TovlinModel::backToLobby() {
         failure = std::current_exception();
     }
     if (!alive) co_return false;
-    backingToLobby.set(false);
+    m_gameflow->setBackingToLobby(false);
     if (failure) {
         logFailure(QStringLiteral("back to the lobby"), failure);
         co_return false;
@@ -54,7 +56,7 @@ QCoro::Task<bool> TovlinModel::backToLobby() {
 
 QCoro::Task<bool> TovlinModel::playReplay(std::int64_t gameId, bool watch) {
     const ModelGuard alive(this);
-    if (!m_connection->client() || !isReplayPhase(phase.get())) co_return false;
+    if (!m_connection->client() || !isReplayPhase(m_gameflow->phase())) co_return false;
     const client::LCUClient client = *m_connection->client();
     const QString what = QStringLiteral("replay ") + (watch ? QStringLiteral("watch") : QStringLiteral("download"));
     QString now;

@@ -5,6 +5,7 @@
 #include "foundation/log.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
@@ -31,7 +32,7 @@ double seconds(Clock::Duration d) { return std::chrono::duration<double>(d).coun
 }  // namespace
 
 void TovlinModel::phaseChanged(const QString& newPhase) {
-    const QString old = phase.get();
+    const QString old = m_gameflow->phase();
     const QString& next = newPhase;
     log(QStringLiteral("phase ") + old + QStringLiteral(" -> ") + next);
 
@@ -51,14 +52,10 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
     if (old == phases::champSelect) m_connection->forgetPushed(client::LCUEvents::champSelectPath);
     if (old == phases::readyCheck) m_connection->forgetPushed(client::LCUEvents::readyCheckPath);
 
-    phase.set(next);
-    phaseSince.set(functions.now());
+    m_gameflow->enterPhase(next, functions.now());
 
     // The game end is recorded once per entry into the end phases.
-    if (nextEnd && !oldEnd) {
-        gameEndedAt = functions.now();
-        if (current().gameId.get()) endedGameId = current().gameId.get();
-    }
+    if (nextEnd && !oldEnd) m_gameflow->markGameEnded(functions.now(), current().gameId.get());
     if (oldEnd && !nextEnd) m_navigation->setStayHere(false);
 
     if (nextEnd) {
@@ -70,12 +67,7 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         currentMatch().honoredHere.set({});
         currentMatch().ballotAsked = false;
     }
-    if (next != phases::readyCheck) {
-        readyCheck.set(std::nullopt);
-        readyCheckSeen.reset();
-        readyCheckLogged = false;
-        acceptPolls.reset();
-    }
+    if (next != phases::readyCheck) m_gameflow->forgetReadyCheck();
     if (newStep != oldStep) m_navigation->setManualStep(std::nullopt);
 
     const bool newMatch = next == phases::champSelect || next == phases::none ||
@@ -85,20 +77,20 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
 
     // From here on the match is the one of the new phase.
     Match& m = currentMatch();
-    if (next == phases::champSelect && m_lobbyPlan->blind()) m.blindLane.set(metaLane.get());
+    if (next == phases::champSelect && m_lobbyPlan->blind()) m.blindLane.set(m_gameflow->metaLane());
     if (newStep == view::Step::game && !oldStep) m.startedInGame.set(true);
     if ((next == phases::champSelect || next == phases::inProgress) && idle) m_navigation->showPage(view::Page::live);
 
     if (next == phases::inProgress && !m.rankBefore.get()) {
         std::optional<client::Profile::Rank> before;
-        if (profile.get()) {
-            if (m.queueId.get() == soloQueue) before = profile.get()->rank;
-            else if (m.queueId.get() == flexQueue) before = profile.get()->flex;
+        if (const std::optional<client::Profile>& profile = m_gameflow->profile()) {
+            if (m.queueId.get() == soloQueue) before = profile->rank;
+            else if (m.queueId.get() == flexQueue) before = profile->flex;
         }
         m.rankBefore.set(before);
     }
     if (next == phases::champSelect) {
-        gameEnd.set(std::nullopt);
+        m_gameflow->setGameEnd(std::nullopt);
         m_recordings->checkRecordFolder();
     }
     if (phases::isBusyPhase(next)) m_coach->stopWork();
@@ -108,10 +100,10 @@ void TovlinModel::phaseChanged(const QString& newPhase) {
         TaskHandle::start(QStringLiteral("recordings-size"), this,
                           [this](TaskContext) -> QCoro::Task<> { return m_recordings->measureRecordings(); });
         matchesPage().openLater(m.gameId.get());
-        endReloads = 0;
+        m_gameflow->resetEndReloads();
         if (const std::optional<std::int64_t> id = m.gameId.get()) {
             const GameEnd end{*id, m.queueId.get(), m.rankBefore.get()};
-            gameEnd.set(end);
+            m_gameflow->setGameEnd(end);
             m_storedGames->keepLP(end, std::nullopt);
         }
     }

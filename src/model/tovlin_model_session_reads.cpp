@@ -1,4 +1,4 @@
-// The reads of each phase: the gameflow session and its game id, the ready check.
+// The reads of each phase: the gameflow session and its game id, the ready check, the lobby.
 #include "model/tovlin_model.h"
 
 #include "model/champ_select.h"
@@ -6,12 +6,9 @@
 #include "client/payload_decoders.h"
 #include "foundation/log.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/phase_groups.h"
-
-#include <QLocale>
-
-#include <cmath>
 
 namespace tovlin::model {
 
@@ -19,18 +16,6 @@ namespace {
 
 // Session reads outside champion select before a match gives up on its game id.
 constexpr int gameIdReadLimit = 300;
-
-// The shortest text that reads back as the same number, always with a fraction: 9 -> "9.0".
-QString decimalText(double value) {
-    if (std::isnan(value)) return QStringLiteral("nan");
-    if (std::isinf(value)) return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
-    const double magnitude = std::fabs(value);
-    if (magnitude != 0 && (magnitude < 1e-4 || magnitude >= 1e16))
-        return QString::number(value, 'e', QLocale::FloatingPointShortest);
-    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-    if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
-    return text;
-}
 
 bool readsSession(const QString& phase) {
     return phase == phases::champSelect || phase == phases::gameStart || phase == phases::inProgress;
@@ -40,9 +25,9 @@ bool readsSession(const QString& phase) {
 
 QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient client) {
     const ModelGuard alive(this);
-    if (phases::isLobbyPhase(phase.get())) {
-        if (phase.get() == phases::readyCheck) {
-            co_await readReadyCheck(client);
+    if (phases::isLobbyPhase(m_gameflow->phase())) {
+        if (m_gameflow->phase() == phases::readyCheck) {
+            co_await m_gameflow->readReadyCheck(client);
             if (!alive) co_return;
         }
         co_await m_lobbyPlan->readLobby(client);
@@ -75,14 +60,13 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
                 std::optional<std::int64_t> queue;
                 if (s.gameData && s.gameData->queue) queue = s.gameData->queue->id;
                 m->queueId.set(queue);
-                queueNameId.set(queue);
-                queueName.set(s.queueDescription());
+                m_gameflow->setQueue(queue, s.queueDescription());
             }
             if (!inChampSelect) m->gameIdReads += 1;
             const std::optional<std::int64_t> named =
                 s.gameData && s.gameData->gameId && *s.gameData->gameId >= 1 ? s.gameData->gameId : std::nullopt;
             const bool gamePhase = !s.phase || phases::isGamePhase(*s.phase);
-            m->gameId.set(named && named != endedGameId && gamePhase ? named : std::nullopt);
+            m->gameId.set(named && named != m_gameflow->endedGameId() && gamePhase ? named : std::nullopt);
             if (!m->gameId->has_value() && named && !inChampSelect && m->gameIdReads == 1)
                 log(QStringLiteral("game id: the session (") + s.phase.value_or(QStringLiteral("no phase")) +
                     QStringLiteral(") names another game, read again"));
@@ -100,33 +84,6 @@ QCoro::Task<> TovlinModel::readForPhase(QString phaseRead, client::LCUClient cli
         });
     }
     if (inChampSelect && supported) co_await m_champSelect->sync(m, client);
-}
-
-QCoro::Task<> TovlinModel::readReadyCheck(client::LCUClient client) {
-    const ModelGuard alive(this);
-    const QString& path = client::LCUEvents::readyCheckPath;
-    client::ReadyCheck r;
-    try {
-        r = co_await m_connection->readPushedFirst<client::ReadyCheck>(client, path);
-    } catch (const json::DecodeError& e) {
-        if (!alive) co_return;
-        if (!readyCheckLogged) {
-            readyCheckLogged = true;
-            log(QStringLiteral("ready check unreadable: ") + QString::fromUtf8(e.what()));
-        }
-        co_return;
-    } catch (...) {
-        co_return;  // no ready check (404) or no answer: nothing changes
-    }
-    if (!alive) co_return;
-    const QString text = QStringLiteral("state ") + r.state.value_or(QStringLiteral("-")) +
-                         QStringLiteral(", response ") + r.playerResponse.value_or(QStringLiteral("-"));
-    if (readyCheckSeen != text) {
-        readyCheckSeen = text;
-        log(QStringLiteral("ready check: ") + text + QStringLiteral(", timer ") +
-            (r.timer ? decimalText(*r.timer) : QStringLiteral("-")));
-    }
-    readyCheck.set(readyCheckState(r, m_connection->takeFresh(path)));
 }
 
 }  // namespace tovlin::model

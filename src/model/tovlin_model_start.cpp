@@ -20,7 +20,7 @@ void TovlinModel::start() {
     // connections end with the model.
     for (auto signal : {&settings::AppSettings::langChanged, &settings::AppSettings::proBuildChanged,
                         &settings::AppSettings::flashKeyChanged})
-        settingsObservation.push_back(connect(&m_settings, signal, this, [this] { settingsChanged(); }));
+        m_settingsObservation.push_back(connect(&m_settings, signal, this, [this] { settingsChanged(); }));
     settingsChanged();
     TaskHandle::start(QStringLiteral("measure-recordings"), this, [this](TaskContext) -> QCoro::Task<> {
         co_await m_recordings->measureRecordings();
@@ -32,14 +32,14 @@ void TovlinModel::start() {
 
 void TovlinModel::settingsChanged() {
     const SeenSettings now{m_settings.lang(), m_settings.proBuild(), m_settings.flashKey()};
-    if (seenSettings) {
-        if (now.pro != seenSettings->pro) {
+    if (m_seenSettings) {
+        if (now.pro != m_seenSettings->pro) {
             if (!current().meta->has_value())
                 m_pickBuild->reloadPickBuild();
             else
                 m_pickBuild->loadPickBuild(Match::Choice::of(Match::Choice::Kind::opgg));
         }
-        if (now.lang != seenSettings->lang) {
+        if (now.lang != m_seenSettings->lang) {
             currentMatch().lastSides.reset();
             TaskHandle::start(QStringLiteral("language"), this, [this](TaskContext context) -> QCoro::Task<> {
                 const ModelGuard alive(this);
@@ -49,7 +49,7 @@ void TovlinModel::settingsChanged() {
             });
         }
     }
-    seenSettings = now;
+    m_seenSettings = now;
 }
 
 QCoro::Task<> TovlinModel::warmUp(TaskContext context) {

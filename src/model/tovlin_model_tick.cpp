@@ -1,9 +1,10 @@
-// The model's part of each tick: the profile loads it starts, the phase, the session reads, the
-// presence; and what the model forgets when the client stops.
+// The model's part of each tick: the profile loads it starts, the phase and the session reads;
+// and what the model forgets when the client stops.
 #include "model/tovlin_model.h"
 
 #include "foundation/off_main.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
@@ -12,7 +13,6 @@
 #include "model/stored_games.h"
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 namespace tovlin::model {
@@ -22,9 +22,9 @@ namespace {
 // The end of a profile task: unless it was cancelled (replaced), it empties its slot so that
 // the next tick may start a new load. The slot's cancel does that; nothing of the task waits
 // afterwards. True when the task was still wanted.
-bool endProfileTask(TovlinModel& model, const TaskContext& context) {
+bool endProfileTask(TaskSlot& slot, const TaskContext& context) {
     if (!context.alive()) return false;
-    model.profileTask.cancel();
+    slot.cancel();
     return true;
 }
 
@@ -32,37 +32,37 @@ bool endProfileTask(TovlinModel& model, const TaskContext& context) {
 
 QCoro::Task<> TovlinModel::tickPhase(QString next, client::LCUClient client) {
     const auto startProfileTask = [this, client] {
-        profileTask.replace(
+        m_gameflow->profileTask().replace(
             TaskHandle::start(QStringLiteral("profile"), this, [this, client](TaskContext context) -> QCoro::Task<> {
                 const ModelGuard alive(this);
                 co_await loadProfile(client, context);
                 if (!alive) co_return;
-                const bool wanted = endProfileTask(*this, context);
+                const bool wanted = endProfileTask(m_gameflow->profileTask(), context);
                 if (m_connection->pushed() && wanted) co_await m_connection->requestTick();
             }));
     };
-    if (!profile->has_value() && !profileTask.isRunning())
+    if (!m_gameflow->profile().has_value() && !m_gameflow->profileTask().isRunning())
         startProfileTask();
-    else if (next != phase.get() && (next == phases::endOfGame || next == phases::lobby))
+    else if (next != m_gameflow->phase() && (next == phases::endOfGame || next == phases::lobby))
         startProfileTask();
 
-    if (next != phase.get()) phaseChanged(next);
+    if (next != m_gameflow->phase()) phaseChanged(next);
 
-    if (next == phases::endOfGame && matchesPage().pendingGame().has_value() && !profileTask.isRunning() &&
-        endReloads <= 5 && profile->has_value()) {
+    if (next == phases::endOfGame && matchesPage().pendingGame().has_value() && !m_gameflow->profileTask().isRunning() &&
+        m_gameflow->endReloads() <= 5 && m_gameflow->profile().has_value()) {
         const std::int64_t open = *matchesPage().pendingGame();
-        const auto& games = (*profile)->games;
+        const auto& games = m_gameflow->profile()->games;
         const bool known = std::any_of(games.begin(), games.end(), [open](const client::RecentGame& g) {
             return g.gameId == open;
         });
         if (!known) {
-            ++endReloads;
-            profileTask.replace(TaskHandle::start(
+            m_gameflow->countEndReload();
+            m_gameflow->profileTask().replace(TaskHandle::start(
                 QStringLiteral("profile"), this, [this, client](TaskContext context) -> QCoro::Task<> {
                     const ModelGuard alive(this);
                     co_await reloadProfileAfterGame(client, context);
                     if (!alive) co_return;
-                    const bool wanted = endProfileTask(*this, context);
+                    const bool wanted = endProfileTask(m_gameflow->profileTask(), context);
                     if (m_connection->pushed() && wanted) co_await m_connection->requestTick();
                 }));
         }
@@ -72,11 +72,10 @@ QCoro::Task<> TovlinModel::tickPhase(QString next, client::LCUClient client) {
 }
 
 void TovlinModel::clientStopped() {
-    const bool inGame = phases::isGamePhase(phase.get());
-    profile.set(std::nullopt);
+    const bool inGame = phases::isGamePhase(m_gameflow->phase());
+    m_gameflow->setProfile(std::nullopt);
     m_lobbyPlan->clientGone();
-    readyCheck.set(std::nullopt);
-    acceptPolls.reset();
+    m_gameflow->dropReadyCheck();
     m_pickBuild->clientGone();
     // A client restart during a game keeps the game's state.
     if (!inGame) forgetClientSession();
@@ -106,12 +105,12 @@ QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext con
     }
     const std::optional<client::LCUClient>& lcu = m_connection->client();
     if (lcu && *lcu == client && context.alive()) {
-        profile.set(p);
+        m_gameflow->setProfile(p);
         if (m_matchStore && m_storedGames->erasures() == erasuresBefore) {
             m_storedGames->keepAccountGames(p.puuid, std::move(merged));
-            if (gameEnd->has_value()) {
-                const GameEnd end = **gameEnd;
-                if (auto after = rankAfterGame(end, p)) m_storedGames->keepLP(end, after);
+            if (m_gameflow->gameEnd().has_value()) {
+                const GameEnd end = *m_gameflow->gameEnd();
+                if (auto after = Gameflow::rankAfterGame(end, p)) m_storedGames->keepLP(end, after);
             }
             m_storedGames->keepEndedGameDetail();
         }
@@ -125,40 +124,6 @@ QCoro::Task<> TovlinModel::reloadProfileAfterGame(client::LCUClient client, Task
     (void)slept;
     if (!alive) co_return;
     co_await loadProfile(client, context);
-}
-
-std::optional<client::Profile::Rank> TovlinModel::rankAfterGame(const GameEnd& end, const client::Profile& profile) {
-    const auto& games = profile.games;
-    const auto game = std::find_if(games.begin(), games.end(),
-                                   [&](const client::RecentGame& g) { return g.queueId == end.queueId; });
-    if (game == games.end() || !game->gameId || *game->gameId != end.gameId) return std::nullopt;
-    if (end.queueId == 420) return profile.rank;
-    if (end.queueId == 440) return profile.flex;
-    return std::nullopt;
-}
-
-void TovlinModel::updatePresence() {
-    const Match& m = current();
-    const bool yourTurn = m.banTurn.get() || m.pickTurn.get();
-    const bool locked = m.pick->has_value() && (*m.pick)->locked && m.marks->hasPick;
-    std::optional<Presence> next;
-    if (m_connection->running()) {
-        const QString& now = phase.get();
-        if (now == phases::lobby || now == phases::matchmaking) {
-            next = Presence::lobby;
-        } else if (now == phases::readyCheck) {
-            next = Presence::yourTurn;
-        } else if (now == phases::champSelect) {
-            next = yourTurn ? Presence::yourTurn : locked ? Presence::locked : Presence::lobby;
-        } else if (phases::isGamePhase(now)) {
-            next = Presence::inGame;
-        } else if (gameEndedAt) {
-            const double since = functions.now().sinceReference - gameEndedAt->sinceReference;
-            const double limit = std::chrono::duration<double>(timing.gameOverFor).count();
-            if (since < limit) next = Presence::gameOver;
-        }
-    }
-    presence.set(next);
 }
 
 }  // namespace tovlin::model

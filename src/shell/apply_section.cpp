@@ -1,5 +1,6 @@
 #include "shell/apply_section.h"
 
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
@@ -27,7 +28,7 @@ std::string applyStateWord(const model::ApplyState& state) {
 std::optional<view::Apply> applySection(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const auto& build = match.build.get();
-    if (model.phase.get() != model::phases::champSelect || !build) return std::nullopt;
+    if (model.gameflow().phase() != model::phases::champSelect || !build) return std::nullopt;
     const Lang lang = langOf(model);
     const settings::AppSettings& settings = model.settings();
     const model::ApplyState& state = match.applyState.get();

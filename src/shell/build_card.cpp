@@ -3,6 +3,7 @@
 #include "foundation/checked_number.h"
 #include "foundation/formatters.h"
 #include "model/champion_rows.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/static_data.h"
@@ -92,7 +93,7 @@ QString pickListBuildCaption(const model::TovlinModel& model, const client::MyPi
     if (pick.locked) return L10n::text(Key::lockedCaption, lang);
     if (const auto& session = model.current().session.get(); session && session->myChampionId() == pick.championId)
         return L10n::text(Key::previewOnAction, lang);
-    const QString& phase = model.phase.get();
+    const QString& phase = model.gameflow().phase();
     if (phase == model::phases::lobby || phase == model::phases::matchmaking || phase == model::phases::readyCheck) {
         const settings::PickLists lists = model.settings().pickLists();
         if (const auto it = lists.find(pick.position); it != lists.end()) {

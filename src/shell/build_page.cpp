@@ -3,6 +3,7 @@
 #include "client/recent_games.h"
 #include "foundation/formatters.h"
 #include "model/build_display.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -139,7 +140,7 @@ std::optional<client::MyPick> buildPagePick(const model::TovlinModel& model) {
 view::BuildPage buildPage(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     const Lang lang = langOf(model);
-    const bool champSelect = model.phase.get() == model::phases::champSelect;
+    const bool champSelect = model.gameflow().phase() == model::phases::champSelect;
     const bool aram = match.mode.get() == QLatin1String("aram");
     view::BuildPage page;
 

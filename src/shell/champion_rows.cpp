@@ -2,6 +2,7 @@
 
 #include "foundation/checked_number.h"
 #include "foundation/formatters.h"
+#include "model/gameflow.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/shell_texts.h"
@@ -123,7 +124,7 @@ view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow&
     if (entry)
         if (const auto change = rankChange(*entry); change && (*change >= 5 || *change <= -5))
             out.moved = rankMoved(*change, L10n::text(Key::rankPrevPatchHelp, lang, {*entry->rankPrevPatch}));
-    const auto& profile = model.profile.get();
+    const auto& profile = model.gameflow().profile();
     if (profile && profile->owned && !profile->owned->contains(row.championId)) {
         out.caption = wire(Key::pickUnavailable, lang);
         out.faint = true;

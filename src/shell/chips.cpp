@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "model/champ_select.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -118,9 +119,9 @@ std::optional<view::Strip> teamStrip(const model::TovlinModel& model) {
 }
 
 std::optional<view::ReadyNotice> readyNotice(const model::TovlinModel& model) {
-    if (!model.shellNotices || model.phase.get() != model::phases::readyCheck) return std::nullopt;
+    if (!model.shellNotices() || model.gameflow().phase() != model::phases::readyCheck) return std::nullopt;
     if (model.settings().raiseOnReadyCheck()) return std::nullopt;
-    const auto& check = model.readyCheck.get();
+    const auto& check = model.gameflow().readyCheck();
     if (!check || *check == model::ReadyCheckState::accepted) return std::nullopt;
     const Lang lang = langOf(model);
     return view::ReadyNotice{wire(Key::matchFound, lang), wire(Key::matchFoundBody, lang),
@@ -128,13 +129,13 @@ std::optional<view::ReadyNotice> readyNotice(const model::TovlinModel& model) {
 }
 
 std::optional<view::FullNotice> fullNotice(const model::TovlinModel& model) {
-    if (!model.shellNotices || model.recordings().fullNotices() <= 0) return std::nullopt;
+    if (!model.shellNotices() || model.recordings().fullNotices() <= 0) return std::nullopt;
     return view::FullNotice{model.recordings().fullNotices(), wire(model.recordings().recordLimitText()),
                             wire(Key::recFullBody, langOf(model))};
 }
 
 std::optional<view::FullNotice> folderNotice(const model::TovlinModel& model) {
-    if (!model.shellNotices || model.recordings().folderNotices() <= 0) return std::nullopt;
+    if (!model.shellNotices() || model.recordings().folderNotices() <= 0) return std::nullopt;
     const Lang lang = langOf(model);
     return view::FullNotice{model.recordings().folderNotices(), wire(Key::recFolderGone, lang),
                             wire(Key::recFolderGoneBody, lang)};
@@ -155,13 +156,13 @@ std::optional<view::LiveChip> liveChip(const model::TovlinModel& model) {
 std::optional<view::PhaseChip> phaseChip(const model::TovlinModel& model) {
     if (!stayHereOffered(model)) return std::nullopt;
     const Lang lang = langOf(model);
-    const QString& phase = model.phase.get();
+    const QString& phase = model.gameflow().phase();
     view::PhaseChip chip;
     if (model::phases::isEndPhase(phase))
         chip.text = wire(Key::liveGameOver, lang);
     else if (phase != model::phases::matchmaking)
         chip.text = wire(model.navigation().phaseLabel());
-    if (model.presence.get() == model::Presence::yourTurn) chip.turn = wire(Key::liveYourTurn, lang);
+    if (model.gameflow().presence() == model::Presence::yourTurn) chip.turn = wire(Key::liveYourTurn, lang);
     chip.open = wire(Key::liveOpen, lang);
     chip.stay = model.navigation().stayHere();
     chip.stayLabel = wire(Key::stayHere, lang);
@@ -180,7 +181,7 @@ std::optional<QString> coachNewNotice(const model::TovlinModel& model) {
 std::optional<QString> announcement(const model::TovlinModel& model) {
     using model::ReadyCheckState;
     const Lang lang = langOf(model);
-    if (const auto& check = model.readyCheck.get()) {
+    if (const auto& check = model.gameflow().readyCheck()) {
         switch (*check) {
         case ReadyCheckState::open: return L10n::text(Key::matchFound, lang);
         case ReadyCheckState::accepting: return std::nullopt;

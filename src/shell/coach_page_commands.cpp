@@ -100,7 +100,7 @@ Refusal handle(const commands::CoachFetchStop& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::WriteOverview& c, model::TovlinModel& m) {
     if (!coachShown(m) || !coach_page::showsWriteLabel(m)) return notOffered(c);
-    if (m.preview) return QStringLiteral("writeOverview: not in a preview");
+    if (m.preview()) return QStringLiteral("writeOverview: not in a preview");
     if (!coach_page::writes(m)) return notOffered(c);
     m.coach().runCoachOverview();
     return std::nullopt;

@@ -6,6 +6,7 @@
 #include "model/client_connection.h"
 #include "model/coach.h"
 #include "model/coach_pattern_key.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -18,7 +19,7 @@ namespace tovlin::shell::coach_page {
 
 namespace {
 
-bool busyPhase(const model::TovlinModel& m) { return model::phases::isBusyPhase(m.phase.get()); }
+bool busyPhase(const model::TovlinModel& m) { return model::phases::isBusyPhase(m.gameflow().phase()); }
 
 const coach::Overview* newest(const model::TovlinModel& m) {
     return m.coach().overviews().empty() ? nullptr : &m.coach().overviews().front();
@@ -44,7 +45,7 @@ bool firstOverviewShowsFetchEnd(const model::TovlinModel& m) {
     const std::vector<client::RecentGame> games = m.recentGames();
     if (modeGames(games) && coach::positionGames(games, m.coach().coachPositionOrDefault()).empty()) return false;
     if (m.coach().windowGames().empty() && !m.connection().running()) return false;
-    const bool paused = m.phase.get() == model::phases::champSelect && m.coach().windowGames().empty();
+    const bool paused = m.gameflow().phase() == model::phases::champSelect && m.coach().windowGames().empty();
     return !paused;
 }
 
@@ -91,7 +92,7 @@ bool showsWriteLabel(const model::TovlinModel& m) {
 }
 
 bool writes(const model::TovlinModel& m) {
-    return newest(m) && !busyPhase(m) && !m.preview && !m.coach().coachRunWorking();
+    return newest(m) && !busyPhase(m) && !m.preview() && !m.coach().coachRunWorking();
 }
 
 bool showsWordsStop(const model::TovlinModel& m) {
@@ -100,7 +101,7 @@ bool showsWordsStop(const model::TovlinModel& m) {
 }
 
 std::optional<Ask> ask(const model::TovlinModel& m) {
-    if (model::phases::isGamePhase(m.phase.get())) return std::nullopt;
+    if (model::phases::isGamePhase(m.gameflow().phase())) return std::nullopt;
     if (m.coach().overviews().empty() && m.coach().windowGames().empty()) return std::nullopt;
     const std::vector<model::CoachAsk> shown = m.coach().shownCoachAsks();
     Ask block;
@@ -110,7 +111,7 @@ std::optional<Ask> ask(const model::TovlinModel& m) {
     block.input = true;
     const bool runner = static_cast<bool>(m.functions.askRunner);
     if (m.settings().coach() == coach::Engine::off) return block;
-    if (!runner && (m.preview || !coach::claudeExecutable())) return block;
+    if (!runner && (m.preview() || !coach::claudeExecutable())) return block;
     if (busyPhase(m) || !shown.empty()) return block;
     const Lang lang = m.settings().lang();
     if (const coach::Overview* overview = newest(m)) {

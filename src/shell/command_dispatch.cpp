@@ -1,6 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champ_select.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -58,7 +59,7 @@ Refusal handle(const commands::MetaLane& c, model::TovlinModel& m) {
     if (c.second) {
         m.lobbyPlan().chooseSecondMetaLane(c.lane);
     } else {
-        m.metaLane.set(c.lane);
+        m.gameflow().setMetaLane(c.lane);
     }
     return std::nullopt;
 }
@@ -76,10 +77,10 @@ Refusal handle(const commands::CancelPagesFull& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::Accept&, model::TovlinModel& m) {
-    const std::optional<model::ReadyCheckState> state = m.readyCheck.get();
+    const std::optional<model::ReadyCheckState> state = m.gameflow().readyCheck();
     const bool open = state == model::ReadyCheckState::open || state == model::ReadyCheckState::failed;
-    if (m.phase.get() != model::phases::readyCheck || !open) return QStringLiteral("accept: no ready check to accept");
-    startTask(m, QStringLiteral("accept"), [](model::TovlinModel& model) { return model.acceptMatch(); });
+    if (m.gameflow().phase() != model::phases::readyCheck || !open) return QStringLiteral("accept: no ready check to accept");
+    startTask(m, QStringLiteral("accept"), [](model::TovlinModel& model) { return model.gameflow().acceptMatch(); });
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/task.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "shell/page_commands.h"
@@ -16,19 +17,19 @@
 namespace tovlin::shell::dispatch {
 
 [[nodiscard]] inline bool inChampSelect(const model::TovlinModel& m) {
-    return m.phase.get() == model::phases::champSelect;
+    return m.gameflow().phase() == model::phases::champSelect;
 }
 
 // The after-game summary on the live page: the client runs, the match is supported, the
 // shown step is the summary and the game end is recorded.
 [[nodiscard]] inline bool summaryShown(const model::TovlinModel& m) {
-    return liveStepShown(m, view::Step::summary) && m.gameEnd->has_value();
+    return liveStepShown(m, view::Step::summary) && m.gameflow().gameEnd().has_value();
 }
 
 // The profile page's commands: the page is profile, the match is not unsupported and the
 // profile is loaded.
 [[nodiscard]] inline bool profileCommandsOffered(const model::TovlinModel& m) {
-    return pageOffered(m, view::Page::profile) && m.profile->has_value();
+    return pageOffered(m, view::Page::profile) && m.gameflow().profile().has_value();
 }
 
 // The check every champions-page command passes first.

@@ -6,6 +6,7 @@
 #include "model/champion_rows.h"
 #include "model/champion_search.h"
 #include "model/build_display.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/pick_build.h"
 #include "model/static_data.h"
@@ -74,7 +75,7 @@ view::Card pickCard(const model::TovlinModel& model) {
 
 view::List draftMetaList(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    const QString& lane = model.metaLane.get();
+    const QString& lane = model.gameflow().metaLane();
     const std::string help = wire(winToneHelp(lang));
     view::List list;
     list.lane = wire(lane);
@@ -205,7 +206,7 @@ view::Draft draftPage(const model::TovlinModel& model) {
         draft.counters = std::move(counters);
     }
     if (const std::vector<model::ChampionRow> pool = model.champSelect().banSuggestionRows(); !pool.empty()) {
-        const QString& lane = model.metaLane.get();
+        const QString& lane = model.gameflow().metaLane();
         view::List mine;
         mine.lane = wire(lane);
         mine.title = wire(Key::poolTitle, lang, {L10n::laneName(lane, lang)});

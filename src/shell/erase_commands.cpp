@@ -9,7 +9,7 @@ namespace tovlin::shell::dispatch {
 
 Refusal handle(const commands::EraseAll& c, model::TovlinModel& m) {
     if (m.navigation().page() != view::Page::settings) return notOffered(c);
-    if (m.preview) return QStringLiteral("eraseAll: not in a preview");
+    if (m.preview()) return QStringLiteral("eraseAll: not in a preview");
     if (!m.matchStore()) return notOffered(c);  // nothing kept, nothing to erase
     m.storedGames().eraseFromSettings();
     m.championPage().forgetStored();

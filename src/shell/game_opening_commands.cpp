@@ -1,5 +1,6 @@
 // The live page's commands that open a stored game on the profile page: the summary's match
 // details and a recent game of the home page or of the profile overview.
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/client_connection.h"
@@ -21,7 +22,7 @@ constexpr std::size_t homeGames = 5;
 Refusal handle(const commands::SummaryDetails& c, model::TovlinModel& m) {
     if (!summaryShown(m)) return notOffered(c);
     std::optional<std::int64_t> gameId;
-    if (m.gameEnd->has_value()) gameId = m.gameEnd->value().gameId;
+    if (m.gameflow().gameEnd().has_value()) gameId = m.gameflow().gameEnd().value().gameId;
     m.matchesPage().openGame(gameId);
     return std::nullopt;
 }
@@ -32,7 +33,7 @@ Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
     const bool overview = m.navigation().page() == view::Page::profile && !m.playerLookup().result().has_value() &&
                           m.navigation().profileTab() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);
-    if (m.profile->has_value() && m.profile.get() == client::Profile{}) return notOffered(c);
+    if (m.gameflow().profile().has_value() && m.gameflow().profile() == client::Profile{}) return notOffered(c);
     const std::vector<client::RecentGame> games = m.recentGames();
     const auto end = games.begin() + static_cast<std::ptrdiff_t>(std::min(games.size(), homeGames));
     if (std::none_of(games.begin(), end, [&](const client::RecentGame& g) { return g.gameId == c.game; }))

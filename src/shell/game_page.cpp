@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
@@ -74,13 +75,13 @@ view::Game gamePage(const model::TovlinModel& model) {
     }
     if (const auto seconds = model.liveGame().myRespawnSeconds()) page.respawn = wire(Key::respawnIn, lang, {*seconds});
     if (build && display) page.players = playersCard(model);
-    if (model.nativeParts.get())
+    if (model.nativeParts())
         page.cards = wire(dotJoined({L10n::text(Key::inGamePanel, lang),
                                      L10n::text(settings::labelKey(model.settings().inGameMode()), lang)}));
     else
         page.cards = wire(Key::inGameCardLater, lang);
     page.permission = wire(model.recordings().recordingBlockedText());
-    if (model.phase.get() == model::phases::reconnect) page.reconnect = wire(Key::reconnect, lang);
+    if (model.gameflow().phase() == model::phases::reconnect) page.reconnect = wire(Key::reconnect, lang);
     page.honor = honorSection(model);
     return page;
 }

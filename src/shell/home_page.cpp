@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -120,8 +121,8 @@ view::Home homePage(const model::TovlinModel& model) {
     view::Home page;
     page.title = wire(Key::idleTitle, lang);
     page.hint = wire(Key::idleHint, lang);
-    page.meta = homeMetaList(model, model.metaLane.get());
-    const auto& profile = model.profile.get();
+    page.meta = homeMetaList(model, model.gameflow().metaLane());
+    const auto& profile = model.gameflow().profile();
     if (!profile) return page;
     page.band = band(model, *profile, false);
     page.focus = focusOf(model);

@@ -1,5 +1,6 @@
 #include "shell/honor_card.h"
 
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "shell/shell_texts.h"
@@ -34,7 +35,7 @@ view::Champ allyChampion(const gamedata::GameData& data, const client::Ballot::A
 }  // namespace
 
 std::optional<view::Honor> honorSection(const model::TovlinModel& model) {
-    if (!model::phases::isBallotPhase(model.phase.get())) return std::nullopt;
+    if (!model::phases::isBallotPhase(model.gameflow().phase())) return std::nullopt;
     const model::Match& match = model.current();
     const auto& ballot = match.ballot.get();
     if (!ballot) return std::nullopt;

@@ -1,6 +1,7 @@
 // The list command: edits of a lane's pick list or of the ban list, from the lobby plan's
 // editor (every edit) or from the champions page (adding a named champion and removing).
 #include "model/champion_page.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -53,7 +54,7 @@ std::vector<std::int64_t> widened(const std::vector<int>& list) { return {list.b
 bool listAccepts(const model::TovlinModel& m, std::int64_t champion, const std::optional<QString>& lane,
                  const std::vector<int>& list) {
     if (!lane) return std::find(list.begin(), list.end(), champion) == list.end();
-    const auto& profile = m.profile.get();
+    const auto& profile = m.gameflow().profile();
     return scouting::isFreeSlot(champion, widened(list), profile ? profile->owned : std::nullopt);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "model/champion_search.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/static_data.h"
@@ -33,7 +34,7 @@ std::vector<int> savedList(const model::TovlinModel& model, const std::optional<
 }
 
 bool owns(const model::TovlinModel& model, std::int64_t championId) {
-    const auto& profile = model.profile.get();
+    const auto& profile = model.gameflow().profile();
     if (!profile || !profile->owned) return true;
     return profile->owned->contains(championId);
 }

@@ -1,5 +1,6 @@
 // The live page's commands that start the champion-select writes, the ready check's sequel
 // and the after-game actions: each is offered only where the page shows its button.
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/client_connection.h"
@@ -44,7 +45,7 @@ Refusal handle(const commands::Apply& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::ApplySwiftplay& c, model::TovlinModel& m) {
     const settings::AppSettings& s = m.settings();
-    const bool offered = lobbyOffered(m) && m.phase.get() == model::phases::lobby && !m.current().applyRunning &&
+    const bool offered = lobbyOffered(m) && m.gameflow().phase() == model::phases::lobby && !m.current().applyRunning &&
                          m.pickBuild().swiftplayApplyReady() && (s.swiftRunes() || s.swiftSpells());
     if (!offered) return notOffered(c);
     startTask(m, QStringLiteral("apply-swiftplay"), [](model::TovlinModel& model) { return model.pickBuild().applySwiftplay(); });

@@ -3,6 +3,7 @@
 #include "coach/challenge_rules.h"
 #include "foundation/formatters.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -131,9 +132,9 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
     }
     if (!aram) {
         if (chosen < 2) {
-            page.meta.push_back(metaListOf(model, model.metaLane.get(), true));
+            page.meta.push_back(metaListOf(model, model.gameflow().metaLane(), true));
         } else {
-            page.meta.push_back(metaListOf(model, model.metaLane.get(), false));
+            page.meta.push_back(metaListOf(model, model.gameflow().metaLane(), false));
             page.meta.push_back(metaListOf(model, model.lobbyPlan().secondMetaLane(), false));
         }
         if (chosen == 0 && planShown) page.meta.clear();
@@ -151,7 +152,7 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
     if (lobbyOffered(model)) page.swiftplay = swiftplaySection(model);
     if (planShown && !aram && model.current().pick.get() && !page.build) page.pending = pendingLine(model);
     if (breakHintOffered(model)) page.hideBreaks = wire(Key::breakHide, lang);
-    if (model.profile.get()) page.challenge = wire(challengeLine(model));
+    if (model.gameflow().profile()) page.challenge = wire(challengeLine(model));
     if (!aram)
         for (const view::List& list : page.lists)
             if (list.editor && list.editor->full) {

@@ -2,6 +2,7 @@
 // more games, the replay, the review, the detail tab, the notes and the LP chart's window.
 // Each is offered only where the page shows what it acts on.
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
@@ -83,7 +84,7 @@ Refusal handle(const commands::MoreMatches& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::Replay& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
-    if (!model::phases::isReplayPhase(m.phase.get())) return QStringLiteral("replay: not in champion select or a game");
+    if (!model::phases::isReplayPhase(m.gameflow().phase())) return QStringLiteral("replay: not in champion select or a game");
     const std::optional<std::int64_t> open = m.matchesPage().view().open;
     if (!open || m.matchesPage().view().detailTab != model::MatchesView::DetailTab::overview) return notOffered(c);
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
@@ -98,7 +99,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!open || !shown || shown->row.gameId.value_or(0) != *open || !shownGameHasCoach(m)) return notOffered(c);
     if (const auto it = m.coach().reviews().find(*open); it != m.coach().reviews().end() && it->second.working) return notOffered(c);
-    if (m.preview) return QStringLiteral("analyse: not in a preview");
+    if (m.preview()) return QStringLiteral("analyse: not in a preview");
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
     std::optional<recording::Saved> recording;
     if (m.navigation().page() == view::Page::profile && shownGamePlayable(m, *shown)) {
@@ -133,7 +134,7 @@ Refusal handle(const commands::Note& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::LpWindow& c, model::TovlinModel& m) {
     // The chart is on the overview tab and on the progress tab of a known player's page.
-    const bool chartShown = m.navigation().page() == view::Page::profile && m.profile->has_value() &&
+    const bool chartShown = m.navigation().page() == view::Page::profile && m.gameflow().profile().has_value() &&
                             !m.playerLookup().result().has_value() &&
                             (m.navigation().profileTab() == model::ProfileTab::overview ||
                              m.navigation().profileTab() == model::ProfileTab::progress);

@@ -1,6 +1,7 @@
 #include "shell/open_game_view.h"
 
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/match_filters.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
@@ -17,7 +18,7 @@ namespace tovlin::shell {
 std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
     const model::MatchesView& view = m.matchesPage().view();
     if (m.navigation().page() == view::Page::profile) {
-        if (!m.profile->has_value() || m.playerLookup().result().has_value() ||
+        if (!m.gameflow().profile().has_value() || m.playerLookup().result().has_value() ||
             m.navigation().profileTab() != model::ProfileTab::matches || !view.open) {
             return std::nullopt;
         }
@@ -27,7 +28,7 @@ std::optional<ShownOpenGame> shownOpenGame(const model::TovlinModel& m) {
     }
     if (m.navigation().page() == view::Page::live) {
         if (!dispatch::summaryShown(m)) return std::nullopt;
-        const std::int64_t ended = m.gameEnd->value().gameId;
+        const std::int64_t ended = m.gameflow().gameEnd().value().gameId;
         const std::optional<client::RecentGame> row = model::gameWithId(m.recentGames(), ended);
         if (!row || view.open != ended || !view.detail) return std::nullopt;
         return ShownOpenGame{*row, true};
@@ -58,7 +59,7 @@ bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) 
 }
 
 std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {
-    if (m.preview) return std::nullopt;
+    if (m.preview()) return std::nullopt;
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
     if (!shown || !shown->row.gameId) return std::nullopt;
     const std::int64_t id = *shown->row.gameId;

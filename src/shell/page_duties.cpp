@@ -4,6 +4,7 @@
 #include "foundation/json_record.h"
 #include "model/champion_page.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -22,8 +23,8 @@
 namespace tovlin::shell {
 
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
-    if (model::phases::isGamePhase(model.phase.get())) return std::nullopt;
-    const bool lobby = model.navigation().page() == view::Page::live && shown.lobby && model.profile->has_value();
+    if (model::phases::isGamePhase(model.gameflow().phase())) return std::nullopt;
+    const bool lobby = model.navigation().page() == view::Page::live && shown.lobby && model.gameflow().profile().has_value();
     if (!lobby && !model.matchesPage().progressShown()) return std::nullopt;
     // A challenge has no id of its own: all it holds names it.
     const std::optional<coach::Challenge> challenge = model.coach().challenge();

@@ -4,6 +4,7 @@
 #include "foundation/formatters.h"
 #include "gamedata/patch_changes.h"
 #include "model/build_display.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -81,7 +82,7 @@ HeaderChips buildHeaderChips(const model::TovlinModel& model, const client::MyPi
         if (build->patch) source.append(L10n::text(Key::patchLabel, lang, {gamedata::patchLabel(*build->patch)}));
         if (!source.isEmpty()) chips.source = dotJoined(source);
     }
-    if (model.phase.get() == model::phases::champSelect)
+    if (model.gameflow().phase() == model::phases::champSelect)
         if (const auto& own = match.pick.get()) {
             const QString caption = pickListBuildCaption(model, *own);
             if (!caption.isEmpty()) chips.rest = caption;

@@ -1,6 +1,7 @@
 #include "shell/recording_records.h"
 
 #include "foundation/formatters.h"
+#include "model/gameflow.h"
 #include "model/recordings.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -62,7 +63,7 @@ std::optional<view::ClipMark> clipMark(const model::TovlinModel& model,
 }
 
 bool clipOffered(const model::TovlinModel& model) {
-    return recording::clipOffered(static_cast<bool>(model.functions.clipExport), model.preview, model.phase.get());
+    return recording::clipOffered(static_cast<bool>(model.functions.clipExport), model.preview(), model.gameflow().phase());
 }
 
 std::optional<view::Player> playerState(const model::TovlinModel& model) {
@@ -97,7 +98,7 @@ std::optional<view::Player> playerState(const model::TovlinModel& model) {
         player.here = clipMark(model, playing->here);
     }
     player.failure = wire(playing->failure);
-    if (model.functions.revealFile && !model.preview) player.reveal = wire(Key::recShowInFinder, lang);
+    if (model.functions.revealFile && !model.preview()) player.reveal = wire(Key::recShowInFinder, lang);
     return player;
 }
 
@@ -154,7 +155,7 @@ view::RecordingActions recordingActions(const model::TovlinModel& model, const r
         actions.move = wire(Key::recMove, lang);
         if (both) actions.moveAsk = recordingQuestion(wire(Key::recMoveAskClips, lang, {n}), {}, true, lang);
     }
-    actions.enabled = !model.preview && model.phase.get() != QLatin1String("InProgress") && !recordingBusy(model, saved);
+    actions.enabled = !model.preview() && model.gameflow().phase() != QLatin1String("InProgress") && !recordingBusy(model, saved);
     actions.working = model.recordings().acting().count(mediaId) > 0;
     if (const auto it = model.recordings().actFailed().find(mediaId); it != model.recordings().actFailed().end())
         actions.failure = wire(it->second);

@@ -1,5 +1,6 @@
 #include "shell/recording_settings.h"
 
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
@@ -51,12 +52,12 @@ QString shortPath(const QString& path, const QString& home) {
 std::vector<Row> recordingSettingsRows(const model::TovlinModel& model) {
     const settings::AppSettings& s = model.settings();
     const Lang lang = langOf(model);
-    const bool inGame = model.phase.get() == model::phases::inProgress;
-    const bool foldersChangeable = !model.preview && !inGame;
-    const bool permissionMissing = s.recordGames() && !model.preview && model.recordings().recordPermitted() == false;
+    const bool inGame = model.gameflow().phase() == model::phases::inProgress;
+    const bool foldersChangeable = !model.preview() && !inGame;
+    const bool permissionMissing = s.recordGames() && !model.preview() && model.recordings().recordPermitted() == false;
     const std::optional<std::int64_t> bytes = model.recordings().recordingsBytes();
     model::Display display{2560, 1440};
-    if (!model.preview && model.recordings().recordDisplay()) display = *model.recordings().recordDisplay();
+    if (!model.preview() && model.recordings().recordDisplay()) display = *model.recordings().recordDisplay();
     const auto& ask = model.recordings().folderAsk();
     const auto asked = [&](const char* role) { return ask && ask->role == QLatin1String(role); };
     const QString home = QDir::homePath();

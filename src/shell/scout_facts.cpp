@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "model/champ_select.h"
+#include "model/gameflow.h"
 #include "model/tovlin_model.h"
 #include "opgg/player_profile.h"
 #include "scouting/scout_cards.h"
@@ -53,7 +54,7 @@ std::optional<ScoutFacts> scoutFacts(const model::TovlinModel& model) {
     for (const scouting::PlayerCard* card : counted)
         if (card->rank && card->rank->tier)
             if (const auto score = opgg::tierScore(*card->rank->tier, card->rank->rank)) scores.push_back(*score);
-    if (const auto& profile = model.profile.get(); profile && profile->rank)
+    if (const auto& profile = model.gameflow().profile(); profile && profile->rank)
         if (const auto score = opgg::tierScore(profile->rank->tier, profile->rank->division)) scores.push_back(*score);
 
     ScoutFacts facts;

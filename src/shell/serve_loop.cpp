@@ -1,6 +1,7 @@
 #include "shell/serve_loop.h"
 
 #include "foundation/log.h"
+#include "model/gameflow.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "recording/recording_folder.h"
@@ -45,7 +46,7 @@ std::optional<QString> answerFolder(const FolderAnswer& answer, model::TovlinMod
     if (!ask || ask->role != answer.role) return QStringLiteral("folder: not asked");
     recordings.takeFolderAsk();
     if (!answer.path) return std::nullopt;
-    if (!model.nativeParts.get() || model.preview || model.phase.get() == QLatin1String("InProgress"))
+    if (!model.nativeParts() || model.preview() || model.gameflow().phase() == QLatin1String("InProgress"))
         return QStringLiteral("folder: not now");
     const QString& path = *answer.path;
     if (!path.startsWith(QLatin1Char('/')) || !QFileInfo(path).isDir()) return QStringLiteral("folder: not a folder");
@@ -198,11 +199,11 @@ void ServeLoop::act(const Inbound& inbound) {
                 if (const auto reason = m_parts.answerFolder(kind, m_model)) refuse(*reason);
             } else {
                 static_assert(std::is_same_v<K, LoginReport>);
-                if (!m_model.nativeParts.get() || m_model.preview) {
+                if (!m_model.nativeParts() || m_model.preview()) {
                     refuse(QStringLiteral("login: not here"));
                     return;
                 }
-                m_model.loginState.set(kind.state);
+                m_model.setLoginState(kind.state);
             }
         },
         inbound);

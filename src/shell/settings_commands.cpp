@@ -1,4 +1,5 @@
 // The settings page's commands: the boolean settings, the value settings, links and cards.
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
@@ -59,7 +60,7 @@ const Toggle* toggleFor(const QString& key) {
 
 // Native parts, not a preview, and the settings page shown.
 bool recordingHere(const model::TovlinModel& m) {
-    return m.nativeParts.get() && !m.preview && m.navigation().page() == view::Page::settings;
+    return m.nativeParts() && !m.preview() && m.navigation().page() == view::Page::settings;
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
     if (!toggle) return QStringLiteral("setting: unknown key");
     settings::AppSettings& s = m.settings();
     const QString prefix = QStringLiteral("setting: ");
-    if ((toggle->kind == Kind::card || toggle->kind == Kind::discord) && !m.nativeParts.get()) {
+    if ((toggle->kind == Kind::card || toggle->kind == Kind::discord) && !m.nativeParts()) {
         return prefix + c.key + QStringLiteral(" is Mac only");
     }
     if (toggle->kind == Kind::card && s.inGameMode() == settings::InGameMode::off) {
@@ -105,13 +106,13 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::InGameMode& c, model::TovlinModel& m) {
-    if (!m.nativeParts.get()) return QStringLiteral("setting: inGameMode is Mac only");
+    if (!m.nativeParts()) return QStringLiteral("setting: inGameMode is Mac only");
     m.settings().setInGameMode(c.mode);
     return std::nullopt;
 }
 
 Refusal handle(const commands::CoachProvider& c, model::TovlinModel& m) {
-    if (!m.nativeParts.get() && c.provider == coach::Engine::apple) return QStringLiteral("setting: coach apple is Mac only");
+    if (!m.nativeParts() && c.provider == coach::Engine::apple) return QStringLiteral("setting: coach apple is Mac only");
     m.settings().setCoach(c.provider);
     return std::nullopt;
 }
@@ -133,7 +134,7 @@ Refusal handle(const commands::Language& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::RecordScale& c, model::TovlinModel& m) {
     if (!recordingHere(m)) return QStringLiteral("setting: recordScale not here");
-    if (m.phase.get() == model::phases::inProgress) return QStringLiteral("setting: recordScale not in a game");
+    if (m.gameflow().phase() == model::phases::inProgress) return QStringLiteral("setting: recordScale not in a game");
     m.settings().setRecordScale(c.scale);
     return std::nullopt;
 }
@@ -146,7 +147,7 @@ Refusal handle(const commands::RecordLimit& c, model::TovlinModel& m) {
 
 Refusal handle(const commands::LoginLaunch&, model::TovlinModel& m) {
     // The login item is the shell's: the line handler answers with a login line.
-    if (!recordingHere(m) || !m.loginState.get()) return QStringLiteral("setting: loginLaunch not here");
+    if (!recordingHere(m) || !m.loginState()) return QStringLiteral("setting: loginLaunch not here");
     return std::nullopt;
 }
 
@@ -157,15 +158,15 @@ Refusal handle(const commands::RecordPermission& c, model::TovlinModel&) { retur
 Refusal handle(const commands::LoginSettings& c, model::TovlinModel&) { return notOffered(c); }
 
 Refusal handle(const commands::Notices& c, model::TovlinModel& m) {
-    if (m.navigation().page() != view::Page::settings || !m.functions.openLink || !m.notices) return notOffered(c);
-    QUrl url(*m.notices);
-    if (url.scheme().isEmpty()) url = QUrl::fromLocalFile(*m.notices);
+    if (m.navigation().page() != view::Page::settings || !m.functions.openLink || !m.notices()) return notOffered(c);
+    QUrl url(*m.notices());
+    if (url.scheme().isEmpty()) url = QUrl::fromLocalFile(*m.notices());
     m.functions.openLink(url);
     return std::nullopt;
 }
 
 Refusal handle(const commands::CardLayout&, model::TovlinModel& m) {
-    if (!m.nativeParts.get()) return QStringLiteral("cardLayout: Mac only");
+    if (!m.nativeParts()) return QStringLiteral("cardLayout: Mac only");
     if (m.settings().inGameMode() == settings::InGameMode::off) return QStringLiteral("cardLayout: the in-game cards are off");
     m.navigation().setCardLayout(true);
     return std::nullopt;

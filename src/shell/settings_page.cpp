@@ -106,7 +106,7 @@ view::SettingsPage::Erase eraseBlock(const model::TovlinModel& model, Lang lang)
     while (confirm.endsWith(QChar(0x2026))) confirm.chop(1);
     e.confirm = wire(confirm);
     e.cancel = wire(Key::recCancel, lang);
-    e.enabled = !model.preview;
+    e.enabled = !model.preview();
     if (model.matchStore() && !model.matchStore()->database())
         e.failed = wire(Key::dataStoreMissing, lang);
     else if (model.storedGames().eraseFailed())
@@ -145,10 +145,10 @@ QString eraseQuestionText(const model::TovlinModel& model) {
 }
 
 std::vector<Row> loginRows(const model::TovlinModel& model) {
-    if (!model.nativeParts.get()) return {};
+    if (!model.nativeParts()) return {};
     const Lang lang = langOf(model);
     const RowMaker make(model.settings(), lang);
-    const auto& state = model.loginState.get();
+    const auto& state = model.loginState();
     std::vector<Row> rows;
     Row launch = make.base("loginLaunch", Key::loginLaunch, Key::loginLaunchSub);
     launch.on = state && *state == QLatin1String("enabled");
@@ -168,7 +168,7 @@ std::vector<Row> loginRows(const model::TovlinModel& model) {
 view::SettingsPage settingsPage(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const settings::AppSettings& s = model.settings();
-    const bool native = model.nativeParts.get();
+    const bool native = model.nativeParts();
     const RowMaker make(s, lang);
     view::SettingsPage page;
     page.title = wire(Key::navSettings, lang);
@@ -273,7 +273,7 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
                            {"general", wire(Key::loginLaunch, lang)},
                            {"general", wire(Key::closeAction, lang)}};
     if (model.matchStore()) page.erase = eraseBlock(model, lang);
-    if (model.notices && model.functions.openLink) page.notices = wire(Key::thirdPartyNotices, lang);
+    if (model.notices() && model.functions.openLink) page.notices = wire(Key::thirdPartyNotices, lang);
     return page;
 }
 

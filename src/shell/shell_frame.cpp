@@ -4,6 +4,7 @@
 #include "model/champion_page.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
@@ -122,7 +123,7 @@ std::optional<std::int64_t> phaseLength(const model::Match& match) {
 }
 
 std::string liveDot(const model::TovlinModel& model) {
-    const auto& presence = model.presence.get();
+    const auto& presence = model.gameflow().presence();
     if (presence == model::Presence::inGame) return "lumen";
     if (presence == model::Presence::yourTurn && model.navigation().page() != view::Page::live) return "ember";
     return "signal";
@@ -191,7 +192,7 @@ std::vector<view::Labeled> stepTabs(Lang lang) {
 view::Shell shellFrame(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::Match& match = model.current();
-    const QString& phase = model.phase.get();
+    const QString& phase = model.gameflow().phase();
     const auto phaseStep = model.navigation().phaseStep();
     const bool running = model.connection().running();
     const bool flagged = match.unsupported->value_or(false);
@@ -208,15 +209,15 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.lang = lang == Lang::hu ? "hu" : "en";
     s.skin = model.settings().skin() == settings::Skin::b ? "b" : "a";
     if (flagged && page != view::Page::settings) s.noData = wire(Key::unsupportedMode, lang);
-    if (const auto& check = model.readyCheck.get()) {
+    if (const auto& check = model.gameflow().readyCheck()) {
         s.readyCheck = readyCheckChip(*check, lang);
-        s.readyCheck->queue = wire(model.queueName.get());
+        s.readyCheck->queue = wire(model.gameflow().queueName());
     }
-    if (const auto& profile = model.profile.get(); profile && !flagged) s.profile = profileChip(model, *profile);
+    if (const auto& profile = model.gameflow().profile(); profile && !flagged) s.profile = profileChip(model, *profile);
     if (const auto& moment = model.navigation().raised())
         s.raise = view::Raise{model.navigation().raises(), raiseReason(*moment)};
     if (phaseStep && supported(model)) {
-        const QString queue = dotJoined({model.queueName->value_or(QString()), patchText(model, lang)});
+        const QString queue = dotJoined({model.gameflow().queueName().value_or(QString()), patchText(model, lang)});
         if (!queue.isEmpty()) s.queue = wire(queue);
     }
     s.clientStep = stepKey(phaseStep);
@@ -228,16 +229,16 @@ view::Shell shellFrame(const model::TovlinModel& model) {
     s.labels = shellLabels(lang);
     for (const auto& [step, key] : stepKeys)
         if (model.navigation().stepAvailable(step)) s.open.push_back(view::wireWord(step));
-    if (const auto& check = model.readyCheck.get(); check && *check != model::ReadyCheckState::accepted)
+    if (const auto& check = model.gameflow().readyCheck(); check && *check != model::ReadyCheckState::accepted)
         s.badge = "1";
-    s.presence = presenceWord(model.presence.get());
+    s.presence = presenceWord(model.gameflow().presence());
     s.menu = menu(model, lang);
     s.readyNotice = readyNotice(model);
     s.fullNotice = fullNotice(model);
     s.folderNotice = folderNotice(model);
     if (!running) s.clientOff = view::ClientOff{wire(Key::clientOffTitle, lang), wire(Key::clientOffHintNow, lang)};
     if (phase == model::phases::matchmaking) {
-        s.queued = view::Queued{wire(Key::inQueue, lang), unixSeconds(model.phaseSince.get()).value_or(0)};
+        s.queued = view::Queued{wire(Key::inQueue, lang), unixSeconds(model.gameflow().phaseSince()).value_or(0)};
     }
     s.ring = page == view::Page::live && model.navigation().shownStep() == view::Step::draft &&
              (match.marks->hasPick || isAram(model)) && supported(model);
@@ -249,16 +250,16 @@ view::Shell shellFrame(const model::TovlinModel& model) {
         const model::ChampionBrowse& browse = model.championPage().browse();
         if (browse.table)
             s.crumb = wire(dotJoined({L10n::text(Key::champTableView, lang),
-                                      L10n::laneName(browse.position.value_or(model.metaLane.get()), lang)}));
+                                      L10n::laneName(browse.position.value_or(model.gameflow().metaLane()), lang)}));
         else
             s.crumb = wire(model.staticData().championName(*model.championPage().chosen()));
         s.sources = wire(dotJoined({patchText(model, lang), QStringLiteral("OP.GG"), QStringLiteral("Data Dragon")}));
     }
-    if (!model.readyCheck->has_value() && model.coach().said().has_value())
+    if (!model.gameflow().readyCheck().has_value() && model.coach().said().has_value())
         s.announce = wire(*model.coach().said());
     else
         s.announce = wire(announcement(model));
-    if (model.preview) s.preview = wire(Key::preview, lang);
+    if (model.preview()) s.preview = wire(Key::preview, lang);
     return s;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/shown_recordings.h"
 
+#include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/player_lookup.h"
@@ -13,7 +14,7 @@ namespace tovlin::shell {
 
 bool matchesShown(const model::TovlinModel& m) {
     return m.navigation().page() == view::Page::profile && m.navigation().profileTab() == model::ProfileTab::matches &&
-           m.profile->has_value() && !m.playerLookup().result().has_value();
+           m.gameflow().profile().has_value() && !m.playerLookup().result().has_value();
 }
 
 std::vector<client::RecentGame> shownMatches(const model::TovlinModel& m) {

@@ -2,6 +2,7 @@
 
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/pick_build.h"
@@ -22,12 +23,12 @@ view::PresenceInput presenceInput(const model::TovlinModel& model) {
     const model::Match& match = model.current();
     view::PresenceInput in;
     in.clientRunning = model.connection().running();
-    in.phase = model.phase->toStdString();
+    in.phase = model.gameflow().phase().toStdString();
     in.manualStep = model.navigation().manualStep();
     in.queueMode = match.queueMode->value_or(QString()).toStdString();
     in.unsupported = match.unsupported.get();
     in.page = model.navigation().page();
-    in.gameEndRecorded = model.gameEnd->has_value();
+    in.gameEndRecorded = model.gameflow().gameEnd().has_value();
     return in;
 }
 
@@ -52,7 +53,7 @@ bool pageOffered(const model::TovlinModel& model, view::Page page) {
 }
 
 bool coachPageOffered(const model::TovlinModel& model) {
-    return pageOffered(model, view::Page::coach) && !model::phases::isGamePhase(model.phase.get());
+    return pageOffered(model, view::Page::coach) && !model::phases::isGamePhase(model.gameflow().phase());
 }
 
 bool lookupFieldOffered(const model::TovlinModel& model) {
@@ -60,7 +61,7 @@ bool lookupFieldOffered(const model::TovlinModel& model) {
 }
 
 bool draftOffered(const model::TovlinModel& model) {
-    return model.phase.get() == model::phases::champSelect && model.navigation().shownStep() == view::Step::draft &&
+    return model.gameflow().phase() == model::phases::champSelect && model.navigation().shownStep() == view::Step::draft &&
            supported(model);
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/champ_select.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -107,7 +108,7 @@ QString swapRowText(const model::TovlinModel& model, SwapKind kind, std::int64_t
 
 std::optional<view::Swaps> swapsSection(const model::TovlinModel& model) {
     const model::Match& match = model.current();
-    if (model.phase.get() != model::phases::champSelect) return std::nullopt;
+    if (model.gameflow().phase() != model::phases::champSelect) return std::nullopt;
     const std::vector<client::Swap>& swaps = match.marks->swaps;
     const bool any = std::any_of(swaps.begin(), swaps.end(), [](const client::Swap& swap) {
         return swapShown(swap) || swap.state == QLatin1String("AVAILABLE");

@@ -2,6 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
 #include "model/static_data.h"
@@ -36,7 +37,7 @@ std::string stateWord(const model::ApplyState& state) {
 
 bool swiftplayApplyOffered(const model::TovlinModel& model) {
     if (!lobbyOffered(model)) return false;
-    if (model.phase.get() != model::phases::lobby) return false;
+    if (model.gameflow().phase() != model::phases::lobby) return false;
     if (model.current().slotApply->is(Kind::applying)) return false;
     if (!model.pickBuild().swiftplayApplyReady()) return false;
     return model.settings().swiftRunes() || model.settings().swiftSpells();

@@ -6,6 +6,7 @@
 #include "league/lane_names.h"
 #include "model/champ_select.h"
 #include "model/champion_rows.h"
+#include "model/gameflow.h"
 #include "model/live_game.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
@@ -239,7 +240,7 @@ std::optional<DamageSplit> damageSplitNote(const client::TeamSignals& signals, L
 view::Team teamSection(const model::TovlinModel& model, bool ours) {
     const model::Match& match = model.current();
     const Lang lang = langOf(model);
-    const bool inChampSelect = model.phase.get() == model::phases::champSelect;
+    const bool inChampSelect = model.gameflow().phase() == model::phases::champSelect;
     const auto& signals = ours ? match.ourSignals.get() : match.theirSignals.get();
     const auto& profile = ours ? match.ourProfile.get() : match.theirProfile.get();
     const auto& scaling = ours ? match.ourScaling.get() : match.theirScaling.get();

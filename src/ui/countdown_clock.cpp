@@ -1,6 +1,7 @@
 #include "ui/countdown_clock.h"
 
 #include "foundation/l10n.h"
+#include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -38,8 +39,8 @@ void CountdownClock::follow() {
         m_total = total;
         restartDeadline();
     }
-    const bool queueing = m_model.phase.get() == model::phases::matchmaking;
-    const Date since = m_model.phaseSince.get();
+    const bool queueing = m_model.gameflow().phase() == model::phases::matchmaking;
+    const Date since = m_model.gameflow().phaseSince();
     if (queueing != m_queueing || since != m_since) {
         m_queueing = queueing;
         m_since = since;

@@ -2,6 +2,7 @@
 
 #include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings.h"
@@ -58,8 +59,8 @@ DesktopNotifier::Notice SystemAlerts::recordingsFullNotice(const model::TovlinMo
 void SystemAlerts::start() {
     if (m_started) return;
     m_started = true;
-    m_phase = m_model.phase.get();
-    m_readyCheck = m_model.readyCheck.get();
+    m_phase = m_model.gameflow().phase();
+    m_readyCheck = m_model.gameflow().readyCheck();
     m_raise = m_model.navigation().raiseMoment();
     m_fullNotices = m_model.recordings().fullNotices();
     updateBadge();
@@ -69,14 +70,14 @@ void SystemAlerts::start() {
                                      [this](const QString& action) { actionInvoked(action); });
 }
 
-bool SystemAlerts::noticesOn() const { return m_notifier && m_model.shellNotices; }
+bool SystemAlerts::noticesOn() const { return m_notifier && m_model.shellNotices(); }
 
 void SystemAlerts::follow() {
-    if (const QString& phase = m_model.phase.get(); phase != m_phase) {
+    if (const QString& phase = m_model.gameflow().phase(); phase != m_phase) {
         m_phase = phase;
         phaseChanged();
     }
-    if (const auto& state = m_model.readyCheck.get(); state != m_readyCheck) {
+    if (const auto& state = m_model.gameflow().readyCheck(); state != m_readyCheck) {
         const std::optional<model::ReadyCheckState> before = m_readyCheck;
         m_readyCheck = state;
         readyCheckChanged(before);
@@ -131,7 +132,7 @@ void SystemAlerts::actionInvoked(const QString& action) {
 }
 
 void SystemAlerts::updateBadge() {
-    const QString badge = waiting(m_model.readyCheck.get()) ? QStringLiteral("1") : QString();
+    const QString badge = waiting(m_model.gameflow().readyCheck()) ? QStringLiteral("1") : QString();
     if (badge == m_badge) return;
     m_badge = badge;
     Q_EMIT badgeChanged();

@@ -4,6 +4,7 @@
 #include "app/app_delegate.h"
 
 #include "model/champ_select_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/recording_settings.h"
@@ -81,7 +82,7 @@ struct DelegateRig {
         model().settings().setRecordGames(true);
         model::test::editMatch(model()).gameId.set(7);
         model::test::editMatch(model()).unsupported.set(false);
-        model().phase.set(QStringLiteral("InProgress"));
+        model::test::phaseOf(model()).set(QStringLiteral("InProgress"));
     }
     // Quits, moving the clock along the quit path's waits.
     bool quit() {

@@ -3,6 +3,7 @@
 #include "app/preview_answers.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -50,7 +51,7 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
         SCOPED_TRACE(preview::sceneName(scene).toStdString());
         preview::PreviewServices run = rig.make(scene);
         model::TovlinModel& model = *run.services.model;
-        EXPECT_TRUE(model.preview);
+        EXPECT_TRUE(model.preview());
         EXPECT_EQ(run.source->check() != nullptr, scene == Scene::readyCheck);
         ASSERT_TRUE(model.matchStore());
         EXPECT_EQ(model.matchStore()->hasDatabase(), scene == Scene::home || scene == Scene::coach);
@@ -85,7 +86,7 @@ TEST(PreviewModel, TheFirstTickFindsTheFakeClientWithoutALockfile) {
     EXPECT_TRUE(model.connection().running());
     ASSERT_TRUE(model.connection().client());
     EXPECT_EQ(model.connection().client()->port, 0);
-    EXPECT_EQ(model.phase.get(), QStringLiteral("Lobby"));
+    EXPECT_EQ(model.gameflow().phase(), QStringLiteral("Lobby"));
 }
 
 TEST(PreviewModel, CoachQuestionsGetTheSampleAnswerAndAStopEndsTheWait) {

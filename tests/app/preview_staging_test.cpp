@@ -3,6 +3,7 @@
 #include "app/preview_model.h"
 #include "model/champ_select.h"
 #include "model/coach.h"
+#include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -70,7 +71,7 @@ TEST(PreviewStaging, BuildOpensOnTheBuildStep) {
     Staged s(Scene::build);
     ASSERT_TRUE(s.stage(Scene::build));
     EXPECT_EQ(s.model().navigation().manualStep(), view::Step::build);
-    EXPECT_EQ(s.model().phase.get(), QStringLiteral("ChampSelect"));
+    EXPECT_EQ(s.model().gameflow().phase(), QStringLiteral("ChampSelect"));
 }
 
 TEST(PreviewStaging, GameKnowsSixSamplePlayers) {
@@ -96,8 +97,8 @@ TEST(PreviewStaging, AftergameEndsTheNewestGame) {
     ASSERT_TRUE(s.stage(Scene::aftergame));
     const std::vector<client::RecentGame> games = s.model().recentGames();
     ASSERT_FALSE(games.empty());
-    ASSERT_TRUE(s.model().gameEnd.get());
-    const model::GameEnd end = *s.model().gameEnd.get();
+    ASSERT_TRUE(s.model().gameflow().gameEnd());
+    const model::GameEnd end = *s.model().gameflow().gameEnd();
     EXPECT_EQ(end.gameId, games.front().gameId);
     EXPECT_EQ(end.queueId, games.front().queueId);
     EXPECT_FALSE(end.before);
@@ -108,7 +109,7 @@ TEST(PreviewStaging, AftergameWithoutGamesGivesUpAfterItsWaits) {
     Staged s(Scene::aftergame, QStringLiteral("no-such-profile.json"));
     const Clock::TimePoint start = s.clock.now();
     ASSERT_TRUE(s.stage(Scene::aftergame));
-    EXPECT_FALSE(s.model().gameEnd.get());
+    EXPECT_FALSE(s.model().gameflow().gameEnd());
     EXPECT_GE(s.clock.now() - start, 500 * 20ms);
 }
 

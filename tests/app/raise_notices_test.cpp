@@ -3,6 +3,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -52,7 +53,7 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
     rig.settings->setRaiseOnGameEnd(true);
     notices->start();
 
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     round();
     round();  // the same moment again: no second notice
     ASSERT_EQ(notifier->posted.size(), 1u);
@@ -60,7 +61,7 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
                                                             .body = QStringLiteral("Accept it here or in the client."),
                                                             .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}}));
 
-    m->phase.set(model::phases::endOfGame);
+    model::test::phaseOf(*m).set(model::phases::endOfGame);
     model::test::editMatch(*m).unsupported.set(false);
     round();
     ASSERT_EQ(notifier->posted.size(), 2u);
@@ -68,7 +69,7 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
     EXPECT_TRUE(notifier->posted[1].actions.empty());
 
     rig.settings->setLang(Lang::hu);
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     round();
     ASSERT_EQ(notifier->posted.size(), 3u);
     EXPECT_EQ(notifier->posted[2].summary, QStringLiteral("Létrejött a meccs!"));
@@ -76,25 +77,25 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
 
 TEST_F(RaiseNoticesTest, NothingBeforeStartOrForAMomentSwitchedOff) {
     rig.settings->setRaiseOnReadyCheck(true);
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     round();  // before start
     notices->start();
     rig.settings->setRaiseOnReadyCheck(false);
-    m->phase.set(model::phases::lobby);
+    model::test::phaseOf(*m).set(model::phases::lobby);
     round();
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     round();
     EXPECT_TRUE(notifier->posted.empty());
 }
 
 TEST_F(RaiseNoticesTest, TheAcceptActionAcceptsTheReadyCheck) {
     notices->start();
-    m->phase.set(model::phases::readyCheck);
-    m->readyCheck.set(model::ReadyCheckState::open);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(*m).set(model::ReadyCheckState::open);
     notifier->choose(QStringLiteral("default"));
-    EXPECT_EQ(m->readyCheck.get(), model::ReadyCheckState::open) << "only the accept action accepts";
+    EXPECT_EQ(m->gameflow().readyCheck(), model::ReadyCheckState::open) << "only the accept action accepts";
     notifier->choose(QStringLiteral("accept"));
-    EXPECT_EQ(m->readyCheck.get(), model::ReadyCheckState::accepting);
+    EXPECT_EQ(m->gameflow().readyCheck(), model::ReadyCheckState::accepting);
     EXPECT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check") > 0; }));
 }
 

@@ -6,6 +6,7 @@
 
 #include "draft_stand_ins.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "model/static_data_seam.h"
@@ -122,7 +123,7 @@ protected:
         rig.settings->setAutoApply(autoApply);
         m().start();
         ASSERT_TRUE(until([&] {
-            return m().phase.get() == QStringLiteral("ChampSelect") && m().connection().pushed().has_value() && !m().connection().ticking() &&
+            return m().gameflow().phase() == QStringLiteral("ChampSelect") && m().connection().pushed().has_value() && !m().connection().ticking() &&
                    !m().gameData().trees.empty();
         }));
         // The served champion list and trees are short ones: Ahri and Sorcery join the loaded data.
@@ -276,7 +277,7 @@ TEST_F(ScriptedChampSelect, PhaseEndingMidRunKeepsThePageAndReportsNothing) {
 
     // The client's game begins: still nothing more reaches it.
     rig.setPhase(QStringLiteral("InProgress"), true);
-    ASSERT_TRUE(until([&] { return m().phase.get() == QStringLiteral("InProgress"); }));
+    ASSERT_TRUE(until([&] { return m().gameflow().phase() == QStringLiteral("InProgress"); }));
     idle();
     EXPECT_EQ(writes(), std::vector<std::string>{"POST " + pagesPath.toStdString()});
 }

@@ -2,6 +2,7 @@
 #include "model/client_connection_seam.h"
 #include "model/discord_feed.h"
 
+#include "model/gameflow_seam.h"
 #include "model/live_game_seam.h"
 #include "model_rig.h"
 
@@ -16,13 +17,13 @@ TEST(DiscordFeed, ReadsTheModelAndTheSettingsAsTheyStand) {
     rig.settings->setDiscordPresence(true);
     rig.settings->setDiscordRank(false);
     rig.settings->setLang(Lang::hu);
-    m.phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(m).set(QStringLiteral("InProgress"));
     test::runningOf(m).set(true);
     test::editMatch(m).queueId.set(420);
-    m.queueName.set(QStringLiteral("Ranked Solo/Duo"));
+    test::queueNameOf(m).set(QStringLiteral("Ranked Solo/Duo"));
     client::Profile profile;
     profile.rank = client::Profile::Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 40, 10, 8};
-    m.profile.set(profile);
+    test::profileOf(m).set(profile);
     records::LiveClient::Player me;
     me.skinID = 3;
     me.level = 9;
@@ -58,7 +59,7 @@ TEST(DiscordFeed, ObservesTheModelsCoalescedChange) {
     QObject context;
     int calls = 0;
     const auto connection = hooks.observe(&context, [&] { ++calls; });
-    m.phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(m).set(QStringLiteral("Lobby"));
     test::runningOf(m).set(true);
     QCoreApplication::processEvents();
     EXPECT_EQ(calls, 1);

@@ -7,6 +7,7 @@
 #include "foundation/json_record.h"
 #include "model/champ_select_seam.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/stored_games.h"
@@ -167,7 +168,7 @@ struct Session {
     }
 
     TovlinModel& m() { return rig.model(); }
-    bool inPhase(const char* phase) { return m().phase.get() == QLatin1String(phase); }
+    bool inPhase(const char* phase) { return m().gameflow().phase() == QLatin1String(phase); }
 
     void toPhase(const char* phase) {
         script.set(scriptedPhase, Json(phase));
@@ -179,7 +180,7 @@ struct Session {
         script.pushing = events;
         rig.client->setRefuseUpgrades(!events);
         m().start();
-        ASSERT_TRUE(until([&] { return inPhase("Lobby") && m().profile.get().has_value(); }));
+        ASSERT_TRUE(until([&] { return inPhase("Lobby") && m().gameflow().profile().has_value(); }));
         if (events) {
             ASSERT_TRUE(until([&] { return m().connection().pushed().has_value() && !m().connection().ticking(); }));
         }
@@ -193,11 +194,11 @@ struct Session {
 
         script.set(scriptedReadyCheck, readyCheckJson("None"));
         toPhase("ReadyCheck");
-        ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::open; }));
+        ASSERT_TRUE(until([&] { return m().gameflow().readyCheck() == ReadyCheckState::open; }));
         EXPECT_EQ(test::heldMatch(m()), lobbyMatch);
         EXPECT_EQ(script.accepts, 0);  // never by itself
-        ASSERT_TRUE(tovlin::test::runTask(m().acceptMatch()));
-        ASSERT_TRUE(until([&] { return m().readyCheck.get() == ReadyCheckState::accepted; }));
+        ASSERT_TRUE(tovlin::test::runTask(m().gameflow().acceptMatch()));
+        ASSERT_TRUE(until([&] { return m().gameflow().readyCheck() == ReadyCheckState::accepted; }));
         EXPECT_EQ(script.accepts, 1);
 
         const std::int64_t nowMs = static_cast<std::int64_t>(rig.now().unix() * 1000);
@@ -209,7 +210,7 @@ struct Session {
         EXPECT_NE(draftMatch, lobbyMatch);
         ASSERT_TRUE(until([&] { return m().current().banTurn.get(); }));
         EXPECT_EQ(m().current().myLane, QStringLiteral("mid"));
-        EXPECT_EQ(m().presence.get(), Presence::yourTurn);
+        EXPECT_EQ(m().gameflow().presence(), Presence::yourTurn);
 
         script.set(scriptedChampSelect, champSelectJson(11, false, std::nullopt, false, nowMs));  // ban hover
         ASSERT_TRUE(until([&] { return m().current().marks->banOn == 11; }));
@@ -222,7 +223,7 @@ struct Session {
             const auto& pick = m().current().pick.get();
             return pick && pick->championId == 103 && pick->locked;
         }));
-        EXPECT_EQ(m().presence.get(), Presence::locked);
+        EXPECT_EQ(m().gameflow().presence(), Presence::locked);
 
         script.set(gameflowPath, gameflowJson("InProgress", gameId));
         toPhase("InProgress");
@@ -232,14 +233,14 @@ struct Session {
         EXPECT_EQ(ongoing->championId, 103);
         EXPECT_EQ(ongoing->position, QStringLiteral("mid"));
         EXPECT_EQ(ongoing->choice, QStringLiteral("opgg"));
-        EXPECT_EQ(m().presence.get(), Presence::inGame);
+        EXPECT_EQ(m().gameflow().presence(), Presence::inGame);
 
         script.afterGame();
         script.set(gameflowPath, gameflowJson("EndOfGame", gameId));
         toPhase("EndOfGame");
         EXPECT_EQ(test::heldMatch(m()), draftMatch);
-        ASSERT_TRUE(m().gameEnd->has_value());
-        EXPECT_EQ(m().gameEnd.get()->gameId, gameId);
+        ASSERT_TRUE(m().gameflow().gameEnd().has_value());
+        EXPECT_EQ(m().gameflow().gameEnd()->gameId, gameId);
         EXPECT_EQ(m().matchesPage().pendingGame(), gameId);
         ASSERT_TRUE(until([&] { return !m().storedGames().writer().writing(); }));
         EXPECT_FALSE(rig.store->ongoing(gameId).has_value());  // the end clears the kept choice
@@ -255,7 +256,7 @@ struct Session {
         ASSERT_TRUE(lp.front().before);
         EXPECT_EQ(lp.front().before->lp, 45);
         EXPECT_EQ(lp.front().after->lp, 63);
-        EXPECT_EQ(m().presence.get(), Presence::gameOver);
+        EXPECT_EQ(m().gameflow().presence(), Presence::gameOver);
 
         script.set(gameflowPath, gameflowJson("Lobby", 0));
         toPhase("Lobby");

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
 #include "support/qt_print.h"
@@ -56,7 +57,7 @@ TEST_F(Panel, RaisesOncePerNewMoment) {
         {"EndOfGame", false, RaiseMoment::gameEnd, 4},
     };
     for (const Step& s : steps) {
-        model->phase.set(QString::fromLatin1(s.phase));
+        test::phaseOf(*model).set(QString::fromLatin1(s.phase));
         if (s.lock) lockIn();
         EXPECT_EQ(model->navigation().takeRaise(), s.moment) << s.phase;
         EXPECT_EQ(model->navigation().raises(), s.raises) << s.phase;
@@ -65,7 +66,7 @@ TEST_F(Panel, RaisesOncePerNewMoment) {
 }
 
 TEST_F(Panel, FirstLookNeverRaises) {
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     match().unsupported.set(false);
     EXPECT_EQ(model->navigation().takeRaise(), RaiseMoment::start);
     EXPECT_EQ(model->navigation().raises(), 0);
@@ -80,12 +81,12 @@ TEST_F(Panel, NoRaiseWithTheSettingsOff) {
     match().unsupported.set(false);
     model->navigation().takeRaise();
     for (const char* phase : {"ReadyCheck", "ChampSelect", "EndOfGame"}) {
-        model->phase.set(QString::fromLatin1(phase));
+        test::phaseOf(*model).set(QString::fromLatin1(phase));
         EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt) << phase;
         model->navigation().takeRaise();
     }
     lockIn();
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt);
     EXPECT_EQ(model->navigation().raises(), 0);
 }
@@ -93,9 +94,9 @@ TEST_F(Panel, NoRaiseWithTheSettingsOff) {
 TEST_F(Panel, UnsupportedOrUnknownModeRaisesNothingInTheDraft) {
     for (const std::optional<bool> unsupported : {std::optional<bool>(true), std::optional<bool>()}) {
         match().unsupported.set(unsupported);
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt);
-        model->phase.set(QStringLiteral("EndOfGame"));
+        test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
         EXPECT_EQ(model->navigation().raiseMoment(), std::nullopt)
             << "the end is raised only for a known, supported mode";
     }
@@ -104,13 +105,13 @@ TEST_F(Panel, UnsupportedOrUnknownModeRaisesNothingInTheDraft) {
 TEST_F(Panel, StepAvailability) {
     using view::Step;
     EXPECT_FALSE(model->navigation().stepAvailable(Step::summary));
-    model->phase.set(QStringLiteral("None"));
+    test::phaseOf(*model).set(QStringLiteral("None"));
     for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game})
         EXPECT_FALSE(model->navigation().stepAvailable(step));
-    model->gameEnd.set(GameEnd{42, 420, std::nullopt});
+    test::gameEndOf(*model).set(GameEnd{42, 420, std::nullopt});
     EXPECT_TRUE(model->navigation().stepAvailable(Step::summary)) << "whatever the phase";
 
-    model->phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(*model).set(QStringLiteral("Lobby"));
     for (const Step step : {Step::lobby, Step::draft, Step::build, Step::game})
         EXPECT_TRUE(model->navigation().stepAvailable(step));
     match().unsupported.set(true);
@@ -121,7 +122,7 @@ TEST_F(Panel, StepAvailability) {
 
 TEST_F(Panel, HeroOfEachStep) {
     match().unsupported.set(false);
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     EXPECT_EQ(model->navigation().heroChampion(), std::nullopt);
     lockIn();
     EXPECT_EQ(model->navigation().heroChampion(), 103);
@@ -129,7 +130,7 @@ TEST_F(Panel, HeroOfEachStep) {
     ASSERT_TRUE(art.has_value());
     EXPECT_TRUE(art->toString().endsWith(QStringLiteral("cdn/img/champion/centered/Ahri_0.jpg")));
 
-    model->phase.set(QStringLiteral("EndOfGame"));
+    test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
     EXPECT_EQ(model->navigation().heroChampion(), std::nullopt);
     model->navigation().setManualStep(view::Step::build);
     EXPECT_EQ(model->navigation().heroChampion(), 103) << "the step chosen by hand";
@@ -142,7 +143,7 @@ TEST_F(Panel, HeroOfEachStep) {
 TEST_F(Panel, SwiftplayLobbyWithAnEmptyFirstSlot) {
     match().unsupported.set(false);
     match().queueMode.set(QStringLiteral("ranked"));
-    model->phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(*model).set(QStringLiteral("Lobby"));
     client::Lobby::Slot empty;
     client::Lobby::Slot ahri;
     ahri.championId = 103;
@@ -171,18 +172,18 @@ TEST_F(Panel, MenuStatusAndPhaseLabel) {
     };
     for (const Case& c : cases) {
         test::runningOf(*model).set(c.running);
-        model->phase.set(QString::fromLatin1(c.phase));
+        test::phaseOf(*model).set(QString::fromLatin1(c.phase));
         EXPECT_EQ(model->navigation().phaseLabel(), QString::fromLatin1(c.label)) << c.phase;
         EXPECT_EQ(model->navigation().menuStatusText(), QString::fromLatin1(c.label)) << c.phase;
     }
 
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     match().pickTurn.set(true);
     EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Your turn: pick a champion"));
     match().banTurn.set(true);
     EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Your turn: ban a champion"));
-    model->phase.set(QStringLiteral("EndOfGame"));
-    model->presence.set(Presence::gameOver);
+    test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
+    test::presenceOf(*model).set(Presence::gameOver);
     EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Game over: see it on the Matches page"));
     rig.settings->setLang(Lang::hu);
     EXPECT_EQ(model->navigation().menuStatusText(), QStringLiteral("Vége a meccsnek: nézd meg a Meccsek lapon"));

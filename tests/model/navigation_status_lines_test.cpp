@@ -1,5 +1,6 @@
 // The status lines of the menu and shell frame by phase, and the recent games strip.
 #include "model/champ_select_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/recordings_seam.h"
 #include "model/static_data_seam.h"
@@ -38,7 +39,7 @@ league::Build statusLinesAhriBuild() {
 }
 
 void inLobbyWithMidList(TovlinModel& m, const ModelRig& rig) {
-    m.phase.set(phases::lobby);
+    test::phaseOf(m).set(phases::lobby);
     test::editMatch(m).queueMode.set(QStringLiteral("classic"));
     rig.settings->setPickLists({{QStringLiteral("mid"), {static_cast<int>(ahri)}}});
 }
@@ -76,27 +77,27 @@ TEST(StatusLines, ByPhase) {
          {}},
         {"champion select with the pick's build",
          [](TovlinModel& m, ModelRig&) {
-             m.phase.set(phases::champSelect);
+             test::phaseOf(m).set(phases::champSelect);
              pickedAhri(m);
          },
          {QStringLiteral("Ahri") + dot + mid + dot + QStringLiteral("#8112")}},
         {"an unsupported mode says so whatever the build",
          [](TovlinModel& m, ModelRig&) {
-             m.phase.set(phases::inProgress);
+             test::phaseOf(m).set(phases::inProgress);
              pickedAhri(m);
              test::editMatch(m).unsupported.set(true);
          },
          {QStringLiteral("No recommendations for this game mode.")}},
         {"champion select without a build shows the panel's message",
          [](TovlinModel& m, ModelRig&) {
-             m.phase.set(phases::champSelect);
+             test::phaseOf(m).set(phases::champSelect);
              test::editMatch(m).message.set(QStringLiteral("Loading the build…"));
          },
          {QStringLiteral("Loading the build…")}},
-        {"champion select with nothing to say", [](TovlinModel& m, ModelRig&) { m.phase.set(phases::champSelect); }, {}},
+        {"champion select with nothing to say", [](TovlinModel& m, ModelRig&) { test::phaseOf(m).set(phases::champSelect); }, {}},
         {"after the game",
          [](TovlinModel& m, ModelRig&) {
-             m.phase.set(phases::endOfGame);
+             test::phaseOf(m).set(phases::endOfGame);
              pickedAhri(m);
          },
          {}},
@@ -134,7 +135,7 @@ TEST(StatusLines, RecentGamesAreNumberedInTheProfilesOrder) {
     lost.championId = 266;  // unknown to the data
     lost.kda = QStringLiteral("0/9/1");
     profile.recent = {won, lost, won};
-    m.profile.set(profile);
+    test::profileOf(m).set(profile);
 
     const std::vector<Navigation::RecentGameRow> rows = m.navigation().recentGameRows();
     ASSERT_EQ(rows.size(), 3u);

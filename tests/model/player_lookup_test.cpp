@@ -2,6 +2,7 @@
 // that answers from a few fields, without the model; and its reads through the model.
 #include "model/feature_services.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/player_lookup.h"
 #include "model/player_lookup_seam.h"
 #include "model/stored_games_seam.h"
@@ -239,7 +240,7 @@ TEST(ModelLookup, ReadsThroughTheModel) {
     client::Profile own;
     own.gameName = q("P1");
     own.tagLine = q("EUW");
-    m.profile.set(own);
+    test::profileOf(m).set(own);
     const std::vector<Suggestion> got = lookup.suggestions(q("p1"));
     ASSERT_FALSE(got.empty());
     EXPECT_EQ(got.front(), (Suggestion{q("P1#EUW"), q("EUW")}));

@@ -1,5 +1,6 @@
 // A scripted game on the live-game stand-in, followed by the model, recorded by the recorder
 // through the X11 capture of a window on a virtual display.
+#include "model/gameflow_seam.h"
 #include "model/live_game.h"
 #include "model/champ_select_seam.h"
 #include "model/recorder_feed.h"
@@ -91,7 +92,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     test::editMatch(model).gameId.set(42);
     test::editMatch(model).pick.set(pickOf(268));
     test::editMatch(model).unsupported.set(false);
-    model.phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(model).set(QStringLiteral("InProgress"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return recorder->isRecording(); }, 10s));
     QElapsedTimer recorded;
     recorded.start();
@@ -107,7 +108,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     EXPECT_TRUE(tovlin::test::runTask(model.liveGame().poll()));
     tovlin::test::spinUntil([] { return false; }, 5200ms);
 
-    model.phase.set(QStringLiteral("EndOfGame"));
+    test::phaseOf(model).set(QStringLiteral("EndOfGame"));
     const double seconds = recorded.elapsed() / 1000.0;
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !model.recordings().recordingFile(); }, 10s));
     EXPECT_TRUE(logs.contains("recording file finished"));

@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/live_game.h"
 #include "model/champ_select_seam.h"
 #include "model/recorder_feed.h"
@@ -91,7 +92,7 @@ struct FeedRig {
         test::editMatch(*model).gameId.set(42);
         test::editMatch(*model).pick.set(recorderFeedPickOf(268));
         test::editMatch(*model).unsupported.set(false);
-        model->phase.set(QStringLiteral("InProgress"));
+        test::phaseOf(*model).set(QStringLiteral("InProgress"));
     }
     void poll() { EXPECT_TRUE(tovlin::test::runTask(model->liveGame().poll())); }
     bool recording() {
@@ -138,7 +139,7 @@ TEST(RecorderFeed, RecordsAGameOfTheModelFromItsStartToItsEnd) {
 
     // The game ends: the recording stops and its file is done.
     r.capture.last().duration = 95.4;
-    r.model->phase.set(QStringLiteral("EndOfGame"));
+    test::phaseOf(*r.model).set(QStringLiteral("EndOfGame"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !r.model->recordings().recordingFile(); }, 3s));
     EXPECT_TRUE(r.capture.last().stopped);
     EXPECT_TRUE(logs.contains("recording stopped (game over or switched off): 95 s"));
@@ -180,9 +181,9 @@ TEST(RecorderFeed, ARefusedPermissionIsAskedOncePerPhaseAndNothingStarts) {
 
     // Allowed now: the next phase asks again, and the game after it is recorded.
     r.allowed = true;
-    r.model->phase.set(QStringLiteral("EndOfGame"));
+    test::phaseOf(*r.model).set(QStringLiteral("EndOfGame"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return r.asked == before + 2; }));
-    r.model->phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(*r.model).set(QStringLiteral("InProgress"));
     ASSERT_TRUE(r.recording());
     EXPECT_EQ(r.asked, before + 3);
 }
@@ -210,7 +211,7 @@ TEST(RecorderFeed, OnlyAMatchKnownToBeSupportedIsRecorded) {
     for (const std::optional<bool> unsupported : {std::optional<bool>(true), std::optional<bool>()}) {
         FeedRig r;
         test::editMatch(*r.model).unsupported.set(unsupported);
-        r.model->phase.set(QStringLiteral("InProgress"));
+        test::phaseOf(*r.model).set(QStringLiteral("InProgress"));
         tovlin::test::spinUntil([] { return false; }, 100ms);
         EXPECT_TRUE(r.capture.starts.empty());
         // Known as supported later in the same game: it starts.

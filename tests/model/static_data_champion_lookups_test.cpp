@@ -1,5 +1,6 @@
 // Champion lookups over a small static-data table: the lane meta by champion, tags, recent
 // games, favourite skins and chroma pictures.
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/stored_games_seam.h"
@@ -63,7 +64,7 @@ TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     EXPECT_TRUE(m.recentGames().empty());
     client::Profile p;
     p.games = {client::RecentGame{}};
-    m.profile.set(p);
+    test::profileOf(m).set(p);
     EXPECT_EQ(m.recentGames().size(), 1U);
     client::RecentGame stored;
     stored.gameId = 5;

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "model/static_data_seam.h"
@@ -55,7 +56,7 @@ protected:
         model = &rig.model();
         test::clientOf(*model) = *model->connection().discover()();
         test::setGameData(*model, ahriData(model->gameData(), QStringLiteral("Ahri")));
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         rig.setPhase(QStringLiteral("ChampSelect"));
         state.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":true}])"));
         setClientSpells(14, 4);  // the build wants them the other way round
@@ -63,7 +64,7 @@ protected:
     }
     void resetMatch() {
         test::clientOf(*model) = *model->connection().discover()();
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};
         match().pick.set(pick);
         match().buildPick = pick;
@@ -312,7 +313,7 @@ TEST_F(BuildApply, GuardsStopBeforeAnyRequest) {
         std::function<void(TovlinModel&, Match&)> change;
     };
     const std::vector<Case> cases{
-        {"not in champion select", [](TovlinModel& m, Match&) { m.phase.set(QStringLiteral("Lobby")); }},
+        {"not in champion select", [](TovlinModel& m, Match&) { test::phaseOf(m).set(QStringLiteral("Lobby")); }},
         {"a run in flight", [](TovlinModel&, Match& m) { m.applyRunning = true; }},
         {"no build", [](TovlinModel&, Match& m) { m.build.set(std::nullopt); }},
         {"no pick", [](TovlinModel&, Match& m) { m.pick.set(std::nullopt); }},

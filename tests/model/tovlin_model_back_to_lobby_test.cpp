@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -21,7 +22,7 @@ struct Actions : testing::Test {
     TovlinModel& model(const QString& seen) {
         TovlinModel& m = rig.model();
         clientOf(m) = rig.lcuClient();
-        m.phase.set(seen);
+        test::phaseOf(m).set(seen);
         return m;
     }
 };
@@ -31,10 +32,10 @@ TEST_F(Actions, BackToLobbyTwiceQuicklySendsOneRequest) {
     rig.client->route("POST", playAgain, tovlin::test::HttpAnswer::noContent());
     TovlinModel& m = model(QStringLiteral("EndOfGame"));
     QCoro::Task<bool> first = m.backToLobby();
-    EXPECT_TRUE(m.backingToLobby.get());
+    EXPECT_TRUE(m.gameflow().backingToLobby());
     EXPECT_EQ(tovlin::test::runTask(m.backToLobby()), false);
     EXPECT_EQ(tovlin::test::runTask(std::move(first)), true);
-    EXPECT_FALSE(m.backingToLobby.get());
+    EXPECT_FALSE(m.gameflow().backingToLobby());
     EXPECT_EQ(rig.requestsTo(playAgain), 1);
     EXPECT_EQ(m.navigation().manualStep(), view::Step::lobby);
 }
@@ -46,7 +47,7 @@ TEST_F(Actions, BackToLobbyRefusedWhenTheClientLeftTheGamesEnd) {
     EXPECT_EQ(tovlin::test::runTask(m.backToLobby()), false);
     EXPECT_TRUE(logs.contains("back to the lobby refused: the client left the game's end (Lobby)"));
     EXPECT_EQ(rig.requestsTo(playAgain), 0);
-    EXPECT_FALSE(m.backingToLobby.get());
+    EXPECT_FALSE(m.gameflow().backingToLobby());
 
     // Outside the game's end nothing is asked, but the panel still goes to its lobby step.
     TovlinModel& inGame = model(QStringLiteral("InProgress"));
@@ -82,7 +83,7 @@ TEST_F(Actions, Replays) {
                                                       : tovlin::test::HttpAnswer::json("{}", c.status));
         TovlinModel& m = r.model();
         clientOf(m) = r.lcuClient();
-        m.phase.set(c.seen);
+        test::phaseOf(m).set(c.seen);
         tovlin::test::LogCapture logs;
         EXPECT_EQ(tovlin::test::runTask(m.playReplay(77, c.watch)), c.sent) << c.name;
         if (c.line) {

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
 #include "support/log_capture.h"
@@ -38,7 +39,7 @@ protected:
         model = &rig.model();
         test::clientOf(*model) = *model->connection().discover()();
         client = *model->connection().client();
-        model->phase.set(QStringLiteral("EndOfGame"));
+        test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
     }
     // The client answers the ballot reads in turn, the last answer for every later read.
     void answers(std::vector<QByteArray> replies) {
@@ -90,7 +91,7 @@ TEST_F(HonorBallot, GivesUpAfterThreeReads) {
 TEST_F(HonorBallot, EndsWhenThePhaseMovesOn) {
     test::editMatch(*model).ballotAsked = true;
     answers({"null"});
-    readBallot([&](int) { model->phase.set(QStringLiteral("Lobby")); });
+    readBallot([&](int) { test::phaseOf(*model).set(QStringLiteral("Lobby")); });
     EXPECT_EQ(rig.requestsTo(ballotPath), 1);
     EXPECT_FALSE(model->current().ballot->has_value());
     EXPECT_TRUE(model->current().ballotAsked);

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "foundation/l10n.h"
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "opgg/champion_key.h"
 #include "model/champ_select_seam.h"
@@ -59,7 +60,7 @@ protected:
         model = &rig.model();
         test::giveChampions(*model, {{1, "Annie"}, {4, "TwistedFate"}, {7, "LeBlanc"}, {jax, "Jax"}, {61, "Orianna"}, {ahri, "Ahri"},
                                    {112, "Viktor"}, {134, "Syndra"}, {yasuo, "Yasuo"}, {zed, "Zed"}, {245, "Ekko"}});
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         match().myLane = QStringLiteral("mid");
         // Mid meta out of order; Galio is not in the game data.
         test::setLanes(*model, {{QStringLiteral("mid"),
@@ -249,7 +250,7 @@ TEST_F(BanCounters, TheSyncedBanRowsAskForTheExpectedPickInRankedDraftsOnly) {
     g.championId = ahri;
     g.position = QStringLiteral("mid");
     p.recent = {g, g};
-    model->profile.set(p);
+    test::profileOf(*model).set(p);
     model->champSelect().updateBanRows();
     EXPECT_EQ(match().banHardKey, QStringLiteral("103|mid")) << "else the most played champion of the lane";
 }

@@ -3,6 +3,7 @@
 #include "foundation/http_transport.h"
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/fake_client_state.h"
@@ -78,7 +79,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::giveChampions(*model, {{103, "Ahri"}, {64, "LeeSin"}, {12, "Alistar"}, {1, "Annie"}}, {.version = std::nullopt});
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         test::clientOf(*model) = rig.lcuClient();
         m().queueMode.set(QStringLiteral("aram"));
     }
@@ -286,7 +287,7 @@ TEST_F(AramBench, ClicksThatDoNothing) {
         std::function<void(TovlinModel&, Match&)> given;
     };
     const std::vector<Case> cases{
-        {"outside champion select", [](TovlinModel& t, Match&) { t.phase.set(QStringLiteral("InProgress")); }},
+        {"outside champion select", [](TovlinModel& t, Match&) { test::phaseOf(t).set(QStringLiteral("InProgress")); }},
         {"another queue mode", [](TovlinModel&, Match& x) { x.queueMode.set(QStringLiteral("ranked")); }},
         {"mode not known", [](TovlinModel&, Match& x) { x.queueMode.set(std::nullopt); }},
         {"no client", [](TovlinModel& t, Match&) { test::clientOf(t).reset(); }},
@@ -301,7 +302,7 @@ TEST_F(AramBench, ClicksThatDoNothing) {
         tovlin::test::LogCapture log;
         rig.client->clearRequests();
         model->resetMatch();
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         test::clientOf(*model) = rig.lcuClient();
         m().queueMode.set(QStringLiteral("aram"));
         m().offeredFor = sessionId;

@@ -1,6 +1,7 @@
 // Switching the pick's build source: sources at hand shown at once, fetched sources shown while
 // they load and put back when the fetch gives nothing, against the OP.GG stand-in.
 #include "draft_stand_ins.h"
+#include "model/gameflow_seam.h"
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
@@ -99,7 +100,7 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
     game.position = QStringLiteral("mid");
     game.build = client::OwnBuild{8100, 8200, {1, 2, 3, 4, 5, 6}, {4, 14}, {}, std::nullopt};
     profile.games = {game};
-    model->profile.set(profile);
+    test::profileOf(*model).set(profile);
     model->pickBuild().loadPickBuild(Match::Choice::own(1));  // past the end
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
     model->pickBuild().loadPickBuild(Match::Choice::own(0));

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/pick_build_seam.h"
 #include "model/champ_select_seam.h"
 #include "support/champion_ids.h"
@@ -171,7 +172,7 @@ struct PrefetchRig {
         profile.gameName = QStringLiteral("Me");
         std::int64_t points = 900000;
         for (const std::int64_t id : ids) profile.mastery[id] = {7, points--};
-        model->profile.set(profile);
+        test::profileOf(*model).set(profile);
     }
     std::optional<QString>& key() { return model::test::PickBuildSeam::prefetchKey(model->pickBuild()); }
     TaskSlot& slot() { return model::test::PickBuildSeam::prefetchTask(model->pickBuild()); }
@@ -182,7 +183,7 @@ TEST(ModelPrefetch, KeyTextAndLogLineOfOneBuild) {
     PrefetchRig p;
     tovlin::test::LogCapture logs;
     p.pickList("mid", {ahri});
-    p.model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*p.model).set(QStringLiteral("ChampSelect"));
     p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
     EXPECT_EQ(p.key(), QStringLiteral("ranked Ahri@mid"));
     EXPECT_EQ(p.slot().task().name(), QStringLiteral("prefetch"));
@@ -225,7 +226,7 @@ TEST(ModelPrefetch, PlanFromPickListsPoolAndOtherLanes) {
         PrefetchRig p;
         for (const auto& [lane, ids] : c.lists) p.pickList(lane.c_str(), ids);
         if (!c.pool.empty()) p.pool(c.pool);
-        p.model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*p.model).set(QStringLiteral("ChampSelect"));
         std::vector<QString> lanes;
         for (const char* lane : c.lanes) lanes.push_back(QString::fromLatin1(lane));
         p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), lanes, c.otherLanes, c.allLane);
@@ -237,7 +238,7 @@ TEST(ModelPrefetch, PlanFromPickListsPoolAndOtherLanes) {
 TEST(ModelPrefetch, LobbyBansAndProPartsOfTheKey) {
     PrefetchRig p;
     p.pickList("mid", {ahri});
-    p.model->phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(*p.model).set(QStringLiteral("Lobby"));
     p.rig.settings->setProBuild(true);
 
     // Ban ids all missing from the static data: no bans part.
@@ -259,7 +260,7 @@ TEST(ModelPrefetch, LobbyBansAndProPartsOfTheKey) {
 TEST(ModelPrefetch, AramOrNoModeClearsTheKey) {
     PrefetchRig p;
     p.pickList("mid", {ahri});
-    p.model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*p.model).set(QStringLiteral("ChampSelect"));
     for (const std::optional<QString>& mode : {std::optional<QString>(QStringLiteral("aram")),
                                                std::optional<QString>()}) {
         p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
@@ -349,7 +350,7 @@ TEST(ModelPrefetch, ANewKeyWaitsForTheStoppedTask) {
     tovlin::test::LogCapture logs;
     p.pickList("mid", {1, 2, 3});
     p.pickList("top", {4});
-    p.model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*p.model).set(QStringLiteral("ChampSelect"));
     p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("mid")}, false, false);
     ASSERT_TRUE(spinUntil([&] { return calledChampions(p.rig.mcp).size() >= 3; }));
     p.model->pickBuild().prefetchBuilds(QStringLiteral("ranked"), {QStringLiteral("top")}, false, false);
@@ -454,7 +455,7 @@ TEST(ModelLobbyView, AClickLoadsOnlyWhileTheLobbyPlanIsShown) {
         settings::PickLists lists;
         lists[QStringLiteral("mid")] = {ahri, 157};
         rig.settings->setPickLists(lists);
-        model.phase.set(QString::fromLatin1(c.phase));
+        test::phaseOf(model).set(QString::fromLatin1(c.phase));
         Match& m = test::editMatch(model);
         m.queueMode.set(QString::fromLatin1(c.mode));
         if (c.slots) m.slots.set({client::Lobby::Slot{}});

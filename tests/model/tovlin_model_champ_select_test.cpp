@@ -4,6 +4,7 @@
 #include "model/champ_select_seam.h"
 #include "model/auto_apply_guard.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -70,7 +71,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::giveChampions(*model, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}});
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         client = *model->connection().discover()();
     }
 
@@ -128,23 +129,23 @@ TEST_F(ChampSelectSync, AssignedLaneSetsTheMetaLaneOncePerMatch) {
     sync(session);
     EXPECT_EQ(match().myLane, QStringLiteral("mid"));
     EXPECT_TRUE(match().laneLocked);
-    EXPECT_EQ(model->metaLane.get(), QStringLiteral("mid"));
+    EXPECT_EQ(model->gameflow().metaLane(), QStringLiteral("mid"));
 
-    model->metaLane.set(QStringLiteral("jungle"));  // the player's own choice
+    test::metaLaneOf(*model).set(QStringLiteral("jungle"));  // the player's own choice
     setMyPosition(session, "bottom");
     sync(session);
     EXPECT_EQ(match().myLane, QStringLiteral("adc"));
-    EXPECT_EQ(model->metaLane.get(), QStringLiteral("jungle"));
+    EXPECT_EQ(model->gameflow().metaLane(), QStringLiteral("jungle"));
 }
 
 TEST_F(ChampSelectSync, NoAssignedLaneLeavesTheMetaLaneAlone) {
     Json session = capturedDraftSession();
     setMyPosition(session, "");
-    model->metaLane.set(QStringLiteral("support"));
+    test::metaLaneOf(*model).set(QStringLiteral("support"));
     sync(session);
     EXPECT_EQ(match().myLane, QStringLiteral("all"));
     EXPECT_FALSE(match().laneLocked);
-    EXPECT_EQ(model->metaLane.get(), QStringLiteral("support"));
+    EXPECT_EQ(model->gameflow().metaLane(), QStringLiteral("support"));
     EXPECT_EQ(model->champSelect().draftLane(), QStringLiteral("support"));
 }
 
@@ -371,7 +372,7 @@ TEST_F(ChampSelectSync, SessionForAReplacedMatchIsDropped) {
     ASSERT_TRUE(tovlin::test::runTask(std::move(task)));
     EXPECT_FALSE(old->session->has_value());
     EXPECT_FALSE(match().session->has_value());
-    EXPECT_EQ(model->metaLane.get(), QStringLiteral("mid"));
+    EXPECT_EQ(model->gameflow().metaLane(), QStringLiteral("mid"));
 }
 
 TEST_F(ChampSelectSync, LockedPickAppliesTheLoadedBuildByItself) {

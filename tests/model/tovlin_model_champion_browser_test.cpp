@@ -1,6 +1,7 @@
 // The browser's groups from the model: the search, the class filter, the meta map of the chosen
 // lane, the lane's pick list, the profile's mastery and the settings' language.
 #include "model/champion_browser.h"
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/champion_page_seam.h"
@@ -118,7 +119,7 @@ TEST_F(ChampionBrowser, MasteryComesFromTheProfileAndTitlesFollowTheLanguage) {
     client::Profile profile;
     profile.mastery[garen] = {5, 20000};
     profile.mastery[annie] = {2, 500};
-    model.profile.set(profile);
+    test::profileOf(model).set(profile);
     rig.settings->setLang(Lang::hu);
     const ChampionBrowse::Divided d = groups();
     ASSERT_EQ(d.sections.size(), 2u);

@@ -1,6 +1,7 @@
 // The champion page's keys and data loads against the static-data, OP.GG and League client
 // stand-ins: what each key names, what each load stores, and what a stale or cancelled load
 // leaves alone.
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
@@ -285,7 +286,7 @@ TEST_F(PageKeys, SelectPositionInChampionSelectOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m.phase.set(latin1(c.phase));
+        test::phaseOf(m).set(latin1(c.phase));
         Match& match = test::editMatch(m);
         match.buildPick = c.buildPick;
         match.pick.set(c.pick);

@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
 
@@ -178,7 +179,7 @@ TEST(CoachAsk, AskingIsOfferedOnlyWhenTheCoachCanAnswer) {
         HandRunner runner;
         if (c.runner) runner.install(m);
         if (c.windowGame) test::CoachSeam::windowGames(m.coach()).push_back(coach::Game{});
-        m.phase.set(c.phase);
+        test::phaseOf(m).set(c.phase);
         rig.settings->setCoach(c.engine);
         EXPECT_EQ(m.coach().canAskCoach(), c.offered);
         m.coach().sendCoachAsk(QStringLiteral("Anything?"));

@@ -1,5 +1,6 @@
 #include "model/coach_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
@@ -193,7 +194,7 @@ TEST(CoachDownload, PagesBackThroughTheHistoryUntilTheClientHasNothingOlder) {
     client::Profile profile;
     profile.puuid = coachDownloadAccount;
     profile.games = m.storedGames().games();
-    m.profile.set(profile);
+    test::profileOf(m).set(profile);
     rig.answer(historyPath(20), historyPage(5000, 3));
     for (std::int64_t id = 5000; id < 5003; ++id) answerDetail(rig, id);
     // The page from 40 is not answered: the paging ends there.
@@ -229,7 +230,7 @@ TEST(CoachDownload, NoPageIsAskedForWhenItCannotBringNewGames) {
         for (int i = 0; i < c.mid; ++i) answerDetail(rig, 1000 + i);
         client::Profile profile;
         profile.games = {rows[0], rows[1]};
-        m.profile.set(profile);
+        test::profileOf(m).set(profile);
         if (c.next) test::StoredGamesSeam::historyNext(m.storedGames())[coachDownloadAccount] = *c.next;
         if (c.pageKnown) rig.answer(historyPath(20), historyPage(1000, 2));
         m.coach().fetchCoachGames(QStringLiteral("mid"));
@@ -289,7 +290,7 @@ TEST(CoachDownload, StartsOnlyWithAClientAStoreAnAccountAndOutsideAGame) {
     {
         test::ModelRig rig;
         TovlinModel& m = ready(rig);
-        m.phase.set(QStringLiteral("InProgress"));
+        test::phaseOf(m).set(QStringLiteral("InProgress"));
         m.coach().fetchCoachGames(QStringLiteral("mid"));
         EXPECT_FALSE(m.coach().fetch());
     }
@@ -350,7 +351,7 @@ TEST(CoachDownload, ADetailArrivingAfterAGameStartedIsGivenButNotKept) {
     TovlinModel& m = ready(rig);
     answerDetail(rig, 42);
     auto read = m.storedGames().readGameDetail(42, rig.lcuClient());
-    m.phase.set(QStringLiteral("GameStart"));
+    test::phaseOf(m).set(QStringLiteral("GameStart"));
     const auto result = tovlin::test::runTask(std::move(read));
     ASSERT_TRUE(result && *result);
     EXPECT_EQ(m.storedGames().detailsKept(), 0);

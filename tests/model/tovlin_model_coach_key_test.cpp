@@ -1,5 +1,6 @@
 // The coach download key names the stored account, else the profile's puuid.
 #include "model/coach.h"
+#include "model/gameflow_seam.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
 
@@ -15,7 +16,7 @@ TEST(CoachFetchKey, StoredAccountThenProfilePuuidThenNothing) {
 
     client::Profile profile;
     profile.puuid = QStringLiteral("from-profile");
-    m.profile.set(profile);
+    test::profileOf(m).set(profile);
     EXPECT_EQ(m.coach().coachFetchKey(QStringLiteral("mid")), QStringLiteral("from-profile/mid"));
 
     StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("stored"));

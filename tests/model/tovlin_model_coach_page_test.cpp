@@ -5,6 +5,7 @@
 #include "model/champ_select_seam.h"
 #include "model/coach_pattern_key.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 
@@ -59,9 +60,9 @@ TEST(CoachPage, TheOpenPatternIsTheFirstOpenableOneWithTheKey) {
         {"a few pattern is passed over", {fewZed, zed}, QStringLiteral("matchup238laning"), none, zed},
         {"no overview", {}, QStringLiteral("earlyGanked0survival"), none, std::nullopt},
         {"in game", {ganked}, QStringLiteral("earlyGanked0survival"),
-         [](TovlinModel& m) { m.phase.set(phases::inProgress); }, std::nullopt},
+         [](TovlinModel& m) { test::phaseOf(m).set(phases::inProgress); }, std::nullopt},
         {"champion select", {ganked}, QStringLiteral("earlyGanked0survival"),
-         [](TovlinModel& m) { m.phase.set(phases::champSelect); }, ganked},
+         [](TovlinModel& m) { test::phaseOf(m).set(phases::champSelect); }, ganked},
         {"another page", {ganked}, QStringLiteral("earlyGanked0survival"),
          [](TovlinModel& m) { m.navigation().showPage(view::Page::profile); }, std::nullopt},
         {"unsupported match", {ganked}, QStringLiteral("earlyGanked0survival"),
@@ -99,11 +100,11 @@ TEST(CoachPage, OnlyTheGamePhasesQuietTheCoach) {
     test::ModelRig rig({.withStore = false, .withClient = false});
     TovlinModel& m = rig.model();
     for (const QString& phase : {phases::gameStart, phases::inProgress, phases::reconnect}) {
-        m.phase.set(phase);
+        test::phaseOf(m).set(phase);
         EXPECT_TRUE(m.coach().coachInGamePhase()) << phase.toStdString();
     }
     for (const QString& phase : {phases::champSelect, phases::lobby, phases::endOfGame, QString()}) {
-        m.phase.set(phase);
+        test::phaseOf(m).set(phase);
         EXPECT_FALSE(m.coach().coachInGamePhase()) << phase.toStdString();
     }
 }

@@ -1,4 +1,5 @@
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model_rig.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,8 @@ TovlinModel& today(test::ModelRig& rig, Date now, std::vector<client::RecentGame
     rig.setNow(now);
     client::Profile profile;
     profile.games = std::move(games);
-    m.profile.set(profile);
-    m.queueNameId.set(420);
+    test::profileOf(m).set(profile);
+    test::queueNameIdOf(m).set(420);
     return m;
 }
 
@@ -60,10 +61,10 @@ TEST(CoachToday, TheDayRecordCountsTodaysGamesOfTheQueue) {
     }
     test::ModelRig rig;
     TovlinModel& m = today(rig, now, {});
-    m.queueNameId.set(std::nullopt);
+    test::queueNameIdOf(m).set(std::nullopt);
     EXPECT_FALSE(m.coach().todayRecord());
-    m.queueNameId.set(420);
-    m.profile.set(std::nullopt);
+    test::queueNameIdOf(m).set(420);
+    test::profileOf(m).set(std::nullopt);
     EXPECT_FALSE(m.coach().todayRecord());
 }
 

@@ -2,6 +2,7 @@
 // opponent and its counters, the partner of the bottom lane, synergies, scaling, verdicts, the
 // teams' make-up, and the pause before an incomplete comparison is asked for again.
 #include "draft_stand_ins.h"
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
 
@@ -228,7 +229,7 @@ TEST(TeamComparisonStart, OneRunPerSidesKey) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
     test::useChampions(m, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}});
-    m.phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(m).set(QStringLiteral("ChampSelect"));
     const client::LCUClient client = *m.connection().discover()();
     QFile file(tovlin::test::sharedDataPath(
         QStringLiteral("captures/lcu-champselect/lcu_wamp_event_champselect_session_draft_banpick_2026.json")));

@@ -4,6 +4,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -31,7 +32,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}}, {.fresh = true});
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         client = *model->connection().discover()();
         test::clientOf(*model) = client;
         rig.answer("/lol-champ-select/v1/pickable-champion-ids", "[24,32,103,238]");

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/champion_ids.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -36,7 +37,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::giveChampions(*model, {{jax, "Jax"}, {amumu, "Amumu"}, {ahri, "Ahri"}, {zed, "Zed"}, {157, "Yasuo"}}, {.fresh = true});
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         client = *model->connection().discover()();
         test::clientOf(*model) = client;
         rig.answer(routes::pickable, "[24,32,103,238,157]");

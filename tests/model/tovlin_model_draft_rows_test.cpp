@@ -4,6 +4,7 @@
 #include "model/champ_select_seam.h"
 #include "model/champion_pool.h"
 #include "model/champion_rows.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan.h"
 #include "model/meta_texts.h"
 #include "model/static_data_seam.h"
@@ -61,7 +62,7 @@ protected:
         p.games = {ranked(157, "mid", true), ranked(238, "mid", true), ranked(157, "mid", false),
                    ranked(1, "mid", true),   ranked(157, "mid", true), ranked(238, "mid", false),
                    ranked(24, "top", true)};
-        model->profile.set(p);
+        test::profileOf(*model).set(p);
     }
     QString text(L10n::Key key) const { return L10n::text(key, Lang::en); }
 
@@ -129,9 +130,9 @@ TEST_F(DraftRows, TakenPickRowKeepsItsPlaceButLosesDetailAndMeta) {
 
 TEST_F(DraftRows, WithoutAPickListTheFirstFourPoolChampionsAreSuggestedPlain) {
     playedMid();
-    client::Profile p = *model->profile.get();
+    client::Profile p = *model->gameflow().profile();
     p.mastery = {{245, {7, 90'000}}, {103, {7, 20'000}}, {134, {5, 9'999}}};
-    model->profile.set(p);
+    test::profileOf(*model).set(p);
     match().marks.mutate([](Match::Marks& m) { m.pickOn = 24; });
     const auto rows = model->champSelect().draftPickRows();
     // Played: Yasuo 3, Zed 2, Annie 1; then mastered meta champions by points: Ekko, Ahri.
@@ -145,9 +146,9 @@ TEST_F(DraftRows, WithoutAPickListTheFirstFourPoolChampionsAreSuggestedPlain) {
 
 TEST_F(DraftRows, ChampionPoolPutsPlayedChampionsBeforeMasteredMetaOnes) {
     playedMid();
-    client::Profile p = *model->profile.get();
+    client::Profile p = *model->gameflow().profile();
     p.mastery = {{245, {7, 50'000}}, {134, {7, 50'000}}, {157, {7, 99'000}}, {24, {7, 99'000}}};
-    model->profile.set(p);
+    test::profileOf(*model).set(p);
     std::vector<std::int64_t> ids;
     for (const auto& e : championPool(*model, QStringLiteral("mid"))) ids.push_back(e.id);
     // Jax is mastered but not in the mid meta; Yasuo is played, so not repeated.
@@ -169,7 +170,7 @@ TEST_F(DraftRows, PickListOrDefaultKeepsAShortListAndFillsOnlyAnEmptyOne) {
     EXPECT_EQ(model->lobbyPlan().pickListOrDefault(), (std::vector<std::int64_t>{245}));
     rig.settings->setPickLists({{QStringLiteral("mid"), {}}});
     EXPECT_EQ(model->lobbyPlan().pickListOrDefault(), (std::vector<std::int64_t>{157, 238, 1}));
-    model->profile.set(std::nullopt);
+    test::profileOf(*model).set(std::nullopt);
     EXPECT_TRUE(model->lobbyPlan().pickListOrDefault().empty());
 }
 
@@ -192,9 +193,9 @@ TEST_F(DraftRows, LobbyMetaRowOfAnUnknownNameKeepsTheEntryAndPartner) {
 
 TEST_F(DraftRows, BanSuggestionsSkipTheListsAndStopAtThree) {
     playedMid();
-    client::Profile p = *model->profile.get();
+    client::Profile p = *model->gameflow().profile();
     p.mastery = {{245, {7, 50'000}}, {134, {7, 40'000}}};
-    model->profile.set(p);
+    test::profileOf(*model).set(p);
     // Pool of mid: Yasuo, Zed, Annie, Ekko, Syndra.
     struct Case {
         const char* what;
@@ -216,7 +217,7 @@ TEST_F(DraftRows, BanSuggestionsSkipTheListsAndStopAtThree) {
         match().banPhase.set(c.banPhase);
         EXPECT_EQ(draftRowsIdsOf(model->champSelect().banSuggestionRows()), c.ids) << c.what;
     }
-    model->profile.set(std::nullopt);
+    test::profileOf(*model).set(std::nullopt);
     EXPECT_TRUE(model->champSelect().banSuggestionRows().empty()) << "an empty pool gives none";
 }
 

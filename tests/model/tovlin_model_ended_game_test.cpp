@@ -4,6 +4,7 @@
 
 #include "model/client_connection_seam.h"
 #include "model/coach.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/stored_games_seam.h"
 #include "support/coro_test.h"
@@ -41,8 +42,8 @@ TovlinModel& endedModel(ModelRig& rig, bool practice = false) {
     StoredGamesSeam::account(m.storedGames()).set(endedGameAccount);
     StoredGamesSeam::games(m.storedGames()).set({endedGameRow(ended, practice)});
     m.coach().choosePosition(QStringLiteral("mid"));
-    m.phase.set(phases::endOfGame);
-    m.gameEnd.set(GameEnd{ended, 420, std::nullopt});
+    test::phaseOf(m).set(phases::endOfGame);
+    test::gameEndOf(m).set(GameEnd{ended, 420, std::nullopt});
     return m;
 }
 
@@ -80,8 +81,8 @@ TEST(EndedGame, NothingIsReadWhenItCannotOrNeedNot) {
         std::function<void(TovlinModel&, ModelRig&)> change;
     };
     const std::vector<Case> cases{
-        {"no game end", [](TovlinModel& m, ModelRig&) { m.gameEnd.set(std::nullopt); }},
-        {"a busy phase", [](TovlinModel& m, ModelRig&) { m.phase.set(phases::champSelect); }},
+        {"no game end", [](TovlinModel& m, ModelRig&) { test::gameEndOf(m).set(std::nullopt); }},
+        {"a busy phase", [](TovlinModel& m, ModelRig&) { test::phaseOf(m).set(phases::champSelect); }},
         {"not among the recent games",
          [](TovlinModel& m, ModelRig&) { StoredGamesSeam::games(m.storedGames()).set({endedGameRow(42)}); }},
         {"already stored",

@@ -201,7 +201,7 @@ TEST(ModelRecordingsSize, LimitTestAndText) {
 TEST(ModelRecordingsSize, PreviewMeasuresNothingAndNoMapBeforeStaticData) {
     ModelRig rig;
     TovlinModel& m = rig.model();
-    m.preview = true;
+    m.setPreview(true);
     ASSERT_TRUE(tovlin::test::runTask(m.recordings().measureRecordings()));
     EXPECT_FALSE(m.recordings().recordingsBytes().has_value());
     EXPECT_FALSE(m.recordings().recordingsOverLimit());

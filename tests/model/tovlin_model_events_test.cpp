@@ -5,6 +5,7 @@
 
 #include "foundation/task.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -73,7 +74,7 @@ int upgrades(const ModelRig& rig) {
 void openSession(TovlinModel& m) {
     m.connection().startPolling();
     ASSERT_TRUE(tovlin::test::spinUntil(
-        [&] { return m.connection().pushed().has_value() && m.profile->has_value() && !m.profileTask.isRunning() && !m.connection().ticking(); }));
+        [&] { return m.connection().pushed().has_value() && m.gameflow().profile().has_value() && !test::profileTaskOf(m).isRunning() && !m.connection().ticking(); }));
 }
 
 template <class T>
@@ -106,8 +107,8 @@ bool isNotFound(const std::exception_ptr& failure) {
 }
 
 // A tick shows as the presence recomputed: no phase of these tests gives "game over".
-void markTicks(TovlinModel& m) { m.presence.set(Presence::gameOver); }
-bool ticked(const TovlinModel& m) { return m.presence.get() != Presence::gameOver; }
+void markTicks(TovlinModel& m) { test::presenceOf(m).set(Presence::gameOver); }
+bool ticked(const TovlinModel& m) { return m.gameflow().presence() != Presence::gameOver; }
 
 TEST(EventStream, TheOpenHandlerKeepsTheFiveValuesAndTheReadsUseThem) {
     ModelRig rig;
@@ -580,7 +581,7 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
     for (const QString& phase : {phases::readyCheck, phases::champSelect}) {
         markTicks(m);
         rig.client->sendEvent(QString::fromUtf8(routes::phase), QStringLiteral("Update"), phaseText(phase));
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.connection().ticking() && m.phase.get() == phase; }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return ticked(m) && !m.connection().ticking() && m.gameflow().phase() == phase; }));
         oneTick = std::max(oneTick, restReads(rig));
         rig.client->clearRequests();
     }
@@ -611,7 +612,7 @@ TEST(EventStream, ABurstOnTwoPathsSettlesOnTheNewestValuesWithTheReadsOfOneTick)
         if (m.connection().ticking() || !m.connection().pushed()) return false;
         const auto* phase = kept.operator()<QString>(routes::phase);
         const auto* check = kept.operator()<client::ReadyCheck>(routes::readyCheck);
-        return phase && *phase == phases::readyCheck && m.phase.get() == phases::readyCheck && check &&
+        return phase && *phase == phases::readyCheck && m.gameflow().phase() == phases::readyCheck && check &&
                check->timer == std::optional<double>(pairs - 1);
     };
     ASSERT_TRUE(tovlin::test::spinUntil(settled, 30s));

@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection.h"
+#include "model/gameflow_seam.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "model/stored_games.h"
@@ -78,17 +79,17 @@ TEST(ModelHooks, ForgettingTheSessionKeepsTheGameIdAndClearsTheOngoingChoice) {
     kept.choice = QStringLiteral("opgg");
     ASSERT_TRUE(rig.store->saveOngoing(kept));
     test::editMatch(m).gameId.set(77);
-    m.phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(m).set(QStringLiteral("InProgress"));
     m.forgetClientSession();
-    EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
-    EXPECT_TRUE(m.phase->isEmpty());
+    EXPECT_EQ(m.gameflow().endedGameId(), std::optional<std::int64_t>(77));
+    EXPECT_TRUE(m.gameflow().phase().isEmpty());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_FALSE(rig.store->ongoing(77).has_value());
 
     // Without a game id the last ended one stays.
     test::editMatch(m).gameId.set(std::nullopt);
     m.forgetClientSession();
-    EXPECT_EQ(m.endedGameId, std::optional<std::int64_t>(77));
+    EXPECT_EQ(m.gameflow().endedGameId(), std::optional<std::int64_t>(77));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/live_game_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
@@ -137,7 +138,7 @@ const Seat* seatNamed(const std::vector<Seat>& seats, const std::optional<QStrin
 
 TEST(ModelInGame, ThePlayerListBecomesTheSeats) {
     InClassicGame g;
-    g.model->profile.set(ownProfile());
+    test::profileOf(*g.model).set(ownProfile());
     g.game.setPlayers(jsonText(gameRows()));
     test::editMatch(*g.model).liveChampionChecked = true;  // the adoption is another test's
     g.poll();
@@ -179,7 +180,7 @@ TEST(ModelInGame, NoOwnRowLeavesTheSeatsAndLogsOncePerMatch) {
     InClassicGame g;
     client::Profile other = ownProfile();
     other.gameName = q("Watson");
-    g.model->profile.set(other);
+    test::profileOf(*g.model).set(other);
     g.game.setPlayers(jsonText(gameRows()));
     test::editMatch(*g.model).seats = {Seat{q("Kept"), q("EUW"), false, std::nullopt, std::nullopt, q("top"), false}};
     tovlin::test::LogCapture logs;
@@ -206,7 +207,7 @@ TEST(ModelInGame, KillParticipationIsReadOncePerMatch) {
         game.bench = client::Benchmark{};
         p.games.push_back(game);
     }
-    g.model->profile.set(p);
+    test::profileOf(*g.model).set(p);
     g.rig->answer("/lol-match-history/v1/games/7123456789", tovlin::test::fixture(q("client/game-detail.json")));
     g.rig->answer("/lol-match-history/v1/games/7123456790", tovlin::test::fixture(q("client/game-detail-no-kills.json")));
     g.rig->answer("/lol-match-history/v1/games/3", "null");
@@ -244,14 +245,14 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
         {"a mode not judged yet", [](InClassicGame& g) { test::editMatch(*g.model).unsupported.set(std::nullopt); }},
         {"a mode without timers", [](InClassicGame& g) { g.game.setGameMode(q("ARAM")); }},
         {"no profile puuid", [](InClassicGame& g) {
-             client::Profile p = *g.model->profile.get();
+             client::Profile p = *g.model->gameflow().profile();
              p.puuid = std::nullopt;
-             g.model->profile.set(p);
+             test::profileOf(*g.model).set(p);
          }},
         {"fewer than five benchmarked games", [](InClassicGame& g) {
-             client::Profile p = *g.model->profile.get();
+             client::Profile p = *g.model->gameflow().profile();
              p.games.pop_back();
-             g.model->profile.set(p);
+             test::profileOf(*g.model).set(p);
          }},
         {"no client connection", [](InClassicGame& g) { test::clientOf(*g.model) = std::nullopt; }},
     };
@@ -266,7 +267,7 @@ TEST(ModelInGame, KillParticipationWaitsForItsConditions) {
             game.bench = client::Benchmark{};
             p.games.push_back(game);
         }
-        g.model->profile.set(p);
+        test::profileOf(*g.model).set(p);
         c.change(g);
         g.poll();
         EXPECT_TRUE(g.model->current().kpTask.task().isEmpty()) << c.what;

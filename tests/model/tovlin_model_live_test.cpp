@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/live_game.h"
 #include "model_rig.h"
 
@@ -48,21 +49,21 @@ TEST(ModelLivePoll, FiveSilentPollsWithTheClientGoneEndTheGame) {
     for (int i = 2; i <= 4; ++i) {
         r.poll();
         EXPECT_EQ(model.liveGame().missed().active, i);
-        EXPECT_EQ(model.phase.get(), QStringLiteral("InProgress"));
+        EXPECT_EQ(model.gameflow().phase(), QStringLiteral("InProgress"));
         EXPECT_EQ(model.liveGame().liveFails(), std::nullopt);  // never answered since following began
     }
     EXPECT_FALSE(model.liveGame().loop().task().isEmpty());
     r.poll();
-    EXPECT_EQ(model.phase.get(), QString());
-    EXPECT_EQ(model.endedGameId, 4242);
+    EXPECT_EQ(model.gameflow().phase(), QString());
+    EXPECT_EQ(model.gameflow().endedGameId(), 4242);
     EXPECT_TRUE(model.liveGame().loop().task().isEmpty());
     EXPECT_TRUE(logs.contains("live game gone with the client closed: the game's end was not seen"));
 
     // Following the next game starts the counts again: its first miss ends nothing.
-    model.phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(model).set(QStringLiteral("InProgress"));
     model.liveGame().setFollowing(true);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return model.liveGame().missed().active == 1; }));
-    EXPECT_EQ(model.phase.get(), QStringLiteral("InProgress"));
+    EXPECT_EQ(model.gameflow().phase(), QStringLiteral("InProgress"));
     model.liveGame().setFollowing(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/champion_search.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan.h"
 #include "model/static_data_seam.h"
 #include "settings/defaults_store.h"
@@ -142,7 +143,7 @@ TEST_F(LobbyRows, RecentChampionRowsNeedAProfile) {
     g.win = true;
     p.recent = {g};
     p.games = {g};
-    model->profile.set(p);
+    test::profileOf(*model).set(p);
     const auto rows = model->lobbyPlan().recentChampionRows();
     ASSERT_EQ(lobbyRowsIdsOf(rows), (std::vector<std::int64_t>{245}));
     EXPECT_EQ(rows[0].form, (std::vector<bool>{true}));

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -83,21 +84,21 @@ TEST(ReadLobby, ThePositionsSetTheMetaLanesOnlyWhenTheyChange) {
     EXPECT_EQ(m.lobbyPlan().laneList(), midSupport);
     EXPECT_EQ(m.lobbyPlan().positions(), midSupport);
     EXPECT_FALSE(m.lobbyPlan().blind());
-    EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
+    EXPECT_EQ(m.gameflow().metaLane(), QStringLiteral("mid"));
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
 
     // Lanes chosen by hand survive reads of the same lobby.
-    m.metaLane.set(QStringLiteral("adc"));
+    test::metaLaneOf(m).set(QStringLiteral("adc"));
     m.lobbyPlan().chooseSecondMetaLane(QStringLiteral("jungle"));
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(m.metaLane.get(), QStringLiteral("adc"));
+    EXPECT_EQ(m.gameflow().metaLane(), QStringLiteral("adc"));
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("jungle"));
 
     // A change of the second position moves only the second lane.
     rig.answer(routes::lobby, lobbyLobbyJson(positions("MIDDLE", "JUNGLE")));
     m.lobbyPlan().chooseSecondMetaLane(QStringLiteral("top"));
     ASSERT_TRUE(readLobby(rig));
-    EXPECT_EQ(m.metaLane.get(), QStringLiteral("adc"));
+    EXPECT_EQ(m.gameflow().metaLane(), QStringLiteral("adc"));
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("jungle"));
 }
 
@@ -108,7 +109,7 @@ TEST(ReadLobby, OnePositionTakesTheSecondLaneFromTheRecentGames) {
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(m.lobbyPlan().positions(), std::vector<QString>{QStringLiteral("support")});
     EXPECT_FALSE(m.lobbyPlan().blind());
-    EXPECT_EQ(m.metaLane.get(), QStringLiteral("support"));
+    EXPECT_EQ(m.gameflow().metaLane(), QStringLiteral("support"));
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), m.navigation().recentPosition(QStringLiteral("support")));
 }
 
@@ -120,7 +121,7 @@ TEST(ReadLobby, ALobbyWithoutPositionsIsBlind) {
     EXPECT_EQ(m.lobbyPlan().laneList(), std::vector<QString>{QStringLiteral("all")});
     EXPECT_TRUE(m.lobbyPlan().positions().empty());
     EXPECT_TRUE(m.lobbyPlan().blind());
-    EXPECT_EQ(m.metaLane.get(), m.navigation().recentPosition());
+    EXPECT_EQ(m.gameflow().metaLane(), m.navigation().recentPosition());
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
     EXPECT_EQ(m.current().queueMode.get(), QStringLiteral("ranked"));
     EXPECT_EQ(m.current().unsupported.get(), false);
@@ -174,11 +175,11 @@ TEST(ReadLobby, AFailedReadKeepsTheKeptLobby) {
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     ASSERT_TRUE(readLobby(rig));
     rig.answer(routes::lobby, R"({"message":"LOBBY_NOT_FOUND"})", 404);
-    m.metaLane.set(QStringLiteral("mid"));
+    test::metaLaneOf(m).set(QStringLiteral("mid"));
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(m.lobbyPlan().lobby().has_value());
     EXPECT_EQ(m.lobbyPlan().positions().size(), 2u);
-    EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
+    EXPECT_EQ(m.gameflow().metaLane(), QStringLiteral("mid"));
 
     // Without any lobby read nothing of the lobby is derived.
     test::ModelRig empty;
@@ -199,8 +200,8 @@ TEST(ReadLobby, TheQueueNameIsReadOncePerQueue) {
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
-    EXPECT_EQ(m.queueNameId.get(), 430);
-    EXPECT_EQ(m.queueName.get(), QStringLiteral("自选模式"));
+    EXPECT_EQ(m.gameflow().queueNameId(), 430);
+    EXPECT_EQ(m.gameflow().queueName(), QStringLiteral("自选模式"));
 
     // Another queue: read again; a session without a queue names the lobby's queue, unnamed.
     rig.answer(routes::lobby, lobbyLobbyJson(positions("TOP", "")));
@@ -208,8 +209,8 @@ TEST(ReadLobby, TheQueueNameIsReadOncePerQueue) {
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
-    EXPECT_EQ(m.queueNameId.get(), 420);
-    EXPECT_FALSE(m.queueName->has_value());
+    EXPECT_EQ(m.gameflow().queueNameId(), 420);
+    EXPECT_FALSE(m.gameflow().queueName().has_value());
 }
 
 TEST(ReadLobby, AFailedQueueNameReadIsTriedAgain) {
@@ -217,12 +218,12 @@ TEST(ReadLobby, AFailedQueueNameReadIsTriedAgain) {
     rig.answer(routes::lobby, lobbyLobbyJson());
     rig.answer(routes::gameflowSession, R"({"message":"none"})", 404);
     TovlinModel& m = inLobbyPhase(rig, phases::lobby);
-    m.queueName.set(QStringLiteral("earlier"));
+    test::queueNameOf(m).set(QStringLiteral("earlier"));
     ASSERT_TRUE(readLobby(rig));
     ASSERT_TRUE(readLobby(rig));
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 2);
-    EXPECT_FALSE(m.queueNameId->has_value());
-    EXPECT_EQ(m.queueName.get(), QStringLiteral("earlier"));
+    EXPECT_FALSE(m.gameflow().queueNameId().has_value());
+    EXPECT_EQ(m.gameflow().queueName(), QStringLiteral("earlier"));
     EXPECT_TRUE(m.lobbyPlan().blind());  // the rest of the lobby is derived all the same
 }
 

@@ -3,6 +3,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
@@ -45,8 +46,8 @@ client::Profile profileOf(std::optional<QString> puuid) {
 TovlinModel& inReadyCheck(test::ModelRig& rig, std::optional<State> shown) {
     TovlinModel& m = rig.model();
     test::clientOf(m) = rig.lcuClient();
-    m.phase.set(phases::readyCheck);
-    m.readyCheck.set(shown);
+    test::phaseOf(m).set(phases::readyCheck);
+    test::readyCheckOf(m).set(shown);
     return m;
 }
 
@@ -139,7 +140,7 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        if (c.puuid) m.profile.set(profileOf(c.puuid->isEmpty() ? std::nullopt : c.puuid));
+        if (c.puuid) test::profileOf(m).set(profileOf(c.puuid->isEmpty() ? std::nullopt : c.puuid));
         test::StoredGamesSeam::account(m.storedGames()).set(c.storedAccount);
 
         m.storedGames().keepLP(GameEnd{7001, c.queue, matchResetRank("GOLD", "II", 40)}, std::nullopt);
@@ -163,7 +164,7 @@ TEST(KeepLP, WritesRankedQueuesForTheKnownAccount) {
 TEST(KeepLP, TheSecondWriteCompletesTheRow) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.profile.set(profileOf(QStringLiteral("p1")));
+    test::profileOf(m).set(profileOf(QStringLiteral("p1")));
     const GameEnd end{7001, 420, matchResetRank("GOLD", "II", 40)};
     m.storedGames().keepLP(end, std::nullopt);
     m.storedGames().keepLP(end, matchResetRank("GOLD", "II", 58));
@@ -178,7 +179,7 @@ TEST(KeepLP, TheSecondWriteCompletesTheRow) {
 TEST(KeepLP, WithoutAStoreOnlyCounts) {
     test::ModelRig rig({.withStore = false});
     TovlinModel& m = rig.model();
-    m.profile.set(profileOf(QStringLiteral("p1")));
+    test::profileOf(m).set(profileOf(QStringLiteral("p1")));
     m.storedGames().keepLP(GameEnd{7001, 420, std::nullopt}, std::nullopt);
     EXPECT_EQ(m.storedGames().lpKept(), 1);
 }
@@ -233,14 +234,14 @@ TEST(ReadyCheckState, MapsThePayloadAndCountsPollsAfterAnAccept) {
     TovlinModel& m = rig.model();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        m.readyCheck.set(c.shown);
-        m.acceptPolls = c.polls;
+        test::readyCheckOf(m).set(c.shown);
+        test::acceptPollsOf(m) = c.polls;
         client::ReadyCheck r;
         if (c.state) r.state = QString::fromLatin1(*c.state);
         if (c.response) r.playerResponse = QString::fromLatin1(*c.response);
-        EXPECT_EQ(m.readyCheckState(r, c.countPoll), c.result);
-        EXPECT_EQ(m.acceptPolls, c.pollsAfter);
-        EXPECT_EQ(m.readyCheck.get(), c.shown);  // the caller stores the result
+        EXPECT_EQ(test::readyCheckStateOf(m, r, c.countPoll), c.result);
+        EXPECT_EQ(test::acceptPollsOf(m), c.pollsAfter);
+        EXPECT_EQ(m.gameflow().readyCheck(), c.shown);  // the caller stores the result
     }
 }
 
@@ -251,32 +252,32 @@ TEST(AcceptMatch, SendsOneAcceptAndFailsAfterTwoUnansweredReads) {
     TovlinModel& m = inReadyCheck(rig, State::open);
     tovlin::test::LogCapture logs;
 
-    ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().acceptMatch()));
     ASSERT_EQ(rig.requestsTo(acceptPath), 1);
     EXPECT_TRUE(rig.client->requestsTo(acceptPath)[0].body.isEmpty());
-    EXPECT_EQ(m.readyCheck.get(), State::accepting);
-    EXPECT_EQ(m.acceptPolls, 0);
+    EXPECT_EQ(m.gameflow().readyCheck(), State::accepting);
+    EXPECT_EQ(test::acceptPollsOf(m), 0);
     EXPECT_EQ(m.navigation().lastInput(), Date{-1e18});
     EXPECT_EQ(logs.count("accepted the match on a click"), 1);
 
     // The client keeps reporting no answer: the first counted read keeps accepting, the second fails.
-    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
-    EXPECT_EQ(m.readyCheck.get(), State::accepting);
-    EXPECT_EQ(m.acceptPolls, 1);
-    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
-    EXPECT_EQ(m.readyCheck.get(), State::failed);
-    EXPECT_FALSE(m.acceptPolls.has_value());
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.gameflow().readyCheck(), State::accepting);
+    EXPECT_EQ(test::acceptPollsOf(m), 1);
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.gameflow().readyCheck(), State::failed);
+    EXPECT_FALSE(test::acceptPollsOf(m).has_value());
 
     // Another click tries again.
-    ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().acceptMatch()));
     EXPECT_EQ(rig.requestsTo(acceptPath), 2);
-    EXPECT_EQ(m.readyCheck.get(), State::accepting);
+    EXPECT_EQ(m.gameflow().readyCheck(), State::accepting);
 
     // The client confirms.
     rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "Accepted"));
-    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
-    EXPECT_EQ(m.readyCheck.get(), State::accepted);
-    EXPECT_FALSE(m.acceptPolls.has_value());
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.gameflow().readyCheck(), State::accepted);
+    EXPECT_FALSE(test::acceptPollsOf(m).has_value());
 }
 
 TEST(AcceptMatch, AnAnsweredOrEndedReadyCheckIsRefused) {
@@ -296,9 +297,9 @@ TEST(AcceptMatch, AnAnsweredOrEndedReadyCheckIsRefused) {
         rig.answer(routes::readyCheck, c.payload);
         TovlinModel& m = inReadyCheck(rig, State::open);
         tovlin::test::LogCapture logs;
-        ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+        ASSERT_TRUE(tovlin::test::runTask(m.gameflow().acceptMatch()));
         EXPECT_EQ(rig.requestsTo(acceptPath), 0);
-        EXPECT_EQ(m.readyCheck.get(), c.after);
+        EXPECT_EQ(m.gameflow().readyCheck(), c.after);
         EXPECT_EQ(test::ModelRig::modelLines(logs),
                   std::vector<std::string>{"accepting the match refused: answered or over"});
     }
@@ -327,10 +328,10 @@ TEST(AcceptMatch, AFailedReadOrAcceptShowsFailed) {
         rig.client->route("POST", acceptPath, c.accept);
         TovlinModel& m = inReadyCheck(rig, State::open);
         tovlin::test::LogCapture logs;
-        ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+        ASSERT_TRUE(tovlin::test::runTask(m.gameflow().acceptMatch()));
         EXPECT_EQ(rig.requestsTo(acceptPath), c.accepts);
-        EXPECT_EQ(m.readyCheck.get(), State::failed);
-        EXPECT_FALSE(m.acceptPolls.has_value());
+        EXPECT_EQ(m.gameflow().readyCheck(), State::failed);
+        EXPECT_FALSE(test::acceptPollsOf(m).has_value());
         EXPECT_EQ(test::ModelRig::modelLines(logs), std::vector<std::string>{c.line});
     }
 }
@@ -354,13 +355,13 @@ TEST(AcceptMatch, DoesNothingOutsideItsGuards) {
         test::ModelRig rig;
         rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "None"));
         TovlinModel& m = inReadyCheck(rig, c.shown);
-        m.phase.set(c.phase);
+        test::phaseOf(m).set(c.phase);
         if (!c.connected) test::clientOf(m).reset();
         m.navigation().noteInput(rig.now());
         tovlin::test::LogCapture logs;
-        ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+        ASSERT_TRUE(tovlin::test::runTask(m.gameflow().acceptMatch()));
         EXPECT_TRUE(rig.client->requests().empty());
-        EXPECT_EQ(m.readyCheck.get(), c.shown);
+        EXPECT_EQ(m.gameflow().readyCheck(), c.shown);
         EXPECT_EQ(m.navigation().lastInput(), rig.now());
         EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
     }
@@ -371,8 +372,8 @@ TEST(AcceptMatch, TwoClicksSendOneAccept) {
     rig.answer(routes::readyCheck, matchResetReadyCheckJson("InProgress", "None"));
     rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
     TovlinModel& m = inReadyCheck(rig, State::open);
-    QCoro::Task<> first = m.acceptMatch();  // waits for its read
-    ASSERT_TRUE(tovlin::test::runTask(m.acceptMatch()));
+    QCoro::Task<> first = m.gameflow().acceptMatch();  // waits for its read
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().acceptMatch()));
     ASSERT_TRUE(tovlin::test::runTask(std::move(first)));
     EXPECT_EQ(rig.requestsTo(routes::readyCheck), 1);
     EXPECT_EQ(rig.requestsTo(acceptPath), 1);
@@ -387,11 +388,11 @@ TEST(AcceptMatch, AStateMovedOnDuringTheReadIsLeftAlone) {
     });
     rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
     TovlinModel& m = inReadyCheck(rig, State::open);
-    QCoro::Task<> click = m.acceptMatch();
+    QCoro::Task<> click = m.gameflow().acceptMatch();
     m.phaseChanged(phases::champSelect);  // the phase left the ready check meanwhile
     ASSERT_TRUE(tovlin::test::runTask(std::move(click)));
     EXPECT_EQ(rig.requestsTo(acceptPath), 0);
-    EXPECT_FALSE(m.readyCheck->has_value());
+    EXPECT_FALSE(m.gameflow().readyCheck().has_value());
 }
 
 TEST(AcceptMatch, AModelGoneDuringTheReadEndsTheClick) {
@@ -402,7 +403,7 @@ TEST(AcceptMatch, AModelGoneDuringTheReadEndsTheClick) {
         return a;
     });
     rig.client->route("POST", acceptPath, tovlin::test::HttpAnswer::noContent());
-    QCoro::Task<> click = inReadyCheck(rig, State::open).acceptMatch();
+    QCoro::Task<> click = inReadyCheck(rig, State::open).gameflow().acceptMatch();
     rig.dropModel();
     ASSERT_TRUE(tovlin::test::runTask(std::move(click)));
     EXPECT_EQ(rig.requestsTo(acceptPath), 0);

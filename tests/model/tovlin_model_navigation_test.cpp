@@ -2,6 +2,7 @@
 // page's first opening; the lane of the recent games.
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation_seam.h"
 #include "model/player_lookup.h"
 #include "model/recordings.h"
@@ -100,9 +101,9 @@ TEST(ModelNavigation, RecentPositionSkipsLanelessAndOffPoolGames) {
         if (c.recent) {
             client::Profile p;
             p.recent = *c.recent;
-            m.profile.set(p);
+            test::profileOf(m).set(p);
         } else {
-            m.profile.set(std::nullopt);
+            test::profileOf(m).set(std::nullopt);
         }
         EXPECT_EQ(m.navigation().recentPosition(c.excluding), c.lane) << c.name;
     }
@@ -113,7 +114,7 @@ TEST(ModelNavigation, OpenChampionsSetsTheTableAndTheLaneOnlyTheFirstTime) {
     TovlinModel& m = rig.model();
     client::Profile p;
     p.recent = {recent("all"), recent("jungle")};
-    m.profile.set(p);
+    test::profileOf(m).set(p);
     m.playerLookup().setTyped(QStringLiteral("typed"));
     m.navigation().openChampions();
     EXPECT_EQ(m.navigation().page(), view::Page::champions);

@@ -1,6 +1,7 @@
 // The match list's filters and the open game against the real store and the client stand-in:
 // opening and closing a game, its stored detail, the replay state the client reports, the
 // replay request, opening a game from elsewhere, and the review of the open game.
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/client_connection_seam.h"
 #include "model/matches_page_seam.h"
@@ -222,7 +223,7 @@ TEST_F(OpenGame, AReplayRequestAsksTheClientThenReadsTheStateHalfASecondLater) {
     state.allowReplay(storedId);
     replayStates({"download", "downloading", "watch"});
     TovlinModel& m = model();
-    m.phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(m).set(QStringLiteral("Lobby"));
     m.matchesPage().startReplay(false);  // no open game: nothing
     m.matchesPage().openMatch(storedId);
     ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
@@ -283,7 +284,7 @@ TEST_F(OpenGame, OpeningFromElsewhereWaitsForTheListAndResetsItsFilters) {
     ASSERT_EQ(m.matchesPage().filteredGames().size(), 2u);
 
     // The ended game opens once; a pass while it is open leaves it open.
-    m.gameEnd.set(GameEnd{missingId, 420, std::nullopt});
+    test::gameEndOf(m).set(GameEnd{missingId, 420, std::nullopt});
     m.matchesPage().openEndedGame();
     EXPECT_EQ(m.matchesPage().view().open, missingId);
     m.matchesPage().openEndedGame();

@@ -4,6 +4,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/navigation.h"
@@ -41,10 +42,10 @@ void seed(TovlinModel& m) {
     test::ClientConnectionSeam::pushed(m.connection()) = std::map<QString, client::LCUEvents::Value>{{client::LCUEvents::champSelectPath, pushedValue()},
                                                            {client::LCUEvents::readyCheckPath, pushedValue()},
                                                            {client::LCUEvents::lobbyPath, pushedValue()}};
-    m.readyCheck.set(ReadyCheckState::open);
-    m.readyCheckSeen = QStringLiteral("state InProgress, response None");
-    m.readyCheckLogged = true;
-    m.acceptPolls = 0;
+    test::readyCheckOf(m).set(ReadyCheckState::open);
+    test::readyCheckSeenOf(m) = QStringLiteral("state InProgress, response None");
+    test::readyCheckLoggedOf(m) = true;
+    test::acceptPollsOf(m) = 0;
     test::editMatch(m).ballot.set(client::Ballot{});
     test::editMatch(m).honoredHere.set({QStringLiteral("puuid-ally")});
     test::editMatch(m).ballotAsked = true;
@@ -105,13 +106,13 @@ TEST(PhaseChanged, WalksThePhaseSequences) {
 
         m.phaseChanged(w.to);
         EXPECT_EQ(logs.count("phase " + w.from.toStdString() + " -> " + w.to.toStdString()), 1);
-        EXPECT_EQ(m.phase.get(), w.to);
-        EXPECT_EQ(m.phaseSince.get(), rig.now());
+        EXPECT_EQ(m.gameflow().phase(), w.to);
+        EXPECT_EQ(m.gameflow().phaseSince(), rig.now());
         EXPECT_EQ(test::heldMatch(m) != old, w.newMatch);
-        EXPECT_EQ(m.readyCheck->has_value(), w.readyCheckKept);
-        EXPECT_EQ(m.readyCheckSeen.has_value(), w.readyCheckKept);
-        EXPECT_EQ(m.readyCheckLogged, w.readyCheckKept);
-        EXPECT_EQ(m.acceptPolls.has_value(), w.readyCheckKept);
+        EXPECT_EQ(m.gameflow().readyCheck().has_value(), w.readyCheckKept);
+        EXPECT_EQ(test::readyCheckSeenOf(m).has_value(), w.readyCheckKept);
+        EXPECT_EQ(test::readyCheckLoggedOf(m), w.readyCheckKept);
+        EXPECT_EQ(test::acceptPollsOf(m).has_value(), w.readyCheckKept);
         EXPECT_EQ(m.current().ballot->has_value(), w.ballotKept);
         EXPECT_EQ(m.current().honoredHere->empty(), !w.ballotKept);
         EXPECT_EQ(m.current().ballotAsked, w.ballotKept);
@@ -155,8 +156,8 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     const Date endedAt = rig.now();
 
     m.phaseChanged(phases::preEndOfGame);
-    EXPECT_EQ(m.gameEndedAt, endedAt);
-    EXPECT_EQ(m.endedGameId, 42);
+    EXPECT_EQ(m.gameflow().gameEndedAt(), endedAt);
+    EXPECT_EQ(m.gameflow().endedGameId(), 42);
     EXPECT_TRUE(m.current().seats.empty());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     EXPECT_FALSE(rig.store->ongoing(42).has_value());  // the kept choice is cleared
@@ -165,7 +166,7 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     test::editMatch(m).ballot.set(client::Ballot{});
     test::editMatch(m).seats.push_back({});
     m.phaseChanged(phases::endOfGame);
-    EXPECT_EQ(m.gameEndedAt, endedAt);
+    EXPECT_EQ(m.gameflow().gameEndedAt(), endedAt);
     EXPECT_TRUE(m.current().ballot->has_value());  // both are ballot phases
     EXPECT_TRUE(m.current().seats.empty());        // the players are reset at each end phase
 
@@ -173,27 +174,27 @@ TEST(PhaseChanged, RecordsTheGameEndOncePerEntry) {
     m.phaseChanged(phases::lobby);
     m.phaseChanged(phases::champSelect);
     m.phaseChanged(phases::preEndOfGame);
-    EXPECT_EQ(m.endedGameId, 42);
-    EXPECT_EQ(m.gameEndedAt, rig.now());
+    EXPECT_EQ(m.gameflow().endedGameId(), 42);
+    EXPECT_EQ(m.gameflow().gameEndedAt(), rig.now());
 }
 
 TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.profile.set(rankedProfile());
+    test::profileOf(m).set(rankedProfile());
     m.phaseChanged(phases::champSelect);
     test::editMatch(m).unsupported.set(false);
     test::editMatch(m).queueId.set(420);
     m.phaseChanged(phases::inProgress);
     test::editMatch(m).gameId.set(42);
     m.navigation().showPage(view::Page::profile);
-    m.endReloads = 3;
+    test::endReloadsOf(m) = 3;
 
     m.phaseChanged(phases::endOfGame);
     EXPECT_EQ(m.navigation().page(), view::Page::live);
     EXPECT_EQ(m.matchesPage().pendingGame(), 42);
-    EXPECT_EQ(m.endReloads, 0);
-    EXPECT_EQ(m.gameEnd.get(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
+    EXPECT_EQ(m.gameflow().endReloads(), 0);
+    EXPECT_EQ(m.gameflow().gameEnd(), (GameEnd{42, 420, phaseRank("GOLD", 40)}));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
     const auto rows = rig.store->lpHistory(QStringLiteral("puuid-me"));
     ASSERT_EQ(rows.size(), 1u);
@@ -205,7 +206,7 @@ TEST(PhaseChanged, TheEndOfASupportedGameKeepsItsRecord) {
     // The next champion select forgets the ended game.
     m.phaseChanged(phases::lobby);
     m.phaseChanged(phases::champSelect);
-    EXPECT_FALSE(m.gameEnd->has_value());
+    EXPECT_FALSE(m.gameflow().gameEnd().has_value());
 }
 
 TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
@@ -213,20 +214,20 @@ TEST(PhaseChanged, TheEndOfAnUnsettledOrUnsupportedGameChangesNothing) {
         SCOPED_TRACE(unsupported ? "unsupported" : "not settled");
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        m.profile.set(rankedProfile());
+        test::profileOf(m).set(rankedProfile());
         m.phaseChanged(phases::champSelect);
         test::editMatch(m).unsupported.set(unsupported);
         test::editMatch(m).queueId.set(420);
         test::editMatch(m).gameId.set(42);
         m.navigation().showPage(view::Page::profile);
-        m.endReloads = 3;
+        test::endReloadsOf(m) = 3;
         m.phaseChanged(phases::endOfGame);
         EXPECT_EQ(m.navigation().page(), view::Page::profile);
         EXPECT_FALSE(m.matchesPage().pendingGame().has_value());
-        EXPECT_FALSE(m.gameEnd->has_value());
-        EXPECT_EQ(m.endReloads, 3);
+        EXPECT_FALSE(m.gameflow().gameEnd().has_value());
+        EXPECT_EQ(m.gameflow().endReloads(), 3);
         EXPECT_EQ(m.storedGames().lpKept(), 0);
-        EXPECT_EQ(m.endedGameId, 42);  // the game end itself is still recorded
+        EXPECT_EQ(m.gameflow().endedGameId(), 42);  // the game end itself is still recorded
     }
 }
 
@@ -277,7 +278,7 @@ TEST(PhaseChanged, KeepsTheRankBeforeRankedGames) {
         SCOPED_TRACE(c.name);
         test::ModelRig rig;
         TovlinModel& m = rig.model();
-        if (c.withProfile) m.profile.set(rankedProfile());
+        if (c.withProfile) test::profileOf(m).set(rankedProfile());
         m.phaseChanged(phases::champSelect);
         test::editMatch(m).queueId.set(c.queue);
         m.phaseChanged(phases::gameStart);
@@ -288,7 +289,7 @@ TEST(PhaseChanged, KeepsTheRankBeforeRankedGames) {
     // A rank already kept stays (a reconnect during the game).
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    m.profile.set(rankedProfile());
+    test::profileOf(m).set(rankedProfile());
     m.phaseChanged(phases::champSelect);
     test::editMatch(m).queueId.set(420);
     test::editMatch(m).rankBefore.set(phaseRank("PLATINUM", 1));
@@ -326,7 +327,7 @@ TEST(PhaseChanged, ChampionSelectFromABlindLobbyTakesTheMetaLane) {
         TovlinModel& m = rig.model();
         m.phaseChanged(phases::lobby);
         model::test::LobbyPlanSeam::blind(m.lobbyPlan()).set(blind);
-        m.metaLane.set(QStringLiteral("top"));
+        test::metaLaneOf(m).set(QStringLiteral("top"));
         m.phaseChanged(phases::champSelect);
         EXPECT_EQ(m.current().blindLane.get(), blind ? std::optional<QString>(QStringLiteral("top")) : std::nullopt);
     }

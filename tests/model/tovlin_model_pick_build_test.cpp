@@ -1,4 +1,5 @@
 #include "draft_stand_ins.h"
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
 
@@ -80,7 +81,7 @@ TEST_F(PickBuildLoad, StoresAndShowsTheOpggBuild) {
     tovlin::test::LogCapture logs;
     // The load is timed on the model's "now", which stands still here (not the machine's pace).
     model->functions.now = [] { return Date::fromUnix(1'750'000'000.0); };
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     load(ahri, "mid", false);
     EXPECT_TRUE(match().loading.get());
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
@@ -117,7 +118,7 @@ TEST_F(PickBuildLoad, FailureTextAndRetryByPhase) {
         opggDown = true;
         rig.client->route("GET", pickBuildPagesPath, HttpAnswer::json(R"({"message":"none"})", 404));
         rig.settings->setAutoApply(c.autoApply);
-        model->phase.set(QString::fromLatin1(c.phase));
+        test::phaseOf(*model).set(QString::fromLatin1(c.phase));
         model->pickBuild().loadBuild(std::nullopt, client);
         load(ahri, "mid", true);
         ASSERT_TRUE(spinUntil([&] { return match().message.get().has_value(); }));
@@ -140,7 +141,7 @@ TEST_F(PickBuildLoad, TheClientsOwnRunesStandInWhenOpggFails) {
     tovlin::test::LogCapture logs;
     opggDown = true;
     rig.client->route("GET", pickBuildPagesPath, HttpAnswer::json(midPage));
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     load(ahri, "mid", true);
     ASSERT_TRUE(spinUntil([&] { return match().build.get().has_value(); }));
     EXPECT_TRUE(match().build.get()->fromRiot);
@@ -164,7 +165,7 @@ TEST_F(PickBuildLoad, TheClientsOwnRunesStandInWhenOpggFails) {
 
 TEST_F(PickBuildLoad, WithoutStaticDataOrModeNothingIsAsked) {
     tovlin::test::LogCapture logs;
-    model->phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(*model).set(QStringLiteral("Lobby"));
     load(999, "mid", true);
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     EXPECT_EQ(logs.startingWith("build failed for #999: ").size(), 1u);
@@ -351,7 +352,7 @@ TEST_F(PickBuildCopies, AThinBuildIsShownWithTheEarlierPatchOffered) {
         if (tool != test::analysisTool) return std::nullopt;
         return analysisOf(40);
     });
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     load(ahri, "mid", true);
     ASSERT_TRUE(spinUntil([&] { return settled(); }));
     ASSERT_TRUE(match().meta.get());
@@ -374,7 +375,7 @@ TEST_F(PickBuildCopies, TheCopySavedForThisPatchStandsInWhenOpggFails) {
     ASSERT_TRUE(spinUntil([&] { return refreshed == 1; }));
 
     tovlin::test::LogCapture logs;
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     const int pageReads = rig.requestsTo(pickBuildPagesPath);
     load(ahri, "mid", true);
     ASSERT_TRUE(spinUntil([&] { return match().build.get().has_value(); }));

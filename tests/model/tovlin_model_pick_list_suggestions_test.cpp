@@ -3,6 +3,7 @@
 #include "model_rig.h"
 
 #include "model/champion_rows.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ TEST(ModelPickListSuggestions, UsualChampionsThatFitTheList) {
         ModelRig rig;
         if (!c.list.empty()) rig.settings->setPickLists({{QStringLiteral("top"), c.list}});
         TovlinModel& m = rig.model();
-        m.profile.set(topPlayer(c.owned));
+        test::profileOf(m).set(topPlayer(c.owned));
         PickListSuggestionsIds ids;
         for (const ChampionRow& row : m.lobbyPlan().pickListRows(QStringLiteral("top"))) ids.push_back(row.championId);
         EXPECT_EQ(ids, c.rows) << c.name;
@@ -60,7 +61,7 @@ TEST(ModelPickListSuggestions, UsualChampionsThatFitTheList) {
 TEST(ModelPickListSuggestions, RowsArePlainChampionRows) {
     ModelRig rig;
     TovlinModel& m = rig.model();
-    m.profile.set(topPlayer(std::nullopt));
+    test::profileOf(m).set(topPlayer(std::nullopt));
     const std::vector<ChampionRow> rows = m.lobbyPlan().pickListRows(QStringLiteral("mid"));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0], championRow(m, 7));

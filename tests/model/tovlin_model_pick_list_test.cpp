@@ -1,4 +1,5 @@
 #include "model/champion_rows.h"
+#include "model/gameflow_seam.h"
 #include "model/live_game_seam.h"
 #include "model_rig.h"
 
@@ -41,7 +42,7 @@ protected:
     }
     Match& match() { return test::editMatch(*model); }
     void inLobbyPlan() {
-        model->phase.set(QStringLiteral("Lobby"));
+        test::phaseOf(*model).set(QStringLiteral("Lobby"));
         match().queueMode.set(QStringLiteral("ranked"));
     }
 
@@ -50,7 +51,7 @@ protected:
 };
 
 TEST_F(PickLists, DraftProposesTheFirstChampionStillFree) {
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     match().myLane = QStringLiteral("mid");
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), 103);
 
@@ -72,19 +73,19 @@ TEST_F(PickLists, LobbyProposesAnOwnedChampion) {
     inLobbyPlan();
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), 103) << "without a profile the first entry";
 
-    model->profile.set(profileOwning({1, 157}));
+    test::profileOf(*model).set(profileOwning({1, 157}));
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), 157);
 
-    model->profile.set(profileOwning({22}));
+    test::profileOf(*model).set(profileOwning({22}));
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
 
     client::Profile unknown;  // the client did not report the owned champions
-    model->profile.set(unknown);
+    test::profileOf(*model).set(unknown);
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), 103);
 }
 
 TEST_F(PickLists, NothingProposedOutsideTheLobbyPlan) {
-    model->phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(*model).set(QStringLiteral("Lobby"));
     match().queueMode.set(QStringLiteral("aram"));
     EXPECT_FALSE(model->lobbyPlan().planShown());
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
@@ -93,7 +94,7 @@ TEST_F(PickLists, NothingProposedOutsideTheLobbyPlan) {
     match().queueMode.set(std::nullopt);
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
 
-    model->phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(*model).set(QStringLiteral("InProgress"));
     match().queueMode.set(QStringLiteral("ranked"));
     EXPECT_EQ(model->lobbyPlan().pickListChoice(), std::nullopt);
 }
@@ -122,7 +123,7 @@ TEST_F(PickLists, PickRowsAreMarkedByTheFirstRuleThatHolds) {
         m.allyPicks = {22, 103};
         m.taken = {157};
     });
-    model->profile.set(profileOwning({1, 22, 103, 157}));
+    test::profileOf(*model).set(profileOwning({1, 22, 103, 157}));
     struct Case {
         std::int64_t id;
         std::optional<QString> reason;
@@ -143,7 +144,7 @@ TEST_F(PickLists, PickRowsAreMarkedByTheFirstRuleThatHolds) {
     match().pickable.set(std::set<std::int64_t>{62});
     EXPECT_FALSE(markPickRow(*model, championRow(*model, 62)).taken) << "the client's pickable set wins";
     match().pickable.set(std::nullopt);
-    model->profile.set(std::nullopt);
+    test::profileOf(*model).set(std::nullopt);
     EXPECT_FALSE(markPickRow(*model, championRow(*model, 62)).taken) << "nothing known, nothing unavailable";
 }
 
@@ -163,7 +164,7 @@ TEST_F(PickLists, MasteryBadgeFromTenThousandPoints) {
     client::Profile profile;
     profile.mastery[103] = {5, 10000};
     profile.mastery[157] = {7, 9999};
-    model->profile.set(profile);
+    test::profileOf(*model).set(profile);
     EXPECT_EQ(masteryBadge(*model, 103), QStringLiteral("M5"));
     EXPECT_EQ(masteryBadge(*model, 157), std::nullopt);
     EXPECT_EQ(masteryBadge(*model, 1), std::nullopt);
@@ -275,7 +276,7 @@ TEST_F(PickLists, LiveStripKeepsThePlaceOfAnUnknownChampion) {
 }
 
 TEST_F(PickLists, StripFromTheDraftMarks) {
-    model->phase.set(QStringLiteral("ChampSelect"));
+    test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
     client::ChampSelectSnapshot::Member a, b, c;
     a.cellId = 0;
     b.cellId = 1;
@@ -299,7 +300,7 @@ TEST_F(PickLists, StripFromTheDraftMarks) {
     EXPECT_TRUE(theirs[0].opponent);
     EXPECT_TRUE(theirs[0].locked);
 
-    model->phase.set(QStringLiteral("Lobby"));
+    test::phaseOf(*model).set(QStringLiteral("Lobby"));
     EXPECT_TRUE(model->champSelect().stripSlots().first.empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -247,10 +248,10 @@ TEST(Profile, AReadThatFindsNobodyHoldsTheSlotForTenSeconds) {
     rig.advance(9999ms);
     ASSERT_TRUE(tickOnce(m));
     EXPECT_EQ(rig.requestsTo(summonerPath), 1);
-    EXPECT_TRUE(m.profileTask.isRunning());
+    EXPECT_TRUE(test::profileTaskOf(m).isRunning());
 
     rig.advance(1ms);
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::profileTaskOf(m).isRunning(); }));
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(summonerPath) == 2; }));
 }
@@ -261,18 +262,18 @@ TEST(Profile, EnteringTheLobbyReplacesARunningLoad) {
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return rig.requestsTo(summonerPath) == 1; }));
-    const TaskHandle first = m.profileTask.task();
-    m.phase.set(phases::matchmaking);
+    const TaskHandle first = test::profileTaskOf(m).task();
+    test::phaseOf(m).set(phases::matchmaking);
 
     rig.client->route("GET", summonerPath,
                       tovlin::test::HttpAnswer::json(R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})"));
     rig.setPhase(phases::lobby);
     ASSERT_TRUE(tickOnce(m));
     EXPECT_TRUE(first.isCancelled());
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.profile->has_value(); }));
-    EXPECT_EQ((*m.profile)->puuid, QStringLiteral("p-1"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.gameflow().profile().has_value(); }));
+    EXPECT_EQ((m.gameflow().profile())->puuid, QStringLiteral("p-1"));
     EXPECT_EQ(m.storedGames().account(), QStringLiteral("p-1"));
-    EXPECT_FALSE(m.profileTask.isRunning());
+    EXPECT_FALSE(test::profileTaskOf(m).isRunning());
 
     // The cancelled load's retry wait ends at once and neither stores nor clears anything.
     rig.advance(10s);
@@ -288,8 +289,8 @@ TEST(Profile, ALoadForAClientThatWentAwayStoresNothing) {
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     test::clientOf(m).reset();  // dropped while the profile was read
-    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
-    EXPECT_FALSE(m.profile->has_value());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::profileTaskOf(m).isRunning(); }));
+    EXPECT_FALSE(m.gameflow().profile().has_value());
     EXPECT_FALSE(m.storedGames().account().has_value());
 }
 
@@ -299,18 +300,18 @@ TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
     rig.client->route("GET", summonerPath,
                       tovlin::test::HttpAnswer::json(R"({"gameName":"Ahri Main","tagLine":"EUW","puuid":"p-1"})"));
     TovlinModel& m = rig.model();
-    m.phase.set(phases::endOfGame);  // the phase handler has run
+    test::phaseOf(m).set(phases::endOfGame);  // the phase handler has run
     client::Profile known;
     client::RecentGame ended;
     ended.gameId = 77;
     known.games = {ended};
-    m.profile.set(known);
+    test::profileOf(m).set(known);
     test::MatchesPageSeam::pending(m.matchesPage()).set(77);
     ASSERT_TRUE(tickOnce(m));
-    EXPECT_EQ(m.endReloads, 0);  // the game is there already
-    EXPECT_FALSE(m.profileTask.isRunning());
+    EXPECT_EQ(m.gameflow().endReloads(), 0);  // the game is there already
+    EXPECT_FALSE(test::profileTaskOf(m).isRunning());
 
-    m.profile.set(client::Profile{});
+    test::profileOf(m).set(client::Profile{});
     for (int reload = 1; reload <= 8; ++reload) {
         ASSERT_TRUE(tickOnce(m));
         ASSERT_TRUE(tickOnce(m));  // one reload at a time
@@ -318,9 +319,9 @@ TEST(Profile, AnEndedGameMissingFromTheProfileReloadsItAtMostSixTimes) {
         tovlin::test::drainEvents();
         EXPECT_EQ(rig.requestsTo(summonerPath), std::min(reload - 1, 6)) << reload;
         rig.advance(1ms);
-        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.profileTask.isRunning(); }));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !test::profileTaskOf(m).isRunning(); }));
     }
-    EXPECT_EQ(m.endReloads, 6);
+    EXPECT_EQ(m.gameflow().endReloads(), 6);
     EXPECT_EQ(rig.requestsTo(summonerPath), 6);
 }
 
@@ -348,7 +349,7 @@ TEST(Profile, TheRankAfterAGame) {
         {5, std::nullopt, std::nullopt},     // no queue: no game matches either
     };
     for (const Case& c : cases) {
-        const auto rank = TovlinModel::rankAfterGame(GameEnd{c.gameId, c.queue, std::nullopt}, p);
+        const auto rank = Gameflow::rankAfterGame(GameEnd{c.gameId, c.queue, std::nullopt}, p);
         EXPECT_EQ(rank.has_value(), c.tier.has_value()) << c.gameId;
         if (rank && c.tier) {
             EXPECT_EQ(rank->tier, *c.tier) << c.gameId;
@@ -356,7 +357,7 @@ TEST(Profile, TheRankAfterAGame) {
     }
     client::Profile noFlex = p;
     noFlex.flex.reset();
-    EXPECT_FALSE(TovlinModel::rankAfterGame(GameEnd{8, 440, std::nullopt}, noFlex).has_value());
+    EXPECT_FALSE(Gameflow::rankAfterGame(GameEnd{8, 440, std::nullopt}, noFlex).has_value());
 }
 
 TEST(Region, UnreadIsLoggedOncePerConnection) {
@@ -401,12 +402,12 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     TovlinModel& m = rig.model();
     ASSERT_TRUE(tickOnce(m));
     ASSERT_TRUE(m.connection().running());
-    m.phase.set(phases::inProgress);
+    test::phaseOf(m).set(phases::inProgress);
     client::Profile p;
     p.puuid = QStringLiteral("p-1");
-    m.profile.set(p);
-    m.readyCheck.set(ReadyCheckState::accepted);
-    m.acceptPolls = 1;
+    test::profileOf(m).set(p);
+    test::readyCheckOf(m).set(ReadyCheckState::accepted);
+    test::acceptPollsOf(m) = 1;
     model::test::LobbyPlanSeam::blind(m.lobbyPlan()).set(true);
     model::test::LobbyPlanSeam::laneList(m.lobbyPlan()) = {QStringLiteral("mid")};
     PollSeam::regionMissed(m.connection()) = true;
@@ -421,9 +422,9 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     PollSeam::setClientRunning(m.connection(), false);
     PollSeam::setClientRunning(m.connection(), false);
     EXPECT_EQ(log.count("client running: false"), 1);
-    EXPECT_FALSE(m.profile->has_value());
-    EXPECT_FALSE(m.readyCheck->has_value());
-    EXPECT_FALSE(m.acceptPolls.has_value());
+    EXPECT_FALSE(m.gameflow().profile().has_value());
+    EXPECT_FALSE(m.gameflow().readyCheck().has_value());
+    EXPECT_FALSE(test::acceptPollsOf(m).has_value());
     EXPECT_FALSE(m.lobbyPlan().blind());
     EXPECT_TRUE(m.lobbyPlan().laneList().empty());
     EXPECT_FALSE(m.connection().region().has_value());
@@ -431,7 +432,7 @@ TEST(ClientStops, DuringAGameThePhaseAndTheMatchStay) {
     EXPECT_FALSE(model::test::PickBuildSeam::prefetchKey(m.pickBuild()).has_value());
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return prefetchEnded; }));
     EXPECT_FALSE(model::test::PickBuildSeam::prefetchTask(m.pickBuild()).task().isEmpty());  // cancelled, not removed
-    EXPECT_EQ(m.phase.get(), phases::inProgress);
+    EXPECT_EQ(m.gameflow().phase(), phases::inProgress);
     EXPECT_EQ(test::heldMatch(m), before);
 }
 
@@ -466,7 +467,7 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
     };
     for (const Case& c : cases) {
         test::runningOf(m).set(c.running);
-        m.phase.set(c.phase);
+        test::phaseOf(m).set(c.phase);
         Match& match = test::editMatch(m);
         match.banTurn.set(c.banTurn);
         match.pickTurn.set(c.pickTurn);
@@ -475,19 +476,19 @@ TEST(Presence, FollowsThePhaseTheTurnsAndTheGameEnd) {
         pick.locked = c.lockedPick;
         match.pick.set(pick);
         match.marks.mutate([&](Match::Marks& marks) { marks.hasPick = c.lockedPick; });
-        m.gameEndedAt.reset();
-        if (c.endedSecondsAgo) m.gameEndedAt = Date{rig.now().sinceReference - *c.endedSecondsAgo};
-        m.updatePresence();
-        EXPECT_EQ(m.presence.get(), c.expected) << c.name;
+        test::gameEndedAtOf(m).reset();
+        if (c.endedSecondsAgo) test::gameEndedAtOf(m) = Date{rig.now().sinceReference - *c.endedSecondsAgo};
+        m.gameflow().updatePresence();
+        EXPECT_EQ(m.gameflow().presence(), c.expected) << c.name;
     }
 
     // A locked pick counts only with the mark of a pick.
     test::runningOf(m).set(true);
-    m.phase.set(phases::champSelect);
+    test::phaseOf(m).set(phases::champSelect);
     test::editMatch(m).pickTurn.set(false);
     test::editMatch(m).marks.mutate([](Match::Marks& marks) { marks.hasPick = false; });
-    m.updatePresence();
-    EXPECT_EQ(m.presence.get(), Presence::lobby);
+    m.gameflow().updatePresence();
+    EXPECT_EQ(m.gameflow().presence(), Presence::lobby);
 }
 
 TEST(PushedReads, AFetchKeepsValuesDecodeFailuresAndNotFoundOnly) {

@@ -1,5 +1,6 @@
 // The progress tab: its position and key, the computation from the stored games, and the
 // challenge it suggests.
+#include "model/gameflow_seam.h"
 #include "model_rig.h"
 #include "model/champ_select_seam.h"
 #include "model/player_lookup_seam.h"
@@ -75,7 +76,7 @@ TEST(ProgressTab, LaneAndKey) {
         {"no games and no profile", [](TovlinModel&) {}, "adc", "adc/0/0|"},
         {"the main position of the recent games",
          [&](TovlinModel& m) {
-             m.profile.set(profile);
+             test::profileOf(m).set(profile);
              test::StoredGamesSeam::lpKept(m.storedGames()).set(3);
              test::StoredGamesSeam::games(m.storedGames())
                  .set({progressRow(7041, "mid"), progressRow(7040, "top"), progressRow(7039, "mid")});
@@ -97,7 +98,7 @@ TEST(ProgressTab, LaneAndKey) {
          [&](TovlinModel& m) {
              client::Profile p = profile;
              p.games = {progressRow(12, "support")};
-             m.profile.set(p);
+             test::profileOf(m).set(p);
          },
          "support", "support/12/0|p-1"},
     };
@@ -113,7 +114,7 @@ TEST(ProgressTab, LaneAndKey) {
 
 TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
     const auto shown = [](TovlinModel& m) {
-        m.profile.set(client::Profile{});
+        test::profileOf(m).set(client::Profile{});
         m.navigation().showPage(view::Page::profile);
         m.navigation().showProfileTab(ProfileTab::progress);
     };
@@ -125,7 +126,7 @@ TEST(ProgressTab, ShownOnlyOnTheProgressTabOfALoadedProfile) {
         {"the progress tab", [](TovlinModel&) {}, true},
         {"another tab", [](TovlinModel& m) { m.navigation().showProfileTab(ProfileTab::matches); }, false},
         {"another page", [](TovlinModel& m) { m.navigation().showPage(view::Page::coach); }, false},
-        {"no profile", [](TovlinModel& m) { m.profile.set(std::nullopt); }, false},
+        {"no profile", [](TovlinModel& m) { test::profileOf(m).set(std::nullopt); }, false},
         {"a lookup shown", [](TovlinModel& m) { test::PlayerLookupSeam::show(m.playerLookup(), Lookup{}); }, false},
         {"an unsupported match", [](TovlinModel& m) { test::editMatch(m).unsupported.set(true); }, false},
         {"a match not known to be unsupported", [](TovlinModel& m) { test::editMatch(m).unsupported.set(false); }, true},

@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/static_data.h"
 #include "support/coro_test.h"
 #include "support/log_capture.h"
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         model = &rig.model();
         test::clientOf(*model) = *model->connection().discover()();
-        model->phase.set(QStringLiteral("Reconnect"));
+        test::phaseOf(*model).set(QStringLiteral("Reconnect"));
         rig.client->route("POST", reconnectPath, tovlin::test::HttpAnswer::noContent());
     }
     std::optional<bool> click() { return tovlin::test::runTask(model->connection().reconnect()); }

@@ -1,5 +1,6 @@
 // The recordings size limit and folder notices on real folders, the screen-capture access
 // and the blocked text.
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "model_rig.h"
 
@@ -24,7 +25,7 @@ protected:
         ASSERT_TRUE(QDir().mkpath(folder));
         rig.settings->setRecordFolder(folder);
         rig.settings->setRecordLimitGB(10);
-        rig.model().shellNotices = true;
+        rig.model().setShellNotices(true);
     }
     void sizeTo(qint64 bytes) {
         QFile file(folder + QStringLiteral("/game.mp4"));
@@ -66,7 +67,7 @@ TEST_F(RecordLimit, LimitMarkedReachedInAnEarlierRunDoesNotCountAgain) {
 
 TEST_F(RecordLimit, WindowedInterfaceCountsNothingAndStoresNothing) {
     TovlinModel& m = rig.model();
-    m.shellNotices = false;
+    m.setShellNotices(false);
     sizeTo(20'000'000'000);
     measure();
     EXPECT_EQ(m.recordings().recordingsBytes(), 20'000'000'000);  // measured all the same
@@ -138,11 +139,11 @@ TEST(RecordFolder, UnusableFolderCountsOneNoticeOnlyWhenEverythingStillHolds) {
         }
         rig.settings->setRecordFolder(c.emptySetting ? QString() : folder);
         rig.settings->setRecordGames(c.recordGames);
-        m.shellNotices = c.shellNotices;
-        m.preview = c.preview;
+        m.setShellNotices(c.shellNotices);
+        m.setPreview(c.preview);
         // A fast check may end before checkRecordFolder returns, so the moved-on phase is set
         // first: only the phase at the check's end counts.
-        m.phase.set(c.phaseMovesOn ? QStringLiteral("InProgress") : QStringLiteral("ChampSelect"));
+        test::phaseOf(m).set(c.phaseMovesOn ? QStringLiteral("InProgress") : QStringLiteral("ChampSelect"));
         m.recordings().checkRecordFolder();
         if (c.notices > 0) {
             EXPECT_TRUE(tovlin::test::spinUntil([&] { return m.recordings().folderNotices() == c.notices; })) << c.name;
@@ -177,14 +178,14 @@ TEST(RecordingAccess, RefreshTakesWhatScreenCaptureAnswers) {
 
     // Without the native interface, or in a preview, nothing is asked.
     permitted = true;
-    m.nativeParts.set(false);
+    m.setNativeParts(false);
     m.recordings().refreshRecordingAccess();
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
-    m.nativeParts.set(true);
-    m.preview = true;
+    m.setNativeParts(true);
+    m.setPreview(true);
     m.recordings().refreshRecordingAccess();
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(false));
-    m.preview = false;
+    m.setPreview(false);
     m.recordings().refreshRecordingAccess();
     EXPECT_EQ(m.recordings().recordPermitted(), std::optional<bool>(true));
 }

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
@@ -40,7 +41,7 @@ QByteArray sessionReadsReadyCheckJson(const char* state, const char* response, s
 TovlinModel& inPhase(test::ModelRig& rig, const QString& phase, std::optional<bool> unsupported) {
     TovlinModel& m = rig.model();
     test::clientOf(m) = rig.lcuClient();
-    m.phase.set(phase);
+    test::phaseOf(m).set(phase);
     test::editMatch(m).unsupported.set(unsupported);
     return m;
 }
@@ -65,7 +66,7 @@ TEST(ReadForPhase, LobbyPhasesReadTheReadyCheckOnlyInTheReadyCheck) {
         test::ModelRig rig;
         rig.answer(routes::readyCheck, tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json")));
         rig.answer(routes::lobby, tovlin::test::fixture(QStringLiteral("model/lobby_normal430.json")));
-        inPhase(rig, c.phase, std::nullopt).queueNameId.set(430);  // the queue's name is known
+        test::queueNameIdOf(inPhase(rig, c.phase, std::nullopt)).set(430);  // the queue's name is known
         ASSERT_TRUE(sessionReadsRead(rig, c.phase));
         std::vector<QByteArray> paths;
         for (const auto& r : rig.client->requests()) paths.push_back(r.target);
@@ -84,8 +85,8 @@ TEST(ReadForPhase, TheFirstSessionReadSettlesTheMode) {
     EXPECT_EQ(match.queueMode.get(), QStringLiteral("aram"));
     EXPECT_EQ(match.modeKind.get(), client::ChampSelect::ModeKind::other);
     EXPECT_EQ(match.queueId.get(), 450);
-    EXPECT_EQ(m.queueNameId.get(), 450);
-    EXPECT_EQ(m.queueName.get(), QStringLiteral("极地大乱斗"));
+    EXPECT_EQ(m.gameflow().queueNameId(), 450);
+    EXPECT_EQ(m.gameflow().queueName(), QStringLiteral("极地大乱斗"));
     EXPECT_EQ(match.gameIdReads, 1);
     EXPECT_EQ(match.gameId.get(), 8709264597);
 
@@ -133,7 +134,7 @@ TEST(ReadForPhase, AcceptsOnlyTheIdOfTheRunningGame) {
         test::ModelRig rig;
         rig.answer(routes::gameflowSession, sessionReadsSessionJson(c.sessionPhase, c.gameId));
         TovlinModel& m = inPhase(rig, phases::gameStart, false);
-        m.endedGameId = c.endedGameId;
+        test::endedGameIdOf(m) = c.endedGameId;
         tovlin::test::LogCapture logs;
         ASSERT_TRUE(sessionReadsRead(rig, phases::gameStart));
         EXPECT_EQ(m.current().gameId.get(), c.accepted);
@@ -200,7 +201,7 @@ TEST(ReadForPhase, AnUnsupportedModeReadsNothingMore) {
     EXPECT_EQ(m.current().modeKind.get(), client::ChampSelect::ModeKind::arena);
 
     for (const QString& p : {phases::champSelect, phases::gameStart, phases::inProgress, phases::endOfGame}) {
-        m.phase.set(p);
+        test::phaseOf(m).set(p);
         ASSERT_TRUE(sessionReadsRead(rig, p));
     }
     EXPECT_EQ(rig.requestsTo(routes::gameflowSession), 1);
@@ -213,7 +214,7 @@ TEST(ReadForPhase, TheBallotIsAskedOncePerMatch) {
     TovlinModel& m = inPhase(rig, phases::preEndOfGame, false);
     ASSERT_TRUE(sessionReadsRead(rig, phases::preEndOfGame));
     EXPECT_TRUE(m.current().ballotAsked);
-    m.phase.set(phases::waitingForStats);  // not a ballot phase: nothing asked, nothing reset here
+    test::phaseOf(m).set(phases::waitingForStats);  // not a ballot phase: nothing asked, nothing reset here
     ASSERT_TRUE(sessionReadsRead(rig, phases::waitingForStats));
     EXPECT_TRUE(m.current().ballotAsked);
 
@@ -250,16 +251,16 @@ TEST(ReadReadyCheck, LogsEachChangeOfStateOrResponseOnce) {
     tovlin::test::LogCapture logs;
     const auto readWith = [&](const QByteArray& json) {
         rig.answer(routes::readyCheck, json);
-        return tovlin::test::runTask(m.readReadyCheck(rig.lcuClient()));
+        return tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient()));
     };
     ASSERT_TRUE(readWith(tovlin::test::fixture(QStringLiteral("model/ready_check_inprogress.json"))));
-    EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::open);
+    EXPECT_EQ(m.gameflow().readyCheck(), ReadyCheckState::open);
     ASSERT_TRUE(readWith(sessionReadsReadyCheckJson("InProgress", "None", 7.5)));  // the timer alone: no line
     ASSERT_TRUE(readWith(sessionReadsReadyCheckJson("InProgress", "Accepted", 6.25)));
-    EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::accepted);
+    EXPECT_EQ(m.gameflow().readyCheck(), ReadyCheckState::accepted);
     ASSERT_TRUE(readWith(sessionReadsReadyCheckJson("InProgress", "Accepted", 5.0)));
     ASSERT_TRUE(readWith(R"({"declinerIds":[]})"));
-    EXPECT_FALSE(m.readyCheck->has_value());
+    EXPECT_FALSE(m.gameflow().readyCheck().has_value());
     EXPECT_EQ(test::ModelRig::modelLines(logs), (std::vector<std::string>{
                                    "ready check: state InProgress, response None, timer 8.0",
                                    "ready check: state InProgress, response Accepted, timer 6.25",
@@ -271,17 +272,17 @@ TEST(ReadReadyCheck, AnUnreadableReadyCheckIsLoggedOncePerPhase) {
     test::ModelRig rig;
     rig.answer(routes::readyCheck, R"({"state":"InProgress","playerResponse":"None","timer":"soon"})");
     TovlinModel& m = inPhase(rig, phases::readyCheck, std::nullopt);
-    m.readyCheck.set(ReadyCheckState::open);
+    test::readyCheckOf(m).set(ReadyCheckState::open);
     tovlin::test::LogCapture logs;
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
-    EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::open);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.gameflow().readyCheck(), ReadyCheckState::open);
     ASSERT_EQ(test::ModelRig::modelLines(logs).size(), 1u);
     EXPECT_EQ(logs.startingWith("ready check unreadable: $.timer").size(), 1u);
 
     // Leaving the ready check forgets the line; the next ready check logs again.
     m.phaseChanged(phases::matchmaking);
     m.phaseChanged(phases::readyCheck);
-    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient())));
     EXPECT_EQ(logs.startingWith("ready check unreadable: ").size(), 2u);
 }
 
@@ -289,12 +290,12 @@ TEST(ReadReadyCheck, AMissingReadyCheckIsSilent) {
     test::ModelRig rig;
     rig.answer(routes::readyCheck, R"({"errorCode":"RPC_ERROR","httpStatus":404})", 404);
     TovlinModel& m = inPhase(rig, phases::readyCheck, std::nullopt);
-    m.readyCheck.set(ReadyCheckState::accepting);
+    test::readyCheckOf(m).set(ReadyCheckState::accepting);
     tovlin::test::LogCapture logs;
-    ASSERT_TRUE(tovlin::test::runTask(m.readReadyCheck(rig.lcuClient())));
-    EXPECT_EQ(m.readyCheck.get(), ReadyCheckState::accepting);
+    ASSERT_TRUE(tovlin::test::runTask(m.gameflow().readReadyCheck(rig.lcuClient())));
+    EXPECT_EQ(m.gameflow().readyCheck(), ReadyCheckState::accepting);
     EXPECT_TRUE(test::ModelRig::modelLines(logs).empty());
-    EXPECT_FALSE(m.readyCheckLogged);
+    EXPECT_FALSE(test::readyCheckLoggedOf(m));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection.h"
+#include "model/gameflow_seam.h"
+#include "model/model_seam.h"
 #include "model/pick_build.h"
 #include "model/static_data_seam.h"
 #include "support/coro_test.h"
@@ -55,7 +57,7 @@ TEST(ModelStart, SecondStartDoesNothing) {
     m.start();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
     tovlin::test::drainEvents();
-    EXPECT_EQ(m.settingsObservation.size(), 3u);
+    EXPECT_EQ(test::settingsObservationOf(m).size(), 3u);
     EXPECT_TRUE(m.connection().pollWanted());
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(rig.mcp.initializeCount(), 1);
@@ -168,13 +170,13 @@ TEST(ModelGameData, OnlineDataIsRefreshedAfterSixHoursOutsideChampionSelectAndTh
     EXPECT_FALSE(test::gameLoad(m).has_value()) << "exactly six hours is not more than six hours";
     rig.advance(1ms);
     for (const char* busy : {"ChampSelect", "GameStart", "InProgress", "Reconnect"}) {
-        m.phase.set(QString::fromLatin1(busy));
+        test::phaseOf(m).set(QString::fromLatin1(busy));
         ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
         EXPECT_FALSE(test::gameLoad(m).has_value()) << busy;
     }
     EXPECT_EQ(requestsFor(rig, QStringLiteral("versions.json")), 1);
 
-    m.phase.set(QStringLiteral("EndOfGame"));
+    test::phaseOf(m).set(QStringLiteral("EndOfGame"));
     ASSERT_TRUE(tovlin::test::runTask(m.staticData().loadGameData()));
     // Returned at once; the refresh runs in the background and the old data stays meanwhile.
     EXPECT_TRUE(test::gameLoad(m).has_value());
@@ -228,19 +230,19 @@ TEST(ModelSettings, FlashKeyAloneReloadsNothingWhileTheLanguageReloadsTheData) {
     TovlinModel& m = rig.model();
     m.start();
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
-    ASSERT_TRUE(m.seenSettings.has_value());
+    ASSERT_TRUE(test::seenSettingsOf(m).has_value());
     test::editMatch(m).lastSides = Match::SidesKey{};
     const int before = rig.staticData.server.requestCount();
 
     rig.settings->setFlashKey(client::FlashKey::f);
     tovlin::test::drainEvents();
-    EXPECT_EQ(m.seenSettings->flash, client::FlashKey::f);
+    EXPECT_EQ(test::seenSettingsOf(m)->flash, client::FlashKey::f);
     EXPECT_TRUE(m.current().lastSides.has_value());
     EXPECT_EQ(rig.staticData.server.requestCount(), before);
 
     rig.settings->setLang(Lang::hu);
     EXPECT_FALSE(m.current().lastSides.has_value());
-    EXPECT_EQ(m.seenSettings->lang, Lang::hu);
+    EXPECT_EQ(test::seenSettingsOf(m)->lang, Lang::hu);
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return loaded(m, QStringLiteral("hu_HU")); }));
 }
 

@@ -4,6 +4,7 @@
 // model's end writes it.
 #include "model/champ_select_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
 
@@ -86,7 +87,7 @@ QCoro::Task<coach::Analysis> answered() {
 void setAccount(TovlinModel& m) {
     client::Profile profile;
     profile.puuid = account;
-    m.profile.set(profile);
+    test::profileOf(m).set(profile);
     StoredGamesSeam::account(m.storedGames()).set(account);
 }
 

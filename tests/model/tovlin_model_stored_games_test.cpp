@@ -1,6 +1,7 @@
 // A stored game's detail with its stored review, the match list's line-ups and LP changes and
 // when their memo is rebuilt, against a real store file.
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model_rig.h"
 
 #include "coach/review.h"
@@ -196,8 +197,8 @@ TEST(ModelGameEnd, LPLineByQueue) {
         client::Profile p;
         p.rank = storedGamesRank("GOLD", "II", 58);
         p.flex = storedGamesRank("GOLD", "II", 22);
-        m.profile.set(p);
-        m.gameEnd.set(GameEnd{1, c.queueId, storedGamesRank("GOLD", "II", 40)});
+        test::profileOf(m).set(p);
+        test::gameEndOf(m).set(GameEnd{1, c.queueId, storedGamesRank("GOLD", "II", 40)});
         EXPECT_EQ(m.storedGames().gameEndLPText(), c.text) << c.queueId.value_or(-1);
     }
 }

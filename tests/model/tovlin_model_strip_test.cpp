@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/live_game_seam.h"
 #include "model/static_data_seam.h"
 #include "model_rig.h"
@@ -63,11 +64,11 @@ TEST(TeamStrip, AramStatisticsUnderASlot) {
 TEST(TeamStrip, GameJoinedWithoutChampionSelect) {
     test::ModelRig rig;
     TovlinModel& model = rig.model();
-    model.phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(model).set(QStringLiteral("InProgress"));
     EXPECT_FALSE(model.liveGame().gameStartedInGame());
     test::editMatch(model).startedInGame.set(true);
     EXPECT_TRUE(model.liveGame().gameStartedInGame());
-    model.phase.set(QStringLiteral("EndOfGame"));
+    test::phaseOf(model).set(QStringLiteral("EndOfGame"));
     EXPECT_FALSE(model.liveGame().gameStartedInGame()) << "the summary step";
 }
 

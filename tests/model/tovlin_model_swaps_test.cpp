@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/client_paths.h"
 #include "support/coro_test.h"
 #include "support/draft_session.h"
@@ -37,7 +38,7 @@ class Swaps : public ::testing::Test {
 protected:
     void SetUp() override {
         model = &rig.model();
-        model->phase.set(QStringLiteral("ChampSelect"));
+        test::phaseOf(*model).set(QStringLiteral("ChampSelect"));
         test::clientOf(*model) = *model->connection().discover()();
     }
     Match& match() { return test::editMatch(*model); }
@@ -146,7 +147,7 @@ TEST_F(Swaps, ASecondClickWhileOneIsInFlightIsDroppedAndOtherPhasesDoNothing) {
     EXPECT_EQ(posts(), (std::vector<QByteArray>{"/lol-champ-select/v1/session/position-swaps/4/request"}));
 
     rig.client->clearRequests();
-    model->phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(*model).set(QStringLiteral("InProgress"));
     act(swapOf(SwapsKind::position, 4, "AVAILABLE"), Verb::request);
     EXPECT_TRUE(rig.client->requests().empty());
 }

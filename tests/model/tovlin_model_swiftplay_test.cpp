@@ -1,6 +1,7 @@
 #include "model_rig.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/pick_build.h"
 #include "model/champ_select_seam.h"
 #include "support/coro_test.h"
@@ -37,7 +38,7 @@ struct Lobby {
     Lobby() {
         model = &rig.model();
         test::clientOf(*model) = *model->connection().discover()();
-        model->phase.set(QStringLiteral("Lobby"));
+        test::phaseOf(*model).set(QStringLiteral("Lobby"));
         rig.setPhase(QStringLiteral("Lobby"));
         rig.answer("/lol-lobby/v2/lobby", R"({"gameConfig":{"queueId":480,"gameMode":"SWIFTPLAY"}})");
         state.playerSlots = Json::parse(twoSlots);

@@ -1,5 +1,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "model/model_seam.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
 #include "model/static_data_seam.h"
@@ -22,20 +24,20 @@ using namespace std::chrono_literals;
 TEST(TovlinModelConstruction, StartsIdle) {
     test::ModelRig rig;
     TovlinModel& m = rig.model();
-    EXPECT_EQ(m.phase.get(), QString());
+    EXPECT_EQ(m.gameflow().phase(), QString());
     EXPECT_FALSE(m.connection().running());
-    EXPECT_FALSE(m.presence->has_value());
+    EXPECT_FALSE(m.gameflow().presence().has_value());
     EXPECT_EQ(m.navigation().page(), view::Page::live);
-    EXPECT_EQ(m.metaLane.get(), QStringLiteral("mid"));
+    EXPECT_EQ(m.gameflow().metaLane(), QStringLiteral("mid"));
     EXPECT_EQ(m.lobbyPlan().secondMetaLane(), QStringLiteral("support"));
-    EXPECT_TRUE(m.nativeParts.get());
+    EXPECT_TRUE(m.nativeParts());
     EXPECT_EQ(m.gameData().locale, QStringLiteral("en_US"));
     EXPECT_TRUE(m.gameData().version.isEmpty());
     EXPECT_EQ(m.current().myLane, QStringLiteral("all"));
     EXPECT_EQ(m.current().choice->kind, Match::Choice::Kind::opgg);
     EXPECT_TRUE(m.current().marks->enemyPicksShow);
     EXPECT_FALSE(m.connection().pollWanted());
-    EXPECT_FALSE(m.seenSettings.has_value());
+    EXPECT_FALSE(test::seenSettingsOf(m).has_value());
     EXPECT_FALSE(m.functions.appleSpeaks(Lang::en));
 }
 

@@ -1,6 +1,7 @@
 // A review, an overview or an LP record the store refused is shown as not saved, and a later
 // write that takes clears the mark; erasing everything clears every mark.
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model_rig.h"
 
 #include "foundation/database.h"
@@ -66,7 +67,7 @@ TEST(UnsavedWrites, RefusedOverviewAndLPRecordsAreMarkedAndEraseClearsThem) {
     StoredGamesSeam::account(m.storedGames()).set(unsavedAccount);
     client::Profile profile;
     profile.puuid = unsavedAccount;
-    m.profile.set(profile);
+    test::profileOf(m).set(profile);
 
     coach::Overview overview;
     overview.made = Date::fromUnix(1'750'000'000);

@@ -1,6 +1,7 @@
 #include "shell/apply_section.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
@@ -17,7 +18,7 @@ class ApplySection : public ::testing::Test {
 protected:
     ApplySection() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         m.match().unsupported.set(false);
         m.match().build.set(league::Build{});
         m.match().buildPick = client::MyPick{103, QStringLiteral("mid"), 4, 14, false};
@@ -33,7 +34,7 @@ TEST_F(ApplySection, AbsentOutsideChampSelectOrWithoutBuild) {
     m.match().build.set(std::nullopt);
     EXPECT_FALSE(apply());
     m.match().build.set(league::Build{});
-    m.model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(m.model()).set(model::phases::inProgress);
     EXPECT_FALSE(apply());
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -47,7 +48,7 @@ protected:
     }
     // Champion select of a supported ARAM game on the draft step, with the given session.
     void inAramDraft(bool open) {
-        m->phase.set(model::phases::champSelect);
+        model::test::phaseOf(*m).set(model::phases::champSelect);
         model::Match& x = model::test::editMatch(*m);
         x.unsupported.set(false);
         x.queueMode.set(aramMode);
@@ -89,7 +90,7 @@ TEST_F(BenchCommands, OfferedAndRefused) {
         {"swap without a session", commands::BenchSwap{12}, false,
          [](TovlinModel& t) { model::test::editMatch(t).session.set(std::nullopt); }, false},
         {"swap outside champion select", commands::BenchSwap{12}, false,
-         [](TovlinModel& t) { t.phase.set(QStringLiteral("InProgress")); }, false},
+         [](TovlinModel& t) { model::test::phaseOf(t).set(QStringLiteral("InProgress")); }, false},
     };
     for (const Case& c : cases) {
         m->resetMatch();

@@ -1,6 +1,7 @@
 #include "shell/build_card.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
 #include "shell/shell_texts.h"
@@ -62,7 +63,7 @@ class BuildCard : public ::testing::Test {
 protected:
     BuildCard() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::lobby);
+        model::test::phaseOf(m.model()).set(model::phases::lobby);
         m.model().functions.now = [this] { return now; };
     }
     // A pick of Ahri in mid with its build loaded.
@@ -143,13 +144,13 @@ TEST_F(BuildCard, PickListCaption) {
     m.settings().setPickLists({{QStringLiteral("mid"), {238, 103}}});
     const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, false};
     for (const QString& phase : {model::phases::lobby, model::phases::matchmaking, model::phases::readyCheck}) {
-        m.model().phase.set(phase);
+        model::test::phaseOf(m.model()).set(phase);
         EXPECT_EQ(pickListBuildCaption(m.model(), pick), QStringLiteral("no. 2 on your list")) << phase.toStdString();
     }
-    m.model().phase.set(model::phases::champSelect);
+    model::test::phaseOf(m.model()).set(model::phases::champSelect);
     EXPECT_EQ(pickListBuildCaption(m.model(), pick).toStdString(), en(Key::previewListFirst));
 
-    m.model().phase.set(model::phases::lobby);
+    model::test::phaseOf(m.model()).set(model::phases::lobby);
     const client::MyPick other{1, QStringLiteral("mid"), 4, 14, false};
     EXPECT_EQ(pickListBuildCaption(m.model(), other).toStdString(), en(Key::previewListFirst));
 

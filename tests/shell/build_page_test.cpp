@@ -2,6 +2,7 @@
 
 #include "client/recent_games.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "shell/build_rows.h"
@@ -36,7 +37,7 @@ class BuildPage : public ::testing::Test {
 protected:
     BuildPage() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         model::Match& match = m.match();
         match.unsupported.set(false);
         match.queueMode.set(QStringLiteral("ranked"));

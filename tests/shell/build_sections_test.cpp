@@ -2,6 +2,7 @@
 
 #include "model/build_display.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "shell/rune_section.h"
 #include "shell_test_model.h"
@@ -41,7 +42,7 @@ class BuildSections : public ::testing::Test {
 protected:
     BuildSections() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         m.match().unsupported.set(false);
         display.primaryStyle = QStringLiteral("Domination");
         display.secondaryStyle = QStringLiteral("Sorcery");

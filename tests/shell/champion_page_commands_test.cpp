@@ -4,6 +4,7 @@
 
 #include "model/champion_page_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
@@ -75,7 +76,7 @@ void ahriBuilt(TovlinModel& m) {
 void progressTab(TovlinModel& m) {
     client::Profile p;
     p.name = q("Tester#EUW");
-    m.profile.set(p);
+    model::test::profileOf(m).set(p);
     m.navigation().showPage(view::Page::profile);
     m.navigation().showProfileTab(model::ProfileTab::progress);
 }
@@ -299,7 +300,7 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
         {"progress lane without a profile", c::ProgressLane{q("top")},
          [](TovlinModel& m) {
              progressTab(m);
-             m.profile.set(std::nullopt);
+             model::test::profileOf(m).set(std::nullopt);
          },
          q("progressLane: not offered now")},
         {"stop a running challenge on the progress tab", c::ChallengeStop{},
@@ -369,7 +370,7 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
         {"no start while a game runs", c::ChallengeStart{},
          [](TovlinModel& m) {
              coachPage(m, false);
-             m.phase.set(phases::inProgress);
+             model::test::phaseOf(m).set(phases::inProgress);
          },
          q("challengeStart: not offered now"), [](TovlinModel& m) { EXPECT_FALSE(m.coach().challenge()); }},
         {"no start while the overview's challenge runs", c::ChallengeStart{},

@@ -1,5 +1,6 @@
 #include "shell/champion_rows.h"
 
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -181,15 +182,15 @@ TEST(PickListRow, NotOwnedOnlyWithAKnownOwnedSet) {
     const QString mid = QStringLiteral("mid");
     EXPECT_FALSE(pickListRow(m.model(), championRowsAhri(), mid, 1).faint);
     client::Profile profile;
-    m.model().profile.set(profile);  // owned set unknown
+    model::test::profileOf(m.model()).set(profile);  // owned set unknown
     EXPECT_FALSE(pickListRow(m.model(), championRowsAhri(), mid, 1).faint);
     profile.owned = std::set<std::int64_t>{238};
-    m.model().profile.set(profile);
+    model::test::profileOf(m.model()).set(profile);
     const view::Row out = pickListRow(m.model(), championRowsAhri(), mid, 1);
     EXPECT_EQ(out.faint, true);
     EXPECT_EQ(out.caption, "not owned");
     profile.owned = std::set<std::int64_t>{103};
-    m.model().profile.set(profile);
+    model::test::profileOf(m.model()).set(profile);
     EXPECT_FALSE(pickListRow(m.model(), championRowsAhri(), mid, 1).faint);
 }
 

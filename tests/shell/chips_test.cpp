@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/live_game_seam.h"
@@ -135,9 +136,9 @@ TEST(StripSlot, LabelParts) {
 TEST(ReadyNotice, OnlyForAnOpenCheckWithoutRaising) {
     test::ShellModel m;
     auto& model = m.model();
-    model.shellNotices = true;
-    model.phase.set(model::phases::readyCheck);
-    model.readyCheck.set(model::ReadyCheckState::open);
+    model.setShellNotices(true);
+    model::test::phaseOf(model).set(model::phases::readyCheck);
+    model::test::readyCheckOf(model).set(model::ReadyCheckState::open);
     m.settings().setRaiseOnReadyCheck(false);
     const auto notice = readyNotice(model);
     ASSERT_TRUE(notice);
@@ -145,17 +146,17 @@ TEST(ReadyNotice, OnlyForAnOpenCheckWithoutRaising) {
     EXPECT_EQ(notice->body, "Accept it here or in the client.");
     EXPECT_EQ(notice->accept, "Accept");
 
-    model.readyCheck.set(model::ReadyCheckState::accepted);
+    model::test::readyCheckOf(model).set(model::ReadyCheckState::accepted);
     EXPECT_FALSE(readyNotice(model));
-    model.readyCheck.set(model::ReadyCheckState::failed);
+    model::test::readyCheckOf(model).set(model::ReadyCheckState::failed);
     EXPECT_TRUE(readyNotice(model));
     m.settings().setRaiseOnReadyCheck(true);
     EXPECT_FALSE(readyNotice(model));
     m.settings().setRaiseOnReadyCheck(false);
-    model.shellNotices = false;
+    model.setShellNotices(false);
     EXPECT_FALSE(readyNotice(model));
-    model.shellNotices = true;
-    model.phase.set(model::phases::matchmaking);
+    model.setShellNotices(true);
+    model::test::phaseOf(model).set(model::phases::matchmaking);
     EXPECT_FALSE(readyNotice(model));
 }
 
@@ -164,7 +165,7 @@ TEST(FolderNotice, CountsNotices) {
     auto& model = m.model();
     tovlin::model::test::RecordingsSeam::folderNotices(model.recordings()).set(2);
     EXPECT_FALSE(folderNotice(model));  // notices off
-    model.shellNotices = true;
+    model.setShellNotices(true);
     const auto notice = folderNotice(model);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->n, 2);
@@ -203,7 +204,7 @@ TEST(ProfileChip, TodayAndBreaks) {
         game.gameId = 10 + i;
         profile.games.push_back(game);
     }
-    model.profile.set(profile);
+    model::test::profileOf(model).set(profile);
     view::ProfileChip chip = profileChip(model, profile);
     EXPECT_FALSE(chip.today) << "no queue known";
     ASSERT_FALSE(model.coach().breakHint().empty());
@@ -211,10 +212,10 @@ TEST(ProfileChip, TodayAndBreaks) {
     for (const auto& line : model.coach().breakHint()) breaks.push_back(breakStreakText(line, Lang::en).toStdString());
     EXPECT_EQ(chip.breaks, breaks);
 
-    model.queueNameId.set(420);
+    model::test::queueNameIdOf(model).set(420);
     chip = profileChip(model, profile);
     EXPECT_EQ(chip.today, "Today: 2 won · 2 lost · 2 losses in a row");
-    model.queueNameId.set(440);
+    model::test::queueNameIdOf(model).set(440);
     EXPECT_EQ(profileChip(model, profile).today, L10n::text(Key::todayNone, Lang::en).toStdString());
 
     m.settings().setBreakHint(false);
@@ -226,7 +227,7 @@ TEST(FullNotice, CountsNoticesWithTheLimitText) {
     auto& model = m.model();
     tovlin::model::test::RecordingsSeam::fullNotices(model.recordings()).set(3);
     EXPECT_FALSE(fullNotice(model));  // notices off
-    model.shellNotices = true;
+    model.setShellNotices(true);
     const auto notice = fullNotice(model);
     ASSERT_TRUE(notice);
     EXPECT_EQ(notice->n, 3);
@@ -249,10 +250,10 @@ TEST(CoachNewNotice, OutsideGamesWhileSupported) {
     EXPECT_EQ(coachNewNotice(model), L10n::text(Key::coachNewOverview, Lang::hu, {QStringLiteral("Mid"), 12}));
     m.settings().setLang(Lang::en);
     for (const QString& phase : {model::phases::gameStart, model::phases::inProgress, model::phases::reconnect}) {
-        model.phase.set(phase);
+        model::test::phaseOf(model).set(phase);
         EXPECT_FALSE(coachNewNotice(model)) << phase.toStdString();
     }
-    model.phase.set(model::phases::endOfGame);
+    model::test::phaseOf(model).set(model::phases::endOfGame);
     EXPECT_TRUE(coachNewNotice(model));
     m.match().unsupported.set(true);
     EXPECT_FALSE(coachNewNotice(model));
@@ -264,7 +265,7 @@ TEST(PhaseChip, TextByPhase) {
     model::test::runningOf(model).set(true);
     model.navigation().showPage(view::Page::profile);
 
-    model.phase.set(model::phases::matchmaking);
+    model::test::phaseOf(model).set(model::phases::matchmaking);
     auto chip = phaseChip(model);
     ASSERT_TRUE(chip);
     EXPECT_FALSE(chip->text);
@@ -273,12 +274,12 @@ TEST(PhaseChip, TextByPhase) {
     EXPECT_EQ(chip->stayHelp, "Tovlin won't switch to Live on its own until this game ends.");
 
     for (const QString& end : {model::phases::preEndOfGame, model::phases::waitingForStats, model::phases::endOfGame}) {
-        model.phase.set(end);
+        model::test::phaseOf(model).set(end);
         EXPECT_EQ(phaseChip(model)->text, "Game over") << end.toStdString();
     }
 
-    model.phase.set(model::phases::champSelect);
-    model.presence.set(model::Presence::yourTurn);
+    model::test::phaseOf(model).set(model::phases::champSelect);
+    model::test::presenceOf(model).set(model::Presence::yourTurn);
     model.navigation().setStayHere(true);
     chip = phaseChip(model);
     ASSERT_TRUE(chip);
@@ -286,9 +287,9 @@ TEST(PhaseChip, TextByPhase) {
     EXPECT_EQ(chip->turn, "your turn");
     EXPECT_TRUE(chip->stay);
 
-    model.phase.set(model::phases::none);
+    model::test::phaseOf(model).set(model::phases::none);
     EXPECT_FALSE(phaseChip(model));  // no step
-    model.phase.set(model::phases::lobby);
+    model::test::phaseOf(model).set(model::phases::lobby);
     model.navigation().showPage(view::Page::live);
     EXPECT_FALSE(phaseChip(model));  // on the live page
 }
@@ -307,10 +308,10 @@ TEST(Announcement, ReadyCheckFirstThenPickThenBan) {
         {ReadyCheckState::failed, QStringLiteral("Couldn't accept. Accept it in the client.")},
     };
     for (const auto& [state, expected] : checks) {
-        model.readyCheck.set(state);
+        model::test::readyCheckOf(model).set(state);
         EXPECT_EQ(announcement(model), expected);
     }
-    model.readyCheck.set(std::nullopt);
+    model::test::readyCheckOf(model).set(std::nullopt);
 
     match.pickState.set(Select::doneAs(QStringLiteral("Ahri")));
     match.banState.set(Select::doneAs(QStringLiteral("Zed")));

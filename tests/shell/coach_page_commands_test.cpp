@@ -6,6 +6,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
@@ -81,7 +82,7 @@ TovlinModel& coachPageCommandsCoachPage(model::test::ModelRig& rig) {
     model::test::StoredGamesSeam::account(m.storedGames()).set(account);
     m.coach().choosePosition(mid);
     model::test::runningOf(m).set(true);
-    m.phase.set(phases::lobby);
+    model::test::phaseOf(m).set(phases::lobby);
     model::test::CoachSeam::overviews(m.coach()).set({overview()});
     m.navigation().showPage(view::Page::coach);
     return m;
@@ -127,9 +128,9 @@ TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
                                    c::AskRetry{1},        c::AskStop{},      c::CoachFetch{},  c::CoachFetchStop{},
                                    c::WriteOverview{},    c::StopOverview{}};
     const std::vector<std::pair<const char*, std::function<void(TovlinModel&)>>> states{
-        {"in game", [](TovlinModel& m) { m.phase.set(phases::inProgress); }},
-        {"game starting", [](TovlinModel& m) { m.phase.set(phases::gameStart); }},
-        {"reconnecting", [](TovlinModel& m) { m.phase.set(phases::reconnect); }},
+        {"in game", [](TovlinModel& m) { model::test::phaseOf(m).set(phases::inProgress); }},
+        {"game starting", [](TovlinModel& m) { model::test::phaseOf(m).set(phases::gameStart); }},
+        {"reconnecting", [](TovlinModel& m) { model::test::phaseOf(m).set(phases::reconnect); }},
         {"profile page", [](TovlinModel& m) { m.navigation().showPage(view::Page::profile); }},
         {"unsupported match", [](TovlinModel& m) { model::test::editMatch(m).unsupported.set(true); }},
     };
@@ -242,7 +243,7 @@ TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
 
     const std::vector<std::pair<const char*, std::function<void(TovlinModel&)>>> refused{
         {"no overview and no window", [](TovlinModel& m) { model::test::CoachSeam::overviews(m.coach()).set({}); }},
-        {"champion select", [](TovlinModel& m) { m.phase.set(phases::champSelect); }},
+        {"champion select", [](TovlinModel& m) { model::test::phaseOf(m).set(phases::champSelect); }},
         {"coach off", [&](TovlinModel&) { rig.settings->setCoach(coach::Engine::off); }},
     };
     for (const auto& [name, state] : refused) {
@@ -250,7 +251,7 @@ TEST(CoachPageCommands, AQuestionIsSentOnlyWhileTheInputIsShownAndOpen) {
         state(m);
         EXPECT_EQ(Dispatch::execute(c::Ask{q("Why do I die?")}, m), notOffered("ask"));
         model::test::CoachSeam::overviews(m.coach()).set({overview()});
-        m.phase.set(phases::lobby);
+        model::test::phaseOf(m).set(phases::lobby);
         rig.settings->setCoach(coach::Engine::apple);
     }
     EXPECT_TRUE(runner.questions.empty());
@@ -328,9 +329,9 @@ TEST(CoachPageCommands, OnlyAShownFailedQuestionIsAskedAgain) {
     m.coach().choosePosition(QStringLiteral("top"));  // the failed question is not shown there
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), notOffered("askRetry"));
     m.coach().choosePosition(mid);
-    m.phase.set(phases::champSelect);  // shown, but no question can be asked
+    model::test::phaseOf(m).set(phases::champSelect);  // shown, but no question can be asked
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), notOffered("askRetry"));
-    m.phase.set(phases::lobby);
+    model::test::phaseOf(m).set(phases::lobby);
     EXPECT_EQ(runner.questions.size(), 2u);
 
     EXPECT_EQ(Dispatch::execute(c::AskRetry{failed}, m), std::nullopt);
@@ -399,7 +400,7 @@ TEST(CoachPageCommands, TheDownloadButtonShowsForAPartialOrStoppedEnd) {
         tenGames(rig, m);
         if (!k.withOverview) model::test::CoachSeam::overviews(m.coach()).set({});
         model::test::runningOf(m).set(k.clientRunning);
-        m.phase.set(k.phase);
+        model::test::phaseOf(m).set(k.phase);
         model::test::CoachSeam::fetch(m.coach()).set(k.fetch);
         const auto refusal = Dispatch::execute(c::CoachFetch{}, m);
         if (!k.offered) {
@@ -486,15 +487,15 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
         {"download running here",
          [](TovlinModel& m, settings::AppSettings&) { model::test::CoachSeam::fetch(m.coach()).set(CoachFetch{mid, 0, 5, 0, std::nullopt}); },
          notOffered("writeOverview")},
-        {"champion select", [](TovlinModel& m, settings::AppSettings&) { m.phase.set(phases::champSelect); },
+        {"champion select", [](TovlinModel& m, settings::AppSettings&) { model::test::phaseOf(m).set(phases::champSelect); },
          notOffered("writeOverview")},
         {"another position's run working",
          [](TovlinModel& m, settings::AppSettings&) { model::test::CoachSeam::runs(m.coach()).set({{QStringLiteral("top"), model::CoachRun{true, false, std::nullopt}}}); },
          notOffered("writeOverview")},
-        {"preview", [](TovlinModel& m, settings::AppSettings&) { m.preview = true; },
+        {"preview", [](TovlinModel& m, settings::AppSettings&) { m.setPreview(true); },
          q("writeOverview: not in a preview")},
         {"preview, no label", [](TovlinModel& m, settings::AppSettings& s) {
-             m.preview = true;
+             m.setPreview(true);
              s.setCoach(coach::Engine::off);
          },
          notOffered("writeOverview")},

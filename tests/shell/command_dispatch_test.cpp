@@ -4,6 +4,7 @@
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
@@ -46,21 +47,21 @@ struct CommandDispatchCase {
 };
 
 void onPage(TovlinModel& m, view::Page page) { m.navigation().showPage(page); }
-void inPhase(TovlinModel& m, const QString& phase) { m.phase.set(phase); }
+void inPhase(TovlinModel& m, const QString& phase) { model::test::phaseOf(m).set(phase); }
 void withProfile(TovlinModel& m) {
     client::Profile p;
     p.name = q("Tester#EUW");
-    m.profile.set(p);
+    model::test::profileOf(m).set(p);
     m.navigation().showPage(view::Page::profile);
 }
 void inDraft(TovlinModel& m) {
-    m.phase.set(phases::champSelect);
+    model::test::phaseOf(m).set(phases::champSelect);
     model::test::editMatch(m).unsupported.set(false);
 }
 // The client in the lobby of a supported queue; with `slots`, a Swiftplay lobby with two slots.
 void inSwiftplayLobby(TovlinModel& m, bool slots) {
     model::test::runningOf(m).set(true);
-    m.phase.set(phases::lobby);
+    model::test::phaseOf(m).set(phases::lobby);
     model::test::editMatch(m).unsupported.set(false);
     model::test::editMatch(m).queueMode.set(q("swiftplay"));
     if (!slots) return;
@@ -142,10 +143,10 @@ std::vector<CommandDispatchCase> cases() {
         q("stayHere: not offered now"));
     add("metaLane second", c::MetaLane{q("jungle"), true}, nothing, std::nullopt, [](auto&, TovlinModel& m) {
         EXPECT_EQ(m.lobbyPlan().secondMetaLane(), q("jungle"));
-        EXPECT_EQ(m.metaLane.get(), q("mid"));
+        EXPECT_EQ(m.gameflow().metaLane(), q("mid"));
     });
     add("metaLane first", c::MetaLane{q("top"), false}, nothing, std::nullopt,
-        [](auto&, TovlinModel& m) { EXPECT_EQ(m.metaLane.get(), q("top")); });
+        [](auto&, TovlinModel& m) { EXPECT_EQ(m.gameflow().metaLane(), q("top")); });
 
     // Champion select.
     add("draftSearch in the draft", c::DraftSearch{true, q("ahri")}, [](auto&, TovlinModel& m) { inDraft(m); },
@@ -194,10 +195,10 @@ std::vector<CommandDispatchCase> cases() {
             rig.client->route("POST", "/lol-matchmaking/v1/ready-check/accept", tovlin::test::HttpAnswer::noContent());
             model::test::clientOf(m) = rig.lcuClient();
             inPhase(m, phases::readyCheck);
-            m.readyCheck.set(model::ReadyCheckState::failed);
+            model::test::readyCheckOf(m).set(model::ReadyCheckState::failed);
         },
         std::nullopt, [](model::test::ModelRig& rig, TovlinModel& m) {
-            EXPECT_EQ(m.readyCheck.get(), model::ReadyCheckState::accepting);
+            EXPECT_EQ(m.gameflow().readyCheck(), model::ReadyCheckState::accepting);
             EXPECT_TRUE(tovlin::test::spinUntil(
                 [&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check/accept") == 1; }));
         });
@@ -205,11 +206,11 @@ std::vector<CommandDispatchCase> cases() {
     add("accept while accepting", c::Accept{},
         [](auto&, TovlinModel& m) {
             inPhase(m, phases::readyCheck);
-            m.readyCheck.set(model::ReadyCheckState::accepting);
+            model::test::readyCheckOf(m).set(model::ReadyCheckState::accepting);
         },
         q("accept: no ready check to accept"));
     add("accept outside the ready check", c::Accept{},
-        [](auto&, TovlinModel& m) { m.readyCheck.set(model::ReadyCheckState::open); },
+        [](auto&, TovlinModel& m) { model::test::readyCheckOf(m).set(model::ReadyCheckState::open); },
         q("accept: no ready check to accept"));
 
     // Game, summary and home.
@@ -224,14 +225,14 @@ std::vector<CommandDispatchCase> cases() {
     // Settings page: the boolean settings, checked in order.
     add("setting with an unknown key", c::Setting{q("qaMode"), true}, nothing, q("setting: unknown key"));
     add("setting a card key without native parts", c::Setting{q("cardTimers"), false},
-        [](auto&, TovlinModel& m) { m.nativeParts.set(false); }, q("setting: cardTimers is Mac only"));
+        [](auto&, TovlinModel& m) { m.setNativeParts(false); }, q("setting: cardTimers is Mac only"));
     add("setting a card key with the cards off", c::Setting{q("cardTimers"), false},
         [](auto&, TovlinModel& m) { m.settings().setInGameMode(settings::InGameMode::off); },
         q("setting: the in-game cards are off"));
     add("setting a card key", c::Setting{q("cardTimers"), false}, nothing, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().cardTimers()); });
     add("setting a Discord key without native parts", c::Setting{q("discordPresence"), true},
-        [](auto&, TovlinModel& m) { m.nativeParts.set(false); }, q("setting: discordPresence is Mac only"));
+        [](auto&, TovlinModel& m) { m.setNativeParts(false); }, q("setting: discordPresence is Mac only"));
     add("setting discordStats with the Discord status off", c::Setting{q("discordStats"), false}, nothing,
         q("setting: the Discord status is off"));
     add("setting discordPresence is always switchable", c::Setting{q("discordPresence"), true}, nothing,
@@ -275,7 +276,7 @@ std::vector<CommandDispatchCase> cases() {
     add("setting recordGames in a preview", c::Setting{q("recordGames"), true},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);
-            m.preview = true;
+            m.setPreview(true);
         },
         q("setting: recordGames not here"));
     add("setting a plain key", c::Setting{q("autoApply"), true}, nothing, std::nullopt,
@@ -283,17 +284,17 @@ std::vector<CommandDispatchCase> cases() {
 
     // Settings page: the value settings.
     add("inGameMode without native parts", c::InGameMode{settings::InGameMode::hold},
-        [](auto&, TovlinModel& m) { m.nativeParts.set(false); }, q("setting: inGameMode is Mac only"));
+        [](auto&, TovlinModel& m) { m.setNativeParts(false); }, q("setting: inGameMode is Mac only"));
     add("inGameMode", c::InGameMode{settings::InGameMode::hold}, nothing, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.settings().inGameMode(), settings::InGameMode::hold); });
     add("coachProvider apple without native parts", c::CoachProvider{coach::Engine::apple},
         [](auto&, TovlinModel& m) {
-            m.nativeParts.set(false);
+            m.setNativeParts(false);
             m.settings().setCoach(coach::Engine::off);
         },
         q("setting: coach apple is Mac only"));
     add("coachProvider claude without native parts", c::CoachProvider{coach::Engine::claude},
-        [](auto&, TovlinModel& m) { m.nativeParts.set(false); }, std::nullopt,
+        [](auto&, TovlinModel& m) { m.setNativeParts(false); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.settings().coach(), coach::Engine::claude); });
     add("skin", c::Skin{settings::Skin::b}, nothing, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.settings().skin(), settings::Skin::b); });
@@ -322,7 +323,7 @@ std::vector<CommandDispatchCase> cases() {
     add("loginLaunch", c::LoginLaunch{true},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);
-            m.loginState.set(q("enabled"));
+            m.setLoginState(q("enabled"));
         },
         std::nullopt);
     add("recordPermission", c::RecordPermission{}, [](auto&, TovlinModel& m) { onPage(m, Page::settings); },
@@ -330,17 +331,17 @@ std::vector<CommandDispatchCase> cases() {
     add("loginSettings", c::LoginSettings{},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);
-            m.loginState.set(q("requiresApproval"));
+            m.setLoginState(q("requiresApproval"));
         },
         q("loginSettings: not offered now"));
     add("notices without a link hook", c::Notices{},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::settings);
             m.functions.openLink = nullptr;
-            m.notices = q("/opt/tovlin/THIRD_PARTY_NOTICES.md");
+            m.setNotices(q("/opt/tovlin/THIRD_PARTY_NOTICES.md"));
         },
         q("notices: not offered now"));
-    add("cardLayout without native parts", c::CardLayout{}, [](auto&, TovlinModel& m) { m.nativeParts.set(false); },
+    add("cardLayout without native parts", c::CardLayout{}, [](auto&, TovlinModel& m) { m.setNativeParts(false); },
         q("cardLayout: Mac only"));
     add("cardLayout with the cards off", c::CardLayout{},
         [](auto&, TovlinModel& m) { m.settings().setInGameMode(settings::InGameMode::off); },
@@ -602,7 +603,7 @@ TEST(CommandDispatch, RefusalLeavesTheModelUnmarked) {
     model::test::ModelRig rig;
     TovlinModel& m = rig.model();
     m.navigation().showPage(view::Page::settings);
-    m.phase.set(phases::inProgress);
+    model::test::phaseOf(m).set(phases::inProgress);
     m.settings().setInGameMode(settings::InGameMode::off);
     tovlin::test::drainEvents();
     int changes = 0;
@@ -645,7 +646,7 @@ TEST(CommandDispatch, NoticesOpensTheNoticesFile) {
     TovlinModel& m = rig.model();
     std::vector<QUrl> opened;
     m.functions.openLink = [&](const QUrl& url) { opened.push_back(url); };
-    m.notices = QStringLiteral("/opt/tovlin/THIRD_PARTY_NOTICES.md");
+    m.setNotices(QStringLiteral("/opt/tovlin/THIRD_PARTY_NOTICES.md"));
     EXPECT_EQ(Dispatch::execute(commands::Notices{}, m), QStringLiteral("notices: not offered now"));
     m.navigation().showPage(view::Page::settings);
     EXPECT_EQ(Dispatch::execute(commands::Notices{}, m), std::nullopt);
@@ -665,7 +666,7 @@ TEST(CommandDispatch, RunGivesTheErrorLineOrTheFollowUpLine) {
     EXPECT_EQ(m.navigation().lastInput(), before);
 
     m.navigation().showPage(view::Page::settings);
-    m.loginState.set(QStringLiteral("enabled"));
+    m.setLoginState(QStringLiteral("enabled"));
     const DispatchOutcome login = Dispatch::run(commands::LoginLaunch{false}, m);
     EXPECT_EQ(login.refusal, std::nullopt);
     EXPECT_EQ(login.lines, std::vector<std::string>{loginLine(false)});

@@ -1,6 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "model/champ_select_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/model_rig.h"
 #include "model/phase_groups.h"
 #include "model/static_data_seam.h"
@@ -38,7 +39,7 @@ protected:
             ++intervalReads;
             return 0.7;
         };
-        m->phase.set(phases::champSelect);
+        model::test::phaseOf(*m).set(phases::champSelect);
         match().unsupported.set(false);
         match().myLane = q("mid");
     }
@@ -52,7 +53,7 @@ protected:
         g.position = q("mid");
         g.queueId = 420;
         p.games = {g};
-        m->profile.set(p);
+        model::test::profileOf(*m).set(p);
     }
 
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
@@ -71,7 +72,7 @@ TEST_F(DraftCommands, ClickIsOfferedOnlyOnTheTurnOfItsSide) {
     match().banState.set(model::Match::SelectState::of(SelectKind::idle));
     EXPECT_EQ(run(c::Click{103, true}), std::nullopt);
     EXPECT_EQ(intervalReads, 1) << "the interval is read when the command runs";
-    m->phase.set(phases::inProgress);
+    model::test::phaseOf(*m).set(phases::inProgress);
     EXPECT_EQ(run(c::Click{103, true}), refused) << "outside champion select";
 }
 
@@ -135,7 +136,7 @@ TEST_F(DraftCommands, SwapNeedsTheShownOfferInTheStateOfTheVerb) {
 TEST_F(DraftCommands, ViewNeedsTheLobbyPlanAndTheLanesList) {
     const QString refused = q("view: not on the lane's list");
     rig.settings->setPickLists({{q("mid"), {103}}});
-    m->phase.set(phases::lobby);
+    model::test::phaseOf(*m).set(phases::lobby);
     EXPECT_EQ(run(c::View{103, q("mid")}), refused) << "no queue mode: no lobby plan";
     match().queueMode.set(q("ranked"));
     EXPECT_EQ(run(c::View{238, q("mid")}), refused);

@@ -3,6 +3,7 @@
 #include "model/champ_select.h"
 #include "model/champion_rows.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
 #include "shell/draft_texts.h"
@@ -48,7 +49,7 @@ protected:
     DraftPage() {
         auto& model = m.model();
         model::test::runningOf(model).set(true);
-        model.phase.set(model::phases::champSelect);
+        model::test::phaseOf(model).set(model::phases::champSelect);
         model::Match& match = m.match();
         match.unsupported.set(false);
         match.queueMode.set(QStringLiteral("ranked"));

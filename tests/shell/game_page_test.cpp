@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/live_game_seam.h"
 #include "model/navigation.h"
 #include "shell/game_page.h"
@@ -39,7 +40,7 @@ TEST(GamePage, EndOfGameTreeWithTimersAndHonor) {
     test::ShellModel m;
     auto& model = m.model();
     model::test::runningOf(model).set(true);
-    model.phase.set(model::phases::endOfGame);
+    model::test::phaseOf(model).set(model::phases::endOfGame);
     m.match().unsupported.set(false);
     model::test::LiveGameSeam::gameTime(model.liveGame()).set(1140.5);
     using K = records::Objective::Kind;
@@ -71,7 +72,7 @@ TEST(GamePage, EndOfGameTreeWithTimersAndHonor) {
 class HonorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        model().phase.set(model::phases::preEndOfGame);
+        model::test::phaseOf(model()).set(model::phases::preEndOfGame);
         client::Ballot ballot;
         ballot.eligibleAllies = std::vector<client::Ballot::Ally>{ally("p1", 103, QStringLiteral("Ahri"), false),
                                                                   ally("p2", 999, QStringLiteral("Nobody"), false)};
@@ -107,10 +108,10 @@ TEST_F(HonorTest, OneVoteWithoutAPool) {
 
 TEST_F(HonorTest, OnlyInBallotPhasesWithEligibleAllies) {
     for (const QString& phase : {model::phases::waitingForStats, model::phases::inProgress, model::phases::lobby}) {
-        model().phase.set(phase);
+        model::test::phaseOf(model()).set(phase);
         EXPECT_FALSE(honorSection(model())) << phase.toStdString();
     }
-    model().phase.set(model::phases::endOfGame);
+    model::test::phaseOf(model()).set(model::phases::endOfGame);
     EXPECT_TRUE(honorSection(model()));
 
     client::Ballot nobody;
@@ -124,7 +125,7 @@ TEST_F(HonorTest, OnlyInBallotPhasesWithEligibleAllies) {
 TEST(GamePage, CardsReconnectAndCaption) {
     test::ShellModel m;
     auto& model = m.model();
-    model.phase.set(model::phases::reconnect);
+    model::test::phaseOf(model).set(model::phases::reconnect);
     m.settings().setInGameMode(settings::InGameMode::hold);
     view::Game page = gamePage(model);
     EXPECT_EQ(page.cards, "In-game cards · While held");
@@ -133,8 +134,8 @@ TEST(GamePage, CardsReconnectAndCaption) {
     EXPECT_FALSE(page.champion);
     EXPECT_EQ(page.caption, "");
 
-    model.nativeParts.set(false);
-    model.phase.set(model::phases::inProgress);
+    model.setNativeParts(false);
+    model::test::phaseOf(model).set(model::phases::inProgress);
     page = gamePage(model);
     EXPECT_EQ(page.cards, "In-game cards: coming later");
     EXPECT_FALSE(page.reconnect);
@@ -177,7 +178,7 @@ protected:
     void SetUp() override {
         auto& model = m.model();
         model::test::runningOf(model).set(true);
-        model.phase.set(model::phases::inProgress);
+        model::test::phaseOf(model).set(model::phases::inProgress);
         m.match().unsupported.set(false);
         const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};
         m.match().pick.set(pick);
@@ -384,7 +385,7 @@ TEST_F(GameInPlay, NoticeOfAGameStartedWithoutChampionSelect) {
     EXPECT_FALSE(page().notice);
     m.match().startedInGame.set(true);
     EXPECT_EQ(page().notice, L10n::text(L10n::Key::midGameStart, Lang::en).toStdString());
-    m.model().phase.set(model::phases::endOfGame);  // no longer the game step
+    model::test::phaseOf(m.model()).set(model::phases::endOfGame);  // no longer the game step
     EXPECT_FALSE(page().notice);
 }
 

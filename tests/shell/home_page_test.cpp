@@ -1,6 +1,7 @@
 #include "shell/home_page.h"
 
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -52,7 +53,7 @@ TEST_F(HomePage, WithoutAProfileOnlyTheGreetingAndMeta) {
 }
 
 TEST_F(HomePage, WithAProfileGolden) {
-    m.model().profile.set(profileWithGames(3));
+    model::test::profileOf(m.model()).set(profileWithGames(3));
     // An empty list does not count; the lanes come in lane order.
     m.settings().setPickLists({{QStringLiteral("adc"), {103}}, {QStringLiteral("top"), {238, 999}},
                                {QStringLiteral("mid"), {}}});
@@ -68,7 +69,7 @@ TEST_F(HomePage, MetaAndRecentAreCapped) {
         table.push_back(entry);
     }
     model::test::setLanes(m.model(), {{QStringLiteral("mid"), table}});
-    m.model().profile.set(profileWithGames(7));
+    model::test::profileOf(m.model()).set(profileWithGames(7));
     const view::Home p = page();
     ASSERT_EQ(p.meta.rows.size(), 8u);
     EXPECT_EQ(p.meta.rows.front().name, "Champion1");  // by rank
@@ -80,13 +81,13 @@ TEST_F(HomePage, MetaAndRecentAreCapped) {
     EXPECT_EQ(p.picks->none, homePageEn(Key::homePicksNone));
     EXPECT_FALSE(p.picks->hint);
 
-    m.model().profile.set(profileWithGames(0));
+    model::test::profileOf(m.model()).set(profileWithGames(0));
     ASSERT_TRUE(page().recent);
     EXPECT_TRUE(page().recent->rows.empty());
 }
 
 TEST_F(HomePage, FocusFromTheFirstOverview) {
-    m.model().profile.set(profileWithGames(0));
+    model::test::profileOf(m.model()).set(profileWithGames(0));
     struct Case {
         const char* name;
         std::optional<Area> focus;

@@ -4,6 +4,7 @@
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
@@ -42,7 +43,7 @@ protected:
     void lobby() {
         model::test::runningOf(*m).set(true);
         model::test::editMatch(*m).unsupported.set(false);
-        m->phase.set(model::phases::lobby);
+        model::test::phaseOf(*m).set(model::phases::lobby);
         model::test::editMatch(*m).queueMode.set(q("ranked"));
         model::test::LobbyPlanSeam::positions(m->lobbyPlan()).set({q("mid"), q("top")});
     }
@@ -121,7 +122,7 @@ TEST_F(ListCommands, AddWithoutAChampionTakesTheSearchTarget) {
 
     client::Profile profile;
     profile.owned = std::set<std::int64_t>{103};
-    m->profile.set(profile);
+    model::test::profileOf(*m).set(profile);
     EXPECT_EQ(run({q("mid"), list::Search{q("zed")}}), std::nullopt);
     EXPECT_EQ(run({q("mid"), list::Add{}}), q("list: nothing to add")) << "Zed is not owned";
 }

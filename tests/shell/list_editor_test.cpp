@@ -1,6 +1,7 @@
 #include "shell/list_editor.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -32,7 +33,7 @@ protected:
                                                             QStringLiteral("Akshan"), {}, {}};
         model::test::setGameData(model, data);
         model::test::runningOf(model).set(true);
-        model.phase.set(model::phases::lobby);
+        model::test::phaseOf(model).set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));
         model::test::LobbyPlanSeam::positions(model.lobbyPlan()).set({listEditorMid});
@@ -49,7 +50,7 @@ protected:
     void owned(std::set<std::int64_t> ids) {
         client::Profile profile;
         profile.owned = std::move(ids);
-        m.model().profile.set(profile);
+        model::test::profileOf(m.model()).set(profile);
     }
 
     test::ShellModel m;
@@ -118,7 +119,7 @@ TEST_F(ListEditor, OwnershipCountsOnlyWhenKnown) {
     EXPECT_EQ(ban.target, 84);
     EXPECT_FALSE(ban.found[0].caption);
 
-    m.model().profile.set(client::Profile{});  // owned set unknown
+    model::test::profileOf(m.model()).set(client::Profile{});  // owned set unknown
     const view::Editor unknown = editor();
     EXPECT_EQ(unknown.target, 84);
     EXPECT_FALSE(unknown.found[0].caption);
@@ -177,7 +178,7 @@ TEST_F(ListEditor, OfferedOnlyInTheLobbyPlan) {
     m.match().unsupported.set(std::nullopt);
     EXPECT_FALSE(listOffered(model, listEditorMid));
     m.match().unsupported.set(false);
-    model.phase.set(model::phases::champSelect);
+    model::test::phaseOf(model).set(model::phases::champSelect);
     EXPECT_FALSE(listOffered(model, listEditorMid));
 }
 

@@ -6,6 +6,7 @@
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -65,13 +66,13 @@ league::Build electrocute() {
 void live(TovlinModel& m, const QString& phase) {
     model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
-    m.phase.set(phase);
+    model::test::phaseOf(m).set(phase);
 }
 
 // The game's end with a recorded game end: the summary is shown.
 void summary(TovlinModel& m) {
     live(m, phases::endOfGame);
-    m.gameEnd.set(model::GameEnd{42, 420, std::nullopt});
+    model::test::gameEndOf(m).set(model::GameEnd{42, 420, std::nullopt});
 }
 
 // Champion select with the pick's build and the rune trees of the build page.
@@ -111,8 +112,8 @@ void longDay(model::test::ModelRig& rig, TovlinModel& m) {
         g.gameId = 100 + i;
         profile.games.push_back(g);
     }
-    m.profile.set(profile);
-    m.queueNameId.set(420);
+    model::test::profileOf(m).set(profile);
+    model::test::queueNameIdOf(m).set(420);
 }
 
 class LiveCommands : public ::testing::Test {
@@ -137,7 +138,7 @@ TEST_F(LiveCommands, ApplyNeedsChampionSelectABuildAndAValidPage) {
         {"outside champion select", c::Apply{},
          [](TovlinModel& m) {
              pickWithBuild(m);
-             m.phase.set(phases::lobby);
+             model::test::phaseOf(m).set(phases::lobby);
          },
          q("apply: not offered now")},
         {"without a build", c::Apply{},
@@ -187,7 +188,7 @@ TEST_F(LiveCommands, OverwriteOnlyInChampionSelectWithFullPages) {
          [](TovlinModel& m) {
              pickWithBuild(m);
              model::test::editMatch(m).applyState.set(model::ApplyState::of(LiveCommandsKind::pagesFull));
-             m.phase.set(phases::gameStart);
+             model::test::phaseOf(m).set(phases::gameStart);
          },
          q("overwrite: not offered now")},
         {"full pages", c::Overwrite{},
@@ -263,7 +264,7 @@ TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
     for (const LiveCommandsCase& c : cases) {
         m->resetMatch();
         m->navigation().showPage(view::Page::live);
-        m->gameEnd.set(std::nullopt);
+        model::test::gameEndOf(*m).set(std::nullopt);
         run(c);
     }
 }
@@ -271,7 +272,7 @@ TEST_F(LiveCommands, HonorFollowsTheShownBallot) {
 TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
     live(*m, phases::inProgress);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "no reconnect shown";
-    m->phase.set(phases::reconnect);
+    model::test::phaseOf(*m).set(phases::reconnect);
     m->navigation().showPage(view::Page::profile);
     EXPECT_EQ(Dispatch::execute(c::Reconnect{}, *m), q("reconnect: not offered now")) << "off the live page";
     m->navigation().showPage(view::Page::live);
@@ -284,7 +285,7 @@ TEST_F(LiveCommands, ReconnectAndBackToLobbyStartTheirClientCalls) {
     EXPECT_EQ(Dispatch::execute(c::BackToLobby{}, *m), q("backToLobby: not offered now")) << "no game end recorded";
     summary(*m);
     EXPECT_EQ(Dispatch::execute(c::BackToLobby{}, *m), std::nullopt);
-    EXPECT_TRUE(m->backingToLobby.get());
+    EXPECT_TRUE(m->gameflow().backingToLobby());
     EXPECT_EQ(m->navigation().manualStep(), view::Step::lobby);
 }
 
@@ -319,7 +320,7 @@ TEST_F(LiveCommands, SummaryOffers) {
     };
     for (const LiveCommandsCase& c : cases) {
         m->navigation().showPage(view::Page::live);
-        m->gameEnd.set(std::nullopt);
+        model::test::gameEndOf(*m).set(std::nullopt);
         model::test::CoachSeam::newOverview(m->coach()).set(std::nullopt);
         m->resetMatch();
         run(c);
@@ -345,13 +346,13 @@ TEST_F(LiveCommands, EraseAllOnTheSettingsPage) {
     model::test::ChampionPageSeam::records(m->championPage()).set(model::ChampionPage::ChampionRecords{103, {}});
 
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now"));
-    m->preview = true;
+    m->setPreview(true);
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not offered now")) << "the page is checked first";
     m->navigation().showPage(view::Page::settings);
     EXPECT_EQ(Dispatch::execute(c::EraseAll{}, *m), q("eraseAll: not in a preview"));
     EXPECT_TRUE(m->championPage().buildKept().has_value()) << "a refusal changes nothing";
 
-    m->preview = false;
+    m->setPreview(false);
     model::test::StoredGamesSeam::eraseFailed(m->storedGames()).set(true);
     const DispatchOutcome outcome = Dispatch::run(c::EraseAll{}, *m);
     EXPECT_EQ(outcome.refusal, std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -36,7 +37,7 @@ protected:
     LobbyPage() {
         auto& model = m.model();
         model::test::runningOf(model).set(true);
-        model.phase.set(model::phases::lobby);
+        model::test::phaseOf(model).set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("ranked"));
     }
@@ -123,7 +124,7 @@ TEST_F(LobbyPage, FullListAndUsualChampions) {
         game.win = true;
         profile.games.push_back(game);
     }
-    m.model().profile.set(profile);
+    model::test::profileOf(m.model()).set(profile);
     const view::Lobby p = page();
     ASSERT_EQ(p.lists.size(), 2u);
     const view::List& mid = p.lists[0];
@@ -167,7 +168,7 @@ TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
         game.queueId = 430;
         profile.games.push_back(game);
     }
-    m.model().profile.set(profile);
+    model::test::profileOf(m.model()).set(profile);
     ASSERT_FALSE(m.model().coach().breakHint().empty());
     EXPECT_EQ(page().hideBreaks, lobbyPageEn(Key::breakHide));
     EXPECT_TRUE(breakHintOffered(m.model()));
@@ -179,7 +180,7 @@ TEST_F(LobbyPage, ChallengeNeedsAProfileAndAnOpenChallenge) {
     m.settings().setChallenge(coach::Challenge{records::Rating::Area::vision, 60, 0, std::nullopt});
     model::test::CoachSeam::challengeResults(m.model().coach()).set({true, false});
     EXPECT_FALSE(page().challenge);  // no profile
-    m.model().profile.set(client::Profile{});
+    model::test::profileOf(m.model()).set(client::Profile{});
     EXPECT_EQ(page().challenge, "Challenge · Vision · 2/5 games · 1 on target");
     model::test::CoachSeam::challengeResults(m.model().coach()).set({true, true, true});
     EXPECT_FALSE(page().challenge);  // decided

@@ -6,6 +6,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
@@ -74,7 +75,7 @@ struct Rig {
         client::Profile profile;
         profile.name = q("Me#EUW");
         profile.puuid = q("puuid-1");
-        m.profile.set(profile);
+        model::test::profileOf(m).set(profile);
         model::test::StoredGamesSeam::games(m.storedGames()).set(games(count));
         m.navigation().showPage(view::Page::profile);
         m.navigation().showProfileTab(model::ProfileTab::matches);
@@ -111,7 +112,7 @@ TEST(MatchCommands, TheProfileGateNamesTheCommandItRefuses) {
         EXPECT_EQ(champions.run(k.command), q(k.refusal)) << k.what << " on the champions page";
         Rig noProfile;
         noProfile.matches();
-        noProfile.m.profile.set(std::nullopt);
+        model::test::profileOf(noProfile.m).set(std::nullopt);
         EXPECT_EQ(noProfile.run(k.command), q(k.refusal)) << k.what << " without a profile";
         Rig unsupported;
         unsupported.matches();
@@ -168,9 +169,9 @@ TEST(MatchCommands, ReplayNeedsAQuietPhaseTheOverviewTabAndTheClientsOffer) {
         std::optional<const char*> refusal;
     };
     const std::vector<Case> cases{
-        {"champion select", true, [](Rig& r) { r.m.phase.set(model::phases::champSelect); },
+        {"champion select", true, [](Rig& r) { model::test::phaseOf(r.m).set(model::phases::champSelect); },
          "replay: not in champion select or a game"},
-        {"in game", false, [](Rig& r) { r.m.phase.set(model::phases::inProgress); },
+        {"in game", false, [](Rig& r) { model::test::phaseOf(r.m).set(model::phases::inProgress); },
          "replay: not in champion select or a game"},
         {"rating tab", true,
          [](Rig& r) {
@@ -190,11 +191,11 @@ TEST(MatchCommands, ReplayNeedsAQuietPhaseTheOverviewTabAndTheClientsOffer) {
              model::test::MatchesPageSeam::view(r.m.matchesPage()).mutate([](MatchesView& v) { v.replay.reset(); });
          },
          "replay: not offered now"},
-        {"watch from the lobby", true, [](Rig& r) { r.m.phase.set(model::phases::lobby); }, std::nullopt},
+        {"watch from the lobby", true, [](Rig& r) { model::test::phaseOf(r.m).set(model::phases::lobby); }, std::nullopt},
         {"watch without a client", true, [](Rig&) {}, std::nullopt},
         {"download to retry", false,
          [](Rig& r) {
-             r.m.phase.set(model::phases::endOfGame);
+             model::test::phaseOf(r.m).set(model::phases::endOfGame);
              r.open(2, detail(), "retryDownload");
          },
          std::nullopt},
@@ -241,7 +242,7 @@ TEST(MatchCommands, AnalyseNeedsTheShownCoachBlockAndAnIdleReview) {
          "analyse: not offered now"},
         {"preview even with the coach off",
          [](Rig& r) {
-             r.m.preview = true;
+             r.m.setPreview(true);
              r.rig.settings->setCoach(coach::Engine::off);
          },
          "analyse: not in a preview"},
@@ -277,8 +278,8 @@ TEST(MatchCommands, AnalyseOnTheSummaryReviewsTheEndedGame) {
     r.m.navigation().showPage(view::Page::live);
     model::test::runningOf(r.m).set(true);
     model::test::editMatch(r.m).unsupported.set(false);
-    r.m.phase.set(model::phases::endOfGame);
-    r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
+    model::test::phaseOf(r.m).set(model::phases::endOfGame);
+    model::test::gameEndOf(r.m).set(model::GameEnd{3, 420, std::nullopt});
     r.rig.settings->setCoach(coach::Engine::apple);
     r.open(2);
     EXPECT_EQ(r.run(c::Analyse{}), q("analyse: not offered now")) << "the open game is not the ended one";
@@ -364,8 +365,8 @@ TEST(GameOpeningCommands, SummaryDetailsOpensTheEndedGame) {
     EXPECT_EQ(r.run(c::SummaryDetails{}), q("summaryDetails: not offered now"));
     model::test::runningOf(r.m).set(true);
     model::test::editMatch(r.m).unsupported.set(false);
-    r.m.phase.set(model::phases::endOfGame);
-    r.m.gameEnd.set(model::GameEnd{3, 420, std::nullopt});
+    model::test::phaseOf(r.m).set(model::phases::endOfGame);
+    model::test::gameEndOf(r.m).set(model::GameEnd{3, 420, std::nullopt});
     EXPECT_EQ(r.run(c::SummaryDetails{}), std::nullopt);
     EXPECT_EQ(r.m.navigation().page(), view::Page::profile);
     EXPECT_EQ(r.m.navigation().profileTab(), model::ProfileTab::matches);
@@ -382,9 +383,9 @@ TEST(GameOpeningCommands, HomeMatchTakesOneOfTheFiveNewestGames) {
     home.m.navigation().setManualStep(view::Step::lobby);
     EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "a step is shown";
     home.m.navigation().setManualStep(std::nullopt);
-    home.m.profile.set(client::Profile{});
+    model::test::profileOf(home.m).set(client::Profile{});
     EXPECT_EQ(home.run(c::HomeMatch{5}), q("homeMatch: not offered now")) << "an empty profile";
-    home.m.profile.set(std::nullopt);
+    model::test::profileOf(home.m).set(std::nullopt);
     EXPECT_EQ(home.run(c::HomeMatch{5}), std::nullopt);
     EXPECT_EQ(home.m.navigation().page(), view::Page::profile);
     EXPECT_EQ(home.m.matchesPage().pendingGame(), 5);

@@ -3,6 +3,7 @@
 // and a game due for analysis is analysed automatically once per run.
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/recordings.h"
 #include "shell/page_duties.h"
@@ -39,7 +40,7 @@ struct OpenGameDuties : testing::Test {
 TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
-    m.profile.set(profile);
+    model::test::profileOf(m).set(profile);
     model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     m.matchesPage().openGame(2);
     duties.beforeBuild();
@@ -56,9 +57,9 @@ TEST_F(OpenGameDuties, AGameAskedForOpensOnceTheMatchListHoldsIt) {
 TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
     model::test::runningOf(m).set(true);
     model::test::editMatch(m).unsupported.set(false);
-    m.phase.set(model::phases::endOfGame);
+    model::test::phaseOf(m).set(model::phases::endOfGame);
     m.navigation().showPage(view::Page::live);
-    m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
+    model::test::gameEndOf(m).set(model::GameEnd{5, 420, std::nullopt});
     model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     duties.afterBuild(view::ViewState{});
     EXPECT_EQ(m.matchesPage().view().open, std::nullopt);
@@ -73,7 +74,7 @@ TEST_F(OpenGameDuties, TheSummaryOpensTheEndedGameOnceItIsInTheHistory) {
 TEST_F(OpenGameDuties, TheRecordingsListFollowsTheMatchesTab) {
     client::Profile profile;
     profile.name = QStringLiteral("Me#EUW");
-    m.profile.set(profile);
+    model::test::profileOf(m).set(profile);
     model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(1)});
     m.navigation().showPage(view::Page::profile);
     m.navigation().showProfileTab(model::ProfileTab::matches);
@@ -98,9 +99,9 @@ struct AutoAnalysis : OpenGameDuties {
     AutoAnalysis() {
         model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
-        m.phase.set(model::phases::endOfGame);
+        model::test::phaseOf(m).set(model::phases::endOfGame);
         m.navigation().showPage(view::Page::live);
-        m.gameEnd.set(model::GameEnd{5, 420, std::nullopt});
+        model::test::gameEndOf(m).set(model::GameEnd{5, 420, std::nullopt});
         model::test::StoredGamesSeam::games(m.storedGames()).set({openGameDutiesGame(5)});
         m.settings().setCoach(coach::Engine::apple);
         m.settings().setCoachAuto(true);
@@ -161,17 +162,17 @@ TEST_F(AutoAnalysis, NotDueWithoutTheOnDeviceCoachAGoldTimelineOrInAPreview) {
                  v.detailTab = model::MatchesView::DetailTab::damage;
              });
          }},
-        {"a preview", [&] { m.preview = true; }},
+        {"a preview", [&] { m.setPreview(true); }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
         const model::MatchesView before = m.matchesPage().view();
-        const bool wasPreview = m.preview;
+        const bool wasPreview = m.preview();
         change();
         EXPECT_EQ(autoAnalysisTarget(m), std::nullopt);
         duties.afterBuild(view::ViewState{});
         model::test::MatchesPageSeam::view(m.matchesPage()).set(before);
-        m.preview = wasPreview;
+        m.setPreview(wasPreview);
         m.settings().setCoach(coach::Engine::apple);
         m.settings().setCoachAuto(true);
     }

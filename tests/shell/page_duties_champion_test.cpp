@@ -6,6 +6,7 @@
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/model_rig.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -279,7 +280,7 @@ TEST_F(MatchupGuideLoads, QuickOpponentChoicesCostOneLoadAfterTheLastPause) {
 TEST_F(ChampionPageLoads, TheBuildPageLoadsThePicksDetailAndTheLaneSummary) {
     m.navigation().showPage(view::Page::live);
     model::test::runningOf(m).set(true);
-    m.phase.set(model::phases::champSelect);
+    model::test::phaseOf(m).set(model::phases::champSelect);
     model::test::editMatch(m).unsupported.set(false);
     m.navigation().setManualStep(view::Step::build);
     round();

@@ -7,6 +7,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/model_rig.h"
@@ -51,7 +52,7 @@ struct PageLoads : testing::Test {
         client::Profile profile;
         profile.name = q("Me#EUW");
         profile.puuid = q("puuid-1");
-        m.profile.set(profile);
+        model::test::profileOf(m).set(profile);
         model::test::StoredGamesSeam::account(m.storedGames()).set(q("puuid-1"));
         model::test::StoredGamesSeam::games(m.storedGames()).set({recentGame(openId)});
         m.navigation().showPage(view::Page::profile);
@@ -146,9 +147,9 @@ TEST_F(PageLoads, TheLPKeyIsTheKeptCountAndThePlayer) {
             client::Profile profile;
             profile.name = q(*k.name_);
             if (k.puuid) profile.puuid = q(*k.puuid);
-            m.profile.set(profile);
+            model::test::profileOf(m).set(profile);
         } else {
-            m.profile.set(std::nullopt);
+            model::test::profileOf(m).set(std::nullopt);
         }
         EXPECT_EQ(m.matchesPage().lpKey(), q(k.key));
     }
@@ -178,9 +179,9 @@ TEST_F(PageLoads, TheProfilePageReadsTheLPRecordsWhenTheirKeyChanges) {
     EXPECT_EQ(m.matchesPage().view().lp.size(), 2u);
 
     // Another player: that account's records (none).
-    client::Profile other = *m.profile.get();
+    client::Profile other = *m.gameflow().profile();
     other.puuid = q("puuid-2");
-    m.profile.set(other);
+    model::test::profileOf(m).set(other);
     model::test::StoredGamesSeam::account(m.storedGames()).set(q("puuid-2"));
     round();
     EXPECT_TRUE(m.matchesPage().view().lp.empty());
@@ -222,7 +223,7 @@ TEST_F(PageLoads, TheProgressTabComputesItsProgressOncePerKey) {
     EXPECT_EQ(m.matchesPage().view().progress->count, 0);
 
     // In a game the progress still follows its key; the challenge waits.
-    m.phase.set(model::phases::inProgress);
+    model::test::phaseOf(m).set(model::phases::inProgress);
     round();
     EXPECT_TRUE(m.matchesPage().view().progressAt);
     EXPECT_FALSE(duties.challengeLoad().key());
@@ -266,10 +267,10 @@ struct ChallengeLoads : PageLoads {
     ChallengeLoads() {
         client::Profile profile;
         profile.name = q("Me#EUW");
-        m.profile.set(profile);
+        model::test::profileOf(m).set(profile);
         model::test::runningOf(m).set(true);
         model::test::editMatch(m).unsupported.set(false);
-        m.phase.set(model::phases::lobby);
+        model::test::phaseOf(m).set(model::phases::lobby);
         m.navigation().showPage(view::Page::live);
     }
 };
@@ -281,19 +282,19 @@ TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
     EXPECT_EQ(challengeKey(m, shown), q("-1/7"));
 
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
-        {"in game", [&] { m.phase.set(model::phases::inProgress); }},
+        {"in game", [&] { model::test::phaseOf(m).set(model::phases::inProgress); }},
         {"the profile page", [&] { m.navigation().showPage(view::Page::profile); }},
-        {"no profile", [&] { m.profile.set(std::nullopt); }},
-        {"champion select", [&] { m.phase.set(model::phases::champSelect); }},
+        {"no profile", [&] { model::test::profileOf(m).set(std::nullopt); }},
+        {"champion select", [&] { model::test::phaseOf(m).set(model::phases::champSelect); }},
     };
     for (const auto& [name, change] : cases) {
         SCOPED_TRACE(name);
-        const std::optional<client::Profile> profile = m.profile.get();
+        const std::optional<client::Profile> profile = m.gameflow().profile();
         change();
         EXPECT_EQ(challengeKey(m, view::shownParts(presenceInput(m))), std::nullopt);
-        m.phase.set(model::phases::lobby);
+        model::test::phaseOf(m).set(model::phases::lobby);
         m.navigation().showPage(view::Page::live);
-        m.profile.set(profile);
+        model::test::profileOf(m).set(profile);
     }
 }
 
@@ -316,7 +317,7 @@ TEST_F(ChallengeLoads, ANewKeyRefreshesTheResultsAndAStartedChallengeChangesIt) 
     round();
     EXPECT_NE(duties.challengeLoad().key(), vision) << "another challenge from the same game";
 
-    m.phase.set(model::phases::inProgress);
+    model::test::phaseOf(m).set(model::phases::inProgress);
     round();
     EXPECT_FALSE(duties.challengeLoad().key());
 }

@@ -1,6 +1,7 @@
 // The round's own duties: the recording access asked again while refused, the raise, the
 // automatic-open flag, the champions page's data dropped on leaving and the coach page's
 // load following its key; and where the sender runs them in its round.
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "shell/page_duties.h"
 
@@ -71,7 +72,7 @@ TEST_F(PageDutiesTest, ANewRaiseMomentBecomesTheRaise) {
     rig.settings->setRaiseOnReadyCheck(true);
     duties->beforeBuild();
     EXPECT_EQ(m->navigation().raises(), 0);
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     duties->beforeBuild();
     EXPECT_EQ(m->navigation().raises(), 1);
     EXPECT_EQ(m->navigation().raised(), model::RaiseMoment::readyCheck);
@@ -129,7 +130,7 @@ TEST_F(PageDutiesTest, TheCoachPageLoadsWhenItsKeyChanges) {
     afterSnapshot();
     EXPECT_FALSE(first.isCancelled()) << "the same key loads nothing again";
 
-    m->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*m).set(model::phases::champSelect);
     afterSnapshot();
     EXPECT_EQ(m->coach().pageLoad().key(), QStringLiteral("jungle/0/0/false/true"));
     EXPECT_TRUE(first.isCancelled()) << "a new key ends the last load";

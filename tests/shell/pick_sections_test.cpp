@@ -2,6 +2,7 @@
 
 #include "model/build_display.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -22,7 +23,7 @@ class PickSections : public ::testing::Test {
 protected:
     PickSections() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         m.match().mode.set(QStringLiteral("ranked"));
     }
     view::BuildPage sections(const client::MyPick& pick, const league::Build& build) {

@@ -1,5 +1,6 @@
 // The profile page's recording commands against the preview's recordings of games 42 (video
 // and two clips) and 43 (clips only): what each checks on the matches tab and what it starts.
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "shell/command_dispatch.h"
 
@@ -52,11 +53,11 @@ public:
         model::test::StoredGamesSeam::games(model().storedGames())
             .set({playbackCommandsRecent(42, Date::fromUnix(1'765'000'000), 1800),
                   playbackCommandsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
-        model().preview = true;
+        model().setPreview(true);
         model().recordings().followRecordingsKey(model().recordings().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordings().recordingsRead().task().isFinished(); }));
         EXPECT_EQ(model().recordings().saved().size(), 2u);
-        model().preview = false;
+        model().setPreview(false);
         model().functions.clipExport = [this](QString file, double start, double end,
                                               double) -> QCoro::Task<QString> {
             exports.push_back({file, start, end});
@@ -71,7 +72,7 @@ public:
         };
         client::Profile profile;
         profile.name = QStringLiteral("Tester#EUW");
-        model().profile.set(profile);
+        model::test::profileOf(model()).set(profile);
         model().navigation().showPage(view::Page::profile);
         model().navigation().showProfileTab(model::ProfileTab::matches);
     }
@@ -358,10 +359,10 @@ TEST_F(PlaybackCommands, TrashAndMoveAnswerTheRowsQuestion) {
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing->here = recording::Playing::Clip::saving(); });
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [](tovlin::model::test::RecordingsSeam::State& v) { v.playing.reset(); });
-    const QString phase = model().phase.get();
-    model().phase.set(model::phases::inProgress);
+    const QString phase = model().gameflow().phase();
+    model::test::phaseOf(model()).set(model::phases::inProgress);
     EXPECT_EQ(run(c::RecordTrash{both, false}), QStringLiteral("recordTrash: not offered now"));
-    model().phase.set(phase);
+    model::test::phaseOf(model()).set(phase);
 
     // The answer given decides the files: the video alone here.
     EXPECT_EQ(run(c::RecordTrash{both, false}), std::nullopt);

@@ -1,6 +1,7 @@
 #include "shell/player_band.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -35,7 +36,7 @@ protected:
 };
 
 TEST_F(PlayerBand, OwnBandGolden) {
-    m.model().profile.set(profile());
+    model::test::profileOf(m.model()).set(profile());
     model::test::regionOf(m.model()).set(QStringLiteral("EUW"));
     m.settings().setFavouriteSkins({{QStringLiteral("238"), 3}});
     EXPECT_EQ(json::encodeText(band(m.model(), profile(), true)), test::golden(QStringLiteral("player_band.json")));
@@ -58,7 +59,7 @@ TEST_F(PlayerBand, MissingPartsDegrade) {
     EXPECT_EQ(json::encodeText(b.ranks[0]), R"({"rank":"Unranked","title":"Solo/Duo"})");
 
     // The marks come from the model's own profile even when the band's profile has no games.
-    m.model().profile.set(profile());
+    model::test::profileOf(m.model()).set(profile());
     EXPECT_EQ(band(m.model(), p, false).recent.size(), 4u);
     EXPECT_FALSE(band(m.model(), p, false).ring);
 

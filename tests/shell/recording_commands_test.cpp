@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/recordings_seam.h"
@@ -61,7 +62,7 @@ TEST_F(RecordingFolderCommands, RefusedWhereTheSettingsPageDoesNotOfferThem) {
     const auto inGame = [](FolderRig& t) {
         t.model().settings().setRecordFolder(QStringLiteral("/mnt/rec"));
         t.model().settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
-        t.model().phase.set(model::phases::inProgress);
+        model::test::phaseOf(t.model()).set(model::phases::inProgress);
     };
     const auto nothing = [](FolderRig&) {};
     const Case cases[] = {
@@ -152,7 +153,7 @@ TEST_F(RecordingFolderCommands, TurningTheBackupOff) {
 TEST_F(RecordingFolderCommands, ClosingThePlayer) {
     client::Profile p;
     p.name = QStringLiteral("Tester#EUW");
-    model().profile.set(p);
+    model::test::profileOf(model()).set(p);
     model().navigation().showPage(view::Page::profile);
     playing();
     EXPECT_FALSE(run(c::PlayClose{}));

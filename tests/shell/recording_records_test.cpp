@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "shell/recording_records.h"
 
@@ -35,11 +36,11 @@ protected:
         model::test::StoredGamesSeam::games(model().storedGames())
             .set({recordingRecordsRecent(42, Date::fromUnix(1'765'000'000), 1800),
                   recordingRecordsRecent(43, Date::fromUnix(1'764'900'000), 1500)});
-        model().preview = true;
+        model().setPreview(true);
         model().recordings().followRecordingsKey(model().recordings().recordingsKey());
         EXPECT_TRUE(tovlin::test::spinUntil([&] { return model().recordings().recordingsRead().task().isFinished(); }));
         EXPECT_EQ(model().recordings().saved().size(), 2u);
-        model().preview = false;
+        model().setPreview(false);
         model().functions.clipExport = [](QString, double, double, double) -> QCoro::Task<QString> { co_return {}; };
         model().functions.revealFile = nullptr;
     }
@@ -93,12 +94,12 @@ TEST_F(RecordingRecords, RowsOfThePreviewRecordings) {
     EXPECT_TRUE(recordingRow(model(), first())->actions->moveAsk->withClips);
 
     // In the preview, during a game, nothing can be used; a failure and a run show.
-    model().preview = true;
+    model().setPreview(true);
     EXPECT_FALSE(recordingRow(model(), first())->actions->enabled);
-    model().preview = false;
-    model().phase.set(model::phases::inProgress);
+    model().setPreview(false);
+    model::test::phaseOf(model()).set(model::phases::inProgress);
     EXPECT_FALSE(recordingRow(model(), first())->actions->enabled);
-    model().phase.set(QString());
+    model::test::phaseOf(model()).set(QString());
     const QString firstId = model().recordings().mediaIds().at(first().video);
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) {
         v.acting.insert(firstId);
@@ -158,9 +159,9 @@ TEST_F(RecordingRecords, ThePlayerWithItsHighlightsAndClipMarks) {
         EXPECT_FALSE(p->clipHere || p->clipHereHelp || p->here);
         EXPECT_EQ(marks(), (std::vector<std::string>{"-", "-", "-"}));
     };
-    model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(model()).set(model::phases::inProgress);
     noClips();
-    model().phase.set(QString());
+    model::test::phaseOf(model()).set(QString());
     tovlin::model::test::RecordingsSeam::mutate(model().recordings(), [&](tovlin::model::test::RecordingsSeam::State& v) { v.acting.insert(v.mediaIds.at(first().video)); });
     noClips();
 }

@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "shell/recording_settings.h"
 
@@ -109,7 +110,7 @@ TEST_F(RecordingSettings, ThePermissionRowOnlyWhenRefusedOutsideThePreview) {
     for (const Case& c : cases) {
         m.settings().setRecordGames(c.record);
         tovlin::model::test::RecordingsSeam::recordPermitted(m.model().recordings()).set(c.permitted);
-        m.model().preview = c.preview;
+        m.model().setPreview(c.preview);
         const auto r = rows();
         if (!c.shown) {
             EXPECT_EQ(keysOf(r).size(), 5u);
@@ -120,14 +121,14 @@ TEST_F(RecordingSettings, ThePermissionRowOnlyWhenRefusedOutsideThePreview) {
         EXPECT_EQ(r[2].title, "");
         EXPECT_TRUE(r[2].hint && r[2].button);
     }
-    m.model().preview = false;
+    m.model().setPreview(false);
 }
 
 TEST_F(RecordingSettings, DuringAGameTheResolutionIsTextAndNoFolderChanges) {
     m.model().functions.openLink = [](const QUrl&) {};
     m.settings().setRecordFolder(QStringLiteral("/mnt/rec"));
     m.settings().setRecordBackupFolder(QStringLiteral("/mnt/backup"));
-    m.model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(m.model()).set(model::phases::inProgress);
     const auto r = rows();
     const Row& scale = rowOf(r, "recordScale");
     EXPECT_FALSE(scale.value);

@@ -1,6 +1,7 @@
 #include "shell/scout_facts.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -32,7 +33,7 @@ class ScoutFactsTest : public ::testing::Test {
 protected:
     ScoutFactsTest() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         model::Match::Marks marks;
         for (const auto& [cell, position] : std::vector<std::pair<int, const char*>>{{1, "middle"}, {2, "jungle"}, {3, "top"}, {4, ""}}) {
             client::ChampSelectSnapshot::Member member;

@@ -1,5 +1,6 @@
 // The shell loop in this process: lines into its queue, lines out of a pipe, a real model
 // (no League client) on a fake clock.
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "shell/serve_loop.h"
 
@@ -131,19 +132,19 @@ TEST(ServeLoop, LoginReportsOnlyWhereTheNativePartsRun) {
     int changes = 0;
     QObject::connect(&rig.model->changeHub(), &ChangeHub::changed, [&] { ++changes; });
     rig.loop->handle(R"({"t":"login","state":"enabled"})");
-    EXPECT_EQ(rig.model->loginState.get(), QStringLiteral("enabled"));
+    EXPECT_EQ(rig.model->loginState(), QStringLiteral("enabled"));
     tovlin::test::drainEvents();
     const int afterFirst = changes;
     rig.loop->handle(R"({"t":"login","state":"enabled"})");
     tovlin::test::drainEvents();
     EXPECT_EQ(changes, afterFirst) << "the same state notifies nobody";
 
-    rig.model->nativeParts.set(false);
+    rig.model->setNativeParts(false);
     rig.loop->handle(R"({"t":"login","state":"notFound"})");
-    rig.model->nativeParts.set(true);
-    rig.model->preview = true;
+    rig.model->setNativeParts(true);
+    rig.model->setPreview(true);
     rig.loop->handle(R"({"t":"login","state":"notFound"})");
-    EXPECT_EQ(rig.model->loginState.get(), QStringLiteral("enabled"));
+    EXPECT_EQ(rig.model->loginState(), QStringLiteral("enabled"));
     EXPECT_EQ(rig.answers(), (std::vector<std::string>(2, R"({"message":"login: not here","t":"error"})")));
 }
 
@@ -179,10 +180,10 @@ TEST(ServeLoop, FolderAnswers) {
         EXPECT_EQ(answer("record", c.path), QString::fromLatin1(c.reason)) << c.path.toStdString();
         EXPECT_FALSE(rig.model->recordings().folderAsk()) << "the request is cleared even when refused";
     }
-    rig.model->nativeParts.set(false);
+    rig.model->setNativeParts(false);
     ask("record");
     EXPECT_EQ(answer("record", elsewhere), QStringLiteral("folder: not now"));
-    rig.model->nativeParts.set(true);
+    rig.model->setNativeParts(true);
 
     ask("backup");
     EXPECT_EQ(answer("backup", record + QStringLiteral("/inner")), std::nullopt);
@@ -308,7 +309,7 @@ TEST(ServeLoop, TheMediaStepSendsTheModelsMediaLine) {
     EXPECT_EQ(out[0], mediaLineText(MediaLine{media.folders, media.files}));
     EXPECT_NE(out[0].find(id.toStdString()), std::string::npos);
 
-    rig.model->phase.set(QStringLiteral("Lobby"));  // another round, the same media
+    model::test::phaseOf(*rig.model).set(QStringLiteral("Lobby"));  // another round, the same media
     rig.clock.advance(std::chrono::milliseconds(250));
     for (const std::string& line : rig.output()) EXPECT_FALSE(line.starts_with(R"({"t":"media")")) << line;
 }

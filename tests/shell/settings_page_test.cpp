@@ -30,7 +30,7 @@ const Page::Section* sectionOf(const Page& page, const std::string& title) {
 TEST(SettingsPage, WithoutNativeParts) {
     ASSERT_TRUE(QCoreApplication::applicationVersion().isEmpty());
     test::ShellModel m{true};
-    m.model().nativeParts.set(false);
+    m.model().setNativeParts(false);
     // The stored default coach is the on-device one, which this platform lacks: it reads as off.
     ASSERT_EQ(m.settings().coach(), coach::Engine::apple);
     EXPECT_EQ(json::encodeText(settingsPage(m.model())), test::golden(QStringLiteral("settings_without_native_parts.json")));
@@ -131,13 +131,13 @@ TEST_F(NativeSettings, LoginRowsByState) {
     EXPECT_EQ(rows[0].on, false);
     EXPECT_EQ(rows[0].disabled, true);
 
-    model.loginState.set(QStringLiteral("enabled"));
+    model.setLoginState(QStringLiteral("enabled"));
     rows = loginRows(model);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].on, true);
     EXPECT_FALSE(rows[0].disabled);
 
-    model.loginState.set(QStringLiteral("requiresApproval"));
+    model.setLoginState(QStringLiteral("requiresApproval"));
     rows = loginRows(model);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].on, false);
@@ -146,7 +146,7 @@ TEST_F(NativeSettings, LoginRowsByState) {
     EXPECT_TRUE(rows[1].alert.value);
     EXPECT_TRUE(rows[1].button);
 
-    model.nativeParts.set(false);
+    model.setNativeParts(false);
     EXPECT_TRUE(loginRows(model).empty());
 }
 
@@ -161,7 +161,7 @@ TEST_F(NativeSettings, EraseBlock) {
 
     model::test::StoredGamesSeam::eraseFailed(model.storedGames()).set(true);
     EXPECT_EQ(page().erase.value().failed, "The delete didn't finish; try again.");
-    model.preview = true;
+    model.setPreview(true);
     EXPECT_FALSE(page().erase.value().enabled);
 }
 

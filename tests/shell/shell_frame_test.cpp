@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "model/static_data_seam.h"
 #include "shell/shell_frame.h"
@@ -93,8 +94,8 @@ protected:
 };
 
 TEST_F(FrameTest, QueuedOnlyInMatchmakingWithThePhaseStart) {
-    model().phase.set(model::phases::matchmaking);
-    model().phaseSince.set(Date::fromUnix(1'766'000'100.5));
+    model::test::phaseOf(model()).set(model::phases::matchmaking);
+    model::test::phaseSinceOf(model()).set(Date::fromUnix(1'766'000'100.5));
     view::Shell s = shellFrame(model());
     ASSERT_TRUE(s.queued);
     EXPECT_EQ(s.queued->title, "In queue");
@@ -103,13 +104,13 @@ TEST_F(FrameTest, QueuedOnlyInMatchmakingWithThePhaseStart) {
     EXPECT_FALSE(s.clientOff);
 
     for (const QString& phase : {model::phases::lobby, model::phases::readyCheck}) {
-        model().phase.set(phase);
+        model::test::phaseOf(model()).set(phase);
         EXPECT_FALSE(shellFrame(model()).queued) << phase.toStdString();
     }
 }
 
 TEST_F(FrameTest, DeadlineAndPhaseLengthInChampionSelect) {
-    model().phase.set(model::phases::champSelect);
+    model::test::phaseOf(model()).set(model::phases::champSelect);
     m.match().deadline.set(Date::fromUnix(1'766'000'030.5));
     client::ChampSelectSnapshot session;
     session.timer = client::ChampSelectSnapshot::Clock{};
@@ -131,21 +132,21 @@ TEST_F(FrameTest, DeadlineAndPhaseLengthInChampionSelect) {
     EXPECT_FALSE(shellFrame(model()).phaseLength);
 
     // Outside champion select neither is sent.
-    model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(model()).set(model::phases::inProgress);
     s = shellFrame(model());
     EXPECT_FALSE(s.deadline);
     EXPECT_FALSE(s.phaseLength);
 }
 
 TEST_F(FrameTest, ManualStepAndPhaseStep) {
-    model().phase.set(model::phases::lobby);
+    model::test::phaseOf(model()).set(model::phases::lobby);
     model().navigation().setManualStep(view::Step::build);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.step, "build");
     EXPECT_EQ(s.clientStep, "lobby");
 
     model().navigation().setManualStep(std::nullopt);
-    model().phase.set(model::phases::none);
+    model::test::phaseOf(model()).set(model::phases::none);
     s = shellFrame(model());
     EXPECT_FALSE(s.step);
     EXPECT_FALSE(s.clientStep);
@@ -160,7 +161,7 @@ TEST_F(FrameTest, CoachDotAndFullNoticeComeFromTheirPresenters) {
     overview.position = QStringLiteral("adc");
     overview.games = {1, 2};
     model::test::CoachSeam::newOverview(model().coach()).set(overview);
-    model().shellNotices = true;
+    model().setShellNotices(true);
     tovlin::model::test::RecordingsSeam::fullNotices(model().recordings()).set(1);
     const view::Shell s = shellFrame(model());
     EXPECT_EQ(s.coachDot, "Your new overview is ready (ADC, 2 games)");
@@ -169,11 +170,11 @@ TEST_F(FrameTest, CoachDotAndFullNoticeComeFromTheirPresenters) {
 }
 
 TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
-    model().phase.set(model::phases::lobby);
-    model().queueName.set(QStringLiteral("Ranked Solo/Duo"));
+    model::test::phaseOf(model()).set(model::phases::lobby);
+    model::test::queueNameOf(model()).set(QStringLiteral("Ranked Solo/Duo"));
     client::Profile profile;
     profile.name = QStringLiteral("Player#EUW");
-    model().profile.set(profile);
+    model::test::profileOf(model()).set(profile);
     view::Shell s = shellFrame(model());
     EXPECT_EQ(s.queue, "Ranked Solo/Duo · patch 24.1");
     ASSERT_TRUE(s.profile);
@@ -190,16 +191,16 @@ TEST_F(FrameTest, UnsupportedModeHidesProfileAndQueue) {
 }
 
 TEST_F(FrameTest, ReadyCheckChipBadgeAndQueue) {
-    model().phase.set(model::phases::readyCheck);
-    model().queueName.set(QStringLiteral("Draft Pick"));
-    model().readyCheck.set(model::ReadyCheckState::open);
+    model::test::phaseOf(model()).set(model::phases::readyCheck);
+    model::test::queueNameOf(model()).set(QStringLiteral("Draft Pick"));
+    model::test::readyCheckOf(model()).set(model::ReadyCheckState::open);
     view::Shell s = shellFrame(model());
     ASSERT_TRUE(s.readyCheck);
     EXPECT_EQ(s.readyCheck->queue, "Draft Pick");
     EXPECT_EQ(s.badge, "1");
     EXPECT_EQ(s.announce, "Match found!");
 
-    model().readyCheck.set(model::ReadyCheckState::accepted);
+    model::test::readyCheckOf(model()).set(model::ReadyCheckState::accepted);
     s = shellFrame(model());
     EXPECT_EQ(s.readyCheck->state, "accepted");
     EXPECT_FALSE(s.badge);
@@ -208,12 +209,12 @@ TEST_F(FrameTest, ReadyCheckChipBadgeAndQueue) {
     // The coach's line wins only while there is no ready check.
     model::test::CoachSeam::said(model().coach()).set(QStringLiteral("Well played."));
     EXPECT_EQ(shellFrame(model()).announce, "Accepted. Waiting for the others.");
-    model().readyCheck.set(std::nullopt);
+    model::test::readyCheckOf(model()).set(std::nullopt);
     EXPECT_EQ(shellFrame(model()).announce, "Well played.");
 }
 
 TEST_F(FrameTest, LiveDotByPresenceAndPage) {
-    model().phase.set(model::phases::champSelect);
+    model::test::phaseOf(model()).set(model::phases::champSelect);
     const std::vector<std::tuple<std::optional<model::Presence>, view::Page, std::string>> cases{
         {model::Presence::inGame, view::Page::live, "lumen"},
         {model::Presence::yourTurn, view::Page::profile, "ember"},
@@ -222,7 +223,7 @@ TEST_F(FrameTest, LiveDotByPresenceAndPage) {
         {std::nullopt, view::Page::live, "signal"},
     };
     for (const auto& [presence, page, dot] : cases) {
-        model().presence.set(presence);
+        model::test::presenceOf(model()).set(presence);
         model().navigation().showPage(page);
         EXPECT_EQ(shellFrame(model()).liveDot, dot);
     }
@@ -231,7 +232,7 @@ TEST_F(FrameTest, LiveDotByPresenceAndPage) {
 }
 
 TEST_F(FrameTest, RingInDraftWithAPickOrInAram) {
-    model().phase.set(model::phases::champSelect);
+    model::test::phaseOf(model()).set(model::phases::champSelect);
     EXPECT_FALSE(shellFrame(model()).ring);
     model::Match::Marks marks;
     marks.hasPick = true;
@@ -270,7 +271,7 @@ TEST_F(FrameTest, CrumbAndSourcesOnlyWithAnOpenChampion) {
 // The patch of the loaded static data leads the sources, follows the queue and heads the menu;
 // without static data none is named anywhere.
 TEST_F(FrameTest, ThePatchComesFromTheStaticDataVersion) {
-    model().phase.set(model::phases::lobby);
+    model::test::phaseOf(model()).set(model::phases::lobby);
     model().navigation().showPage(view::Page::champions);
     model().championPage().chooseChampion(103);
     view::Shell s = shellFrame(model());

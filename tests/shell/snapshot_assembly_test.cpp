@@ -1,6 +1,7 @@
 #include "shell/snapshot_assembly.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -65,12 +66,12 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         test::ShellModel m;
         auto& model = m.model();
         model::test::runningOf(model).set(c.running);
-        model.phase.set(c.phase);
+        model::test::phaseOf(model).set(c.phase);
         model.navigation().setManualStep(c.manual);
         m.match().unsupported.set(c.unsupported);
         m.match().queueMode.set(c.queueMode);
         model.navigation().showPage(c.page);
-        if (c.gameEnd) model.gameEnd.set(model::GameEnd{1, {}, {}});
+        if (c.gameEnd) model::test::gameEndOf(model).set(model::GameEnd{1, {}, {}});
 
         const view::ViewState state = viewState(model);
         EXPECT_EQ(state.game.has_value(), c.game) << c.name;
@@ -89,10 +90,10 @@ TEST(SnapshotAssembly, StayHereLooksAtThePhaseOnly) {
     test::ShellModel m;
     auto& model = m.model();
     model.navigation().showPage(view::Page::coach);
-    model.phase.set(model::phases::none);
+    model::test::phaseOf(model).set(model::phases::none);
     model.navigation().setManualStep(view::Step::draft);
     EXPECT_FALSE(stayHereOffered(model));
-    model.phase.set(model::phases::matchmaking);
+    model::test::phaseOf(model).set(model::phases::matchmaking);
     EXPECT_TRUE(stayHereOffered(model));
 }
 
@@ -108,7 +109,7 @@ TEST(SnapshotAssembly, StayHereChipAndCommandAgree) {
     for (const view::Page page : {view::Page::live, view::Page::profile, view::Page::settings}) {
         for (const QString& phase : allPhases) {
             model.navigation().showPage(page);
-            model.phase.set(phase);
+            model::test::phaseOf(model).set(phase);
             const bool chip = phaseChip(model).has_value();
             const bool taken = !Dispatch::execute(commands::StayHere{true}, model).has_value();
             EXPECT_EQ(chip, taken) << phase.toStdString() << " on page " << static_cast<int>(page);
@@ -122,7 +123,7 @@ TEST(SnapshotAssembly, LobbyOfferedNeedsTheLiveLobbyStep) {
     test::ShellModel m;
     auto& model = m.model();
     model::test::runningOf(model).set(true);
-    model.phase.set(model::phases::lobby);
+    model::test::phaseOf(model).set(model::phases::lobby);
     m.match().unsupported.set(false);
     // Whatever the slots say, no offer off the live page or without support.
     model.navigation().showPage(view::Page::champions);
@@ -139,7 +140,7 @@ TEST(SnapshotAssembly, BuildOfferedNeedsADisplayWithAPrimaryTree) {
     test::ShellModel m;
     auto& model = m.model();
     model::test::runningOf(model).set(true);
-    model.phase.set(model::phases::champSelect);
+    model::test::phaseOf(model).set(model::phases::champSelect);
     model.navigation().setManualStep(view::Step::build);
     m.match().unsupported.set(false);
     league::Build build;

@@ -1,6 +1,7 @@
 #include "shell/swap_rows.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -32,7 +33,7 @@ class SwapRows : public ::testing::Test {
 protected:
     SwapRows() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         client::ChampSelectSnapshot session;
         session.localPlayerCellId = 1;
         session.myTeam = {swapRowsMember(1, 103, "middle"), swapRowsMember(2, 238, "top")};
@@ -87,7 +88,7 @@ TEST_F(SwapRows, Block) {
     EXPECT_FALSE(block->rows[1].incoming);
     EXPECT_TRUE(block->failed);
     EXPECT_TRUE(block->busy);
-    m.model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(m.model()).set(model::phases::inProgress);
     EXPECT_FALSE(swapsSection(m.model()));
 }
 

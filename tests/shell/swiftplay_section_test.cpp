@@ -1,6 +1,7 @@
 #include "shell/swiftplay_section.h"
 
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
@@ -29,7 +30,7 @@ protected:
     Swiftplay() {
         auto& model = m.model();
         model::test::runningOf(model).set(true);
-        model.phase.set(model::phases::lobby);
+        model::test::phaseOf(model).set(model::phases::lobby);
         m.match().unsupported.set(false);
         m.match().queueMode.set(QStringLiteral("swiftplay"));
         m.match().slots.set({slot(103, "MIDDLE"), slot(0, "UTILITY")});
@@ -81,10 +82,10 @@ TEST_F(Swiftplay, ApplyEnabledOnlyWhenItMayRun) {
     EXPECT_TRUE(section().apply.enabled);
 
     for (const QString& phase : {model::phases::matchmaking, model::phases::readyCheck}) {
-        model.phase.set(phase);
+        model::test::phaseOf(model).set(phase);
         EXPECT_FALSE(swiftplayApplyOffered(model)) << phase.toStdString();
     }
-    model.phase.set(model::phases::lobby);
+    model::test::phaseOf(model).set(model::phases::lobby);
     model.navigation().showPage(view::Page::settings);
     EXPECT_FALSE(swiftplayApplyOffered(model));
     model.navigation().showPage(view::Page::live);

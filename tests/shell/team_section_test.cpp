@@ -2,6 +2,7 @@
 
 #include "client/team_signals.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -26,7 +27,7 @@ class TeamSection : public ::testing::Test {
 protected:
     TeamSection() {
         model::test::runningOf(m.model()).set(true);
-        m.model().phase.set(model::phases::champSelect);
+        model::test::phaseOf(m.model()).set(model::phases::champSelect);
         m.match().unsupported.set(false);
         model::Match::Marks marks;
         marks.myTeam = {teamSectionMember(0, QStringLiteral("middle")), teamSectionMember(1, QStringLiteral("jungle")),
@@ -176,7 +177,7 @@ TEST_F(TeamSection, ScalingFactsAndTip) {
     EXPECT_FALSE(theirs.scaling->same);
     EXPECT_TRUE(theirs.facts.empty());
 
-    m.model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(m.model()).set(model::phases::inProgress);
     ours = teamSection(m.model(), true);
     EXPECT_FALSE(ours.scaling);
     EXPECT_FALSE(ours.tip);

@@ -2,6 +2,7 @@
 
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "support/coro_test.h"
 #include "model/live_game.h"
 
@@ -16,7 +17,7 @@ LiveGameRig::LiveGameRig(const std::function<void(tovlin::test::FakeLiveClient&)
     rig = std::make_unique<ModelRig>(options);
     model = &rig->model();
     feed(game);
-    model->phase.set(QStringLiteral("InProgress"));
+    test::phaseOf(*model).set(QStringLiteral("InProgress"));
     runningOf(*model).set(true);
     editMatch(*model).unsupported.set(false);
 }

@@ -1,5 +1,6 @@
 // The running clocks: their arithmetic, and the countdown and queue clocks over a model on a
 // clock moved by hand.
+#include "model/gameflow_seam.h"
 #include "ui/clock_texts.h"
 #include "ui/countdown_clock.h"
 
@@ -153,8 +154,8 @@ TEST_F(CountdownClockTest, TheRingFillsFromTheSessionsPhaseLength) {
 }
 
 TEST_F(CountdownClockTest, TheQueueClockCountsFromThePhaseStart) {
-    m->phase.set(model::phases::matchmaking);
-    m->phaseSince.set(Date{now().sinceReference - 65.7});
+    model::test::phaseOf(*m).set(model::phases::matchmaking);
+    model::test::phaseSinceOf(*m).set(Date{now().sinceReference - 65.7});
     clock->follow();
     EXPECT_TRUE(clock->queueing());
     EXPECT_EQ(clock->queueText(), QStringLiteral("In queue · 1:05"));
@@ -167,15 +168,15 @@ TEST_F(CountdownClockTest, TheQueueClockCountsFromThePhaseStart) {
     clock->follow();
     EXPECT_EQ(clock->queueText(), QStringLiteral("Várólistán · 1:06"));
 
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     clock->follow();
     EXPECT_FALSE(clock->queueing());
     EXPECT_EQ(ticks.pendingTimers(), 0u);
 }
 
 TEST_F(CountdownClockTest, AHiddenWindowStopsTheClocksAndShowingItJumpsToThePresent) {
-    m->phase.set(model::phases::matchmaking);
-    m->phaseSince.set(now());
+    model::test::phaseOf(*m).set(model::phases::matchmaking);
+    model::test::phaseSinceOf(*m).set(now());
     setDeadline(60.5);
     EXPECT_EQ(ticks.pendingTimers(), 2u);
     clock->setShown(false);

@@ -2,6 +2,7 @@
 // by name, clicks and widths.
 #pragma once
 
+#include "model/gameflow_seam.h"
 #include "ui/native_pieces.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
@@ -89,8 +90,8 @@ protected:
         update();
     }
     void openReadyCheck(std::optional<model::ReadyCheckState> state) {
-        model->phase.set(model::phases::readyCheck);
-        model->readyCheck.set(state);
+        model::test::phaseOf(*model).set(model::phases::readyCheck);
+        model::test::readyCheckOf(*model).set(state);
         update();
     }
 

@@ -1,4 +1,5 @@
 #include "model/champ_select_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "ui/icon_table.h"
 
@@ -97,7 +98,7 @@ TEST_F(MainWindow, BelowElevenHundredTheRailMakesWayForThePageMenu) {
 }
 
 TEST_F(MainWindow, APreviewSaysSoInTheTitleAndTheMark) {
-    model->preview = true;
+    model->setPreview(true);
     update();
     EXPECT_EQ(loaded.window->title(), QStringLiteral("Tovlin · Preview"));
     EXPECT_TRUE(shown(item("previewMark")));
@@ -135,7 +136,7 @@ TEST_F(MainWindow, TheRailDrawsThePageSymbolsAndTheLogo) {
 
 TEST_F(MainWindow, TheStepRowLightsTheCurrentStepAndDotsTheDoneOnes) {
     rig.setNow(Date::fromUnix(1'766'000'000));
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     update();
     QQuickItem* lobby = findItem(item("step.lobby"), QStringLiteral("stepDot"));
     QQuickItem* draft = findItem(item("step.draft"), QStringLiteral("stepDot"));
@@ -151,8 +152,8 @@ TEST_F(MainWindow, TheStepRowLightsTheCurrentStepAndDotsTheDoneOnes) {
 // matchmaking, the countdown in champion select, both read from the clock piece.
 TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
     rig.setNow(Date::fromUnix(1'766'000'000));
-    model->phase.set(model::phases::matchmaking);
-    model->phaseSince.set(Date{rig.now().sinceReference - 65.7});
+    model::test::phaseOf(*model).set(model::phases::matchmaking);
+    model::test::phaseSinceOf(*model).set(Date{rig.now().sinceReference - 65.7});
     update();
     QQuickItem* stepClock = item("stepClock");
     ASSERT_TRUE(stepClock);
@@ -166,7 +167,7 @@ TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
     EXPECT_TRUE(shown(chipClock));
     EXPECT_EQ(chipClock->property("text").toString(), QStringLiteral("In queue · 1:05"));
 
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     model::test::editMatch(*model).deadline.set(Date{rig.now().sinceReference + 75.4});
     update();
     EXPECT_TRUE(shown(chipClock));
@@ -175,7 +176,7 @@ TEST_F(MainWindow, TheClocksReadTheModelsDeadlineAndQueueStart) {
 }
 
 TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     model->navigation().showPage(view::Page::profile);
     update();
     QQuickItem* pin = item("phaseChipPin");
@@ -190,7 +191,7 @@ TEST_F(MainWindow, ThePinShowsWhetherThePageStays) {
 }
 
 TEST_F(MainWindow, TeamPortraitsLoadThroughTheChampionProvider) {
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     view::ViewState state = shell::viewState(*model);
     view::Strip strip;
     strip.ours = {view::Strip::Slot{.label = "Ahri", .mine = true, .locked = true,

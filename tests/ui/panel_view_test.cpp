@@ -3,6 +3,7 @@
 // id, the home cards and the first click on an inactive window.
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
@@ -64,7 +65,7 @@ protected:
 
     void enterLobby(std::vector<QString> positions) {
         tovlin::model::test::runningOf(*model).set(true);
-        model->phase.set(model::phases::lobby);
+        model::test::phaseOf(*model).set(model::phases::lobby);
         model::test::editMatch(*model).unsupported.set(false);
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
         model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set(std::move(positions));
@@ -73,7 +74,7 @@ protected:
     void knowPlayer() {
         client::Profile profile;
         profile.name = QStringLiteral("Me#EUW");
-        model->profile.set(profile);
+        model::test::profileOf(*model).set(profile);
         update();
     }
     // The window as wide as makes the panel `width` wide.
@@ -117,7 +118,7 @@ TEST_F(Panel, ShowsThePageOfTheStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         tovlin::model::test::runningOf(*model).set(c.running);
-        model->phase.set(c.phase);
+        model::test::phaseOf(*model).set(c.phase);
         model::test::editMatch(*model).unsupported.set(c.unsupported);
         model::test::editMatch(*model).queueMode.set(QStringLiteral("ranked"));
         update();
@@ -362,7 +363,7 @@ TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
 
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     tovlin::model::test::runningOf(*model).set(true);
-    model->phase.set(QStringLiteral("None"));
+    model::test::phaseOf(*model).set(QStringLiteral("None"));
     knowPlayer();
     ASSERT_TRUE(shown(item("homeStep")));
     for (const auto& [width, beside] : std::vector<std::pair<int, bool>>{{1099, false}, {1100, true}}) {

@@ -1,6 +1,7 @@
 // The small drawing pieces: the ring, the loading placeholder with its sweep, the row entrance,
 // the turn pulse, and the countdown ring over the clock piece.
 #include "model/champ_select_seam.h"
+#include "model/gameflow_seam.h"
 #include "ui/frame_fixture.h"
 #include "ui/qml_setup.h"
 
@@ -158,7 +159,7 @@ class CountdownRingTest : public FrameFixture {};
 
 TEST_F(CountdownRingTest, ShowsTheSecondsLeftAsARingOrAClock) {
     rig.setNow(Date::fromUnix(1'766'000'000));
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     client::ChampSelectSnapshot session;
     session.timer = client::ChampSelectSnapshot::Clock{};
     session.timer->totalTimeInPhase = 30'000;

@@ -1,5 +1,6 @@
 // The system alerts over the rig's model: which change raises which notice, badge, raise and
 // announcement, and what the notice's actions do.
+#include "model/gameflow_seam.h"
 #include "model/recordings_seam.h"
 #include "ui/system_alerts.h"
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         m = &rig.model();
         model::test::clientOf(*m) = rig.lcuClient();
-        m->shellNotices = true;
+        m->setShellNotices(true);
         alerts = std::make_unique<SystemAlerts>(*m, notifier);
         alerts->setWindowInFront([this] { return inFront; });
         QObject::connect(alerts.get(), &SystemAlerts::raiseRequested, [this] { ++raises; });
@@ -74,13 +75,13 @@ TEST_F(SystemAlertsTest, AReadyCheckIsNotifiedUnlessTheWindowIsInFrontEvenWhenRa
     const Case cases[] = {{false, false, 1, 0}, {false, true, 1, 1}, {true, false, 0, 0}, {true, true, 0, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "in front " << c.inFront << ", raise " << c.raiseOnReadyCheck);
-        m->phase.set(model::phases::lobby);
+        model::test::phaseOf(*m).set(model::phases::lobby);
         settle();
         notifier->journal.clear();
         raises = 0;
         inFront = c.inFront;
         rig.settings->setRaiseOnReadyCheck(c.raiseOnReadyCheck);
-        m->phase.set(model::phases::readyCheck);
+        model::test::phaseOf(*m).set(model::phases::readyCheck);
         settle();
         EXPECT_EQ(readyNotices(), c.notices);
         EXPECT_EQ(raises, c.raises);
@@ -95,25 +96,25 @@ TEST_F(SystemAlertsTest, AReadyCheckIsNotifiedUnlessTheWindowIsInFrontEvenWhenRa
 }
 
 TEST_F(SystemAlertsTest, EveryPhaseChangeAndTheAcceptWithdrawTheReadyCheckNotice) {
-    m->phase.set(model::phases::readyCheck);
-    m->readyCheck.set(State::open);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(*m).set(State::open);
     settle();
     EXPECT_EQ(alerts->badge(), QStringLiteral("1"));
     EXPECT_EQ(notifier->journal, (QStringList{QStringLiteral("withdraw ready-check"), QStringLiteral("post ready-check")}));
 
     notifier->journal.clear();
-    m->readyCheck.set(State::failed);
+    model::test::readyCheckOf(*m).set(State::failed);
     settle();
     EXPECT_TRUE(notifier->journal.isEmpty()) << "a failed accept keeps the notice";
     EXPECT_EQ(alerts->badge(), QStringLiteral("1"));
 
-    m->readyCheck.set(State::accepted);
+    model::test::readyCheckOf(*m).set(State::accepted);
     settle();
     EXPECT_EQ(notifier->journal, (QStringList{QStringLiteral("withdraw ready-check")}));
     EXPECT_EQ(alerts->badge(), QString());
 
     notifier->journal.clear();
-    m->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*m).set(model::phases::champSelect);
     settle();
     EXPECT_EQ(notifier->journal, (QStringList{QStringLiteral("withdraw ready-check")}));
 }
@@ -130,7 +131,7 @@ TEST_F(SystemAlertsTest, TheReadyCheckIsAnnouncedAtItsTurns) {
     };
     for (const auto& [state, text] : steps) {
         spoken.clear();
-        m->readyCheck.set(state);
+        model::test::readyCheckOf(*m).set(state);
         settle();
         EXPECT_EQ(spoken, text ? QStringList{QString::fromUtf8(text)} : QStringList{});
     }
@@ -156,13 +157,13 @@ TEST_F(SystemAlertsTest, AFullRecordingsFolderIsToldOncePerNewNotice) {
 }
 
 TEST_F(SystemAlertsTest, WithNoticesOffNothingIsPostedButBadgeRaiseAndAnnouncementsFollow) {
-    m->shellNotices = false;  // a preview
+    m->setShellNotices(false);  // a preview
     rig.settings->setRaiseOnReadyCheck(true);
-    m->phase.set(model::phases::readyCheck);
-    m->readyCheck.set(State::open);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(*m).set(State::open);
     tovlin::model::test::RecordingsSeam::fullNotices(m->recordings()).set(m->recordings().fullNotices() + 1);
     settle();
-    m->phase.set(model::phases::lobby);
+    model::test::phaseOf(*m).set(model::phases::lobby);
     settle();
     EXPECT_TRUE(notifier->journal.isEmpty());
     EXPECT_EQ(alerts->badge(), QStringLiteral("1"));
@@ -172,7 +173,7 @@ TEST_F(SystemAlertsTest, WithNoticesOffNothingIsPostedButBadgeRaiseAndAnnounceme
 
 TEST_F(SystemAlertsTest, TheNoticeSpeaksTheSettingsLanguage) {
     rig.settings->setLang(Lang::hu);
-    m->phase.set(model::phases::readyCheck);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
     settle();
     ASSERT_EQ(notifier->posted.size(), 1u);
     EXPECT_EQ(notifier->posted[0].summary, QStringLiteral("Létrejött a meccs!"));
@@ -180,25 +181,25 @@ TEST_F(SystemAlertsTest, TheNoticeSpeaksTheSettingsLanguage) {
 }
 
 TEST_F(SystemAlertsTest, OnlyTheExactAcceptActionAcceptsAndTheClickOpensTheWindow) {
-    m->phase.set(model::phases::readyCheck);
-    m->readyCheck.set(State::open);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(*m).set(State::open);
     settle();
     for (const char* other : {"default", "Accept", "accept ", "", "accept-all"}) notifier->choose(QString::fromUtf8(other));
-    EXPECT_EQ(m->readyCheck.get(), State::open);
+    EXPECT_EQ(m->gameflow().readyCheck(), State::open);
     EXPECT_EQ(opens, 1);
     notifier->choose(QStringLiteral("accept"));
-    EXPECT_EQ(m->readyCheck.get(), State::accepting);
+    EXPECT_EQ(m->gameflow().readyCheck(), State::accepting);
     EXPECT_TRUE(spinUntil([&] { return rig.requestsTo("/lol-matchmaking/v1/ready-check") > 0; }));
     EXPECT_EQ(opens, 1);
 }
 
 TEST_F(SystemAlertsTest, AnAcceptWhenNoReadyCheckIsOpenIsRefusedAsOnTheInputPath) {
     tovlin::test::LogCapture logs;
-    m->phase.set(model::phases::lobby);
+    model::test::phaseOf(*m).set(model::phases::lobby);
     settle();
     notifier->choose(QStringLiteral("accept"));
     drainEvents();
-    EXPECT_EQ(m->readyCheck.get(), std::nullopt);
+    EXPECT_EQ(m->gameflow().readyCheck(), std::nullopt);
     EXPECT_EQ(rig.requestsTo("/lol-matchmaking/v1/ready-check"), 0);
     EXPECT_EQ(logs.startingWith("notification accept refused: accept: no ready check to accept").size(), 1u);
 }
@@ -212,18 +213,18 @@ TEST(SystemAlertsOnTheBus, TheServicesAcceptActionAcceptsTheReadyCheck) {
     model::test::ModelRig rig;
     model::TovlinModel& m = rig.model();
     model::test::clientOf(m) = rig.lcuClient();
-    m.shellNotices = true;
+    m.setShellNotices(true);
     SystemAlerts alerts(m, std::make_shared<FreedesktopNotifier>(bus.connect(QStringLiteral("program"))));
     alerts.start();
-    m.phase.set(model::phases::readyCheck);
-    m.readyCheck.set(State::open);
+    model::test::phaseOf(m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(m).set(State::open);
     ASSERT_TRUE(spinUntil([&] { return service.calls.size() == 1; }));
     EXPECT_EQ(service.calls[0].actions, (QStringList{QStringLiteral("default"), QStringLiteral("Open Tovlin"),
                                                      QStringLiteral("accept"), QStringLiteral("Accept")}));
     drainEvents();
     Q_EMIT service.ActionInvoked(7, QStringLiteral("accept"));
-    EXPECT_TRUE(spinUntil([&] { return m.readyCheck.get() == State::accepting; }));
-    m.readyCheck.set(State::accepted);
+    EXPECT_TRUE(spinUntil([&] { return m.gameflow().readyCheck() == State::accepting; }));
+    model::test::readyCheckOf(m).set(State::accepted);
     EXPECT_TRUE(spinUntil([&] { return service.closed == std::vector<uint>{7}; }));
 }
 

@@ -1,3 +1,4 @@
+#include "model/gameflow_seam.h"
 #include "model/live_game_seam.h"
 #include "model/champ_select_seam.h"
 #include "model/navigation.h"
@@ -51,9 +52,9 @@ protected:
     // Champion select on Live with a queue name and both teams.
     void champSelect() {
         rig.setNow(Date::fromUnix(1'766'000'000));
-        model->phase.set(model::phases::champSelect);
+        model::test::phaseOf(*model).set(model::phases::champSelect);
         model::test::editMatch(*model).unsupported.set(false);
-        model->queueName.set(QStringLiteral("Ranked Solo/Duo"));
+        model::test::queueNameOf(*model).set(QStringLiteral("Ranked Solo/Duo"));
         model::test::editMatch(*model).deadline.set(Date{rig.now().sinceReference + 75.4});
         view::Strip strip;
         for (int i = 0; i < 5; ++i) {
@@ -160,7 +161,7 @@ TEST_F(TopBar, HeaderOrSessionFormAndThePhaseChip) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         model->navigation().showPage(c.page);
-        model->phase.set(c.phase);
+        model::test::phaseOf(*model).set(c.phase);
         edit = [&c](view::ViewState& state) {
             if (c.gameEndPending) state.shell.open = {"summary"};
         };
@@ -187,7 +188,7 @@ TEST_F(TopBar, HeaderOrSessionFormAndThePhaseChip) {
 // own width.
 TEST_F(TopBar, APhaseChipThatDoesNotFitTakesNoRoom) {
     model->navigation().showPage(view::Page::coach);
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     resize(416);
     showState();
     QQuickItem* chip = item("phaseChip");
@@ -267,7 +268,7 @@ TEST_F(TopBar, TheLiveIndicatorFollowsTheFailedReads) {
         bool ring;
         const char* tint;
     };
-    model->phase.set(QStringLiteral("InProgress"));
+    model::test::phaseOf(*model).set(QStringLiteral("InProgress"));
     resize(1200);
     for (const Case& c : std::vector<Case>{{0, false, "signal"}, {4, true, "haze"}, {5, true, "dim"}}) {
         SCOPED_TRACE(c.fails);
@@ -307,8 +308,8 @@ TEST_F(TopBar, TheDraftClockStaysWhileNoRingIsDrawn) {
 
 // The preview mark stands clear of the phase chip at every width the chip is shown at.
 TEST_F(TopBar, ThePreviewMarkLeavesThePhaseChipClear) {
-    model->preview = true;
-    model->phase.set(model::phases::champSelect);
+    model->setPreview(true);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     model->navigation().showPage(view::Page::coach);
     for (const int width : {1200, 1000, 700}) {
         SCOPED_TRACE(width);
@@ -342,7 +343,7 @@ TEST_F(TopBar, ThePageMenuAndTooltipsAreDark) {
     };
     const auto dark = [](const QColor& c) { return c.lightnessF() < 0.35; };
 
-    model->phase.set(model::phases::champSelect);
+    model::test::phaseOf(*model).set(model::phases::champSelect);
     model->navigation().showPage(view::Page::coach);
     resize(900);
     showState();

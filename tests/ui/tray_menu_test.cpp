@@ -1,6 +1,7 @@
 // The menu-bar item's rows from the rig model's shell part, and what each row does.
 #include "ui/tray_menu.h"
 
+#include "model/gameflow_seam.h"
 #include "model/navigation.h"
 #include "shell/snapshot_assembly.h"
 #include "ui/snapshot_host.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override {
         m = &rig.model();
         model::test::clientOf(*m) = rig.lcuClient();
-        m->nativeParts.set(true);
+        m->setNativeParts(true);
         rig.settings->setChangeHub(&m->changeHub());  // as the program's start does
         host = std::make_unique<SnapshotHost>(m);
         menu = std::make_unique<TrayMenu>(*host);
@@ -83,13 +84,13 @@ TEST_F(TrayMenuTest, TheHeaderStatusAndReadyCheckRows) {
     EXPECT_EQ(idle.front(), (TrayItem{Kind::text, {}, QStringLiteral("Tovlin"), {}, false})) << "no patch yet";
     EXPECT_EQ(find(idle, QStringLiteral("accept")), nullptr);
 
-    m->phase.set(model::phases::readyCheck);
-    m->readyCheck.set(model::ReadyCheckState::open);
+    model::test::phaseOf(*m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(*m).set(model::ReadyCheckState::open);
     const TrayItem* accept = find(rows(), QStringLiteral("accept"));
     ASSERT_NE(accept, nullptr);
     EXPECT_EQ(accept->title, QStringLiteral("Accept"));
     EXPECT_TRUE(accept->enabled);
-    m->readyCheck.set(model::ReadyCheckState::accepting);
+    model::test::readyCheckOf(*m).set(model::ReadyCheckState::accepting);
     accept = find(rows(), QStringLiteral("accept"));
     ASSERT_NE(accept, nullptr);
     EXPECT_EQ(accept->title, QStringLiteral("Accepting…"));
@@ -146,13 +147,13 @@ TEST(TrayMenuInWindow, FollowsTheFeedsRoundsNotEachModelChange) {
     const auto accept = [&] { return find(menu.items(), QStringLiteral("accept")) != nullptr; };
     EXPECT_FALSE(accept());
 
-    m.phase.set(model::phases::readyCheck);
-    m.readyCheck.set(model::ReadyCheckState::open);
+    model::test::phaseOf(m).set(model::phases::readyCheck);
+    model::test::readyCheckOf(m).set(model::ReadyCheckState::open);
     tovlin::test::drainEvents();
     EXPECT_FALSE(accept()) << "nothing until the round";
     host.apply(shell::viewState(m));
     EXPECT_TRUE(accept());
-    m.readyCheck.set(std::nullopt);
+    model::test::readyCheckOf(m).set(std::nullopt);
     tovlin::test::drainEvents();
     EXPECT_TRUE(accept());
     host.apply(shell::viewState(m));

@@ -4,6 +4,7 @@
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"
 #include "model/client_connection.h"
+#include "model/gameflow.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/snapshot_assembly.h"
@@ -98,8 +99,8 @@ protected:
         options.settingsFolder = dir.file(QStringLiteral("settings"));
         run = test::standInPreview(scene, staticData, dir, options);
         model::TovlinModel& model = *run.services.model;
-        model.nativeParts.set(false);
-        model.preview = true;
+        model.setNativeParts(false);
+        model.setPreview(true);
         model.functions.now = [this] { return opened; };
 
         bool staged = false;
@@ -120,7 +121,7 @@ protected:
             clock.advance(200ms);
             (void)test::runTask(model.connection().tick());
         }
-        EXPECT_TRUE(ready(model)) << "phase " << model.phase.get().toStdString();
+        EXPECT_TRUE(ready(model)) << "phase " << model.gameflow().phase().toStdString();
 
         pieces = std::make_unique<ui::NativePieces>(
             model, std::make_shared<ui::ChampionArt>(samplePictures(), DiskCache(dir.file(QStringLiteral("Icons")))),
@@ -197,7 +198,7 @@ TEST_F(Scenes, LobbyAtThreeWidths) {
         SCOPED_TRACE(width);
         const QSize size(width, 760);
         check(QStringLiteral("lobby-%1").arg(width), shoot(Scene::lobby, [](const model::TovlinModel& m) {
-                  return m.phase.get() == QStringLiteral("Lobby");
+                  return m.gameflow().phase() == QStringLiteral("Lobby");
               }, size), size);
         TearDown();
     }
@@ -210,7 +211,7 @@ TEST_F(Scenes, HomeBelowAndAtElevenHundred) {
         SCOPED_TRACE(panel);
         const QSize size(panel + 64, 760);
         check(QStringLiteral("home-%1").arg(panel), shoot(Scene::home, [](const model::TovlinModel& m) {
-                  return m.connection().running() && m.phase.get() == QStringLiteral("None");
+                  return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
               }, size), size);
         TearDown();
     }
@@ -218,13 +219,13 @@ TEST_F(Scenes, HomeBelowAndAtElevenHundred) {
 
 TEST_F(Scenes, ChampionSelect) {
     check(QStringLiteral("draft"), shoot(Scene::draft, [](const model::TovlinModel& m) {
-              return m.phase.get() == QStringLiteral("ChampSelect");
+              return m.gameflow().phase() == QStringLiteral("ChampSelect");
           }));
 }
 
 TEST_F(Scenes, ReadyCheck) {
     check(QStringLiteral("ready-check"), shoot(Scene::readyCheck, [](const model::TovlinModel& m) {
-              return m.phase.get() == QStringLiteral("ReadyCheck") && m.readyCheck->has_value();
+              return m.gameflow().phase() == QStringLiteral("ReadyCheck") && m.gameflow().readyCheck().has_value();
           }));
 }
 

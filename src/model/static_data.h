@@ -78,7 +78,8 @@ public:
     [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
     [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
     [[nodiscard]] std::vector<std::pair<ChampionRow, opgg::MetaChampion>> laneMetaRows(const QString& lane) const;
-    [[nodiscard]] std::vector<records::MatchStats::Fit> championFits(const QString& lane) const;
+    // Lane-meta champions like the player's good ones in the lane; none without a good one.
+    [[nodiscard]] std::optional<std::vector<records::MatchStats::Fit>> championFits(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
 

@@ -81,11 +81,10 @@ std::vector<std::pair<ChampionRow, opgg::MetaChampion>> StaticData::laneMetaRows
     return out;
 }
 
-std::vector<records::MatchStats::Fit> StaticData::championFits(const QString& lane) const {
+std::optional<std::vector<records::MatchStats::Fit>> StaticData::championFits(const QString& lane) const {
     const auto table = lanes().find(lane);
     const std::vector<opgg::MetaChampion> meta = table == lanes().end() ? std::vector<opgg::MetaChampion>{} : table->second;
-    return records::MatchStats::fits(m_reads.recentGames(), lane, meta, gameData())
-        .value_or(std::vector<records::MatchStats::Fit>{});
+    return records::MatchStats::fits(m_reads.recentGames(), lane, meta, gameData());
 }
 
 std::optional<std::int64_t> StaticData::metaCount(const QString& lane) const {

@@ -8,6 +8,7 @@
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "shell/champions_page.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
 #include "shell/lobby_page.h"
@@ -88,12 +89,13 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The draft, build, profile, champions, summary and coach builders come with the model
-    // state they read; until then those parts stay out of the tree.
+    // The draft, build, profile, summary and coach builders come with the model state they
+    // read; until then those parts stay out of the tree.
     if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.game) state.game = gamePage(model);
     if (shown.settings) state.settings = settingsPage(model);
     if (shown.home) state.home = homePage(model);
+    if (shown.champions) state.champions = championsPage(model);
     return state;
 }
 

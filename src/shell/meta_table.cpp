@@ -99,7 +99,8 @@ view::MetaTable::Row tableRow(const model::TovlinModel& model, std::int64_t id, 
     row.pickBar = pickRateBar(meta.pickRate);
     row.ban = wire(L10n::percent(meta.banRate, 1, lang));
     // Capped at a full bar only; a rate that is not a number fills nothing.
-    row.banBar = std::isnan(meta.banRate) ? 0.0 : std::min(meta.banRate / 0.2, 1.0);
+    row.banBar = std::isfinite(meta.banRate) ? std::round(std::min(meta.banRate / 0.2, 1.0) * 10000.0) / 10000.0
+                                              : (meta.banRate > 0 ? 1.0 : 0.0);
     row.games = wire(L10n::number(meta.games, lang));
     const std::int64_t moved = movedPlaces(meta);
     if (moved > 0) {

@@ -22,7 +22,7 @@
 namespace tovlin::shell {
 
 using L10n::Key;
-namespace tabs = model::championTabs;
+namespace pageTabs = model::championTabs;
 
 namespace {
 
@@ -33,15 +33,15 @@ struct TabEntry {
     int tab;
     Key title;
 };
-constexpr std::array<TabEntry, 5> rankedTabs{{{0, Key::champAbilities},
-                                              {tabs::build, Key::stageBuild},
-                                              {tabs::matchups, Key::champMatchups},
-                                              {tabs::synergies, Key::champSynergies},
-                                              {tabs::skins, Key::champSkins}}};
-constexpr std::array<TabEntry, 4> aramTabs{{{0, Key::champAbilities},
-                                            {tabs::build, Key::stageBuild},
-                                            {tabs::augments, Key::champAugments},
-                                            {tabs::skins, Key::champSkins}}};
+constexpr std::array<TabEntry, 5> rankedTabBar{{{0, Key::champAbilities},
+                                              {pageTabs::build, Key::stageBuild},
+                                              {pageTabs::matchups, Key::champMatchups},
+                                              {pageTabs::synergies, Key::champSynergies},
+                                              {pageTabs::skins, Key::champSkins}}};
+constexpr std::array<TabEntry, 4> aramTabBar{{{0, Key::champAbilities},
+                                            {pageTabs::build, Key::stageBuild},
+                                            {pageTabs::augments, Key::champAugments},
+                                            {pageTabs::skins, Key::champSkins}}};
 
 QString chipTitle(const QString& lane, Lang lang) {
     if (lane == QLatin1String("jungle")) return L10n::text(Key::posJungleShort, lang);
@@ -75,7 +75,7 @@ void fillBuildArea(const model::TovlinModel& model, const gamedata::ChampionDeta
         page.buildLine = wire(Key::opggLoadFailed, lang);
         return;
     }
-    if (state.tab() == tabs::build) {
+    if (state.tab() == pageTabs::build) {
         view::BuildPage build;
         build.build = displayCard(model, built->value->second, {}, {});
         page.build = std::move(build);
@@ -85,12 +85,12 @@ void fillBuildArea(const model::TovlinModel& model, const gamedata::ChampionDeta
 }
 
 std::optional<view::ChampionPage::Records> opponentRecords(const model::TovlinModel& model, std::int64_t championId) {
-    const std::optional<model::ChampionPage::ChampionRecords>& records = model.championPage().records();
-    if (!records || records->id != championId || records->rows.empty()) return std::nullopt;
+    const std::optional<model::ChampionPage::ChampionRecords>& kept = model.championPage().records();
+    if (!kept || kept->id != championId || kept->rows.empty()) return std::nullopt;
     const Lang lang = langOf(model);
     view::ChampionPage::Records out;
     out.title = wire(Key::recordOpponents, lang);
-    for (const records::MatchStats::Champion& row : records->rows)
+    for (const records::MatchStats::Champion& row : kept->rows)
         out.rows.push_back({champOf(model, row.id), wire(opponentRecord(row.games, row.wins, lang))});
     out.note = wire(Key::countersNote, lang);
     return out;
@@ -124,9 +124,9 @@ view::ChampionPage championPageView(const model::TovlinModel& model, const gamed
         for (const TabEntry& t : bar) page.tabs.push_back({tabWords[static_cast<std::size_t>(t.tab)], wire(t.title, lang)});
     };
     if (state.aram())
-        addTabs(aramTabs);
+        addTabs(aramTabBar);
     else
-        addTabs(rankedTabs);
+        addTabs(rankedTabBar);
     page.tab = tab >= 0 && tab < static_cast<int>(tabWords.size()) ? tabWords[static_cast<std::size_t>(tab)] : "abilities";
 
     fillOverview(model, detail, data.changes, data.patch, page);
@@ -136,17 +136,17 @@ view::ChampionPage championPageView(const model::TovlinModel& model, const gamed
     page.art = urlText(model.gameData().splashURL(static_cast<int>(id), static_cast<int>(skin)));
     if (!state.aram()) page.list = listToggle(model, id, entry ? std::optional(entry->first) : std::nullopt, false);
 
-    if (tab == tabs::synergies) {
+    if (tab == pageTabs::synergies) {
         if (entry)
             page.synergies = championSynergies(model, detail, entry->first);
         else
             page.buildLine = wire(Key::champBuildNone, lang);
     }
-    if (tab == tabs::augments) page.augments = championAugments(model, detail);
-    if (tab == tabs::skins) page.skins = championSkins(model, detail);
+    if (tab == pageTabs::augments) page.augments = championAugments(model, detail);
+    if (tab == pageTabs::skins) page.skins = championSkins(model, detail);
     if (state.championPatchNotesURL(false)) page.patchNotes = wire(Key::patchNotes, lang);
-    if (tab == tabs::build || tab == tabs::matchups) fillBuildArea(model, detail, entry.has_value(), page);
-    if (tab == tabs::matchups) page.records = opponentRecords(model, id);
+    if (tab == pageTabs::build || tab == pageTabs::matchups) fillBuildArea(model, detail, entry.has_value(), page);
+    if (tab == pageTabs::matchups) page.records = opponentRecords(model, id);
     return page;
 }
 

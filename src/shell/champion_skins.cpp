@@ -6,15 +6,17 @@
 #include "shell/shell_texts.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tovlin::shell {
 
 using L10n::Key;
-using Skin = gamedata::ChampionDetail::Skin;
-using InventorySkin = client::LCUClient::InventorySkin;
 
 namespace {
+
+using Skin = gamedata::ChampionDetail::Skin;
+using InventorySkin = client::LCUClient::InventorySkin;
 
 constexpr std::int64_t skinIdsPerChampion = 1000;
 

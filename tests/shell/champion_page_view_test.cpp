@@ -30,7 +30,7 @@ gamedata::ChampionDetail::Ability pageTestAbility(const char* key, const char* n
     return a;
 }
 
-gamedata::ChampionDetail ahriDetail() {
+gamedata::ChampionDetail pageAhriDetail() {
     gamedata::ChampionDetail d;
     d.id = static_cast<int>(test::ahri);
     d.name = QStringLiteral("Ahri");
@@ -73,7 +73,7 @@ protected:
 };
 
 TEST_F(ChampionPageView, RankedAbilitiesTabGolden) {
-    load(ahriDetail());
+    load(pageAhriDetail());
     EXPECT_EQ(json::encodeText(page()), test::compactGolden(QStringLiteral("champion_page_ranked.json")));
 }
 
@@ -83,12 +83,12 @@ TEST_F(ChampionPageView, RootShowsThePageOnlyForTheShownChampionInTheLanguage) {
     EXPECT_FALSE(c.page);
     EXPECT_EQ(c.pending, pageEn(Key::champPick));
 
-    load(ahriDetail(), Lang::hu);
+    load(pageAhriDetail(), Lang::hu);
     c = root();
     EXPECT_FALSE(c.page) << "loaded in Hungarian, shown in English";
     EXPECT_EQ(c.pending, pageEn(Key::champPick));
 
-    load(ahriDetail());
+    load(pageAhriDetail());
     c = root();
     ASSERT_TRUE(c.page);
     EXPECT_FALSE(c.pending);
@@ -113,7 +113,7 @@ TEST_F(ChampionPageView, RootShowsThePageOnlyForTheShownChampionInTheLanguage) {
 
 TEST_F(ChampionPageView, AramPageTakesItsStatisticsFromTheAramBuild) {
     model::test::setLanes(m.model(), {});  // in no lane table: ARAM needs none
-    load(ahriDetail());
+    load(pageAhriDetail());
     Seam::aram(m.page()).set(true);
     Seam::tab(m.page()).set(tabs::build);
     view::ChampionPage p = page();
@@ -139,7 +139,7 @@ TEST_F(ChampionPageView, AramPageTakesItsStatisticsFromTheAramBuild) {
     EXPECT_TRUE(p.build);
 
     m.settings().setLang(Lang::hu);
-    load(ahriDetail(), Lang::hu);
+    load(pageAhriDetail(), Lang::hu);
     built(QStringLiteral("103@aram@hu"), build);
     ASSERT_EQ(page().stats.size(), 4u);
     EXPECT_EQ(page().stats[3].value, "2. / 5");
@@ -147,7 +147,7 @@ TEST_F(ChampionPageView, AramPageTakesItsStatisticsFromTheAramBuild) {
 
 TEST_F(ChampionPageView, ChampionInNoLaneTable) {
     model::test::setLanes(m.model(), {});
-    load(ahriDetail());
+    load(pageAhriDetail());
     for (const int tab : {tabs::build, tabs::matchups, tabs::synergies}) {
         Seam::tab(m.page()).set(tab);
         const view::ChampionPage p = page();
@@ -163,7 +163,7 @@ TEST_F(ChampionPageView, ChampionInNoLaneTable) {
 TEST_F(ChampionPageView, ChipsFollowTheChosenRole) {
     model::test::setLanes(m.model(), {{QStringLiteral("mid"), {test::metaRow("Ahri", 0, 1, 0.5, 0.1, 0.1, 5000, 1)}},
                                       {QStringLiteral("support"), {test::metaRow("Ahri", 3, 9, 0.5, 0.02, 0.1, 900, 9)}}});
-    load(ahriDetail());
+    load(pageAhriDetail());
     Seam::role(m.page()).set(QStringLiteral("support"));
     const view::ChampionPage p = page();
     ASSERT_EQ(p.chips.size(), 2u);
@@ -178,7 +178,7 @@ TEST_F(ChampionPageView, ChipsFollowTheChosenRole) {
 }
 
 TEST_F(ChampionPageView, OverviewOnlyOnTheAbilitiesTab) {
-    load(ahriDetail());
+    load(pageAhriDetail());
     for (const int tab : {tabs::build, 6}) {
         Seam::tab(m.page()).set(tab);
         const view::ChampionPage p = page();
@@ -196,7 +196,7 @@ TEST_F(ChampionPageView, OverviewOnlyOnTheAbilitiesTab) {
 }
 
 TEST_F(ChampionPageView, BuildTabStates) {
-    load(ahriDetail());
+    load(pageAhriDetail());
     Seam::tab(m.page()).set(tabs::build);
     league::Build build;
     build.position = QStringLiteral("mid");
@@ -222,7 +222,7 @@ TEST_F(ChampionPageView, BuildTabStates) {
 }
 
 TEST_F(ChampionPageView, OwnRecordsOnlyOnTheMatchupsTab) {
-    load(ahriDetail());
+    load(pageAhriDetail());
     Seam::records(m.page()).set(model::ChampionPage::ChampionRecords{test::ahri, {{test::zed, 6, 4, 2.5}, {999, 2, 1, 1}}});
     Seam::tab(m.page()).set(tabs::matchups);
     view::ChampionPage p = page();
@@ -247,7 +247,7 @@ TEST(ChampionOverview, DifficultyWords) {
         {std::nullopt, std::nullopt}, {0, std::nullopt}, {3, "Easy"}, {4, "Medium"}, {7, "Medium"}, {8, "Hard"}};
     test::ChampionsModel m;
     for (const auto& [difficulty, word] : cases) {
-        gamedata::ChampionDetail detail = ahriDetail();
+        gamedata::ChampionDetail detail = pageAhriDetail();
         detail.difficulty = difficulty;
         view::ChampionPage page;
         fillOverview(m.model(), detail, {}, QString(), page);

@@ -50,7 +50,12 @@ protected:
 
 TEST_F(ChampionSkins, HungarianGalleryGolden) {
     m.settings().setLang(Lang::hu);
-    EXPECT_EQ(json::encodeText(skins()), test::compactGolden(QStringLiteral("champion_skins_gallery.json")));
+    const auto art = [&](int number) {
+        return test::jsonText(m.model().staticData().loadingArtURL(QStringLiteral("Ahri"), number).toString());
+    };
+    EXPECT_EQ(json::encodeText(skins()),
+              test::compactGolden(QStringLiteral("champion_skins_gallery.json"),
+                                  {{"art0", art(0)}, {"art1", art(1)}, {"art7", art(7)}}));
 }
 
 TEST_F(ChampionSkins, BigViewWrapsAroundAndShowsChromaPictures) {
@@ -64,7 +69,7 @@ TEST_F(ChampionSkins, BigViewWrapsAroundAndShowsChromaPictures) {
     EXPECT_TRUE(s.big->favourite);
     EXPECT_FALSE(s.big->owned) << "no inventory entry";
     EXPECT_FALSE(s.big->rarity);
-    EXPECT_EQ(s.big->splash, "https://ddragon.test/cdn/img/champion/splash/Ahri_0.jpg");
+    EXPECT_EQ(s.big->splash, m.model().staticData().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString());
 
     Seam::skinShown(m.page()).set(1);
     s = skins();

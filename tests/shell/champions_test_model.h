@@ -13,6 +13,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tovlin::shell::test {
 
@@ -39,7 +41,10 @@ inline opgg::MetaChampion metaRow(const char* name, std::int64_t tier, std::int6
 }
 
 // A golden file written readably, as the encoder writes it: compact, keys sorted.
-inline std::string compactGolden(const QString& name) { return json::Json::parse(golden(name)).dump(); }
+inline std::string compactGolden(const QString& name,
+                                 const std::vector<std::pair<std::string, std::string>>& fills = {}) {
+    return json::Json::parse(golden(name, fills)).dump();
+}
 
 class ChampionsModel : public ShellModel {
 public:

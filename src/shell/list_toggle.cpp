@@ -16,8 +16,7 @@ std::optional<view::ListToggle> listToggle(const model::TovlinModel& model, std:
                                            const std::optional<QString>& lane, bool menu) {
     if (!lane || !league::lane::indexOf(*lane)) return std::nullopt;
     const Lang lang = langOf(model);
-    const settings::PickLists lists = model.settings().pickLists();
-    const settings::ChampionList& list = settings::laneList(lists, *lane);
+    const settings::ChampionList& list = settings::laneList(model.settings().pickLists(), *lane);
     const QString label = L10n::laneName(*lane, lang);
     view::ListToggle toggle;
     toggle.lane = wire(*lane);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/champion_page_seam.h"
+#include "model/champion_tabs.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
 #include "shell_test_model.h"

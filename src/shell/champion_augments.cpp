@@ -5,6 +5,7 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/champion_rows.h"
+#include "shell/https_link.h"
 #include "shell/shell_texts.h"
 
 namespace tovlin::shell {
@@ -77,7 +78,7 @@ view::ChampionAugments championAugments(const model::TovlinModel& model, const g
     if (changes && *changes && !(*changes)->changes.empty()) {
         tab.itemsTitle = wire(Key::itemChangesTitle, lang, {(*changes)->patch});
         for (const gamedata::ItemChange& change : (*changes)->changes) tab.items.push_back(itemChangeRow(model, change));
-        if (page.championPatchNotesURL(true)) tab.itemsNotes = wire(Key::patchNotes, lang);
+        if (httpsLink(page.championPatchNotesURL(true))) tab.itemsNotes = wire(Key::patchNotes, lang);
     } else if (changes && !*changes) {
         const QString& version = model.gameData().version;
         if (!model.gameData().online && !version.isEmpty()) {

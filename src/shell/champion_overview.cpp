@@ -7,6 +7,7 @@
 #include "model/tovlin_model.h"
 #include "opgg/build_ops.h"
 #include "shell/champion_rows.h"
+#include "shell/https_link.h"
 #include "shell/rate_bars.h"
 #include "shell/shell_texts.h"
 
@@ -59,7 +60,7 @@ view::ChampionPage::Ability pageAbility(const gamedata::ChampionDetail::Ability&
     out.label = wire(Key::champAbilityLabel, lang, {ability.key, ability.name});
     for (const AbilityFact& fact : abilityFacts(ability, lang)) out.numbers.push_back({wire(fact.label), wire(fact.value)});
     out.icon = urlText(ability.icon);
-    out.video = urlText(ability.video);
+    out.video = urlText(httpsLink(ability.video));
     return out;
 }
 

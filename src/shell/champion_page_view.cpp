@@ -14,6 +14,7 @@
 #include "shell/champion_rows.h"
 #include "shell/champion_skins.h"
 #include "shell/champion_synergies.h"
+#include "shell/https_link.h"
 #include "shell/list_toggle.h"
 #include "shell/shell_texts.h"
 
@@ -144,7 +145,7 @@ view::ChampionPage championPageView(const model::TovlinModel& model, const gamed
     }
     if (tab == pageTabs::augments) page.augments = championAugments(model, detail);
     if (tab == pageTabs::skins) page.skins = championSkins(model, detail);
-    if (state.championPatchNotesURL(false)) page.patchNotes = wire(Key::patchNotes, lang);
+    if (httpsLink(state.championPatchNotesURL(false))) page.patchNotes = wire(Key::patchNotes, lang);
     if (tab == pageTabs::build || tab == pageTabs::matchups) fillBuildArea(model, detail, entry.has_value(), page);
     if (tab == pageTabs::matchups) page.records = opponentRecords(model, id);
     return page;

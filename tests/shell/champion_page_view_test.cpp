@@ -77,6 +77,17 @@ TEST_F(ChampionPageView, RankedAbilitiesTabGolden) {
     EXPECT_EQ(json::encodeText(page()), test::compactGolden(QStringLiteral("champion_page_ranked.json")));
 }
 
+TEST_F(ChampionPageView, PatchNotesLabelWithALinkOpenerAndChanges) {
+    load(pageAhriDetail());
+    EXPECT_FALSE(page().patchNotes) << "nothing opens links here";
+    m.model().functions.openLink = [](const QUrl&) {};
+    EXPECT_EQ(page().patchNotes, pageEn(Key::patchNotes));
+    auto data = *m.page().loaded();
+    data.changes.clear();
+    Seam::loaded(m.page()).set(data);
+    EXPECT_FALSE(page().patchNotes) << "no changes, no link";
+}
+
 TEST_F(ChampionPageView, RootShowsThePageOnlyForTheShownChampionInTheLanguage) {
     const auto root = [&] { return championsPage(m.model()); };
     view::Champions c = root();

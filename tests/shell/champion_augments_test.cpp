@@ -105,7 +105,7 @@ TEST_F(ChampionAugments, ItemChangesSection) {
         EXPECT_EQ(t.itemsTitle, c.title) << c.name;
         EXPECT_EQ(t.itemsOffline, c.offlineNote) << c.name;
         EXPECT_EQ(t.items.size(), c.items) << c.name;
-        EXPECT_FALSE(t.itemsNotes) << c.name << ": no way to open links here";
+        EXPECT_FALSE(t.itemsNotes) << c.name << ": the link belongs to the ARAM augments tab";
     }
 
     auto online = std::make_shared<gamedata::GameData>(m.model().gameData());

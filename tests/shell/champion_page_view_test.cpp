@@ -79,7 +79,8 @@ TEST_F(ChampionPageView, RankedAbilitiesTabGolden) {
 
 TEST_F(ChampionPageView, PatchNotesLabelWithALinkOpenerAndChanges) {
     load(pageAhriDetail());
-    EXPECT_FALSE(page().patchNotes) << "nothing opens links here";
+    m.model().functions.openLink = nullptr;
+    EXPECT_FALSE(page().patchNotes) << "nothing opens links";
     m.model().functions.openLink = [](const QUrl&) {};
     EXPECT_EQ(page().patchNotes, pageEn(Key::patchNotes));
     auto data = *m.page().loaded();

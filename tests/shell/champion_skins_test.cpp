@@ -112,7 +112,7 @@ TEST(ChampionSkinTexts, Rarities) {
         {QStringLiteral("/a/b/TRANSCENDENT.png"), L10n::Key::rarityTranscendent},
         {QStringLiteral("/assets/rare.png"), std::nullopt},
         {std::nullopt, std::nullopt}};
-    for (const auto& [path, key] : cases) EXPECT_EQ(skinRarityKey(path), key) << path.value_or(QStringLiteral("none"));
+    for (const auto& [path, key] : cases) EXPECT_EQ(skinRarityKey(path), key) << path.value_or(QStringLiteral("none")).toStdString();
 }
 
 }  // namespace

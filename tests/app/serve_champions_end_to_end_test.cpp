@@ -106,19 +106,26 @@ TEST(ServeChampions, TheListThenAhrisPageAndItsTabs) {
     ASSERT_TRUE(serve.started());
     ChampionsParts parts(serve);
 
+    // The first opening shows the table of the recent lane; the list of every champion is
+    // one view and one position away.
     championsCommand(serve, {{"do", "navigate"}, {"page", "champions"}});
+    const auto table = parts.until([](const Json& c) { return c.at("list").contains("table"); });
+    ASSERT_TRUE(table) << parts.last() << serve.errors().toStdString();
+    championsCommand(serve, {{"do", "browse"}, {"key", "view"}, {"value", "list"}});
+    championsCommand(serve, {{"do", "browse"}, {"key", "position"}, {"value", "all"}});
     const auto listed = parts.until([](const Json& c) { return listedRows(c) > 150; });
     ASSERT_TRUE(listed) << parts.last() << serve.errors().toStdString();
     EXPECT_TRUE(listed->contains("pending") != listed->contains("page"));
 
     championsCommand(serve, {{"do", "champion"}, {"champion", 103}});
-    const auto page = parts.until([](const Json& c) { return c.contains("page") && c.at("page").value("id", 0) == 103; });
+    const auto page = parts.until([](const Json& c) {
+        return c.contains("page") && c.at("page").value("id", 0) == 103 && !c.at("page").at("chips").empty();
+    });
     ASSERT_TRUE(page) << parts.last() << serve.errors().toStdString();
     EXPECT_FALSE(page->contains("pending"));
     EXPECT_EQ(page->at("page").value("name", ""), "Ahri");
     EXPECT_EQ(page->at("page").value("tab", ""), "abilities");
     EXPECT_FALSE(page->at("page").at("abilities").empty());
-    EXPECT_FALSE(page->at("page").at("chips").empty()) << "Ahri is in the lane meta";
 
     championsCommand(serve, {{"do", "championTab"}, {"value", "build"}});
     const auto build = parts.until([](const Json& c) { return c.contains("page") && c.at("page").contains("build"); });

@@ -110,8 +110,6 @@ void runChampions(benchmark::State& state, ChampionsBench& b) {
         benchmark::DoNotOptimize(text.data());
     }
     state.counters["bytes"] = static_cast<double>(bytes);
-    state.counters["lanes"] = static_cast<double>(b.model->staticData().lanes().size());
-    state.counters["metaJoined"] = static_cast<double>(b.model->staticData().metaByChampion(std::nullopt).size());
 }
 
 // The default list (mastery section and A–Z) and Ahri's abilities tab.

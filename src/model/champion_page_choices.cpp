@@ -97,7 +97,7 @@ void ChampionPage::browseMine(bool on) {
 
 void ChampionPage::browseSort(ChampionBrowse::Sort sort) {
     m_browse.mutate([&](ChampionBrowse& b) {
-        b.ascending = b.sort == sort ? !b.ascending : true;
+        b.largestFirst = b.sort == sort ? !b.largestFirst : true;
         b.sort = sort;
     });
 }

@@ -49,7 +49,8 @@ struct ChampionBrowse {
     bool table = false;
     bool mine = false;
     Sort sort = Sort::tier;
-    bool ascending = true;
+    // The larger key first (the table head shows " ↓"); off reverses the whole order.
+    bool largestFirst = true;
     bool operator==(const ChampionBrowse&) const = default;
 
     // One titled group of the browser list.

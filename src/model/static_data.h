@@ -29,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,8 @@ public:
     [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
     [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
     [[nodiscard]] std::vector<std::pair<ChampionRow, opgg::MetaChampion>> laneMetaRows(const QString& lane) const;
-    [[nodiscard]] std::vector<records::MatchStats::Fit> championFits(const QString& lane) const;
+    // Lane-meta champions like the player's good ones in the lane; none without a good one.
+    [[nodiscard]] std::optional<std::vector<records::MatchStats::Fit>> championFits(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> metaCount(const QString& lane) const;
     [[nodiscard]] std::optional<std::int64_t> favouriteSkin(std::int64_t championId) const;
 
@@ -93,6 +95,9 @@ public:
 private:
     friend struct test::StaticDataSeam;
 
+    // The champion of an English name as OP.GG writes it (exact text), through the index of
+    // the installed data, made once per install.
+    [[nodiscard]] std::optional<int> championIdByEnglish(const QString& name) const;
     // The body of the "game-data" task for `locale`.
     QCoro::Task<> runGameDataLoad(QString locale);
 
@@ -107,6 +112,13 @@ private:
     };
     std::optional<GameLoad> m_gameLoad;
     Observed<opgg::LaneTables> m_lanes{&m_services.hub};
+    // English name -> the lowest id of that name, for the data it holds (kept, so a newly
+    // installed data never shares its address).
+    struct EnglishIndex {
+        std::shared_ptr<const gamedata::GameData> data;
+        std::unordered_map<QString, int> ids;
+    };
+    mutable EnglishIndex m_english;
 
     std::map<std::int64_t, client::ClientChampion> m_clientChampions;
     QString m_clientChampionsPatch;

@@ -10,13 +10,17 @@
 
 namespace tovlin::model {
 
-namespace {
-
-// OP.GG's rows name champions by their English names, as written.
-constexpr std::initializer_list<gamedata::NameRule> englishExactly{
-    {gamedata::ChampionName::english, gamedata::NameMatch::exact}};
-
-}  // namespace
+std::optional<int> StaticData::championIdByEnglish(const QString& name) const {
+    const std::shared_ptr<const gamedata::GameData>& data = game();
+    if (m_english.data != data) {
+        m_english.ids.clear();
+        for (const auto& [id, champion] : data->champions) m_english.ids.try_emplace(champion.english, id);
+        m_english.data = data;
+    }
+    const auto found = m_english.ids.find(name);
+    if (found == m_english.ids.end()) return std::nullopt;
+    return found->second;
+}
 
 QString StaticData::championName(std::int64_t championId) const {
     if (const auto* champion = gamedata::championOf(gameData(), championId)) return champion->name;
@@ -40,7 +44,7 @@ MetaByChampion StaticData::metaByChampion(const std::optional<QString>& lane) co
     for (const auto& [word, rows] : lanes()) {
         if (lane && word != *lane) continue;
         for (const opgg::MetaChampion& row : rows) {
-            const std::optional<int> id = gameData().championIdByName(row.name, englishExactly);
+            const std::optional<int> id = championIdByEnglish(row.name);
             if (!id) continue;
             const auto [at, added] = out.try_emplace(*id, word, row);
             if (!added && at->second.second.pickRate < row.pickRate) at->second = {word, row};
@@ -69,7 +73,7 @@ std::vector<std::pair<ChampionRow, opgg::MetaChampion>> StaticData::laneMetaRows
     if (table == lanes().end()) return out;
     std::vector<std::pair<std::int64_t, opgg::MetaChampion>> entries;
     for (const opgg::MetaChampion& row : table->second) {
-        if (const std::optional<int> id = gameData().championIdByName(row.name, englishExactly)) entries.emplace_back(*id, row);
+        if (const std::optional<int> id = championIdByEnglish(row.name)) entries.emplace_back(*id, row);
     }
     std::vector<std::int64_t> excluded;
     const settings::AppSettings& settings = m_services.settings;
@@ -81,11 +85,10 @@ std::vector<std::pair<ChampionRow, opgg::MetaChampion>> StaticData::laneMetaRows
     return out;
 }
 
-std::vector<records::MatchStats::Fit> StaticData::championFits(const QString& lane) const {
+std::optional<std::vector<records::MatchStats::Fit>> StaticData::championFits(const QString& lane) const {
     const auto table = lanes().find(lane);
     const std::vector<opgg::MetaChampion> meta = table == lanes().end() ? std::vector<opgg::MetaChampion>{} : table->second;
-    return records::MatchStats::fits(m_reads.recentGames(), lane, meta, gameData())
-        .value_or(std::vector<records::MatchStats::Fit>{});
+    return records::MatchStats::fits(m_reads.recentGames(), lane, meta, gameData());
 }
 
 std::optional<std::int64_t> StaticData::metaCount(const QString& lane) const {

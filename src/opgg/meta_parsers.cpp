@@ -89,6 +89,8 @@ std::vector<AramAugment> parseAugments(const QString& text, int limit) {
 
 LaneTables parseLaneMeta(const QString& text) {
     static const QRegularExpression row = compiledPattern(QLatin1String(R"re([A-Z][a-z]+\("([^"]*)",(?:true|false),(\d+),(\d+),\d+,([\d.]+),([\d.]+),([\d.]+),([\d.]+),[\d.]+,(\d+),(\d+)(?:,(?:\d+|null),(\d+|null))?)re"));
+    static const QRegularExpression shortRow = compiledPattern(
+        QLatin1String(R"re([A-Z][a-z]+\("([^"]*)",(\d+),(\d+),([\d.]+),([\d.]+),([\d.]+),(\d+),(\d+)\))re"));
     static const QString lanes[] = {QStringLiteral("top"), QStringLiteral("mid"), QStringLiteral("jungle"), QStringLiteral("adc"),
                                     QStringLiteral("support")};
     LaneTables tables;
@@ -107,6 +109,21 @@ LaneTables parseLaneMeta(const QString& text) {
             c.tier = parsedInteger(m[8]).value_or(9);
             c.rank = parsedInteger(m[9]).value_or(999);
             c.rankPrevPatch = parsedInteger(m[10]);
+            rows.push_back(std::move(c));
+        }
+        if (!rows.empty()) continue;
+        // The short rows: champion, play, win, pick rate, role rate, ban rate, tier, rank.
+        for (const auto& m : regexMatches(shortRow, groups[i])) {
+            MetaChampion c;
+            c.name = m[1];
+            c.games = integerOr0(m[2]);
+            c.wins = integerOr0(m[3]);
+            c.winRate = c.games > 0 ? static_cast<double>(c.wins) / static_cast<double>(c.games) : 0.0;
+            c.pickRate = numberOr0(m[4]);
+            c.roleRate = numberOr0(m[5]);
+            c.banRate = numberOr0(m[6]);
+            c.tier = parsedInteger(m[7]).value_or(9);
+            c.rank = parsedInteger(m[8]).value_or(999);
             rows.push_back(std::move(c));
         }
     }

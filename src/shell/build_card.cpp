@@ -184,4 +184,9 @@ std::optional<view::Line> pendingLine(const model::TovlinModel& model) {
     return std::nullopt;
 }
 
+QString winToneHelp(Lang lang) {
+    return L10n::text(Key::winToneHelp, lang,
+                      {L10n::percent(0.515, 1, lang), L10n::percent(0.485, 1, lang), L10n::number(1000, lang)});
+}
+
 }  // namespace tovlin::shell

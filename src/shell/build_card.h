@@ -55,6 +55,9 @@ struct Hover {
 // The card of the current pick; none without a pick, its display or its build.
 [[nodiscard]] std::optional<view::Build> buildCard(const model::TovlinModel& model);
 
+// How a win rate is coloured: the percent texts of 51.5 % and 48.5 % and 1000 games.
+[[nodiscard]] QString winToneHelp(Lang lang);
+
 // The match's message or the loading line; none when neither applies.
 [[nodiscard]] std::optional<view::Line> pendingLine(const model::TovlinModel& model);
 

@@ -12,6 +12,7 @@
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
 #include "shell/dispatch_support.h"
+#include "shell/https_link.h"
 #include "shell/snapshot_assembly.h"
 
 #include <algorithm>
@@ -91,7 +92,8 @@ Refusal handle(const commands::ChallengeStop& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::PatchNotes& c, model::TovlinModel& m) {
-    const std::optional<QUrl> link = m.championPage().championPatchNotesURL(c.items);
+    // Only an https address reaches the opener, whatever the configured site.
+    const std::optional<QUrl> link = httpsLink(m.championPage().championPatchNotesURL(c.items));
     if (!m.functions.openLink || !link) return notOffered(c);
     m.functions.openLink(*link);
     return std::nullopt;

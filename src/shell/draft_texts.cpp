@@ -120,9 +120,4 @@ view::Line previewLine(const model::TovlinModel& model) {
     return view::Line{wire(offer ? Key::previewOffer : Key::previewEmpty, langOf(model)), view::Tint::haze, {}, {}};
 }
 
-QString winToneHelp(Lang lang) {
-    return L10n::text(Key::winToneHelp, lang,
-                      {L10n::percent(0.515, 1, lang), L10n::percent(0.485, 1, lang), L10n::number(1000, lang)});
-}
-
 }  // namespace tovlin::shell

@@ -47,7 +47,4 @@ struct TurnState {
 // What the draft shows while no build is there and nothing loads.
 [[nodiscard]] view::Line previewLine(const model::TovlinModel& model);
 
-// "Green from 51.5%, red up to 48.5%, white in between; grey under 1,000 games."
-[[nodiscard]] QString winToneHelp(Lang lang);
-
 }  // namespace tovlin::shell

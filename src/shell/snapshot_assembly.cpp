@@ -10,6 +10,7 @@
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "shell/build_page.h"
+#include "shell/champions_page.h"
 #include "shell/draft_page.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
@@ -91,14 +92,15 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The profile, champions, summary and coach builders come with the model state they read;
-    // until then those parts stay out of the tree.
+    // The profile, summary and coach builders come with the model state they read; until then
+    // those parts stay out of the tree.
     if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.draft) state.draft = draftPage(model);
     if (shown.build) state.build = buildPage(model);
     if (shown.game) state.game = gamePage(model);
     if (shown.settings) state.settings = settingsPage(model);
     if (shown.home) state.home = homePage(model);
+    if (shown.champions) state.champions = championsPage(model);
     return state;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "view/view_state_build_page.h"
+#include "view/view_state_champions.h"
 #include "view/view_state_draft.h"
 #include "view/view_state_game.h"
 #include "view/view_state_home.h"

@@ -1,4 +1,4 @@
-// Records of the profile, matches, champions, coach and summary pages that this tree carries.
+// Records of the profile, matches, coach and summary pages that this tree carries.
 // Their fields come with those pages; until then each is an empty record, written as {}.
 #pragma once
 
@@ -16,7 +16,6 @@ namespace tovlin::view {
     }
 
 TOVLIN_VIEW_EMPTY_RECORD_(ProfilePage);
-TOVLIN_VIEW_EMPTY_RECORD_(Champions);
 TOVLIN_VIEW_EMPTY_RECORD_(Summary);
 TOVLIN_VIEW_EMPTY_RECORD_(CoachPage);
 

@@ -2,6 +2,9 @@
 #include "opgg/meta_parsers.h"
 
 #include "opgg_rig.h"
+#include "support/fixtures.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +68,32 @@ TEST(LaneMeta, GroupsRowsAndDefaults) {
     EXPECT_TRUE(two.count(QStringLiteral("top")) && two.count(QStringLiteral("mid")));
     EXPECT_TRUE(two.at(QStringLiteral("mid")).empty());
     EXPECT_EQ(errorOf([] { (void)parseLaneMeta(QStringLiteral("Data([Top(\"A\")])")); }), OPGGError::parse(QStringLiteral("lane meta")));
+}
+
+// The real reply of every lane lists champion, play, win, pick rate, role rate, ban rate, tier
+// and rank, without the long form's other fields.
+TEST(LaneMeta, ReadsTheShortRowsOfTheRealReply) {
+    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/opgg/opgg_mcp_lol_list_lane_meta_champions_all_roles_2026-11.txt")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const LaneTables t = parseLaneMeta(QString::fromUtf8(file.readAll()));
+    ASSERT_EQ(t.size(), 5u);
+    for (const auto& [lane, rows] : t) EXPECT_GT(rows.size(), 20u) << lane.toStdString();
+    const MetaChampion& malphite = t.at(QStringLiteral("top")).at(0);
+    EXPECT_EQ(malphite.name, QStringLiteral("Malphite"));
+    EXPECT_EQ(malphite.games, 172610);
+    EXPECT_EQ(malphite.wins, 89146);
+    EXPECT_DOUBLE_EQ(malphite.winRate, 89146.0 / 172610.0);
+    EXPECT_DOUBLE_EQ(malphite.pickRate, 0.07);
+    EXPECT_DOUBLE_EQ(malphite.roleRate, 0.79);
+    EXPECT_DOUBLE_EQ(malphite.banRate, 0.18);
+    EXPECT_EQ(malphite.tier, 1);
+    EXPECT_EQ(malphite.rank, 1);
+    EXPECT_FALSE(malphite.rankPrevPatch);
+
+    const LaneTables one = parseLaneMeta(QStringLiteral(R"(Positions([Top("B",10,6,0.1,0.9,0.2,0,4)]))"));
+    ASSERT_EQ(one.at(QStringLiteral("top")).size(), 1u);
+    EXPECT_DOUBLE_EQ(one.at(QStringLiteral("top"))[0].winRate, 0.6);
+    EXPECT_EQ(one.at(QStringLiteral("top"))[0].tier, 0);
 }
 
 TEST(Matchup, ReadsTheGuide) {

@@ -531,17 +531,17 @@ std::vector<CommandDispatchCase> cases() {
             onPage(m, Page::champions);
             model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) { b.table = true; });
         },
-        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.championPage().browse().ascending); });
+        std::nullopt, [](auto&, TovlinModel& m) { EXPECT_FALSE(m.championPage().browse().largestFirst); });
     add("browse sort on a new column ascends", c::Browse{browse::Sort{model::ChampionBrowse::Sort::win}},
         [](auto&, TovlinModel& m) {
             onPage(m, Page::champions);
             model::test::ChampionPageSeam::browse(m.championPage()).mutate([](model::ChampionBrowse& b) {
                 b.table = true;
-                b.ascending = false;
+                b.largestFirst = false;
             });
         },
         std::nullopt, [](auto&, TovlinModel& m) {
-            EXPECT_TRUE(m.championPage().browse().ascending);
+            EXPECT_TRUE(m.championPage().browse().largestFirst);
             EXPECT_EQ(m.championPage().browse().sort, model::ChampionBrowse::Sort::win);
         });
     add("browse grid leaves the table", c::Browse{browse::Grid{}},
@@ -570,7 +570,7 @@ std::vector<CommandDispatchCase> cases() {
                 b.roles = {q("Tank")};
                 b.showRare = true;
                 b.sort = model::ChampionBrowse::Sort::ban;
-                b.ascending = false;
+                b.largestFirst = false;
             });
         },
         std::nullopt, [](auto&, TovlinModel& m) {

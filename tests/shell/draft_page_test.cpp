@@ -6,6 +6,7 @@
 #include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/static_data.h"
+#include "shell/build_card.h"
 #include "shell/draft_texts.h"
 #include "shell/shell_texts.h"
 #include "shell/snapshot_assembly.h"

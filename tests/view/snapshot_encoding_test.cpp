@@ -68,9 +68,7 @@ TEST(Snapshot, PageParts) {
     v.settings.reset();
     v.profile.emplace();
     v.coach.emplace();
-    v.champions.emplace();
-    EXPECT_EQ(encodeViewState(v),
-              std::string(R"j({"champions":{},"coach":{},"profile":{},"shell":)j") + kFrame + "}");
+    EXPECT_EQ(encodeViewState(v), std::string(R"j({"coach":{},"profile":{},"shell":)j") + kFrame + "}");
 }
 
 TEST(Snapshot, ClientOffLivePageHoldsOnlyTheShell) {

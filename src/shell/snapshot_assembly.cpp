@@ -11,6 +11,7 @@
 #include "shell/game_page.h"
 #include "shell/home_page.h"
 #include "shell/lobby_page.h"
+#include "shell/profile_page.h"
 #include "shell/settings_page.h"
 #include "shell/shell_frame.h"
 
@@ -88,12 +89,13 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The draft, build, profile, champions, summary and coach builders come with the model
-    // state they read; until then those parts stay out of the tree.
+    // The draft, build, champions, summary and coach builders come with the model state they
+    // read; until then those parts stay out of the tree.
     if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.game) state.game = gamePage(model);
     if (shown.settings) state.settings = settingsPage(model);
     if (shown.home) state.home = homePage(model);
+    if (shown.profile) state.profile = profilePage(model);
     return state;
 }
 

@@ -27,7 +27,7 @@ namespace {
 constexpr std::int64_t soloQueue = 420;
 constexpr std::int64_t flexQueue = 440;
 constexpr std::int64_t axisMargin = 25;
-constexpr std::int64_t division = 100;
+constexpr std::int64_t divisionSpan = 100;
 constexpr std::int64_t apexPoints = 2800;
 constexpr qint64 weekBack = 6;
 
@@ -40,7 +40,7 @@ Date windowStart(Date now, bool week, const QTimeZone& zone) {
     return start.isValid() ? Date::fromDateTime(start) : now;
 }
 
-QString lpText(std::int64_t value) {
+QString pointLPText(std::int64_t value) {
     return QString::number(records::MatchStats::rankFromPoints(value).lp) + QStringLiteral(" LP");
 }
 
@@ -76,8 +76,9 @@ std::vector<view::Labeled> summaryBoxes(const records::MatchStats::LPSummary& su
 // Division lines from the first multiple of 100 at or above `lo` up to `hi`, below the apex tiers.
 std::vector<view::LP::Rule> divisionRules(std::int64_t lo, std::int64_t hi, Lang lang) {
     std::vector<view::LP::Rule> rules;
-    std::int64_t first = lo <= 0 ? 0 : (lo + division - 1) / division * division;
-    for (std::int64_t v = first; v <= hi && v < apexPoints; v += division)
+    if (lo >= apexPoints) return rules;
+    const std::int64_t first = lo <= 0 ? 0 : (lo + divisionSpan - 1) / divisionSpan * divisionSpan;
+    for (std::int64_t v = first; v <= hi && v < apexPoints; v += divisionSpan)
         rules.push_back({v, wire(tierDivisionText(v, lang))});
     return rules;
 }
@@ -123,7 +124,7 @@ view::LP lpChart(const LPChartInput& in) {
     for (const LPPoint* point : shown) out.points.push_back({point->value, point->win});
     out.footnote = wire(Key::lpFootnote, lang);
     out.boxes = summaryBoxes(records::MatchStats::summarizeLP(points, in.now, in.zone), last.value, in.zone, lang);
-    out.lp = wire(lpText(last.value));
+    out.lp = wire(pointLPText(last.value));
     if (shown.empty()) {
         out.shownEmpty = wire(Key::lpNow, lang, {pointRank(last.value, lang)});
         return out;
@@ -135,7 +136,7 @@ view::LP lpChart(const LPChartInput& in) {
     out.rules = divisionRules(out.lo, out.hi, lang);
     const LPPoint& end = *shown.back();
     out.last = wire((end.change ? L10n::signedNumber(*end.change, lang) + QStringLiteral(" \u00b7 ") : QString()) +
-                    lpText(end.value));
+                    pointLPText(end.value));
     QStringList spoken;
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const QString day = lpDayText(shown[i]->date, in.zone, lang);

@@ -69,8 +69,9 @@ view::Pool::Row poolRow(const model::TovlinModel& model, const model::PoolEntry&
     if (entry.played) {
         const records::MatchStats::Champion& played = *entry.played;
         const double rate = static_cast<double>(played.wins) / static_cast<double>(std::max<std::int64_t>(played.games, 1));
-        row.rate = wire(L10n::percent(rate, 1, lang));
-        row.line = wire(Key::lookupChampLine, lang, {played.games, *row.rate, oneDecimalText(played.kda, lang)});
+        const QString rateText = L10n::percent(rate, 1, lang);
+        row.rate = wire(rateText);
+        row.line = wire(Key::lookupChampLine, lang, {played.games, rateText, oneDecimalText(played.kda, lang)});
         row.tone = toneWord(opgg::Sample::rated(played.games < toneGames ? 0 : ratedGames, rate));
     } else {
         std::int64_t points = 0;

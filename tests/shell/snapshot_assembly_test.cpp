@@ -79,9 +79,9 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(stayHereOffered(model), c.stay) << c.name;
         EXPECT_EQ(state.lobby.has_value(), c.lobby) << c.name;
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
+        EXPECT_EQ(state.profile.has_value(), c.page == view::Page::profile) << c.name;
         // Builders that have not landed leave their parts out.
-        EXPECT_FALSE(state.draft || state.build || state.profile || state.champions || state.summary || state.coach)
-            << c.name;
+        EXPECT_FALSE(state.draft || state.build || state.champions || state.summary || state.coach) << c.name;
     }
 }
 

@@ -70,7 +70,7 @@ TEST(Snapshot, PageParts) {
     v.coach.emplace();
     v.champions.emplace();
     EXPECT_EQ(encodeViewState(v),
-              std::string(R"j({"champions":{},"coach":{},"profile":{},"shell":)j") + kFrame + "}");
+              std::string(R"j({"champions":{},"coach":{},"profile":{"tab":"","tabs":[]},"shell":)j") + kFrame + "}");
 }
 
 TEST(Snapshot, ClientOffLivePageHoldsOnlyTheShell) {

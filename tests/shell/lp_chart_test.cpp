@@ -52,7 +52,8 @@ protected:
 
 std::set<std::string> lpKeys(const view::LP& lp) {
     std::set<std::string> keys;
-    for (const auto& [key, value] : json::parse(json::encodeText(lp))->items()) keys.insert(key);
+    const json::Json parsed = json::parse(json::encodeText(lp)).value();
+    for (const auto& [key, value] : parsed.items()) keys.insert(key);
     return keys;
 }
 

@@ -20,7 +20,8 @@ using Tab = model::ProfileTab;
 
 std::set<std::string> keysOf(const view::ProfilePage& page) {
     std::set<std::string> keys;
-    for (const auto& [key, value] : json::parse(json::encodeText(page))->items()) keys.insert(key);
+    const json::Json parsed = json::parse(json::encodeText(page)).value();
+    for (const auto& [key, value] : parsed.items()) keys.insert(key);
     return keys;
 }
 

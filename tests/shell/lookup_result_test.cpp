@@ -9,7 +9,7 @@
 namespace tovlin::shell {
 namespace {
 
-using State = scouting::PlayerCard::State;
+using CardState = scouting::PlayerCard::State;
 
 opgg::OPGGProfile::Champion seasonChampion(std::int64_t id, std::int64_t games, std::int64_t wins, std::int64_t kills,
                                            std::int64_t deaths, std::int64_t assists) {
@@ -28,7 +28,7 @@ model::Lookup foundPlayer() {
     lookup.riotId = QStringLiteral("Faker#KR1");
     lookup.region = QStringLiteral("KR");
     lookup.found = true;
-    lookup.card.state = State::data;
+    lookup.card.state = CardState::data;
     lookup.card.championId = 103;
     opgg::LeagueEntry rank;
     rank.tier = QStringLiteral("GOLD");
@@ -62,7 +62,7 @@ TEST_F(LookupResult, FoundAndNotFoundGoldens) {
 
 TEST_F(LookupResult, AHiddenCardOrAnUnknownRegionIsNotFound) {
     model::Lookup hidden = foundPlayer();
-    hidden.card.state = State::hidden;
+    hidden.card.state = CardState::hidden;
     const view::Lookup result = lookupResult(m.model(), hidden);
     EXPECT_FALSE(result.band);
     EXPECT_TRUE(result.champions.empty());
@@ -89,7 +89,7 @@ TEST_F(LookupResult, SeasonChampionsAreCutAndNeverOverfull) {
     EXPECT_EQ(lookupResult(m.model(), lookup).champions.at(0).share, 0.0);
     // A card still loading has no OP.GG profile yet.
     lookup.card.profile.reset();
-    lookup.card.state = State::loading;
+    lookup.card.state = CardState::loading;
     const view::Lookup loading = lookupResult(m.model(), lookup);
     EXPECT_TRUE(loading.band);
     EXPECT_TRUE(loading.champions.empty());

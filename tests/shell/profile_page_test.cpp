@@ -16,9 +16,9 @@
 namespace tovlin::shell {
 namespace {
 
-using Tab = model::ProfileTab;
+using PageTab = model::ProfileTab;
 
-std::set<std::string> keysOf(const view::ProfilePage& page) {
+std::set<std::string> profileKeysOf(const view::ProfilePage& page) {
     std::set<std::string> keys;
     const json::Json parsed = json::parse(json::encodeText(page)).value();
     for (const auto& [key, value] : parsed.items()) keys.insert(key);
@@ -55,18 +55,18 @@ TEST_F(ProfilePage, OnlyTheChosenTabIsBuilt) {
     m.model().profile.set(knownPlayer());
     const std::set<std::string> common{"band", "search", "tab", "tabs"};
     struct Case {
-        Tab tab;
+        PageTab tab;
         std::string key;
     };
-    for (const Case& c : {Case{Tab::overview, "overview"}, Case{Tab::matches, "matches"},
-                          Case{Tab::progress, "progress"}, Case{Tab::season, "season"}, Case{Tab::pool, "pool"}}) {
+    for (const Case& c : {Case{PageTab::overview, "overview"}, Case{PageTab::matches, "matches"},
+                          Case{PageTab::progress, "progress"}, Case{PageTab::season, "season"}, Case{PageTab::pool, "pool"}}) {
         SCOPED_TRACE(c.key);
         m.model().navigation().showProfileTab(c.tab);
         const view::ProfilePage page = profilePage(m.model());
         EXPECT_EQ(page.tab, c.key);
         std::set<std::string> expected = common;
         expected.insert(c.key);
-        EXPECT_EQ(keysOf(page), expected);
+        EXPECT_EQ(profileKeysOf(page), expected);
         ASSERT_EQ(page.tabs.size(), 5u);
         EXPECT_EQ(json::encodeText(page.tabs[1]), R"({"enabled":true,"key":"matches","title":"Matches"})");
         EXPECT_EQ(page.tabs[4].title, "Champion pool");
@@ -75,13 +75,13 @@ TEST_F(ProfilePage, OnlyTheChosenTabIsBuilt) {
 }
 
 TEST_F(ProfilePage, ALookupTakesThePlaceOfTheSections) {
-    m.model().navigation().showProfileTab(Tab::matches);
+    m.model().navigation().showProfileTab(PageTab::matches);
     model::test::PlayerLookupSeam::show(m.model().playerLookup(), shownLookup());
     // Without a profile: no band, no tabs, no status.
-    EXPECT_EQ(keysOf(profilePage(m.model())), (std::set<std::string>{"lookup", "search", "tab", "tabs"}));
+    EXPECT_EQ(profileKeysOf(profilePage(m.model())), (std::set<std::string>{"lookup", "search", "tab", "tabs"}));
     m.model().profile.set(knownPlayer());
     const view::ProfilePage page = profilePage(m.model());
-    EXPECT_EQ(keysOf(page), (std::set<std::string>{"band", "lookup", "search", "tab", "tabs"}));
+    EXPECT_EQ(profileKeysOf(page), (std::set<std::string>{"band", "lookup", "search", "tab", "tabs"}));
     EXPECT_EQ(page.tab, "matches");
     EXPECT_EQ(page.lookup->query, "Other#EUW");
 }

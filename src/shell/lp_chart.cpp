@@ -153,7 +153,7 @@ view::LP lpBlock(const model::TovlinModel& model) {
     const model::MatchesView& view = page.view();
     const std::vector<client::RecentGame> games = page.recentGames();
     const std::optional<client::Profile::Rank> rank =
-        model.profile.get() ? model.profile->rank : std::optional<client::Profile::Rank>();
+        model.profile.get() ? model.profile.get()->rank : std::optional<client::Profile::Rank>();
     const Date now = model.functions.now ? model.functions.now() : Date::now();
     view::LP out = lpChart({view.lp, games, rank, view.lpWeek, now, model.coach().dayZone(), langOf(model)});
     if (out.empty) return out;

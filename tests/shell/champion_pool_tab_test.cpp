@@ -31,15 +31,15 @@ protected:
 };
 
 TEST_F(ChampionPoolTab, WithoutAMainLane) {
-    m.storeGames({test::storedGame({.id = 1, .queue = 450}), test::storedGame({.id = 2, .position = "all"})});
+    m.storeGames({test::storedGame(test::GameSpec().id(1).queue(450)), test::storedGame(test::GameSpec().id(2).position("all"))});
     EXPECT_EQ(json::encodeText(championPoolTab(m.model())),
               R"({"empty":"Your two main lanes' champions go here. Play a normal, ranked or Clash game against players )"
-              R"(and they show up.","ghost":"Your pool \u00b7 \u2013","lanes":[]})");
+              R"(and they show up.","ghost":"Your pool · –","lanes":[]})");
 }
 
 TEST_F(ChampionPoolTab, OneMainLane) {
     setMeta({metaRow("Ahri", 0, 12, 20), metaRow("Zed", 3, 20, 12)});
-    m.storeGames({test::storedGame({.id = 2}), test::storedGame({.id = 1, .win = false})});
+    m.storeGames({test::storedGame(test::GameSpec().id(2)), test::storedGame(test::GameSpec().id(1).win(false))});
     const view::Pool pool = championPoolTab(m.model());
     ASSERT_EQ(pool.lanes.size(), 1u);
     EXPECT_FALSE(pool.empty || pool.ghost);
@@ -50,7 +50,7 @@ TEST_F(ChampionPoolTab, OneMainLane) {
     ASSERT_FALSE(lane.rows.empty());
     EXPECT_EQ(json::encodeText(lane.rows[0]),
               R"({"champion":{"icon":"https://ddragon.test/cdn/14.1.1/img/champion/Ahri.png","id":103,"name":"Ahri"},)"
-              R"("line":"2 games \u00b7 50.0% \u00b7 KDA 6.0","moved":"\u25b2 8","movedHelp":"Last patch: #20",)"
+              R"("line":"2 games · 50.0% · KDA 6.0","moved":"▲ 8","movedHelp":"Last patch: #20",)"
               R"("rate":"50.0%","tier":0,"tierText":"OP","tone":"muted","up":true,"words":"strong right now"})");
 }
 

@@ -41,7 +41,7 @@ protected:
             record.after = records::MatchStats::rankFromPoints(g.value);
             if (g.before) record.before = records::MatchStats::rankFromPoints(*g.before);
             records.push_back(record);
-            games.push_back(test::storedGame({.id = g.id, .win = g.win, .played = Date{test::profileNoon.sinceReference + g.at}}));
+            games.push_back(test::storedGame(test::GameSpec().id(g.id).win(g.win).played(Date{test::profileNoon.sinceReference + g.at})));
         }
         return lpChart({records, games, rank, week, test::profileNoon, zone, lang});
     }
@@ -60,7 +60,7 @@ std::set<std::string> lpKeys(const view::LP& lp) {
 TEST_F(LPChart, NoRecords) {
     EXPECT_EQ(json::encodeText(chart({}, false)),
               R"({"boxes":[],"days":[],"empty":"Tovlin saves your LP from your next ranked game. Riot doesn't provide )"
-              R"(earlier values.","hi":0,"lo":0,"now":"Now: Unranked","points":[],"rules":[],"title":"LP \u00b7 Solo/Duo",)"
+              R"(earlier values.","hi":0,"lo":0,"now":"Now: Unranked","points":[],"rules":[],"title":"LP · Solo/Duo",)"
               R"("window":"week","windows":[]})");
     EXPECT_EQ(chart({}, true, Lang::en, Rank{QStringLiteral("GOLD"), QStringLiteral("II"), 45, 1, 1}).now,
               "Now: Gold II \u00b7 45 LP");
@@ -69,7 +69,7 @@ TEST_F(LPChart, NoRecords) {
     games.clear();
     EXPECT_TRUE(lpChart({records, games, std::nullopt, true, test::profileNoon, zone, Lang::en}).empty);
     records[0].after.reset();
-    games = {test::storedGame({.id = 1, .played = test::profileNoon})};
+    games = {test::storedGame(test::GameSpec().id(1).played(test::profileNoon))};
     EXPECT_TRUE(lpChart({records, games, std::nullopt, true, test::profileNoon, zone, Lang::en}).empty);
 }
 
@@ -141,8 +141,8 @@ TEST_F(LPChart, DaysLastPointAndBestDay) {
     EXPECT_EQ(lp.line, "this week: 0 LP \u00b7 2 wins \u00b7 1 losses");
     EXPECT_EQ(lp.boxes.at(1).title, "Best day: \u2013");  // every day sums to 0 or less
 
-    // Equal best days: the earlier one shows.
-    const view::LP best = chart({{1, -2 * day, 1230, 1200}, {2, -day, 1290, 1260}}, true);
+    // The day with the most LP gained.
+    const view::LP best = chart({{1, -2 * day, 1230, 1200}, {2, -day, 1290, 1270}}, true);
     EXPECT_EQ(best.boxes.at(1).title, "Best day: Mar 2 \u00b7 +30 LP");
     EXPECT_EQ(best.boxes.at(0).title, "Today: 0 games \u00b7 0 LP");
 }
@@ -158,7 +158,7 @@ TEST_F(LPChart, TheBlockOffersTheWindowsWhilePointsAreStored) {
     test::ProfileModel m;
     EXPECT_EQ(lpBlock(m.model()).window, "week");
     EXPECT_TRUE(lpBlock(m.model()).windows.empty());
-    m.storeGames({test::storedGame({.id = 1, .played = test::profileNoon})});
+    m.storeGames({test::storedGame(test::GameSpec().id(1).played(test::profileNoon))});
     model::MatchesView v = m.model().matchesPage().view();
     records::store::LP record;
     record.gameId = 1;

@@ -20,31 +20,38 @@
 
 namespace tovlin::shell::test {
 
+// A stored game: a won Solo/Duo game of Ahri in the mid lane, 5/2/7 and 180 CS in 30 minutes,
+// changed by the setters.
 struct GameSpec {
-    std::int64_t id = 0;
-    std::int64_t champion = 103;
-    bool win = true;
-    const char* kda = "5/2/7";
-    std::optional<std::int64_t> queue = 420;
-    const char* position = "mid";
-    std::int64_t duration = 1800;
-    std::int64_t cs = 180;
-    std::optional<Date> played;
+    GameSpec& id(std::int64_t v) { return set(game.gameId, v); }
+    GameSpec& champion(std::int64_t v) { return set(game.championId, v); }
+    GameSpec& win(bool v) { return set(game.win, v); }
+    GameSpec& kda(const char* v) { return set(game.kda, QString::fromUtf8(v)); }
+    GameSpec& queue(std::optional<std::int64_t> v) { return set(game.queueId, v); }
+    GameSpec& position(const char* v) { return set(game.position, QString::fromUtf8(v)); }
+    GameSpec& played(Date v) { return set(game.played, v); }
+
+    client::RecentGame game = [] {
+        client::RecentGame g;
+        g.championId = 103;
+        g.win = true;
+        g.kda = QStringLiteral("5/2/7");
+        g.queueId = 420;
+        g.position = QStringLiteral("mid");
+        g.duration = 1800;
+        g.cs = 180;
+        return g;
+    }();
+
+private:
+    template <class F, class V>
+    GameSpec& set(F& field, V value) {
+        field = std::move(value);
+        return *this;
+    }
 };
 
-inline client::RecentGame storedGame(const GameSpec& spec) {
-    client::RecentGame game;
-    game.gameId = spec.id;
-    game.championId = spec.champion;
-    game.win = spec.win;
-    game.kda = QString::fromUtf8(spec.kda);
-    game.queueId = spec.queue;
-    game.position = QString::fromUtf8(spec.position);
-    game.duration = spec.duration;
-    game.cs = spec.cs;
-    game.played = spec.played;
-    return game;
-}
+inline client::RecentGame storedGame(const GameSpec& spec) { return spec.game; }
 
 // 2026-03-04 12:00 UTC.
 inline const Date profileNoon = Date::fromUnix(1772625600.0);

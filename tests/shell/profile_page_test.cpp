@@ -95,7 +95,7 @@ TEST_F(ProfilePage, SearchRegionAndSuggestions) {
     for (const Case& c : {Case{std::nullopt, "EUNE"}, Case{QStringLiteral("EUW"), "EUW"},
                           Case{QStringLiteral("PBE"), "EUNE"}, Case{QStringLiteral("euw"), "EUNE"}}) {
         region.set(c.client);
-        EXPECT_EQ(playerSearch(m.model()).region, c.shown) << c.client.value_or(QStringLiteral("(none)"));
+        EXPECT_EQ(playerSearch(m.model()).region, c.shown) << c.client.value_or(QStringLiteral("(none)")).toStdString();
     }
     EXPECT_EQ(playerSearch(m.model()).regions.size(), 15u);
 

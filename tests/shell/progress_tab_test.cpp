@@ -88,7 +88,7 @@ TEST_F(ProgressTab, CountsFocusAndOpponents) {
     ASSERT_EQ(tab.records.size(), 8u);
     EXPECT_EQ(json::encodeText(tab.records[0]),
               R"({"champion":{"icon":"https://ddragon.test/cdn/14.1.1/img/champion/Zed.png","id":238,"name":"Zed"},)"
-              R"("text":"5 games \u00b7 80%"})");
+              R"("text":"5 games · 80%"})");
     EXPECT_EQ(tab.records[1].text, "2 games \u00b7 few games");
 
     progress.focus.clear();

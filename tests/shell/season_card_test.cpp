@@ -19,8 +19,7 @@ protected:
     // `count` games on the day, the first `wins` of them won, newest first.
     void addGames(Date played, int count, int wins, std::optional<std::int64_t> queue = 420, std::int64_t champion = 103) {
         for (int i = 0; i < count; ++i)
-            games.insert(games.begin(), test::storedGame({.id = nextId++, .champion = champion, .win = i < wins,
-                                                          .queue = queue, .played = played}));
+            games.insert(games.begin(), test::storedGame(test::GameSpec().id(nextId++).champion(champion).win(i < wins).queue(queue).played(played)));
     }
     std::vector<client::RecentGame> games;
     std::int64_t nextId = 1;
@@ -28,13 +27,13 @@ protected:
 };
 
 TEST_F(SeasonCard, WithoutDatedGames) {
-    m.storeGames({test::storedGame({.id = 1})});
+    m.storeGames({test::storedGame(test::GameSpec().id(1))});
     const view::Season season = seasonCard(m.model());
     EXPECT_EQ(json::encodeText(season),
               R"({"bestTitle":"Your best month","champions":[],"championsTitle":"Your champions this year",)"
               R"("empty":"No kept games from this year yet.","lanes":[],"lanesTitle":"Your lanes","months":[],)"
               R"("monthsTitle":"By month","streak":"","sub":"your own games only, from the data kept on this computer",)"
-              R"("title":"Season summary \u00b7 2026"})");
+              R"("title":"Season summary · 2026"})");
 }
 
 TEST_F(SeasonCard, BestMonthLanesAndChampions) {
@@ -47,7 +46,7 @@ TEST_F(SeasonCard, BestMonthLanesAndChampions) {
     EXPECT_EQ(season.title, "Season summary \u00b7 2026");
     EXPECT_FALSE(season.empty);
     ASSERT_EQ(season.months.size(), 3u);
-    EXPECT_EQ(json::encodeText(season.months[0]), R"({"losses":0,"name":"Jan","text":"3 won \u00b7 0 lost","wins":3})");
+    EXPECT_EQ(json::encodeText(season.months[0]), R"({"losses":0,"name":"Jan","text":"3 won · 0 lost","wins":3})");
     // February and March are both at 60%; February has more games.
     ASSERT_TRUE(season.best);
     EXPECT_EQ(season.best->name, "Feb");
@@ -74,8 +73,8 @@ TEST_F(SeasonCard, NoBestMonthUnderFiveGamesAndAnEarlierYear) {
     EXPECT_FALSE(season.best);
     EXPECT_FALSE(season.bestShare);
     EXPECT_EQ(season.months.size(), 2u);
-    EXPECT_EQ(seasonRecordText(12, 7, Lang::en), "12 games \u00b7 7 won \u00b7 5 lost");
-    EXPECT_EQ(seasonRecordText(12345, 7, Lang::hu), "12\u00a0345 meccs \u00b7 7 gy\u0151zelem \u00b7 12338 veres\u00e9g");
+    EXPECT_EQ(seasonRecordText(12, 7, Lang::en).toStdString(), "12 games \u00b7 7 won \u00b7 5 lost");
+    EXPECT_EQ(seasonRecordText(12345, 7, Lang::hu).toStdString(), "12\u00a0345 meccs \u00b7 7 gy\u0151zelem \u00b7 12338 veres\u00e9g");
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ view::Pool::Row poolRow(const model::TovlinModel& model, const model::PoolEntry&
 
 view::Pool championPoolTab(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    const std::vector<client::RecentGame> games = model.matchesPage().recentGames();
+    const std::vector<client::RecentGame>& games = model.matchesPage().recentGames();
     view::Pool out;
     for (const QString& lane : model::mainPositions(games)) {
         view::Pool::Lane block;

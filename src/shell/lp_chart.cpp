@@ -151,7 +151,7 @@ view::LP lpChart(const LPChartInput& in) {
 view::LP lpBlock(const model::TovlinModel& model) {
     const model::MatchesPage& page = model.matchesPage();
     const model::MatchesView& view = page.view();
-    const std::vector<client::RecentGame> games = page.recentGames();
+    const std::vector<client::RecentGame>& games = page.recentGames();
     const std::optional<client::Profile::Rank> rank =
         model.profile.get() ? model.profile.get()->rank : std::optional<client::Profile::Rank>();
     const Date now = model.functions.now ? model.functions.now() : Date::now();

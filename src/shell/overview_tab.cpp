@@ -36,7 +36,7 @@ view::Played playedLine(const model::TovlinModel& model, const records::MatchSta
 
 view::Overview overviewTab(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    const std::vector<client::RecentGame> games = model.matchesPage().recentGames();
+    const std::vector<client::RecentGame>& games = model.matchesPage().recentGames();
     std::vector<const client::RecentGame*> counted;
     for (const client::RecentGame& game : games)
         if (records::MatchStats::isCounted(game)) counted.push_back(&game);

@@ -64,8 +64,8 @@ public:
     [[nodiscard]] const TaskHandle& progressTask() const { return m_progressTask; }
 
     // ---- Stored games (matches_page_stored.cpp) ----
-    // The stored game list when it is not empty, else the profile's games.
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
+    // The stored game list when it is not empty, else the profile's games; valid until either changes.
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const;
     // The id of the newest recent game, 0 when there is none.
     [[nodiscard]] std::int64_t newestGameId() const;
     // The stored account, else the profile's puuid.

@@ -11,14 +11,15 @@
 
 namespace tovlin::model {
 
-std::vector<client::RecentGame> MatchesPage::recentGames() const {
+const std::vector<client::RecentGame>& MatchesPage::recentGames() const {
+    static const std::vector<client::RecentGame> none;
     if (!m_reads.storedMatches().empty()) return m_reads.storedMatches();
     if (const std::optional<client::Profile>& profile = m_reads.profile()) return profile->games;
-    return {};
+    return none;
 }
 
 std::int64_t MatchesPage::newestGameId() const {
-    const std::vector<client::RecentGame> games = recentGames();
+    const std::vector<client::RecentGame>& games = recentGames();
     return games.empty() ? 0 : games.front().gameId.value_or(0);
 }
 

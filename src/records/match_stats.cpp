@@ -10,19 +10,6 @@ double ratio(const KDA& k) {
     return static_cast<double>(k.kills + k.assists) / static_cast<double>(std::max<std::int64_t>(k.deaths, 1));
 }
 
-// The reading of any text: pieces between "/" that read as numbers, exactly three of them.
-std::optional<KDA> kdaPartsOfAnyText(const QString& text) {
-    std::vector<std::int64_t> numbers;
-    for (const QString& piece : text.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        bool ok = false;
-        const qlonglong n = piece.toLongLong(&ok);
-        // toLongLong accepts blanks around the digits; the pieces must be digits with a sign.
-        if (ok && piece.trimmed() == piece) numbers.push_back(n);
-    }
-    if (numbers.size() != 3) return std::nullopt;
-    return KDA{numbers[0], numbers[1], numbers[2]};
-}
-
 }  // namespace
 
 const std::set<std::int64_t>& countedQueues() {
@@ -35,33 +22,26 @@ bool isCounted(const client::RecentGame& game) {
 }
 
 std::optional<KDA> kdaParts(const QString& text) {
-    // The usual "5/2/7" read without splitting; pieces other than plain digits (signs, blanks,
-    // very long numbers) take the general reading.
-    constexpr qsizetype longestPlain = 18;
+    // Three pieces of plain digits between two "/", each below a billion so that sums stay
+    // exact; anything else (empty pieces, signs, blanks, a fourth piece) is no score.
+    constexpr qsizetype longestNumber = 9;
     std::int64_t numbers[3] = {};
-    std::size_t count = 0;
-    qsizetype pieceLength = 0;
-    std::int64_t value = 0;
-    const auto endPiece = [&] {
-        if (pieceLength == 0) return;
-        if (count < 3) numbers[count] = value;
-        ++count;
-        pieceLength = 0;
-        value = 0;
-    };
+    std::size_t piece = 0;
+    qsizetype length = 0;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if (u == u'/') {
-            endPiece();
-        } else if (u >= u'0' && u <= u'9' && pieceLength < longestPlain) {
-            value = value * 10 + (u - u'0');
-            ++pieceLength;
+            if (length == 0 || piece == 2) return std::nullopt;
+            ++piece;
+            length = 0;
+        } else if (u >= u'0' && u <= u'9' && length < longestNumber) {
+            numbers[piece] = numbers[piece] * 10 + (u - u'0');
+            ++length;
         } else {
-            return kdaPartsOfAnyText(text);
+            return std::nullopt;
         }
     }
-    endPiece();
-    if (count != 3) return std::nullopt;
+    if (piece != 2 || length == 0) return std::nullopt;
     return KDA{numbers[0], numbers[1], numbers[2]};
 }
 

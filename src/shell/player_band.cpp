@@ -32,6 +32,14 @@ view::Band::Ring ring(std::int64_t games, std::int64_t wins, bool opens, Lang la
 
 }  // namespace
 
+std::optional<std::string> splashArt(const model::TovlinModel& model, std::int64_t champion) {
+    const std::int64_t skin = model.staticData().favouriteSkin(champion).value_or(0);
+    if (champion < std::numeric_limits<int>::min() || champion > std::numeric_limits<int>::max() || skin < 0 ||
+        skin > std::numeric_limits<int>::max() || !model.gameData().champion(static_cast<int>(champion)))
+        return std::nullopt;
+    return urlText(model.gameData().splashURL(static_cast<int>(champion), static_cast<int>(skin)));
+}
+
 void sortMasteries(std::vector<MasteryEntry>& masteries) {
     std::sort(masteries.begin(), masteries.end(), [](const MasteryEntry& a, const MasteryEntry& b) {
         if (a.second.points != b.second.points) return a.second.points > b.second.points;
@@ -95,13 +103,36 @@ view::Band band(const model::TovlinModel& model, const client::Profile& profile,
     sortMasteries(masteries);
     for (std::size_t i = 0; i < masteries.size() && i < bandMasteries; ++i)
         out.masteries.push_back(bandMastery(model, masteries[i].first, masteries[i].second));
-    if (!masteries.empty()) {
-        const std::int64_t champion = masteries.front().first;
-        const std::int64_t skin = model.staticData().favouriteSkin(champion).value_or(0);
-        if (champion >= std::numeric_limits<int>::min() && champion <= std::numeric_limits<int>::max() && skin >= 0 &&
-            skin <= std::numeric_limits<int>::max() && model.gameData().champion(static_cast<int>(champion)))
-            out.art = urlText(model.gameData().splashURL(static_cast<int>(champion), static_cast<int>(skin)));
-    }
+    if (!masteries.empty()) out.art = splashArt(model, masteries.front().first);
+    return out;
+}
+
+client::Profile::Rank rankFromLeagueEntry(const opgg::LeagueEntry& entry) {
+    client::Profile::Rank rank;
+    rank.tier = entry.tier.value_or(QString());
+    rank.division = entry.rank.value_or(QString());
+    rank.lp = entry.leaguePoints.value_or(0);
+    rank.wins = entry.wins.value_or(0);
+    rank.losses = entry.losses.value_or(0);
+    return rank;
+}
+
+view::Band lookupBand(const model::TovlinModel& model, const model::Lookup& lookup) {
+    const Lang lang = langOf(model);
+    const std::optional<opgg::OPGGProfile>& profile = lookup.card.profile;
+    view::Band out;
+    out.name = wire(lookup.riotId);
+    QStringList subtitle{lookup.region};
+    if (profile && profile->level) subtitle.append(L10n::text(Key::lookupLevel, lang, {*profile->level}));
+    subtitle.append(L10n::text(Key::lookupByRiotID, lang));
+    out.subtitle = wire(subtitle.join(QStringLiteral(" \u00b7 ")));
+    if (profile && profile->recent.games >= 1)
+        out.ring = ring(profile->recent.games, profile->recent.wins, false, lang);
+    std::optional<client::Profile::Rank> rank;
+    if (lookup.card.rank) rank = rankFromLeagueEntry(*lookup.card.rank);
+    out.ranks = {bandRank(Key::queueSolo, rank, lang)};
+    out.masteryTitle = wire(Key::topMastery, lang);
+    if (lookup.card.championId) out.art = splashArt(model, *lookup.card.championId);
     return out;
 }
 

@@ -15,6 +15,7 @@
 #include "shell/game_page.h"
 #include "shell/home_page.h"
 #include "shell/lobby_page.h"
+#include "shell/profile_page.h"
 #include "shell/settings_page.h"
 #include "shell/shell_frame.h"
 
@@ -92,8 +93,8 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The profile, summary and coach builders come with the model state they read; until then
-    // those parts stay out of the tree.
+    // The summary and coach builders come with the model state they read; until then those
+    // parts stay out of the tree.
     if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.draft) state.draft = draftPage(model);
     if (shown.build) state.build = buildPage(model);
@@ -101,6 +102,7 @@ view::ViewState viewState(const model::TovlinModel& model) {
     if (shown.settings) state.settings = settingsPage(model);
     if (shown.home) state.home = homePage(model);
     if (shown.champions) state.champions = championsPage(model);
+    if (shown.profile) state.profile = profilePage(model);
     return state;
 }
 

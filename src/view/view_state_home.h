@@ -2,7 +2,8 @@
 #pragma once
 
 #include "view/view_state_lists.h"
-#include "view/view_state_pages.h"
+#include "view/view_state_band.h"
+#include "view/view_state_match_row.h"
 
 namespace tovlin::view {
 

@@ -1,10 +1,11 @@
-// Records of the profile, matches, coach and summary pages that this tree carries.
-// Their fields come with those pages; until then each is an empty record, written as {}.
+// Records of the coach and summary pages that this tree carries. Their fields come with those
+// pages; until then each is an empty record, written as {}.
 #pragma once
 
 #include "foundation/json_record.h"
 #include "view/view_state_band.h"
 #include "view/view_state_match_row.h"
+#include "view/view_state_profile.h"
 
 namespace tovlin::view {
 
@@ -15,7 +16,6 @@ namespace tovlin::view {
         bool operator==(const Name&) const = default;         \
     }
 
-TOVLIN_VIEW_EMPTY_RECORD_(ProfilePage);
 TOVLIN_VIEW_EMPTY_RECORD_(Summary);
 TOVLIN_VIEW_EMPTY_RECORD_(CoachPage);
 

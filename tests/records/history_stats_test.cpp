@@ -133,17 +133,14 @@ TEST(RankPoints, BothDirections) {
 }
 
 TEST(MatchStatsRules, KdaVersusAndLineup) {
-    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("5//2/7")), (MatchStats::KDA{5, 2, 7}));
     EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("12/0/3")), (MatchStats::KDA{12, 0, 3}));
-    EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("5/2")));
-    EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("1/2/3/4")));
-    EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral(" 5/2/7")));
-    // Pieces that do not read are dropped; signs and long numbers read as numbers do.
-    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("5/x/2/7")), (MatchStats::KDA{5, 2, 7}));
-    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("+5/-0/007")), (MatchStats::KDA{5, 0, 7}));
-    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("1234567890123456789/1/2")),
-              (MatchStats::KDA{1234567890123456789, 1, 2}));
-    EXPECT_FALSE(MatchStats::kdaParts(QStringLiteral("99999999999999999999/1/2")));
+    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("0/0/0")), (MatchStats::KDA{0, 0, 0}));
+    EXPECT_EQ(MatchStats::kdaParts(QStringLiteral("007/1/999999999")), (MatchStats::KDA{7, 1, 999999999}));
+    // Exactly three whole numbers of plain digits below a billion; anything else is no score.
+    for (const char* text : {"5/2", "1/2/3/4", " 5/2/7", "5/2/7 ", "5//2/7", "5/x/2/7", "5/x/2", "+5/-0/007", "/5/2/7",
+                             "5/2/7/", "1000000000/1/2", "1234567890123456789/1/2", "99999999999999999999/1/2",
+                             "\u0665/2/7"})
+        EXPECT_FALSE(MatchStats::kdaParts(QString::fromUtf8(text))) << text;
     EXPECT_FALSE(MatchStats::kdaParts(QString()));
     client::RecentGame practice;
     practice.queueId = 420;

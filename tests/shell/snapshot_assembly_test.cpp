@@ -81,8 +81,10 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(state.lobby.has_value(), c.lobby) << c.name;
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
         EXPECT_EQ(state.build.has_value(), c.build) << c.name;
-        // No situation here is a draft outside ARAM; builders that have not landed leave their parts out.
-        EXPECT_FALSE(state.draft || state.profile || state.champions || state.summary || state.coach) << c.name;
+        EXPECT_EQ(state.profile.has_value(), c.page == view::Page::profile) << c.name;
+        // No situation here is a draft outside ARAM or the champions page; the summary and coach
+        // builders have not landed, so they leave their parts out.
+        EXPECT_FALSE(state.draft || state.champions || state.summary || state.coach) << c.name;
     }
 }
 

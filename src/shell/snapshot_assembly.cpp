@@ -8,11 +8,13 @@
 #include "model/phase_groups.h"
 #include "model/player_lookup.h"
 #include "model/tovlin_model.h"
+#include "shell/coach_page.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
 #include "shell/lobby_page.h"
 #include "shell/settings_page.h"
 #include "shell/shell_frame.h"
+#include "shell/summary_page.h"
 
 namespace tovlin::shell {
 
@@ -88,12 +90,14 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The draft, build, profile, champions, summary and coach builders come with the model
-    // state they read; until then those parts stay out of the tree.
+    // The draft, build, profile and champions builders come with the model state they read;
+    // until then those parts stay out of the tree.
     if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.game) state.game = gamePage(model);
     if (shown.settings) state.settings = settingsPage(model);
     if (shown.home) state.home = homePage(model);
+    if (shown.summary) state.summary = summaryPage(model);
+    if (shown.coach) state.coach = coachPage(model);
     return state;
 }
 

@@ -1,10 +1,13 @@
 // Records of the profile, matches, champions, coach and summary pages that this tree carries.
-// Their fields come with those pages; until then each is an empty record, written as {}.
+// The fields of the profile and champions pages come with them; until then each is an empty
+// record, written as {}.
 #pragma once
 
 #include "foundation/json_record.h"
 #include "view/view_state_band.h"
+#include "view/view_state_coach.h"
 #include "view/view_state_match_row.h"
+#include "view/view_state_summary.h"
 
 namespace tovlin::view {
 
@@ -17,8 +20,6 @@ namespace tovlin::view {
 
 TOVLIN_VIEW_EMPTY_RECORD_(ProfilePage);
 TOVLIN_VIEW_EMPTY_RECORD_(Champions);
-TOVLIN_VIEW_EMPTY_RECORD_(Summary);
-TOVLIN_VIEW_EMPTY_RECORD_(CoachPage);
 
 #undef TOVLIN_VIEW_EMPTY_RECORD_
 

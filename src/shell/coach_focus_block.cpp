@@ -14,7 +14,7 @@
 namespace tovlin::shell {
 
 using L10n::Key;
-using records::Rating::Area;
+using Area = records::Rating::Area;
 
 namespace {
 

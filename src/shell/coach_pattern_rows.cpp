@@ -21,7 +21,7 @@
 namespace tovlin::shell {
 
 using L10n::Key;
-using Kind = coach::Pattern::Kind;
+using PatternKind = coach::Pattern::Kind;
 
 namespace {
 
@@ -31,11 +31,11 @@ constexpr double earlyDeathSeconds = 600;
 using DetailsById = std::map<long long, const records::MatchDetail*>;
 using LinesById = std::map<std::int64_t, const records::MatchDetail::Line*>;
 
-QString patternSign(Kind kind) {
+QString patternSign(PatternKind kind) {
     switch (kind) {
-        case Kind::matchup: return QStringLiteral("matchup");
-        case Kind::strength: return QStringLiteral("strength");
-        case Kind::csDrop: return QStringLiteral("drop");
+        case PatternKind::matchup: return QStringLiteral("matchup");
+        case PatternKind::strength: return QStringLiteral("strength");
+        case PatternKind::csDrop: return QStringLiteral("drop");
         default: return QStringLiteral("alert");
     }
 }
@@ -65,19 +65,19 @@ std::optional<QString> earlyDeath(const model::TovlinModel& model, records::Matc
 std::optional<QString> gameEvent(const model::TovlinModel& model, const coach::Pattern& pattern,
                                  const records::MatchDetail& detail, Lang lang) {
     switch (pattern.kind) {
-        case Kind::earlyGanked:
+        case PatternKind::earlyGanked:
             return earlyDeath(model, records::MatchDetail::DeathKind::ganked, Key::coachRowGanked, detail, lang);
-        case Kind::earlySolo:
+        case PatternKind::earlySolo:
             return earlyDeath(model, records::MatchDetail::DeathKind::solo, Key::coachRowSolo, detail, lang);
-        case Kind::csDrop: {
+        case PatternKind::csDrop: {
             const std::optional<std::pair<double, double>> rates = coach::csRates(detail);
             if (!rates) return std::nullopt;
             return L10n::text(Key::coachRowCS, lang, {decimalText(1, lang, rates->first), decimalText(1, lang, rates->second)});
         }
-        case Kind::laneBehind:
-        case Kind::matchup:
-        case Kind::focus:
-        case Kind::strength: {
+        case PatternKind::laneBehind:
+        case PatternKind::matchup:
+        case PatternKind::focus:
+        case PatternKind::strength: {
             const auto duel = std::find_if(detail.duels.begin(), detail.duels.end(),
                                            [](const records::MatchDetail::Duel& d) { return d.minute == 15; });
             if (duel == detail.duels.end()) return std::nullopt;
@@ -119,7 +119,7 @@ view::CoachPage::Pattern patternRow(const model::TovlinModel& model, std::size_t
     view::CoachPage::Pattern row;
     row.key = wire(model::coachPatternKey(pattern));
     row.sign = wire(patternSign(pattern.kind));
-    if (pattern.kind == Kind::matchup && pattern.champion) row.champion = champOf(model, *pattern.champion);
+    if (pattern.kind == PatternKind::matchup && pattern.champion) row.champion = champOf(model, *pattern.champion);
     const QString title = coachPatternTitle(model, pattern);
     row.title = wire(title);
     const QString line = coachPatternLine(model, pattern);
@@ -128,9 +128,9 @@ view::CoachPage::Pattern patternRow(const model::TovlinModel& model, std::size_t
     row.english = overview.writer == QStringLiteral("apple") && lang != Lang::en;
     if (pattern.few) {
         row.few = wire(Key::recordFew, lang);
-    } else if (pattern.kind == Kind::matchup) {
+    } else if (pattern.kind == PatternKind::matchup) {
         row.stat = wire(QString::number(n - h) + QStringLiteral("–") + QString::number(h));
-    } else if (pattern.kind == Kind::strength) {
+    } else if (pattern.kind == PatternKind::strength) {
         row.stat = std::to_string(pattern.median.value_or(0));
         row.unit = wire(Key::strengthScore, lang);
     } else {
@@ -138,7 +138,7 @@ view::CoachPage::Pattern patternRow(const model::TovlinModel& model, std::size_t
         for (const long long id : pattern.games)
             row.dots.push_back(std::find(pattern.hits.begin(), pattern.hits.end(), id) != pattern.hits.end());
     }
-    if (pattern.kind == Kind::matchup || pattern.kind == Kind::strength) {
+    if (pattern.kind == PatternKind::matchup || pattern.kind == PatternKind::strength) {
         row.spoken = wire(title + QStringLiteral(": ") + line);
     } else {
         row.spoken = wire(Key::coachPatternA11y, lang, {title, h, n});
@@ -168,19 +168,19 @@ QString coachPatternLine(const model::TovlinModel& model, const coach::Pattern& 
     const auto h = static_cast<qint64>(pattern.hits.size());
     if (pattern.few) return L10n::text(Key::coachPatternFew, lang, {n, fewGamesNeeded});
     switch (pattern.kind) {
-        case Kind::earlyGanked: return L10n::text(Key::patternEarlyGankedLine, lang, {h, n});
-        case Kind::earlySolo: return L10n::text(Key::patternEarlySoloLine, lang, {h, n});
-        case Kind::csDrop:
+        case PatternKind::earlyGanked: return L10n::text(Key::patternEarlyGankedLine, lang, {h, n});
+        case PatternKind::earlySolo: return L10n::text(Key::patternEarlySoloLine, lang, {h, n});
+        case PatternKind::csDrop:
             return L10n::text(Key::patternCSDropLine, lang,
                               {h, n, decimalText(1, lang, pattern.before.value_or(0)),
                                decimalText(1, lang, pattern.after.value_or(0))});
-        case Kind::laneBehind: return L10n::text(Key::patternLaneBehindLine, lang, {h, n});
-        case Kind::matchup:
+        case PatternKind::laneBehind: return L10n::text(Key::patternLaneBehindLine, lang, {h, n});
+        case PatternKind::matchup:
             return L10n::text(Key::patternMatchupLine, lang,
                               {pattern.champion ? model.staticData().championName(*pattern.champion) : QStringLiteral("–"),
                                n - h, h});
-        case Kind::focus: return L10n::text(Key::patternFocusLine, lang, {h, n});
-        case Kind::strength: return L10n::text(Key::patternStrengthLine, lang, {n});
+        case PatternKind::focus: return L10n::text(Key::patternFocusLine, lang, {h, n});
+        case PatternKind::strength: return L10n::text(Key::patternStrengthLine, lang, {n});
     }
     return {};
 }

@@ -13,7 +13,7 @@
 namespace tovlin::shell {
 
 using L10n::Key;
-using records::Review::Fact;
+using Fact = records::Review::Fact;
 
 namespace {
 

@@ -91,7 +91,7 @@ void fillWriterFields(view::CoachPage::Overview& block, const model::TovlinModel
     const Lang lang = langOf(model);
     if (newest.writer && model.settings().coach() != coach::Engine::off) {
         QString source = L10n::text(Key::coachSource, lang,
-                                    {*newest.writer == u"apple" ? QStringLiteral("Apple") : QStringLiteral("Claude Opus")});
+                                    {*newest.writer == QLatin1String("apple") ? QStringLiteral("Apple") : QStringLiteral("Claude Opus")});
         if (newest.usage) {
             source += QStringLiteral(" · ") + L10n::text(Key::coachFromPlan, lang);
             block.usage = wire(Key::coachTokens, lang,

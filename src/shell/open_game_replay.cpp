@@ -48,17 +48,17 @@ std::optional<view::Replay> replayControl(const client::ReplayState& replay, Lan
     const QString& state = *replay.state;
     view::Replay out;
     out.state = wire(state);
-    if (state == u"watch") {
+    if (state == QLatin1String("watch")) {
         out.action = "watch";
         out.button = wire(Key::replayWatch, lang);
-    } else if (state == u"download" || state == u"retryDownload") {
+    } else if (state == QLatin1String("download") || state == QLatin1String("retryDownload")) {
         out.action = "download";
         out.button = wire(Key::replayDownload, lang);
-    } else if (state == u"downloading" || state == u"checking") {
+    } else if (state == QLatin1String("downloading") || state == QLatin1String("checking")) {
         const std::int64_t progress = replayProgress(replay.downloadProgress);
         out.progress = progress;
         out.text = wire(Key::replayDownloading, lang, {progress});
-    } else if (state == u"incompatible") {
+    } else if (state == QLatin1String("incompatible")) {
         out.text = wire(Key::replayOld, lang);
     } else {
         out.text = wire(Key::replayNone, lang);

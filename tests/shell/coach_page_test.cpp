@@ -26,7 +26,7 @@ using CoachPageArea = records::Rating::Area;
 std::string coachPageEn(Key key) { return L10n::text(key, Lang::en).toStdString(); }
 
 Date coachPageDay(int month, int day) {
-    return Date::fromDateTime(QDateTime(QDate(2026, month, day), QTime(12, 0), QTimeZone::UTC));
+    return Date::fromDateTime(QDateTime(QDate(2026, month, day), QTime(12, 0), QTimeZone::utc()));
 }
 
 coach::Pattern coachPagePattern(CoachPageKind kind, CoachPageArea area, std::vector<long long> games,
@@ -88,14 +88,14 @@ protected:
         profile.name = QStringLiteral("Me#EUW");
         profile.puuid = QStringLiteral("acc");
         model.profile.set(profile);
-        model::test::CoachSeam::dayZone(model.coach()) = QTimeZone::UTC;
+        model::test::CoachSeam::dayZone(model.coach()) = QTimeZone::utc();
         model::test::CoachSeam::chosenPosition(model.coach()).set(QStringLiteral("mid"));
         model.functions.askRunner = [](QString, QString, Lang) -> QCoro::Task<std::pair<coach::Answer, coach::Usage>> {
             co_return std::pair<coach::Answer, coach::Usage>{};
         };
     }
     void withOverviews() { model::test::CoachSeam::overviews(m.model().coach()).set(twoOverviews()); }
-    view::CoachPage page() { return coachPage(m.model()); }
+    view::CoachPage page() { return tovlin::shell::coachPage(m.model()); }
     test::ShellModel m;
 };
 
@@ -234,7 +234,7 @@ TEST_F(CoachPage, WordsWrittenByClaudeWithTheirTokens) {
 
     m.settings().setLang(Lang::hu);
     p = page();
-    EXPECT_EQ(p.overview->usage, L10n::text(Key::coachTokens, Lang::hu, {QStringLiteral("12\u202F345"),
+    EXPECT_EQ(p.overview->usage, L10n::text(Key::coachTokens, Lang::hu, {QStringLiteral("12\u00A0345"),
                                                                          QStringLiteral("678")}).toStdString());
 }
 

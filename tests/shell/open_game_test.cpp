@@ -7,6 +7,7 @@
 #include "model/matches_page_seam.h"
 #include "model/static_data.h"
 #include "model/stored_games_seam.h"
+#include "foundation/formatters.h"
 #include "open_game_fixture.h"
 #include "shell/open_game_replay.h"
 #include "shell_test_model.h"
@@ -32,6 +33,7 @@ protected:
     OpenGame() {
         m.settings().setCoach(coach::Engine::claude);
         row = openGameRow(42, QStringLiteral("5/0/7"), 180);
+        row.items = {1055, 3006};
         std::vector<client::RecentGame> games{row};
         for (int i = 1; i <= 5; ++i) games.push_back(openGameRow(42 - i));
         model::test::StoredGamesSeam::games(m.model().storedGames()).set(games);
@@ -148,15 +150,16 @@ TEST_F(OpenGame, ShortGamesAndEmptyTeamsDivideByOne) {
     EXPECT_EQ(open.tiles[3].sub, "0% of team");
 }
 
-TEST_F(OpenGame, HungarianNumbersGroupWithANarrowNoBreakSpace) {
+TEST_F(OpenGame, HungarianNumbersGroupWithTheOneNumberRule) {
     m.settings().setLang(Lang::hu);
     openWith(riftDetail());
     const view::OpenGame open = build();
     ASSERT_EQ(open.tiles.size(), 6u);
-    EXPECT_EQ(open.tiles[3].value, "20\u202F000");
+    EXPECT_EQ(open.tiles[3].value, L10n::number(20000, Lang::hu).toStdString());
+    EXPECT_EQ(open.tiles[3].value, "20\u00A0000");
     EXPECT_EQ(open.tiles[0].sub, "KDA 12,00");
     ASSERT_TRUE(open.gold && open.gold->duel);
-    EXPECT_EQ(open.gold->duel->rows[1].text[1], "\u22121\u202F620");
+    EXPECT_EQ(open.gold->duel->rows[1].text[1], "\u22121\u00A0620");
 }
 
 TEST(OpenGameReplay, EachClientStateGivesItsControl) {

@@ -132,7 +132,7 @@ TEST(RatingTexts, PointsDeltaAndMeasureDigits) {
     EXPECT_EQ(pointsDelta(1234).first, QStringLiteral("▲ 1234"));  // plain digits
     EXPECT_EQ(measureDecimalText(RatingArea::vision, Lang::en, 0.8), QStringLiteral("0.80"));
     EXPECT_EQ(measureDecimalText(RatingArea::vision, Lang::hu, 0.8), QStringLiteral("0,80"));
-    EXPECT_EQ(measureDecimalText(RatingArea::farming, Lang::en, 7.25), QStringLiteral("7.2"));
+    EXPECT_EQ(measureDecimalText(RatingArea::farming, Lang::en, 7.25), QStringLiteral("7.3"));
 }
 
 TEST(RatingMeasure, ShortGamesNoOpponentAndMissingStats) {

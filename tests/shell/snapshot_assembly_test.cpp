@@ -79,9 +79,12 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(stayHereOffered(model), c.stay) << c.name;
         EXPECT_EQ(state.lobby.has_value(), c.lobby) << c.name;
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
-        // Builders that have not landed leave their parts out.
-        EXPECT_FALSE(state.draft || state.build || state.profile || state.champions || state.summary || state.coach)
-            << c.name;
+        // The summary and coach parts follow their presence; builders that have not landed
+        // leave their parts out.
+        const view::ShownParts shown = view::shownParts(presenceInput(model));
+        EXPECT_EQ(state.summary.has_value(), shown.summary) << c.name;
+        EXPECT_EQ(state.coach.has_value(), shown.coach) << c.name;
+        EXPECT_FALSE(state.draft || state.build || state.profile || state.champions) << c.name;
     }
 }
 

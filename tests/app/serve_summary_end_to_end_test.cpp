@@ -66,8 +66,11 @@ struct ServeSummaryPeers {
         detail["gameId"] = serveSummaryGameId;
         client.route("GET", "/lol-match-history/v1/games/" + QByteArray::number(serveSummaryGameId),
                      HttpAnswer::json(QByteArray::fromStdString(detail.dump())));
-        client.route("GET", "/lol-gameflow/v1/session",
-                     HttpAnswer::json(serveSummaryShared("captures/lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json")));
+        // The captured session as the client gives it while the game runs.
+        Json session = Json::parse(
+            serveSummaryShared("captures/lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json").toStdString());
+        session["phase"] = "InProgress";
+        client.route("GET", "/lol-gameflow/v1/session", HttpAnswer::json(QByteArray::fromStdString(session.dump())));
         setPhase("InProgress");
     }
     void setPhase(const char* phase, bool push = false) {
@@ -129,7 +132,7 @@ TEST(ServeSummary, TheEndedGameOpensOnTheSummaryAndTakesTheTabCommand) {
     EXPECT_TRUE(open.contains("coach"));
     EXPECT_TRUE(open.contains("noTimeline"));  // the stand-in has no timeline for it
 
-    serve.writeLine(R"({"t":"command","do":"detailTab","tab":"rating"})");
+    serve.writeLine(R"({"t":"command","do":"detailTab","value":"rating"})");
     const auto rating = serveSummaryUntil(serve, last, [](const Json& s) {
         return s.contains("summary") && s.at("summary").contains("open") &&
                s.at("summary").at("open").value("tab", "") == "rating";

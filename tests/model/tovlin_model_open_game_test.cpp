@@ -209,7 +209,9 @@ TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
     Clock::Duration longest{0};
     for (std::size_t i = 1; i < metadataReads.size(); ++i) {
         const auto gap = std::chrono::duration_cast<Clock::Duration>(metadataReads[i] - metadataReads[i - 1]);
-        if (metadataReads[i] - start < std::chrono::seconds(50)) EXPECT_LT(gap, std::chrono::seconds(3)) << i;
+        if (metadataReads[i] - start < std::chrono::seconds(50)) {
+            EXPECT_LT(gap, std::chrono::seconds(3)) << i;
+        }
         longest = std::max(longest, gap);
     }
     EXPECT_GE(longest, std::chrono::seconds(16));  // the waits double after the first minute

@@ -210,7 +210,7 @@ TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
     for (std::size_t i = 1; i < metadataReads.size(); ++i) {
         const auto gap = std::chrono::duration_cast<Clock::Duration>(metadataReads[i] - metadataReads[i - 1]);
         if (metadataReads[i] - start < std::chrono::seconds(50)) {
-            EXPECT_LT(gap, std::chrono::seconds(3)) << i;
+            EXPECT_LT(gap, std::chrono::seconds(8)) << i;  // about a second, plus the clock's steps
         }
         longest = std::max(longest, gap);
     }

@@ -70,7 +70,9 @@ TEST(Snapshot, PageParts) {
     v.coach.emplace();
     v.champions.emplace();
     EXPECT_EQ(encodeViewState(v),
-              std::string(R"j({"champions":{},"coach":{},"profile":{},"shell":)j") + kFrame + "}");
+              std::string(R"j({"champions":{},"coach":{"position":"","positionTitle":"","positions":[]},)j"
+                          R"j("profile":{},"shell":)j") +
+                  kFrame + "}");
 }
 
 TEST(Snapshot, ClientOffLivePageHoldsOnlyTheShell) {

@@ -70,6 +70,12 @@ void MatchesPage::followReplay(std::int64_t gameId) {
 
 QCoro::Task<> MatchesPage::pollReplay(std::int64_t gameId, TaskContext context) {
     const QPointer<MatchesPage> alive(this);
+    // A client that stays in one state for a minute is asked less and less often.
+    constexpr Clock::Duration sameStateFor{60000};
+    constexpr Clock::Duration longestWait{30000};
+    std::optional<client::ReplayState> seen;
+    Clock::TimePoint seenSince = m_services.clock->now();
+    Clock::Duration wait = m_services.timing.replayRefresh;
     while (m_view->open == gameId) {
         std::optional<client::ReplayState> state;
         if (m_services.client) {
@@ -85,7 +91,15 @@ QCoro::Task<> MatchesPage::pollReplay(std::int64_t gameId, TaskContext context) 
         if (m_view->open != gameId) co_return;
         if (m_view->replay != state) m_view.mutate([&](MatchesView& v) { v.replay = state; });
         if (!replayBusy(state)) co_return;
-        const bool waited = co_await sleepFor(m_services.timing.replayRefresh, context.token(), *m_services.clock);
+        const Clock::TimePoint now = m_services.clock->now();
+        if (state != seen) {
+            seen = state;
+            seenSince = now;
+            wait = m_services.timing.replayRefresh;
+        } else if (now - seenSince >= sameStateFor) {
+            wait = std::min(wait * 2, longestWait);
+        }
+        const bool waited = co_await sleepFor(wait, context.token(), *m_services.clock);
         if (!alive || !waited || !context.alive()) co_return;
     }
 }

@@ -8,6 +8,7 @@
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
+#include "shell/item_icon.h"
 #include "shell/profile_texts.h"
 #include "shell/shell_texts.h"
 
@@ -21,19 +22,6 @@ namespace tovlin::shell {
 using L10n::Key;
 
 namespace {
-
-view::Icon itemIcon(const gamedata::GameData& data, std::int64_t id) {
-    view::Icon icon;
-    icon.id = id;
-    if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max()) {
-        icon.name = "#" + std::to_string(id);
-        return icon;
-    }
-    const gamedata::Described item = data.item(static_cast<int>(id));
-    icon.name = wire(item.name);
-    icon.icon = urlText(item.icon);
-    return icon;
-}
 
 QString names(const model::TovlinModel& model, const std::vector<std::int64_t>& ids) {
     QStringList out;

@@ -9,6 +9,7 @@
 #include "model/tovlin_model.h"
 #include "shell/champion_rows.h"
 #include "shell/match_row.h"
+#include "shell/open_game.h"
 #include "shell/profile_texts.h"
 #include "shell/recording_records.h"
 #include "shell/shell_texts.h"
@@ -125,7 +126,7 @@ view::Matches matchesList(const model::TovlinModel& model) {
         out.rows.push_back(std::move(row));
     }
     out.hint = wire(page.recentGames().empty() ? Key::matchesEmpty : Key::matchesHint, lang);
-    // `open`: the open game of the list, made by the open game's builder.
+    out.open = openGameOf(model);
     if (shown < games.size())
         out.more = wire(Key::moreGames, lang, {static_cast<std::int64_t>(games.size() - shown)});
     out.pick = wire(Key::matchesPick, lang);

@@ -11,6 +11,7 @@
 #include "model/tovlin_model.h"
 #include "shell/build_page.h"
 #include "shell/champions_page.h"
+#include "shell/coach_page.h"
 #include "shell/draft_page.h"
 #include "shell/game_page.h"
 #include "shell/home_page.h"
@@ -18,6 +19,7 @@
 #include "shell/profile_page.h"
 #include "shell/settings_page.h"
 #include "shell/shell_frame.h"
+#include "shell/summary_page.h"
 
 namespace tovlin::shell {
 
@@ -93,8 +95,6 @@ view::ViewState viewState(const model::TovlinModel& model) {
     const view::ShownParts shown = view::shownParts(presenceInput(model));
     view::ViewState state;
     state.shell = shellFrame(model);
-    // The summary and coach builders come with the model state they read; until then those
-    // parts stay out of the tree.
     if (shown.lobby) state.lobby = lobbyPage(model);
     if (shown.draft) state.draft = draftPage(model);
     if (shown.build) state.build = buildPage(model);
@@ -103,6 +103,8 @@ view::ViewState viewState(const model::TovlinModel& model) {
     if (shown.home) state.home = homePage(model);
     if (shown.champions) state.champions = championsPage(model);
     if (shown.profile) state.profile = profilePage(model);
+    if (shown.summary) state.summary = summaryPage(model);
+    if (shown.coach) state.coach = coachPage(model);
     return state;
 }
 

@@ -3,13 +3,15 @@
 
 #include "view/view_state_build_page.h"
 #include "view/view_state_champions.h"
+#include "view/view_state_coach.h"
 #include "view/view_state_draft.h"
 #include "view/view_state_game.h"
 #include "view/view_state_home.h"
 #include "view/view_state_lobby.h"
-#include "view/view_state_pages.h"
+#include "view/view_state_profile.h"
 #include "view/view_state_settings.h"
 #include "view/view_state_shell.h"
+#include "view/view_state_summary.h"
 
 namespace tovlin::view {
 

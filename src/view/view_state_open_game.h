@@ -1,10 +1,14 @@
-// Records of a game opened from the match list: its gold curve with the lane duel, its coach
-// block with the review's moments, and the parts of the opened game its recording fills.
-// The opened game's other parts (teams, tiles, tabs, replay, map, versus) come with its builder.
+// Records of an opened game: the end card, the number tiles, the coach block with the
+// review's moments, the replay control, the comparison with the player's median, the gold
+// curve with the lane duel, the map, both team tables, the tab bar with the rating and damage
+// tabs, and the parts of the opened game its recording fills.
 #pragma once
 
+#include "view/view_state_band.h"
 #include "view/view_state_common.h"
+#include "view/view_state_game_tabs.h"
 #include "view/view_state_recording.h"
+#include "view/view_state_tab.h"
 
 namespace tovlin::view {
 
@@ -98,21 +102,113 @@ struct Coach {
     bool operator==(const Coach&) const = default;
 };
 
-// The end-of-game card; its fields come with the opened game's builder.
 struct GameEnd {
-    template <class Self, class V>
-    static void visitFields(Self&, V&&) {}
+    std::string result;
+    bool win = false;
+    std::string line;
+    std::string duration;
+    std::optional<std::string> lp;
+    std::optional<bool> up;
+    std::optional<std::string> queue;
+    Champ champion;
+    std::vector<Icon> items;
+    TOVLIN_RECORD(result, win, line, duration, lp, up, queue, champion, items)
     bool operator==(const GameEnd&) const = default;
+};
+
+struct Tile {
+    std::string label;
+    std::string value;
+    std::optional<std::string> sub;
+    TOVLIN_RECORD(label, value, sub)
+    bool operator==(const Tile&) const = default;
+};
+
+struct Replay {
+    std::string state;  // the client's word, as it came
+    std::optional<std::string> action;  // "watch" or "download"
+    std::optional<std::string> button;
+    std::optional<std::int64_t> progress;  // whole percent
+    std::optional<std::string> text;
+    TOVLIN_RECORD(state, action, button, progress, text)
+    bool operator==(const Replay&) const = default;
+};
+
+struct Versus {
+    struct Cell {
+        std::string title;
+        std::string now;
+        std::string median;
+        std::optional<bool> up;
+        std::optional<bool> better;
+        TOVLIN_RECORD(title, now, median, up, better)
+        bool operator==(const Cell&) const = default;
+    };
+
+    std::string title;
+    std::string sub;
+    std::vector<Cell> cells;
+    TOVLIN_RECORD(title, sub, cells)
+    bool operator==(const Versus&) const = default;
+};
+
+struct GameMap {
+    std::string title;
+    std::optional<std::string> image;
+    std::vector<Labeled> legend;
+    TOVLIN_RECORD(title, image, legend)
+    bool operator==(const GameMap&) const = default;
+};
+
+struct MatchTeam {
+    struct Line {
+        Champ champion;
+        std::int64_t level = 0;
+        std::string name;
+        bool me = false;
+        std::vector<std::int64_t> kda;
+        std::int64_t damage = 0;
+        std::string damageText;
+        bool top = false;
+        std::string gold;
+        std::string cs;
+        std::int64_t vision = 0;
+        std::vector<Icon> items;
+        TOVLIN_RECORD(champion, level, name, me, kda, damage, damageText, top, gold, cs, vision, items)
+        bool operator==(const Line&) const = default;
+    };
+
+    std::vector<Line> lines;
+    std::vector<Labeled> help;
+    std::optional<std::string> title;
+    std::optional<std::string> result;
+    std::optional<bool> win;
+    TOVLIN_RECORD(lines, help, title, result, win)
+    bool operator==(const MatchTeam&) const = default;
 };
 
 struct OpenGame {
     std::int64_t game = 0;
+    std::optional<view::Line> pending;
     std::optional<GameEnd> end;
     std::optional<Coach> coach;
+    std::optional<Replay> replay;
+    std::optional<Versus> versus;
     std::optional<GoldCurve> gold;
+    std::optional<std::string> noTimeline;
+    std::optional<GameMap> map;
+    std::vector<MatchTeam> teams;
+    std::vector<Tile> tiles;
+    std::vector<std::string> praise;
+    std::vector<Tab> tabs;
+    std::optional<std::string> tab;
+    std::optional<view::Line> tabLine;
+    std::optional<RatingTab> rating;
+    std::optional<DamageTab> damage;
     std::vector<Highlight> highlights;
     bool playable = false;
-    TOVLIN_RECORD(game, end, coach, gold, highlights, playable)
+    TOVLIN_RECORD(game, pending, end, coach, replay, versus, gold, noTimeline, map, teams, tiles, praise, tabs, tab,
+                  tabLine, rating, damage, highlights, playable)
     bool operator==(const OpenGame&) const = default;
 };
 

@@ -1,6 +1,7 @@
-// The progress and champion pool tabs of the profile page and the five-game challenge card.
+// The progress and champion pool tabs of the profile page.
 #pragma once
 
+#include "view/view_state_challenge_card.h"
 #include "view/view_state_common.h"
 #include "view/view_state_overview.h"
 
@@ -10,19 +11,6 @@
 #include <vector>
 
 namespace tovlin::view {
-
-struct ChallengeCard {
-    std::optional<std::string> headline;
-    std::vector<std::optional<bool>> dots;
-    std::optional<std::string> progress;
-    std::optional<std::string> line;
-    std::optional<std::string> counts;
-    std::optional<std::string> stop;
-    std::optional<std::string> start;
-    std::optional<std::string> none;
-    TOVLIN_RECORD(headline, dots, progress, line, counts, stop, start, none)
-    bool operator==(const ChallengeCard&) const = default;
-};
 
 struct Progress {
     struct Tile {

@@ -1,4 +1,4 @@
-// One tab of a tab bar (the profile page, an opened game).
+// One tab of a tab bar: its key, its shown title and whether it can be chosen.
 #pragma once
 
 #include "foundation/json_record.h"

@@ -25,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace tovlin::model::test {
 namespace {
 
@@ -187,6 +190,33 @@ TEST_F(OpenGame, ReplayStateIsAskedAgainEachSecondWhileTheClientWorksOnIt) {
     rig.advance(std::chrono::seconds(3));
     tovlin::test::drainEvents();
     EXPECT_EQ(rig.requestsTo(metadata), asked);
+}
+
+TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
+    storeFixture();
+    replayStates({"checking"});
+    TovlinModel& m = model();
+    m.matchesPage().openMatch(storedId);
+    ASSERT_TRUE(spinUntil([&] { return m.matchesPage().view().replay.has_value(); }));
+    const Clock::TimePoint start = rig.clock.now();
+    ASSERT_TRUE(spinUntil(
+        [&] {
+            if (rig.clock.now() - start >= std::chrono::seconds(150)) return true;
+            rig.advance(std::chrono::milliseconds(100));
+            return false;
+        },
+        std::chrono::seconds(60)));
+    ASSERT_GE(metadataReads.size(), 30u);
+    Clock::Duration longest{0};
+    for (std::size_t i = 1; i < metadataReads.size(); ++i) {
+        const auto gap = std::chrono::duration_cast<Clock::Duration>(metadataReads[i] - metadataReads[i - 1]);
+        if (metadataReads[i] - start < std::chrono::seconds(50)) {
+            EXPECT_LT(gap, std::chrono::seconds(8)) << i;  // about a second, plus the clock's steps
+        }
+        longest = std::max(longest, gap);
+    }
+    EXPECT_GE(longest, std::chrono::seconds(16));  // the waits double after the first minute
+    EXPECT_LE(longest, std::chrono::seconds(31));  // up to half a minute
 }
 
 TEST(ReplayOffer, WatchAndDownloadStates) {

@@ -82,9 +82,12 @@ TEST(SnapshotAssembly, PartsForEachSituation) {
         EXPECT_EQ(state.home.has_value(), c.home) << c.name;
         EXPECT_EQ(state.build.has_value(), c.build) << c.name;
         EXPECT_EQ(state.profile.has_value(), c.page == view::Page::profile) << c.name;
-        // No situation here is a draft outside ARAM or the champions page; the summary and coach
-        // builders have not landed, so they leave their parts out.
-        EXPECT_FALSE(state.draft || state.champions || state.summary || state.coach) << c.name;
+        // The summary and coach parts follow their presence; no situation here is a draft
+        // outside ARAM or the champions page.
+        const view::ShownParts shown = view::shownParts(presenceInput(model));
+        EXPECT_EQ(state.summary.has_value(), shown.summary) << c.name;
+        EXPECT_EQ(state.coach.has_value(), shown.coach) << c.name;
+        EXPECT_FALSE(state.draft || state.champions) << c.name;
     }
 }
 

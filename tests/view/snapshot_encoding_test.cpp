@@ -68,7 +68,10 @@ TEST(Snapshot, PageParts) {
     v.settings.reset();
     v.profile.emplace();
     v.coach.emplace();
-    EXPECT_EQ(encodeViewState(v), std::string(R"j({"coach":{},"profile":{"tab":"","tabs":[]},"shell":)j") + kFrame + "}");
+    EXPECT_EQ(encodeViewState(v),
+              std::string(R"j({"coach":{"position":"","positionTitle":"","positions":[]},)j"
+                          R"j("profile":{"tab":"","tabs":[]},"shell":)j") +
+                  kFrame + "}");
 }
 
 TEST(Snapshot, ClientOffLivePageHoldsOnlyTheShell) {

@@ -1,0 +1,17 @@
+// The tabs of an opened game: the tab bar, the chosen tab, and on the rating or damage tab
+// that tab (or its waiting line) in place of the overview's parts.
+#pragma once
+
+#include "records/match_detail.h"
+#include "view/view_state_open_game.h"
+
+namespace tovlin::model {
+class TovlinModel;
+}
+
+namespace tovlin::shell {
+
+// Completes `open` once its overview parts are built; nothing without the player's line.
+void openGameExtras(view::OpenGame& open, const records::MatchDetail& detail, const model::TovlinModel& model);
+
+}  // namespace tovlin::shell

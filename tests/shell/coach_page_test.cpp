@@ -6,6 +6,7 @@
 #include "model/client_connection_seam.h"
 #include "model/coach.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/phase_groups.h"
 #include "model/stored_games_seam.h"
 #include "settings/app_settings.h"
@@ -83,11 +84,11 @@ protected:
     CoachPage() {
         model::TovlinModel& model = m.model();
         model::test::runningOf(model).set(true);
-        model.phase.set(model::phases::lobby);
+        model::test::phaseOf(model).set(model::phases::lobby);
         client::Profile profile;
         profile.name = QStringLiteral("Me#EUW");
         profile.puuid = QStringLiteral("acc");
-        model.profile.set(profile);
+        model::test::profileOf(model).set(profile);
         model::test::CoachSeam::dayZone(model.coach()) = QTimeZone::utc();
         model::test::CoachSeam::chosenPosition(model.coach()).set(QStringLiteral("mid"));
         model.functions.askRunner = [](QString, QString, Lang) -> QCoro::Task<std::pair<coach::Answer, coach::Usage>> {
@@ -106,7 +107,7 @@ TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
 
 TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
     withOverviews();
-    m.model().phase.set(model::phases::inProgress);
+    model::test::phaseOf(m.model()).set(model::phases::inProgress);
     const view::CoachPage p = page();
     EXPECT_EQ(p.inGame, coachPageEn(Key::coachInGame));
     EXPECT_EQ(p.positions.size(), 5u);
@@ -114,7 +115,7 @@ TEST_F(CoachPage, InAGameOnlyTheHeadAndTheNote) {
 }
 
 TEST_F(CoachPage, PausedInChampionSelectWithNothingLoaded) {
-    m.model().phase.set(model::phases::champSelect);
+    model::test::phaseOf(m.model()).set(model::phases::champSelect);
     const view::CoachPage p = page();
     EXPECT_FALSE(p.window);
     EXPECT_FALSE(p.next);

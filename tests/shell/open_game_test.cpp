@@ -3,6 +3,7 @@
 #include "shell/open_game.h"
 
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/static_data.h"
@@ -56,7 +57,7 @@ TEST_F(OpenGame, TheOverviewOfAReviewedGameGolden) {
     model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([](model::MatchesView& v) {
         v.replay = client::ReplayState{QStringLiteral("downloading"), 37.9};
     });
-    m.model().gameEnd.set(model::GameEnd{42, 420, std::nullopt});
+    model::test::gameEndOf(m.model()).set(model::GameEnd{42, 420, std::nullopt});
     model::test::CoachSeam::reviews(m.model().coach()).set({{42, model::Coaching{false, claudeReview(), std::nullopt}}});
     const std::string help =
         R"([{"key":"kda","title":"K / D / A"},{"key":"cs","title":"CS"},{"key":"damage","title":"Damage"},)"
@@ -89,12 +90,12 @@ TEST_F(OpenGame, WithoutItsDetailOnlyTheNeutralLoadingOrTheFailureLine) {
 
 TEST_F(OpenGame, AGameWithoutAnIdIsNeverTheOneThatJustEnded) {
     openWith(riftDetail());
-    m.model().gameEnd.set(model::GameEnd{0, 420, std::nullopt});
+    model::test::gameEndOf(m.model()).set(model::GameEnd{0, 420, std::nullopt});
     row.gameId.reset();
     EXPECT_TRUE(build().pending);  // only the open game's own id finds its detail
     row.gameId = 42;
     EXPECT_FALSE(build().end);     // the ended game is 0, this one 42
-    m.model().gameEnd.set(model::GameEnd{42, 420, std::nullopt});
+    model::test::gameEndOf(m.model()).set(model::GameEnd{42, 420, std::nullopt});
     EXPECT_TRUE(build().end);
 }
 
@@ -212,7 +213,7 @@ TEST_F(OpenGame, TheComparisonNeedsFiveEarlierGamesOfThePosition) {
 
 TEST_F(OpenGame, OnTheRatingOrDamageTabTheOverviewPartsGoAndTheTabWaitsForItsData) {
     openWith(riftDetail());
-    m.model().gameEnd.set(model::GameEnd{42, 420, std::nullopt});
+    model::test::gameEndOf(m.model()).set(model::GameEnd{42, 420, std::nullopt});
     model::test::MatchesPageSeam::view(m.model().matchesPage()).mutate([](model::MatchesView& v) {
         v.replay = client::ReplayState{QStringLiteral("watch"), std::nullopt};
         v.detailTab = model::MatchesView::DetailTab::rating;

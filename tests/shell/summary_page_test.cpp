@@ -5,6 +5,7 @@
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
 #include "model/matches_page.h"
 #include "model/matches_page_seam.h"
 #include "model/navigation.h"
@@ -28,9 +29,9 @@ protected:
         model::TovlinModel& model = m.model();
         model::test::runningOf(model).set(true);
         model::test::editMatch(model).unsupported.set(false);
-        model.phase.set(model::phases::endOfGame);
+        model::test::phaseOf(model).set(model::phases::endOfGame);
         model.navigation().showPage(view::Page::live);
-        model.gameEnd.set(model::GameEnd{42, 420, std::nullopt});
+        model::test::gameEndOf(model).set(model::GameEnd{42, 420, std::nullopt});
     }
     void inHistoryAndOpened(bool detailLoaded) {
         model::test::StoredGamesSeam::games(m.model().storedGames()).set({test::openGameRow(42), test::openGameRow(41)});

@@ -27,10 +27,8 @@ using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
 using namespace std::chrono_literals;
 
-QByteArray championsCaptureFile(const char* relative) {
-    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/") + QString::fromLatin1(relative)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
-    return file.readAll();
+QByteArray championsCaptureFile(const std::string& relative) {
+    return tovlin::test::sharedData(QStringLiteral("captures/") + QString::fromStdString(relative));
 }
 
 struct ChampionsPeers {
@@ -42,7 +40,7 @@ struct ChampionsPeers {
         const QString data = QStringLiteral("cdn/16.16.1/data/en_US/");
         for (const char* name : {"champion", "item", "runesReforged", "summoner"})
             staticData.setFile(data + QString::fromLatin1(name) + QStringLiteral(".json"),
-                               championsCaptureFile((std::string("ddragon/ddragon_16.16.1_en_US_") + name + ".json").c_str()));
+                               championsCaptureFile(std::string("ddragon/ddragon_16.16.1_en_US_") + name + ".json"));
         staticData.setFile(data + QStringLiteral("champion/Ahri.json"),
                            championsCaptureFile("ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"));
         const QByteArray meta = championsCaptureFile("opgg/opgg_mcp_lol_list_lane_meta_champions_all_roles_2026-11.txt");

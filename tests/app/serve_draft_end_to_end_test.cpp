@@ -36,16 +36,11 @@ using namespace std::chrono_literals;
 const QByteArray serveDraftSessionPath = "/lol-champ-select/v1/session";
 
 Json serveDraftCapture(const char* name) {
-    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/lcu-champselect/") + QString::fromLatin1(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return Json::parse(file.readAll().toStdString());
+    return Json::parse(
+        tovlin::test::sharedData(QStringLiteral("captures/lcu-champselect/") + QString::fromLatin1(name)).toStdString());
 }
 
-QByteArray serveDraftShared(const char* relative) {
-    QFile file(tovlin::test::sharedDataPath(QString::fromLatin1(relative)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
-    return file.readAll();
-}
+QByteArray serveDraftShared(const char* relative) { return tovlin::test::sharedData(QString::fromLatin1(relative)); }
 
 struct ServeDraftPeers {
     FakeLeagueClient client;

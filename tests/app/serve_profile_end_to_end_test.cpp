@@ -31,9 +31,7 @@ using tovlin::test::ServeProcess;
 using namespace std::chrono_literals;
 
 QByteArray profileCapture(const char* name) {
-    QFile file(tovlin::test::sharedDataPath(QStringLiteral("captures/opgg/") + QString::fromLatin1(name)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
-    return file.readAll();
+    return tovlin::test::sharedData(QStringLiteral("captures/opgg/") + QString::fromLatin1(name));
 }
 
 struct ProfilePeers {

@@ -23,4 +23,13 @@ QString sharedDataPath(const QString& relative) {
     return QStringLiteral(TOVLIN_SHARED_DATA_DIR) + QLatin1Char('/') + relative;
 }
 
+QByteArray sharedData(const QString& relative) {
+    QFile f(sharedDataPath(relative));
+    if (!f.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "missing shared data " << relative.toStdString();
+        return {};
+    }
+    return f.readAll();
+}
+
 }  // namespace tovlin::test

@@ -216,7 +216,9 @@ TEST_F(OpenGame, AClientStuckInOneStateIsAskedLessOftenAfterAMinute) {
         longest = std::max(longest, gap);
     }
     EXPECT_GE(longest, std::chrono::seconds(16));  // the waits double after the first minute
-    EXPECT_LE(longest, std::chrono::seconds(31));  // up to half a minute
+    // Up to half a minute, plus the clock's steps while a read is answered; a further doubling
+    // would be a minute.
+    EXPECT_LE(longest, std::chrono::seconds(45));
 }
 
 TEST(ReplayOffer, WatchAndDownloadStates) {

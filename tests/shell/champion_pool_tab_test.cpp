@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(ChampionPoolTab, WithoutAMainLane) {
-    m.storeGames({test::storedGame(test::GameSpec().id(1).queue(450)), test::storedGame(test::GameSpec().id(2).position("all"))});
+    m.storeGames({test::storedGame(test::GameRow().id(1).queue(450)), test::storedGame(test::GameRow().id(2).position("all"))});
     EXPECT_EQ(json::encodeText(championPoolTab(m.model())),
               R"({"empty":"Your two main lanes' champions go here. Play a normal, ranked or Clash game against players )"
               R"(and they show up.","ghost":"Your pool · –","lanes":[]})");
@@ -40,7 +40,7 @@ TEST_F(ChampionPoolTab, WithoutAMainLane) {
 
 TEST_F(ChampionPoolTab, OneMainLane) {
     setMeta({metaRow("Ahri", 0, 12, 20), metaRow("Zed", 3, 20, 12)});
-    m.storeGames({test::storedGame(test::GameSpec().id(2)), test::storedGame(test::GameSpec().id(1).win(false))});
+    m.storeGames({test::storedGame(test::GameRow().id(2)), test::storedGame(test::GameRow().id(1).win(false))});
     const view::Pool pool = championPoolTab(m.model());
     ASSERT_EQ(pool.lanes.size(), 1u);
     EXPECT_FALSE(pool.empty || pool.ghost);

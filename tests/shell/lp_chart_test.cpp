@@ -30,18 +30,18 @@ struct ChartGame {
 
 class LPChart : public ::testing::Test {
 protected:
-    view::LP chart(const std::vector<ChartGame>& spec, bool week, Lang lang = Lang::en,
+    view::LP chart(const std::vector<ChartGame>& played, bool week, Lang lang = Lang::en,
                    std::optional<Rank> rank = std::nullopt) {
         records.clear();
         games.clear();
-        for (const ChartGame& g : spec) {
+        for (const ChartGame& g : played) {
             records::store::LP record;
             record.gameId = g.id;
             record.queueId = g.queue;
             record.after = records::MatchStats::rankFromPoints(g.value);
             if (g.before) record.before = records::MatchStats::rankFromPoints(*g.before);
             records.push_back(record);
-            games.push_back(test::storedGame(test::GameSpec().id(g.id).win(g.win).played(Date{test::profileNoon.sinceReference + g.at})));
+            games.push_back(test::storedGame(test::GameRow().id(g.id).win(g.win).played(Date{test::profileNoon.sinceReference + g.at})));
         }
         return lpChart({records, games, rank, week, test::profileNoon, zone, lang});
     }
@@ -69,7 +69,7 @@ TEST_F(LPChart, NoRecords) {
     games.clear();
     EXPECT_TRUE(lpChart({records, games, std::nullopt, true, test::profileNoon, zone, Lang::en}).empty);
     records[0].after.reset();
-    games = {test::storedGame(test::GameSpec().id(1).played(test::profileNoon))};
+    games = {test::storedGame(test::GameRow().id(1).played(test::profileNoon))};
     EXPECT_TRUE(lpChart({records, games, std::nullopt, true, test::profileNoon, zone, Lang::en}).empty);
 }
 
@@ -111,10 +111,10 @@ TEST_F(LPChart, DivisionRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<ChartGame> spec;
+        std::vector<ChartGame> played;
         for (std::size_t i = 0; i < c.values.size(); ++i)
-            spec.push_back({static_cast<std::int64_t>(i + 1), -hour + static_cast<double>(i), c.values[i], std::nullopt});
-        const view::LP lp = chart(spec, false);
+            played.push_back({static_cast<std::int64_t>(i + 1), -hour + static_cast<double>(i), c.values[i], std::nullopt});
+        const view::LP lp = chart(played, false);
         EXPECT_EQ(lp.lo, c.lo);
         EXPECT_EQ(lp.hi, c.hi);
         std::vector<std::int64_t> values;
@@ -158,7 +158,7 @@ TEST_F(LPChart, TheBlockOffersTheWindowsWhilePointsAreStored) {
     test::ProfileModel m;
     EXPECT_EQ(lpBlock(m.model()).window, "week");
     EXPECT_TRUE(lpBlock(m.model()).windows.empty());
-    m.storeGames({test::storedGame(test::GameSpec().id(1).played(test::profileNoon))});
+    m.storeGames({test::storedGame(test::GameRow().id(1).played(test::profileNoon))});
     model::MatchesView v = m.model().matchesPage().view();
     records::store::LP record;
     record.gameId = 1;

@@ -83,7 +83,7 @@ TEST_F(MatchesList, AnEmptyHistory) {
 TEST_F(MatchesList, TwentyRowsOfFiftySevenGames) {
     std::vector<client::RecentGame> games;
     for (std::int64_t i = 0; i < 60; ++i)
-        games.push_back(test::storedGame(test::GameSpec().id(1000 - i).champion(i % 3 == 0 ? 238 : 103).win(i % 2 == 0).queue(i < 57 ? 420 : 450)));
+        games.push_back(test::storedGame(test::GameRow().id(1000 - i).champion(i % 3 == 0 ? 238 : 103).win(i % 2 == 0).queue(i < 57 ? 420 : 450)));
     m.storeGames(games);
     setView([](model::MatchesView& v) { v.queue = Queue::solo; });
     view::Matches list = matchesList(m.model());
@@ -113,7 +113,7 @@ TEST_F(MatchesList, TwentyRowsOfFiftySevenGames) {
 }
 
 TEST_F(MatchesList, AramGamesStayOutOfTheTrendsOfAllQueues) {
-    m.storeGames({test::storedGame(test::GameSpec().id(2).queue(450)), test::storedGame(test::GameSpec().id(1).queue(450))});
+    m.storeGames({test::storedGame(test::GameRow().id(2).queue(450)), test::storedGame(test::GameRow().id(1).queue(450))});
     view::Matches list = matchesList(m.model());
     EXPECT_EQ(list.rows.size(), 2u);
     EXPECT_EQ(list.filters.count, "2 games");
@@ -128,8 +128,8 @@ TEST_F(MatchesList, AramGamesStayOutOfTheTrendsOfAllQueues) {
 }
 
 TEST_F(MatchesList, ChampionAndCoachFilters) {
-    m.storeGames({test::storedGame(test::GameSpec().id(3).champion(238)), test::storedGame(test::GameSpec().id(2).champion(103)),
-                  test::storedGame(test::GameSpec().id(1).champion(103).win(false))});
+    m.storeGames({test::storedGame(test::GameRow().id(3).champion(238)), test::storedGame(test::GameRow().id(2).champion(103)),
+                  test::storedGame(test::GameRow().id(1).champion(103).win(false))});
     setView([](model::MatchesView& v) { v.champion = 103; });
     view::Matches list = matchesList(m.model());
     EXPECT_EQ(list.rows.size(), 2u);
@@ -148,7 +148,7 @@ TEST_F(MatchesList, ChampionAndCoachFilters) {
 }
 
 TEST_F(MatchesList, TheOpenGameRowIsMarked) {
-    m.storeGames({test::storedGame(test::GameSpec().id(2)), test::storedGame(test::GameSpec().id(1))});
+    m.storeGames({test::storedGame(test::GameRow().id(2)), test::storedGame(test::GameRow().id(1))});
     setView([](model::MatchesView& v) { v.open = 1; });
     const view::Matches list = matchesList(m.model());
     EXPECT_FALSE(list.rows[0].open);

@@ -26,7 +26,7 @@ TEST_F(OverviewTab, NoGames) {
 TEST_F(OverviewTab, UncountedGamesStillShowAsRecent) {
     std::vector<client::RecentGame> games;
     for (std::int64_t i = 0; i < 7; ++i) {
-        client::RecentGame g = test::storedGame(test::GameSpec().id(10 - i).queue(i % 2 == 0 ? 450 : 1700));
+        client::RecentGame g = test::storedGame(test::GameRow().id(10 - i).queue(i % 2 == 0 ? 450 : 1700));
         g.practice = i == 1;
         games.push_back(g);
     }
@@ -44,7 +44,7 @@ TEST_F(OverviewTab, MostPlayedOfTheCountedGames) {
     std::int64_t id = 100;
     auto add = [&](std::int64_t champion, int count, int wins, const char* kda) {
         for (int i = 0; i < count; ++i)
-            games.push_back(test::storedGame(test::GameSpec().id(id--).champion(champion).win(i < wins).kda(kda)));
+            games.push_back(test::storedGame(test::GameRow().id(id--).champion(champion).win(i < wins).kda(kda)));
     };
     add(103, 10, 5, "5/2/7");
     add(238, 7, 3, "3/2/3");  // 3 of 7: 43%, KDA 3.0

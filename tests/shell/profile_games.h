@@ -22,14 +22,14 @@ namespace tovlin::shell::test {
 
 // A stored game: a won Solo/Duo game of Ahri in the mid lane, 5/2/7 and 180 CS in 30 minutes,
 // changed by the setters.
-struct GameSpec {
-    GameSpec& id(std::int64_t v) { return set(game.gameId, v); }
-    GameSpec& champion(std::int64_t v) { return set(game.championId, v); }
-    GameSpec& win(bool v) { return set(game.win, v); }
-    GameSpec& kda(const char* v) { return set(game.kda, QString::fromUtf8(v)); }
-    GameSpec& queue(std::optional<std::int64_t> v) { return set(game.queueId, v); }
-    GameSpec& position(const char* v) { return set(game.position, QString::fromUtf8(v)); }
-    GameSpec& played(Date v) { return set(game.played, v); }
+struct GameRow {
+    GameRow& id(std::int64_t v) { return set(game.gameId, v); }
+    GameRow& champion(std::int64_t v) { return set(game.championId, v); }
+    GameRow& win(bool v) { return set(game.win, v); }
+    GameRow& kda(const char* v) { return set(game.kda, QString::fromUtf8(v)); }
+    GameRow& queue(std::optional<std::int64_t> v) { return set(game.queueId, v); }
+    GameRow& position(const char* v) { return set(game.position, QString::fromUtf8(v)); }
+    GameRow& played(Date v) { return set(game.played, v); }
 
     client::RecentGame game = [] {
         client::RecentGame g;
@@ -45,13 +45,13 @@ struct GameSpec {
 
 private:
     template <class F, class V>
-    GameSpec& set(F& field, V value) {
+    GameRow& set(F& field, V value) {
         field = std::move(value);
         return *this;
     }
 };
 
-inline client::RecentGame storedGame(const GameSpec& spec) { return spec.game; }
+inline client::RecentGame storedGame(const GameRow& row) { return row.game; }
 
 // 2026-03-04 12:00 UTC.
 inline const Date profileNoon = Date::fromUnix(1772625600.0);

@@ -19,7 +19,7 @@ protected:
     // `count` games on the day, the first `wins` of them won, newest first.
     void addGames(Date played, int count, int wins, std::optional<std::int64_t> queue = 420, std::int64_t champion = 103) {
         for (int i = 0; i < count; ++i)
-            games.insert(games.begin(), test::storedGame(test::GameSpec().id(nextId++).champion(champion).win(i < wins).queue(queue).played(played)));
+            games.insert(games.begin(), test::storedGame(test::GameRow().id(nextId++).champion(champion).win(i < wins).queue(queue).played(played)));
     }
     std::vector<client::RecentGame> games;
     std::int64_t nextId = 1;
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(SeasonCard, WithoutDatedGames) {
-    m.storeGames({test::storedGame(test::GameSpec().id(1))});
+    m.storeGames({test::storedGame(test::GameRow().id(1))});
     const view::Season season = seasonCard(m.model());
     EXPECT_EQ(json::encodeText(season),
               R"({"bestTitle":"Your best month","champions":[],"championsTitle":"Your champions this year",)"

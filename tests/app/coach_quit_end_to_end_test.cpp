@@ -1,16 +1,13 @@
 // A Claude Code tool that ignores SIGTERM and never ends, started for a game review through
 // the shell's commands: quitting the program ("--serve" at the end of its input,
 // "--shell-child" on SIGTERM) leaves no process of the tool's group behind.
-#include "peer_environment.h"
+#include "serve_peers.h"
 #include "serve_process.h"
 #include "shell_layout.h"
 
 #include "foundation/json_record.h"
 #include "support/coro_test.h"
 #include "support/fake_claude.h"
-#include "support/fake_league_client.h"
-#include "support/fake_mcp_server.h"
-#include "support/fake_static_data.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -28,9 +25,6 @@ namespace {
 
 using json::Json;
 using tovlin::test::FakeClaude;
-using tovlin::test::FakeLeagueClient;
-using tovlin::test::FakeMcpServer;
-using tovlin::test::FakeStaticData;
 using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
 using namespace std::chrono_literals;
@@ -54,35 +48,16 @@ QByteArray ownGameDetail() {
 }
 
 // The League client with a summoner, a history and the newest game's detail and timeline.
-struct Peers {
-    FakeLeagueClient client;
-    FakeStaticData staticData;
-    FakeMcpServer mcp;
-
+struct Peers : tovlin::test::ServePeers {
     Peers() {
-        staticData.serveFixtures();
-        EXPECT_TRUE(client.start());
-        for (const auto& [path, file] : std::vector<std::pair<const char*, const char*>>{
-                 {"/lol-summoner/v1/current-summoner", "current-summoner.json"},
-                 {"/lol-ranked/v1/current-ranked-stats", "ranked-stats.json"},
-                 {"/lol-champion-mastery/v1/local-player/champion-mastery", "champion-mastery.json"},
-                 {"/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
-                  "match-history-15.json"},
-                 {"/lol-champions/v1/owned-champions-minimal", "owned-champions-minimal.json"},
-                 {"/riotclient/region-locale", "region-locale.json"}})
-            client.route("GET", path, HttpAnswer::json(clientFixture(file)));
+        routePlayer();
+        routeClientFixture(tovlin::test::recentMatchesPath, "match-history-15.json");
+        routeClientFixture(tovlin::test::ownedChampionsPath, "owned-champions-minimal.json");
         const QByteArray id = QByteArray::number(static_cast<qlonglong>(gameId));
         client.route("GET", "/lol-match-history/v1/games/" + id, HttpAnswer::json(ownGameDetail()));
         client.route("GET", "/lol-match-history/v1/game-timelines/" + id,
                      HttpAnswer::json(tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
-        client.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json("\"None\""));
-    }
-    [[nodiscard]] QProcessEnvironment environment() const {
-        QProcessEnvironment env;
-        tovlin::test::pointAtClient(env, client);
-        tovlin::test::pointAtStaticData(env, staticData);
-        tovlin::test::pointAtOpgg(env, mcp.url());
-        return env;
+        setPhase("None");
     }
 };
 

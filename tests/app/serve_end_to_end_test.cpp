@@ -1,17 +1,14 @@
 // "--serve" run as a process against the League client, OP.GG and static-data stand-ins,
 // talked to as a shell would.
 #include "peer_environment.h"
+#include "serve_peers.h"
 #include "serve_process.h"
 
 #include "foundation/date.h"
 #include "foundation/json_record.h"
 #include "records/match_store.h"
-#include "support/fake_league_client.h"
-#include "support/fake_mcp_server.h"
 #include "support/fake_static_data.h"
 #include "support/temp_dir.h"
-
-#include <QFile>
 
 #include <QDir>
 #include <QFile>
@@ -31,34 +28,13 @@
 namespace tovlin::app {
 namespace {
 
-using tovlin::test::FakeLeagueClient;
-using tovlin::test::FakeMcpServer;
 using tovlin::test::FakeStaticData;
 using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
 
-struct ServeEndToEndPeers {
-    FakeLeagueClient client;
-    FakeStaticData staticData;
-    FakeMcpServer mcp;
-
-    ServeEndToEndPeers() {
-        staticData.serveFixtures();
-        EXPECT_TRUE(client.start());
-        setPhase("Lobby");
-    }
-    void setPhase(const char* phase, bool push = false) {
-        const QByteArray text = QByteArray("\"") + phase + '"';
-        client.route("GET", "/lol-gameflow/v1/gameflow-phase", HttpAnswer::json(text));
-        if (push) client.sendEvent(QStringLiteral("/lol-gameflow/v1/gameflow-phase"), QStringLiteral("Update"), text);
-    }
-    [[nodiscard]] QProcessEnvironment environment() const {
-        QProcessEnvironment env;
-        tovlin::test::pointAtClient(env, client);
-        tovlin::test::pointAtStaticData(env, staticData);
-        tovlin::test::pointAtOpgg(env, mcp.url());
-        return env;
-    }
+// The client in the lobby.
+struct ServeEndToEndPeers : tovlin::test::ServePeers {
+    ServeEndToEndPeers() { setPhase("Lobby"); }
 };
 
 // The state of a snapshot line, or nothing for another line.

@@ -1,16 +1,13 @@
 // "--serve" against the League client and Live Client stand-ins through a player's evening:
 // the lobby with its lists, the ready check accepted from the shell, the game while the Live
 // Client runs one, the honor card after it, and the home and settings pages between games.
-#include "peer_environment.h"
-#include "serve_process.h"
+#include "serve_peers.h"
+#include "served_snapshots.h"
 
 #include "foundation/json_record.h"
 #include "shell/settings_page.h"
 #include "support/coro_test.h"
-#include "support/fake_league_client.h"
 #include "support/fake_live_client.h"
-#include "support/fake_mcp_server.h"
-#include "support/fake_static_data.h"
 #include "support/fixtures.h"
 
 #include <QDir>
@@ -19,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,49 +26,30 @@ namespace tovlin::app {
 namespace {
 
 using json::Json;
-using tovlin::test::FakeLeagueClient;
 using tovlin::test::FakeLiveClient;
-using tovlin::test::FakeMcpServer;
-using tovlin::test::FakeStaticData;
 using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
+using tovlin::test::ServedSnapshots;
+using tovlin::test::sendCommand;
 using namespace std::chrono_literals;
 
-const QString phasePath = QStringLiteral("/lol-gameflow/v1/gameflow-phase");
 const QByteArray readyCheckPath = "/lol-matchmaking/v1/ready-check";
 
-QByteArray shared(const char* relative) {
-    QFile file(tovlin::test::sharedDataPath(QString::fromLatin1(relative)));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative;
-    return file.readAll();
-}
-
-QByteArray servePagesEndToEndClientFixture(const char* name) { return tovlin::test::fixture(QStringLiteral("client/") + QString::fromLatin1(name)); }
+QByteArray shared(const char* relative) { return tovlin::test::sharedData(QString::fromLatin1(relative)); }
 
 // The League client with a summoner, a profile, a lobby and a game session; the Live Client
 // with the practice-tool capture's player on its clock.
-struct ServePagesEndToEndPeers {
-    FakeLeagueClient client;
+struct ServePagesEndToEndPeers : tovlin::test::ServePeers {
     FakeLiveClient live;
-    FakeStaticData staticData;
-    FakeMcpServer mcp;
 
     ServePagesEndToEndPeers() {
-        staticData.serveFixtures();
-        EXPECT_TRUE(client.start());
         EXPECT_TRUE(live.start());
-        for (const auto& [path, file] : std::vector<std::pair<const char*, const char*>>{
-                 {"/lol-summoner/v1/current-summoner", "current-summoner.json"},
-                 {"/lol-ranked/v1/current-ranked-stats", "ranked-stats.json"},
-                 {"/lol-champion-mastery/v1/local-player/champion-mastery", "champion-mastery.json"},
-                 {"/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20",
-                  "match-history-15.json"},
-                 {"/lol-champions/v1/owned-champions-minimal", "owned-champions-minimal.json"},
-                 {"/riotclient/region-locale", "region-locale.json"}})
-            client.route("GET", path, HttpAnswer::json(servePagesEndToEndClientFixture(file)));
+        routePlayer();
+        routeClientFixture(tovlin::test::recentMatchesPath, "match-history-15.json");
+        routeClientFixture(tovlin::test::ownedChampionsPath, "owned-champions-minimal.json");
         client.route("GET", "/lol-lobby/v2/lobby",
                      HttpAnswer::json(shared("captures/lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
-        client.route("GET", "/lol-gameflow/v1/session",
+        client.route("GET", tovlin::test::gameflowSessionPath,
                      HttpAnswer::json(shared("captures/lcu-other/lcu_gameflow_session_normal430_endofgame_cn_2024-02.json")));
         const Json game = Json::parse(shared("captures/liveclient/liveclient_allgamedata_practicetool_riotid_era.json").toStdString());
         live.setActive(QByteArray::fromStdString(game["activePlayer"].dump()));
@@ -80,53 +57,11 @@ struct ServePagesEndToEndPeers {
         live.setGameTime(600);
         setPhase("None");
     }
-    void setPhase(const char* phase, bool push = false) {
-        const QByteArray text = QByteArray("\"") + phase + '"';
-        client.route("GET", phasePath.toUtf8(), HttpAnswer::json(text));
-        if (push) client.sendEvent(phasePath, QStringLiteral("Update"), text);
-    }
     [[nodiscard]] QProcessEnvironment environment() const {
-        QProcessEnvironment env;
-        tovlin::test::pointAtClient(env, client);
-        tovlin::test::pointAtStaticData(env, staticData);
-        tovlin::test::pointAtOpgg(env, mcp.url());
+        QProcessEnvironment env = ServePeers::environment();
         env.insert(QStringLiteral("TOVLIN_LIVE_PORT"), QString::number(live.port()));
         return env;
     }
-};
-
-// The served snapshots: the last one kept, since an unchanged tree is not sent again.
-class Snapshots {
-public:
-    explicit Snapshots(ServeProcess& serve) : m_serve(serve) {}
-
-    // The first snapshot, the kept one included, for which `ok` holds; nothing within `within`.
-    std::optional<Json> until(const std::function<bool(const Json&)>& ok, std::chrono::milliseconds within = 30s) {
-        if (m_last && ok(*m_last)) return m_last;
-        const auto deadline = std::chrono::steady_clock::now() + within;
-        while (std::chrono::steady_clock::now() < deadline) {
-            const auto line = m_serve.nextLine(1s);
-            if (!line) continue;
-            const auto value = json::parse(line->toStdString());
-            if (!value || !value->is_object() || value->value("t", "") != "snapshot") continue;
-            m_last = value->at("snapshot");
-            if (ok(*m_last)) return m_last;
-        }
-        return std::nullopt;
-    }
-    // The last snapshot's frame and the start of its pages, for failure messages.
-    [[nodiscard]] std::string last() const {
-        if (!m_last) return "none";
-        Json frame = m_last->at("shell");
-        frame.erase("labels");
-        Json pages = *m_last;
-        pages.erase("shell");
-        return frame.dump().substr(0, 1500) + " / " + pages.dump().substr(0, 1000);
-    }
-
-private:
-    ServeProcess& m_serve;
-    std::optional<Json> m_last;
 };
 
 std::set<std::string> partsOf(const Json& snapshot) {
@@ -137,20 +72,15 @@ std::set<std::string> partsOf(const Json& snapshot) {
 
 std::string phaseOf(const Json& snapshot) { return snapshot.at("shell").value("phase", ""); }
 
-void command(ServeProcess& serve, Json fields) {
-    fields["t"] = "command";
-    serve.writeLine(QByteArray::fromStdString(fields.dump()));
-}
-
 TEST(ServePages, LobbyThenTheReadyCheckAcceptedFromTheShell) {
     ServePagesEndToEndPeers peers;
     peers.setPhase("Lobby");
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
-    Snapshots snapshots(serve);
+    ServedSnapshots snapshots(serve);
 
     const auto lobby = snapshots.until([](const Json& s) { return phaseOf(s) == "Lobby" && s.contains("lobby"); });
-    ASSERT_TRUE(lobby) << snapshots.last() << serve.errors().toStdString();
+    ASSERT_TRUE(lobby) << snapshots.describe() << serve.errors().toStdString();
     EXPECT_EQ(partsOf(*lobby), (std::set<std::string>{"shell", "lobby"}));
     const Json& page = lobby->at("lobby");
     EXPECT_EQ(page.value("title", ""), "Get ready");
@@ -171,13 +101,13 @@ TEST(ServePages, LobbyThenTheReadyCheckAcceptedFromTheShell) {
     peers.client.sendEvent(QString::fromLatin1(readyCheckPath), QStringLiteral("Update"), readyCheck);
     const auto check =
         snapshots.until([](const Json& s) { return phaseOf(s) == "ReadyCheck" && s.at("shell").contains("readyCheck"); });
-    ASSERT_TRUE(check) << snapshots.last();
+    ASSERT_TRUE(check) << snapshots.describe();
     EXPECT_EQ(partsOf(*check), (std::set<std::string>{"shell", "lobby"}));
 
-    command(serve, {{"do", "accept"}});
+    sendCommand(serve, {{"do", "accept"}});
     const bool accepted = tovlin::test::spinUntil(
         [&] { return !peers.client.requestsTo(readyCheckPath + "/accept").empty(); }, 15s);
-    EXPECT_TRUE(accepted) << snapshots.last();
+    EXPECT_TRUE(accepted) << snapshots.describe();
     if (accepted) {
         EXPECT_EQ(peers.client.requestsTo(readyCheckPath + "/accept").front().method, "POST");
     }
@@ -191,13 +121,13 @@ TEST(ServePages, TheGameWhileTheLiveClientRunsOneThenTheHonorCard) {
     peers.setPhase("InProgress");
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
-    Snapshots snapshots(serve);
+    ServedSnapshots snapshots(serve);
 
     // The game clock of the Live Client puts the objective timers on the page.
     const auto game = snapshots.until([](const Json& s) {
         return phaseOf(s) == "InProgress" && s.contains("game") && !s.at("game").value("objectives", Json::array()).empty();
     });
-    ASSERT_TRUE(game) << snapshots.last() << serve.errors().toStdString();
+    ASSERT_TRUE(game) << snapshots.describe() << serve.errors().toStdString();
     EXPECT_EQ(partsOf(*game), (std::set<std::string>{"shell", "game"}));
     EXPECT_FALSE(game->at("game").at("objectives").empty());
     EXPECT_FALSE(game->at("game").contains("honor"));
@@ -212,7 +142,7 @@ TEST(ServePages, TheGameWhileTheLiveClientRunsOneThenTheHonorCard) {
     const auto after = snapshots.until([](const Json& s) {
         return phaseOf(s) == "PreEndOfGame" && s.contains("game") && s.at("game").contains("honor");
     });
-    ASSERT_TRUE(after) << snapshots.last();
+    ASSERT_TRUE(after) << snapshots.describe();
     EXPECT_EQ(partsOf(*after), (std::set<std::string>{"shell", "game"}));
 
     serve.closeInput();
@@ -223,10 +153,10 @@ TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
     ServePagesEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
-    Snapshots snapshots(serve);
+    ServedSnapshots snapshots(serve);
 
     const auto home = snapshots.until([](const Json& s) { return s.contains("home") && s.at("home").contains("band"); });
-    ASSERT_TRUE(home) << snapshots.last() << serve.errors().toStdString();
+    ASSERT_TRUE(home) << snapshots.describe() << serve.errors().toStdString();
     EXPECT_EQ(partsOf(*home), (std::set<std::string>{"shell", "home"}));
     const Json& band = home->at("home").at("band");
     EXPECT_EQ(band.value("name", ""), "Tovlo#EUW");
@@ -241,9 +171,9 @@ TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
     }
 
     // The settings page comes beside the home page: home follows the phase, not the page.
-    command(serve, {{"do", "navigate"}, {"page", "settings"}});
+    sendCommand(serve, {{"do", "navigate"}, {"page", "settings"}});
     const auto settings = snapshots.until([](const Json& s) { return s.contains("settings"); });
-    ASSERT_TRUE(settings) << snapshots.last();
+    ASSERT_TRUE(settings) << snapshots.describe();
     EXPECT_EQ(partsOf(*settings), (std::set<std::string>{"shell", "settings", "home"}));
     const auto toggles = [](const Json& s) {
         std::map<std::string, bool> on;
@@ -263,12 +193,12 @@ TEST(ServePages, HomeWithTheBandAndTheSettingsWithTheirToggles) {
     // A toggle sent by the shell comes back on the page; the others stay.
     ASSERT_TRUE(shown.contains("optItems"));
     const bool items = shown.at("optItems");
-    command(serve, {{"do", "setting"}, {"key", "optItems"}, {"on", !items}});
+    sendCommand(serve, {{"do", "setting"}, {"key", "optItems"}, {"on", !items}});
     const auto flipped = snapshots.until([&](const Json& s) {
         const auto on = toggles(s);
         return on.contains("optItems") && on.at("optItems") != items;
     });
-    ASSERT_TRUE(flipped) << snapshots.last();
+    ASSERT_TRUE(flipped) << snapshots.describe();
     std::map<std::string, bool> expected = shown;
     expected["optItems"] = !items;
     EXPECT_EQ(toggles(*flipped), expected);
@@ -283,9 +213,9 @@ TEST(ServePages, TheMatchesPageSendsTheMediaLineOfTheRecordings) {
     ServePagesEndToEndPeers peers;
     ServeProcess serve({QStringLiteral("--serve")}, peers.environment());
     ASSERT_TRUE(serve.started());
-    Snapshots snapshots(serve);
+    ServedSnapshots snapshots(serve);
     ASSERT_TRUE(snapshots.until([](const Json& s) { return s.contains("home") && s.at("home").contains("band"); }))
-        << snapshots.last() << serve.errors().toStdString();
+        << snapshots.describe() << serve.errors().toStdString();
 
     // The default folder under the private home, with one video whose sidecar is missing.
     const QString folder = serve.home() + QStringLiteral("/Videos/Tovlin");
@@ -296,10 +226,10 @@ TEST(ServePages, TheMatchesPageSendsTheMediaLineOfTheRecordings) {
     file.write("not really a video");
     file.close();
 
-    command(serve, {{"do", "navigate"}, {"page", "profile"}});
-    command(serve, {{"do", "profileTab"}, {"value", "matches"}});
+    sendCommand(serve, {{"do", "navigate"}, {"page", "profile"}});
+    sendCommand(serve, {{"do", "profileTab"}, {"value", "matches"}});
     const auto line = serve.nextLineStarting(R"({"t":"media")", 30s);
-    ASSERT_TRUE(line) << snapshots.last() << serve.errors().toStdString();
+    ASSERT_TRUE(line) << snapshots.describe() << serve.errors().toStdString();
     const auto media = json::parse(line->toStdString());
     ASSERT_TRUE(media && media->is_object()) << line->toStdString();
     EXPECT_EQ(media->at("folders"), Json::array({folder.toStdString()}));

@@ -4,12 +4,11 @@
 #include "model/matches_page.h"
 
 #include "coach/coach_failure.h"
-#include "coach/game_facts.h"
 #include "coach/review_run.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
 #include "model/coach.h"
-#include "model/queue_names.h"
+#include "model/game_fact_sheet.h"
 #include "settings/app_settings.h"
 
 #include <algorithm>
@@ -84,12 +83,8 @@ void MatchesPage::analyseOpenGame(std::optional<recording::Saved> recording) {
     const auto row = std::find_if(games.begin(), games.end(),
                                   [&](const client::RecentGame& g) { return g.gameId == *gameId; });
     if (row == games.end()) return;
-    std::optional<QString> queue;
-    if (const std::optional<L10n::Key> key = queueNameKey(row->queueId)) queue = L10n::text(*key, Lang::en);
     const auto name = [this](std::int64_t id) { return m_reads.championName(id); };
-    const std::shared_ptr<const gamedata::GameData> data = m_reads.gameData();
-    const auto item = [&data](std::int64_t id) { return data->item(static_cast<int>(id)).name; };
-    coach::Facts facts = coach::gameFactsWithNames(*row, *m_view->detail, queue, name, item);
+    coach::Facts facts = gameFactSheet(*row, *m_view->detail, name, *m_reads.gameData());
     QString text = facts.text;
     m_reads.startGameReview(*gameId, std::move(facts), reviewDispatch(std::move(text), std::move(recording)));
 }

@@ -182,6 +182,11 @@ TEST(ReviewRun, Engines) {
     ReviewRun apple;
     apple.onDevice = onDeviceReview(engine);
     apple.lang = Lang::hu;
+    int framesRead = 0;  // the on-device review never reads the recording
+    apple.frames = [&framesRead]() -> QCoro::Task<std::vector<Frame>> {
+        ++framesRead;
+        co_return std::vector<Frame>{};
+    };
     const auto out = tovlin::test::runTask(reviewRunAttempt(apple));
     ASSERT_TRUE(out && out->analysis);
     EXPECT_EQ(out->analysis->review.moments.front().time, QStringLiteral("3:10"));
@@ -194,6 +199,7 @@ TEST(ReviewRun, Engines) {
     const int before = engine.requests;
     EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(apple))->failure, unavailable);
     EXPECT_EQ(engine.requests, before);
+    EXPECT_EQ(framesRead, 0);
     EXPECT_TRUE(logs.startingWith("coach: ").empty());
 
     ReviewRun missing;

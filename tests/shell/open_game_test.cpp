@@ -76,6 +76,9 @@ TEST_F(OpenGame, WithoutItsDetailOnlyTheNeutralLoadingOrTheFailureLine) {
     EXPECT_EQ(open.pending->tint, view::Tint::haze);
     EXPECT_FALSE(open.end || open.coach || open.gold || open.noTimeline || open.map || open.tab);
     EXPECT_TRUE(open.teams.empty() && open.tiles.empty() && open.praise.empty() && open.tabs.empty());
+    EXPECT_EQ(json::encodeText(open),
+              R"({"game":42,"highlights":[],"pending":{"text":"Loading this game's details…","tint":"haze"},)"
+              R"("playable":false,"praise":[],"tabs":[],"teams":[],"tiles":[]})");
 
     openWith(std::nullopt, true);
     open = build();

@@ -3,16 +3,14 @@
 #include "app/diagnostic_tools.h"
 
 #include "client/recent_games.h"
-#include "coach/game_facts.h"
 #include "coach/review.h"
 #include "coach/review_check.h"
 #include "foundation/app_identifier.h"
-#include "foundation/l10n.h"
 #include "foundation/paths.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "gamedata/static_data_error.h"
-#include "model/queue_names.h"
+#include "model/game_fact_sheet.h"
 #include "records/match_detail.h"
 #include "records/match_store.h"
 #include "settings/defaults_store.h"
@@ -86,9 +84,7 @@ void checkGame(const records::MatchStore& store, const records::MatchStore::Row&
         const auto it = data.champions.find(static_cast<int>(id));
         return it != data.champions.end() ? it->second.name : QStringLiteral("#") + QString::number(id);
     };
-    const auto itemName = [&](std::int64_t id) { return data.item(static_cast<int>(id)).name; };
-    const coach::Facts facts =
-        coach::gameFactsWithNames(row.recentGame(), *detail, queueNameText(row.queueId), championName, itemName);
+    const coach::Facts facts = model::gameFactSheet(row.recentGame(), *detail, championName, data);
     const bool exempt = analysis->framed ? *analysis->framed : analysis->usage.has_value();
     const auto [kept, issues] = coach::check::check(analysis->review, facts, names, exempt);
 
@@ -114,12 +110,6 @@ void checkGame(const records::MatchStore& store, const records::MatchStore::Row&
 }
 
 }  // namespace
-
-std::optional<QString> queueNameText(std::optional<std::int64_t> queueId) {
-    const std::optional<L10n::Key> key = model::queueNameKey(queueId);
-    if (!key) return std::nullopt;
-    return L10n::text(*key, Lang::en);
-}
 
 CoachCheckSources CoachCheckSources::standard() {
     CoachCheckSources s{paths::applicationSupport(), DiskCache::named(QStringLiteral("ddragon")), Lang::en};

@@ -26,7 +26,4 @@ struct CoachCheckSources {
 
 QCoro::Task<> coachCheck(CoachCheckSources sources, Print print);
 
-// The text key of a queue's name, by its queue id; nothing without an id.
-[[nodiscard]] std::optional<QString> queueNameText(std::optional<std::int64_t> queueId);
-
 }  // namespace tovlin::app

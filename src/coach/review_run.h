@@ -19,25 +19,28 @@
 
 namespace tovlin::coach {
 
+using OnDeviceReview = std::function<QCoro::Task<Review>(QString, Lang)>;
 using FrameSource = std::function<QCoro::Task<std::vector<Frame>>()>;
+using ReviewRunner = std::function<QCoro::Task<std::pair<Review, Usage>>(QString, std::vector<Frame>, Lang)>;
 
 struct ReviewRun {
     Engine engine = Engine::apple;
     QString facts;  // the fact sheet text
     Lang lang = Lang::en;
-    // The recording's death frames; unset when the game has no recording.
+    OnDeviceReview onDevice;  // unset where there is no on-device model
+    // The death frames of the game's recording; unset without a recording that has its video.
     std::optional<FrameSource> frames;
-    // The shell's path: at most 4 frames of at most 2 images each.
-    bool cutFrames = false;
-    OnDeviceEngine* onDevice = nullptr;  // the platform's engine when unset
-    QStringList candidates = claudeCandidates();
-    RunLimits limits;
+    ReviewRunner runner;  // the Claude Code tool when unset
 };
 
 // The review through the Claude Code tool, with its token usage.
 QCoro::Task<std::pair<Review, Usage>> claudeReview(QString facts, std::vector<Frame> frames, Lang lang,
                                                    QStringList candidates, RunLimits limits);
 
+// The on-device review through an engine.
+[[nodiscard]] OnDeviceReview onDeviceReview(OnDeviceEngine& engine);
+
+// At most 4 frames of at most 2 images go to the runner, and one usage line to the log.
 // Fails with Failure (off, unavailable, no tool, the tool's texts) or the runner's errors.
 QCoro::Task<Analysis> reviewGame(ReviewRun run);
 

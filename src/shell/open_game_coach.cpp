@@ -1,16 +1,14 @@
 #include "shell/open_game_coach.h"
 
-#include "coach/game_facts.h"
 #include "coach/review_check.h"
 #include "foundation/formatters.h"
 #include "model/coach.h"
-#include "model/queue_names.h"
+#include "model/game_fact_sheet.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/shell_texts.h"
 
-#include <limits>
 #include <memory>
 
 namespace tovlin::shell {
@@ -38,15 +36,8 @@ ReviewMemo& reviewMemo() {
 coach::Review runCheck(const model::TovlinModel& model, const client::RecentGame& row,
                        const records::MatchDetail& detail, const coach::Analysis& analysis,
                        const gamedata::GameData& data) {
-    std::optional<QString> queue;
-    if (const std::optional<L10n::Key> key = model::queueNameKey(row.queueId)) queue = L10n::text(*key, Lang::en);
     const auto championName = [&model](std::int64_t id) { return model.staticData().championName(id); };
-    const auto itemName = [&data](std::int64_t id) {
-        if (id < std::numeric_limits<int>::min() || id > std::numeric_limits<int>::max())
-            return QStringLiteral("#") + QString::number(id);
-        return data.item(static_cast<int>(id)).name;
-    };
-    coach::Facts facts = coach::gameFactsWithNames(row, detail, queue, championName, itemName);
+    coach::Facts facts = model::gameFactSheet(row, detail, championName, data);
     if (analysis.frameTimes)
         facts.events.insert(facts.events.end(), analysis.frameTimes->begin(), analysis.frameTimes->end());
     const coach::check::ChampionNames names = model.coach().championNamesForCheck();

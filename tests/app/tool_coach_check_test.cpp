@@ -119,13 +119,5 @@ TEST(CoachCheck, WithoutCachedStaticDataItSaysSoAndNeverFetches) {
     EXPECT_TRUE(rig.data.server.requests().empty());
 }
 
-TEST(CoachCheck, QueueNamesInEnglish) {
-    EXPECT_EQ(queueNameText(420), QStringLiteral("Solo/Duo"));
-    EXPECT_EQ(queueNameText(1900), QStringLiteral("URF"));
-    EXPECT_EQ(queueNameText(0), QStringLiteral("Custom game"));
-    EXPECT_EQ(queueNameText(12345), QStringLiteral("Other mode"));
-    EXPECT_EQ(queueNameText(std::nullopt), std::nullopt);
-}
-
 }  // namespace
 }  // namespace tovlin::app

@@ -62,13 +62,21 @@ QString resultScript(const json::Json& line) {
         {QStringLiteral(R"({"type":"system","subtype":"init"})"), QString::fromStdString(json::dump(line))});
 }
 
+// The built-in runner with the fake tool as the only candidate.
+ReviewRunner fakeToolRunner(const QString& tool) {
+    return [tool](QString facts, std::vector<Frame> frames, Lang lang) {
+        RunLimits limits;
+        limits.limit = 10s;
+        limits.grace = 200ms;
+        return claudeReview(std::move(facts), std::move(frames), lang, {tool}, limits);
+    };
+}
+
 ReviewRun claudeRun(const tovlin::test::FakeClaude& fake) {
     ReviewRun run;
     run.engine = Engine::claude;
     run.facts = test::fixtureFacts().text;
-    run.candidates = {fake.path()};
-    run.limits.limit = 10s;
-    run.limits.grace = 200ms;
+    run.runner = fakeToolRunner(fake.path());
     return run;
 }
 
@@ -120,7 +128,6 @@ TEST(ReviewRun, FramesGoWithThePrompt) {
     tovlin::test::LogCapture logs;
     tovlin::test::FakeClaude fake(resultScript(answer("9:59", "Kha'Zix ganked you in mid lane")));
     ReviewRun run = claudeRun(fake);
-    run.cutFrames = true;
     run.frames = []() -> QCoro::Task<std::vector<Frame>> {
         std::vector<Frame> frames;
         frames.push_back(Frame{599, {"a", "b", "c"}});
@@ -161,15 +168,25 @@ TEST(ReviewRun, Engines) {
     off.engine = Engine::off;
     EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(off))->failure, QStringLiteral("The AI analysis is off (Settings)."));
 
-    ReviewRun platform;  // the default engine: unavailable here
+    const QString unavailable =
+        QStringLiteral("Az Apple modellje itt nem érhető el. Be van kapcsolva az Apple Intelligence?");
+    ReviewRun none;  // no on-device review at all
+    none.lang = Lang::hu;
+    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(none))->failure, unavailable);
+    ReviewRun platform;  // this platform's engine: never available
+    platform.onDevice = onDeviceReview(apple::platformEngine());
     platform.lang = Lang::hu;
-    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(platform))->failure,
-              QStringLiteral("Az Apple modellje itt nem érhető el. Be van kapcsolva az Apple Intelligence?"));
+    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(platform))->failure, unavailable);
 
     FakeEngine engine;
     ReviewRun apple;
-    apple.onDevice = &engine;
+    apple.onDevice = onDeviceReview(engine);
     apple.lang = Lang::hu;
+    int framesRead = 0;  // the on-device review never reads the recording
+    apple.frames = [&framesRead]() -> QCoro::Task<std::vector<Frame>> {
+        ++framesRead;
+        co_return std::vector<Frame>{};
+    };
     const auto out = tovlin::test::runTask(reviewRunAttempt(apple));
     ASSERT_TRUE(out && out->analysis);
     EXPECT_EQ(out->analysis->review.moments.front().time, QStringLiteral("3:10"));
@@ -180,14 +197,14 @@ TEST(ReviewRun, Engines) {
     EXPECT_EQ(engine.instructions, reviewSystemPrompt(Lang::hu));
     engine.available = false;
     const int before = engine.requests;
-    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(apple))->failure,
-              QStringLiteral("Az Apple modellje itt nem érhető el. Be van kapcsolva az Apple Intelligence?"));
+    EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(apple))->failure, unavailable);
     EXPECT_EQ(engine.requests, before);
+    EXPECT_EQ(framesRead, 0);
     EXPECT_TRUE(logs.startingWith("coach: ").empty());
 
     ReviewRun missing;
     missing.engine = Engine::claude;
-    missing.candidates = {QStringLiteral("/nonexistent/claude")};
+    missing.runner = fakeToolRunner(QStringLiteral("/nonexistent/claude"));
     EXPECT_TRUE(tovlin::test::runTask(reviewRunAttempt(missing))->failure.startsWith(QStringLiteral("Claude Code isn't on this computer")));
 }
 

@@ -76,6 +76,9 @@ TEST_F(OpenGame, WithoutItsDetailOnlyTheNeutralLoadingOrTheFailureLine) {
     EXPECT_EQ(open.pending->tint, view::Tint::haze);
     EXPECT_FALSE(open.end || open.coach || open.gold || open.noTimeline || open.map || open.tab);
     EXPECT_TRUE(open.teams.empty() && open.tiles.empty() && open.praise.empty() && open.tabs.empty());
+    EXPECT_EQ(json::encodeText(open),
+              R"({"game":42,"highlights":[],"pending":{"text":"Loading this game's details…","tint":"haze"},)"
+              R"("playable":false,"praise":[],"tabs":[],"teams":[],"tiles":[]})");
 
     openWith(std::nullopt, true);
     open = build();
@@ -151,9 +154,11 @@ TEST_F(OpenGame, ShortGamesAndEmptyTeamsDivideByOne) {
     EXPECT_EQ(open.tiles[3].sub, "0% of team");
 }
 
+// Every page groups Hungarian thousands with U+00A0, the one formatter's rule.
 TEST_F(OpenGame, HungarianNumbersGroupWithTheOneNumberRule) {
     m.settings().setLang(Lang::hu);
     openWith(riftDetail());
+    model::test::CoachSeam::reviews(m.model().coach()).set({{42, model::Coaching{false, claudeReview(), std::nullopt}}});
     const view::OpenGame open = build();
     ASSERT_EQ(open.tiles.size(), 6u);
     EXPECT_EQ(open.tiles[3].value, L10n::number(20000, Lang::hu).toStdString());
@@ -161,6 +166,12 @@ TEST_F(OpenGame, HungarianNumbersGroupWithTheOneNumberRule) {
     EXPECT_EQ(open.tiles[0].sub, "KDA 12,00");
     ASSERT_TRUE(open.gold && open.gold->duel);
     EXPECT_EQ(open.gold->duel->rows[1].text[1], "\u22121\u00A0620");
+    EXPECT_EQ(open.teams[1].lines[0].gold, "10\u00A0500");
+    EXPECT_EQ(open.teams[1].lines[0].cs, "1234 CS");
+    ASSERT_TRUE(open.coach && open.coach->review);
+    EXPECT_EQ(open.coach->review->usage,
+              L10n::text(Key::coachTokens, Lang::hu, {QStringLiteral("12\u00A0345"), QStringLiteral("678")}).toStdString());
+    EXPECT_EQ(json::encodeText(open).find("\u202F"), std::string::npos);
 }
 
 TEST(OpenGameReplay, EachClientStateGivesItsControl) {

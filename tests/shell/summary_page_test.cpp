@@ -12,6 +12,7 @@
 #include "model/phase_groups.h"
 #include "model/stored_games_seam.h"
 #include "open_game_fixture.h"
+#include "shell/open_game.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -53,6 +54,9 @@ TEST_F(SummaryPage, WaitsForTheHistoryThenOpensTheGameWithoutItsReplay) {
     EXPECT_EQ(s.pending->text, L10n::text(Key::summaryLoading, Lang::en).toStdString());
     EXPECT_EQ(s.pending->tint, view::Tint::haze);
     EXPECT_FALSE(s.pending->mark || s.pending->busy);
+    EXPECT_EQ(json::encodeText(s),
+              R"({"details":"Match details","lobby":"Back to the lobby",)"
+              R"("pending":{"text":"The summary comes with the client's match history…","tint":"haze"}})");
 
     inHistoryAndOpened(false);  // opened, its detail still loading
     EXPECT_TRUE(summaryPage(m.model()).pending);
@@ -65,6 +69,10 @@ TEST_F(SummaryPage, WaitsForTheHistoryThenOpensTheGameWithoutItsReplay) {
     EXPECT_FALSE(s.open->replay);
     EXPECT_TRUE(s.open->end);
     EXPECT_FALSE(s.open->playable);
+    view::OpenGame withReplay = openGame(m.model(), test::openGameRow(42));
+    ASSERT_TRUE(withReplay.replay);  // the matches list would offer it
+    withReplay.replay.reset();
+    EXPECT_EQ(*s.open, withReplay);
 
     // The snapshot carries it, and leaves it out once the match is unsupported.
     EXPECT_EQ(viewState(m.model()).summary, s);

@@ -25,27 +25,10 @@ namespace {
 
 using json::Json;
 using tovlin::test::FakeClaude;
-using tovlin::test::HttpAnswer;
 using tovlin::test::ServeProcess;
 using namespace std::chrono_literals;
 
 constexpr std::int64_t gameId = 7400000000;  // the newest game of the fixture's history
-
-QByteArray clientFixture(const char* name) {
-    return tovlin::test::fixture(QStringLiteral("client/") + QString::fromLatin1(name));
-}
-
-// The fixture's detail as the newest game of the history, the first line the player's own.
-QByteArray ownGameDetail() {
-    Json detail = Json::parse(clientFixture("game-detail.json").toStdString());
-    const Json me = Json::parse(clientFixture("current-summoner.json").toStdString());
-    detail["gameId"] = gameId;
-    Json& player = detail["participantIdentities"][0]["player"];
-    player["puuid"] = me.at("puuid");
-    player["gameName"] = me.at("gameName");
-    player["tagLine"] = me.at("tagLine");
-    return QByteArray::fromStdString(detail.dump());
-}
 
 // The League client with a summoner, a history and the newest game's detail and timeline.
 struct Peers : tovlin::test::ServePeers {
@@ -53,10 +36,7 @@ struct Peers : tovlin::test::ServePeers {
         routePlayer();
         routeClientFixture(tovlin::test::recentMatchesPath, "match-history-15.json");
         routeClientFixture(tovlin::test::ownedChampionsPath, "owned-champions-minimal.json");
-        const QByteArray id = QByteArray::number(static_cast<qlonglong>(gameId));
-        client.route("GET", "/lol-match-history/v1/games/" + id, HttpAnswer::json(ownGameDetail()));
-        client.route("GET", "/lol-match-history/v1/game-timelines/" + id,
-                     HttpAnswer::json(tovlin::test::fixture(QStringLiteral("records/timeline.json"))));
+        routeOwnGame(gameId);
         setPhase("None");
     }
 };
@@ -68,13 +48,6 @@ FakeClaude stubbornClaude() {
         "trap '' TERM\n"
         "sh -c 'echo $$ > \"$0/gpid\"; exec sleep 300' \"$d\" &\n"
         "while :; do sleep 0.05; done"));
-}
-
-// Puts the tool where the program looks for it in its private home.
-bool install(const FakeClaude& fake, const QString& home) {
-    const QString bin = home + QStringLiteral("/.local/bin");
-    return QDir().mkpath(bin) && QFile::copy(fake.path(), bin + QStringLiteral("/claude")) &&
-           QFile::setPermissions(bin + QStringLiteral("/claude"), QFile::ReadOwner | QFile::ExeOwner);
 }
 
 qint64 pidIn(const QString& path) {
@@ -130,7 +103,7 @@ bool taken(ServeProcess& serve, const Json& fields, int& marker) {
 // Starts the review of the newest game through the shell's commands; the tool's group.
 std::optional<qint64> startReview(ServeProcess& serve, const FakeClaude& fake) {
     int marker = 0;
-    if (!install(fake, serve.home())) return std::nullopt;
+    if (!tovlin::test::installClaude(fake, serve.home())) return std::nullopt;
     for (const Json& command : {Json{{"do", "setting"}, {"key", "coach"}, {"value", "claude"}},
                                 Json{{"do", "navigate"}, {"page", "profile"}},
                                 Json{{"do", "profileTab"}, {"value", "matches"}},

@@ -1,7 +1,12 @@
 #include "serve_peers.h"
 
 #include "peer_environment.h"
+#include "foundation/json_record.h"
+#include "support/fake_claude.h"
 #include "support/fixtures.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +32,21 @@ void ServePeers::routePlayer() {
     routeClientFixture("/riotclient/region-locale", "region-locale.json");
 }
 
+void ServePeers::routeOwnGame(std::int64_t gameId) {
+    const auto clientFixture = [](const char* name) { return fixture(QStringLiteral("client/") + QString::fromLatin1(name)); };
+    json::Json detail = json::Json::parse(clientFixture("game-detail.json").toStdString());
+    const json::Json me = json::Json::parse(clientFixture("current-summoner.json").toStdString());
+    detail["gameId"] = gameId;
+    json::Json& player = detail["participantIdentities"][0]["player"];
+    player["puuid"] = me.at("puuid");
+    player["gameName"] = me.at("gameName");
+    player["tagLine"] = me.at("tagLine");
+    const QByteArray id = QByteArray::number(static_cast<qlonglong>(gameId));
+    client.route("GET", "/lol-match-history/v1/games/" + id, HttpAnswer::json(QByteArray::fromStdString(detail.dump())));
+    client.route("GET", "/lol-match-history/v1/game-timelines/" + id,
+                 HttpAnswer::json(fixture(QStringLiteral("records/timeline.json"))));
+}
+
 void ServePeers::setPhase(const char* phase, bool push) {
     const QByteArray text = QByteArray("\"") + phase + '"';
     client.route("GET", phasePath, HttpAnswer::json(text));
@@ -39,6 +59,12 @@ QProcessEnvironment ServePeers::environment() const {
     pointAtStaticData(env, staticData);
     pointAtOpgg(env, mcp.url());
     return env;
+}
+
+bool installClaude(const FakeClaude& fake, const QString& home) {
+    const QString bin = home + QStringLiteral("/.local/bin");
+    return QDir().mkpath(bin) && QFile::copy(fake.path(), bin + QStringLiteral("/claude")) &&
+           QFile::setPermissions(bin + QStringLiteral("/claude"), QFile::ReadOwner | QFile::ExeOwner);
 }
 
 }  // namespace tovlin::test

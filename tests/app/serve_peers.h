@@ -8,8 +8,13 @@
 
 #include <QByteArray>
 #include <QProcessEnvironment>
+#include <QString>
+
+#include <cstdint>
 
 namespace tovlin::test {
+
+class FakeClaude;
 
 inline constexpr const char* recentMatchesPath =
     "/lol-match-history/v1/products/lol/current-summoner/matches?begIndex=0&endIndex=20";
@@ -28,10 +33,16 @@ struct ServePeers {
     void routeClientFixture(const char* path, const char* file);
     // The player: summoner, ranks, masteries and region.
     void routePlayer();
+    // The fixtures' game detail as the game `gameId`, its first line the player's own, and the
+    // fixtures' timeline for it.
+    void routeOwnGame(std::int64_t gameId);
     // The gameflow phase as the client answers it, and pushed as an event when `push`.
     void setPhase(const char* phase, bool push = false);
     // The lock file, the static data and OP.GG.
     [[nodiscard]] QProcessEnvironment environment() const;
 };
+
+// Puts the Claude Code stand-in where the program looks for it in a run's private home.
+[[nodiscard]] bool installClaude(const FakeClaude& fake, const QString& home);
 
 }  // namespace tovlin::test

@@ -25,6 +25,16 @@ std::optional<Json> ServedSnapshots::part(const std::string& part, const std::fu
     return found->at(part);
 }
 
+std::optional<Json> ServedSnapshots::sendUntil(const Json& command, const std::function<bool(const Json&)>& ok,
+                                               std::chrono::milliseconds within) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (std::chrono::steady_clock::now() < deadline) {
+        sendCommand(m_serve, command);
+        if (auto seen = until(ok, std::chrono::seconds(2))) return seen;
+    }
+    return std::nullopt;
+}
+
 std::string ServedSnapshots::describe() const {
     if (!m_last) return "none";
     Json frame = m_last->value("shell", Json::object());

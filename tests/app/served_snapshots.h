@@ -23,6 +23,10 @@ public:
     // The same for one part: the first `part` of a snapshot that has it and for which `ok` holds.
     std::optional<json::Json> part(const std::string& part, const std::function<bool(const json::Json&)>& ok,
                                    std::chrono::milliseconds within = std::chrono::seconds(30));
+    // Sends `command` again, every two seconds, until a snapshot shows it was taken (its page
+    // may still be loading); the snapshot, or nothing within `within`.
+    std::optional<json::Json> sendUntil(const json::Json& command, const std::function<bool(const json::Json&)>& ok,
+                                        std::chrono::milliseconds within = std::chrono::seconds(60));
     [[nodiscard]] const std::optional<json::Json>& last() const { return m_last; }
     // The last snapshot's frame and the start of its pages, for failure messages.
     [[nodiscard]] std::string describe() const;

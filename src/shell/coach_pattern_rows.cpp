@@ -13,6 +13,7 @@
 #include "shell/home_page.h"
 #include "shell/scout_texts.h"
 #include "shell/shell_texts.h"
+#include "shell/minute_clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,12 +39,6 @@ QString patternSign(PatternKind kind) {
         case PatternKind::csDrop: return QStringLiteral("drop");
         default: return QStringLiteral("alert");
     }
-}
-
-QString minuteClock(double seconds) {
-    const double whole = std::isfinite(seconds) ? std::trunc(std::clamp(seconds, 0.0, 1e9)) : 0.0;
-    const auto s = static_cast<std::int64_t>(whole);
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 std::optional<QString> earlyDeath(const model::TovlinModel& model, records::MatchDetail::DeathKind kind, L10n::Key key,
@@ -105,9 +100,7 @@ view::CoachPage::Game gameRow(const model::TovlinModel& model, const client::Rec
     }
     game.head = wire(head);
     if (detail) game.event = wire(gameEvent(model, pattern, *detail, lang));
-    const std::int64_t seconds = std::max<std::int64_t>(row.duration, 0);
-    game.result = wire(L10n::text(row.win ? Key::win : Key::loss, lang) + QStringLiteral(" · ") +
-                       QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    game.result = wire(L10n::text(row.win ? Key::win : Key::loss, lang) + QStringLiteral(" · ") + minuteClock(row.duration));
     return game;
 }
 

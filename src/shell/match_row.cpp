@@ -11,6 +11,7 @@
 #include "shell/item_icon.h"
 #include "shell/profile_texts.h"
 #include "shell/shell_texts.h"
+#include "shell/minute_clock.h"
 
 #include <QStringList>
 
@@ -27,11 +28,6 @@ QString names(const model::TovlinModel& model, const std::vector<std::int64_t>& 
     QStringList out;
     for (const std::int64_t id : ids) out.append(model.staticData().championName(id));
     return out.join(QStringLiteral(", "));
-}
-
-QString durationText(std::int64_t seconds) {
-    const std::int64_t whole = std::max<std::int64_t>(seconds, 0);
-    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace
@@ -69,7 +65,7 @@ view::MatchRow matchRow(const model::TovlinModel& model, const client::RecentGam
     }
     row.cs = std::to_string(game.cs) + " CS";
     row.csRate = wire(Key::matchPerMin, lang, {perMinuteText(game.cs, game.duration, lang)});
-    row.duration = wire(durationText(game.duration));
+    row.duration = wire(minuteClock(game.duration));
     const gamedata::GameData& data = model.gameData();
     for (const std::int64_t id : game.items) row.items.push_back(itemIcon(data, id));
     if (game.played && model.functions.now)

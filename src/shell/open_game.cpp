@@ -21,6 +21,7 @@
 #include "shell/profile_texts.h"
 #include "shell/scout_texts.h"
 #include "shell/shell_texts.h"
+#include "shell/minute_clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +33,6 @@ using L10n::Key;
 namespace {
 
 constexpr std::int64_t riftMap = 11;
-
-QString gameLengthText(std::int64_t seconds) {
-    const std::int64_t whole = std::max<std::int64_t>(seconds, 0);
-    return QStringLiteral("%1:%2").arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
-}
 
 // The detail's whole seconds when it has a usable length, else the row's.
 std::int64_t gameSeconds(const records::MatchDetail& detail, const client::RecentGame& row) {
@@ -55,7 +51,7 @@ view::GameEnd endCard(const model::TovlinModel& model, const client::RecentGame&
     end.win = row.win;
     end.line = wire(model.staticData().championName(row.championId) + QStringLiteral(" · ") + row.kda +
                     QStringLiteral(" · CS ") + QString::number(row.cs));
-    end.duration = wire(gameLengthText(row.duration));
+    end.duration = wire(minuteClock(row.duration));
     if (const std::optional<model::LPDelta> lp = model.storedGames().gameEndLPText()) {
         end.lp = wire(lp->text);
         end.up = lp->up;

@@ -4,6 +4,7 @@
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/scout_texts.h"
+#include "shell/minute_clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,13 +17,6 @@ using L10n::Key;
 using Fact = records::Review::Fact;
 
 namespace {
-
-// "m:ss" of the whole seconds, the fraction dropped.
-QString deathClock(double seconds) {
-    const double whole = std::isfinite(seconds) ? std::trunc(std::clamp(seconds, 0.0, 1e9)) : 0.0;
-    const auto s = static_cast<std::int64_t>(whole);
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
 
 QString championOfLine(const model::TovlinModel& model, const records::MatchDetail& detail, std::int64_t id) {
     for (const records::MatchDetail::Line& line : detail.lines)
@@ -92,7 +86,7 @@ QString ratingSentences(const model::TovlinModel& model, const Fact& fact, const
         }
         case Fact::Kind::earlyDeaths: {
             QStringList times;
-            for (const double t : fact.times) times.append(deathClock(t));
+            for (const double t : fact.times) times.append(minuteClock(t));
             return L10n::text(Key::focusEarlyDeaths, lang,
                               {static_cast<qint64>(fact.times.size()), times.join(QStringLiteral(", "))});
         }

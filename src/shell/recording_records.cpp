@@ -12,6 +12,7 @@
 #include "recording/trash_and_move.h"
 #include "settings/app_settings.h"
 #include "shell/shell_texts.h"
+#include "shell/minute_clock.h"
 
 #include <QLocale>
 
@@ -193,8 +194,7 @@ std::optional<view::Loose::Row> looseRow(const model::TovlinModel& model, const 
     const QString format = lang == Lang::en ? QStringLiteral("MMM d, h:mm AP") : QStringLiteral("MMM d. H:mm");
     row.when = wire(locale.toString(saved.sidecar.start.toDateTime().toLocalTime(), format));
     if (const auto duration = saved.sidecar.duration) {
-        const auto d = static_cast<std::int64_t>(*duration);
-        row.duration = wire(QStringLiteral("%1:%2").arg(d / 60).arg(d % 60, 2, 10, QLatin1Char('0')));
+        row.duration = wire(minuteClock(*duration));
     } else {
         row.duration = "\u2013";
     }

@@ -4,27 +4,18 @@
 #include "model/coach_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/matches_page_seam.h"
-#include "model/static_data_seam.h"
 #include "model/stored_games_seam.h"
 #include "shell/coach_page.h"
 #include "shell/open_game.h"
 
-#include "foundation/disk_cache.h"
-#include "gamedata/data_dragon.h"
-#include "gamedata/service_roots.h"
 #include "model/client_connection_seam.h"
 #include "model/matches_page.h"
 #include "model/phase_groups.h"
-#include "model/tovlin_model.h"
-#include "opgg/opgg_client.h"
-#include "records/live_client.h"
 #include "settings/app_settings.h"
-#include "settings/settings_factory.h"
-#include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
+#include "offline_model.h"
 
 #include <memory>
 
@@ -34,29 +25,9 @@ namespace {
 using CoachBenchKind = coach::Pattern::Kind;
 using CoachBenchArea = records::Rating::Area;
 
-struct CoachBench {
-    CoachBench() {
-        (void)bench::application();
-        settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
-        settings->setCoach(coach::Engine::claude);
-        opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
-                                                  DiskCache(dir.file(QStringLiteral("opgg"))));
-        gamedata::ServiceRoots roots;
-        roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
-        gamedata::DataDragon dragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
-        model = std::make_unique<model::TovlinModel>(
-            *settings, *opgg, dragon, [] { return std::optional<client::LCUClient>(); },
-            records::LiveClient::atPort(1), std::nullopt);
-        auto data = std::make_shared<gamedata::GameData>(dragon);
-        data->version = QStringLiteral("14.1.1");
-        for (int id = 1; id <= 170; ++id)
-            data->champions[id] = gamedata::GameData::Champion{QStringLiteral("Champ%1").arg(id),
-                                                               QStringLiteral("Champion %1").arg(id),
-                                                               QStringLiteral("Champion %1").arg(id), {}, {}};
-        for (int id = 1000; id < 1300; ++id)
-            data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), QStringLiteral("An item."),
-                                                  QUrl(QStringLiteral("https://ddragon.test/item/%1.png").arg(id)), id};
-        model::test::setGameData(*model, data);
+struct CoachBench : bench::OfflineModel {
+    CoachBench() : OfflineModel([](settings::AppSettings& s) { s.setCoach(coach::Engine::claude); }) {
+        giveData(170);
         model::test::runningOf(*model).set(true);
         model::test::phaseOf(*model).set(model::phases::lobby);
         client::Profile profile;
@@ -160,10 +131,6 @@ struct CoachBench {
         model::test::CoachSeam::reviews(model->coach()).set({{*row.gameId, model::Coaching{false, a, std::nullopt}}});
     }
 
-    tovlin::test::TempDir dir;
-    std::unique_ptr<settings::AppSettings> settings;
-    std::unique_ptr<opgg::OPGGClient> opgg;
-    std::unique_ptr<model::TovlinModel> model;
     client::RecentGame row;
 };
 

@@ -3,30 +3,21 @@
 // the sender (duties, build from the model, encoding, comparison, write) in a champion select
 // of ten players from a captured session.
 #include "model/gameflow_seam.h"
-#include "model/static_data_seam.h"
 #include "shell/command_dispatch.h"
 #include "shell/line_writer.h"
 #include "shell/serve_loop.h"
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
-#include "gamedata/data_dragon.h"
-#include "gamedata/service_roots.h"
 #include "model/client_connection_seam.h"
 #include "model/phase_groups.h"
-#include "model/tovlin_model.h"
-#include "opgg/opgg_client.h"
-#include "records/live_client.h"
-#include "settings/app_settings.h"
-#include "settings/settings_factory.h"
 #include "model/champ_select_seam.h"
 #include "support/fake_clock.h"
 #include "support/fixtures.h"
-#include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
+#include "offline_model.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -42,28 +33,13 @@ namespace tovlin::shell {
 namespace {
 
 // A model in the serve loop, its output read on a thread that counts the lines.
-struct Serve {
+struct Serve : bench::OfflineModel {
     // Without `startModel` only the sender runs: no poll finds the missing client and resets
     // the state the bench set up.
     explicit Serve(bool startModel = true) {
-        (void)bench::application();
-        settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
-        opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
-                                                  DiskCache(dir.file(QStringLiteral("opgg"))));
-        gamedata::ServiceRoots roots;
-        roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
-        gamedata::DataDragon dragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
-        model = std::make_unique<model::TovlinModel>(
-            *settings, *opgg, dragon, [] { return std::optional<client::LCUClient>(); },
-            records::LiveClient::atPort(1), std::nullopt);
         model->clock = &clock;
         model->functions.now = [] { return Date::fromUnix(1'766'000'000); };
-        auto data = std::make_shared<gamedata::GameData>(dragon);
-        data->version = QStringLiteral("14.1.1");
-        for (int id = 1; id <= 950; ++id)
-            data->champions[id] = gamedata::GameData::Champion{QStringLiteral("Champ%1").arg(id),
-                                                               QStringLiteral("Champion %1").arg(id), {}, {}, {}};
-        model::test::setGameData(*model, data);
+        giveData(950, false);
 
         if (::pipe2(fds, O_CLOEXEC) != 0) fds[0] = fds[1] = -1;
         reader = std::thread([this] {
@@ -92,6 +68,7 @@ struct Serve {
         ::close(fds[1]);
         reader.join();
         ::close(fds[0]);
+        model.reset();  // it runs on the clock, which goes first
     }
     // One sender round after a change, and its line out of the writer.
     void round() {
@@ -99,11 +76,7 @@ struct Serve {
         writer->drain();
     }
 
-    tovlin::test::TempDir dir;
     tovlin::test::FakeClock clock;
-    std::unique_ptr<settings::AppSettings> settings;
-    std::unique_ptr<opgg::OPGGClient> opgg;
-    std::unique_ptr<model::TovlinModel> model;
     int fds[2] = {-1, -1};
     std::atomic<long> lines{0};
     std::thread reader;

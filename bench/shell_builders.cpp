@@ -1,7 +1,8 @@
 // Building and encoding the whole snapshot tree from the model: the game step of a full
 // ten-player game (with the players card of that game), the lobby step, a filled lobby page with
 // and without the build card of the plan, the home page with the profile band, and the draft
-// and build steps of a ten-player champion select.
+// and build steps of a ten-player champion select (with the build page's abilities, focus and
+// records).
 #include "model/gameflow_seam.h"
 #include "model/static_data_seam.h"
 #include "shell/game_page.h"
@@ -22,6 +23,7 @@
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
 #include "model/champ_select_seam.h"
+#include "model/champion_page_seam.h"
 #include "model/champion_rows.h"
 #include "records/objective.h"
 #include "support/temp_dir.h"
@@ -220,6 +222,23 @@ struct Bench {
         match.positionChances.set({{36, {0.1, 0.2, 0.5, 0.1, 0.1}}});
         match.ourScaling.set(model::Match::Scaling{{1, 0, -1}, {}});
         match.theirScaling.set(model::Match::Scaling{{-1, 0, 1}, {}});
+        // The build page's loads: the pick's abilities and the lane's focus and opponent records.
+        gamedata::ChampionDetail detail;
+        for (const char* key : {"P", "Q", "W", "E", "R"}) {
+            gamedata::ChampionDetail::Ability ability;
+            ability.key = QString::fromLatin1(key);
+            ability.name = QStringLiteral("Ability ") + ability.key;
+            ability.text = QStringLiteral("Deals magic damage to enemies in a line.");
+            ability.cooldowns = {9, 8, 7, 6, 5};
+            ability.costs = {60, 65, 70, 75, 80};
+            ability.ranges = {900};
+            detail.abilities.push_back(ability);
+        }
+        model::test::ChampionPageSeam::buildDetail(model->championPage())
+            .set(model::ChampionPage::BuildDetail{3, Lang::en, detail});
+        model::test::ChampionPageSeam::buildKept(model->championPage())
+            .set(model::ChampionPage::BuildKept{QStringLiteral("mid"), records::Rating::Area::vision,
+                                                {{8, 6, 2, 2.5}, {9, 3, 2, 3.0}}});
     }
 
     tovlin::test::TempDir dir;

@@ -2,6 +2,7 @@
 #include "model/champion_pool.h"
 
 #include "model/gameflow.h"
+#include "model/matches_page.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -20,13 +21,13 @@ constexpr std::size_t poolGames = 30;
 
 std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lane,
                                     const std::optional<std::vector<client::RecentGame>>& games) {
-    const gamedata::GameData& data = model.gameData();
+    const StaticData& data = model.staticData();
     std::set<std::int64_t> metaIds;
-    if (const auto table = model.staticData().lanes().find(lane); table != model.staticData().lanes().end())
+    if (const auto table = data.lanes().find(lane); table != data.lanes().end())
         for (const opgg::MetaChampion& entry : table->second)
-            if (const auto id = data.championIdByEnglishName(entry.name)) metaIds.insert(*id);
+            if (const auto id = data.championIdOfEnglishName(entry.name)) metaIds.insert(*id);
 
-    const std::vector<client::RecentGame> all = games ? *games : model.recentGames();
+    const std::vector<client::RecentGame>& all = games ? *games : model.matchesPage().recentGames();
     std::vector<const client::RecentGame*> counted;
     for (const client::RecentGame& game : all) {
         if (counted.size() == poolGames) break;

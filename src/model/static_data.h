@@ -73,6 +73,9 @@ public:
     // ---- Champion lookups (static_data_champion_lookups.cpp) ----
     // The champion's name in the data's locale; "#<id>" when unknown.
     [[nodiscard]] QString championName(std::int64_t championId) const;
+    // The champion of an English name, compared by canonical equivalence (as the game data's
+    // own lookup does; the lowest id of that name), through the index of the installed data.
+    [[nodiscard]] std::optional<int> championIdOfEnglishName(const QString& name) const;
     [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
     [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
     // `lane` none: every lane.
@@ -112,12 +115,14 @@ private:
     };
     std::optional<GameLoad> m_gameLoad;
     Observed<opgg::LaneTables> m_lanes{&m_services.hub};
-    // English name -> the lowest id of that name, for the data it holds (kept, so a newly
-    // installed data never shares its address).
+    // English name (as written, and in composed form) -> the lowest id of that name, for the
+    // data it holds (kept, so a newly installed data never shares its address).
     struct EnglishIndex {
         std::shared_ptr<const gamedata::GameData> data;
         std::unordered_map<QString, int> ids;
+        std::unordered_map<QString, int> composed;
     };
+    [[nodiscard]] const EnglishIndex& englishIndex() const;
     mutable EnglishIndex m_english;
 
     std::map<std::int64_t, client::ClientChampion> m_clientChampions;

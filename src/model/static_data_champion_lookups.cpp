@@ -10,16 +10,41 @@
 
 namespace tovlin::model {
 
-std::optional<int> StaticData::championIdByEnglish(const QString& name) const {
+namespace {
+
+// Plain ASCII is its own composed form.
+QString composed(const QString& text) {
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text;
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+std::optional<int> idIn(const std::unordered_map<QString, int>& ids, const QString& name) {
+    const auto found = ids.find(name);
+    if (found == ids.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace
+
+const StaticData::EnglishIndex& StaticData::englishIndex() const {
     const std::shared_ptr<const gamedata::GameData>& data = game();
     if (m_english.data != data) {
         m_english.ids.clear();
-        for (const auto& [id, champion] : data->champions) m_english.ids.try_emplace(champion.english, id);
+        m_english.composed.clear();
+        // The champions in id order, so the first entry of a name is its lowest id.
+        for (const auto& [id, champion] : data->champions) {
+            m_english.ids.try_emplace(champion.english, id);
+            m_english.composed.try_emplace(composed(champion.english), id);
+        }
         m_english.data = data;
     }
-    const auto found = m_english.ids.find(name);
-    if (found == m_english.ids.end()) return std::nullopt;
-    return found->second;
+    return m_english;
+}
+
+std::optional<int> StaticData::championIdByEnglish(const QString& name) const { return idIn(englishIndex().ids, name); }
+
+std::optional<int> StaticData::championIdOfEnglishName(const QString& name) const {
+    return idIn(englishIndex().composed, composed(name));
 }
 
 QString StaticData::championName(std::int64_t championId) const {

@@ -57,6 +57,14 @@ view::Item describedItem(const gamedata::Described& entry, const std::optional<H
     return item;
 }
 
+std::optional<QString> abilityHover(const gamedata::ChampionDetail::Ability& ability, Lang lang) {
+    const gamedata::ChampionDetail::Ability::ValueTexts values = ability.valueTexts(lang);
+    if (!values.cooldown && !values.cost && !values.range) return std::nullopt;
+    const QString missing = QStringLiteral("\u2013");
+    return L10n::text(Key::hoverAbility, lang,
+                      {values.cooldown.value_or(missing), values.cost.value_or(missing), values.range.value_or(missing)});
+}
+
 std::optional<Hover> runePageHover(const gamedata::Described& rune, const model::BuildDisplay& display, Lang lang) {
     if (display.runesEdited) return std::nullopt;
     const auto holds = [&rune](const std::vector<gamedata::Described>& list) {

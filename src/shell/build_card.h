@@ -4,6 +4,7 @@
 
 #include "client/champ_select_snapshot.h"
 #include "foundation/lang.h"
+#include "gamedata/champion_detail.h"
 #include "gamedata/described.h"
 #include "model/build_display.h"
 #include "opgg/build_ops.h"
@@ -40,6 +41,9 @@ struct Hover {
                                                  Lang lang);
 [[nodiscard]] std::optional<Hover> coreItemHover(const gamedata::Described& item, const model::BuildDisplay& display,
                                                  Lang lang);
+
+// "Cooldown: 8 s · Cost: 50 · Range: 600" with "–" for a missing value; none without any value.
+[[nodiscard]] std::optional<QString> abilityHover(const gamedata::ChampionDetail::Ability& ability, Lang lang);
 
 // How few games the shown build's rune page rests on; none from 1000 games or for the client's runes.
 [[nodiscard]] std::optional<QString> runePageGamesNote(const model::TovlinModel& model);

@@ -64,7 +64,8 @@ std::optional<QString> buildFreshnessNote(const model::TovlinModel& m) {
     if (meta->savedAt) {
         const double seconds = m.functions.now().sinceReference - meta->savedAt->sinceReference;
         const auto hours = static_cast<std::int64_t>(std::max(1.0, std::floor(std::max(0.0, seconds) / secondsPerHour)));
-        return L10n::text(L10n::Key::staleBuild, lang, {L10n::text(L10n::Key::hoursAgo, lang, {hours})});
+        const QString age = hours == 1 ? L10n::text(L10n::Key::hourAgo, lang) : L10n::text(L10n::Key::hoursAgo, lang, {hours});
+        return L10n::text(L10n::Key::staleBuild, lang, {age});
     }
     if (meta->fromRiot) return L10n::text(L10n::Key::riotRunesFallback, lang);
     return std::nullopt;

@@ -10,6 +10,8 @@
 #include "shell/video_link.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace tovlin::shell {
 
@@ -42,6 +44,23 @@ view::Options optionsOf(const QString& title, const std::vector<model::BuildDisp
     return options;
 }
 
+// The entries "Q", "W", "E" and "R"; a later ability of a key replaces an earlier one.
+std::map<std::string, view::Item> abilityItems(const gamedata::ChampionDetail& detail, Lang lang) {
+    std::map<std::string, view::Item> items;
+    for (const gamedata::ChampionDetail::Ability& ability : detail.abilities) {
+        if (ability.key != QLatin1String("Q") && ability.key != QLatin1String("W") && ability.key != QLatin1String("E") &&
+            ability.key != QLatin1String("R"))
+            continue;
+        view::Item item;
+        item.name = wire(ability.name);
+        item.text = wire(ability.text);
+        item.icon = urlText(ability.icon);
+        item.detail = wire(abilityHover(ability, lang));
+        items[ability.key.toStdString()] = std::move(item);
+    }
+    return items;
+}
+
 }  // namespace
 
 GamesCount gamesCountText(std::int64_t games, bool withGames, double winRate, double pickRate, Lang lang) {
@@ -65,6 +84,13 @@ std::optional<Hover> choiceHover(std::int64_t games, std::int64_t wins, Lang lan
     const QString percent = L10n::percent(rate, 1, lang);
     return Hover{percent + QStringLiteral(" · ") + L10n::text(Key::gamesCount, lang, {L10n::number(games, lang)}),
                  percent, opgg::Sample::rated(games, rate)};
+}
+
+void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,
+                   const league::Build& build, const std::optional<gamedata::ChampionDetail>& detail,
+                   bool matchupHovers) {
+    buildSections(model, page, display, build, matchupHovers);
+    if (detail) page.abilities = abilityItems(*detail, langOf(model));
 }
 
 void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/lang.h"
+#include "gamedata/champion_detail.h"
 #include "league/build.h"
 #include "opgg/build_ops.h"
 #include "shell/build_card.h"
@@ -33,5 +34,9 @@ struct GamesCount {
 // Fills the build's detail fields of `page`, leaving the others as they are.
 void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,
                    const league::Build& build, bool matchupHovers);
+// The same, with the abilities Q, W, E and R of the champion's detail when one is given.
+void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,
+                   const league::Build& build, const std::optional<gamedata::ChampionDetail>& detail,
+                   bool matchupHovers);
 
 }  // namespace tovlin::shell

@@ -5,7 +5,10 @@
 #include "gamedata/patch_changes.h"
 #include "model/build_display.h"
 #include "model/gameflow.h"
+#include "model/matches_page.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "model/pick_build.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/build_card.h"
@@ -13,6 +16,7 @@
 #include "shell/champion_rows.h"
 #include "shell/matchup_lists.h"
 #include "shell/matchup_section.h"
+#include "shell/record_line.h"
 #include "shell/shell_texts.h"
 
 #include <algorithm>
@@ -52,7 +56,41 @@ std::optional<view::Damage> championDamage(const model::TovlinModel& model, std:
     return damage;
 }
 
+// The player's games on the champion, as the champions' statistics count them; none without one.
+std::optional<records::MatchStats::Champion> ownRecord(const model::TovlinModel& model, std::int64_t championId) {
+    std::vector<const client::RecentGame*> games;
+    for (const client::RecentGame& game : model.matchesPage().recentGames())
+        if (game.championId == championId) games.push_back(&game);
+    const std::vector<records::MatchStats::Champion> rows = records::MatchStats::championStats(games);
+    if (rows.empty()) return std::nullopt;
+    return rows.front();
+}
+
+// The focus and record of the build step in champion select.
+void keptHeader(const model::TovlinModel& model, view::Header& header, const client::MyPick& pick) {
+    const Lang lang = langOf(model);
+    const std::optional<model::ChampionPage::BuildKept> kept = keptForPosition(model);
+    if (kept && kept->focus) header.focus = wire(focusTitle(*kept->focus, lang));
+    const std::optional<std::int64_t>& opponent = model.current().laneOpponent.get();
+    std::optional<records::MatchStats::Champion> versus;
+    if (opponent && kept) {
+        const auto found = std::find_if(kept->matchups.begin(), kept->matchups.end(),
+                                        [&](const records::MatchStats::Champion& row) { return row.id == *opponent; });
+        if (found != kept->matchups.end()) versus = *found;
+    }
+    QStringList parts;
+    if (const auto line = championRecordLine(model, ownRecord(model, pick.championId), versus)) parts.append(*line);
+    if (const auto note = model.pickBuild().championNote(pick.championId, opponent)) parts.append(*note);
+    if (!parts.isEmpty()) header.record = wire(dotJoined(parts));
+}
+
 }  // namespace
+
+std::optional<model::ChampionPage::BuildKept> keptForPosition(const model::TovlinModel& model) {
+    const std::optional<model::ChampionPage::BuildKept>& kept = model.championPage().buildKept();
+    if (!kept || kept->lane != model.championPage().championSelectPosition()) return std::nullopt;
+    return kept;
+}
 
 std::optional<QString> buildFromChip(const league::Build& build, const std::optional<QString>& position, Lang lang) {
     if (!position || *position == build.position) return std::nullopt;
@@ -82,11 +120,17 @@ HeaderChips buildHeaderChips(const model::TovlinModel& model, const client::MyPi
         if (build->patch) source.append(L10n::text(Key::patchLabel, lang, {gamedata::patchLabel(*build->patch)}));
         if (!source.isEmpty()) chips.source = dotJoined(source);
     }
+    QStringList rest;
+    if (const auto& build = match.build.get(); build && chips.stats)
+        if (const std::optional<std::int64_t> size = model.staticData().metaCount(build->position))
+            rest.append(L10n::text(Key::statRank, lang) + QStringLiteral(": ") +
+                        L10n::text(Key::rankValue, lang, {chips.stats->rank, *size}));
     if (model.gameflow().phase() == model::phases::champSelect)
         if (const auto& own = match.pick.get()) {
             const QString caption = pickListBuildCaption(model, *own);
-            if (!caption.isEmpty()) chips.rest = caption;
+            if (!caption.isEmpty()) rest.append(caption);
         }
+    if (!rest.isEmpty()) chips.rest = dotJoined(rest);
     return chips;
 }
 
@@ -116,10 +160,15 @@ void pickSections(const model::TovlinModel& model, view::BuildPage& page, const 
                                    tierText(build.positions.front().stats.tier, lang)});
         }
     }
+    if (model.gameflow().phase() == model::phases::champSelect && model.navigation().shownStep() == view::Step::build)
+        keptHeader(model, header, pick);
     page.header = std::move(header);
     page.damage = championDamage(model, pick.championId);
 
-    buildSections(model, page, display, build, true);
+    static const std::optional<gamedata::ChampionDetail> noDetail;
+    const auto& loaded = model.championPage().buildDetail();
+    const bool ours = loaded && loaded->id == pick.championId && loaded->lang == lang;
+    buildSections(model, page, display, build, ours ? loaded->detail : noDetail, true);
     if (match.mode.get() != QLatin1String("aram")) {
         page.matchup = matchupSection(model);
         page.hard = counterList(model, Key::hardMatchups, build.counters);

@@ -7,6 +7,7 @@
 #include "client/champ_select_snapshot.h"
 #include "foundation/lang.h"
 #include "league/build.h"
+#include "model/champion_page.h"
 #include "view/view_state_build_page.h"
 
 #include <QString>
@@ -32,6 +33,9 @@ struct HeaderChips {
                                                    Lang lang);
 // "Tier 3", or "OP" for tier 0.
 [[nodiscard]] QString tierText(std::int64_t tier, Lang lang);
+
+// The kept focus and lane-opponent records when they are of the champion-select position.
+[[nodiscard]] std::optional<model::ChampionPage::BuildKept> keptForPosition(const model::TovlinModel& model);
 
 void pickSections(const model::TovlinModel& model, view::BuildPage& page, const client::MyPick& pick,
                   const model::BuildDisplay& display, const league::Build& build);

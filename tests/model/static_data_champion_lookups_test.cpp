@@ -56,6 +56,29 @@ TEST_F(Lookups, MetaTakesEachChampionWhereItIsPickedMost) {
     EXPECT_TRUE(m.staticData().metaByChampion(QStringLiteral("MID")).empty());
 }
 
+TEST_F(Lookups, EnglishNamesByCanonicalEquivalence) {
+    TovlinModel& m = model();
+    const StaticData& data = m.staticData();
+    EXPECT_EQ(data.championIdOfEnglishName(QStringLiteral("Ahri")), 103);
+    EXPECT_EQ(data.championIdOfEnglishName(QStringLiteral("Twin")), 900) << "a shared name: the smaller id";
+    EXPECT_FALSE(data.championIdOfEnglishName(QStringLiteral("ahri"))) << "case counts";
+    EXPECT_FALSE(data.championIdOfEnglishName(QString()));
+
+    // A composed name is found by its decomposed form and the other way round, as the game
+    // data's own lookup finds it; a newly installed data is indexed anew.
+    gamedata::GameData accented(rig.staticData.dragon);
+    accented.champions = {{7, champion("Ahri")}, {8, champion("Twin")}};
+    accented.champions[8].english = QStringLiteral("Kha\u00e9");
+    accented.champions[7].english = QStringLiteral("Bele\u0301");
+    test::setGameData(m, std::make_shared<const gamedata::GameData>(accented));
+    for (const QString& name : {QStringLiteral("Khae\u0301"), QStringLiteral("Kha\u00e9"), QStringLiteral("Bel\u00e9"),
+                                QStringLiteral("Bele\u0301")})
+        EXPECT_EQ(data.championIdOfEnglishName(name), accented.championIdByEnglishName(name)) << name.toStdString();
+    EXPECT_EQ(data.championIdOfEnglishName(QStringLiteral("Khae\u0301")), 8);
+    EXPECT_EQ(data.championIdOfEnglishName(QStringLiteral("Bel\u00e9")), 7);
+    EXPECT_FALSE(data.championIdOfEnglishName(QStringLiteral("Ahri")));
+}
+
 TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     TovlinModel& m = model();
     EXPECT_EQ(m.staticData().championTags(103), (std::vector<QString>{QStringLiteral("Mage"), QStringLiteral("Assassin")}));
@@ -100,6 +123,10 @@ TEST_F(Lookups, LanesOfAChampionStrongPicksAndCounts) {
     EXPECT_EQ(aatrox[0].first, QStringLiteral("top"));
     EXPECT_EQ(m.staticData().championMetaLanes(9999).size(), 0U);
     EXPECT_EQ(m.staticData().metaCount(QStringLiteral("mid")), 2);
+    test::setLanes(m, {{QStringLiteral("mid"), {}}});
+    EXPECT_FALSE(m.staticData().metaCount(QStringLiteral("mid"))) << "an empty table has no size";
+    test::setLanes(m, {{QStringLiteral("mid"), {championLookupsMeta("Aatrox", 0.08), strong("Ahri", 5000)}},
+                 {QStringLiteral("top"), {championLookupsMeta("Aatrox", 0.12), strong("Twin", 999)}}});
 
     const auto mid = m.staticData().laneMetaRows(QStringLiteral("mid"));
     ASSERT_EQ(mid.size(), 1U);  // Aatrox is not tier 2 or better

@@ -185,20 +185,28 @@ TEST_F(BuildCard, CardOfThePick) {
     const std::string splash = m.model().staticData().splashURL(QStringLiteral("Ahri"), 0).toString().toStdString();
     EXPECT_EQ(card->art, std::vector<std::string>{splash});
 
-    // A build kept on disk: its age in whole hours, at least one.
+    // A build kept on disk: its age in whole hours, at least one, "hour" for one.
     struct Case {
         double secondsAgo;
-        std::int64_t hours;
+        Lang lang;
+        std::string age;
     };
-    for (const Case c : {Case{20 * 60, 1}, Case{5 * 3600 + 59 * 60, 5}}) {
+    const Case cases[] = {{20 * 60, Lang::en, "1 hour ago"},
+                          {3600 + 59 * 60, Lang::en, "1 hour ago"},
+                          {2 * 3600, Lang::en, "2 hours ago"},
+                          {5 * 3600 + 59 * 60, Lang::en, "5 hours ago"},
+                          {20 * 60, Lang::hu, "1 órája"},
+                          {2 * 3600, Lang::hu, "2 órája"}};
+    for (const Case& c : cases) {
+        m.settings().setLang(c.lang);
         league::Build saved = metaBuild(5000);
         saved.savedAt = Date{now.sinceReference - c.secondsAgo};
         m.match().meta.set(saved);
         card = buildCard(m.model());
         ASSERT_TRUE(card);
-        const QString age = L10n::text(Key::hoursAgo, Lang::en, {c.hours});
-        EXPECT_EQ(card->standIn, wire(L10n::text(Key::staleBuild, Lang::en, {age}))) << c.hours;
+        EXPECT_EQ(card->standIn, wire(L10n::text(Key::staleBuild, c.lang, {QString::fromStdString(c.age)}))) << c.age;
     }
+    m.settings().setLang(Lang::en);
 }
 
 TEST_F(BuildCard, PendingLine) {

@@ -135,7 +135,8 @@ TEST_F(BuildCommands, RetryWhileTheBuildFailedOrIsAStandIn) {
 TEST_F(BuildCommands, FreshnessNote) {
     EXPECT_EQ(buildFreshnessNote(*model), std::nullopt);
     const auto stale = [](std::int64_t hours) {
-        return L10n::text(L10n::Key::staleBuild, Lang::en, {L10n::text(L10n::Key::hoursAgo, Lang::en, {hours})});
+        return L10n::text(L10n::Key::staleBuild, Lang::en,
+                          {hours == 1 ? QStringLiteral("1 hour ago") : QStringLiteral("%1 hours ago").arg(hours)});
     };
     struct Case {
         std::optional<double> savedSecondsAgo;

@@ -118,5 +118,47 @@ TEST_F(BuildSections, NumbersOptionsAndWarnings) {
     EXPECT_FALSE(none.veryLow);
 }
 
+gamedata::ChampionDetail::Ability sectionsAbility(const char* key, const char* name) {
+    gamedata::ChampionDetail::Ability ability;
+    ability.key = QString::fromLatin1(key);
+    ability.name = QString::fromLatin1(name);
+    ability.text = QStringLiteral("Text of ") + ability.name;
+    return ability;
+}
+
+TEST_F(BuildSections, AbilitiesOfTheDetailHandedIn) {
+    gamedata::ChampionDetail detail;
+    detail.abilities = {sectionsAbility("P", "Essence Theft"), sectionsAbility("Q", "Orb"), sectionsAbility("W", "Fox-Fire"),
+                        sectionsAbility("E", "Charm"), sectionsAbility("R", "Spirit Rush"), sectionsAbility("Q", "Orb again")};
+    detail.abilities[1].icon = QUrl(QStringLiteral("https://ddragon.test/spell/AhriQ.png"));
+    detail.abilities[1].cooldowns = {7, 7, 7, 7, 7};
+    detail.abilities[1].costs = {55, 65, 75};
+    detail.abilities[1].ranges = {880};
+    detail.abilities[3].cooldowns = {14, 13, 12};
+    detail.abilities[5].icon = detail.abilities[1].icon;
+    detail.abilities[5].cooldowns = {8};
+
+    league::Build build;
+    view::BuildPage page;
+    buildSections(m.model(), page, display, build, std::optional(detail), false);
+    ASSERT_EQ(page.abilities.size(), 4u) << "the passive is left out";
+    const view::Item& q = page.abilities.at("Q");
+    EXPECT_EQ(q.name, "Orb again") << "a later ability of a key replaces the earlier one";
+    EXPECT_EQ(q.text, "Text of Orb again");
+    EXPECT_EQ(q.icon, "https://ddragon.test/spell/AhriQ.png");
+    EXPECT_EQ(q.detail, "Cooldown: 8 s · Cost: – · Range: –");
+    EXPECT_FALSE(q.source);
+    EXPECT_EQ(page.abilities.at("E").detail, "Cooldown: 14/13/12 s · Cost: – · Range: –");
+    EXPECT_FALSE(page.abilities.at("W").detail) << "no value at all: no hover";
+    EXPECT_FALSE(page.abilities.at("W").icon);
+
+    EXPECT_EQ(abilityHover(detail.abilities[1], Lang::en), QStringLiteral("Cooldown: 7 s · Cost: 55/65/75 · Range: 880"));
+    EXPECT_EQ(abilityHover(detail.abilities[1], Lang::hu), QStringLiteral("Töltési idő: 7 mp · Költség: 55/65/75 · Hatótáv: 880"));
+
+    view::BuildPage without;
+    buildSections(m.model(), without, display, build, std::nullopt, false);
+    EXPECT_TRUE(without.abilities.empty());
+}
+
 }  // namespace
 }  // namespace tovlin::shell

@@ -1,9 +1,12 @@
 #include "shell/pick_sections.h"
 
 #include "model/build_display.h"
+#include "model/champion_page_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
+#include "model/navigation.h"
 #include "model/phase_groups.h"
+#include "shell/record_line.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
 
@@ -91,6 +94,116 @@ TEST_F(PickSections, AramLeavesTheMatchupsOut) {
     ASSERT_TRUE(page.tips);
     EXPECT_EQ(page.tips->line, "Ahri (2)");
     EXPECT_FALSE(page.damage) << "the small static data know no ratings";
+}
+
+TEST_F(PickSections, RankChipCountsTheLaneMeta) {
+    league::Build mid = pickSectionsBuild("mid");
+    mid.positionStats = league::PositionStats{2000, 0.50, 0.05, 0, 2, 4};
+    const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, false};
+    m.match().pick.set(pick);
+    // Without the lane's meta table there is no lane size, so no rank.
+    EXPECT_EQ(sections(pick, mid).header->rest, "first free on your list");
+
+    std::vector<opgg::MetaChampion> table(5);
+    model::test::setLanes(m.model(), {{QStringLiteral("mid"), table}});
+    EXPECT_EQ(sections(pick, mid).header->rest, "Rank: #4 / 5 · first free on your list");
+    model::test::phaseOf(m.model()).set(model::phases::lobby);
+    EXPECT_EQ(sections(pick, mid).header->rest, "Rank: #4 / 5") << "the list caption only in champion select";
+    mid.positionStats.reset();
+    EXPECT_FALSE(sections(pick, mid).header->rest) << "no statistics, no rank";
+
+    // ARAM: the champion's statistics, ranked among every champion of the static data.
+    league::Build aram = pickSectionsBuild("aram");
+    aram.championStats = league::PositionStats{900, 0.52, 0.1, 0, 1, 1};
+    EXPECT_EQ(sections(client::MyPick{103, QStringLiteral("aram"), 4, 14, false}, aram).header->rest, "Rank: #1 / 2");
+}
+
+TEST(PickSectionTexts, FocusTitleAndRecordLine) {
+    using Area = records::Rating::Area;
+    EXPECT_EQ(focusTitle(Area::vision, Lang::en),
+              QStringLiteral("Possible focus · Vision: a Control Ward on each back · a ward before Dragon"));
+    EXPECT_EQ(focusTitle(Area::fighting, Lang::en), QStringLiteral("Possible focus · Fighting: "));
+    test::ShellModel m;
+    const records::MatchStats::Champion own{103, 12, 7, 3.1};
+    const records::MatchStats::Champion versus{238, 4, 1, 2.0};
+    EXPECT_EQ(championRecordLine(m.model(), own, std::nullopt), QStringLiteral("Your record · Ahri: 12 games · 58%"));
+    EXPECT_EQ(championRecordLine(m.model(), own, versus),
+              QStringLiteral("Your record · Ahri: 12 games · 58% · vs Zed: 4 games · few games"));
+    EXPECT_FALSE(championRecordLine(m.model(), std::nullopt, versus));
+}
+
+class PickSectionsAtTheBuildStep : public PickSections {
+protected:
+    PickSectionsAtTheBuildStep() {
+        m.match().pick.set(pick);
+        m.match().laneOpponent.set(238);
+        m.model().navigation().setManualStep(view::Step::build);
+        client::Profile profile;
+        for (int i = 0; i < 6; ++i) {
+            client::RecentGame game;
+            game.championId = i < 5 ? 103 : 238;
+            game.win = i < 3;
+            profile.games.push_back(game);
+        }
+        model::test::profileOf(m.model()).set(profile);
+        m.settings().setNotes({{QStringLiteral("103-238"), QStringLiteral("Sidestep the ult.")}});
+        model::test::ChampionPageSeam::buildKept(m.model().championPage())
+            .set(model::ChampionPage::BuildKept{QStringLiteral("mid"), records::Rating::Area::vision,
+                                                {{64, 9, 9, 1.0}, {238, 6, 2, 2.5}}});
+    }
+    const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, false};
+    const league::Build build = pickSectionsBuild("mid");
+};
+
+TEST_F(PickSectionsAtTheBuildStep, HeaderKeepsFocusRecordAndNote) {
+    view::BuildPage page = sections(pick, build);
+    EXPECT_EQ(page.header->focus, "Possible focus · Vision: a Control Ward on each back · a ward before Dragon");
+    EXPECT_EQ(page.header->record,
+              "Your record · Ahri: 5 games · 60% · vs Zed: 6 games · 33% · Sidestep the ult.");
+
+    // Kept for another lane: neither its focus nor its opponent records count.
+    model::test::ChampionPageSeam::buildKept(m.model().championPage())
+        .set(model::ChampionPage::BuildKept{QStringLiteral("top"), records::Rating::Area::vision, {{238, 6, 2, 2.5}}});
+    page = sections(pick, build);
+    EXPECT_FALSE(page.header->focus);
+    EXPECT_EQ(page.header->record, "Your record · Ahri: 5 games · 60% · Sidestep the ult.");
+
+    // No games on the champion and no note: no record line at all.
+    model::test::profileOf(m.model()).set(client::Profile{});
+    m.settings().setNotes({});
+    EXPECT_FALSE(sections(pick, build).header->record);
+}
+
+TEST_F(PickSectionsAtTheBuildStep, OnlyTheBuildStepOfChampionSelect) {
+    m.model().navigation().setManualStep(view::Step::draft);
+    view::BuildPage page = sections(pick, build);
+    EXPECT_FALSE(page.header->focus || page.header->record);
+    m.model().navigation().setManualStep(view::Step::build);
+    model::test::phaseOf(m.model()).set(model::phases::lobby);
+    page = sections(pick, build);
+    EXPECT_FALSE(page.header->focus || page.header->record) << "the lobby plan shows neither";
+}
+
+TEST_F(PickSectionsAtTheBuildStep, AbilitiesFromTheBuildDetailOfThePick) {
+    gamedata::ChampionDetail detail;
+    for (const char* key : {"P", "Q", "W", "E", "R"}) {
+        gamedata::ChampionDetail::Ability ability;
+        ability.key = QString::fromLatin1(key);
+        ability.name = QStringLiteral("Ability ") + ability.key;
+        detail.abilities.push_back(ability);
+    }
+    auto& loaded = model::test::ChampionPageSeam::buildDetail(m.model().championPage());
+    loaded.set(model::ChampionPage::BuildDetail{103, Lang::en, detail});
+    view::BuildPage page = sections(pick, build);
+    ASSERT_EQ(page.abilities.size(), 4u);
+    EXPECT_EQ(page.abilities.at("R").name, "Ability R");
+
+    loaded.set(model::ChampionPage::BuildDetail{238, Lang::en, detail});
+    EXPECT_TRUE(sections(pick, build).abilities.empty()) << "another champion's detail";
+    loaded.set(model::ChampionPage::BuildDetail{103, Lang::hu, detail});
+    EXPECT_TRUE(sections(pick, build).abilities.empty()) << "a detail in another language";
+    loaded.set(model::ChampionPage::BuildDetail{103, Lang::en, std::nullopt});
+    EXPECT_TRUE(sections(pick, build).abilities.empty()) << "the read found no detail";
 }
 
 }  // namespace

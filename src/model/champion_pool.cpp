@@ -2,6 +2,7 @@
 #include "model/champion_pool.h"
 
 #include "model/gameflow.h"
+#include "model/matches_page.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -18,6 +19,16 @@ constexpr std::size_t poolGames = 30;
 
 }  // namespace
 
+std::vector<records::MatchStats::Champion> poolChampions(const std::vector<client::RecentGame>& games,
+                                                         const QString& lane) {
+    std::vector<const client::RecentGame*> counted;
+    for (const client::RecentGame& game : games) {
+        if (counted.size() == poolGames) break;
+        if (records::MatchStats::isCounted(game) && game.position == lane) counted.push_back(&game);
+    }
+    return records::MatchStats::championStats(counted);
+}
+
 std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lane,
                                     const std::optional<std::vector<client::RecentGame>>& games) {
     const gamedata::GameData& data = model.gameData();
@@ -26,16 +37,10 @@ std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lan
         for (const opgg::MetaChampion& entry : table->second)
             if (const auto id = data.championIdByEnglishName(entry.name)) metaIds.insert(*id);
 
-    const std::vector<client::RecentGame> all = games ? *games : model.recentGames();
-    std::vector<const client::RecentGame*> counted;
-    for (const client::RecentGame& game : all) {
-        if (counted.size() == poolGames) break;
-        if (records::MatchStats::isCounted(game) && game.position == lane) counted.push_back(&game);
-    }
-
     std::vector<PoolEntry> pool;
     std::set<std::int64_t> played;
-    for (const records::MatchStats::Champion& champion : records::MatchStats::championStats(counted)) {
+    for (const records::MatchStats::Champion& champion :
+         games ? poolChampions(*games, lane) : model.matchesPage().laneChampions(lane)) {
         pool.push_back(PoolEntry{champion.id, champion});
         played.insert(champion.id);
     }

@@ -1,8 +1,9 @@
 // The profile page's match list and what hangs off it: the list's filters and limit, the coach's
 // game selection, the game asked to open and the open game (its stored detail, the client's
-// replay state, its rating, damage and rune extras), the LP chart's records and the progress
-// tab. Its state is private: the shell reads it through the queries and changes it through the
-// operations. Its observed values mark the model's hub.
+// replay state, its rating, damage and rune extras), the LP chart's records, the progress tab
+// and the figures the profile page draws from the recent games. Its state is private: the
+// shell reads it through the queries and changes it through the operations. Its observed
+// values mark the model's hub.
 //
 // `follow` starts the loads the shown page needs when their keys change (the open game's
 // extras, the LP records and the progress); each load stores nothing once its task is

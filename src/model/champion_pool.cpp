@@ -19,6 +19,16 @@ constexpr std::size_t poolGames = 30;
 
 }  // namespace
 
+std::vector<records::MatchStats::Champion> poolChampions(const std::vector<client::RecentGame>& games,
+                                                         const QString& lane) {
+    std::vector<const client::RecentGame*> counted;
+    for (const client::RecentGame& game : games) {
+        if (counted.size() == poolGames) break;
+        if (records::MatchStats::isCounted(game) && game.position == lane) counted.push_back(&game);
+    }
+    return records::MatchStats::championStats(counted);
+}
+
 std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lane,
                                     const std::optional<std::vector<client::RecentGame>>& games) {
     const StaticData& data = model.staticData();
@@ -27,16 +37,10 @@ std::vector<PoolEntry> championPool(const TovlinModel& model, const QString& lan
         for (const opgg::MetaChampion& entry : table->second)
             if (const auto id = data.championIdOfEnglishName(entry.name)) metaIds.insert(*id);
 
-    const std::vector<client::RecentGame>& all = games ? *games : model.matchesPage().recentGames();
-    std::vector<const client::RecentGame*> counted;
-    for (const client::RecentGame& game : all) {
-        if (counted.size() == poolGames) break;
-        if (records::MatchStats::isCounted(game) && game.position == lane) counted.push_back(&game);
-    }
-
     std::vector<PoolEntry> pool;
     std::set<std::int64_t> played;
-    for (const records::MatchStats::Champion& champion : records::MatchStats::championStats(counted)) {
+    for (const records::MatchStats::Champion& champion :
+         games ? poolChampions(*games, lane) : model.matchesPage().laneChampions(lane)) {
         pool.push_back(PoolEntry{champion.id, champion});
         played.insert(champion.id);
     }

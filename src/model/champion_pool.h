@@ -21,6 +21,9 @@ struct PoolEntry {
     bool operator==(const PoolEntry&) const = default;
 };
 
+// The champions of the lane's 30 newest counted games among `games` (newest first).
+[[nodiscard]] std::vector<records::MatchStats::Champion> poolChampions(const std::vector<client::RecentGame>& games,
+                                                                       const QString& lane);
 // `games` none: the recent games.
 [[nodiscard]] std::vector<PoolEntry> championPool(
     const TovlinModel& model, const QString& lane,

@@ -47,6 +47,8 @@ public:
     [[nodiscard]] Date phaseSince() const { return m_phaseSince.get(); }
     [[nodiscard]] const std::optional<Presence>& presence() const { return m_presence.get(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const { return m_profile.get(); }
+    // Raised each time the profile changes.
+    [[nodiscard]] std::uint64_t profileRevision() const { return m_profileRevision; }
     // Profile reloads started at this game's end for a game the profile did not list yet.
     [[nodiscard]] int endReloads() const { return m_endReloads; }
     [[nodiscard]] const std::optional<ReadyCheckState>& readyCheck() const { return m_readyCheck.get(); }
@@ -111,6 +113,8 @@ private:
     Observed<Date> m_phaseSince{&m_services.hub, Date{-1e18}};
     Observed<std::optional<Presence>> m_presence{&m_services.hub};
     Observed<std::optional<client::Profile>> m_profile{&m_services.hub};
+    std::uint64_t m_profileRevision = 0;
+    Connection m_profileWatch = m_profile.onChange([this] { ++m_profileRevision; });
     TaskSlot m_profileTask;
     int m_endReloads = 0;
     Observed<std::optional<ReadyCheckState>> m_readyCheck{&m_services.hub};

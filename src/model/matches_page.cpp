@@ -28,13 +28,6 @@ bool MatchesPage::passesMatchFilters(const client::RecentGame& game, const Match
     return game.gameId && only->contains(*game.gameId);
 }
 
-std::vector<client::RecentGame> MatchesPage::filteredGames() const {
-    std::vector<client::RecentGame> games = recentGames();
-    const MatchesView& view = m_view.get();
-    std::erase_if(games, [&](const client::RecentGame& g) { return !passesMatchFilters(g, view); });
-    return games;
-}
-
 void MatchesPage::openGame(std::optional<std::int64_t> gameId) {
     m_pending.set(gameId);
     m_reads.showProfileMatches();

@@ -1,8 +1,9 @@
 // The profile page's match list and what hangs off it: the list's filters and limit, the coach's
 // game selection, the game asked to open and the open game (its stored detail, the client's
-// replay state, its rating, damage and rune extras), the LP chart's records and the progress
-// tab. Its state is private: the shell reads it through the queries and changes it through the
-// operations. Its observed values mark the model's hub.
+// replay state, its rating, damage and rune extras), the LP chart's records, the progress tab
+// and the figures the profile page draws from the recent games. Its state is private: the
+// shell reads it through the queries and changes it through the operations. Its observed
+// values mark the model's hub.
 //
 // `follow` starts the loads the shown page needs when their keys change (the open game's
 // extras, the LP records and the progress); each load stores nothing once its task is
@@ -11,8 +12,10 @@
 
 #include "client/recent_games.h"
 #include "coach/review.h"
+#include "foundation/date.h"
 #include "foundation/observed.h"
 #include "foundation/task.h"
+#include "model/game_figures.h"
 #include "model/keyed_load.h"
 #include "model/matches_page_reads.h"
 #include "model/model_pages.h"
@@ -21,11 +24,14 @@
 #include "records/match_detail.h"
 #include "records/match_stats.h"
 #include "records/match_store.h"
+#include "records/match_summaries.h"
 #include "records/rating_area.h"
 
 #include <QObject>
+#include <QDate>
 #include <QPointer>
 #include <QString>
+#include <QTimeZone>
 
 #include <cstdint>
 #include <functional>
@@ -68,18 +74,33 @@ public:
     [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const;
     // The id of the newest recent game, 0 when there is none.
     [[nodiscard]] std::int64_t newestGameId() const;
-    // The stored account, else the profile's puuid.
-    [[nodiscard]] std::optional<QString> currentAccount() const;
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row);
     // Memoised per game; the memo is dropped when the LP records, erasures or account change.
     [[nodiscard]] HistoryRow historyRows(const client::RecentGame& row) const;
     [[nodiscard]] std::vector<records::store::LP> storedLPPoints() const;
 
+    // ---- Figures of the recent games (matches_page_figures.cpp) ----
+    // Each is memoised on the games' revision and its own inputs, so a snapshot does not draw
+    // it again from every game; a reference is valid until either changes.
+    // The player's main positions (main_positions.h).
+    [[nodiscard]] const std::vector<QString>& mainPositions() const;
+    // The counted games' champions, most played first.
+    [[nodiscard]] const std::vector<records::MatchStats::Champion>& countedChampions() const;
+    // The champions of the lane's newest counted games (champion_pool.h).
+    [[nodiscard]] const std::vector<records::MatchStats::Champion>& laneChampions(const QString& lane) const;
+    // The latest year's season card in the zone's calendar.
+    [[nodiscard]] const std::optional<records::MatchStats::Season>& season(const QTimeZone& zone) const;
+    // The filtered games with their trends and champions, for the current filters.
+    [[nodiscard]] const MatchFigures& matchFigures() const;
+    // The LP chart's series of the view's LP records, and its summary as of `now`.
+    [[nodiscard]] const LPSeries& lpSeries() const;
+    [[nodiscard]] const records::MatchStats::LPSummary& lpSummary(Date now, const QTimeZone& zone) const;
+
     // ---- Match list (matches_page.cpp) ----
     // The game passes the view's queue, losses, position and champion filters and the coach's.
     [[nodiscard]] bool passesMatchFilters(const client::RecentGame& game, const MatchesView& view) const;
-    // The recent games that pass the current filters, in order.
-    [[nodiscard]] std::vector<client::RecentGame> filteredGames() const;
+    // The recent games that pass the current filters, in order; valid as `matchFigures`.
+    [[nodiscard]] const std::vector<client::RecentGame>& filteredGames() const;
     // Shows the game on the profile page's match list once the list holds it (none: nothing to open).
     void openGame(std::optional<std::int64_t> gameId);
     // The game opens once the list holds it and the matches tab shows; the page stays.
@@ -165,13 +186,49 @@ private:
         int details = 0;
     };
 
+    // The figures drawn for one revision of the recent games, each with the other inputs it
+    // was drawn for.
+    struct Figures {
+        struct MatchKey {
+            MatchesView::QueueFilter queue = MatchesView::QueueFilter::all;
+            std::optional<QString> position;
+            bool lossesOnly = false;
+            std::optional<std::int64_t> champion;
+            std::optional<std::set<std::int64_t>> only;
+            bool operator==(const MatchKey&) const = default;
+        };
+        std::uint64_t revision = 0;
+        std::optional<std::vector<QString>> mains;
+        std::optional<std::vector<records::MatchStats::Champion>> counted;
+        std::map<QString, std::vector<records::MatchStats::Champion>> lanes;
+        std::optional<QTimeZone> seasonZone;
+        std::optional<records::MatchStats::Season> season;
+        std::optional<MatchKey> matchKey;
+        MatchFigures matches;
+        std::optional<std::uint64_t> lpRevision;
+        LPSeries lp;
+        std::optional<std::pair<QDate, QTimeZone>> summaryDay;
+        records::MatchStats::LPSummary summary;
+    };
+    // The figures, emptied first when the recent games changed since they were drawn.
+    Figures& figures() const;
+
     Services m_services;
     MatchesPageReads& m_reads;
 
     Observed<MatchesView> m_view{&m_services.hub};
     Observed<std::optional<std::set<std::int64_t>>> m_only{&m_services.hub};
     Observed<std::optional<std::int64_t>> m_pending{&m_services.hub};
+    // The view's LP records as last seen, and a revision raised each time they change.
+    std::vector<records::store::LP> m_lpSeen;
+    std::uint64_t m_lpRevision = 0;
+    Connection m_lpWatch = m_view.onChange([this] {
+        if (m_view->lp == m_lpSeen) return;
+        m_lpSeen = m_view->lp;
+        ++m_lpRevision;
+    });
     mutable RowCache m_rowCache;  // historyRows' memo
+    mutable Figures m_figures;
     TaskSlot m_replayRefresh;
     KeyedLoad<QString> m_extrasLoad;
     TaskHandle m_progressTask;

@@ -5,7 +5,6 @@
 
 #include "coach/challenge_rules.h"
 #include "coach/rating_progress.h"
-#include "model/main_positions.h"
 #include "records/match_stats.h"
 #include "records/rating.h"
 
@@ -36,7 +35,7 @@ void MatchesPage::followLPKey() {
 
 QString MatchesPage::shownProgressLane() const {
     if (const std::optional<QString>& chosen = m_view->progressLane) return *chosen;
-    const std::vector<QString> mains = mainPositions(recentGames());
+    const std::vector<QString>& mains = mainPositions();
     return mains.empty() ? QStringLiteral("adc") : mains.front();
 }
 

@@ -43,9 +43,13 @@ public:
     [[nodiscard]] virtual bool unsupported() const = 0;
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     [[nodiscard]] virtual const std::optional<GameEnd>& gameEnd() const = 0;
-    // The stored game list and its account (empty and none until read).
+    // The stored game list (empty until read).
     [[nodiscard]] virtual const std::vector<client::RecentGame>& storedMatches() const = 0;
-    [[nodiscard]] virtual const std::optional<QString>& storedAccount() const = 0;
+    // Raised each time the stored game list or the profile changes, so the recent games can
+    // change only when it does.
+    [[nodiscard]] virtual std::uint64_t gamesRevision() const = 0;
+    // The stored account, else the profile's puuid.
+    [[nodiscard]] virtual std::optional<QString> currentAccount() const = 0;
     // Raised each time an LP record or a game detail is stored, and by each erase-all.
     [[nodiscard]] virtual int lpKept() const = 0;
     [[nodiscard]] virtual int detailsKept() const = 0;

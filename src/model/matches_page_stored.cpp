@@ -23,12 +23,6 @@ std::int64_t MatchesPage::newestGameId() const {
     return games.empty() ? 0 : games.front().gameId.value_or(0);
 }
 
-std::optional<QString> MatchesPage::currentAccount() const {
-    if (const std::optional<QString>& stored = m_reads.storedAccount()) return stored;
-    if (const std::optional<client::Profile>& profile = m_reads.profile(); profile && profile->puuid) return profile->puuid;
-    return std::nullopt;
-}
-
 QCoro::Task<std::optional<records::MatchDetail>> MatchesPage::loadGameDetail(client::RecentGame row) {
     const QPointer<MatchesPage> alive(this);
     if (!row.gameId) co_return std::nullopt;
@@ -44,7 +38,7 @@ QCoro::Task<std::optional<records::MatchDetail>> MatchesPage::loadGameDetail(cli
     if (!texts) co_return std::nullopt;
 
     m_reads.takeStoredReview(gameId);
-    const std::optional<QString> account = currentAccount();
+    const std::optional<QString> account = m_reads.currentAccount();
     std::optional<QByteArray> timeline;
     if (!texts->second.isEmpty()) timeline = texts->second;
     // pitfall: co_await temporary
@@ -59,7 +53,7 @@ QCoro::Task<std::optional<records::MatchDetail>> MatchesPage::loadGameDetail(cli
 MatchesPage::HistoryRow MatchesPage::historyRows(const client::RecentGame& row) const {
     if (!row.gameId) return {};
     const std::int64_t gameId = *row.gameId;
-    const std::optional<QString> account = currentAccount();
+    const std::optional<QString> account = m_reads.currentAccount();
     const std::vector<std::int64_t> key{m_reads.lpKept(), m_reads.erasures(),
                                         account ? static_cast<std::int64_t>(qHash(*account)) : 0};
     if (key != m_rowCache.key) {
@@ -89,7 +83,7 @@ MatchesPage::HistoryRow MatchesPage::historyRows(const client::RecentGame& row) 
 }
 
 std::vector<records::store::LP> MatchesPage::storedLPPoints() const {
-    const std::optional<QString> account = currentAccount();
+    const std::optional<QString> account = m_reads.currentAccount();
     if (!account || !m_services.store) return {};
     return m_services.store->lpHistory(*account);
 }

@@ -28,8 +28,11 @@ public:
     [[nodiscard]] const std::vector<client::RecentGame>& storedMatches() const override {
         return m_model.storedGames().games();
     }
-    [[nodiscard]] const std::optional<QString>& storedAccount() const override {
-        return m_model.storedGames().account();
+    [[nodiscard]] std::uint64_t gamesRevision() const override {
+        return m_model.storedGames().gamesRevision() + m_model.gameflow().profileRevision();
+    }
+    [[nodiscard]] std::optional<QString> currentAccount() const override {
+        return m_model.storedGames().currentAccount();
     }
     [[nodiscard]] int lpKept() const override { return m_model.storedGames().lpKept(); }
     [[nodiscard]] int detailsKept() const override { return m_model.storedGames().detailsKept(); }

@@ -8,8 +8,10 @@
 
 namespace tovlin::model {
 
-// The ARAM queue's id.
+// The ids of the ARAM queue and of the two ranked ones.
 inline constexpr std::int64_t aramQueue = 450;
+inline constexpr std::int64_t soloQueue = 420;
+inline constexpr std::int64_t flexQueue = 440;
 
 // The key of the queue's name; "other mode" for an unknown id; none without an id.
 [[nodiscard]] std::optional<L10n::Key> queueNameKey(std::optional<std::int64_t> queueId);

@@ -55,6 +55,8 @@ public:
     // The stored game list and its account (empty and none until read).
     [[nodiscard]] const std::optional<QString>& account() const { return m_account.get(); }
     [[nodiscard]] const std::vector<client::RecentGame>& games() const { return m_games.get(); }
+    // Raised each time the game list changes.
+    [[nodiscard]] std::uint64_t gamesRevision() const { return m_gamesRevision; }
     // The store's size as the settings page last measured it.
     [[nodiscard]] const std::optional<StoredSize>& size() const { return m_size.get(); }
     [[nodiscard]] bool eraseFailed() const { return m_eraseFailed.get(); }
@@ -66,7 +68,7 @@ public:
     [[nodiscard]] int detailsKept() const { return m_detailsKept.get(); }
     // Where the next history page of the account starts; none before the first.
     [[nodiscard]] std::optional<int> historyNext(const QString& account) const;
-    // The stored account, else the profile's puuid.
+    // The account every feature reads: the stored account, else the profile's puuid.
     [[nodiscard]] std::optional<QString> currentAccount() const;
     // The stored game list when it is not empty, else the profile's games
     // (stored_games_coach_games.cpp).
@@ -130,6 +132,8 @@ private:
 
     Observed<std::optional<QString>> m_account{&m_services.hub};
     Observed<std::vector<client::RecentGame>> m_games{&m_services.hub};
+    std::uint64_t m_gamesRevision = 0;
+    Connection m_gamesWatch = m_games.onChange([this] { ++m_gamesRevision; });
     Observed<std::optional<StoredSize>> m_size{&m_services.hub};
     Observed<bool> m_eraseFailed{&m_services.hub};
     Observed<UnsavedWrites> m_unsaved{&m_services.hub};

@@ -2,17 +2,11 @@
 // before it against the profile's rank now.
 #include "model/stored_games.h"
 
+#include "model/queue_names.h"
 #include "records/store_records.h"
 #include "settings/app_settings.h"
 
 namespace tovlin::model {
-
-namespace {
-
-constexpr std::int64_t soloQueue = 420;
-constexpr std::int64_t flexQueue = 440;
-
-}  // namespace
 
 void StoredGames::keepLP(const GameEnd& end, const std::optional<client::Profile::Rank>& after) {
     if (!end.queueId || (*end.queueId != soloQueue && *end.queueId != flexQueue)) return;

@@ -12,6 +12,7 @@
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/pick_build.h"
+#include "model/queue_names.h"
 #include "model/recordings.h"
 #include "model/static_data.h"
 #include "model/stored_games.h"
@@ -21,9 +22,6 @@
 namespace tovlin::model {
 
 namespace {
-
-constexpr std::int64_t soloQueue = 420;
-constexpr std::int64_t flexQueue = 440;
 
 std::optional<view::Step> stepOf(const QString& phase) { return view::stepForPhase(phase.toStdString()); }
 

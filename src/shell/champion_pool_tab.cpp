@@ -3,7 +3,6 @@
 #include "foundation/formatters.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
-#include "model/main_positions.h"
 #include "model/matches_page.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
@@ -86,12 +85,11 @@ view::Pool::Row poolRow(const model::TovlinModel& model, const model::PoolEntry&
 
 view::Pool championPoolTab(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
-    const std::vector<client::RecentGame>& games = model.matchesPage().recentGames();
     view::Pool out;
-    for (const QString& lane : model::mainPositions(games)) {
+    for (const QString& lane : model.matchesPage().mainPositions()) {
         view::Pool::Lane block;
         block.title = wire(Key::poolTitle, lang, {L10n::laneName(lane, lang)});
-        const std::vector<model::PoolEntry> entries = model::championPool(model, lane, games);
+        const std::vector<model::PoolEntry> entries = model::championPool(model, lane);
         for (std::size_t i = 0; i < entries.size() && i < poolRows; ++i) block.rows.push_back(poolRow(model, entries[i], lane));
         block.learnTitle = wire(Key::poolLearn, lang);
         for (const auto& [champion, meta] : model.staticData().laneMetaRows(lane))

@@ -3,6 +3,7 @@
 #include "foundation/formatters.h"
 #include "foundation/l10n.h"
 #include "model/coach.h"
+#include "model/game_figures.h"
 #include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/queue_names.h"
@@ -25,8 +26,6 @@ using records::MatchStats::LPPoint;
 
 namespace {
 
-constexpr std::int64_t soloQueue = 420;
-constexpr std::int64_t flexQueue = 440;
 constexpr std::int64_t axisMargin = 25;
 constexpr std::int64_t divisionSpan = 100;
 constexpr std::int64_t apexPoints = 2800;
@@ -47,15 +46,6 @@ QString pointLPText(std::int64_t value) {
 
 QString pointRank(std::int64_t value, Lang lang) {
     return L10n::rankText(std::optional<client::Profile::Rank>(records::MatchStats::rankFromPoints(value)), lang);
-}
-
-std::int64_t chartQueue(const std::vector<records::store::LP>& records) {
-    bool solo = false, flex = false;
-    for (const records::store::LP& record : records) {
-        solo = solo || record.queueId == soloQueue;
-        flex = flex || record.queueId == flexQueue;
-    }
-    return flex && !solo ? flexQueue : soloQueue;
 }
 
 std::vector<view::Labeled> summaryBoxes(const records::MatchStats::LPSummary& summary, std::int64_t lastValue,
@@ -84,6 +74,15 @@ std::vector<view::LP::Rule> divisionRules(std::int64_t lo, std::int64_t hi, Lang
     return rules;
 }
 
+struct ChartDay {
+    Date now;
+    const QTimeZone& zone;
+    Lang lang;
+};
+
+view::LP chartOf(const model::LPSeries& series, const records::MatchStats::LPSummary& summary,
+                 const std::optional<client::Profile::Rank>& rank, bool week, const ChartDay& day);
+
 }  // namespace
 
 QString tierDivisionText(std::int64_t value, Lang lang) {
@@ -96,20 +95,28 @@ QString lpDayText(Date date, const QTimeZone& zone, Lang lang) {
 }
 
 view::LP lpChart(const LPChartInput& in) {
-    const Lang lang = in.lang;
-    const std::int64_t queue = chartQueue(in.records);
-    const std::vector<LPPoint> points = records::MatchStats::lpCurve(in.records, queue, in.games);
+    const model::LPSeries series = model::lpSeries(in.records, in.games);
+    return chartOf(series, records::MatchStats::summarizeLP(series.points, in.now, in.zone), in.rank, in.week,
+                   {in.now, in.zone, in.lang});
+}
+
+namespace {
+
+view::LP chartOf(const model::LPSeries& series, const records::MatchStats::LPSummary& summary,
+                 const std::optional<client::Profile::Rank>& rank, bool week, const ChartDay& day) {
+    const Lang lang = day.lang;
+    const std::vector<LPPoint>& points = series.points;
     view::LP out;
     out.title = wire(Key::lpTitle, lang,
-                     {L10n::text(model::queueNameKey(queue).value_or(Key::queueSolo), lang)});
+                     {L10n::text(model::queueNameKey(series.queue).value_or(Key::queueSolo), lang)});
     out.window = "week";
     if (points.empty()) {
-        out.now = wire(Key::lpNow, lang, {L10n::rankText(in.rank, lang)});
+        out.now = wire(Key::lpNow, lang, {L10n::rankText(rank, lang)});
         out.empty = wire(Key::lpEmpty, lang);
         return out;
     }
     const LPPoint& last = points.back();
-    const Date start = windowStart(in.now, in.week, in.zone);
+    const Date start = windowStart(day.now, week, day.zone);
     std::vector<const LPPoint*> shown;
     for (const LPPoint& point : points)
         if (point.date >= start) shown.push_back(&point);
@@ -120,11 +127,11 @@ view::LP lpChart(const LPChartInput& in) {
     }
     out.now = wire(tierDivisionText(last.value, lang));
     out.line = wire(Key::lpWindowLine, lang,
-                    {L10n::text(in.week ? Key::lpWindowWeek : Key::lpWindowDay, lang), L10n::signedNumber(change, lang),
+                    {L10n::text(week ? Key::lpWindowWeek : Key::lpWindowDay, lang), L10n::signedNumber(change, lang),
                      wins, static_cast<std::int64_t>(shown.size()) - wins});
     for (const LPPoint* point : shown) out.points.push_back({point->value, point->win});
     out.footnote = wire(Key::lpFootnote, lang);
-    out.boxes = summaryBoxes(records::MatchStats::summarizeLP(points, in.now, in.zone), last.value, in.zone, lang);
+    out.boxes = summaryBoxes(summary, last.value, day.zone, lang);
     out.lp = wire(pointLPText(last.value));
     if (shown.empty()) {
         out.shownEmpty = wire(Key::lpNow, lang, {pointRank(last.value, lang)});
@@ -140,25 +147,27 @@ view::LP lpChart(const LPChartInput& in) {
                     pointLPText(end.value));
     QStringList spoken;
     for (std::size_t i = 0; i < shown.size(); ++i) {
-        const QString day = lpDayText(shown[i]->date, in.zone, lang);
-        if (i == 0 || calendarDay(shown[i]->date, in.zone) != calendarDay(shown[i - 1]->date, in.zone))
-            out.days.push_back({static_cast<std::int64_t>(i), wire(day)});
-        spoken.append(day + QStringLiteral(": ") + pointRank(shown[i]->value, lang));
+        const QString label = lpDayText(shown[i]->date, day.zone, lang);
+        if (i == 0 || calendarDay(shown[i]->date, day.zone) != calendarDay(shown[i - 1]->date, day.zone))
+            out.days.push_back({static_cast<std::int64_t>(i), wire(label)});
+        spoken.append(label + QStringLiteral(": ") + pointRank(shown[i]->value, lang));
     }
     out.spoken = wire(spoken.join(QStringLiteral(", ")));
     return out;
 }
 
+}  // namespace
+
 view::LP lpBlock(const model::TovlinModel& model) {
     const model::MatchesPage& page = model.matchesPage();
     const model::MatchesView& view = page.view();
-    const std::vector<client::RecentGame>& games = page.recentGames();
     const std::optional<client::Profile::Rank> rank =
         model.gameflow().profile() ? model.gameflow().profile()->rank : std::optional<client::Profile::Rank>();
     const Date now = model.functions.now ? model.functions.now() : Date::now();
-    view::LP out = lpChart({view.lp, games, rank, view.lpWeek, now, model.coach().dayZone(), langOf(model)});
-    if (out.empty) return out;
+    const QTimeZone& zone = model.coach().dayZone();
     const Lang lang = langOf(model);
+    view::LP out = chartOf(page.lpSeries(), page.lpSummary(now, zone), rank, view.lpWeek, {now, zone, lang});
+    if (out.empty) return out;
     out.windows = {{"day", wire(Key::lpDay, lang)}, {"week", wire(Key::lpWeek, lang)}};
     out.window = view.lpWeek ? "week" : "day";
     return out;

@@ -25,22 +25,8 @@ bool hasGame(const std::vector<client::RecentGame>& games, std::int64_t gameId) 
     return std::any_of(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == gameId; });
 }
 
-// The LP chart offers its windows once it has a point: a stored LP record of the charted queue
-// (Solo/Duo, or Flex when only Flex was kept) with the rank after the game, whose game is in
-// the history with its date. The records are those the chart was built from.
-bool lpChartHasPoints(const model::TovlinModel& m) {
-    const std::vector<records::store::LP>& records = m.matchesPage().view().lp;
-    const bool solo = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 420; });
-    const bool flex = std::any_of(records.begin(), records.end(), [](const auto& r) { return r.queueId == 440; });
-    const std::int64_t queue = flex && !solo ? 440 : 420;
-    const std::vector<client::RecentGame> games = m.recentGames();
-    return std::any_of(records.begin(), records.end(), [&](const records::store::LP& r) {
-        if (r.queueId != queue || !r.after) return false;
-        const auto game = std::find_if(games.begin(), games.end(),
-                                       [&](const client::RecentGame& g) { return g.gameId == r.gameId; });
-        return game != games.end() && game->played.has_value();
-    });
-}
+// The LP chart offers its windows once its series has a point.
+bool lpChartHasPoints(const model::TovlinModel& m) { return !m.matchesPage().lpSeries().points.empty(); }
 
 model::MatchesView::DetailTab detailTab(DetailTab tab) {
     switch (tab) {
@@ -56,8 +42,7 @@ model::MatchesView::DetailTab detailTab(DetailTab tab) {
 Refusal handle(const commands::MatchChampion& c, model::TovlinModel& m) {
     if (auto refusal = profileGate(c, m)) return refusal;
     if (c.champion) {
-        const std::vector<records::MatchStats::Champion> stats =
-            records::MatchStats::championStats(m.matchesPage().filteredGames());
+        const std::vector<records::MatchStats::Champion>& stats = m.matchesPage().matchFigures().champions;
         const auto shown = stats.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(stats.size(), 5));
         const bool listed = std::any_of(stats.begin(), shown,
                                         [&](const records::MatchStats::Champion& s) { return s.id == *c.champion; });

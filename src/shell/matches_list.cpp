@@ -2,7 +2,7 @@
 
 #include "foundation/formatters.h"
 #include "league/lane_names.h"
-#include "model/match_filters.h"
+#include "model/game_figures.h"
 #include "model/matches_page.h"
 #include "model/recordings.h"
 #include "model/static_data.h"
@@ -26,7 +26,6 @@ using Queue = model::MatchesView::QueueFilter;
 
 namespace {
 
-constexpr std::size_t trendGames = 30;
 constexpr std::size_t trendWindow = 10;
 constexpr std::size_t listChips = 5;
 constexpr double smallestChange = 0.05;
@@ -112,7 +111,8 @@ view::Matches matchesList(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const model::MatchesPage& page = model.matchesPage();
     const model::MatchesView& view = page.view();
-    const std::vector<client::RecentGame> games = page.filteredGames();
+    const model::MatchFigures& figures = page.matchFigures();
+    const std::vector<client::RecentGame>& games = figures.games;
     view::Matches out;
     out.filters = filterBar(model, view, games.size());
 
@@ -134,11 +134,9 @@ view::Matches matchesList(const model::TovlinModel& model) {
     out.full = recordingsFull(model);
     out.loose = looseRecordings(model);
 
-    const std::vector<client::RecentGame> measured = model::recentGamesWithoutAram(games, view.queue != Queue::all);
-    const std::vector<records::MatchStats::Point> points = records::MatchStats::points(measured, trendGames);
-    if (points.empty()) return out;
+    if (figures.trend.empty()) return out;
     std::vector<double> cs, deaths, kda;
-    for (const records::MatchStats::Point& point : points) {
+    for (const records::MatchStats::Point& point : figures.trend) {
         cs.push_back(point.csPerMin);
         deaths.push_back(static_cast<double>(point.deaths));
         kda.push_back(point.kda);
@@ -147,7 +145,7 @@ view::Matches matchesList(const model::TovlinModel& model) {
                   trend(L10n::text(Key::trendDeaths, lang), deaths, false, lang),
                   trend(QStringLiteral("KDA"), kda, true, lang)};
     out.championsTitle = wire(Key::championsTitle, lang);
-    const std::vector<records::MatchStats::Champion> stats = records::MatchStats::championStats(games);
+    const std::vector<records::MatchStats::Champion>& stats = figures.champions;
     for (std::size_t i = 0; i < stats.size() && i < listChips; ++i)
         out.champions.push_back(championChip(model, stats[i], view.champion));
     return out;

@@ -37,10 +37,7 @@ view::Played playedLine(const model::TovlinModel& model, const records::MatchSta
 view::Overview overviewTab(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const std::vector<client::RecentGame>& games = model.matchesPage().recentGames();
-    std::vector<const client::RecentGame*> counted;
-    for (const client::RecentGame& game : games)
-        if (records::MatchStats::isCounted(game)) counted.push_back(&game);
-    const std::vector<records::MatchStats::Champion> stats = records::MatchStats::championStats(counted);
+    const std::vector<records::MatchStats::Champion>& stats = model.matchesPage().countedChampions();
     view::Overview out;
     out.playedTitle = wire(Key::playedTitle, lang);
     for (std::size_t i = 0; i < stats.size() && i < overviewPlayed; ++i)

@@ -57,8 +57,7 @@ view::Season seasonCard(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const QTimeZone& zone = model.coach().dayZone();
     const Date now = model.functions.now ? model.functions.now() : Date::now();
-    const std::optional<records::MatchStats::Season> season =
-        records::MatchStats::season(model.matchesPage().recentGames(), zone);
+    const std::optional<records::MatchStats::Season>& season = model.matchesPage().season(zone);
     view::Season out;
     out.title = wire(seasonTitleText(now.toDateTime().toTimeZone(zone).date().year(), lang));
     out.sub = wire(Key::seasonSub, lang);

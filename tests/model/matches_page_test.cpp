@@ -30,7 +30,9 @@ public:
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return own; }
     [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return end; }
     [[nodiscard]] const std::vector<client::RecentGame>& storedMatches() const override { return stored; }
-    [[nodiscard]] const std::optional<QString>& storedAccount() const override { return account; }
+    // A new revision at every read: nothing the match list memoises outlives a change of a field.
+    [[nodiscard]] std::uint64_t gamesRevision() const override { return ++revision; }
+    [[nodiscard]] std::optional<QString> currentAccount() const override { return account; }
     [[nodiscard]] int lpKept() const override { return lp; }
     [[nodiscard]] int detailsKept() const override { return 0; }
     [[nodiscard]] int erasures() const override { return 0; }
@@ -69,6 +71,7 @@ public:
     std::optional<GameEnd> end;
     std::vector<client::RecentGame> stored;
     std::optional<QString> account;
+    mutable std::uint64_t revision = 0;
     int lp = 0;
     std::shared_ptr<const gamedata::GameData> data;
     ModelFunctions none;
@@ -135,19 +138,16 @@ TEST(MatchesPageAlone, TheStoredListComesBeforeTheProfilesGames) {
     MatchesPage& p = a.page;
     EXPECT_TRUE(p.recentGames().empty());
     EXPECT_EQ(p.newestGameId(), 0);
-    EXPECT_FALSE(p.currentAccount());
 
     client::Profile own;
     own.puuid = QStringLiteral("me");
     own.games = {recentGame(9), recentGame(8)};
     a.reads.own = own;
     EXPECT_EQ(p.newestGameId(), 9);
-    EXPECT_EQ(p.currentAccount(), QStringLiteral("me"));
 
     a.reads.stored = {recentGame(20)};
     a.reads.account = QStringLiteral("stored");
     EXPECT_EQ(p.newestGameId(), 20);
-    EXPECT_EQ(p.currentAccount(), QStringLiteral("stored"));
     EXPECT_EQ(p.lpKey(), QStringLiteral("0|me")) << "the LP key names the profile";
 }
 

@@ -6,6 +6,7 @@
 
 #include "coach/review.h"
 #include "model/client_connection_seam.h"
+#include "model/gameflow.h"
 #include "model/matches_page.h"
 #include "model/stored_games_seam.h"
 #include "support/coro_test.h"
@@ -149,6 +150,42 @@ TEST_F(StoredGames, LPChangesAreRebuiltOnANewRecordAndOnAnotherAccount) {
     StoredGamesSeam::account(m.storedGames()).set(QStringLiteral("other"));
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(1)).lpChange, std::nullopt);
     EXPECT_EQ(m.matchesPage().historyRows(storedGamesRow(3)).lpChange, 10);
+}
+
+TEST_F(StoredGames, TheMatchListReadsTheOneCurrentAccount) {
+    ASSERT_TRUE(rig.store->saveLP({1, 420, std::nullopt, storedGamesRank("GOLD", "II", 20)}, QStringLiteral("me")));
+    ASSERT_TRUE(rig.store->saveLP({2, 420, std::nullopt, storedGamesRank("GOLD", "I", 20)}, storedGamesAccount));
+    ASSERT_TRUE(rig.store->saveLP({3, 420, std::nullopt, storedGamesRank("GOLD", "I", 40)}, storedGamesAccount));
+    TovlinModel& m = rig.model();
+    EXPECT_FALSE(m.storedGames().currentAccount());
+    EXPECT_TRUE(m.matchesPage().storedLPPoints().empty());
+
+    client::Profile own;
+    own.puuid = QStringLiteral("me");
+    profileOf(m).set(own);
+    EXPECT_EQ(m.storedGames().currentAccount(), QStringLiteral("me"));
+    EXPECT_EQ(m.matchesPage().storedLPPoints().size(), 1U);
+
+    StoredGamesSeam::account(m.storedGames()).set(storedGamesAccount);
+    EXPECT_EQ(m.storedGames().currentAccount(), storedGamesAccount) << "the stored account comes first";
+    EXPECT_EQ(m.matchesPage().storedLPPoints().size(), 2U);
+}
+
+TEST_F(StoredGames, TheRevisionsRiseOnlyWhenTheGamesOrTheProfileChange) {
+    TovlinModel& m = rig.model();
+    const std::uint64_t games = m.storedGames().gamesRevision();
+    m.storedGames().setGames({storedGamesRow(1)});
+    m.storedGames().setGames({storedGamesRow(1)});
+    EXPECT_EQ(m.storedGames().gamesRevision(), games + 1) << "the same list again is no change";
+    m.storedGames().keepAccountGames(storedGamesAccount, {storedGamesRow(2)});
+    EXPECT_EQ(m.storedGames().gamesRevision(), games + 2);
+
+    const std::uint64_t profile = m.gameflow().profileRevision();
+    client::Profile own;
+    own.games = {storedGamesRow(3)};
+    profileOf(m).set(own);
+    profileOf(m).set(own);
+    EXPECT_EQ(m.gameflow().profileRevision(), profile + 1);
 }
 
 TEST(StoredGamesHeadless, NothingWithoutAStore) {

@@ -81,6 +81,8 @@ TEST_F(MatchRow, ScoresPositionsQueuesAndLengths) {
          "30:05"},
         {"two parts", "3/4", "", 860, 61, std::nullopt, std::nullopt, "Any", "Other mode", "1:01"},
         {"aram", "1/2/3", "mid", 450, 900, std::vector<std::int64_t>{1, 2, 3}, "KDA 2.0", std::nullopt, "ARAM", "15:00"},
+        {"a negative length", "1/2/3", "mid", 420, -65, std::vector<std::int64_t>{1, 2, 3}, "KDA 2.0", "Mid", "Solo/Duo",
+         "0:00"},
     };
     for (const Case& c : cases) {
         client::RecentGame g = matchRowGame();

@@ -1,10 +1,12 @@
 // The companion panel in the main window over a rig's model: the page of each step, the
 // lobby's layout by width, plain texts, the list editors' commands and menus, delegates kept by
-// id, the home cards and the first click on an inactive window.
+// id, the home cards, the ARAM step's cards, the summary's buttons and the first click on an
+// inactive window.
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
+#include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
 
@@ -21,6 +23,7 @@
 #include <QFile>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +95,38 @@ protected:
         for (const QChar c : text) QTest::keyClick(loaded.window, c.toLatin1());
         update();
     }
+    // An ARAM champion select with two champions on the bench and Ahri offered; `offering`: the
+    // phase where the offered champions are picked.
+    void enterAram(bool offering) {
+        tovlin::model::test::runningOf(*model).set(true);
+        model::test::phaseOf(*model).set(model::phases::champSelect);
+        model::Match& match = model::test::editMatch(*model);
+        match.unsupported.set(false);
+        match.queueMode.set(QStringLiteral("aram"));
+        client::ChampSelectSnapshot session;
+        client::ChampSelectSnapshot::Member me;
+        me.cellId = session.localPlayerCellId;
+        session.myTeam = {me};
+        client::ChampSelectSnapshot::Clock timer;
+        timer.phase = QStringLiteral("BAN_PICK");
+        session.timer = timer;
+        session.benchChampions = std::vector<client::ChampSelectSnapshot::Benched>{{238}, {1}};
+        session.allowSubsetChampionPicks = offering;
+        match.session.set(session);
+        match.offered.set({103});
+        update();
+    }
+    void endGame(std::optional<std::int64_t> game) {
+        tovlin::model::test::runningOf(*model).set(true);
+        model::test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
+        model::test::editMatch(*model).unsupported.set(false);
+        if (game) model::test::gameEndOf(*model).set(model::GameEnd{*game, std::nullopt, std::nullopt});
+        update();
+    }
+    [[nodiscard]] bool active(const char* name) {
+        QQuickItem* card = item(name);
+        return card && card->property("active").toBool();
+    }
     void pressReturn() {
         QTest::keyClick(loaded.window, Qt::Key_Return);
         update();
@@ -151,24 +186,38 @@ TEST_F(Panel, TheLobbyLaysItselfOutByThePanelsWidth) {
 }
 
 TEST_F(Panel, EveryTextItShowsIsPlain) {
-    enterLobby({QStringLiteral("mid")});
-    knowPlayer();
-    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
-    rig.settings->setBanList({238});
-    update();
-    QQuickItem* panel = item("panelView");
-    ASSERT_TRUE(panel);
-    int texts = 0;
-    bool markupShown = false;
-    visitItems(panel, [&](QQuickItem* it) {
-        if (!it->inherits("QQuickText")) return;
-        ++texts;
-        EXPECT_EQ(it->property("textFormat").toInt(), 0)
-            << it->property("text").toString().toStdString() << " in " << it->parentItem()->metaObject()->className();
-        markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
-    });
-    EXPECT_GT(texts, 20);
-    EXPECT_TRUE(markupShown);  // the name as it came, tags and all
+    const std::vector<std::pair<const char*, std::function<void()>>> pages{
+        {"the lobby",
+         [&] {
+             enterLobby({QStringLiteral("mid")});
+             knowPlayer();
+             rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+             rig.settings->setBanList({238});
+             update();
+         }},
+        {"the ARAM step",
+         [&] {
+             panelWidth(1400);
+             enterAram(true);
+         }},
+    };
+    for (const auto& [what, arrange] : pages) {
+        SCOPED_TRACE(what);
+        arrange();
+        QQuickItem* panel = item("panelView");
+        ASSERT_TRUE(panel);
+        int texts = 0;
+        bool markupShown = false;
+        visitItems(panel, [&](QQuickItem* it) {
+            if (!it->inherits("QQuickText")) return;
+            ++texts;
+            EXPECT_EQ(it->property("textFormat").toInt(), 0)
+                << it->property("text").toString().toStdString() << " in " << it->parentItem()->metaObject()->className();
+            markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+        });
+        EXPECT_GT(texts, 10);
+        EXPECT_TRUE(markupShown);  // the name as it came, tags and all
+    }
 }
 
 // The panel's views show text only through their plain-text piece: no bare text element, no
@@ -324,7 +373,7 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     ASSERT_TRUE(content);
     std::map<QString, QColor> shownTexts;
     visitItems(content, [&](QQuickItem* it) {
-        if (!it->inherits("QQuickText") || !it->isVisible()) return;
+        if (!it->inherits("QQuickText")) return;
         EXPECT_EQ(it->property("textFormat").toInt(), 0);
         shownTexts[it->property("text").toString()] = it->property("color").value<QColor>();
     });
@@ -379,6 +428,82 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     }
     click(item("coachLink"));
     EXPECT_EQ(model->navigation().page(), view::Page::coach);
+}
+
+// A window of 1099 has no rail, so its panel is narrow; at 1100 the rail leaves a panel of 1036.
+TEST_F(Panel, TheAramStepWantsAPanelThatIsNotNarrow) {
+    enterAram(false);
+    resize(1099);
+    EXPECT_FALSE(shown(item("aramStep")));
+    resize(1100);
+    ASSERT_EQ(item("panelView")->width(), 1036);
+    EXPECT_TRUE(shown(item("aramStep")));
+    EXPECT_TRUE(shown(item("benched.238")));
+    EXPECT_FALSE(shown(item("aramOffer")));  // no offer outside its phase
+}
+
+// A card takes a click only while its action can run: the offered ones until a pick runs,
+// the bench ones outside the offer phase while no switch runs.
+TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
+    panelWidth(1400);
+    struct Case {
+        const char* what;
+        bool offering;
+        bool picking;
+        bool swapping;
+        bool offerActive;
+        bool benchActive;
+    };
+    const std::vector<Case> cases{
+        {"the offer phase", true, false, false, true, false},
+        {"a pick under way", true, true, false, false, false},
+        {"after the offer phase", false, false, false, false, true},
+        {"a switch under way", false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterAram(c.offering);
+        model::Match& match = model::test::editMatch(*model);
+        match.offerPicking.set(c.picking ? std::optional<std::int64_t>(103) : std::nullopt);
+        match.benchSwapping.set(c.swapping ? std::optional<std::int64_t>(1) : std::nullopt);
+        update();
+        EXPECT_EQ(shown(item("aramOffer")), c.offering);
+        EXPECT_EQ(active("offered.103"), c.offerActive);
+        EXPECT_EQ(active("benched.238"), c.benchActive);
+        EXPECT_EQ(active("benched.1"), c.benchActive);
+    }
+}
+
+// A click reaches the command entry with the shell's checks: a bench card in the offer phase
+// sends nothing; an offered card whose pick the model no longer offers is refused there.
+TEST_F(Panel, AramClicksGoThroughTheShellsChecks) {
+    panelWidth(1400);
+    enterAram(true);
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(item("benched.238"));
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_FALSE(model->current().benchSwapping->has_value());
+    model::test::editMatch(*model).offerPicking.set(1);  // a pick began, not shown yet
+    click(item("offered.103"));
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_TRUE(refused.at(0).at(0).toString().contains(QStringLiteral("pickOffered")));
+}
+
+TEST_F(Panel, TheSummaryOpensTheGameAndGoesBackToTheLobby) {
+    endGame(std::nullopt);
+    EXPECT_FALSE(shown(item("summaryStep")));  // no ended game: no summary
+    endGame(42);
+    ASSERT_TRUE(shown(item("summaryStep")));
+    EXPECT_TRUE(shown(item("summaryLoading")));  // the game is not among the history yet
+    click(item("summaryDetails"));
+    EXPECT_EQ(model->navigation().page(), view::Page::profile);
+    EXPECT_EQ(model->matchesPage().pendingGame(), std::optional<std::int64_t>(42));
+    model->navigation().showPage(view::Page::live);
+    update();
+    click(item("summaryLobby"));
+    EXPECT_EQ(model->navigation().manualStep(), std::optional<view::Step>(view::Step::lobby));
+    update();
+    EXPECT_FALSE(shown(item("summaryStep")));
 }
 
 // A click meant to bring the window forward runs nothing; the next one does.

@@ -4,11 +4,12 @@ import QtQuick.Layouts
 import Tovlin
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
-// in a vertical scroll view that goes back to the top on every new step. While the client is
-// off it shows its notice, for a mode without advice the unsupported note; the lobby and home
-// steps have their pages here, any other step an empty page until its own arrives. A new step
-// slides in by 8 from the side of its place in the step order (only fades under reduced
-// motion).
+// in a vertical scroll view that goes back to the top on every new step. An ARAM champion
+// select on a panel that is not narrow and the summary of an ended game have their pages
+// first; then, while the client is off, its notice, for a mode without advice the unsupported
+// note; the lobby and home steps have their pages here, any other step an empty page until its
+// own arrives. A new step slides in by 8 from the side of its place in the step order (only
+// fades under reduced motion).
 Item {
     id: view
     objectName: "panelView"
@@ -20,8 +21,13 @@ Item {
 
     readonly property var lobby: host && host.lobby ? host.lobby : null
     readonly property var home: host && host.home ? host.home : null
+    readonly property var build: host && host.build ? host.build : null
+    readonly property var summary: host && host.summary ? host.summary : null
+    readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
-    readonly property string pageKind: !shell.client ? "clientOff"
+    readonly property string pageKind: build && build.aram && !narrow ? "aram"
+                                       : summary ? "summary"
+                                       : !shell.client ? "clientOff"
                                        : shell.noData ? "unsupported"
                                        : lobby ? "lobby"
                                        : home ? "home"
@@ -45,6 +51,7 @@ Item {
         if (headerBottom !== bottom) headerBottom = bottom
     }
     function artUrl() {
+        if (pageKind === "aram") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind !== "lobby") return ""
         if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]
         if (lobby.swiftplay && lobby.swiftplay.art && lobby.swiftplay.art.length > 0) return lobby.swiftplay.art[0]
@@ -95,6 +102,8 @@ Item {
                 case "unsupported": return unsupportedPage
                 case "lobby": return lobbyPage
                 case "home": return homePage
+                case "aram": return aramPage
+                case "summary": return summaryPage
                 default: return null
                 }
             }
@@ -141,6 +150,20 @@ Item {
         id: homePage
         HomeStep {
             page: view.home || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: aramPage
+        AramStep {
+            page: view.build || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: summaryPage
+        SummaryStep {
+            summary: view.summary || ({})
             panel: view
         }
     }

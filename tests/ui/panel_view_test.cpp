@@ -11,6 +11,7 @@
 #include "model/static_data_seam.h"
 
 #include "ui/frame_fixture.h"
+#include "ui/record_variant.h"
 
 #include "foundation/disk_cache.h"
 #include "gamedata/data_dragon.h"
@@ -504,6 +505,52 @@ TEST_F(Panel, TheSummaryOpensTheGameAndGoesBackToTheLobby) {
     EXPECT_EQ(model->navigation().manualStep(), std::optional<view::Step>(view::Step::lobby));
     update();
     EXPECT_FALSE(shown(item("summaryStep")));
+}
+
+// The hero view lays its cards out in the columns of its own width, whatever the panel's; the
+// apply card shows only for the build of the current pick.
+TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
+    panelWidth(1400);
+    QQuickItem* panel = item("panelView");
+    view::BuildPage build;
+    build.hard = view::Matchups{"Hard matchups", {{{238, "Zed", std::nullopt}, "46.2%", "negative", "2,311 games"}}, std::nullopt};
+    build.build.emplace();
+    build.build->levels = {"Q", "W", "E", "Q", "Q", "R"};
+    build.apply.emplace();
+    build.apply->state = "idle";
+    build.apply->button = "Apply";
+    QObject owner;
+    ListPool pool(&owner);
+    const QVariant page = RecordConverter(pool).convert(build, QStringLiteral("hero"));
+    struct Case {
+        double width;
+        bool current;
+        double matchups, runes, build;  // 0: as wide as the panel's content
+        bool skillsApart;
+    };
+    for (const Case& c : std::vector<Case>{{2000, false, 282, 470, 526, true},
+                                           {1200, true, 272, -1, 320, false},
+                                           {850, false, 0, 0, 0, false}}) {
+        SCOPED_TRACE(c.width);
+        panel->setProperty("hero", QVariantMap{{QStringLiteral("page"), page},
+                                               {QStringLiteral("width"), c.width},
+                                               {QStringLiteral("current"), c.current}});
+        update();
+        ASSERT_TRUE(shown(item("heroView")));
+        EXPECT_FALSE(shown(item("panelArt")));
+        EXPECT_EQ(shown(item("heroApply")), c.current);
+        EXPECT_EQ(shown(item("heroSkills")), c.skillsApart);
+        const double content = item("heroView")->width();
+        const auto width = [&](const char* name) { return item(name)->width(); };
+        EXPECT_EQ(width("heroMatchups"), c.matchups > 0 ? c.matchups : content);
+        if (c.runes >= 0) {
+            EXPECT_EQ(width("heroRunes"), c.runes > 0 ? c.runes : content);
+        }
+        EXPECT_EQ(width("heroBuild"), c.build > 0 ? c.build : content);
+    }
+    panel->setProperty("hero", QVariant());
+    update();
+    EXPECT_FALSE(shown(item("heroView")));
 }
 
 // A click meant to bring the window forward runs nothing; the next one does.

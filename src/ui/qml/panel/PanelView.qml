@@ -9,7 +9,8 @@ import Tovlin
 // first; then, while the client is off, its notice, for a mode without advice the unsupported
 // note; the lobby and home steps have their pages here, any other step an empty page until its
 // own arrives. A new step slides in by 8 from the side of its place in the step order (only
-// fades under reduced motion).
+// fades under reduced motion). Given a hero (a champion's build), it draws that build instead,
+// with no art behind it.
 Item {
     id: view
     objectName: "panelView"
@@ -18,6 +19,8 @@ Item {
     property bool railless: false
     property bool reduced: false
     property string skin: "a"
+    // {page: a build page record, width, current}; none for the live steps.
+    property var hero: null
 
     readonly property var lobby: host && host.lobby ? host.lobby : null
     readonly property var home: host && host.home ? host.home : null
@@ -25,7 +28,8 @@ Item {
     readonly property var summary: host && host.summary ? host.summary : null
     readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
-    readonly property string pageKind: build && build.aram && !narrow ? "aram"
+    readonly property string pageKind: hero ? "hero"
+                                       : build && build.aram && !narrow ? "aram"
                                        : summary ? "summary"
                                        : !shell.client ? "clientOff"
                                        : shell.noData ? "unsupported"
@@ -73,6 +77,7 @@ Item {
 
     PanelArt {
         objectName: "panelArt"
+        visible: !view.hero
         anchors.fill: parent
         url: view.artUrl()
         headerBottom: view.headerBottom
@@ -104,6 +109,7 @@ Item {
                 case "home": return homePage
                 case "aram": return aramPage
                 case "summary": return summaryPage
+                case "hero": return heroPage
                 default: return null
                 }
             }
@@ -164,6 +170,15 @@ Item {
         id: summaryPage
         SummaryStep {
             summary: view.summary || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: heroPage
+        HeroView {
+            page: view.hero ? view.hero.page || ({}) : ({})
+            layoutWidth: view.hero && view.hero.width ? view.hero.width : view.width
+            current: !!view.hero && !!view.hero.current
             panel: view
         }
     }

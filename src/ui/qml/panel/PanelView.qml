@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion
@@ -10,7 +11,7 @@ import Tovlin
 // note; the lobby and home steps have their pages here, any other step an empty page until its
 // own arrives. A new step slides in by 8 from the side of its place in the step order (only
 // fades under reduced motion). Given a hero (a champion's build), it draws that build instead,
-// with no art behind it.
+// with no art behind it. A finished ban or lock-in is spoken.
 Item {
     id: view
     objectName: "panelView"
@@ -73,6 +74,13 @@ Item {
     Component.onCompleted: {
         shownStep = step
         hadShownStep = true
+    }
+
+    // The ban and lock-in of champion select, and the coach's words, for the screen reader (the
+    // ready check speaks through the window's alerts).
+    Announcer {
+        objectName: "panelAnnouncer"
+        text: !view.hero && !view.shell.readyCheck ? view.shell.announce || "" : ""
     }
 
     PanelArt {

@@ -7,7 +7,8 @@ import "../pieces"
 // One lane's pick list (a list record): its champions in order, each with its place, tier,
 // rank change, mastery and ownership, a remove button on hover and a context menu to move or
 // remove it; a click plans the champion. While empty: the note and the usual champions as
-// chips; full: the full note instead of the search field.
+// chips; full: the full note instead of the search field. The row of the lobby's pick is
+// marked.
 ColumnLayout {
     id: pickList
     property var record: ({})
@@ -47,11 +48,27 @@ ColumnLayout {
             objectName: "pick." + model.id
             Layout.fillWidth: true
             implicitHeight: Math.max(36, line.implicitHeight + 4)
+            readonly property bool selected: !!model.selected
             opacity: model.faint ? 0.4 : 1
             Accessible.role: Accessible.Button
+            Accessible.selected: selected
             Accessible.name: (index + 1) + ". " + model.name + (model.caption ? ", " + model.caption : "")
             Accessible.onPressAction: pickList.panel.run("view", { champion: rowItem.model.id, lane: pickList.lane })
 
+            // The lobby's pick: a raised ground with a lavender bar along its leading edge.
+            Rectangle {
+                objectName: "pickSelected"
+                visible: rowItem.selected
+                anchors.fill: parent
+                anchors.leftMargin: -6
+                anchors.rightMargin: -6
+                anchors.topMargin: -2
+                anchors.bottomMargin: -2
+                radius: 8
+                color: Theme.raised
+                clip: true
+                Rectangle { width: 2; height: parent.height; color: Theme.lavender }
+            }
             RowLayout {
                 id: line
                 anchors.left: parent.left

@@ -20,8 +20,10 @@
 #include "settings/app_settings.h"
 
 #include <QColor>
+#include <QAccessible>
 #include <QDirIterator>
 #include <QFile>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -551,6 +553,57 @@ TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
     panel->setProperty("hero", QVariant());
     update();
     EXPECT_FALSE(shown(item("heroView")));
+}
+
+TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+    update();
+    ASSERT_TRUE(item("pick.238") && item("pick.103"));
+    EXPECT_TRUE(item("pick.238")->property("selected").toBool());
+    EXPECT_FALSE(item("pick.103")->property("selected").toBool());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("pick.238"))->state().selected);
+}
+
+// A finished lock-in (then a ban) is put to the screen reader as an alert named by its words.
+TEST_F(Panel, ALockInAndABanAreSpoken) {
+    enterLobby({QStringLiteral("mid")});
+    using State = model::Match::SelectState;
+    const auto spoken = [&]() -> QString {
+        update();
+        QCoreApplication::processEvents();
+        QQuickItem* alert = findItem(item("panelAnnouncer"), QStringLiteral("announcement"));
+        if (!alert || !alert->isVisible()) return {};
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(alert);
+        EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+        return face->text(QAccessible::Name);
+    };
+    EXPECT_EQ(spoken(), QString());
+    model::test::editMatch(*model).pickState.set(State::doneAs(QStringLiteral("Ahri")));
+    EXPECT_EQ(spoken(), QStringLiteral("Locked in: Ahri"));
+    model::test::editMatch(*model).pickState.set(State::of(State::Kind::idle));
+    model::test::editMatch(*model).banState.set(State::doneAs(QStringLiteral("Zed")));
+    EXPECT_EQ(spoken(), QStringLiteral("Banned: Zed"));
+}
+
+// A count rolls to its new value, the old one leaving; with reduced motion it just changes.
+TEST_F(Panel, ACountRollsUnlessMotionIsReduced) {
+    QQmlComponent component(loaded.engine.get(), QUrl(QStringLiteral("qrc:/tovlin/qml/panel/RollingText.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    auto* roll = qobject_cast<QQuickItem*>(made.get());
+    roll->setParentItem(loaded.window->contentItem());
+    roll->setProperty("text", QStringLiteral("2"));
+    QQuickItem* old = findItem(roll, QStringLiteral("rollingOld"));
+    ASSERT_TRUE(old);
+    roll->setProperty("text", QStringLiteral("3"));
+    EXPECT_TRUE(old->isVisible());
+    EXPECT_EQ(old->property("text").toString(), QStringLiteral("2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !old->isVisible(); }, 2000));
+    roll->setProperty("reduced", true);
+    roll->setProperty("text", QStringLiteral("4"));
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_EQ(findItem(roll, QStringLiteral("rollingNew"))->property("text").toString(), QStringLiteral("4"));
 }
 
 // A click meant to bring the window forward runs nothing; the next one does.

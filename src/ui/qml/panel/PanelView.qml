@@ -56,6 +56,7 @@ Item {
         if (headerBottom !== bottom) headerBottom = bottom
     }
     function artUrl() {
+        if (pageKind === "home") return home.art || ""
         if (pageKind === "aram") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind !== "lobby") return ""
         if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]

@@ -21,6 +21,7 @@
 
 #include <QColor>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDirIterator>
 #include <QFile>
 #include <QQmlComponent>
@@ -553,6 +554,34 @@ TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
     panel->setProperty("hero", QVariant());
     update();
     EXPECT_FALSE(shown(item("heroView")));
+}
+
+// A ban cell offers the menu's entries to the screen reader by name, and running one edits the
+// list as the menu does.
+TEST_F(Panel, ABanCellsNamedActionsEditTheList) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setBanList({103, 238});
+    update();
+    const auto actionsOf = [&](const char* cell) -> QAccessibleActionInterface* {
+        QQuickItem* actions = findItem(item(cell), QStringLiteral("banActions"));
+        QAccessibleInterface* element = actions ? QAccessible::queryAccessibleInterface(actions) : nullptr;
+        return element ? element->actionInterface() : nullptr;
+    };
+    QAccessibleActionInterface* second = actionsOf("ban.238");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->actionNames(),
+              (QStringList{QStringLiteral("Move to front"), QStringLiteral("Remove <b>Zed</b> from your ban list")}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(findItem(item("ban.238"), QStringLiteral("banActions")))
+                  ->text(QAccessible::Name),
+              QStringLiteral("2. <b>Zed</b>"));
+    second->doAction(QStringLiteral("Move to front"));
+    update();
+    EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238, 103}));
+    QAccessibleActionInterface* ahri = actionsOf("ban.103");
+    ASSERT_TRUE(ahri);
+    ahri->doAction(ahri->actionNames().value(1));
+    update();
+    EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238}));
 }
 
 TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {

@@ -32,6 +32,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State state;
         state.invisible = !item()->isVisible();
+        state.selected = item()->selected();
         return state;
     }
     QRect rect() const override {
@@ -44,7 +45,7 @@ public:
         return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
     }
 
-    QStringList actionNames() const override { return item()->names(); }
+    QStringList actionNames() const override { return item()->actionNames(); }
     void doAction(const QString& name) override { (void)item()->run(name); }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
@@ -76,7 +77,28 @@ void AccessibleActions::setNames(const QStringList& names) {
     Q_EMIT namesChanged();
 }
 
+void AccessibleActions::setPressable(bool pressable) {
+    if (pressable == m_pressable) return;
+    m_pressable = pressable;
+    Q_EMIT pressableChanged();
+}
+
+void AccessibleActions::setSelected(bool selected) {
+    if (selected == m_selected) return;
+    m_selected = selected;
+    Q_EMIT selectedChanged();
+}
+
+QStringList AccessibleActions::actionNames() const {
+    if (!m_pressable) return m_names;
+    return QStringList{QAccessibleActionInterface::pressAction()} + m_names;
+}
+
 bool AccessibleActions::run(const QString& name) {
+    if (m_pressable && name == QAccessibleActionInterface::pressAction()) {
+        Q_EMIT activated();
+        return true;
+    }
     if (!m_names.contains(name)) return false;
     Q_EMIT triggered(name);
     return true;

@@ -1,6 +1,7 @@
 // Named actions for the screen reader: an item laid over a control that stands for it in the
 // accessibility tree, with its label and the actions `names` (Qt Quick 6.4 offers only the
-// predefined actions by name), and reports the one a reader runs through `triggered`.
+// predefined actions by name), and reports the one a reader runs through `triggered`; when
+// `pressable`, the reader's press comes first and is reported through `activated`.
 #pragma once
 
 #include <QQuickItem>
@@ -14,6 +15,8 @@ class AccessibleActions : public QQuickItem {
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY descriptionChanged)
     Q_PROPERTY(QStringList names READ names WRITE setNames NOTIFY namesChanged)
+    Q_PROPERTY(bool pressable READ pressable WRITE setPressable NOTIFY pressableChanged)
+    Q_PROPERTY(bool selected READ selected WRITE setSelected NOTIFY selectedChanged)
 public:
     explicit AccessibleActions(QQuickItem* parent = nullptr);
 
@@ -23,6 +26,12 @@ public:
     void setDescription(const QString& description);
     [[nodiscard]] QStringList names() const { return m_names; }
     void setNames(const QStringList& names);
+    [[nodiscard]] bool pressable() const { return m_pressable; }
+    void setPressable(bool pressable);
+    [[nodiscard]] bool selected() const { return m_selected; }
+    void setSelected(bool selected);
+    // The reader's press first when pressable, then the names.
+    [[nodiscard]] QStringList actionNames() const;
 
     // Runs the action `name` as a reader would: false when none is so named.
     Q_INVOKABLE bool run(const QString& name);
@@ -31,12 +40,17 @@ Q_SIGNALS:
     void labelChanged();
     void descriptionChanged();
     void namesChanged();
+    void pressableChanged();
+    void selectedChanged();
     void triggered(const QString& name);
+    void activated();
 
 private:
     QString m_label;
     QString m_description;
     QStringList m_names;
+    bool m_pressable = false;
+    bool m_selected = false;
 };
 
 // Makes the accessibility tree answer for these items with their actions; once is enough.

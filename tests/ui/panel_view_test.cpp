@@ -18,6 +18,7 @@
 #include "gamedata/game_data.h"
 #include "gamedata/service_roots.h"
 #include "settings/app_settings.h"
+#include "settings/settings_types.h"
 
 #include <QColor>
 #include <QAccessible>
@@ -584,6 +585,29 @@ TEST_F(Panel, ABanCellsNamedActionsEditTheList) {
     EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238}));
 }
 
+// A pick list row offers the reader its press and the menu's entries that go somewhere.
+TEST_F(Panel, APickRowsNamedActionsAreTheMenusEntries) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103, 1}}});
+    update();
+    const auto actionsOf = [&](const char* row) {
+        return QAccessible::queryAccessibleInterface(findItem(item(row), QStringLiteral("pickActions")))->actionInterface();
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QStringList first = actionsOf("pick.238")->actionNames();
+    ASSERT_EQ(first.size(), 3);  // no moves up from the top
+    EXPECT_EQ(first.front(), press);
+    EXPECT_EQ(actionsOf("pick.103")->actionNames().size(), 5);
+    EXPECT_EQ(actionsOf("pick.1")->actionNames().size(), 4);  // no move down from the bottom
+    actionsOf("pick.1")->doAction(actionsOf("pick.1")->actionNames().at(1));  // to the front
+    update();
+    EXPECT_EQ(settings::laneList(rig.settings->pickLists(), QStringLiteral("mid")), (std::vector<int>{1, 238, 103}));
+    actionsOf("pick.103")->doAction(press);
+    update();
+    ASSERT_TRUE(model->current().viewed->has_value());
+    EXPECT_EQ(model->current().viewed.get()->id, 103);
+}
+
 TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     enterLobby({QStringLiteral("mid")});
     rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
@@ -591,7 +615,11 @@ TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
     ASSERT_TRUE(item("pick.238") && item("pick.103"));
     EXPECT_TRUE(item("pick.238")->property("selected").toBool());
     EXPECT_FALSE(item("pick.103")->property("selected").toBool());
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(item("pick.238"))->state().selected);
+    const auto element = [&](const char* row) {
+        return QAccessible::queryAccessibleInterface(findItem(item(row), QStringLiteral("pickActions")));
+    };
+    EXPECT_TRUE(element("pick.238")->state().selected);
+    EXPECT_FALSE(element("pick.103")->state().selected);
 }
 
 // A finished lock-in (then a ban) is put to the screen reader as an alert named by its words.

@@ -50,10 +50,8 @@ ColumnLayout {
             implicitHeight: Math.max(36, line.implicitHeight + 4)
             readonly property bool selected: !!model.selected
             opacity: model.faint ? 0.4 : 1
-            Accessible.role: Accessible.Button
-            Accessible.selected: selected
-            Accessible.name: (index + 1) + ". " + model.name + (model.caption ? ", " + model.caption : "")
-            Accessible.onPressAction: pickList.panel.run("view", { champion: rowItem.model.id, lane: pickList.lane })
+            // The reader sees the row through its actions piece below.
+            Accessible.ignored: true
 
             // The lobby's pick: a raised ground with a lavender bar along its leading edge.
             Rectangle {
@@ -113,6 +111,30 @@ ColumnLayout {
                 onHoveredChanged: {
                     if (hovered) pickList.hovered = rowItem.model.id
                     else if (pickList.hovered === rowItem.model.id) pickList.hovered = null
+                }
+            }
+            // The row for the screen reader: a press plans the champion, and the menu's entries
+            // that go somewhere are its named actions.
+            AccessibleActions {
+                objectName: "pickActions"
+                anchors.fill: parent
+                label: (rowItem.index + 1) + ". " + rowItem.model.name + (rowItem.model.caption ? ", " + rowItem.model.caption : "")
+                selected: rowItem.selected
+                pressable: true
+                names: {
+                    const names = []
+                    if (rowItem.index > 0) names.push(pickList.moveText("first"), pickList.moveText("up"))
+                    if (rowItem.index < pickList.count - 1) names.push(pickList.moveText("down"))
+                    names.push(rowItem.removeText)
+                    return names.filter((name) => name.length > 0)
+                }
+                Accessible.role: Accessible.Button
+                onActivated: pickList.panel.run("view", { champion: rowItem.model.id, lane: pickList.lane })
+                onTriggered: (name) => {
+                    const moves = ["first", "up", "down"]
+                    for (const move of moves)
+                        if (name === pickList.moveText(move)) return pickList.edit({ key: "move", champion: rowItem.model.id, value: move })
+                    if (name === rowItem.removeText) pickList.edit({ key: "remove", champion: rowItem.model.id })
                 }
             }
             Menu {

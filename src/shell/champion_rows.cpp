@@ -89,8 +89,19 @@ view::Row snapshotRow(const model::TovlinModel& model, const model::ChampionRow&
     return out;
 }
 
+namespace {
+
+// The entry's win and pick rates as fractions, for the views that draw them.
+void addMetaRates(view::Row& out, const opgg::MetaChampion& meta) {
+    out.winRate = finiteOr0(meta.winRate);
+    out.pickRate = finiteOr0(meta.pickRate);
+}
+
+}  // namespace
+
 view::Row metaListRow(const model::TovlinModel& model, const model::ChampionRow& row, const QString& lane) {
     view::Row out = snapshotRow(model, row, false);
+    if (row.meta) addMetaRates(out, *row.meta);
     if (out.caption || !row.meta) return out;
     const opgg::MetaChampion& meta = *row.meta;
     QStringList parts;
@@ -120,6 +131,7 @@ view::Row pickListRow(const model::TovlinModel& model, const model::ChampionRow&
     view::Row out = snapshotRow(model, row, false);
     out.tier = entry ? std::optional(entry->tier) : std::nullopt;
     out.place = place;
+    if (entry) addMetaRates(out, *entry);
     if (!entry) out.rare = wire(Key::rareRole, lang, {L10n::laneName(lane, lang)});
     if (entry)
         if (const auto change = rankChange(*entry); change && (*change >= 5 || *change <= -5))

@@ -5,6 +5,7 @@
 #include "model/coach.h"
 #include "model/gameflow.h"
 #include "model/lobby_plan.h"
+#include "model/navigation.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -122,6 +123,7 @@ view::Home homePage(const model::TovlinModel& model) {
     page.title = wire(Key::idleTitle, lang);
     page.hint = wire(Key::idleHint, lang);
     page.meta = homeMetaList(model, model.gameflow().metaLane());
+    page.art = urlText(model.navigation().heroArtURL());
     const auto& profile = model.gameflow().profile();
     if (!profile) return page;
     page.band = band(model, *profile, false);

@@ -2,6 +2,7 @@
 
 #include "coach/challenge_rules.h"
 #include "foundation/formatters.h"
+#include "league/lane_names.h"
 #include "model/coach.h"
 #include "model/gameflow.h"
 #include "model/lobby_plan.h"
@@ -37,8 +38,14 @@ view::List pickListOf(const model::TovlinModel& model, const QString& lane, std:
                                                              lang)}))
                           : wire(name);
     const std::vector<model::ChampionRow> saved = model.lobbyPlan().pickList(lane);
-    for (std::size_t i = 0; i < saved.size(); ++i)
-        list.rows.push_back(pickListRow(model, saved[i], lane, static_cast<int>(i + 1)));
+    // The lobby's pick marks its row, unless quick play picks for its slots.
+    const std::optional<client::MyPick> pick =
+        model.lobbyPlan().hasSlots() ? std::nullopt : model.lobbyPlan().lobbyPick();
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        view::Row row = pickListRow(model, saved[i], lane, static_cast<int>(i + 1));
+        if (pick && pick->championId == saved[i].championId && pick->position == lane) row.selected = true;
+        list.rows.push_back(std::move(row));
+    }
     if (isChosen) {
         if (list.rows.empty()) list.note = wire(Key::pickListEmpty, lang);
     } else {
@@ -153,6 +160,9 @@ view::Lobby lobbyPage(const model::TovlinModel& model) {
     if (planShown && !aram && model.current().pick.get() && !page.build) page.pending = pendingLine(model);
     if (breakHintOffered(model)) page.hideBreaks = wire(Key::breakHide, lang);
     if (model.gameflow().profile()) page.challenge = wire(challengeLine(model));
+    page.pickSet = model.current().pick->has_value();
+    for (const QString& lane : league::lane::order)
+        page.lanes.push_back({wire(lane), wire(shortLaneName(lane, lang))});
     if (!aram)
         for (const view::List& list : page.lists)
             if (list.editor && list.editor->full) {

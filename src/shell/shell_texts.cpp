@@ -1,6 +1,7 @@
 #include "shell/shell_texts.h"
 
 #include "foundation/checked_number.h"
+#include "league/lane_names.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 
@@ -25,6 +26,12 @@ QString dotJoined(const QStringList& parts) {
     for (const QString& part : parts)
         if (!part.isEmpty()) kept.append(part);
     return kept.join(QStringLiteral(" · "));
+}
+
+QString shortLaneName(const QString& lane, Lang lang) {
+    if (lane == league::lane::jungle) return L10n::text(L10n::Key::posJungleShort, lang);
+    if (lane == league::lane::support) return L10n::text(L10n::Key::posSupportShort, lang);
+    return L10n::laneName(lane, lang);
 }
 
 }  // namespace tovlin::shell

@@ -39,4 +39,7 @@ namespace tovlin::shell {
 // The parts joined with " · ", empty parts left out.
 [[nodiscard]] QString dotJoined(const QStringList& parts);
 
+// A position picker's label of the lane: "Jgl" and "Sup" for jungle and support, else its name.
+[[nodiscard]] QString shortLaneName(const QString& lane, Lang lang);
+
 }  // namespace tovlin::shell

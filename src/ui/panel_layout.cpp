@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace tovlin::ui {
@@ -86,6 +87,26 @@ TopCrop topCrop(double width, double headerTextEnd) {
     return crop;
 }
 
+HeroColumns heroColumns(double width) {
+    HeroColumns c;
+    c.narrow = width < veryNarrowBelow;
+    if (width >= widestFrom) {
+        const double w = std::min(width, artCap) - 119;
+        c.wide = true;
+        c.matchups = std::floor(0.15 * w);
+        c.runes = std::floor(0.25 * w);
+        c.skills = std::floor(0.32 * w);
+        c.build = std::floor(0.28 * w);
+        c.levels = std::floor((c.skills - 80) / 18) >= 32 ? 32 : 24;
+        return c;
+    }
+    c.matchups = 272;
+    c.build = 320;
+    const double fitting = std::floor((width - 700) / 18);
+    c.levels = fitting >= 24 ? 24 : fitting >= 1 ? static_cast<int>(fitting) : 1;
+    return c;
+}
+
 }  // namespace panel_layout
 
 bool PanelLayout::narrow(double width, bool railless) const { return panel_layout::narrow(width, railless); }
@@ -132,6 +153,14 @@ double PanelLayout::artWidth(double width) const { return panel_layout::artWidth
 QVariantMap PanelLayout::topCrop(double width, double headerTextEnd) const {
     const panel_layout::TopCrop crop = panel_layout::topCrop(width, headerTextEnd);
     return {{QStringLiteral("x"), crop.x}, {QStringLiteral("width"), crop.width}, {QStringLiteral("shown"), crop.shown}};
+}
+
+QVariantMap PanelLayout::heroColumns(double width) const {
+    const panel_layout::HeroColumns c = panel_layout::heroColumns(width);
+    return {{QStringLiteral("wide"), c.wide},       {QStringLiteral("narrow"), c.narrow},
+            {QStringLiteral("matchups"), c.matchups}, {QStringLiteral("runes"), c.runes},
+            {QStringLiteral("skills"), c.skills},   {QStringLiteral("build"), c.build},
+            {QStringLiteral("levels"), c.levels}};
 }
 
 }  // namespace tovlin::ui

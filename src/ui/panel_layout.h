@@ -64,6 +64,22 @@ struct TopCrop {
 [[nodiscard]] double artWidth(double width);
 [[nodiscard]] TopCrop topCrop(double width, double headerTextEnd);
 
+// The hero view's columns for its width: from 1856 (wide), with w = min(width, 2496) − 119,
+// the matchups 15 %, runes 25 %, skills 32 % and build 28 % of w, rounded down, and 32 skill
+// levels when the skills column holds them (24 otherwise); below, the matchups 272 and the
+// build 320 with runes and skills in one card of min(⌊(width − 700) ÷ 18⌋, 24) levels, at
+// least 1. Under 900 (narrow) the columns stand one above the other at no fixed width.
+struct HeroColumns {
+    bool wide = false;
+    bool narrow = false;
+    double matchups = 0;
+    double runes = 0;
+    double skills = 0;
+    double build = 0;
+    int levels = 1;
+};
+[[nodiscard]] HeroColumns heroColumns(double width);
+
 }  // namespace panel_layout
 
 class PanelLayout : public QObject {
@@ -87,6 +103,8 @@ public:
     Q_INVOKABLE double artWidth(double width) const;
     // {x, width, shown}
     Q_INVOKABLE QVariantMap topCrop(double width, double headerTextEnd) const;
+    // {wide, narrow, matchups, runes, skills, build, levels}
+    Q_INVOKABLE QVariantMap heroColumns(double width) const;
 };
 
 }  // namespace tovlin::ui

@@ -1,5 +1,6 @@
 #include "ui/qml_setup.h"
 
+#include "ui/accessible_actions.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -20,6 +21,7 @@ void registerQmlTypes() {
         const char* uri = "Tovlin";
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/theme/Theme.qml")), uri, 1, 0, "Theme");
         qmlRegisterType<RoundedPicture>(uri, 1, 0, "RoundedPicture");
+        qmlRegisterType<AccessibleActions>(uri, 1, 0, "AccessibleActions");
         qmlRegisterUncreatableType<KeyedListModel>(uri, 1, 0, "KeyedListModel", QStringLiteral("made by the host"));
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",

@@ -49,7 +49,8 @@ struct Home {
     std::optional<Focus> focus;
     std::optional<Picks> picks;
     std::optional<Recent> recent;
-    TOVLIN_RECORD(title, hint, meta, band, focus, picks, recent)
+    std::optional<std::string> art;  // the splash of the champion the page is about
+    TOVLIN_RECORD(title, hint, meta, band, focus, picks, recent, art)
     bool operator==(const Home&) const = default;
 };
 

@@ -36,8 +36,11 @@ struct Row {
     std::optional<bool> faint;
     std::optional<std::string> help;
     std::optional<std::string> toneHelp;
+    std::optional<double> winRate;   // the rates of `rate` and `pick` as fractions
+    std::optional<double> pickRate;
+    std::optional<bool> selected;    // the pick list row of the lobby's pick
     TOVLIN_RECORD(id, name, icon, detail, caption, mastery, tier, place, dim, form, rate, tone, pick,
-                  detailTone, synergy, rare, moved, faint, help, toneHelp)
+                  detailTone, synergy, rare, moved, faint, help, toneHelp, winRate, pickRate, selected)
     bool operator==(const Row&) const = default;
 };
 

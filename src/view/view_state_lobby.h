@@ -2,6 +2,7 @@
 #pragma once
 
 #include "view/view_state_build.h"
+#include "view/only_true.h"
 #include "view/view_state_lists.h"
 
 namespace tovlin::view {
@@ -41,8 +42,10 @@ struct Lobby {
     std::optional<std::string> hideBreaks;
     std::optional<std::string> challenge;
     std::optional<std::string> listsFull;
+    OnlyTrue pickSet;
+    std::vector<Labeled> lanes;  // the positions in their order, jungle and support shortened
     TOVLIN_RECORD(title, subtitle, aram, lists, hint, build, meta, banList, form, note, listsTitle, swiftplay,
-                  pending, hideBreaks, challenge, listsFull)
+                  pending, hideBreaks, challenge, listsFull, pickSet, lanes)
     bool operator==(const Lobby&) const = default;
 };
 

@@ -156,6 +156,22 @@ TEST_F(LobbyPage, PositionsLine) {
     EXPECT_EQ(lobbyPositionsLine(m.model()), L10n::text(Key::swiftplayHint, Lang::hu));
 }
 
+// The lobby's pick marks its row in its lane's list; with quick-play slots no row is marked.
+TEST_F(LobbyPage, ThePicksRowIsMarkedUnlessQuickPlayPicks) {
+    positions({QStringLiteral("mid"), QStringLiteral("top")});
+    m.settings().setPickLists({{QStringLiteral("mid"), {238, 103}}, {QStringLiteral("top"), {103}}});
+    const auto marked = [&] {
+        std::vector<std::pair<std::string, std::int64_t>> out;
+        for (const view::List& list : page().lists)
+            for (const view::Row& row : list.rows)
+                if (row.selected.value_or(false)) out.emplace_back(list.lane.value_or(""), row.id);
+        return out;
+    };
+    EXPECT_EQ(marked(), (std::vector<std::pair<std::string, std::int64_t>>{{"mid", 238}}));
+    m.match().slots.set({client::Lobby::Slot{}});
+    EXPECT_TRUE(marked().empty());
+}
+
 TEST_F(LobbyPage, HideBreaksFollowsTheBreakHint) {
     EXPECT_FALSE(page().hideBreaks);
     client::Profile profile;
@@ -190,7 +206,9 @@ TEST_F(LobbyPage, BuildCardElsePendingLineOfThePlan) {
     positions({QStringLiteral("mid")});
     const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, false};
     EXPECT_FALSE(page().pending);  // no pick yet
+    EXPECT_FALSE(page().pickSet.value);
     m.match().pick.set(pick);
+    EXPECT_TRUE(page().pickSet.value);
     m.match().loading.set(true);
     view::Lobby p = page();
     EXPECT_FALSE(p.build);

@@ -129,5 +129,39 @@ TEST(PanelLayout, TheHeaderArtAndItsTopCrop) {
     EXPECT_FALSE(none.shown);
 }
 
+TEST(PanelLayout, TheHerosColumnsByItsWidth) {
+    struct Case {
+        double width;
+        bool wide;
+        bool narrow;
+        double matchups, runes, skills, build;
+        int levels;
+    };
+    const std::vector<Case> cases{
+        {850, false, true, 272, 0, 0, 320, 8},
+        {899, false, true, 272, 0, 0, 320, 11},
+        {900, false, false, 272, 0, 0, 320, 11},
+        {1200, false, false, 272, 0, 0, 320, 24},   // ⌊500 ÷ 18⌋ = 27, at most 24
+        {1855, false, false, 272, 0, 0, 320, 24},
+        {2000, true, false, 282, 470, 601, 526, 24},  // ⌊(601 − 80) ÷ 18⌋ = 28 is under 32
+        {2169, true, false, 307, 512, 656, 574, 32},
+        {2600, true, false, 356, 594, 760, 665, 32},  // laid out as 2496
+        {717, false, true, 272, 0, 0, 320, 1},       // ⌊17 ÷ 18⌋ = 0: at least one level
+        {400, false, true, 272, 0, 0, 320, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const HeroColumns h = heroColumns(c.width);
+        EXPECT_EQ(h.wide, c.wide);
+        EXPECT_EQ(h.narrow, c.narrow);
+        EXPECT_EQ(h.matchups, c.matchups);
+        EXPECT_EQ(h.runes, c.runes);
+        EXPECT_EQ(h.skills, c.skills);
+        EXPECT_EQ(h.build, c.build);
+        EXPECT_EQ(h.levels, c.levels);
+    }
+    EXPECT_EQ(heroColumns(std::numeric_limits<double>::quiet_NaN()).levels, 1);
+}
+
 }  // namespace
 }  // namespace tovlin::ui::panel_layout

@@ -1,26 +1,34 @@
 // The companion panel in the main window over a rig's model: the page of each step, the
 // lobby's layout by width, plain texts, the list editors' commands and menus, delegates kept by
-// id, the home cards and the first click on an inactive window.
+// id, the home cards, the ARAM step's cards, the summary's buttons and the first click on an
+// inactive window.
 #include "model/champ_select_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/lobby_plan_seam.h"
+#include "model/matches_page.h"
 #include "model/navigation.h"
 #include "model/static_data_seam.h"
 
 #include "ui/frame_fixture.h"
+#include "ui/record_variant.h"
 
 #include "foundation/disk_cache.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/game_data.h"
 #include "gamedata/service_roots.h"
 #include "settings/app_settings.h"
+#include "settings/settings_types.h"
 
 #include <QColor>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDirIterator>
 #include <QFile>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +100,38 @@ protected:
         for (const QChar c : text) QTest::keyClick(loaded.window, c.toLatin1());
         update();
     }
+    // An ARAM champion select with two champions on the bench and Ahri offered; `offering`: the
+    // phase where the offered champions are picked.
+    void enterAram(bool offering) {
+        tovlin::model::test::runningOf(*model).set(true);
+        model::test::phaseOf(*model).set(model::phases::champSelect);
+        model::Match& match = model::test::editMatch(*model);
+        match.unsupported.set(false);
+        match.queueMode.set(QStringLiteral("aram"));
+        client::ChampSelectSnapshot session;
+        client::ChampSelectSnapshot::Member me;
+        me.cellId = session.localPlayerCellId;
+        session.myTeam = {me};
+        client::ChampSelectSnapshot::Clock timer;
+        timer.phase = QStringLiteral("BAN_PICK");
+        session.timer = timer;
+        session.benchChampions = std::vector<client::ChampSelectSnapshot::Benched>{{238}, {1}};
+        session.allowSubsetChampionPicks = offering;
+        match.session.set(session);
+        match.offered.set({103});
+        update();
+    }
+    void endGame(std::optional<std::int64_t> game) {
+        tovlin::model::test::runningOf(*model).set(true);
+        model::test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
+        model::test::editMatch(*model).unsupported.set(false);
+        if (game) model::test::gameEndOf(*model).set(model::GameEnd{*game, std::nullopt, std::nullopt});
+        update();
+    }
+    [[nodiscard]] bool active(const char* name) {
+        QQuickItem* card = item(name);
+        return card && card->property("active").toBool();
+    }
     void pressReturn() {
         QTest::keyClick(loaded.window, Qt::Key_Return);
         update();
@@ -151,24 +191,38 @@ TEST_F(Panel, TheLobbyLaysItselfOutByThePanelsWidth) {
 }
 
 TEST_F(Panel, EveryTextItShowsIsPlain) {
-    enterLobby({QStringLiteral("mid")});
-    knowPlayer();
-    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
-    rig.settings->setBanList({238});
-    update();
-    QQuickItem* panel = item("panelView");
-    ASSERT_TRUE(panel);
-    int texts = 0;
-    bool markupShown = false;
-    visitItems(panel, [&](QQuickItem* it) {
-        if (!it->inherits("QQuickText")) return;
-        ++texts;
-        EXPECT_EQ(it->property("textFormat").toInt(), 0)
-            << it->property("text").toString().toStdString() << " in " << it->parentItem()->metaObject()->className();
-        markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
-    });
-    EXPECT_GT(texts, 20);
-    EXPECT_TRUE(markupShown);  // the name as it came, tags and all
+    const std::vector<std::pair<const char*, std::function<void()>>> pages{
+        {"the lobby",
+         [&] {
+             enterLobby({QStringLiteral("mid")});
+             knowPlayer();
+             rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+             rig.settings->setBanList({238});
+             update();
+         }},
+        {"the ARAM step",
+         [&] {
+             panelWidth(1400);
+             enterAram(true);
+         }},
+    };
+    for (const auto& [what, arrange] : pages) {
+        SCOPED_TRACE(what);
+        arrange();
+        QQuickItem* panel = item("panelView");
+        ASSERT_TRUE(panel);
+        int texts = 0;
+        bool markupShown = false;
+        visitItems(panel, [&](QQuickItem* it) {
+            if (!it->inherits("QQuickText")) return;
+            ++texts;
+            EXPECT_EQ(it->property("textFormat").toInt(), 0)
+                << it->property("text").toString().toStdString() << " in " << it->parentItem()->metaObject()->className();
+            markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+        });
+        EXPECT_GT(texts, 10);
+        EXPECT_TRUE(markupShown);  // the name as it came, tags and all
+    }
 }
 
 // The panel's views show text only through their plain-text piece: no bare text element, no
@@ -324,7 +378,7 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
     ASSERT_TRUE(content);
     std::map<QString, QColor> shownTexts;
     visitItems(content, [&](QQuickItem* it) {
-        if (!it->inherits("QQuickText") || !it->isVisible()) return;
+        if (!it->inherits("QQuickText")) return;
         EXPECT_EQ(it->property("textFormat").toInt(), 0);
         shownTexts[it->property("text").toString()] = it->property("color").value<QColor>();
     });
@@ -379,6 +433,234 @@ TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     }
     click(item("coachLink"));
     EXPECT_EQ(model->navigation().page(), view::Page::coach);
+}
+
+// A window of 1099 has no rail, so its panel is narrow; at 1100 the rail leaves a panel of 1036.
+TEST_F(Panel, TheAramStepWantsAPanelThatIsNotNarrow) {
+    enterAram(false);
+    resize(1099);
+    EXPECT_FALSE(shown(item("aramStep")));
+    resize(1100);
+    ASSERT_EQ(item("panelView")->width(), 1036);
+    EXPECT_TRUE(shown(item("aramStep")));
+    EXPECT_TRUE(shown(item("benched.238")));
+    EXPECT_FALSE(shown(item("aramOffer")));  // no offer outside its phase
+}
+
+// A card takes a click only while its action can run: the offered ones until a pick runs,
+// the bench ones outside the offer phase while no switch runs.
+TEST_F(Panel, AramCardsWaitWhileTheirActionCannotRun) {
+    panelWidth(1400);
+    struct Case {
+        const char* what;
+        bool offering;
+        bool picking;
+        bool swapping;
+        bool offerActive;
+        bool benchActive;
+    };
+    const std::vector<Case> cases{
+        {"the offer phase", true, false, false, true, false},
+        {"a pick under way", true, true, false, false, false},
+        {"after the offer phase", false, false, false, false, true},
+        {"a switch under way", false, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        enterAram(c.offering);
+        model::Match& match = model::test::editMatch(*model);
+        match.offerPicking.set(c.picking ? std::optional<std::int64_t>(103) : std::nullopt);
+        match.benchSwapping.set(c.swapping ? std::optional<std::int64_t>(1) : std::nullopt);
+        update();
+        EXPECT_EQ(shown(item("aramOffer")), c.offering);
+        EXPECT_EQ(active("offered.103"), c.offerActive);
+        EXPECT_EQ(active("benched.238"), c.benchActive);
+        EXPECT_EQ(active("benched.1"), c.benchActive);
+    }
+}
+
+// A click reaches the command entry with the shell's checks: a bench card in the offer phase
+// sends nothing; an offered card whose pick the model no longer offers is refused there.
+TEST_F(Panel, AramClicksGoThroughTheShellsChecks) {
+    panelWidth(1400);
+    enterAram(true);
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(item("benched.238"));
+    EXPECT_EQ(refused.count(), 0);
+    EXPECT_FALSE(model->current().benchSwapping->has_value());
+    model::test::editMatch(*model).offerPicking.set(1);  // a pick began, not shown yet
+    click(item("offered.103"));
+    ASSERT_EQ(refused.count(), 1);
+    EXPECT_TRUE(refused.at(0).at(0).toString().contains(QStringLiteral("pickOffered")));
+}
+
+TEST_F(Panel, TheSummaryOpensTheGameAndGoesBackToTheLobby) {
+    endGame(std::nullopt);
+    EXPECT_FALSE(shown(item("summaryStep")));  // no ended game: no summary
+    endGame(42);
+    ASSERT_TRUE(shown(item("summaryStep")));
+    EXPECT_TRUE(shown(item("summaryLoading")));  // the game is not among the history yet
+    click(item("summaryDetails"));
+    EXPECT_EQ(model->navigation().page(), view::Page::profile);
+    EXPECT_EQ(model->matchesPage().pendingGame(), std::optional<std::int64_t>(42));
+    model->navigation().showPage(view::Page::live);
+    update();
+    click(item("summaryLobby"));
+    EXPECT_EQ(model->navigation().manualStep(), std::optional<view::Step>(view::Step::lobby));
+    update();
+    EXPECT_FALSE(shown(item("summaryStep")));
+}
+
+// The hero view lays its cards out in the columns of its own width, whatever the panel's; the
+// apply card shows only for the build of the current pick.
+TEST_F(Panel, TheHeroLaysItsCardsOutInItsColumns) {
+    panelWidth(1400);
+    QQuickItem* panel = item("panelView");
+    view::BuildPage build;
+    build.hard = view::Matchups{"Hard matchups", {{{238, "Zed", std::nullopt}, "46.2%", "negative", "2,311 games"}}, std::nullopt};
+    build.build.emplace();
+    build.build->levels = {"Q", "W", "E", "Q", "Q", "R"};
+    build.apply.emplace();
+    build.apply->state = "idle";
+    build.apply->button = "Apply";
+    QObject owner;
+    ListPool pool(&owner);
+    const QVariant page = RecordConverter(pool).convert(build, QStringLiteral("hero"));
+    struct Case {
+        double width;
+        bool current;
+        double matchups, runes, build;  // 0: as wide as the panel's content
+        bool skillsApart;
+    };
+    for (const Case& c : std::vector<Case>{{2000, false, 282, 470, 526, true},
+                                           {1200, true, 272, -1, 320, false},
+                                           {850, false, 0, 0, 0, false}}) {
+        SCOPED_TRACE(c.width);
+        panel->setProperty("hero", QVariantMap{{QStringLiteral("page"), page},
+                                               {QStringLiteral("width"), c.width},
+                                               {QStringLiteral("current"), c.current}});
+        update();
+        ASSERT_TRUE(shown(item("heroView")));
+        EXPECT_FALSE(shown(item("panelArt")));
+        EXPECT_EQ(shown(item("heroApply")), c.current);
+        EXPECT_EQ(shown(item("heroSkills")), c.skillsApart);
+        const double content = item("heroView")->width();
+        const auto width = [&](const char* name) { return item(name)->width(); };
+        EXPECT_EQ(width("heroMatchups"), c.matchups > 0 ? c.matchups : content);
+        if (c.runes >= 0) {
+            EXPECT_EQ(width("heroRunes"), c.runes > 0 ? c.runes : content);
+        }
+        EXPECT_EQ(width("heroBuild"), c.build > 0 ? c.build : content);
+    }
+    panel->setProperty("hero", QVariant());
+    update();
+    EXPECT_FALSE(shown(item("heroView")));
+}
+
+// A ban cell offers the menu's entries to the screen reader by name, and running one edits the
+// list as the menu does.
+TEST_F(Panel, ABanCellsNamedActionsEditTheList) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setBanList({103, 238});
+    update();
+    const auto actionsOf = [&](const char* cell) -> QAccessibleActionInterface* {
+        QQuickItem* actions = findItem(item(cell), QStringLiteral("banActions"));
+        QAccessibleInterface* element = actions ? QAccessible::queryAccessibleInterface(actions) : nullptr;
+        return element ? element->actionInterface() : nullptr;
+    };
+    QAccessibleActionInterface* second = actionsOf("ban.238");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->actionNames(),
+              (QStringList{QStringLiteral("Move to front"), QStringLiteral("Remove <b>Zed</b> from your ban list")}));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(findItem(item("ban.238"), QStringLiteral("banActions")))
+                  ->text(QAccessible::Name),
+              QStringLiteral("2. <b>Zed</b>"));
+    second->doAction(QStringLiteral("Move to front"));
+    update();
+    EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238, 103}));
+    QAccessibleActionInterface* ahri = actionsOf("ban.103");
+    ASSERT_TRUE(ahri);
+    ahri->doAction(ahri->actionNames().value(1));
+    update();
+    EXPECT_EQ(rig.settings->banList(), (std::vector<int>{238}));
+}
+
+// A pick list row offers the reader its press and the menu's entries that go somewhere.
+TEST_F(Panel, APickRowsNamedActionsAreTheMenusEntries) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103, 1}}});
+    update();
+    const auto actionsOf = [&](const char* row) {
+        return QAccessible::queryAccessibleInterface(findItem(item(row), QStringLiteral("pickActions")))->actionInterface();
+    };
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QStringList first = actionsOf("pick.238")->actionNames();
+    ASSERT_EQ(first.size(), 3);  // no moves up from the top
+    EXPECT_EQ(first.front(), press);
+    EXPECT_EQ(actionsOf("pick.103")->actionNames().size(), 5);
+    EXPECT_EQ(actionsOf("pick.1")->actionNames().size(), 4);  // no move down from the bottom
+    actionsOf("pick.1")->doAction(actionsOf("pick.1")->actionNames().at(1));  // to the front
+    update();
+    EXPECT_EQ(settings::laneList(rig.settings->pickLists(), QStringLiteral("mid")), (std::vector<int>{1, 238, 103}));
+    actionsOf("pick.103")->doAction(press);
+    update();
+    ASSERT_TRUE(model->current().viewed->has_value());
+    EXPECT_EQ(model->current().viewed.get()->id, 103);
+}
+
+TEST_F(Panel, TheLobbysPickIsMarkedInItsList) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setPickLists({{QStringLiteral("mid"), {238, 103}}});
+    update();
+    ASSERT_TRUE(item("pick.238") && item("pick.103"));
+    EXPECT_TRUE(item("pick.238")->property("selected").toBool());
+    EXPECT_FALSE(item("pick.103")->property("selected").toBool());
+    const auto element = [&](const char* row) {
+        return QAccessible::queryAccessibleInterface(findItem(item(row), QStringLiteral("pickActions")));
+    };
+    EXPECT_TRUE(element("pick.238")->state().selected);
+    EXPECT_FALSE(element("pick.103")->state().selected);
+}
+
+// A finished lock-in (then a ban) is put to the screen reader as an alert named by its words.
+TEST_F(Panel, ALockInAndABanAreSpoken) {
+    enterLobby({QStringLiteral("mid")});
+    using State = model::Match::SelectState;
+    const auto spoken = [&]() -> QString {
+        update();
+        QCoreApplication::processEvents();
+        QQuickItem* alert = findItem(item("panelAnnouncer"), QStringLiteral("announcement"));
+        if (!alert || !alert->isVisible()) return {};
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(alert);
+        EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+        return face->text(QAccessible::Name);
+    };
+    EXPECT_EQ(spoken(), QString());
+    model::test::editMatch(*model).pickState.set(State::doneAs(QStringLiteral("Ahri")));
+    EXPECT_EQ(spoken(), QStringLiteral("Locked in: Ahri"));
+    model::test::editMatch(*model).pickState.set(State::of(State::Kind::idle));
+    model::test::editMatch(*model).banState.set(State::doneAs(QStringLiteral("Zed")));
+    EXPECT_EQ(spoken(), QStringLiteral("Banned: Zed"));
+}
+
+// A count rolls to its new value, the old one leaving; with reduced motion it just changes.
+TEST_F(Panel, ACountRollsUnlessMotionIsReduced) {
+    QQmlComponent component(loaded.engine.get(), QUrl(QStringLiteral("qrc:/tovlin/qml/panel/RollingText.qml")));
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    auto* roll = qobject_cast<QQuickItem*>(made.get());
+    roll->setParentItem(loaded.window->contentItem());
+    roll->setProperty("text", QStringLiteral("2"));
+    QQuickItem* old = findItem(roll, QStringLiteral("rollingOld"));
+    ASSERT_TRUE(old);
+    roll->setProperty("text", QStringLiteral("3"));
+    EXPECT_TRUE(old->isVisible());
+    EXPECT_EQ(old->property("text").toString(), QStringLiteral("2"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !old->isVisible(); }, 2000));
+    roll->setProperty("reduced", true);
+    roll->setProperty("text", QStringLiteral("4"));
+    EXPECT_FALSE(old->isVisible());
+    EXPECT_EQ(findItem(roll, QStringLiteral("rollingNew"))->property("text").toString(), QStringLiteral("4"));
 }
 
 // A click meant to bring the window forward runs nothing; the next one does.

@@ -28,7 +28,7 @@ TEST(ViewStateLobby, AramLobbyIsMinimal) {
     l.note = "In ARAM the game hands you your champion.";
     l.listsTitle = "Your pick list";
     EXPECT_EQ(wire(l),
-              R"j({"aram":true,"lists":[],"listsTitle":"Your pick list","meta":[],)j"
+              R"j({"aram":true,"lanes":[],"lists":[],"listsTitle":"Your pick list","meta":[],)j"
               R"j("note":"In ARAM the game hands you your champion.","title":"Get ready"})j");
 }
 
@@ -58,16 +58,19 @@ TEST(ViewStateLobby, Full) {
     l.hideBreaks = "Hide for today";
     l.challenge = "Challenge · 2/5";
     l.listsFull = "Full: up to 5 champions per lane. Remove one to add another.";
+    l.pickSet = true;
+    l.lanes = {{"jungle", "Jgl"}};
     EXPECT_EQ(wire(l),
               R"j({"aram":false,"banList":{"rows":[],"title":"Your ban list"},"build":)j" + std::string(kEmptyBuild) +
                   R"j(,"challenge":"Challenge · 2/5","form":{"rows":[],"title":"Your form"},"hideBreaks":"Hide for today",)j"
                   R"j("hint":"In champion select, the list of the lane you get leads Your pick.",)j"
+              R"j("lanes":[{"key":"jungle","title":"Jgl"}],)j"
                   R"j("lists":[{"lane":"mid","rows":[],"title":"Your pick list"}],)j"
                   R"j("listsFull":"Full: up to 5 champions per lane. Remove one to add another.",)j"
                   R"j("listsTitle":"Your pick list",)j"
                   R"j("meta":[{"note":"Loading from OP.GG…","rows":[],"title":"Strong right now · Mid"}],)j"
                   R"j("note":"Tier and win rate are for the champion's main position (OP.GG, current patch).",)j"
-                  R"j("pending":{"text":"Loading from OP.GG…","tint":"haze"},)j"
+                  R"j("pending":{"text":"Loading from OP.GG…","tint":"haze"},"pickSet":true,)j"
                   R"j("subtitle":"Your positions in the lobby: Mid and Top.",)j"
                   R"j("swiftplay":{"apply":{"button":"Apply to both","checks":[{"enabled":true,"key":"swiftRunes",)j"
                   R"j("on":true,"title":"Rune page"}],"enabled":false,"primary":true,"state":"idle"},)j"

@@ -3,6 +3,7 @@
 #include "app/preview_model.h"
 #include "app/preview_scene.h"
 #include "app/preview_staging.h"
+#include "model/champ_select.h"
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
@@ -20,6 +21,8 @@
 #include "support/temp_dir.h"
 
 #include <QBuffer>
+#include <QCursor>
+#include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -92,7 +95,9 @@ protected:
             GTEST_SKIP() << "no X display: the test runs under xvfb-run (scripts/setup.sh installs Xvfb)";
     }
 
-    QImage shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready, QSize size = {1200, 760}) {
+    // `arrange` changes the staged model before the window opens.
+    QImage shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready, QSize size = {1200, 760},
+                 const std::function<void(model::TovlinModel&)>& arrange = {}) {
         preview::ModelOptions options;
         options.clock = &clock;
         options.opened = opened;
@@ -122,6 +127,7 @@ protected:
             (void)test::runTask(model.connection().tick());
         }
         EXPECT_TRUE(ready(model)) << "phase " << model.gameflow().phase().toStdString();
+        if (arrange) arrange(model);
 
         pieces = std::make_unique<ui::NativePieces>(
             model, std::make_shared<ui::ChampionArt>(samplePictures(), DiskCache(dir.file(QStringLiteral("Icons")))),
@@ -132,6 +138,8 @@ protected:
         EXPECT_TRUE(loaded.window);
         if (!loaded.window) return {};
         loaded.window->resize(size);
+        // The pointer rests in the screen's far corner, over nothing that shows a hover.
+        QCursor::setPos(loaded.window->screen(), loaded.window->screen()->geometry().bottomRight());
         loaded.window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
         return still();
@@ -221,6 +229,50 @@ TEST_F(Scenes, ChampionSelect) {
     check(QStringLiteral("draft"), shoot(Scene::draft, [](const model::TovlinModel& m) {
               return m.gameflow().phase() == QStringLiteral("ChampSelect");
           }));
+}
+
+// The ARAM step at 1600 × 1000: the offer phase before a pick (three champions offered, the
+// bench waiting), and after the lock-in (the offer gone, the title naming the champion).
+TEST_F(Scenes, AramOfferPhaseAndAfterLockIn) {
+    const QSize size(1600, 1000);
+    const auto inChampSelect = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+    };
+    const auto offerPhase = [](bool locked) {
+        return [locked](model::TovlinModel& m) {
+            m.champSelect().stagePreview([locked](model::Match& match) {
+                client::ChampSelectSnapshot session = *match.session.get();
+                session.allowSubsetChampionPicks = true;
+                if (locked) {
+                    for (auto& member : session.myTeam)
+                        if (member.cellId == session.localPlayerCellId) member.championId = 20;
+                    match.pick.set(session.myLockedPick());
+                } else {
+                    match.offered.set({20, 31, 62});
+                }
+                match.session.set(std::move(session));
+            });
+        };
+    };
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked);
+        check(locked ? QStringLiteral("aram-locked") : QStringLiteral("aram-offer"),
+              shoot(Scene::aram, inChampSelect, size, offerPhase(locked)), size);
+        TearDown();
+    }
+}
+
+// The summary of an ended game whose record the client's history does not hold yet (with
+// reduced motion, so the waiting mark stands still).
+TEST_F(Scenes, SummaryWaiting) {
+    qputenv("TOVLIN_REDUCED_MOTION", "1");
+    const auto ended = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("EndOfGame") && m.gameflow().gameEnd().has_value();
+    };
+    check(QStringLiteral("summary-waiting"), shoot(Scene::aftergame, ended, {1200, 760}, [](model::TovlinModel& m) {
+              m.gameflow().stageGameEnd(model::GameEnd{1, std::nullopt, std::nullopt});
+          }));
+    qunsetenv("TOVLIN_REDUCED_MOTION");
 }
 
 TEST_F(Scenes, ReadyCheck) {

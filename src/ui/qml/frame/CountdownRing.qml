@@ -26,6 +26,7 @@ Item {
             objectName: "countdownNumber"
             anchors.centerIn: parent
             text: String(Clocks.secondsLeft)
+            textFormat: Text.PlainText
             font.family: Theme.monoFamily
             font.weight: Font.Bold
             font.pixelSize: Clocks.ringNumberSize(countdown.size)
@@ -38,6 +39,7 @@ Item {
         visible: !countdown.ringed
         anchors.centerIn: parent
         text: Clocks.deadlineText
+        textFormat: Text.PlainText
         font: Theme.clockFont
         color: Theme.textSecondary
     }

@@ -1,9 +1,11 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // The main window's content: the rail (left out below 1100 wide), the top bar on the glass
-// look, a separator, the ready-check strip while a check is open, then the page.
+// look, a separator, the ready-check strip while a check is open, then the page; the ready
+// check's announcements go to the screen reader.
 Item {
     id: root
     objectName: "rootView"
@@ -22,6 +24,13 @@ Item {
     }
     function run(name, args) {
         if (root.host) root.host.command(name, args || {})
+    }
+
+    // The ready check's words for the screen reader.
+    Announcer { id: readyWords; objectName: "readyAnnouncer" }
+    Connections {
+        target: Alerts
+        function onAnnounced(text) { readyWords.say(text) }
     }
 
     Rectangle {

@@ -24,7 +24,7 @@ ColumnLayout {
     }
     function removeText(index) {
         const removes = editor.removes
-        return removes && index < removes.length ? removes[index] : ""
+        return removes && index >= 0 && index < removes.length ? removes[index] || "" : ""
     }
     function moveText() {
         const moves = editor.moves
@@ -47,8 +47,8 @@ ColumnLayout {
                 objectName: "ban." + model.id
                 width: 48
                 height: 48
-                Accessible.role: Accessible.Button
-                Accessible.name: spare ? model.name : (index + 1) + ". " + model.name
+                // The reader sees the cell through its actions piece below.
+                Accessible.ignored: true
 
                 Icon {
                     anchors.centerIn: parent
@@ -87,6 +87,20 @@ ColumnLayout {
                     }
                 }
                 HelpTip { shown: hover.hovered; text: cell.model.help || cell.model.name }
+                // The cell for the screen reader, with the menu's two entries as named actions
+                // ("Move to front" also on the first cell, where it changes nothing).
+                AccessibleActions {
+                    objectName: "banActions"
+                    anchors.fill: parent
+                    label: cell.spare ? cell.model.name : (cell.index + 1) + ". " + cell.model.name
+                    description: cell.spare ? cell.model.help || "" : ""
+                    names: [editorItem.moveText(), cell.removeText].filter((name) => name.length > 0)
+                    Accessible.role: Accessible.Button
+                    onTriggered: (name) => {
+                        if (name === cell.removeText) editorItem.edit({ key: "remove", champion: cell.model.id })
+                        else if (cell.index > 0) editorItem.edit({ key: "move", champion: cell.model.id, value: "first" })
+                    }
+                }
                 TapHandler {
                     acceptedButtons: Qt.RightButton
                     onTapped: menu.popup()

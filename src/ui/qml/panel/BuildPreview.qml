@@ -2,13 +2,14 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A build (a build record) in three rows: the runes; the summoner spells with the start and
-// max orders; the starter items (when asked for) and the core items.
+// A build (a build record) in three rows: the runes (unless `runes` is off); the summoner
+// spells with the start and max orders; the starter items (when asked for) and the core items.
 ColumnLayout {
     id: preview
     property var build: ({})
     property var texts: null
     property bool starter: false
+    property bool runes: true
     readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
     readonly property bool starterShown: starter && !!build.starter && build.starter.count > 0
 
@@ -16,6 +17,7 @@ ColumnLayout {
 
     RowLayout {
         objectName: "runesRow"
+        visible: preview.runes
         Layout.fillWidth: false
         spacing: 6
         ItemIcon { size: 28; item: preview.build.keystone || ({}) }

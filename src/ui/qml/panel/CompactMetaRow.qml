@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Tovlin
 import "../pieces"
 import "../pieces/ToneColor.js" as ToneColor
-import "RateText.js" as RateText
 
 // One strong champion on a line: icon, name and tier, the win rate's bar, the win rate and the
 // pick rate; without statistics only the icon and the name line.
@@ -28,7 +27,7 @@ RowLayout {
     RateFill {
         objectName: "rateBar"
         visible: rowItem.hasRate
-        fill: RateText.barFill(rowItem.row.rate)
+        fill: Math.min(Math.max(((rowItem.row.winRate || 0) - 0.44) / 0.14, 0), 1)
         fillColor: rowItem.toneColor
         Layout.fillWidth: true
         Layout.minimumWidth: 24

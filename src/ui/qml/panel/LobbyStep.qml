@@ -27,7 +27,7 @@ ColumnLayout {
     readonly property bool hasSlots: !!lobby.swiftplay
     readonly property int metaCount: lobby.meta ? lobby.meta.count : 0
     readonly property bool showMeta: metaCount > 0
-    readonly property bool pickSet: !!lobby.build || !!lobby.pending
+    readonly property bool pickSet: !!lobby.pickSet
     readonly property int positions: {
         let chosen = 0
         for (let i = 0; i < listCount; ++i) {
@@ -365,6 +365,7 @@ ColumnLayout {
                     record: model
                     panel: step.panel
                     texts: step.texts
+                    labels: step.lobby.lanes || null
                 }
             }
             PickListBuild {

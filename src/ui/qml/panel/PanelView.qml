@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
-// in a vertical scroll view that goes back to the top on every new step. While the client is
-// off it shows its notice, for a mode without advice the unsupported note; the lobby and home
-// steps have their pages here, any other step an empty page until its own arrives. A new step
-// slides in by 8 from the side of its place in the step order (only fades under reduced
-// motion).
+// in a vertical scroll view that goes back to the top on every new step. An ARAM champion
+// select on a panel that is not narrow and the summary of an ended game have their pages
+// first; then, while the client is off, its notice, for a mode without advice the unsupported
+// note; the lobby and home steps have their pages here, any other step an empty page until its
+// own arrives. A new step slides in by 8 from the side of its place in the step order (only
+// fades under reduced motion). Given a hero (a champion's build), it draws that build instead,
+// with no art behind it. A finished ban or lock-in is spoken.
 Item {
     id: view
     objectName: "panelView"
@@ -17,11 +20,19 @@ Item {
     property bool railless: false
     property bool reduced: false
     property string skin: "a"
+    // {page: a build page record, width, current}; none for the live steps.
+    property var hero: null
 
     readonly property var lobby: host && host.lobby ? host.lobby : null
     readonly property var home: host && host.home ? host.home : null
+    readonly property var build: host && host.build ? host.build : null
+    readonly property var summary: host && host.summary ? host.summary : null
+    readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
-    readonly property string pageKind: !shell.client ? "clientOff"
+    readonly property string pageKind: hero ? "hero"
+                                       : build && build.aram && !narrow ? "aram"
+                                       : summary ? "summary"
+                                       : !shell.client ? "clientOff"
                                        : shell.noData ? "unsupported"
                                        : lobby ? "lobby"
                                        : home ? "home"
@@ -45,6 +56,8 @@ Item {
         if (headerBottom !== bottom) headerBottom = bottom
     }
     function artUrl() {
+        if (pageKind === "home") return home.art || ""
+        if (pageKind === "aram") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind !== "lobby") return ""
         if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]
         if (lobby.swiftplay && lobby.swiftplay.art && lobby.swiftplay.art.length > 0) return lobby.swiftplay.art[0]
@@ -64,8 +77,16 @@ Item {
         hadShownStep = true
     }
 
+    // The ban and lock-in of champion select, and the coach's words, for the screen reader (the
+    // ready check speaks through the window's alerts).
+    Announcer {
+        objectName: "panelAnnouncer"
+        text: !view.hero && !view.shell.readyCheck ? view.shell.announce || "" : ""
+    }
+
     PanelArt {
         objectName: "panelArt"
+        visible: !view.hero
         anchors.fill: parent
         url: view.artUrl()
         headerBottom: view.headerBottom
@@ -95,6 +116,9 @@ Item {
                 case "unsupported": return unsupportedPage
                 case "lobby": return lobbyPage
                 case "home": return homePage
+                case "aram": return aramPage
+                case "summary": return summaryPage
+                case "hero": return heroPage
                 default: return null
                 }
             }
@@ -141,6 +165,29 @@ Item {
         id: homePage
         HomeStep {
             page: view.home || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: aramPage
+        AramStep {
+            page: view.build || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: summaryPage
+        SummaryStep {
+            summary: view.summary || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: heroPage
+        HeroView {
+            page: view.hero ? view.hero.page || ({}) : ({})
+            layoutWidth: view.hero && view.hero.width ? view.hero.width : view.width
+            current: !!view.hero && !!view.hero.current
             panel: view
         }
     }

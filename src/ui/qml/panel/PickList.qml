@@ -7,7 +7,8 @@ import "../pieces"
 // One lane's pick list (a list record): its champions in order, each with its place, tier,
 // rank change, mastery and ownership, a remove button on hover and a context menu to move or
 // remove it; a click plans the champion. While empty: the note and the usual champions as
-// chips; full: the full note instead of the search field.
+// chips; full: the full note instead of the search field. The row of the lobby's pick is
+// marked.
 ColumnLayout {
     id: pickList
     property var record: ({})
@@ -47,11 +48,25 @@ ColumnLayout {
             objectName: "pick." + model.id
             Layout.fillWidth: true
             implicitHeight: Math.max(36, line.implicitHeight + 4)
+            readonly property bool selected: !!model.selected
             opacity: model.faint ? 0.4 : 1
-            Accessible.role: Accessible.Button
-            Accessible.name: (index + 1) + ". " + model.name + (model.caption ? ", " + model.caption : "")
-            Accessible.onPressAction: pickList.panel.run("view", { champion: rowItem.model.id, lane: pickList.lane })
+            // The reader sees the row through its actions piece below.
+            Accessible.ignored: true
 
+            // The lobby's pick: a raised ground with a lavender bar along its leading edge.
+            Rectangle {
+                objectName: "pickSelected"
+                visible: rowItem.selected
+                anchors.fill: parent
+                anchors.leftMargin: -6
+                anchors.rightMargin: -6
+                anchors.topMargin: -2
+                anchors.bottomMargin: -2
+                radius: 8
+                color: Theme.raised
+                clip: true
+                Rectangle { width: 2; height: parent.height; color: Theme.lavender }
+            }
             RowLayout {
                 id: line
                 anchors.left: parent.left
@@ -96,6 +111,30 @@ ColumnLayout {
                 onHoveredChanged: {
                     if (hovered) pickList.hovered = rowItem.model.id
                     else if (pickList.hovered === rowItem.model.id) pickList.hovered = null
+                }
+            }
+            // The row for the screen reader: a press plans the champion, and the menu's entries
+            // that go somewhere are its named actions.
+            AccessibleActions {
+                objectName: "pickActions"
+                anchors.fill: parent
+                label: (rowItem.index + 1) + ". " + rowItem.model.name + (rowItem.model.caption ? ", " + rowItem.model.caption : "")
+                selected: rowItem.selected
+                pressable: true
+                names: {
+                    const names = []
+                    if (rowItem.index > 0) names.push(pickList.moveText("first"), pickList.moveText("up"))
+                    if (rowItem.index < pickList.count - 1) names.push(pickList.moveText("down"))
+                    names.push(rowItem.removeText)
+                    return names.filter((name) => name.length > 0)
+                }
+                Accessible.role: Accessible.Button
+                onActivated: pickList.panel.run("view", { champion: rowItem.model.id, lane: pickList.lane })
+                onTriggered: (name) => {
+                    const moves = ["first", "up", "down"]
+                    for (const move of moves)
+                        if (name === pickList.moveText(move)) return pickList.edit({ key: "move", champion: rowItem.model.id, value: move })
+                    if (name === rowItem.removeText) pickList.edit({ key: "remove", champion: rowItem.model.id })
                 }
             }
             Menu {

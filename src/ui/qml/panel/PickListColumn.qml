@@ -9,6 +9,7 @@ ColumnLayout {
     property var record: ({})
     property var panel: null
     property var texts: null
+    property var labels: null  // the position picker's
     // A chosen position carries no picker; the second column's picker sets the second lane.
     readonly property bool chosen: record.lanePicker === null || record.lanePicker === undefined
     readonly property bool second: record.lanePicker === true
@@ -27,6 +28,7 @@ ColumnLayout {
         Layout.topMargin: 4
         lane: column.record.lane || ""
         texts: column.texts
+        labels: column.labels
         onChosen: (lane) => { if (column.panel) column.panel.run("metaLane", { lane: lane, second: column.second }) }
     }
     Note {

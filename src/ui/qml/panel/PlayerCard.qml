@@ -3,13 +3,15 @@ import QtQuick.Layouts
 import Tovlin
 
 // The player at the lobby header's end (a profile chip record): name, rank, today's record with
-// its numbers brighter, the current challenge and the break hint with "Hide for today".
+// its numbers brighter (rolling to new counts), the current challenge and the break hint with
+// "Hide for today".
 ColumnLayout {
     id: card
     property var profile: ({})
     property string challenge
     property string hideBreaks
     property var panel: null
+    readonly property bool reduced: panel ? panel.reduced : false
     readonly property var breaks: profile.breaks || []
     readonly property var todayRuns: (profile.today || "").split(/([0-9]+)/).filter((run) => run.length > 0)
 
@@ -32,13 +34,17 @@ ColumnLayout {
         visible: card.todayRuns.length > 0
         Accessible.role: Accessible.StaticText
         Accessible.name: card.profile.today || ""
+        // By place, so a run keeps its piece when its count changes.
         Repeater {
-            model: card.todayRuns
-            PlainText {
-                required property string modelData
-                text: modelData
+            model: card.todayRuns.length
+            RollingText {
+                required property int index
+                readonly property string run: card.todayRuns[index] || ""
+                objectName: "todayRun." + index
+                text: run
                 font: Theme.captionFont
-                color: /^[0-9]+$/.test(modelData) ? Theme.text : Theme.textSecondary
+                color: /^[0-9]+$/.test(run) ? Theme.text : Theme.textSecondary
+                reduced: card.reduced || !/^[0-9]+$/.test(run)
             }
         }
     }

@@ -8,8 +8,16 @@ Rectangle {
     id: picker
     property string lane
     property var texts: null
+    // The labels by lane (a list of labelled records); without them the lanes' names.
+    property var labels: null
     signal chosen(string lane)
     readonly property var lanes: ["top", "jungle", "mid", "adc", "support"]
+
+    function label(lane) {
+        const i = labels ? labels.indexOf(lane) : -1
+        if (i >= 0) return labels.get(i).title
+        return texts ? texts.laneName(lane) : lane
+    }
 
     implicitWidth: segments.implicitWidth + 4
     implicitHeight: 24
@@ -43,7 +51,7 @@ Rectangle {
                 PlainText {
                     id: label
                     anchors.centerIn: parent
-                    text: picker.texts ? picker.texts.laneName(segment.modelData) : segment.modelData
+                    text: picker.label(segment.modelData)
                     font.family: Theme.family
                     font.pixelSize: 11
                     font.weight: segment.current ? Font.DemiBold : Font.Normal

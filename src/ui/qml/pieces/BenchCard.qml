@@ -43,7 +43,7 @@ Rectangle {
             Rectangle {
                 width: 20; height: 20; radius: 10
                 color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.8)
-                Text { anchors.centerIn: parent; text: String(root.place); font: Theme.badgeFont; color: Theme.text }
+                Text { anchors.centerIn: parent; text: String(root.place); textFormat: Text.PlainText; font: Theme.badgeFont; color: Theme.text }
             }
             Item { Layout.fillWidth: true }
             TierChip { visible: root.hasStats; tier: root.tier; text: root.tierText }
@@ -52,17 +52,19 @@ Rectangle {
         RowLayout {
             Text {
                 text: root.name
+                textFormat: Text.PlainText
                 font: Theme.headlineFont
                 color: Theme.text
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: Theme.headlineFont.pixelSize * 0.85
                 Layout.fillWidth: true
             }
-            Text { visible: root.hasStats; text: root.gamesText; font: Theme.captionFont; color: Theme.textTertiary }
+            Text { visible: root.hasStats; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
         }
         Text {
             readonly property color toneColor: ToneColor.of(Theme, root.tone)
             text: root.hasStats ? root.rateText : "–"
+            textFormat: Text.PlainText
             font: Theme.numberFont
             color: root.hasStats ? toneColor : Theme.textTertiary
         }

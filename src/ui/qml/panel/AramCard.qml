@@ -1,0 +1,37 @@
+import QtQuick
+import Tovlin
+import "../pieces"
+
+// One champion of the ARAM bench or offer (a benched record) as a card that takes the click on
+// its whole area: a pick and lock-in or a switch, named by `label`; `link` gives the pointing
+// hand.
+PressedRow {
+    id: card
+    property var champion: ({})
+    property bool link: true
+    readonly property bool hasStats: champion.tier !== null && champion.tier !== undefined
+
+    implicitHeight: face.implicitHeight
+    hoverEnabled: true
+    cursorShape: active && link ? Qt.PointingHandCursor : Qt.ArrowCursor
+
+    Accessible.role: Accessible.Button
+    Accessible.name: champion.label || ""
+    Accessible.onPressAction: if (active) activated()
+
+    BenchCard {
+        id: face
+        anchors.fill: parent
+        place: card.champion.place || 0
+        name: card.champion.champion ? card.champion.champion.name : ""
+        art: card.champion.art || ""
+        hasStats: card.hasStats
+        tier: card.hasStats ? card.champion.tier : 0
+        tierText: card.champion.tierText || ""
+        gamesText: card.champion.games || ""
+        winRate: card.hasStats ? 0.44 + 0.14 * (card.champion.bar || 0) : 0
+        rateText: card.champion.rate || ""
+        tone: card.champion.tone || "muted"
+    }
+    HelpTip { shown: card.containsMouse; text: card.champion.label || "" }
+}

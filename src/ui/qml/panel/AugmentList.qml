@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The champion's ARAM augments (an augments record) in popularity order, two to a row: the
+// rank, a spark and the name, with the augment's text as help; the note under them, and the
+// failure line when OP.GG did not answer.
+ColumnLayout {
+    id: list
+    property var augments: ({})
+    readonly property real cell: Math.max(10, (width - 12) / 2)
+
+    spacing: 8
+
+    Grid {
+        objectName: "augmentGrid"
+        Layout.fillWidth: true
+        columns: 2
+        columnSpacing: 12
+        rowSpacing: 8
+        Repeater {
+            model: list.augments.rows || null
+            Rectangle {
+                id: row
+                required property var model
+                required property int index
+                width: list.cell
+                implicitHeight: Math.max(36, name.implicitHeight + 12)
+                radius: 8
+                color: Theme.well
+                Accessible.role: Accessible.StaticText
+                Accessible.name: model.name
+                Accessible.description: model.text
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 12
+                    anchors.rightMargin: 12
+                    spacing: 8
+                    PlainText {
+                        text: (row.index + 1) + "."
+                        font: Theme.headlineFont
+                        color: Theme.lavender
+                        Layout.preferredWidth: 24
+                    }
+                    PlainText {
+                        text: Icons.glyph("sparkle")
+                        font.family: Icons.family
+                        font.pixelSize: 14
+                        color: Theme.textSecondary
+                        Accessible.ignored: true
+                    }
+                    PlainText {
+                        id: name
+                        text: row.model.name
+                        maximumLineCount: 1
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                HoverHandler { id: hover }
+                HelpTip { shown: hover.hovered; text: row.model.text }
+            }
+        }
+    }
+    Note { text: list.augments.note || "" }
+    PlainText {
+        visible: text.length > 0
+        text: list.augments.failed || ""
+        font: Theme.captionFont
+        color: Theme.red
+    }
+}

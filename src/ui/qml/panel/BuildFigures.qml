@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../pieces"
+import "../pieces/ToneColor.js" as ToneColor
+
+// The build's figures from a build header record: the win rate, pick rate and games side by
+// side, coloured by the win rate's tone; without them, the off-role note.
+ColumnLayout {
+    id: figures
+    property var header: ({})
+    readonly property int count: header.stats ? header.stats.count : 0
+    // The tone of the first figure that has one (the win rate's).
+    readonly property string tone: {
+        for (let i = 0; i < count; ++i) {
+            const stat = header.stats.get(i)
+            if (stat.tone) return stat.tone
+        }
+        return "neutral"
+    }
+
+    spacing: 6
+
+    RowLayout {
+        visible: figures.count > 0
+        spacing: 28
+        Repeater {
+            model: figures.header.stats || null
+            ColumnLayout {
+                required property var model
+                spacing: 2
+                PlainText {
+                    text: model.value
+                    font: Theme.numberFont
+                    color: ToneColor.of(Theme, figures.tone)
+                }
+                PlainText { text: model.label; font: Theme.captionFont; color: ToneColor.of(Theme, figures.tone); opacity: 0.8 }
+            }
+        }
+    }
+    PlainText {
+        visible: figures.count === 0 && text.length > 0
+        text: figures.header.offRole || ""
+        font: Theme.bodyFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.maximumWidth: 320
+    }
+}

@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../pieces"
+
+// A champion's build drawn large (a hero: a build page record `page`, the width `width` it
+// lays out for, and `current` when it is the build of the player's pick in champion select):
+// the apply card for the current pick, then the matchups, the runes with the skill order and
+// the build, side by side in the hero's columns, one above the other under 900.
+ColumnLayout {
+    id: hero
+    objectName: "heroView"
+    property var page: ({})
+    property real layoutWidth: width
+    property bool current: false
+    property var panel: null
+    readonly property var columns: PanelLayout.heroColumns(layoutWidth)
+    readonly property var build: page.build || ({})
+    readonly property string skin: panel ? panel.skin : "a"
+    readonly property var texts: panel ? panel.texts : null
+
+    spacing: 12
+
+    function fixed(size) { return hero.columns.narrow ? -1 : size }
+
+    Item {
+        objectName: "heroApply"
+        visible: hero.current && !!hero.page.apply && !!hero.page.apply.button
+        Layout.fillWidth: true
+        implicitHeight: apply.implicitHeight + 32
+        Panel { anchors.fill: parent; skin: hero.skin }
+        PrimaryButton {
+            id: apply
+            x: 16
+            y: 16
+            width: Math.min(220, parent.width - 32)
+            text: hero.page.apply && hero.page.apply.button ? hero.page.apply.button : ""
+            enabled: !!hero.page.apply && hero.page.apply.state !== "applying"
+            onClicked: if (hero.panel) hero.panel.run("apply")
+        }
+    }
+
+    GridLayout {
+        objectName: "heroColumns"
+        Layout.fillWidth: true
+        columns: hero.columns.narrow ? 1 : hero.columns.wide ? 4 : 3
+        columnSpacing: 14
+        rowSpacing: 14
+
+        HeroCard {
+            objectName: "heroMatchups"
+            skin: hero.skin
+            Layout.preferredWidth: hero.fixed(hero.columns.matchups)
+            Layout.fillWidth: hero.columns.narrow
+            MatchupList { Layout.fillWidth: true; list: hero.page.hard || null }
+            MatchupList { Layout.fillWidth: true; list: hero.page.easy || null }
+        }
+        HeroCard {
+            objectName: "heroRunes"
+            skin: hero.skin
+            Layout.preferredWidth: hero.columns.wide ? hero.columns.runes : -1
+            Layout.fillWidth: !hero.columns.wide
+            RunePage { build: hero.build }
+            SkillLevels {
+                visible: !hero.columns.wide
+                Layout.fillWidth: true
+                build: hero.build
+                levels: hero.columns.levels
+            }
+        }
+        HeroCard {
+            objectName: "heroSkills"
+            visible: hero.columns.wide
+            skin: hero.skin
+            Layout.preferredWidth: hero.columns.skills
+            SkillLevels {
+                Layout.fillWidth: true
+                build: hero.build
+                levels: hero.columns.levels
+            }
+        }
+        HeroCard {
+            objectName: "heroBuild"
+            skin: hero.skin
+            Layout.preferredWidth: hero.fixed(hero.columns.build)
+            Layout.fillWidth: hero.columns.narrow
+            BuildPreview { build: hero.build; texts: hero.texts; starter: true; runes: false }
+        }
+    }
+}

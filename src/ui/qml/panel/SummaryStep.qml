@@ -1,0 +1,78 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../pieces"
+
+// The summary step (a summary record): the ended game once the client's history holds it,
+// else the waiting line; the buttons to the game among the matches and back to the lobby;
+// the link to the coach's new overview when one was just made.
+ColumnLayout {
+    id: step
+    objectName: "summaryStep"
+    property var summary: ({})
+    property var panel: null
+    readonly property var open: summary.open || null
+    readonly property string skin: panel ? panel.skin : "a"
+    readonly property bool reduced: panel ? panel.reduced : false
+
+    spacing: 16
+
+    function run(name) { if (step.panel) step.panel.run(name) }
+
+    GameEndCard {
+        objectName: "summaryGame"
+        visible: !!step.open
+        Layout.fillWidth: true
+        game: step.open || ({})
+        skin: step.skin
+    }
+
+    RowLayout {
+        objectName: "summaryLoading"
+        visible: !step.open
+        Layout.margins: 16
+        spacing: 8
+        WaitIndicator {
+            running: parent.visible
+            reduced: step.reduced
+        }
+        PlainText {
+            text: step.summary.pending ? step.summary.pending.text : ""
+            font: Theme.bodyFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+    }
+
+    RowLayout {
+        objectName: "summaryButtons"
+        spacing: 12
+        PrimaryButton {
+            objectName: "summaryDetails"
+            text: step.summary.details || ""
+            reduced: step.reduced
+            onClicked: step.run("summaryDetails")
+        }
+        SecondaryButton {
+            objectName: "summaryLobby"
+            text: step.summary.lobby || ""
+            reduced: step.reduced
+            onClicked: step.run("backToLobby")
+        }
+    }
+
+    PlainText {
+        id: coachLink
+        objectName: "summaryCoachNew"
+        visible: text.length > 0
+        text: step.summary.coachNew || ""
+        font: Theme.bodyFont
+        color: Theme.lavender
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        Accessible.onPressAction: step.run("openCoachNew")
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: step.run("openCoachNew") }
+    }
+}

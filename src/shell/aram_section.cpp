@@ -52,10 +52,9 @@ view::Aram aramSection(const model::TovlinModel& model) {
     const bool offering = session && session->subsetPicks() && session->isBanPick();
     const auto& pick = match.pick.get();
 
+    const QString pickName = pick ? model.staticData().championName(pick->championId) : QString();
     view::Aram aram;
-    aram.title = offering && !pick ? wire(Key::aramTitleOffer, lang)
-                                   : wire(Key::aramTitle, lang,
-                                          {pick ? model.staticData().championName(pick->championId) : QString()});
+    aram.title = offering && !pick ? wire(Key::aramTitleOffer, lang) : wire(Key::aramTitle, lang, {pickName});
     aram.map = wire(Key::aramMap, lang);
     aram.team = teamSection(model, true);
     std::vector<std::int64_t> ids;
@@ -85,6 +84,7 @@ view::Aram aramSection(const model::TovlinModel& model) {
         aram.offer = std::move(offer);
     }
     aram.benchWaiting = offering;
+    if (match.build.get()) aram.statsTitle = wire(Key::aramStats, lang, {pickName});
     return aram;
 }
 

@@ -40,7 +40,8 @@ struct Aram {
     bool swapping = false;
     std::optional<Offer> offer;
     std::optional<bool> benchWaiting;
-    TOVLIN_RECORD(title, map, team, benchTitle, hint, bench, swapping, offer, benchWaiting)
+    std::optional<std::string> statsTitle;  // over the pick's ARAM figures, while a build is shown
+    TOVLIN_RECORD(title, map, team, benchTitle, hint, bench, swapping, offer, benchWaiting, statsTitle)
     bool operator==(const Aram&) const = default;
 };
 

@@ -198,6 +198,11 @@ TEST_F(BuildPage, AramDraftStepCarriesTheAramSection) {
     EXPECT_EQ(p.aram->bench[1].champion.name, "#1");
     EXPECT_FALSE(p.aram->bench[1].art);
     EXPECT_EQ(p.aram->benchWaiting, false);
+    EXPECT_FALSE(p.aram->statsTitle) << "no build shown";
+    league::Build build;
+    build.champion = QStringLiteral("Ahri");
+    m.match().build.set(build);
+    EXPECT_EQ(page().aram->statsTitle, "Ahri in ARAM");
 
     m.model().navigation().setManualStep(view::Step::build);
     EXPECT_FALSE(page().aram);

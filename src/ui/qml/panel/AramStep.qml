@@ -144,6 +144,7 @@ ColumnLayout {
                 objectName: "aramFigures"
                 visible: !!step.header && ((step.header.stats && step.header.stats.count > 0) || !!step.header.offRole)
                 Layout.fillWidth: true
+                title: step.aram && step.aram.statsTitle ? step.aram.statsTitle : ""
                 skin: step.skin
                 BuildFigures {
                     Layout.fillWidth: true

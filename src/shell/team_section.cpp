@@ -179,10 +179,7 @@ std::optional<QString> positionChanceText(const std::vector<double>& chances, La
     if (pairs.size() > 2) pairs.resize(2);
     QStringList texts;
     for (const auto& [lane, chance] : pairs) {
-        const QString label = lane == QLatin1String("jungle")    ? L10n::text(Key::posJungleShort, lang)
-                              : lane == QLatin1String("support") ? L10n::text(Key::posSupportShort, lang)
-                                                                 : L10n::laneName(lane, lang);
-        texts.append(L10n::text(Key::positionChance, lang, {label, L10n::percent(chance, 0, lang)}));
+        texts.append(L10n::text(Key::positionChance, lang, {shortLaneName(lane, lang), L10n::percent(chance, 0, lang)}));
     }
     if (texts.isEmpty()) return std::nullopt;
     return dotJoined(texts);

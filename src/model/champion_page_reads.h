@@ -38,7 +38,7 @@ public:
     [[nodiscard]] virtual std::vector<int> championIdsMatching(const QString& search) const = 0;
     [[nodiscard]] virtual std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(
         std::int64_t championId) const = 0;
-    [[nodiscard]] virtual std::vector<client::RecentGame> recentGames() const = 0;
+    [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
     [[nodiscard]] virtual std::optional<QString> currentAccount() const = 0;
     virtual QCoro::Task<CoachGamesSummary> recentCoachGames(QString position) = 0;
     // Whether links can be opened on this desktop.

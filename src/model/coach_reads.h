@@ -49,7 +49,7 @@ public:
     // The account and its games.
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     [[nodiscard]] virtual std::optional<QString> currentAccount() const = 0;
-    [[nodiscard]] virtual std::vector<client::RecentGame> recentGames() const = 0;
+    [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
     // The stored game list when it is not empty, else the profile's games.
     [[nodiscard]] virtual std::vector<client::RecentGame> coachRecentGames() const = 0;
     [[nodiscard]] virtual std::int64_t newestGameId() const = 0;

@@ -37,7 +37,7 @@ public:
     [[nodiscard]] virtual std::shared_ptr<const gamedata::GameData> gameData() const = 0;
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     [[nodiscard]] virtual const opgg::LaneTables& laneMeta() const = 0;
-    [[nodiscard]] virtual std::vector<client::RecentGame> recentGames() const = 0;
+    [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
 
     // The first lane of the meta lists, shared with champion select.
     [[nodiscard]] virtual QString metaLane() const = 0;

@@ -58,7 +58,7 @@ ChampionRow LobbyPlan::metaRow(const opgg::MetaChampion& meta, const std::option
 std::vector<ChampionRow> LobbyPlan::recentChampionRows() const {
     const auto& profile = m_reads.profile();
     if (!profile) return {};
-    const std::vector<client::RecentGame> games = m_reads.recentGames();
+    const std::vector<client::RecentGame>& games = m_reads.recentGames();
     std::vector<ChampionRow> rows;
     for (const std::int64_t id : profile->poolChampionIds())
         rows.push_back(m_reads.recentChampionRow(id, m_reads.laneMeta(), games));

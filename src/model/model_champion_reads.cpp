@@ -29,7 +29,7 @@ public:
         std::int64_t championId) const override {
         return m_model.staticData().championMetaLanes(championId);
     }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] std::optional<QString> currentAccount() const override {
         return m_model.storedGames().currentAccount();
     }

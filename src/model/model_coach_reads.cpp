@@ -32,7 +32,7 @@ public:
     [[nodiscard]] std::optional<QString> currentAccount() const override {
         return m_model.storedGames().currentAccount();
     }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const override {
         return m_model.storedGames().coachRecentGames();
     }

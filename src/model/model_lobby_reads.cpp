@@ -32,7 +32,7 @@ public:
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return m_model.staticData().game(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
 
     [[nodiscard]] QString metaLane() const override { return m_model.gameflow().metaLane(); }
     void setMetaLane(const QString& lane) override { m_model.gameflow().setMetaLane(lane); }

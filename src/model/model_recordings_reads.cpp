@@ -17,7 +17,7 @@ public:
     [[nodiscard]] bool nativeParts() const override { return m_model.nativeParts(); }
     [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return m_model.functions; }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
 
 private:
     TovlinModel& m_model;

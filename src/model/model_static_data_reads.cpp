@@ -18,7 +18,7 @@ public:
         const std::optional<client::Profile>& profile = m_model.gameflow().profile();
         return profile ? profile->owned : std::nullopt;
     }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
         return model::championRow(m_model, championId);
     }

@@ -25,7 +25,7 @@ public:
     [[nodiscard]] QString phase() const override { return m_model.gameflow().phase(); }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] const std::optional<GameEnd>& gameEnd() const override { return m_model.gameflow().gameEnd(); }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
 
     QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row) override {
         return m_model.matchesPage().loadGameDetail(std::move(row));

@@ -23,7 +23,7 @@ public:
     [[nodiscard]] virtual QString phase() const = 0;
     // Read at each use, so a function replaced after construction is the one called.
     [[nodiscard]] virtual const ModelFunctions& functions() const = 0;
-    [[nodiscard]] virtual std::vector<client::RecentGame> recentGames() const = 0;
+    [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
 };
 
 }  // namespace tovlin::model

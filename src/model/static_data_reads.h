@@ -22,7 +22,7 @@ public:
     [[nodiscard]] virtual QString phase() const = 0;
     // The champions the player owns; none while the profile does not say.
     [[nodiscard]] virtual std::optional<std::set<std::int64_t>> ownedChampions() const = 0;
-    [[nodiscard]] virtual std::vector<client::RecentGame> recentGames() const = 0;
+    [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
     [[nodiscard]] virtual ChampionRow championRow(std::int64_t championId) const = 0;
 };
 

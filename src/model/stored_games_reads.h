@@ -25,7 +25,7 @@ public:
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     [[nodiscard]] virtual const std::optional<GameEnd>& gameEnd() const = 0;
     // The recent games the profile page lists.
-    [[nodiscard]] virtual std::vector<client::RecentGame> recentGames() const = 0;
+    [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
 
     // One game's detail: the stored copy, else the client's (the matches page reads it).
     virtual QCoro::Task<std::optional<records::MatchDetail>> loadGameDetail(client::RecentGame row) = 0;

@@ -114,7 +114,7 @@ std::shared_ptr<Match> TovlinModel::heldMatch() const { return m_champSelect->he
 
 const gamedata::GameData& TovlinModel::gameData() const { return m_staticData->gameData(); }
 
-std::vector<client::RecentGame> TovlinModel::recentGames() const { return matchesPage().recentGames(); }
+const std::vector<client::RecentGame>& TovlinModel::recentGames() const { return matchesPage().recentGames(); }
 
 std::int64_t TovlinModel::newestGameId() const { return matchesPage().newestGameId(); }
 

@@ -195,7 +195,7 @@ public:
 
     // ---- Feature state (tovlin_model_*.cpp) ----
     // The matches page's recent games (tovlin_model.cpp).
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const;
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const;
     // The id of the newest recent game, 0 when there is none.
     [[nodiscard]] std::int64_t newestGameId() const;
     // Back to the lobby and replays (tovlin_model_back_to_lobby.cpp).

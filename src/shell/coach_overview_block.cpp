@@ -109,7 +109,7 @@ view::CoachPage::Overview coachOverview(const model::TovlinModel& model, bool pa
         block.title = wire(L10n::text(Key::coachOverviewTitle, lang).remove(QStringLiteral(" · %@")));
         block.sub = wire(QStringLiteral("· ") + lane);
     }
-    const std::vector<client::RecentGame> games = model.recentGames();
+    const std::vector<client::RecentGame>& games = model.recentGames();
     const bool modeGames = hasModeGames(games);
     if (here && !here->end) {
         view::CoachPage::Fetching fetching;

@@ -139,7 +139,7 @@ view::CoachPage::Pattern patternRow(const model::TovlinModel& model, std::size_t
     row.opens = !pattern.few && h > 0;
     row.open = row.opens && model.coach().openKey() == model::coachPatternKey(pattern);
     if (!row.open) return row;
-    const std::vector<client::RecentGame> recent = model.recentGames();
+    const std::vector<client::RecentGame>& recent = model.recentGames();
     qint64 found = 0;
     for (auto it = pattern.hits.rbegin(); it != pattern.hits.rend(); ++it) {
         const std::optional<client::RecentGame> game = model::gameWithId(recent, *it);

@@ -131,7 +131,7 @@ view::Home homePage(const model::TovlinModel& model) {
     page.picks = picksOf(model);
     view::Recent recent;
     recent.title = wire(Key::recentTitle, lang);
-    const std::vector<client::RecentGame> games = model.recentGames();
+    const std::vector<client::RecentGame>& games = model.recentGames();
     for (std::size_t i = 0; i < games.size() && i < recentRows; ++i) recent.rows.push_back(matchRow(model, games[i], false));
     page.recent = std::move(recent);
     return page;

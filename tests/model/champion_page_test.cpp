@@ -40,7 +40,8 @@ public:
     [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t) const override {
         return {};
     }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return {}; }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
+    std::vector<client::RecentGame> games;
     [[nodiscard]] std::optional<QString> currentAccount() const override { return std::nullopt; }
     QCoro::Task<CoachGamesSummary> recentCoachGames(QString) override { co_return CoachGamesSummary{}; }
     [[nodiscard]] bool opensLinks() const override { return false; }

@@ -46,7 +46,7 @@ public:
     [[nodiscard]] std::optional<std::int64_t> queueNameId() const override { return std::nullopt; }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return profileNow; }
     [[nodiscard]] std::optional<QString> currentAccount() const override { return accountNow; }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return games; }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
     [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const override { return games; }
     [[nodiscard]] std::int64_t newestGameId() const override {
         return games.empty() ? 0 : games.front().gameId.value_or(0);

@@ -37,7 +37,8 @@ public:
     [[nodiscard]] std::shared_ptr<const gamedata::GameData> gameData() const override { return data; }
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return player; }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return tables; }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return {}; }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
+    std::vector<client::RecentGame> games;
     [[nodiscard]] QString metaLane() const override { return firstLane; }
     void setMetaLane(const QString& lane) override { firstLane = lane; }
     [[nodiscard]] QString draftLane() const override { return firstLane; }

@@ -84,7 +84,7 @@ public:
     [[nodiscard]] bool nativeParts() const override { return true; }
     [[nodiscard]] QString phase() const override { return QString(); }
     [[nodiscard]] const ModelFunctions& functions() const override { return replaced; }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return games; }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
 
     ModelFunctions replaced = ModelFunctions::platformDefaults([] { return std::vector<QString>{}; });
     std::vector<client::RecentGame> games;

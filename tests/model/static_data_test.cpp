@@ -30,7 +30,8 @@ class StaticDataStandIn final : public StaticDataReads {
 public:
     [[nodiscard]] QString phase() const override { return phaseNow; }
     [[nodiscard]] std::optional<std::set<std::int64_t>> ownedChampions() const override { return std::nullopt; }
-    [[nodiscard]] std::vector<client::RecentGame> recentGames() const override { return {}; }
+    [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
+    std::vector<client::RecentGame> games;
     [[nodiscard]] ChampionRow championRow(std::int64_t championId) const override {
         ChampionRow row;
         row.championId = championId;

@@ -6,7 +6,6 @@
 #include "model/champion_tabs.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
-#include "shell/build_card.h"
 #include "shell/champion_augments.h"
 #include "shell/champion_list.h"
 #include "shell/champion_matchups.h"
@@ -14,6 +13,7 @@
 #include "shell/champion_rows.h"
 #include "shell/champion_skins.h"
 #include "shell/champion_synergies.h"
+#include "shell/chosen_build_page.h"
 #include "shell/https_link.h"
 #include "shell/list_toggle.h"
 #include "shell/shell_texts.h"
@@ -77,9 +77,7 @@ void fillBuildArea(const model::TovlinModel& model, const gamedata::ChampionDeta
         return;
     }
     if (state.tab() == pageTabs::build) {
-        view::BuildPage build;
-        build.build = displayCard(model, built->value->second, {}, {});
-        page.build = std::move(build);
+        page.build = chosenBuildPage(model, built->value->first, built->value->second, &detail);
     } else {
         page.matchups = championMatchups(model, detail, built->value->first);
     }

@@ -10,15 +10,15 @@
 
 namespace tovlin::model {
 
+const ChampionIndex& StaticData::championIndex() const {
+    if (!m_index || m_index->data != game()) m_index.emplace(game());
+    return *m_index;
+}
+
 std::optional<int> StaticData::championIdByEnglish(const QString& name) const {
-    const std::shared_ptr<const gamedata::GameData>& data = game();
-    if (m_english.data != data) {
-        m_english.ids.clear();
-        for (const auto& [id, champion] : data->champions) m_english.ids.try_emplace(champion.english, id);
-        m_english.data = data;
-    }
-    const auto found = m_english.ids.find(name);
-    if (found == m_english.ids.end()) return std::nullopt;
+    const std::unordered_map<QString, int>& ids = championIndex().byEnglish;
+    const auto found = ids.find(name);
+    if (found == ids.end()) return std::nullopt;
     return found->second;
 }
 
@@ -36,8 +36,10 @@ std::vector<QString> StaticData::championTags(std::int64_t championId) const {
 
 std::vector<int> StaticData::championIdsMatching(const QString& search) const {
     if (search.isEmpty()) return gameData().byName;
-    return gameData().searchChampions(search);
+    return championIndex().search.find(search);
 }
+
+std::shared_ptr<const ChampionBrowse::ClassTags> StaticData::championClassTags() const { return championIndex().tags; }
 
 MetaByChampion StaticData::metaByChampion(const std::optional<QString>& lane) const {
     MetaByChampion out;

@@ -1,3 +1,5 @@
+#include "gamedata/champion_search.h"
+
 #include "gamedata/game_data.h"
 #include "gamedata/text_order.h"
 
@@ -8,25 +10,75 @@
 
 namespace tovlin::gamedata {
 
-namespace {
+ChampionSearch::ChampionSearch(const GameData& data) {
+    const auto fold = [](const QString& name) {
+        Folded out;
+        const QString folded = foldText(name);
+        if (folded.isEmpty()) return out;
+        out.words = textWords(folded);
+        out.compact = out.words.join(QString());
+        for (const auto& word : out.words) out.initials += word.left(QChar::isHighSurrogate(word[0].unicode()) ? 2 : 1);
+        return out;
+    };
+    // Every name in the localized order, so that two names compare by their places.
+    struct Place {
+        const QString* name;
+        int* order;
+    };
+    std::vector<Place> places;
+    places.reserve(2 * data.champions.size());
+    m_entries.reserve(data.champions.size());  // the places point into it
+    for (const auto& [id, c] : data.champions) {
+        Entry& entry = m_entries.emplace_back(Entry{id, fold(c.name), fold(c.english)});
+        places.push_back({&c.name, &entry.own.order});
+        places.push_back({&c.english, &entry.english.order});
+    }
+    const QCollator collator = standardCollator();
+    std::stable_sort(places.begin(), places.end(),
+                     [&](const Place& a, const Place& b) { return collator.compare(*a.name, *b.name) < 0; });
+    int order = 0;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        if (k > 0 && collator.compare(*places[k - 1].name, *places[k].name) != 0) ++order;
+        *places[k].order = order;
+    }
+}
 
-// The best class (0 best) a name matches the compact query in, or -1.
-int matchClass(const QString& name, const QString& query) {
-    const QString folded = foldText(name);
-    if (folded.isEmpty()) return -1;
-    const QStringList words = textWords(folded);
-    const QString compact = words.join(QString());
-    if (compact.startsWith(query)) return 0;
-    for (const auto& word : words)
+int ChampionSearch::matchClass(const Folded& name, const QString& query) {
+    if (name.compact.startsWith(query)) return 0;
+    for (const auto& word : name.words)
         if (word.startsWith(query)) return 1;
-    QString initials;
-    for (const auto& word : words) initials += word.left(QChar::isHighSurrogate(word[0].unicode()) ? 2 : 1);
-    if (initials.startsWith(query)) return 2;
-    if (compact.contains(query)) return 3;
+    if (name.initials.startsWith(query)) return 2;
+    if (name.compact.contains(query)) return 3;
     return -1;
 }
 
-}  // namespace
+std::vector<int> ChampionSearch::find(const QString& text) const {
+    const QString query = textWords(foldText(text)).join(QString());
+    if (query.isEmpty()) return {};
+    struct Candidate {
+        int id;
+        int rank;
+        int order;
+    };
+    std::vector<Candidate> candidates;
+    for (const Entry& entry : m_entries) {
+        const int own = matchClass(entry.own, query);
+        const int en = matchClass(entry.english, query);
+        if (own < 0 && en < 0) continue;
+        if (own >= 0 && (en < 0 || own <= en))
+            candidates.push_back({entry.id, own, entry.own.order});
+        else
+            candidates.push_back({entry.id, en, entry.english.order});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.order < b.order;
+    });
+    std::vector<int> ids;
+    ids.reserve(candidates.size());
+    for (const auto& c : candidates) ids.push_back(c.id);
+    return ids;
+}
 
 void GameData::fillByName() {
     const QCollator collator = standardCollator();
@@ -43,34 +95,7 @@ void GameData::fillByName() {
     for (const auto& k : keyed) byName.push_back(k.id);
 }
 
-std::vector<int> GameData::searchChampions(const QString& text) const {
-    const QString query = textWords(foldText(text)).join(QString());
-    if (query.isEmpty()) return {};
-    struct Candidate {
-        int id;
-        int rank;
-        QString name;
-    };
-    std::vector<Candidate> candidates;
-    for (const auto& [id, c] : champions) {
-        const int own = matchClass(c.name, query);
-        const int en = matchClass(c.english, query);
-        if (own < 0 && en < 0) continue;
-        if (own >= 0 && (en < 0 || own <= en))
-            candidates.push_back({id, own, c.name});
-        else
-            candidates.push_back({id, en, c.english});
-    }
-    const QCollator collator = standardCollator();
-    std::stable_sort(candidates.begin(), candidates.end(), [&](const Candidate& a, const Candidate& b) {
-        if (a.rank != b.rank) return a.rank < b.rank;
-        return collator.compare(a.name, b.name) < 0;
-    });
-    std::vector<int> ids;
-    ids.reserve(candidates.size());
-    for (const auto& c : candidates) ids.push_back(c.id);
-    return ids;
-}
+std::vector<int> GameData::searchChampions(const QString& text) const { return ChampionSearch(*this).find(text); }
 
 std::vector<int> GameData::similarChampions(int id, int limit) const {
     const Champion* me = champion(id);

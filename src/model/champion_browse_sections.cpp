@@ -119,8 +119,9 @@ ChampionBrowse::Divided ChampionBrowse::sections(const std::vector<std::int64_t>
             return byWord(
                 ids, classWords,
                 [&](std::int64_t id) {
-                    const auto tags = in.tags.find(id);
-                    return tags == in.tags.end() || tags->second.empty() ? QString() : tags->second.front();
+                    if (!in.tags) return QString();
+                    const auto tags = in.tags->find(id);
+                    return tags == in.tags->end() || tags->second.empty() ? QString() : tags->second.front();
                 },
                 [&](const QString& tag) { return L10n::className(tag, lang); }, lang);
     }

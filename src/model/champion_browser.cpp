@@ -34,8 +34,7 @@ ChampionBrowse::Divided championBrowserGroups(const TovlinModel& model, const QS
         in.tiers.emplace(id, std::pair{entry.second.tier, entry.second.rank});
         in.lanes.emplace(id, entry.first);
     }
-    for (const auto& [id, champion] : data.champions)
-        in.tags.emplace(id, std::vector<QString>(champion.info.tags.begin(), champion.info.tags.end()));
+    in.tags = model.staticData().championClassTags();
     if (const auto& player = model.gameflow().profile())
         for (const auto& [id, mastery] : player->mastery) in.mastery.emplace(id, mastery.points);
     if (browse.position) {

@@ -2,6 +2,7 @@
 #include "model/champion_search.h"
 
 #include "model/champion_rows.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 
 namespace tovlin::model {
@@ -14,7 +15,8 @@ constexpr std::size_t searchLimit = 8;
 
 std::vector<ChampionRow> searchRows(const TovlinModel& model, const QString& text) {
     std::vector<ChampionRow> rows;
-    for (const int id : model.gameData().searchChampions(text)) {
+    if (text.isEmpty()) return rows;
+    for (const int id : model.staticData().championIdsMatching(text)) {
         if (rows.size() == searchLimit) break;
         rows.push_back(championRow(model, id));
     }

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <utility>
@@ -60,12 +61,14 @@ struct ChampionBrowse {
         std::vector<std::int64_t> ids;
         bool operator==(const Section&) const = default;
     };
+    // Class tags per champion id; the first is the main class.
+    using ClassTags = std::map<std::int64_t, std::vector<QString>>;
     // What the sections are made from, per champion id.
     struct SectionInputs {
         bool searching = false;
         std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> tiers;  // (tier, rank)
         std::map<std::int64_t, QString> lanes;
-        std::map<std::int64_t, std::vector<QString>> tags;  // the first is the main class
+        std::shared_ptr<const ClassTags> tags;              // none: no champion has any
         std::map<std::int64_t, std::int64_t> mastery;       // points
         std::vector<std::int64_t> pickList;                 // of `position`
         Lang lang = Lang::en;

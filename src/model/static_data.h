@@ -11,6 +11,7 @@
 #include "foundation/shared_task.h"
 #include "foundation/task.h"
 #include "gamedata/game_data.h"
+#include "model/champion_index.h"
 #include "model/champion_row.h"
 #include "model/meta_by_champion.h"
 #include "model/model_services.h"
@@ -78,6 +79,8 @@ public:
     [[nodiscard]] std::optional<int> championIdOfEnglishName(const QString& name) const;
     [[nodiscard]] std::vector<QString> championTags(std::int64_t championId) const;
     [[nodiscard]] std::vector<int> championIdsMatching(const QString& search) const;
+    // Every champion's class tags, made once per installed data.
+    [[nodiscard]] std::shared_ptr<const ChampionBrowse::ClassTags> championClassTags() const;
     // `lane` none: every lane.
     [[nodiscard]] MetaByChampion metaByChampion(const std::optional<QString>& lane) const;
     [[nodiscard]] std::vector<std::pair<QString, opgg::MetaChampion>> championMetaLanes(std::int64_t championId) const;
@@ -98,8 +101,9 @@ public:
 private:
     friend struct test::StaticDataSeam;
 
-    // The champion of an English name as OP.GG writes it (exact text), through the index of
-    // the installed data, made once per install.
+    // The index of the installed data, made once per install.
+    [[nodiscard]] const ChampionIndex& championIndex() const;
+    // The champion of an English name as OP.GG writes it (exact text).
     [[nodiscard]] std::optional<int> championIdByEnglish(const QString& name) const;
     // The body of the "game-data" task for `locale`.
     QCoro::Task<> runGameDataLoad(QString locale);
@@ -115,15 +119,7 @@ private:
     };
     std::optional<GameLoad> m_gameLoad;
     Observed<opgg::LaneTables> m_lanes{&m_services.hub};
-    // English name (as written, and in composed form) -> the lowest id of that name, for the
-    // data it holds (kept, so a newly installed data never shares its address).
-    struct EnglishIndex {
-        std::shared_ptr<const gamedata::GameData> data;
-        std::unordered_map<QString, int> ids;
-        std::unordered_map<QString, int> composed;
-    };
-    [[nodiscard]] const EnglishIndex& englishIndex() const;
-    mutable EnglishIndex m_english;
+    mutable std::optional<ChampionIndex> m_index;
 
     std::map<std::int64_t, client::ClientChampion> m_clientChampions;
     QString m_clientChampionsPatch;

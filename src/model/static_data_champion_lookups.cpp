@@ -10,13 +10,12 @@
 
 namespace tovlin::model {
 
-namespace {
-
-// Plain ASCII is its own composed form.
-QString composed(const QString& text) {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; })) return text;
-    return text.normalized(QString::NormalizationForm_C);
+const ChampionIndex& StaticData::championIndex() const {
+    if (!m_index || m_index->data != game()) m_index.emplace(game());
+    return *m_index;
 }
+
+namespace {
 
 std::optional<int> idIn(const std::unordered_map<QString, int>& ids, const QString& name) {
     const auto found = ids.find(name);
@@ -26,25 +25,10 @@ std::optional<int> idIn(const std::unordered_map<QString, int>& ids, const QStri
 
 }  // namespace
 
-const StaticData::EnglishIndex& StaticData::englishIndex() const {
-    const std::shared_ptr<const gamedata::GameData>& data = game();
-    if (m_english.data != data) {
-        m_english.ids.clear();
-        m_english.composed.clear();
-        // The champions in id order, so the first entry of a name is its lowest id.
-        for (const auto& [id, champion] : data->champions) {
-            m_english.ids.try_emplace(champion.english, id);
-            m_english.composed.try_emplace(composed(champion.english), id);
-        }
-        m_english.data = data;
-    }
-    return m_english;
-}
-
-std::optional<int> StaticData::championIdByEnglish(const QString& name) const { return idIn(englishIndex().ids, name); }
+std::optional<int> StaticData::championIdByEnglish(const QString& name) const { return idIn(championIndex().byEnglish, name); }
 
 std::optional<int> StaticData::championIdOfEnglishName(const QString& name) const {
-    return idIn(englishIndex().composed, composed(name));
+    return idIn(championIndex().byComposedEnglish, ChampionIndex::composed(name));
 }
 
 QString StaticData::championName(std::int64_t championId) const {
@@ -61,8 +45,10 @@ std::vector<QString> StaticData::championTags(std::int64_t championId) const {
 
 std::vector<int> StaticData::championIdsMatching(const QString& search) const {
     if (search.isEmpty()) return gameData().byName;
-    return gameData().searchChampions(search);
+    return championIndex().search.find(search);
 }
+
+std::shared_ptr<const ChampionBrowse::ClassTags> StaticData::championClassTags() const { return championIndex().tags; }
 
 MetaByChampion StaticData::metaByChampion(const std::optional<QString>& lane) const {
     MetaByChampion out;

@@ -87,7 +87,7 @@ std::optional<Hover> choiceHover(std::int64_t games, std::int64_t wins, Lang lan
 }
 
 void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,
-                   const league::Build& build, const std::optional<gamedata::ChampionDetail>& detail,
+                   const league::Build& build, const gamedata::ChampionDetail* detail,
                    bool matchupHovers) {
     buildSections(model, page, display, build, matchupHovers);
     if (detail) page.abilities = abilityItems(*detail, langOf(model));

@@ -36,7 +36,6 @@ void buildSections(const model::TovlinModel& model, view::BuildPage& page, const
                    const league::Build& build, bool matchupHovers);
 // The same, with the abilities Q, W, E and R of the champion's detail when one is given.
 void buildSections(const model::TovlinModel& model, view::BuildPage& page, const model::BuildDisplay& display,
-                   const league::Build& build, const std::optional<gamedata::ChampionDetail>& detail,
-                   bool matchupHovers);
+                   const league::Build& build, const gamedata::ChampionDetail* detail, bool matchupHovers);
 
 }  // namespace tovlin::shell

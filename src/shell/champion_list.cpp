@@ -11,6 +11,7 @@
 #include "opgg/build_ops.h"
 #include "scouting/champ_select_choices.h"
 #include "settings/app_settings.h"
+#include "shell/champion_icons.h"
 #include "shell/champion_rows.h"
 #include "shell/list_toggle.h"
 #include "shell/meta_table.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace tovlin::shell {
 
@@ -52,6 +54,34 @@ std::optional<opgg::MetaChampion> metaOf(const model::MetaByChampion& meta, std:
     const auto it = meta.find(id);
     if (it == meta.end()) return std::nullopt;
     return it->second.second;
+}
+
+// What a row shows of its meta entry, made again only when the entry or the language changes:
+// the list is built at up to four snapshots a second over every champion.
+struct MetaTexts {
+    std::string tierText;
+    std::string win;
+    std::string tone;
+    std::string pick;
+};
+
+const MetaTexts& metaTexts(std::int64_t championId, const opgg::MetaChampion& meta, Lang lang) {
+    struct Made {
+        opgg::MetaChampion meta;
+        Lang lang = Lang::en;
+        MetaTexts texts;
+    };
+    static std::unordered_map<std::int64_t, Made> made;  // main thread only, like every builder
+    const auto [at, added] = made.try_emplace(championId);
+    Made& entry = at->second;
+    if (added || entry.lang != lang || !(entry.meta == meta)) {
+        entry.meta = meta;
+        entry.lang = lang;
+        entry.texts = {tierShortText(meta.tier, lang), wire(L10n::percent(meta.winRate, 1, lang)),
+                       toneWord(opgg::Sample::rated(meta.games, meta.winRate)),
+                       wire(Key::pickRateShort, lang, {L10n::percent(meta.pickRate, 1, lang)})};
+    }
+    return entry.texts;
 }
 
 // The rows of the ids; in grid view each with its games count.
@@ -91,17 +121,18 @@ view::ChampRow champRow(const model::TovlinModel& model, std::int64_t championId
     view::ChampRow row;
     row.id = championId;
     row.name = wire(model.staticData().championName(championId));
-    row.icon = urlText(model::championIcon(model.gameData(), championId));
+    row.icon = championIconText(model, championId);
     const std::optional<client::Profile>& profile = model.gameflow().profile();
     row.owned = !(profile && profile->owned && !profile->owned->contains(championId));
     row.chosen = model.championPage().chosen() == championId;
     row.mastery = wire(model::masteryBadge(model, championId));
     if (meta) {
+        const MetaTexts& texts = metaTexts(championId, *meta, lang);
         row.tier = meta->tier;
-        row.tierText = tierShortText(meta->tier, lang);
-        row.win = wire(L10n::percent(meta->winRate, 1, lang));
-        row.tone = toneWord(opgg::Sample::rated(meta->games, meta->winRate));
-        row.pick = wire(Key::pickRateShort, lang, {L10n::percent(meta->pickRate, 1, lang)});
+        row.tierText = texts.tierText;
+        row.win = texts.win;
+        row.tone = texts.tone;
+        row.pick = texts.pick;
         if (position) row.bar = winRateBar(meta->winRate);
     }
     bool verdictMark = false;

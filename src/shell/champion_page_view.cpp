@@ -6,7 +6,6 @@
 #include "model/champion_tabs.h"
 #include "model/static_data.h"
 #include "model/tovlin_model.h"
-#include "shell/build_card.h"
 #include "shell/champion_augments.h"
 #include "shell/champion_list.h"
 #include "shell/champion_matchups.h"
@@ -14,6 +13,7 @@
 #include "shell/champion_rows.h"
 #include "shell/champion_skins.h"
 #include "shell/champion_synergies.h"
+#include "shell/chosen_build_page.h"
 #include "shell/https_link.h"
 #include "shell/list_toggle.h"
 #include "shell/shell_texts.h"
@@ -44,12 +44,6 @@ constexpr std::array<TabEntry, 4> aramTabBar{{{0, Key::champAbilities},
                                             {pageTabs::augments, Key::champAugments},
                                             {pageTabs::skins, Key::champSkins}}};
 
-QString chipTitle(const QString& lane, Lang lang) {
-    if (lane == QLatin1String("jungle")) return L10n::text(Key::posJungleShort, lang);
-    if (lane == QLatin1String("support")) return L10n::text(Key::posSupportShort, lang);
-    return L10n::laneName(lane, lang);
-}
-
 // "%@ games · <win rate>", or "few games" under five.
 QString opponentRecord(std::int64_t games, std::int64_t wins, Lang lang) {
     const QString rate = games < 5 ? L10n::text(Key::recordFew, lang)
@@ -77,9 +71,7 @@ void fillBuildArea(const model::TovlinModel& model, const gamedata::ChampionDeta
         return;
     }
     if (state.tab() == pageTabs::build) {
-        view::BuildPage build;
-        build.build = displayCard(model, built->value->second, {}, {});
-        page.build = std::move(build);
+        page.build = chosenBuildPage(model, built->value->first, built->value->second, &detail);
     } else {
         page.matchups = championMatchups(model, detail, built->value->first);
     }
@@ -118,7 +110,7 @@ view::ChampionPage championPageView(const model::TovlinModel& model, const gamed
     page.stats = pageStats(model, id);
     if (!state.aram()) {
         for (const auto& [lane, meta] : model.staticData().championMetaLanes(id))
-            page.chips.push_back({wire(lane), wire(chipTitle(lane, lang)), meta.tier, tierShortText(meta.tier, lang),
+            page.chips.push_back({wire(lane), wire(shortLaneName(lane, lang)), meta.tier, tierShortText(meta.tier, lang),
                                   entry && entry->first == lane});
     }
     auto addTabs = [&](const auto& bar) {

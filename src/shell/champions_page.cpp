@@ -21,7 +21,7 @@ view::Champions championsPage(const model::TovlinModel& model) {
         if (loaded->id == state.shownChampion())
             out.page = championPageView(model, *loaded->detail, *loaded);
         else
-            out.pending = wire(L10n::Key::fetching, lang);
+            out.pending = wire(L10n::Key::champPageLoading, lang);
     }
     if (!out.page && !out.pending) out.pending = wire(L10n::Key::champPick, lang);
     return out;

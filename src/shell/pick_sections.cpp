@@ -165,10 +165,9 @@ void pickSections(const model::TovlinModel& model, view::BuildPage& page, const 
     page.header = std::move(header);
     page.damage = championDamage(model, pick.championId);
 
-    static const std::optional<gamedata::ChampionDetail> noDetail;
     const auto& loaded = model.championPage().buildDetail();
-    const bool ours = loaded && loaded->id == pick.championId && loaded->lang == lang;
-    buildSections(model, page, display, build, ours ? loaded->detail : noDetail, true);
+    const bool ours = loaded && loaded->id == pick.championId && loaded->lang == lang && loaded->detail;
+    buildSections(model, page, display, build, ours ? &*loaded->detail : nullptr, true);
     if (match.mode.get() != QLatin1String("aram")) {
         page.matchup = matchupSection(model);
         page.hard = counterList(model, Key::hardMatchups, build.counters);

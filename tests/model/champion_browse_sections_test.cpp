@@ -47,10 +47,13 @@ ChampionBrowse::SectionInputs inputs() {
     ChampionBrowse::SectionInputs in;
     in.tiers = {{1, {1, 4}}, {2, {0, 2}}, {3, {1, 1}}, {4, {0, 1}}, {5, {3, 9}}, {6, {7, 1}}, {7, {1, 4}}};
     in.lanes = {{1, latin1("mid")}, {2, latin1("top")}, {3, latin1("mid")}, {4, latin1("support")}, {5, latin1("aram")}};
-    in.tags = {{1, {latin1("Mage"), latin1("Support")}}, {2, {latin1("Fighter")}}, {3, {latin1("Support"), latin1("Mage")}},
-               {4, {}},
-               {5, {latin1("Wizard")}},
-               {6, {latin1("Mage")}}};
+    in.tags = std::make_shared<const ChampionBrowse::ClassTags>(
+        ChampionBrowse::ClassTags{{1, {latin1("Mage"), latin1("Support")}},
+                                  {2, {latin1("Fighter")}},
+                                  {3, {latin1("Support"), latin1("Mage")}},
+                                  {4, {}},
+                                  {5, {latin1("Wizard")}},
+                                  {6, {latin1("Mage")}}});
     return in;
 }
 const Ids all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

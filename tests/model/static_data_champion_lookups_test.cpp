@@ -79,6 +79,28 @@ TEST_F(Lookups, EnglishNamesByCanonicalEquivalence) {
     EXPECT_FALSE(data.championIdOfEnglishName(QStringLiteral("Ahri")));
 }
 
+// The names, search forms and class tags are made once per installed data: a new install is
+// looked up by its own names at once.
+TEST_F(Lookups, ANewInstallReplacesTheChampionIndex) {
+    TovlinModel& m = model();
+    test::setLanes(m, {{QStringLiteral("mid"), {championLookupsMeta("Ahri", 9.0), championLookupsMeta("Zed", 5.0)}}});
+    const auto before = m.staticData().championClassTags();
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->at(103).front(), QStringLiteral("Mage"));
+    EXPECT_EQ(m.staticData().championIdsMatching(QStringLiteral("ah")), std::vector<int>{103});
+    EXPECT_EQ(m.staticData().championClassTags(), before) << "the same install, the same tags";
+    EXPECT_EQ(m.staticData().metaByChampion(std::nullopt).size(), 1U);
+
+    gamedata::GameData next(rig.staticData.dragon);
+    next.champions = {{103, champion("Ahri", {QStringLiteral("Assassin")})}, {238, champion("Zed", {QStringLiteral("Assassin")})}};
+    test::setGameData(m, std::make_shared<const gamedata::GameData>(std::move(next)));
+    EXPECT_EQ(m.staticData().championClassTags()->at(103), std::vector<QString>{QStringLiteral("Assassin")});
+    EXPECT_FALSE(m.staticData().championClassTags()->contains(266));
+    EXPECT_EQ(m.staticData().championIdsMatching(QStringLiteral("z")), std::vector<int>{238});
+    EXPECT_TRUE(m.staticData().championIdsMatching(QStringLiteral("aat")).empty());
+    EXPECT_EQ(m.staticData().metaByChampion(std::nullopt).size(), 2U) << "Zed joins by its English name";
+}
+
 TEST_F(Lookups, TagsSearchRecentGamesSkinsAndChromas) {
     TovlinModel& m = model();
     EXPECT_EQ(m.staticData().championTags(103), (std::vector<QString>{QStringLiteral("Mage"), QStringLiteral("Assassin")}));

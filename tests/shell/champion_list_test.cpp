@@ -1,8 +1,10 @@
 #include "shell/champion_list.h"
 
 #include "champions_test_model.h"
+#include "foundation/formatters.h"
 #include "model/gameflow_seam.h"
 #include "settings/app_settings.h"
+#include "shell/shell_texts.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +150,40 @@ TEST_F(ChampionList, RowOwnedAndMarks) {
     const view::ChampRow learn = champRow(m.model(), test::ahri, mid.at(test::ahri).second, suggested);
     EXPECT_EQ(learn.mark, listEn(Key::poolLearn));
     EXPECT_EQ(learn.markTint, view::Tint::lumen);
+}
+
+// The row texts made from static data and a meta entry are kept between snapshots; they
+// follow a new entry, a new language and a newly installed game data at once.
+TEST_F(ChampionList, RowTextsFollowTheEntryTheLanguageAndTheInstalledData) {
+    opgg::MetaChampion meta = test::metaRow("Ahri", 1, 3, 0.52, 0.08, 0.03, 12345, 5);
+    view::ChampRow row = champRow(m.model(), test::ahri, meta, {});
+    EXPECT_EQ(row.win, "52.0%");
+    EXPECT_EQ(row.tone, "positive");
+    EXPECT_EQ(row.tierText, "T1");
+    const std::optional<std::string> icon = row.icon;
+    ASSERT_TRUE(icon);
+
+    meta.winRate = 0.47;
+    meta.tier = 0;
+    row = champRow(m.model(), test::ahri, meta, {});
+    EXPECT_EQ(row.win, "47.0%");
+    EXPECT_EQ(row.tone, "negative");
+    EXPECT_EQ(row.tierText, "OP");
+    meta.games = 999;
+    EXPECT_EQ(champRow(m.model(), test::ahri, meta, {}).tone, "muted");
+
+    m.settings().setLang(Lang::hu);
+    row = champRow(m.model(), test::ahri, meta, {});
+    EXPECT_EQ(row.win, wire(L10n::percent(0.47, 1, Lang::hu)));
+    EXPECT_EQ(row.pick, wire(Key::pickRateShort, Lang::hu, {L10n::percent(0.08, 1, Lang::hu)}));
+
+    auto next = std::make_shared<gamedata::GameData>(m.model().gameData());
+    next->version = QStringLiteral("99.1.1");
+    model::test::setGameData(m.model(), next);
+    row = champRow(m.model(), test::ahri, meta, {});
+    ASSERT_TRUE(row.icon);
+    EXPECT_NE(*row.icon, *icon);
+    EXPECT_NE(row.icon->find("99.1.1"), std::string::npos) << *row.icon;
 }
 
 TEST(ChampionListBars, WinRateBarIsHeldAndNeverNaN) {

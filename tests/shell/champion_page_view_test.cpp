@@ -108,11 +108,17 @@ TEST_F(ChampionPageView, RootShowsThePageOnlyForTheShownChampionInTheLanguage) {
     EXPECT_NE(text.find("\"list\":"), std::string::npos);
     EXPECT_EQ(text.find("\"pending\""), std::string::npos);
 
-    // Another champion chosen while Ahri's data are held: the loading line, not Ahri's page.
+    // Another champion chosen while Ahri's data are held: the loading line, not Ahri's page;
+    // the page's data come from Data Dragon, so the line names no source.
     Seam::chosen(m.page()).set(test::zed);
     c = root();
     EXPECT_FALSE(c.page);
-    EXPECT_EQ(c.pending, pageEn(Key::fetching));
+    EXPECT_EQ(c.pending, "Loading this champion…");
+    m.settings().setLang(Lang::hu);
+    Seam::loaded(m.page()).mutate([](std::optional<model::ChampionPageData>& data) { data->lang = Lang::hu; });
+    EXPECT_EQ(root().pending, "A hős betöltése…");
+    m.settings().setLang(Lang::en);
+    load(pageAhriDetail());
 
     auto failed = *m.page().loaded();
     failed.detail.reset();

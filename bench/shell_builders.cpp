@@ -9,28 +9,22 @@
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
-#include "foundation/disk_cache.h"
-#include "gamedata/data_dragon.h"
-#include "gamedata/service_roots.h"
 #include "model/client_connection_seam.h"
 #include "model/live_game_seam.h"
 #include "model/lobby_plan_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
-#include "opgg/opgg_client.h"
 #include "records/live_client.h"
 #include "settings/app_settings.h"
-#include "settings/settings_factory.h"
 #include "model/champ_select_seam.h"
 #include "model/champion_page_seam.h"
 #include "model/champion_rows.h"
 #include "records/objective.h"
-#include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
+#include "offline_model.h"
 
 #include <QCoreApplication>
 
@@ -41,30 +35,9 @@ namespace {
 
 using Player = records::LiveClient::Player;
 
-struct Bench {
+struct Bench : bench::OfflineModel {
     Bench() {
-        (void)bench::application();
-        settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
-        opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
-                                                  DiskCache(dir.file(QStringLiteral("opgg"))));
-        gamedata::ServiceRoots roots;
-        roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
-        gamedata::DataDragon dragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
-        model = std::make_unique<model::TovlinModel>(
-            *settings, *opgg, dragon, [] { return std::optional<client::LCUClient>(); },
-            records::LiveClient::atPort(1), std::nullopt);
-        auto data = std::make_shared<gamedata::GameData>(dragon);
-        data->version = QStringLiteral("14.1.1");
-        for (int id = 1; id <= 170; ++id)
-            data->champions[id] = gamedata::GameData::Champion{QStringLiteral("Champ%1").arg(id),
-                                                               QStringLiteral("Champion %1").arg(id), {}, {}, {}};
-        for (int id = 1000; id < 1300; ++id) {
-            data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), QStringLiteral("An item."),
-                                                  QUrl(QStringLiteral("https://ddragon.test/item/%1.png").arg(id)),
-                                                  id};
-            data->itemPrices[id] = id;
-        }
-        model::test::setGameData(*model, data);
+        giveData(170);
         model::test::runningOf(*model).set(true);
         model::test::editMatch(*model).unsupported.set(false);
     }
@@ -241,10 +214,6 @@ struct Bench {
                                                 {{8, 6, 2, 2.5}, {9, 3, 2, 3.0}}});
     }
 
-    tovlin::test::TempDir dir;
-    std::unique_ptr<settings::AppSettings> settings;
-    std::unique_ptr<opgg::OPGGClient> opgg;
-    std::unique_ptr<model::TovlinModel> model;
 };
 
 void BM_GameStepTree(benchmark::State& state) {

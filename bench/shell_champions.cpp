@@ -6,24 +6,18 @@
 #include "model/static_data_seam.h"
 #include "shell/champions_page.h"
 
-#include "foundation/disk_cache.h"
 #include "gamedata/champion_detail.h"
-#include "gamedata/data_dragon.h"
 #include "gamedata/game_data_build.h"
-#include "gamedata/service_roots.h"
 #include "model/navigation.h"
 #include "model/tovlin_model.h"
 #include "opgg/meta_parsers.h"
-#include "opgg/opgg_client.h"
 #include "records/live_client.h"
 #include "settings/app_settings.h"
-#include "settings/settings_factory.h"
 #include "support/fixtures.h"
-#include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
+#include "offline_model.h"
 
 #include <QFile>
 
@@ -39,18 +33,8 @@ QByteArray championsCapture(const char* name) {
     return f.readAll();
 }
 
-struct ChampionsBench {
+struct ChampionsBench : bench::OfflineModel {
     ChampionsBench() {
-        (void)bench::application();
-        settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
-        opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
-                                                  DiskCache(dir.file(QStringLiteral("opgg"))));
-        gamedata::ServiceRoots roots;
-        roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
-        gamedata::DataDragon dragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
-        model = std::make_unique<model::TovlinModel>(
-            *settings, *opgg, dragon, [] { return std::optional<client::LCUClient>(); },
-            records::LiveClient::atPort(1), std::nullopt);
 
         const QByteArray champions = championsCapture("ddragon/ddragon_16.16.1_en_US_champion.json");
         const QByteArray ahri = championsCapture("ddragon/ddragon_16.16.1_en_US_champion_Ahri.json");
@@ -63,7 +47,7 @@ struct ChampionsBench {
         files.spells =
             json::decodeBytes<gamedata::ddragon::SpellFile>(championsCapture("ddragon/ddragon_16.16.1_en_US_summoner.json"));
         files.champions = json::decodeBytes<gamedata::ddragon::ChampionFile>(champions);
-        auto data = std::make_shared<gamedata::GameData>(dragon);
+        auto data = std::make_shared<gamedata::GameData>(dataDragon());
         data->version = QStringLiteral("16.16.1");
         data->locale = QStringLiteral("en_US");
         gamedata::fillTables(*data, files);
@@ -75,7 +59,7 @@ struct ChampionsBench {
         if (entry == detailFile.data.end()) return;
         model::ChampionPageData page;
         page.id = 103;
-        page.detail = gamedata::ChampionDetail::from(entry->second, 103, data->version, dragon);
+        page.detail = gamedata::ChampionDetail::from(entry->second, 103, data->version, dataDragon());
         page.patch = QStringLiteral("26.16");
 
         client::Profile profile;
@@ -96,10 +80,6 @@ struct ChampionsBench {
     }
 
     bool ready = false;
-    tovlin::test::TempDir dir;
-    std::unique_ptr<settings::AppSettings> settings;
-    std::unique_ptr<opgg::OPGGClient> opgg;
-    std::unique_ptr<model::TovlinModel> model;
 };
 
 void runChampions(benchmark::State& state, ChampionsBench& b) {

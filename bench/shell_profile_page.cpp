@@ -4,9 +4,6 @@
 #include "shell/snapshot_assembly.h"
 #include "view/snapshot_encoding.h"
 
-#include "foundation/disk_cache.h"
-#include "gamedata/data_dragon.h"
-#include "gamedata/service_roots.h"
 #include "model/client_connection_seam.h"
 #include "model/champ_select_seam.h"
 #include "model/matches_page.h"
@@ -17,44 +14,22 @@
 #include "model/stored_games.h"
 #include "model/stored_games_seam.h"
 #include "model/tovlin_model.h"
-#include "opgg/opgg_client.h"
 #include "records/live_client.h"
 #include "records/rank_points.h"
 #include "settings/app_settings.h"
-#include "settings/settings_factory.h"
-#include "support/temp_dir.h"
 
 #include <benchmark/benchmark.h>
 
-#include "bench_application.h"
+#include "offline_model.h"
 
 #include <memory>
 
 namespace tovlin::shell {
 namespace {
 
-struct ProfileBench {
+struct ProfileBench : bench::OfflineModel {
     explicit ProfileBench(int games) {
-        (void)bench::application();
-        settings = settings::makeSettings(settings::SettingsMode::memoryOnly);
-        opgg = std::make_unique<opgg::OPGGClient>(QUrl(QStringLiteral("http://127.0.0.1:1/mcp")),
-                                                  DiskCache(dir.file(QStringLiteral("opgg"))));
-        gamedata::ServiceRoots roots;
-        roots.ddragon = QUrl(QStringLiteral("https://ddragon.test/"));
-        gamedata::DataDragon dragon(DiskCache(dir.file(QStringLiteral("ddragon"))), gamedata::defaultFetch(), roots);
-        model = std::make_unique<model::TovlinModel>(
-            *settings, *opgg, dragon, [] { return std::optional<client::LCUClient>(); },
-            records::LiveClient::atPort(1), std::nullopt);
-        auto data = std::make_shared<gamedata::GameData>(dragon);
-        data->version = QStringLiteral("14.1.1");
-        for (int id = 1; id <= 170; ++id)
-            data->champions[id] = gamedata::GameData::Champion{QStringLiteral("Champ%1").arg(id),
-                                                               QStringLiteral("Champion %1").arg(id),
-                                                               QStringLiteral("Champion %1").arg(id), {}, {}};
-        for (int id = 1000; id < 1300; ++id)
-            data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), {},
-                                                  QUrl(QStringLiteral("https://ddragon.test/item/%1.png").arg(id)), id};
-        model::test::setGameData(*model, data);
+        giveData(170);
         model::test::runningOf(*model).set(true);
         model::test::editMatch(*model).unsupported.set(false);
         opgg::LaneTables tables;
@@ -117,10 +92,6 @@ struct ProfileBench {
         model::test::NavigationSeam::page(model->navigation()).set(view::Page::profile);
     }
 
-    tovlin::test::TempDir dir;
-    std::unique_ptr<settings::AppSettings> settings;
-    std::unique_ptr<opgg::OPGGClient> opgg;
-    std::unique_ptr<model::TovlinModel> model;
 };
 
 void profileTabTree(benchmark::State& state, model::ProfileTab tab) {

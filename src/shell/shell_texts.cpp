@@ -1,6 +1,7 @@
 #include "shell/shell_texts.h"
 
 #include "foundation/checked_number.h"
+#include "foundation/formatters.h"
 #include "league/lane_names.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"

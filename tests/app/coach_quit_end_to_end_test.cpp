@@ -33,9 +33,7 @@ constexpr std::int64_t gameId = 7400000000;  // the newest game of the fixture's
 // The League client with a summoner, a history and the newest game's detail and timeline.
 struct Peers : tovlin::test::ServePeers {
     Peers() {
-        routePlayer();
-        routeClientFixture(tovlin::test::recentMatchesPath, "match-history-15.json");
-        routeClientFixture(tovlin::test::ownedChampionsPath, "owned-champions-minimal.json");
+        routeHistory();
         routeOwnGame(gameId);
         setPhase("None");
     }

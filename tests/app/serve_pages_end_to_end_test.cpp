@@ -44,9 +44,7 @@ struct ServePagesEndToEndPeers : tovlin::test::ServePeers {
 
     ServePagesEndToEndPeers() {
         EXPECT_TRUE(live.start());
-        routePlayer();
-        routeClientFixture(tovlin::test::recentMatchesPath, "match-history-15.json");
-        routeClientFixture(tovlin::test::ownedChampionsPath, "owned-champions-minimal.json");
+        routeHistory();
         client.route("GET", "/lol-lobby/v2/lobby",
                      HttpAnswer::json(shared("captures/lcu-other/lcu_lobby_v2_lobby_normal430_pre-riotid.json")));
         client.route("GET", tovlin::test::gameflowSessionPath,

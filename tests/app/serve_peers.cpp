@@ -47,6 +47,12 @@ void ServePeers::routeOwnGame(std::int64_t gameId) {
                  HttpAnswer::json(fixture(QStringLiteral("records/timeline.json"))));
 }
 
+void ServePeers::routeHistory() {
+    routePlayer();
+    routeClientFixture(recentMatchesPath, "match-history-15.json");
+    routeClientFixture(ownedChampionsPath, "owned-champions-minimal.json");
+}
+
 void ServePeers::setPhase(const char* phase, bool push) {
     const QByteArray text = QByteArray("\"") + phase + '"';
     client.route("GET", phasePath, HttpAnswer::json(text));

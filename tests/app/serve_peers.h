@@ -33,6 +33,8 @@ struct ServePeers {
     void routeClientFixture(const char* path, const char* file);
     // The player: summoner, ranks, masteries and region.
     void routePlayer();
+    // The player, the fixtures' recent games and owned champions.
+    void routeHistory();
     // The fixtures' game detail as the game `gameId`, its first line the player's own, and the
     // fixtures' timeline for it.
     void routeOwnGame(std::int64_t gameId);

@@ -29,9 +29,7 @@ constexpr std::int64_t serveReviewGameId = 7400000000;  // the newest game of th
 // The history's newest game with its detail, the player's own line first, and its timeline.
 struct ServeReviewPeers : tovlin::test::ServePeers {
     ServeReviewPeers() {
-        routePlayer();
-        routeClientFixture(tovlin::test::recentMatchesPath, "match-history-15.json");
-        routeClientFixture(tovlin::test::ownedChampionsPath, "owned-champions-minimal.json");
+        routeHistory();
         routeOwnGame(serveReviewGameId);
         setPhase("None");
     }

@@ -140,7 +140,7 @@ TEST_F(BuildSections, AbilitiesOfTheDetailHandedIn) {
 
     league::Build build;
     view::BuildPage page;
-    buildSections(m.model(), page, display, build, std::optional(detail), false);
+    buildSections(m.model(), page, display, build, &detail, false);
     ASSERT_EQ(page.abilities.size(), 4u) << "the passive is left out";
     const view::Item& q = page.abilities.at("Q");
     EXPECT_EQ(q.name, "Orb again") << "a later ability of a key replaces the earlier one";
@@ -156,7 +156,7 @@ TEST_F(BuildSections, AbilitiesOfTheDetailHandedIn) {
     EXPECT_EQ(abilityHover(detail.abilities[1], Lang::hu), QStringLiteral("Töltési idő: 7 mp · Költség: 55/65/75 · Hatótáv: 880"));
 
     view::BuildPage without;
-    buildSections(m.model(), without, display, build, std::nullopt, false);
+    buildSections(m.model(), without, display, build, nullptr, false);
     EXPECT_TRUE(without.abilities.empty());
 }
 

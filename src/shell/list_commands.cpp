@@ -64,7 +64,7 @@ std::optional<std::int64_t> listTarget(const model::TovlinModel& m, const std::o
     const auto search = m.navigation().listSearch().find(lane.value_or(banKey));
     const QString text = search == m.navigation().listSearch().end() ? QString() : search->second.trimmed();
     if (text.isEmpty()) return std::nullopt;
-    const std::vector<int> found = m.gameData().searchChampions(text);
+    const std::vector<int> found = m.staticData().championIdsMatching(text);
     const std::size_t shown = std::min<std::size_t>(found.size(), 8);
     for (std::size_t i = 0; i < shown; ++i)
         if (listAccepts(m, found[i], lane, list)) return found[i];

@@ -7,11 +7,13 @@ packages=(
   qt6-base-dev qt6-websockets-dev qcoro-qt6-dev
   nlohmann-json3-dev libsimdjson-dev libsqlite3-dev
   libavformat-dev libavcodec-dev libavutil-dev libavdevice-dev libswscale-dev libswresample-dev
-  libxcb1-dev libxcb-randr0-dev xvfb pulseaudio
+  libxcb1-dev libxcb-randr0-dev libxcb-xtest0-dev libxcb-keysyms1-dev libxcb-shape0-dev
+  libxcb-xfixes0-dev xvfb xcompmgr pulseaudio
   qt6-declarative-dev qt6-declarative-dev-tools libqt6quicktest6
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-templates
   qml6-module-qtqml-workerscript qml6-module-qttest
+  qt6-multimedia-dev qml6-module-qtmultimedia
   fonts-jetbrains-mono fonts-inter fonts-material-design-icons-iconfont
   libgtest-dev libgmock-dev libbenchmark-dev
   openssl python3

@@ -1,0 +1,161 @@
+#include "scene_shots.h"
+
+#include "app/preview_staging.h"
+#include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "shell/snapshot_assembly.h"
+#include "ui/champion_art.h"
+
+#include "../stand_in_preview.h"
+#include "support/coro_test.h"
+
+#include <QBuffer>
+#include <QCursor>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tovlin::app {
+
+using namespace std::chrono_literals;
+using preview::Scene;
+
+Difference compare(const QImage& actual, const QImage& stored, const Tolerance& tolerance) {
+    Difference d;
+    if (actual.size() != stored.size()) return d;
+    d.sameSize = true;
+    const QImage a = actual.convertToFormat(QImage::Format_RGB32);
+    const QImage b = stored.convertToFormat(QImage::Format_RGB32);
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const int off = std::max({std::abs(qRed(ra[x]) - qRed(rb[x])), std::abs(qGreen(ra[x]) - qGreen(rb[x])),
+                                      std::abs(qBlue(ra[x]) - qBlue(rb[x]))});
+            if (off > tolerance.channel) ++differing;
+        }
+    }
+    d.share = static_cast<double>(differing) / (static_cast<double>(a.width()) * a.height());
+    return d;
+}
+
+// Every picture the window asks for is one small square, so the portraits look the same on
+
+gamedata::Fetch samplePictures() {
+    return [](QUrl) -> QCoro::Task<http::Reply> {
+        QImage picture(32, 32, QImage::Format_RGB32);
+        picture.fill(QColor(70, 90, 120));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        co_return http::Reply{200, {}, png};
+    };
+}
+
+
+void Scenes::SetUp() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "no X display: the test runs under xvfb-run (scripts/setup.sh installs Xvfb)";
+}
+
+QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinModel&)>& ready, QSize size,
+                     const std::function<void(model::TovlinModel&)>& arrange) {
+    preview::ModelOptions options;
+    options.clock = &clock;
+    options.opened = opened;
+    options.settingsFolder = dir.file(QStringLiteral("settings"));
+    run = test::standInPreview(scene, staticData, dir, options);
+    model::TovlinModel& model = *run.services.model;
+    model.setNativeParts(false);
+    model.setPreview(true);
+    model.functions.now = [this] { return opened; };
+
+    bool staged = false;
+    auto body = [](model::TovlinModel* m, Scene s, preview::StageWaits waits, bool* finished) -> QCoro::Task<> {
+        co_await preview::stage(*m, s, waits);
+        *finished = true;
+    };
+    preview::StageWaits waits;
+    waits.clock = &clock;
+    auto task = body(&model, scene, waits, &staged);
+    for (int i = 0; i < 2000 && !staged; ++i) {
+        test::drainEvents();
+        clock.advance(20ms);
+    }
+    EXPECT_TRUE(staged);
+    // The ready check comes after its delay: the client is read again until the scene is there.
+    for (int i = 0; i < 100 && !ready(model); ++i) {
+        clock.advance(200ms);
+        (void)test::runTask(model.connection().tick());
+    }
+    EXPECT_TRUE(ready(model)) << "phase " << model.gameflow().phase().toStdString();
+    if (arrange) arrange(model);
+
+    pieces = std::make_unique<ui::NativePieces>(
+        model, std::make_shared<ui::ChampionArt>(samplePictures(), DiskCache(dir.file(QStringLiteral("Icons")))),
+        nullptr);
+    host = std::make_unique<ui::SnapshotHost>(&model);
+    host->apply(shell::viewState(model));
+    loaded = ui::loadMainWindow(*host, *pieces);
+    EXPECT_TRUE(loaded.window);
+    if (!loaded.window) return {};
+    loaded.window->resize(size);
+    // The pointer rests in the screen's far corner, over nothing that shows a hover.
+    QCursor::setPos(loaded.window->screen(), loaded.window->screen()->geometry().bottomRight());
+    loaded.window->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
+    return still();
+}
+
+QImage Scenes::still() {
+    QImage last;
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 8000) {
+        QTest::qWait(250);
+        host->apply(shell::viewState(*run.services.model));
+        QImage now = loaded.window->grabWindow();
+        if (!last.isNull() && now == last) return now;
+        last = std::move(now);
+    }
+    ADD_FAILURE() << "the window did not come to rest";
+    return last;
+}
+
+void Scenes::check(const QString& name, const QImage& picture, QSize size) {
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(picture.size(), size);
+    const QString path = QStringLiteral(TOVLIN_SCREENS_DIR "/") + name + QStringLiteral(".png");
+    if (qEnvironmentVariable("TOVLIN_WRITE_SCREENS") == QStringLiteral("1")) {
+        QDir().mkpath(QStringLiteral(TOVLIN_SCREENS_DIR));
+        ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB32).save(path, "PNG", 9)) << path.toStdString();
+        return;
+    }
+    const QImage stored(path);
+    ASSERT_FALSE(stored.isNull()) << path.toStdString() << " is missing: run with TOVLIN_WRITE_SCREENS=1";
+    const Difference d = compare(picture, stored, Tolerance{});
+    EXPECT_TRUE(d.sameSize) << picture.width() << "x" << picture.height();
+    if (d.share > Tolerance{}.share) {
+        const QString seen = QDir::temp().filePath(name + QStringLiteral("-seen.png"));
+        (void)picture.save(seen, "PNG");
+        ADD_FAILURE() << name.toStdString() << ": " << d.share * 100 << "% of the pixels differ; seen: "
+                      << seen.toStdString();
+    }
+}
+
+void Scenes::TearDown() {
+    loaded.engine.reset();
+    host.reset();
+    pieces.reset();
+    run.services.model.reset();
+    test::drainEvents();
+}
+
+}  // namespace tovlin::app

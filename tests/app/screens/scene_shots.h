@@ -1,0 +1,71 @@
+// The screenshot rig of the preview scenes: a scene's model staged on a fake clock at a fixed
+// date, drawn in the main window on the X display, and compared with the stored pictures in
+// tests/app/screens/pictures/ within a tolerance. TOVLIN_WRITE_SCREENS=1 writes them anew.
+#pragma once
+
+#include "app/preview_model.h"
+#include "app/preview_scene.h"
+#include "model/tovlin_model.h"
+#include "ui/native_pieces.h"
+#include "ui/qml_setup.h"
+#include "ui/snapshot_host.h"
+
+#include "support/fake_clock.h"
+#include "support/fake_static_data.h"
+#include "support/temp_dir.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace tovlin::app {
+
+// When two pictures count as the same: a pixel differs when one of its channels is off by
+// more than `channel`; at most `share` of the pixels may differ (font hinting, rasteriser).
+struct Tolerance {
+    int channel = 40;
+    double share = 0.01;
+};
+
+struct Difference {
+    bool sameSize = false;
+    double share = 1.0;  // of the pixels that differ
+};
+
+Difference compare(const QImage& actual, const QImage& stored, const Tolerance& tolerance);
+
+// Every picture the window asks for is one small square, so the portraits look the same on
+// every run.
+gamedata::Fetch samplePictures();
+
+// A preview scene's model, read from the fake client on a fake clock at a fixed date.
+class Scenes : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Stages `scene`, waits until `ready` holds, lets `arrange` change the staged model, then
+    // opens the main window at `size` and returns it once nothing moves any more.
+    QImage shoot(preview::Scene scene, const std::function<bool(const model::TovlinModel&)>& ready,
+                 QSize size = {1200, 760}, const std::function<void(model::TovlinModel&)>& arrange = {});
+    // The window once nothing moves any more: two grabs a while apart are the same.
+    QImage still();
+    // Compares `picture` with the stored picture `name` (or writes it, see above).
+    void check(const QString& name, const QImage& picture, QSize size = {1200, 760});
+
+    const Date opened = Date::fromUnix(1'766'000'000.25);
+    test::FakeStaticData staticData;
+    test::TempDir dir;
+    test::FakeClock clock;
+    preview::PreviewServices run;
+    std::unique_ptr<ui::NativePieces> pieces;
+    std::unique_ptr<ui::SnapshotHost> host;
+    ui::LoadedWindow loaded;
+};
+
+}  // namespace tovlin::app

@@ -12,6 +12,7 @@
 #include "model/client_connection_seam.h"
 #include "model/live_game_seam.h"
 #include "model/lobby_plan_seam.h"
+#include "model/stored_games_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -327,6 +328,36 @@ void BM_HomePageTree(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomePageTree);
+
+// The filled lobby page of a player with `range(0)` stored games, played an hour apart, newest
+// first: a round should cost about the same with 50,000 games as with 20.
+void BM_LobbyPageTreeWithStoredGames(benchmark::State& state) {
+    Bench b;
+    b.inLobby({});
+    const Date newest = b.model->functions.now();
+    std::vector<client::RecentGame> games;
+    for (std::int64_t i = 0; i < state.range(0); ++i) {
+        client::RecentGame game;
+        game.championId = 20 + i % 7;
+        game.position = i % 2 ? QStringLiteral("adc") : QStringLiteral("support");
+        game.queueId = 420;
+        game.win = i % 3 != 0;
+        game.gameId = 100000 - i;
+        game.duration = 1800;
+        game.played = Date::fromUnix(newest.unix() - 3600.0 * static_cast<double>(i));
+        games.push_back(game);
+    }
+    model::test::StoredGamesSeam::games(b.model->storedGames()).set(std::move(games));
+    if (!viewState(*b.model).lobby) {
+        state.SkipWithError("no lobby page");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_LobbyPageTreeWithStoredGames)->Arg(20)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_LobbyPageTree(benchmark::State& state) { lobbyPageTree(state, {}); }
 BENCHMARK(BM_LobbyPageTree);

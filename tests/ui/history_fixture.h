@@ -119,6 +119,12 @@ protected:
         window->setProperty("view", QString::fromLatin1(name));
         update();
     }
+    // Writes the window's picture when HISTORY_LOOKS names a folder (for looking at it by hand).
+    void look(const char* name) {
+        const QByteArray folder = qgetenv("HISTORY_LOOKS");
+        if (folder.isEmpty()) return;
+        window->grabWindow().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
     QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
     QQuickItem* item(const char* name) { return item(QString::fromLatin1(name)); }
     // Every item of that name, in tree order.

@@ -37,5 +37,15 @@ TEST_F(History, TheMatchesPageListsTheStoredGamesByTheirIds) {
     for (int id = 46; id <= 50; ++id) EXPECT_TRUE(item(QStringLiteral("matchRow_%1").arg(id))) << id;
 }
 
+TEST_F(History, LooksAtTheViews) {
+    storeFive();
+    look("matches_narrow");
+    openDetail(50, riftDetail());
+    look("matches_open");
+    window->setWidth(2000);
+    update();
+    look("matches_wide");
+}
+
 }  // namespace
 }  // namespace tovlin::ui::test

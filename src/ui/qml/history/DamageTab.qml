@@ -42,6 +42,7 @@ GridLayout {
                     ColumnLayout {
                         spacing: 1
                         Layout.preferredWidth: 280
+                        Layout.fillWidth: false
                         PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
                         PlainText { text: model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     }

@@ -17,20 +17,31 @@ ColumnLayout {
         PlainText { text: root.duel.title || ""; font: Theme.headlineFont }
         PlainText { text: root.duel.opponent ? root.duel.opponent.name : ""; color: Theme.textSecondary }
     }
+    RowLayout {
+        spacing: 16
+        Item { Layout.preferredWidth: 40 }
+        Repeater {
+            model: root.duel.labels || []
+            PlainText { required property var modelData; text: modelData; font: Theme.captionFont; color: Theme.textTertiary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
+        }
+    }
     Repeater {
         model: root.duel.rows || null
         RowLayout {
+            id: duelRow
             required property var model
+            readonly property var leads: [model.cs, model.gold, model.xp]
+            readonly property var texts: model.text || []
             spacing: 16
-            PlainText { text: model.minute + ":00"; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 40 }
+            PlainText { text: duelRow.model.minute + ":00"; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 40 }
             Repeater {
-                model: [parent.model.cs, parent.model.gold, parent.model.xp]
+                model: 3
                 PlainText {
-                    required property var modelData
                     required property int index
-                    text: parent.parent.model.text[index] || ""
+                    readonly property var lead: duelRow.leads[index]
+                    text: duelRow.texts[index] || ""
                     font: Theme.captionFont
-                    color: modelData > 0 ? Theme.green : (modelData < 0 ? Theme.red : Theme.textSecondary)
+                    color: lead > 0 ? Theme.green : (lead < 0 ? Theme.red : Theme.textSecondary)
                     horizontalAlignment: Text.AlignRight
                     Layout.preferredWidth: 60
                 }

@@ -40,6 +40,7 @@ Rectangle {
         ColumnLayout {
             spacing: 2
             Layout.preferredWidth: root.compact ? 110 : 130
+            Layout.fillWidth: false
             PlainText { objectName: "rowResult"; text: root.row.result || ""; font.pixelSize: 13; font.weight: Font.Bold; color: root.row.win ? Theme.green : Theme.red }
             PlainText {
                 text: [root.row.queue || "", root.row.position || ""].filter((t) => t.length > 0).join(" · ")
@@ -53,12 +54,14 @@ Rectangle {
         ColumnLayout {
             spacing: 2
             Layout.preferredWidth: 100
+            Layout.fillWidth: false
             KdaText { kda: root.row.kda || []; font: Theme.headlineFont }
             PlainText { text: root.row.ratio || ""; font: Theme.captionFont; color: Theme.textSecondary }
         }
         ColumnLayout {
             spacing: 2
             Layout.preferredWidth: 80
+            Layout.fillWidth: false
             PlainText { text: root.row.cs || ""; font.pixelSize: 13 }
             PlainText { text: root.row.csRate || ""; font: Theme.captionFont; color: Theme.textSecondary }
         }
@@ -66,6 +69,7 @@ Rectangle {
             visible: !root.compact && !!root.row.kp
             spacing: 2
             Layout.preferredWidth: 60
+            Layout.fillWidth: false
             PlainText { text: root.row.kp || ""; font.pixelSize: 13 }
             PlainText { text: root.row.kpHelp || ""; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.maximumWidth: 60 }
         }

@@ -71,6 +71,7 @@ ColumnLayout {
                 ColumnLayout {
                     spacing: 1
                     Layout.preferredWidth: 150
+                    Layout.fillWidth: false
                     PlainText { text: row.model.name; font.pixelSize: 13; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
                     PlainText { text: row.model.champion.name; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }

@@ -54,6 +54,7 @@ GridLayout {
                 ColumnLayout {
                     spacing: 1
                     Layout.preferredWidth: 180
+                    Layout.fillWidth: false
                     PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
                     PlainText { text: model.measure; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }

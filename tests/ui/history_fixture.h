@@ -11,7 +11,10 @@
 #include "ui/frame_fixture.h"
 
 #include "client/recent_games.h"
+#include "records/damage_profile.h"
 #include "records/match_detail.h"
+#include "records/rating.h"
+#include "records/rune_outcomes.h"
 #include "shell/snapshot_assembly.h"
 
 #include <QQmlComponent>
@@ -143,13 +146,32 @@ protected:
         model::test::StoredGamesSeam::games(model->storedGames()).set(std::move(games));
         update();
     }
-    void openDetail(std::int64_t game, std::optional<records::MatchDetail> detail) {
+    // Opens `game` with its detail as loaded; `extras` adds the rating card, the damage profile
+    // and two rune rows, as the page's load of the earlier games makes them.
+    void openDetail(std::int64_t game, std::optional<records::MatchDetail> detail, bool extras = false) {
         model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) {
             v.open = game;
+            if (extras && detail) {
+                model::OpenExtras more;
+                more.game = game;
+                more.card = records::Rating::gameCard(*detail, {*detail, *detail}, false);
+                more.damage = records::DamageProfile::compute(
+                    *detail, [](int) { return records::DamageProfile::BaseStats{}; }, {});
+                more.runes = std::vector<records::RuneOutcomes::Row>{
+                    {8112, QStringLiteral("Damage dealt: 1234"), 1234.4, 1200.0},
+                    {8139, QStringLiteral("Healing: 300"), std::nullopt, std::nullopt}};
+                v.extras = more;
+            }
             v.detail = std::move(detail);
             v.failed = false;
         });
         update();
+    }
+    // The first shown item of that name.
+    QQuickItem* shownItem(const char* name) {
+        for (QQuickItem* found : items(name))
+            if (shown(found)) return found;
+        return nullptr;
     }
     [[nodiscard]] std::optional<std::int64_t> openGame() {
         return model::test::MatchesPageSeam::view(model->matchesPage()).get().open;

@@ -8,7 +8,12 @@
 #include "model/gameflow_seam.h"
 #include "model/model_types.h"
 
+#include "shell/variant_command.h"
+#include "shell/command_dispatch.h"
+
 #include <QSignalSpy>
+
+#include <limits>
 
 namespace tovlin::ui::test {
 namespace {
@@ -31,20 +36,146 @@ protected:
     }
 };
 
-TEST_F(History, TheMatchesPageListsTheStoredGamesByTheirIds) {
+TEST_F(History, RowsAreKeyedByGameIdAndKeepTheirDelegatesAcrossUpdates) {
     storeFive();
     ASSERT_TRUE(shown(item("matchesView")));
     for (int id = 46; id <= 50; ++id) EXPECT_TRUE(item(QStringLiteral("matchRow_%1").arg(id))) << id;
+    QQuickItem* row = item("matchRow_48");
+    // A new game on top: the rows that stay keep their delegates.
+    std::vector<client::RecentGame> games{openGameRow(51)};
+    for (int i = 0; i < 5; ++i) games.push_back(openGameRow(50 - i));
+    storeGames(games);
+    EXPECT_EQ(item("matchRow_48"), row);
+    EXPECT_TRUE(item("matchRow_51"));
 }
 
-TEST_F(History, LooksAtTheViews) {
+TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
     storeFive();
-    look("matches_narrow");
+    click(item("matchRow_49"));
+    EXPECT_EQ(openGame(), 49);
+
+    // The store gives no detail here: the failure line, not a detail.
+    ASSERT_TRUE(QTest::qWaitFor([&] { update(); return shownItem("detailPending") != nullptr; }));
+    click(item("matchRow_49"));
+    EXPECT_EQ(openGame(), std::nullopt);
+    EXPECT_FALSE(shown(item("inlineDetail")));
+}
+
+TEST_F(History, TheFilterBarsChoicesReachTheModel) {
+    storeFive();
+    click(item("lossesOnly"));
+    EXPECT_TRUE(model::test::MatchesPageSeam::view(model->matchesPage()).get().lossesOnly);
+    EXPECT_FALSE(item("matchRow_50"));
+    EXPECT_TRUE(item("matchRow_49"));
+    click(item("lossesOnly"));
+    EXPECT_TRUE(item("matchRow_50"));
+    click(item("queue_aram"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().queue, model::MatchesView::QueueFilter::aram);
+    EXPECT_FALSE(item("matchRow_50"));
+    click(item("queue_all"));
+    click(item("position_support"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().position, QStringLiteral("support"));
+    click(item("position_all"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().position, std::nullopt);
+}
+
+TEST_F(History, TheOpenGameShowsEverySectionOfItsOverview) {
+    storeFive();
     openDetail(50, riftDetail());
-    look("matches_open");
+    ASSERT_TRUE(shown(item("inlineDetail")));
+    for (const char* name : {"detailTabs", "coachPanel", "goldChart", "laneDuel", "mapColumn"})
+        EXPECT_TRUE(shown(item(name))) << name;
+    EXPECT_FALSE(shown(item("noTimeline")));
+    EXPECT_FALSE(shown(item("resultHeader")));  // no game-end record names it
+    const auto tables = items("teamTable");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(items("teamLine").size(), 4u);
+
+    // Without a timeline the line replaces the gold and map row.
+    records::MatchDetail bare = riftDetail();
+    bare.gold.clear();
+    openDetail(50, bare);
+    EXPECT_TRUE(shown(item("noTimeline")));
+    EXPECT_FALSE(shown(item("goldRow")));
+}
+
+TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
+    storeFive();
+    openDetail(50, riftDetail());
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    update();
+    EXPECT_TRUE(shown(item("resultHeader")));
+    EXPECT_TRUE(shown(item("statTiles")));
+    model::test::gameEndOf(*model).set(model::GameEnd{49, 420, std::nullopt});
+    update();
+    EXPECT_FALSE(shown(item("resultHeader")));
+}
+
+TEST_F(History, TheTabsAreChosenThroughTheModel) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    click(item("detailTab_rating"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().detailTab, model::MatchesView::DetailTab::rating);
+    EXPECT_TRUE(shown(item("ratingTab")));
+    EXPECT_FALSE(shown(item("overviewTab")));
+    click(item("detailTab_damage"));
+    EXPECT_TRUE(shown(item("damageTab")));
+    EXPECT_FALSE(shown(item("ratingTab")));
+    click(item("detailTab_overview"));
+    EXPECT_TRUE(shown(item("overviewTab")));
+}
+
+TEST_F(History, PlayingFromAMomentIsRefusedAsTheShellRefusesIt) {
+    storeFive();
+    openDetail(50, riftDetail());
+    QQuickItem* detail = item("inlineDetail");
+    ASSERT_TRUE(detail);
+    // Without a recording the chart takes no click and sends nothing.
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(item("goldPlot"));
+    EXPECT_EQ(refusals.count(), 0);
+    // A seek sent anyway is held to the range the command takes and refused by the shell's own
+    // check, word for word.
+    struct Case {
+        const char* method;
+        double value;
+        QVariantMap fields;
+    };
+    const std::vector<Case> cases{
+        {"playMinute", -3, {{QStringLiteral("game"), 50}, {QStringLiteral("minute"), 0.0}}},
+        {"playMinute", 1e9, {{QStringLiteral("game"), 50}, {QStringLiteral("minute"), 1440.0}}},
+        {"playAt", -1, {{QStringLiteral("game"), 50}, {QStringLiteral("at"), 0.0}}},
+        {"playAt", 700.5, {{QStringLiteral("game"), 50}, {QStringLiteral("at"), 700.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.method << " " << c.value);
+        refusals.clear();
+        QMetaObject::invokeMethod(detail, c.method, Q_ARG(QVariant, c.value));
+        const shell::Command command = shell::commandOf(QStringLiteral("play"), c.fields);
+        const auto expected = shell::Dispatch::run(command, *model).refusal;
+        ASSERT_TRUE(expected);
+        ASSERT_EQ(refusals.count(), 1);
+        EXPECT_EQ(refusals.at(0).at(0).toString(), *expected);
+    }
+    // A time that is not a number sends nothing.
+    refusals.clear();
+    QMetaObject::invokeMethod(detail, "playAt", Q_ARG(QVariant, QVariant::fromValue(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(refusals.count(), 0);
+}
+
+TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
+    storeFive();
     window->setWidth(2000);
     update();
-    look("matches_wide");
+    openDetail(50, riftDetail());
+    EXPECT_TRUE(shown(item("paneDetail")));
+    EXPECT_FALSE(shown(item("matchesPick")));
+    click(item("lossesOnly"));
+    EXPECT_FALSE(shown(item("paneDetail")));
+    EXPECT_TRUE(shown(item("matchesPick")));
+    EXPECT_EQ(openGame(), 50);
+    click(item("lossesOnly"));
+    EXPECT_TRUE(shown(item("paneDetail")));
 }
 
 }  // namespace

@@ -108,8 +108,7 @@ Rectangle {
 
         ColumnLayout {
             objectName: "overviewTab"
-            visible: !root.game.pending && (root.tab === "overview" || (root.tab === "rating" && !root.game.rating)
-                                            || (root.tab === "damage" && !root.game.damage))
+            visible: !root.game.pending && root.tab === "overview"
             Layout.fillWidth: true
             spacing: 18
 

@@ -152,6 +152,14 @@ protected:
         model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) {
             v.open = game;
             if (extras && detail) {
+                for (records::MatchDetail::Line& line : detail->lines) {
+                    line.stats[QStringLiteral("magicDamageDealtToChampions")] = 12000;
+                    line.stats[QStringLiteral("physicalDamageDealtToChampions")] = 6500;
+                    line.stats[QStringLiteral("trueDamageDealtToChampions")] = 1500;
+                    line.stats[QStringLiteral("magicalDamageTaken")] = 8000;
+                    line.stats[QStringLiteral("physicalDamageTaken")] = 11000;
+                    line.stats[QStringLiteral("trueDamageTaken")] = 900;
+                }
                 model::OpenExtras more;
                 more.game = game;
                 more.card = records::Rating::gameCard(*detail, {*detail, *detail}, false);

@@ -178,5 +178,26 @@ TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
     EXPECT_TRUE(shown(item("paneDetail")));
 }
 
+// Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.
+TEST_F(History, LooksAtTheViews) {
+    if (qgetenv("HISTORY_LOOKS").isEmpty()) GTEST_SKIP() << "HISTORY_LOOKS not set";
+    storeFive();
+    look("matches_narrow");
+    openDetail(50, riftDetail(), true);
+    look("matches_open");
+    click(item("detailTab_rating"));
+    look("rating_narrow");
+    click(item("detailTab_damage"));
+    look("damage_narrow");
+    click(item("detailTab_overview"));
+    window->setWidth(2000);
+    update();
+    look("matches_wide");
+    click(item("detailTab_rating"));
+    look("rating_wide");
+    click(item("detailTab_damage"));
+    look("damage_wide");
+}
+
 }  // namespace
 }  // namespace tovlin::ui::test

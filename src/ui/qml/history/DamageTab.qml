@@ -11,6 +11,7 @@ GridLayout {
     id: root
     property var damage: ({})
     readonly property bool hasRunes: !!damage.runes && damage.runes.count > 0
+    // Side by side only where both cards get their minimum widths (760 and 460).
     readonly property bool sideBySide: hasRunes && width >= 760 + 16 + 460
     columns: sideBySide ? 2 : 1
     columnSpacing: 16
@@ -19,7 +20,6 @@ GridLayout {
     Card {
         objectName: "damageCard"
         Layout.fillWidth: true
-        Layout.minimumWidth: root.sideBySide ? 760 : 0
         Layout.alignment: Qt.AlignTop
         spacing: 12
         PlainText { visible: !!root.damage.none; text: root.damage.none || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
@@ -57,7 +57,8 @@ GridLayout {
         objectName: "runeCard"
         visible: root.hasRunes
         Layout.fillWidth: true
-        Layout.minimumWidth: root.sideBySide ? 460 : 0
+        Layout.preferredWidth: root.sideBySide ? 460 : -1
+        Layout.maximumWidth: root.sideBySide ? 520 : Number.POSITIVE_INFINITY
         Layout.alignment: Qt.AlignTop
         spacing: 12
         RowLayout {

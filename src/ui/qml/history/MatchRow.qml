@@ -36,7 +36,7 @@ Rectangle {
         y: 8
         width: root.width - 24
         spacing: 12
-        Icon { size: root.compact ? 36 : 44; round: true; source: root.row.champion && root.row.champion.icon ? root.row.champion.icon : "" }
+        Icon { size: root.compact ? 36 : 44; Layout.preferredWidth: size; Layout.preferredHeight: size; round: true; source: root.row.champion && root.row.champion.icon ? root.row.champion.icon : "" }
         ColumnLayout {
             spacing: 2
             Layout.preferredWidth: root.compact ? 110 : 130

@@ -23,6 +23,9 @@ using tovlin::shell::test::riftDetail;
 
 class History : public HistoryFixture {
 protected:
+    void typeText(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
+    }
     void storeFive() {
         std::vector<client::RecentGame> games;
         for (int i = 0; i < 5; ++i) {
@@ -176,6 +179,47 @@ TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
     EXPECT_EQ(openGame(), 50);
     click(item("lossesOnly"));
     EXPECT_TRUE(shown(item("paneDetail")));
+}
+
+TEST_F(History, ANoteIsWrittenAfterAPauseOnFocusLossAndHeldToTheLimit) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    click(item("detailTab_rating"));
+    QQuickItem* note = shownItem("note_champion");
+    ASSERT_TRUE(note);
+    const auto fieldText = [&](const char* key) -> QString {
+        const view::ViewState state = shell::viewState(*model);
+        for (const view::Notes::Field& f : state.profile->matches->open->rating->notes->fields)
+            if (f.key == key) return QString::fromStdString(f.text);
+        return QStringLiteral("(none)");
+    };
+    click(note);
+    typeText("poke");
+    // Nothing is written while typing goes on.
+    QTest::qWait(200);
+    EXPECT_EQ(fieldText("champion"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldText("champion") == QStringLiteral("poke"); }, 2000));
+
+    // A focus loss writes at once.
+    typeText(" more");
+    QQuickItem* other = shownItem("note_matchup");
+    ASSERT_TRUE(other);
+    click(other);
+    EXPECT_EQ(fieldText("champion"), QStringLiteral("poke more"));
+
+    // A note is held to the builders' limit without splitting a character, and says so.
+    QQuickItem* count = nullptr;
+    for (QQuickItem* found : items("noteCount_matchup"))
+        if (shown(found->parentItem())) count = found;
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(count->isVisible());
+    other->setProperty("text", QString(2100, QLatin1Char('x')));
+    EXPECT_EQ(other->property("length").toInt(), 2000);
+    EXPECT_TRUE(count->isVisible());
+    other->setProperty("text", QString(1999, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(other->property("text").toString(), QString(1999, QLatin1Char('x')));
+    click(note);
+    EXPECT_EQ(fieldText("matchup"), QString(1999, QLatin1Char('x')));
 }
 
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.

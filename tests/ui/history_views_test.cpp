@@ -3,7 +3,7 @@
 // progress tabs; every command goes through the host and is refused as the shell refuses it.
 #include "ui/history_fixture.h"
 
-#include "../shell/open_game_fixture.h"
+#include "shell/open_game_fixture.h"
 
 #include "model/gameflow_seam.h"
 #include "model/model_types.h"
@@ -23,6 +23,36 @@ using tovlin::shell::test::riftDetail;
 
 class History : public HistoryFixture {
 protected:
+    // The progress window of `count` games in the mid lane, every area scored.
+    void keepProgress(int count) {
+        records::Rating::Progress progress;
+        for (int a = 0; a <= static_cast<int>(records::Rating::Area::objectives); ++a) {
+            auto& scores = progress.scores[static_cast<records::Rating::Area>(a)];
+            for (int i = 0; i < count; ++i) scores.push_back(i == 2 && count > 5 ? std::nullopt : std::optional<std::int64_t>(30 + (i * 17 + a * 11) % 60));
+        }
+        progress.focus = {{records::Rating::Area::vision, 3}};
+        model::MatchesView v = model->matchesPage().view();
+        v.progressLane = QStringLiteral("mid");
+        v.progress = model::ProgressKept{QStringLiteral("mid"), count, std::move(progress), {}};
+        model::test::MatchesPageSeam::view(model->matchesPage()).set(v);
+        model->navigation().showProfileTab(model::ProfileTab::progress);
+        showView("progress");
+    }
+    // Games over three months of 2026, with their dates.
+    void storeSeason() {
+        model->functions.now = [] { return Date::fromUnix(1772625600.0); };  // 2026-03-04 12:00 UTC
+        std::vector<client::RecentGame> games;
+        for (int i = 0; i < 12; ++i) {
+            client::RecentGame g = openGameRow(100 - i);
+            g.win = i % 3 != 0;
+            g.position = i % 4 == 0 ? QStringLiteral("top") : QStringLiteral("mid");
+            g.played = Date::fromUnix(1772625600.0 - i * 6.0 * 86400);
+            games.push_back(g);
+        }
+        storeGames(games);
+        model->navigation().showProfileTab(model::ProfileTab::season);
+        showView("season");
+    }
     void typeText(const char* text) {
         for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
     }
@@ -220,6 +250,49 @@ TEST_F(History, ANoteIsWrittenAfterAPauseOnFocusLossAndHeldToTheLimit) {
     EXPECT_EQ(other->property("text").toString(), QString(1999, QLatin1Char('x')));
     click(note);
     EXPECT_EQ(fieldText("matchup"), QString(1999, QLatin1Char('x')));
+}
+
+TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
+    storeSeason();
+    ASSERT_TRUE(shown(item("seasonView")));
+    EXPECT_FALSE(shown(item("seasonEmpty")));
+    for (const char* name : {"seasonTop", "seasonMonths", "seasonBest", "seasonLanes", "laneRing"})
+        EXPECT_TRUE(shown(item(name))) << name;
+    // Games without a date: the one line alone.
+    std::vector<client::RecentGame> undated{openGameRow(7)};
+    storeGames(undated);
+    EXPECT_TRUE(shown(item("seasonEmpty")));
+    EXPECT_FALSE(shown(item("seasonMonths")));
+}
+
+TEST_F(History, TheProgressTabsChoicesReachTheModel) {
+    storeFive();
+    keepProgress(4);
+    EXPECT_EQ(items("progressTile").size(), 7u);
+    EXPECT_FALSE(shown(item("challengeStart")));  // five games are needed first
+    keepProgress(5);
+    ASSERT_TRUE(shown(item("challengeStart")));
+    click(item("challengeStart"));
+    EXPECT_TRUE(rig.settings->challenge());
+    ASSERT_TRUE(shown(item("challengeStop")));
+    EXPECT_TRUE(shown(item("challengeDots")));
+    click(item("challengeStop"));
+    EXPECT_FALSE(rig.settings->challenge());
+
+    click(item("progressLane_top"));
+    EXPECT_EQ(model->matchesPage().view().progressLane, QStringLiteral("top"));
+
+    QQuickItem* lp = item("lpCurve");
+    ASSERT_TRUE(lp);
+    // Without stored LP points the switch is not offered: refused as the shell refuses it.
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    QMetaObject::invokeMethod(lp, "chooseWindow", Q_ARG(QString, QStringLiteral("day")));
+    const auto expected = shell::Dispatch::run(
+        shell::commandOf(QStringLiteral("lpWindow"), {{QStringLiteral("value"), QStringLiteral("day")}}), *model).refusal;
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(refusals.count(), 1);
+    EXPECT_EQ(refusals.at(0).at(0).toString(), *expected);
+    EXPECT_TRUE(model->matchesPage().view().lpWeek);
 }
 
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.

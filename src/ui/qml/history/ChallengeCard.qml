@@ -30,9 +30,9 @@ ColumnLayout {
             }
         }
     }
-    PlainText { visible: text.length > 0; text: root.challenge.progress || ""; color: Theme.textSecondary }
+    PlainText { visible: text.length > 0; text: root.challenge.progress || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     PlainText { visible: text.length > 0; text: root.challenge.line || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
-    PlainText { visible: text.length > 0; text: root.challenge.counts || ""; font: Theme.captionFont; color: Theme.textSecondary }
+    PlainText { visible: text.length > 0; text: root.challenge.counts || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     PlainText { visible: text.length > 0; text: root.challenge.none || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     RowLayout {
         spacing: 8

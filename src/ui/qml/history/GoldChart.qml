@@ -19,7 +19,13 @@ ColumnLayout {
     readonly property var minutes: points.map(function (p) { return p.minute })
     readonly property var diffs: points.map(function (p) { return p.diff })
     readonly property var yRange: ChartKit.range(diffs, true, 4)
-    readonly property real lastMinute: minutes.length > 0 ? Math.max(1, minutes[minutes.length - 1]) : 1
+    // The minute axis runs to the last point or the last mark, whichever is later.
+    readonly property real lastMinute: {
+        var last = minutes.length > 0 ? minutes[minutes.length - 1] : 1
+        var marks = Texts.column(gold.kills, "time").concat(Texts.column(gold.deaths, "time"), Texts.column(gold.epics, "time"))
+        for (var i = 0; i < marks.length; ++i) if (isFinite(marks[i])) last = Math.max(last, marks[i] / 60)
+        return Math.max(1, last)
+    }
     readonly property var frame: ({ xLo: 0, xHi: lastMinute, yLo: yRange.lo, yHi: yRange.hi,
                                     width: plot.width, height: plot.height })
 

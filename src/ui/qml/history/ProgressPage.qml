@@ -110,10 +110,8 @@ ColumnLayout {
                     required property var model
                     spacing: 2
                     Layout.fillWidth: true
-                    RowLayout {
-                        PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold; Layout.fillWidth: true }
-                        PlainText { text: model.count; font: Theme.captionFont; color: Theme.textSecondary }
-                    }
+                    PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    PlainText { text: model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     PlainText { visible: text.length > 0; text: model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
@@ -126,10 +124,11 @@ ColumnLayout {
                 model: root.progress.records || null
                 RowLayout {
                     required property var model
+                    Layout.fillWidth: true
                     spacing: 8
                     Icon { size: 22; round: true; source: model.champion.icon || "" }
-                    PlainText { text: model.champion.name; Layout.preferredWidth: 110; elide: Text.ElideRight }
-                    PlainText { text: model.text; color: Theme.textSecondary }
+                    PlainText { text: model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
+                    PlainText { text: model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
             }
         }

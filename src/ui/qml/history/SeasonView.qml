@@ -144,6 +144,8 @@ ColumnLayout {
                 visible: !!root.season.best
                 spacing: 16
                 Item {
+                    id: bestRing
+                    objectName: "bestRing"
                     implicitWidth: 84; implicitHeight: 84
                     readonly property real rate: root.season.bestShare || 0
                     Shape {
@@ -154,10 +156,10 @@ ColumnLayout {
                         }
                         ShapePath {
                             strokeWidth: 8
-                            strokeColor: parent.parent.rate >= 0.5 ? Theme.green : Theme.red
+                            strokeColor: bestRing.rate >= 0.5 ? Theme.green : Theme.red
                             fillColor: "transparent"
                             capStyle: ShapePath.RoundCap
-                            PathAngleArc { centerX: 42; centerY: 42; radiusX: 38; radiusY: 38; startAngle: -90; sweepAngle: 360 * Math.max(0, Math.min(1, parent.parent.rate)) }
+                            PathAngleArc { centerX: 42; centerY: 42; radiusX: 38; radiusY: 38; startAngle: -90; sweepAngle: 360 * Math.max(0, Math.min(1, bestRing.rate)) }
                         }
                     }
                     PlainText { anchors.centerIn: parent; text: Math.round(100 * parent.rate) + "%"; font: Theme.headlineFont }
@@ -184,18 +186,20 @@ ColumnLayout {
                     Repeater {
                         model: root.lanes.length
                         Shape {
+                            id: sector
                             required property int index
                             readonly property real before: root.lanes.slice(0, index).reduce(function (s, l) { return s + l.share }, 0)
+                            readonly property real share: root.lanes[index] ? root.lanes[index].share : 0
                             anchors.fill: parent
                             ShapePath {
                                 strokeWidth: 55 * 0.28
-                                strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, root.laneOpacity[Math.min(4, parent.index)])
+                                strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, root.laneOpacity[Math.min(4, sector.index)])
                                 fillColor: "transparent"
                                 PathAngleArc {
                                     centerX: 55; centerY: 55
                                     radiusX: 55 * 0.86; radiusY: 55 * 0.86
-                                    startAngle: -90 + 360 * parent.parent.before
-                                    sweepAngle: 360 * root.lanes[parent.parent.index].share
+                                    startAngle: -90 + 360 * sector.before
+                                    sweepAngle: 360 * sector.share
                                 }
                             }
                         }
@@ -235,6 +239,7 @@ ColumnLayout {
                 required property var model
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
+                Layout.maximumWidth: 260
                 implicitHeight: 150
                 radius: 16
                 color: Theme.card

@@ -40,6 +40,8 @@ protected:
     }
     // The window, or the part of it under `part`, once two grabs a while apart are the same.
     QImage still(QQuickItem* part = nullptr) {
+        // The pointer stays off the charts, whose hover line would follow it.
+        QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
         QImage last;
         for (int i = 0; i < 40; ++i) {
             feed();

@@ -42,7 +42,14 @@ Item {
         model: page.matches.rows || null
         reuseItems: false
         ScrollBar.vertical: ScrollBar {}
-        header: Header { width: list.width }
+        // A header that grows or shrinks (the filter bar rewraps, a notice comes) keeps a list
+        // that was at its top there.
+        property bool atTop: true
+        onMovementEnded: atTop = contentY <= originY + 1
+        header: Header {
+            width: list.width
+            onHeightChanged: if (list.atTop) Qt.callLater(list.positionViewAtBeginning)
+        }
         footer: Item {
             width: list.width
             implicitHeight: more.visible ? more.implicitHeight + 16 : 8

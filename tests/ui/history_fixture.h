@@ -128,12 +128,14 @@ protected:
         if (folder.isEmpty()) return;
         window->grabWindow().save(QString::fromLocal8Bit(folder) + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
     }
-    QQuickItem* item(const QString& name) { return findItem(window->contentItem(), name); }
+    // The window's root item holds the content and the popups' overlay.
+    QQuickItem* root() { return window->contentItem()->parentItem() ? window->contentItem()->parentItem() : window->contentItem(); }
+    QQuickItem* item(const QString& name) { return findItem(root(), name); }
     QQuickItem* item(const char* name) { return item(QString::fromLatin1(name)); }
     // Every item of that name, in tree order.
     std::vector<QQuickItem*> items(const char* name) {
         std::vector<QQuickItem*> out;
-        collect(window->contentItem(), QString::fromLatin1(name), out);
+        collect(root(), QString::fromLatin1(name), out);
         return out;
     }
     void click(QQuickItem* target, QPointF at = {-1, -1}) {

@@ -7,11 +7,16 @@
 
 #include "model/gameflow_seam.h"
 #include "model/model_types.h"
+#include "model/recordings.h"
 
 #include "shell/variant_command.h"
 #include "shell/command_dispatch.h"
 
 #include <QSignalSpy>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include <limits>
 
@@ -293,6 +298,49 @@ TEST_F(History, TheProgressTabsChoicesReachTheModel) {
     ASSERT_EQ(refusals.count(), 1);
     EXPECT_EQ(refusals.at(0).at(0).toString(), *expected);
     EXPECT_TRUE(model->matchesPage().view().lpWeek);
+}
+
+TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
+    // The preview's two made-up recordings, of games 42 and 43, as a read of the folder lists them.
+    std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43)};
+    games[0].played = Date::fromUnix(1'765'000'000);
+    games[1].played = Date::fromUnix(1'764'900'000);
+    storeGames(games);
+    model->setPreview(true);
+    model->recordings().followRecordingsKey(model->recordings().recordingsKey());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
+    model->setPreview(false);
+    model->navigation().showProfileTab(model::ProfileTab::matches);
+    update();
+    ASSERT_EQ(model->recordings().saved().size(), 2u);
+
+    // The trash step is the model's own; here it only notes what it was asked for.
+    auto asked = std::make_shared<std::vector<QString>>();
+    auto lock = std::make_shared<std::mutex>();
+    model->functions.trashFile = [asked, lock](const QString& file) -> std::optional<QString> {
+        const std::lock_guard<std::mutex> hold(*lock);
+        asked->push_back(file);
+        return std::nullopt;
+    };
+    const QStringList videos{model->recordings().saved()[0].video, model->recordings().saved()[1].video};
+
+    QQuickItem* trash = shownItem("recTrash");
+    ASSERT_TRUE(trash);
+    click(trash);
+    // The question comes first; nothing goes before an answer.
+    QQuickItem* yes = shownItem("askWithClips");
+    if (!yes) yes = shownItem("askYes");
+    ASSERT_TRUE(yes) << "the question did not open";
+    EXPECT_TRUE(asked->empty());
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(yes);
+    EXPECT_EQ(refusals.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const std::lock_guard<std::mutex> hold(*lock);
+        return !asked->empty();
+    }));
+    const std::lock_guard<std::mutex> hold(*lock);
+    EXPECT_TRUE(std::any_of(asked->begin(), asked->end(), [&](const QString& f) { return videos.contains(f); }));
 }
 
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.

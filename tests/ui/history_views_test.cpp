@@ -5,6 +5,7 @@
 
 #include "shell/open_game_fixture.h"
 
+#include "model/coach_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/model_types.h"
 #include "model/recordings.h"
@@ -57,6 +58,23 @@ protected:
         storeGames(games);
         model->navigation().showProfileTab(model::ProfileTab::season);
         showView("season");
+    }
+    // Games 42 and 43 with the preview's two made-up recordings, as a read of the folder lists them.
+    void storeRecorded() {
+        std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43)};
+        games[0].played = Date::fromUnix(1'765'000'000);
+        games[1].played = Date::fromUnix(1'764'900'000);
+        storeGames(games);
+        model->setPreview(true);
+        model->recordings().followRecordingsKey(model->recordings().recordingsKey());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
+        model->setPreview(false);
+        model->navigation().showProfileTab(model::ProfileTab::matches);
+        update();
+    }
+    [[nodiscard]] std::optional<view::Player> player() {
+        const view::ViewState state = shell::viewState(*model);
+        return state.profile && state.profile->matches ? state.profile->matches->player : std::nullopt;
     }
     void typeText(const char* text) {
         for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
@@ -301,17 +319,7 @@ TEST_F(History, TheProgressTabsChoicesReachTheModel) {
 }
 
 TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
-    // The preview's two made-up recordings, of games 42 and 43, as a read of the folder lists them.
-    std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43)};
-    games[0].played = Date::fromUnix(1'765'000'000);
-    games[1].played = Date::fromUnix(1'764'900'000);
-    storeGames(games);
-    model->setPreview(true);
-    model->recordings().followRecordingsKey(model->recordings().recordingsKey());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
-    model->setPreview(false);
-    model->navigation().showProfileTab(model::ProfileTab::matches);
-    update();
+    storeRecorded();
     ASSERT_EQ(model->recordings().saved().size(), 2u);
 
     // The trash step is the model's own; here it only notes what it was asked for.
@@ -341,6 +349,43 @@ TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
     }));
     const std::lock_guard<std::mutex> hold(*lock);
     EXPECT_TRUE(std::any_of(asked->begin(), asked->end(), [&](const QString& f) { return videos.contains(f); }));
+}
+
+TEST_F(History, WithARecordingTheChartTheMomentsAndTheRowPlayIt) {
+    storeRecorded();
+    ASSERT_EQ(model->recordings().saved().size(), 2u);
+    QQuickItem* play = shownItem("playRecording");
+    ASSERT_TRUE(play);
+    click(play);
+    ASSERT_TRUE(player()) << "the row's play button opened no player";
+    EXPECT_EQ(player()->start, std::nullopt);
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+
+    openDetail(42, riftDetail());
+    QQuickItem* detail = shownItem("inlineDetail");
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->property("playable").toBool());
+    EXPECT_TRUE(shownItem("goldHint"));
+    // A click in the middle of the chart: a minute in, played from a moment at or after 0.
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(shownItem("goldPlot"));
+    EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
+    ASSERT_TRUE(player()) << "the chart's click opened no player";
+    ASSERT_TRUE(player()->start);
+    EXPECT_GE(*player()->start, 0.0);
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+
+    // The review's moment chip plays from its moment.
+    model::test::CoachSeam::reviews(model->coach())
+        .set({{42, model::Coaching{false, shell::test::claudeReview(), std::nullopt}}});
+    update();
+    QQuickItem* chip = shownItem("momentChip");
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(chip->isEnabled());
+    click(chip);
+    EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
+    ASSERT_TRUE(player()) << "the moment opened no player";
+    EXPECT_TRUE(player()->start);
 }
 
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.

@@ -82,7 +82,7 @@ Item {
                     objectName: "playRecording"
                     visible: !!entry.model.recording && !!entry.model.recording.play
                     text: entry.model.recording && entry.model.recording.play ? entry.model.recording.play : ""
-                    onClicked: page.run("play", { recording: entry.model.recording.id })
+                    onClicked: page.run("play", { game: entry.model.game })
                 }
                 RecordingActions {
                     visible: !!entry.model.recording && !!entry.model.recording.actions

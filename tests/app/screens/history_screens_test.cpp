@@ -161,7 +161,7 @@ TEST_F(HistoryShots, TheOpenGameWithAndWithoutItsTimeline) {
 }
 
 TEST_F(HistoryShots, TheRatingStackedAndSideBySideAndTheDamageTab) {
-    size(1200, 1200);
+    size(1000, 1500);
     storeGames(3);
     showTab(model::ProfileTab::matches, "matches");
     openDetail(500, riftDetail(), true);

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 import "../panel"
+import "GameTexts.js" as Texts
 
 // The map of kills and deaths (a map record with the gold record's spots): the Rift picture
 // with a green dot per kill and a red dot per death; with a recording a dot plays it from that
@@ -33,11 +34,18 @@ ColumnLayout {
         }
         Repeater {
             model: root.kills
-            Spot { required property var model; at: model; color: Theme.green }
+            Spot { required property var model; objectName: "killMark"; at: model; color: Theme.green }
         }
         Repeater {
             model: root.deaths
-            Spot { required property var model; at: model; color: Theme.red }
+            Spot {
+                required property var model
+                objectName: "deathMark"
+                at: model
+                color: "transparent"
+                border.width: 0
+                PlainText { anchors.centerIn: parent; text: "✕"; font.pixelSize: 12; font.weight: Font.Bold; color: Theme.red }
+            }
         }
     }
     Flow {
@@ -51,12 +59,14 @@ ColumnLayout {
 
     component Spot: Rectangle {
         property var at: ({})
-        width: 10; height: 10; radius: 5
+        width: 12; height: 12; radius: 6
         border.color: Theme.background
         border.width: 1
         // Map coordinates grow upwards.
         x: Math.max(0, Math.min(1, at.x)) * (root.side - width)
         y: (1 - Math.max(0, Math.min(1, at.y))) * (root.side - height)
+        Accessible.role: Accessible.StaticText
+        Accessible.name: Texts.clock(at.time)
         TapHandler { enabled: root.playable; onTapped: root.playAt(parent.at.time) }
     }
 }

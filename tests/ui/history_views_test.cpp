@@ -103,6 +103,19 @@ TEST_F(History, RowsAreKeyedByGameIdAndKeepTheirDelegatesAcrossUpdates) {
     storeGames(games);
     EXPECT_EQ(item("matchRow_48"), row);
     EXPECT_TRUE(item("matchRow_51"));
+
+    // A list scrolled down stays where it is across updates of its rows.
+    window->setHeight(400);
+    update();
+    QQuickItem* list = item("matchList");
+    ASSERT_TRUE(list);
+    const double top = list->property("originY").toDouble();
+    list->setProperty("contentY", top + 200);
+    update();
+    std::vector<client::RecentGame> changed = games;
+    changed[3].kda = QStringLiteral("9/9/9");
+    storeGames(changed);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 200);
 }
 
 TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {

@@ -199,7 +199,7 @@ Rectangle {
                     boundsBehavior: Flickable.StopAtBounds
                     clip: true
                     interactive: contentWidth > width
-                    MatchTeamTable { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model }
+                    MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model }
                 }
             }
         }

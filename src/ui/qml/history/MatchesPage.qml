@@ -165,10 +165,12 @@ Item {
 
     component Header: ColumnLayout {
         spacing: 8
-        Notice {
+        RecordingsFull {
             visible: !!page.matches.full
             Layout.fillWidth: true
             Layout.bottomMargin: 6
+            full: page.matches.full || ({})
+            onRun: (name, fields) => page.run(name, fields)
         }
         PlainText {
             objectName: "matchesHint"
@@ -189,100 +191,12 @@ Item {
             filters: page.filters
             onRun: (name, fields) => page.run(name, fields)
         }
-        Flow {
-            objectName: "trendTiles"
-            visible: !!page.matches.trends && page.matches.trends.count > 0
-            Layout.fillWidth: true
-            spacing: 10
-            Repeater {
-                model: page.matches.trends || null
-                Rectangle {
-                    required property var model
-                    objectName: "trendTile"
-                    width: 200
-                    height: tile.implicitHeight + 20
-                    radius: 12
-                    color: Theme.card
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: model.title + " " + model.now + " " + (model.change || "")
-                    ColumnLayout {
-                        id: tile
-                        x: 10; y: 10
-                        width: parent.width - 20
-                        spacing: 4
-                        PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
-                        RowLayout {
-                            spacing: 8
-                            PlainText { text: model.now; font: Theme.numberFont }
-                            PlainText {
-                                visible: text.length > 0
-                                text: model.change || ""
-                                font: Theme.captionFont
-                                color: model.good === true ? Theme.green : (model.good === false ? Theme.red : Theme.textSecondary)
-                            }
-                        }
-                        Sparkline { Layout.fillWidth: true; Layout.preferredHeight: 30; values: model.values }
-                    }
-                }
-            }
-        }
-        PlainText {
-            visible: !!page.matches.champions && page.matches.champions.count > 0
-            text: page.matches.championsTitle || ""
-            font: Theme.labelFont
-            color: Theme.textSecondary
-        }
-        Flow {
-            objectName: "championChips"
+        MatchesSummary {
+            objectName: "matchesSummary"
             Layout.fillWidth: true
             Layout.bottomMargin: 6
-            spacing: 8
-            Repeater {
-                model: page.matches.champions || null
-                Rectangle {
-                    id: chip
-                    required property var model
-                    objectName: "championChip_" + model.champion.id
-                    width: chipRow.implicitWidth + 16
-                    height: 34
-                    radius: 17
-                    color: model.on ? Theme.lavenderDeep : Theme.well
-                    border.color: model.on ? Theme.lavender : Theme.line
-                    Accessible.role: Accessible.Button
-                    Accessible.name: model.help
-                    RowLayout {
-                        id: chipRow
-                        x: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 6
-                        Icon { size: 22; round: true; source: chip.model.champion.icon || "" }
-                        PlainText { text: chip.model.games; font: Theme.captionFont }
-                        PlainText { text: chip.model.rate; font: Theme.captionFont; color: chip.model.win ? Theme.green : Theme.red }
-                    }
-                    TapHandler {
-                        onTapped: chip.model.on ? page.run("matchFilter", { key: "champion" })
-                                                : page.run("matchFilter", { key: "champion", champion: chip.model.champion.id })
-                    }
-                }
-            }
-        }
-    }
-
-    component Notice: Card {
-        spacing: 8
-        PlainText { text: page.matches.full ? page.matches.full.text : ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
-        PlainText { text: page.matches.full ? page.matches.full.hint : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-        RowLayout {
-            spacing: 8
-            SecondaryButton {
-                visible: !!page.matches.full && !!page.matches.full.open
-                text: page.matches.full && page.matches.full.open ? page.matches.full.open : ""
-                onClicked: page.run("openRecordings")
-            }
-            SecondaryButton {
-                text: page.matches.full ? page.matches.full.settings : ""
-                onClicked: page.run("navigate", { page: "settings" })
-            }
+            matches: page.matches
+            onRun: (name, fields) => page.run(name, fields)
         }
     }
 

@@ -7,6 +7,8 @@
 
 #include "model/coach_seam.h"
 #include "model/gameflow_seam.h"
+#include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
 #include "model/model_types.h"
 #include "model/recordings.h"
 
@@ -399,6 +401,30 @@ TEST_F(History, WithARecordingTheChartTheMomentsAndTheRowPlayIt) {
     EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
     ASSERT_TRUE(player()) << "the moment opened no player";
     EXPECT_TRUE(player()->start);
+}
+
+// The panel's summary step shows the ended game as the match detail, its header included.
+class SummaryDetail : public FrameFixture {};
+
+TEST_F(SummaryDetail, TheEndedGameIsTheMatchDetailWithItsHeader) {
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    model::test::profileOf(*model).set(profile);
+    model::test::StoredGamesSeam::games(model->storedGames()).set({openGameRow(50), openGameRow(49)});
+    tovlin::model::test::runningOf(*model).set(true);
+    model::test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
+    model::test::editMatch(*model).unsupported.set(false);
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    model::test::MatchesPageSeam::view(model->matchesPage()).mutate([](model::MatchesView& v) {
+        v.open = 50;
+        v.detail = riftDetail();
+    });
+    update();
+    QQuickItem* game = item("summaryGame");
+    ASSERT_TRUE(shown(game)) << "no ended game on the summary step";
+    EXPECT_TRUE(shown(findItem(game, QStringLiteral("resultHeader"))));
+    EXPECT_TRUE(shown(findItem(game, QStringLiteral("goldChart"))));
+    EXPECT_FALSE(shown(item("summaryLoading")));
 }
 
 // Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.

@@ -1,0 +1,141 @@
+// The champion-select step's layout rules at the edges of their numbers, the suggestion click
+// rule and the scaling chart's points.
+#include "ui/draft_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tovlin::ui::draft_layout {
+namespace {
+
+TEST(DraftLayout, RoomLevelByHeightAndWidth) {
+    struct Case {
+        double width, height;
+        int level, build;
+    };
+    const std::vector<Case> cases{
+        {1900, 900, 1, 1},   {2300, 900, 0, 1},   {2235.9, 880, 1, 1}, {2236, 880, 0, 1}, {2236, 879.9, 2, 2},
+        {1200, 1000, 0, 0},  {1200, 999.9, 1, 1}, {1200, 720, 2, 2},   {1200, 719.9, 3, 3}, {2600, 700, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        EXPECT_EQ(roomLevel(c.width, c.height), c.level);
+        EXPECT_EQ(buildRoomLevel(c.height), c.build);
+    }
+}
+
+TEST(DraftLayout, ColumnWidthsAndTheBuildColumn) {
+    struct Case {
+        double width;
+        double ours, theirs, build;
+    };
+    const std::vector<Case> cases{
+        {1200, 236, 204, 0}, {1855.9, 236, 204, 0}, {1856, 260, 240, 560},
+        {1900, 260, 240, 560}, {2235.9, 260, 240, 560}, {2236, 300, 280, 600}, {2300, 300, 280, 600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const Columns got = columns(c.width);
+        EXPECT_EQ(got.ours, c.ours);
+        EXPECT_EQ(got.theirs, c.theirs);
+        EXPECT_EQ(got.build, c.build);
+    }
+}
+
+// The pick turn shows a pick list without a hover: the arrangement does not wait for one.
+TEST(DraftLayout, TheArrangementFollowsThePickOrThePickTurn) {
+    struct Case {
+        bool narrow, hasPick, pickTurn;
+        Arrangement arrangement;
+    };
+    const std::vector<Case> cases{
+        {false, true, false, Arrangement::wide},   {true, true, false, Arrangement::narrow},
+        {false, false, true, Arrangement::wide},   {true, false, true, Arrangement::narrow},
+        {false, false, false, Arrangement::column}, {true, false, false, Arrangement::column},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(arrangementWord(c.arrangement).toStdString());
+        EXPECT_EQ(arrangement(c.narrow, c.hasPick, c.pickTurn), c.arrangement);
+    }
+}
+
+TEST(DraftLayout, TheMiddleColumnsCaseIsTestedInOrder) {
+    struct Case {
+        bool banPhase, locked;
+        double width;
+        int widthClass;
+        Middle middle;
+    };
+    const std::vector<Case> cases{
+        {true, false, 2236, 2, Middle::banWide},     {true, false, 2235.9, 2, Middle::ban},
+        {true, true, 1200, 1, Middle::ban},          {false, true, 2300, 2, Middle::pickWide},
+        {false, true, 1500, 1, Middle::pickLocked},  {false, false, 1500, 1, Middle::pickNarrow},
+        {false, true, 1900, 2, Middle::pickClassTwo}, {false, false, 1900, 2, Middle::pickClassTwo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(middleWord(c.middle).toStdString());
+        EXPECT_EQ(middle(c.banPhase, c.locked, c.width, c.widthClass), c.middle);
+    }
+}
+
+TEST(DraftLayout, MetaRowsByRoomLevel) {
+    const std::vector<int> block{8, 3, 3, 0};
+    const std::vector<int> beside{6, 3, 3, 0};
+    for (int level = 0; level < 4; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(metaBlockRows(level), block[static_cast<std::size_t>(level)]);
+        EXPECT_EQ(metaBesideRows(level), beside[static_cast<std::size_t>(level)]);
+    }
+}
+
+// A click that brought the window forward never becomes the lock-in's second click.
+TEST(DraftLayout, OnlyASelectionMadeInAnActiveWindowLocksIn) {
+    struct Case {
+        const char* what;
+        bool selected, active, armed;
+        bool send, arm, clear;
+    };
+    const std::vector<Case> cases{
+        {"a new row in an active window selects", false, true, false, true, false, true},
+        {"a new row from an inactive window selects and arms", false, false, false, true, true, false},
+        {"the selected row in an active window locks in", true, true, false, true, false, false},
+        {"the row selected from an inactive window only disarms", true, true, true, false, false, true},
+        {"the selected row from an inactive window does nothing", true, false, false, false, false, false},
+        {"nor when it was armed", true, false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Click got = suggestionClick(c.selected, c.active, c.armed);
+        EXPECT_EQ(got.send, c.send);
+        EXPECT_EQ(got.armInactive, c.arm);
+        EXPECT_EQ(got.clearArmed, c.clear);
+    }
+}
+
+TEST(DraftLayout, ScalingCurvesSpanTheChart) {
+    using Points = std::vector<QPointF>;
+    struct Case {
+        const char* what;
+        std::vector<int> steps;
+        Points points;
+    };
+    const std::vector<Case> cases{
+        {"none", {}, {}},
+        {"one step stays on the left edge", {1}, {{0, 25}}},
+        {"two steps run edge to edge", {0, 2}, {{0, 50}, {200, 0}}},
+        {"bottom-left through the centre to top-right", {-2, 0, 2}, {{0, 100}, {100, 50}, {200, 0}}},
+        {"out-of-range steps stay inside", {-5, 7, 1}, {{0, 100}, {100, 0}, {200, 25}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(scalingPoints(c.steps, 200, 100), c.points);
+    }
+    EXPECT_DOUBLE_EQ(scalingFill(-2), 0.2);
+    EXPECT_DOUBLE_EQ(scalingFill(0), 0.6);
+    EXPECT_DOUBLE_EQ(scalingFill(2), 1.0);
+}
+
+}  // namespace
+}  // namespace tovlin::ui::draft_layout

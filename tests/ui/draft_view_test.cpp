@@ -141,7 +141,7 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
         draft.banPhase = c.banPhase;
         draft.pickTurn = !c.banPhase;
         draft.ours.slots[0].locked = c.locked;
-        draft.ours.slots[0].icon = c.locked ? std::optional<std::string>("https://icons.test/103.png") : std::nullopt;
+        draft.ours.slots[0].champion = c.locked ? 103 : 0;
         panelSize(c.width, c.height);
         for (const char* name : {"narrowDraftColumn", "draftWideBody", "draftColumn"})
             EXPECT_EQ(shown(item(name)), std::string(name) == c.arrangement) << name;

@@ -1,12 +1,20 @@
 // The champion-select step of the preview scenes at the panel's three arrangements and its
-// states: the ban turn, the pick turn with a hover, a locked pick, the swap notice.
+// states: the ban turn, the pick turn with a hover, a locked pick, the swap notice; and the
+// texts it shows against the draft part's.
 #include "scene_shots.h"
 
 #include "model/champ_select.h"
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
+#include "shell/snapshot_assembly.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace tovlin::app {
 namespace {
@@ -36,9 +44,69 @@ TEST_F(Scenes, DraftBanTurn) {
     check(QStringLiteral("draft-ban"), shoot(Scene::draftBan, inDraft, size), size);
 }
 
+// The player's pick locked in on a medium panel: the build area moves into the middle.
 TEST_F(Scenes, DraftLockedPick) {
-    const QSize size(1900 + rail, 900);
-    check(QStringLiteral("draft-locked"), shoot(Scene::draftFull, inDraft, size), size);
+    const QSize size(1500 + rail, 900);
+    const auto lockIn = [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            for (auto& member : session.myTeam)
+                if (member.cellId == session.localPlayerCellId) member.championId = 61;
+            for (auto& turn : session.actions)
+                for (auto& action : turn)
+                    if (action.actorCellId == session.localPlayerCellId && action.isPick()) {
+                        action.championId = 61;
+                        action.completed = true;
+                        action.isInProgress = false;
+                    }
+            model::Match::Marks marks = match.marks.get();
+            marks.allyShown = session.championsByCell();
+            marks.myTeam = session.withoutNames().myTeam;
+            match.marks.set(marks);
+            match.session.set(session);
+            match.pick.set(session.myLockedPick());
+        });
+    };
+    check(QStringLiteral("draft-locked"), shoot(Scene::draft, inDraft, size, lockIn), size);
+}
+
+// The texts the panel shows are the draft part's own, in both languages: the headline, the
+// turn state, a seat's caption and a swap's line.
+TEST_F(Scenes, TheDraftShowsTheTreesTextsInBothLanguages) {
+    (void)shoot(Scene::draft, inDraft, {1400 + rail, 900});
+    ASSERT_TRUE(loaded.window);
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> under = [&](QQuickItem* at, const QString& name) -> QQuickItem* {
+        if (!at) return nullptr;
+        if (at->objectName() == name) return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = under(child, name)) return found;
+        return nullptr;
+    };
+    const auto find = [&](const char* name) { return under(loaded.window->contentItem(), QString::fromLatin1(name)); };
+    const auto text = [&](const char* name) {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString().toStdString() : std::string("(none)");
+    };
+    std::string english;
+    for (const char* lang : {"en", "hu"}) {
+        SCOPED_TRACE(lang);
+        EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
+        const view::ViewState state = shell::viewState(*run.services.model);
+        host->apply(state);
+        (void)loaded.window->grabWindow();
+        ASSERT_TRUE(state.draft);
+        const view::Draft& draft = *state.draft;
+        EXPECT_EQ(text("draftTitle"), draft.title);
+        if (english.empty()) english = draft.title;
+        else EXPECT_NE(draft.title, english);  // the language did change
+        EXPECT_EQ(text("turnStateText"), draft.pick.status.text);
+        ASSERT_FALSE(draft.ours.slots.empty());
+        ASSERT_FALSE(draft.ours.slots.front().captions.empty());
+        EXPECT_EQ(text("slotCaption"), draft.ours.slots.front().captions.front().text);
+        ASSERT_TRUE(draft.swaps && !draft.swaps->rows.empty());
+        EXPECT_EQ(text("swapText"), draft.swaps->rows.front().text);
+        EXPECT_EQ(text("swapAccept"), draft.swaps->accept);
+    }
 }
 
 }  // namespace

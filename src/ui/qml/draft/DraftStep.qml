@@ -42,8 +42,8 @@ Item {
         return null
     }
     // The player has a pick action: his seat has a pick turn, or a champion already.
-    readonly property bool hasPick: !!mySlot && ((mySlot.place !== null && mySlot.place !== undefined) || !!mySlot.icon)
-    readonly property bool locked: !!mySlot && !!mySlot.icon && mySlot.locked
+    readonly property bool hasPick: !!mySlot && ((mySlot.place !== null && mySlot.place !== undefined) || mySlot.champion > 0)
+    readonly property bool locked: !!mySlot && mySlot.champion > 0 && mySlot.locked
     readonly property bool banPhase: !!draft.banPhase
     readonly property string arrangement: DraftLayout.arrangement(narrow, hasPick, !!draft.pickTurn)
     readonly property string middle: DraftLayout.middle(banPhase, locked, panelWidth, widthClass)

@@ -39,6 +39,7 @@ Item {
                 columnSpacing: 10
                 rowSpacing: 6
                 PlainText {
+                    objectName: "swapText"
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
                     text: model.text

@@ -4,7 +4,10 @@
 // QML warning on the way.
 #include "ui/frame_fixture.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -236,6 +239,41 @@ TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureStaysInSight) {
     showDraft();
     EXPECT_TRUE(shown(item("swapNotice")));
     EXPECT_TRUE(shown(item("swapFailed")));
+}
+
+// Outside texts (a champion's or player's name, OP.GG's tips) are never read as markup.
+TEST_F(DraftStep, EveryTextItShowsIsPlain) {
+    draft.ours.slots[1].name = "<b>Zed</b>";
+    draft.ours.slots[1].player = "<img src=\"https://example.test/x.png\">";
+    panelSize(1900, 1000);
+    int texts = 0;
+    bool markupShown = false;
+    visit(item("draftStep"), [&](QQuickItem* it) {
+        if (!it->inherits("QQuickText")) return;
+        ++texts;
+        EXPECT_EQ(it->property("textFormat").toInt(), 0) << it->property("text").toString().toStdString();
+        markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+    });
+    EXPECT_GT(texts, 20);
+    EXPECT_TRUE(markupShown);
+}
+
+TEST(DraftSources, ShowTextOnlyThroughThePlainTextPiece) {
+    registerQmlTypes();
+    const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/tovlin/qml/draft"), {QStringLiteral("*.qml")});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        ++files;
+        EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
+        EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
+        EXPECT_FALSE(source.contains(QStringLiteral("ToolTip.text"))) << path.toStdString();
+    }
+    EXPECT_GT(files, 10);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/gameflow.h"
 #include "model/tovlin_model.h"
 #include "shell/snapshot_assembly.h"
+#include "support/log_capture.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -24,13 +25,23 @@ using preview::Scene;
 // The window is the panel and the rail: the sizes below are the panel's.
 constexpr int rail = 64;
 
+// The draft's scenes with every binding resolved: the engine reports no warning.
+class DraftScenes : public Scenes {
+protected:
+    void TearDown() override {
+        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
+        Scenes::TearDown();
+    }
+    tovlin::test::LogCapture logs;
+};
+
 bool inDraft(const model::TovlinModel& m) {
     return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
 }
 
 // The scene with every part of the draft at three panel widths of the wide body: the build
 // area from 1856, the third middle block from 2236.
-TEST_F(Scenes, DraftAtThreeWidths) {
+TEST_F(DraftScenes, DraftAtThreeWidths) {
     for (const int width : {1200, 1900, 2300}) {
         SCOPED_TRACE(width);
         const QSize size(width + rail, 900);
@@ -39,13 +50,13 @@ TEST_F(Scenes, DraftAtThreeWidths) {
     }
 }
 
-TEST_F(Scenes, DraftBanTurn) {
+TEST_F(DraftScenes, DraftBanTurn) {
     const QSize size(1900 + rail, 900);
     check(QStringLiteral("draft-ban"), shoot(Scene::draftBan, inDraft, size), size);
 }
 
 // The player's pick locked in on a medium panel: the build area moves into the middle.
-TEST_F(Scenes, DraftLockedPick) {
+TEST_F(DraftScenes, DraftLockedPick) {
     const QSize size(1500 + rail, 900);
     const auto lockIn = [](model::TovlinModel& m) {
         m.champSelect().stagePreview([](model::Match& match) {
@@ -72,7 +83,7 @@ TEST_F(Scenes, DraftLockedPick) {
 
 // The texts the panel shows are the draft part's own, in both languages: the headline, the
 // turn state, a seat's caption and a swap's line.
-TEST_F(Scenes, TheDraftShowsTheTreesTextsInBothLanguages) {
+TEST_F(DraftScenes, TheDraftShowsTheTreesTextsInBothLanguages) {
     (void)shoot(Scene::draft, inDraft, {1400 + rail, 900});
     ASSERT_TRUE(loaded.window);
     const std::function<QQuickItem*(QQuickItem*, const QString&)> under = [&](QQuickItem* at, const QString& name) -> QQuickItem* {

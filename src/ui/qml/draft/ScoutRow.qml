@@ -35,7 +35,7 @@ RowLayout {
         text: row.scout ? row.scout.line : ""
         font: Theme.bodyFont
     }
-    Text {
+    PlainText {
         Layout.alignment: Qt.AlignTop
         text: Icons.glyph("info.circle")
         font.family: Icons.family

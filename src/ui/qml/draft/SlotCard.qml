@@ -218,18 +218,52 @@ Item {
                 visible: (card.slot.tags && card.slot.tags.count > 0) || !!card.slot.premade
                 Layout.fillWidth: true
                 spacing: 4
-                PremadeChip {
+                // The premade group and the scouting tags, as plain-text capsules.
+                Rectangle {
+                    objectName: "premadeChip"
                     visible: !!card.slot.premade
-                    group: card.slot.premade ? card.slot.premade.group : 0
-                    label: card.slot.premade ? card.slot.premade.label : ""
+                    width: premadeRow.implicitWidth + 10
+                    height: premadeRow.implicitHeight + 2
+                    radius: height / 2
+                    color: Theme.line
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: card.slot.premade ? card.slot.premade.label : ""
+                    Row {
+                        id: premadeRow
+                        anchors.centerIn: parent
+                        spacing: 2
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph("link")
+                            font.family: Icons.family
+                            font.pixelSize: 10
+                        }
+                        PlainText {
+                            text: card.slot.premade ? String(card.slot.premade.group) : ""
+                            font: Theme.badgeFont
+                        }
+                    }
+                    HoverHandler { id: premadeHover }
+                    HelpTip { shown: premadeHover.hovered; text: card.slot.premade ? card.slot.premade.label : "" }
                 }
                 Repeater {
                     model: card.slot.tags || null
-                    TagChip {
+                    Rectangle {
                         required property var model
-                        text: model.text
-                        good: model.good
-                        spoken: model.spoken
+                        objectName: "slotTag"
+                        width: tagText.implicitWidth + 10
+                        height: tagText.implicitHeight + 2
+                        radius: height / 2
+                        color: model.good ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.18) : Theme.line
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: model.spoken
+                        PlainText {
+                            id: tagText
+                            anchors.centerIn: parent
+                            text: parent.model.text
+                            font: Theme.badgeFont
+                            color: parent.model.good ? Theme.green : Theme.text
+                        }
                     }
                 }
             }

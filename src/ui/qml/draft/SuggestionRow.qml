@@ -130,7 +130,7 @@ Item {
                     id: action
                     anchors.centerIn: parent
                     spacing: 4
-                    Text {
+                    PlainText {
                         visible: suggestion.ban
                         anchors.verticalCenter: parent.verticalCenter
                         text: Icons.glyph("nosign")

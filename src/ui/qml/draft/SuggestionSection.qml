@@ -34,7 +34,7 @@ SectionCard {
         Layout.fillWidth: true
         Layout.minimumHeight: 34
         spacing: 6
-        Text {
+        PlainText {
             visible: !!section.card.done
             text: Icons.glyph("checkmark")
             font.family: Icons.family

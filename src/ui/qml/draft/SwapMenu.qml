@@ -27,7 +27,7 @@ Item {
         border.width: 1
         border.color: Theme.line
         opacity: swapMenu.busy ? 0.5 : 1
-        Text {
+        PlainText {
             anchors.centerIn: parent
             text: Icons.glyph("arrow.left.arrow.right")
             font.family: Icons.family

@@ -112,7 +112,7 @@ Item {
                 spacing: 6
                 readonly property bool good: column.ours && model.tint === "signal"
                 readonly property bool bad: column.ours && model.tint === "alert"
-                Text {
+                PlainText {
                     visible: parent.good || parent.bad
                     Layout.alignment: Qt.AlignTop
                     text: Icons.glyph(parent.good ? "checkmark" : "exclamationmark.triangle.fill")

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tovlin
 import "../frame"
 import "../panel"
+import "../build"
 
 // The champion-select step (a draft record) in the arrangement the panel's width asks for:
 // when the player has a pick (or on his pick turn) the wide body (header, swap notice, then our
@@ -19,6 +20,9 @@ Item {
     // selected (kind and champion id).
     property var hoveredRow: null
     property var armedRow: null
+    // The bottom of the wide body's columns row in the step's content, while it has no build
+    // column (the build title block below sizes itself by it).
+    property real columnsBottom: 0
 
     readonly property var shell: panel ? panel.shell : ({})
     readonly property var texts: panel ? panel.texts : null
@@ -200,9 +204,17 @@ Item {
             }
             Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
             RowLayout {
+                id: columnsRow
                 objectName: "draftColumnsRow"
                 Layout.fillWidth: true
                 spacing: 14
+                function measure() {
+                    if (step.columns.build > 0) return
+                    const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y
+                    if (Math.abs(bottom - step.columnsBottom) > 0.5) step.columnsBottom = bottom
+                }
+                onHeightChanged: Qt.callLater(measure)
+                onYChanged: Qt.callLater(measure)
                 TeamColumn {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: step.columns.ours
@@ -373,6 +385,14 @@ Item {
                     sourceComponent: buildCard
                     onLoaded: item.level = Qt.binding(() => DraftLayout.buildRoomLevel(step.panelHeight))
                 }
+            }
+            BuildTitle {
+                objectName: "draftBuildTitle"
+                visible: step.columns.build === 0
+                Layout.fillWidth: true
+                apply: true
+                columnsBottom: step.columnsBottom
+                panel: step.panel
             }
         }
     }

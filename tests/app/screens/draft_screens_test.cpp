@@ -50,6 +50,12 @@ TEST_F(DraftScenes, DraftAtThreeWidths) {
     }
 }
 
+// Under 1036 wide the draft is one column: header, swaps, the pick section, the lists.
+TEST_F(DraftScenes, DraftNarrowColumn) {
+    const QSize size(1000, 900);
+    check(QStringLiteral("draft-narrow"), shoot(Scene::draft, inDraft, size), size);
+}
+
 TEST_F(DraftScenes, DraftBanTurn) {
     const QSize size(1900 + rail, 900);
     check(QStringLiteral("draft-ban"), shoot(Scene::draftBan, inDraft, size), size);

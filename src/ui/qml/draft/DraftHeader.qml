@@ -4,8 +4,9 @@ import Tovlin
 import "../frame"
 import "../panel"
 
-// The draft's header line: the countdown ring while the phase has a deadline, the headline,
-// and under it the side line and how many players still have to pick.
+// The draft's header line: the countdown ring while the phase has a deadline, then on one
+// baseline the headline, the side line (which side, who picks first) and, once the pick is
+// locked, how many players still have to pick.
 RowLayout {
     id: header
     objectName: "draftHeader"
@@ -18,28 +19,35 @@ RowLayout {
     CountdownRing {
         objectName: "draftRing"
         visible: header.hasDeadline
-        size: 44
+        size: 28
     }
-    ColumnLayout {
-        spacing: 2
+    Flow {
+        Layout.fillWidth: true
+        spacing: 12
         PlainText {
             id: title
             objectName: "draftTitle"
             text: header.draft.title || ""
-            font: Theme.titleFont
+            font.family: Theme.family
+            font.pixelSize: 24
+            font.weight: Font.Bold
         }
         PlainText {
             objectName: "draftSide"
             visible: text.length > 0
+            height: title.height
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 3
             text: header.draft.side || ""
-            font: Theme.captionFont
-            color: Theme.textSecondary
+            color: Theme.lavender
         }
         PlainText {
             objectName: "draftPicksLeft"
             visible: text.length > 0
+            height: title.height
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 3
             text: header.draft.picksLeft || ""
-            font: Theme.captionFont
             color: Theme.textSecondary
         }
     }

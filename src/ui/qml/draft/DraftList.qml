@@ -19,6 +19,7 @@ SectionCard {
     readonly property bool shown: !!list && !!list.rows && list.rows.count > 0
     visible: shown
     title: list ? list.title : ""
+    titleColor: Theme.textSecondary
 
     Repeater {
         model: section.list ? section.list.rows : null

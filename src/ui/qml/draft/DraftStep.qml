@@ -23,6 +23,8 @@ Item {
     // The bottom of the wide body's columns row in the step's content, while it has no build
     // column (the build title block below sizes itself by it).
     property real columnsBottom: 0
+    // Counts the ban and pick sections coming into view; each count runs the turn pulse.
+    property int cardShows: 0
 
     readonly property var shell: panel ? panel.shell : ({})
     readonly property var texts: panel ? panel.texts : null
@@ -80,9 +82,9 @@ Item {
         panel.recordHeader(end, bottom)
     }
 
+    // Each arrangement takes its own width from the step's.
     Loader {
         id: body
-        width: step.width
         sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumn
     }
 
@@ -92,6 +94,9 @@ Item {
         SuggestionSection {
             card: step.draft.ban || ({})
             ban: true
+            turn: !!step.draft.banTurn
+            trigger: step.cardShows
+            Component.onCompleted: ++step.cardShows
             wide: step.panelWidth >= 1280
             panel: step
             texts: step.texts
@@ -103,6 +108,9 @@ Item {
         id: pickSection
         SuggestionSection {
             card: step.draft.pick || ({})
+            turn: !!step.draft.pickTurn
+            trigger: step.cardShows
+            Component.onCompleted: ++step.cardShows
             wide: step.widthClass === 2 || (step.middle === "pickNarrow" && DraftLayout.widePickRows(step.panelWidth))
             large: step.widthClass === 1
             panel: step
@@ -194,6 +202,7 @@ Item {
         id: wideBody
         ColumnLayout {
             objectName: "draftWideBody"
+            width: step.width
             spacing: 12
             Loader {
                 id: headerRow

@@ -190,7 +190,7 @@ Item {
     }
     Component {
         id: swapNotice
-        SwapNotice { swaps: step.draft.swaps || null; panel: step; skin: step.skin }
+        SwapNotice { swaps: step.draft.swaps || null; panel: step; panelWidth: step.panelWidth; skin: step.skin }
     }
     Component {
         id: header

@@ -11,6 +11,8 @@ Item {
     id: swapMenu
     property var offers: null
     property string help
+    // The seat's name, for the reader.
+    property string seat
     property bool busy: false
     property var panel: null
     readonly property int count: offers ? offers.count : 0
@@ -35,7 +37,7 @@ Item {
             color: Theme.text
         }
         Accessible.role: Accessible.Button
-        Accessible.name: swapMenu.help
+        Accessible.name: swapMenu.help + ": " + swapMenu.seat
         Accessible.onPressAction: if (!swapMenu.busy) menu.popup()
     }
     HoverHandler { id: hover }

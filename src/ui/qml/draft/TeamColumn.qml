@@ -161,6 +161,7 @@ Item {
                     visible: column.ours && !model.mine && count > 0
                     offers: column.ours && !model.mine ? model.offers : null
                     help: column.swaps ? column.swaps.menu : ""
+                    seat: model.icon ? model.name : ""
                     busy: !!column.swaps && column.swaps.busy
                     panel: column.panel
                 }

@@ -91,6 +91,34 @@ std::vector<QPointF> scalingPoints(const std::vector<int>& steps, double width, 
 
 double scalingFill(int step) { return (std::clamp(step, -2, 2) + 3) / 5.0; }
 
+SkillCell skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan, bool next) {
+    SkillCell cell;
+    cell.filled = keyAtLevel == row;
+    cell.form = plan                          ? QStringLiteral("plan")
+                : level < taken               ? QStringLiteral("taken")
+                : level == taken && next      ? QStringLiteral("next")
+                                              : QStringLiteral("ahead");
+    if (!cell.filled) {
+        cell.fill = plan && level <= 2 ? QStringLiteral("raised") : QStringLiteral("surfaceDim");
+        return cell;
+    }
+    if (cell.form == QLatin1String("plan")) {
+        const bool ultimate = row == QLatin1String("R");
+        cell.fill = ultimate ? QStringLiteral("lavender") : QStringLiteral("violetDeep");
+        cell.letter = ultimate ? QStringLiteral("surface") : QStringLiteral("text");
+    } else if (cell.form == QLatin1String("taken")) {
+        cell.fill = QStringLiteral("violetDeep");
+        cell.letter = QStringLiteral("text");
+    } else if (cell.form == QLatin1String("next")) {
+        cell.fill = QStringLiteral("accent");
+        cell.letter = QStringLiteral("surface");
+    } else {
+        cell.letter = QStringLiteral("textMuted");
+        cell.outline = true;
+    }
+    return cell;
+}
+
 }  // namespace draft_layout
 
 int DraftLayout::roomLevel(double width, double height) const { return draft_layout::roomLevel(width, height); }
@@ -132,5 +160,12 @@ QVariantList DraftLayout::scalingPoints(const QVariantList& steps, double width,
 }
 
 double DraftLayout::scalingFill(int step) const { return draft_layout::scalingFill(step); }
+
+QVariantMap DraftLayout::skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan,
+                                   bool next) const {
+    const draft_layout::SkillCell c = draft_layout::skillCell(level, keyAtLevel, row, taken, plan, next);
+    return {{QStringLiteral("filled"), c.filled}, {QStringLiteral("form"), c.form}, {QStringLiteral("fill"), c.fill},
+            {QStringLiteral("letter"), c.letter}, {QStringLiteral("outline"), c.outline}};
+}
 
 }  // namespace tovlin::ui

@@ -71,6 +71,20 @@ struct Click {
 // A phase bar's fill: (step + 3) / 5.
 [[nodiscard]] double scalingFill(int step);
 
+// One level cell of the skill grid: the cell at level index `level` (0 for level 1) of the
+// row `row` holds a letter when the order's key there is the row's. Its form: plan in the
+// plan form, else taken below `taken`, else next at `taken` when asked, else ahead. Colours
+// are theme role names.
+struct SkillCell {
+    bool filled = false;
+    QString form;    // "plan", "taken", "next" or "ahead"
+    QString fill;    // a role name, or "" for no fill
+    QString letter;  // the letter's role name; "" on an empty cell
+    bool outline = false;
+};
+[[nodiscard]] SkillCell skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan,
+                                  bool next);
+
 }  // namespace draft_layout
 
 class DraftLayout : public QObject {
@@ -95,6 +109,9 @@ public:
     // A list of {x, y}
     Q_INVOKABLE QVariantList scalingPoints(const QVariantList& steps, double width, double height) const;
     Q_INVOKABLE double scalingFill(int step) const;
+    // {filled, form, fill, letter, outline}
+    Q_INVOKABLE QVariantMap skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan,
+                                      bool next) const;
 };
 
 }  // namespace tovlin::ui

@@ -137,5 +137,40 @@ TEST(DraftLayout, ScalingCurvesSpanTheChart) {
     EXPECT_DOUBLE_EQ(scalingFill(2), 1.0);
 }
 
+TEST(DraftLayout, SkillCellsByFormAndRow) {
+    struct Case {
+        const char* what;
+        int level;
+        const char* key;
+        const char* row;
+        int taken;
+        bool plan, next;
+        const char* form;
+        const char* fill;
+        const char* letter;
+        bool outline;
+    };
+    const std::vector<Case> cases{
+        {"plan, the ultimate's row", 5, "R", "R", 0, true, false, "plan", "lavender", "surface", false},
+        {"plan, another row", 0, "Q", "Q", 0, true, false, "plan", "violetDeep", "text", false},
+        {"plan, empty among the first three", 2, "Q", "W", 0, true, false, "plan", "raised", "", false},
+        {"plan, empty after them", 3, "Q", "W", 0, true, false, "plan", "surfaceDim", "", false},
+        {"progress, taken", 4, "Q", "Q", 5, false, true, "taken", "violetDeep", "text", false},
+        {"progress, the next level only", 5, "R", "R", 5, false, true, "next", "accent", "surface", false},
+        {"progress, no next asked", 5, "R", "R", 5, false, false, "ahead", "", "textMuted", true},
+        {"progress, ahead is outlined", 6, "Q", "Q", 5, false, true, "ahead", "", "textMuted", true},
+        {"progress, empty", 6, "Q", "E", 5, false, true, "ahead", "surfaceDim", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SkillCell got = skillCell(c.level, QString::fromLatin1(c.key), QString::fromLatin1(c.row), c.taken,
+                                        c.plan, c.next);
+        EXPECT_EQ(got.form, QString::fromLatin1(c.form));
+        EXPECT_EQ(got.fill, QString::fromLatin1(c.fill));
+        EXPECT_EQ(got.letter, QString::fromLatin1(c.letter));
+        EXPECT_EQ(got.outline, c.outline);
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui::draft_layout

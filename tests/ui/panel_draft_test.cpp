@@ -66,6 +66,16 @@ view::Draft sampleDraft() {
     scaling.phases = {{"early", -2}, {"mid", 0}, {"late", 2}};
     scaling.help = "From the champions' win rates";
     d.ours.scaling = scaling;
+    view::Build build;
+    build.champion = "Ahri";
+    build.caption = {"Mid", "no. 1 on your list"};
+    build.keystone.name = "Electrocute";
+    build.spells = {{"Flash", "", std::nullopt, std::nullopt, std::nullopt}, {"Ignite", "", std::nullopt, std::nullopt, std::nullopt}};
+    build.skillStart = {"Q", "W", "E"};
+    build.skillMax = {"Q", "W", "E"};
+    for (const char* level : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"})
+        build.levels.push_back(level);
+    d.build = build;
     return d;
 }
 
@@ -153,6 +163,8 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
         }
         EXPECT_EQ(shown(item("draftBuildColumn")), c.buildColumn);
         EXPECT_EQ(visibleMetaRows(), c.metaRows);
+        // The build area, with its skill grid, in the build column or in the middle once locked.
+        EXPECT_EQ(shown(item("skillGrid")), c.buildColumn || c.locked);
     }
 }
 

@@ -70,7 +70,8 @@ ColumnLayout {
     SkillGrid {
         visible: !!area.build && area.level < 3 && levels.length > 0
         levels: area.build && area.build.levels ? area.build.levels : []
-        cell: area.stacked ? 18 : 22
+        cell: 22
+        title: area.texts ? area.texts.label("build.skillOrder") : ""
     }
     ApplyBar {
         visible: !!area.draft.apply

@@ -3,39 +3,69 @@ import QtQuick.Layouts
 import Tovlin
 import "../panel"
 
-// The skill order as a grid (a build record's levels): a row per skill, a cell per level,
-// the level's skill filled with its letter; the ultimate's row in lavender.
+// The skill order as a grid (the build's levels): a row per skill with its key first, a cell
+// per level; in the plan form a level's skill is filled (the ultimate's in lavender) and the
+// first three levels are tinted where empty. One element for the reader: "Skill order: Q › W…".
 GridLayout {
     id: grid
     objectName: "skillGrid"
     property var levels: []
     property real cell: 22
+    property string title
+    property int taken: 0
+    property bool plan: true
+    property bool next: false
     readonly property var skills: ["Q", "W", "E", "R"]
+    readonly property int count: levels ? levels.length : 0
 
-    visible: levels && levels.length > 0
-    columns: (levels ? levels.length : 0) + 1
+    function role(name) {
+        switch (name) {
+        case "lavender": return Theme.lavender
+        case "violetDeep": return Theme.lavenderDeep
+        case "raised": return Theme.raised
+        case "surfaceDim": return Theme.well
+        case "accent": return Theme.accent
+        case "surface": return Theme.surface
+        case "textMuted": return Theme.textTertiary
+        case "text": return Theme.text
+        default: return "transparent"
+        }
+    }
+
+    visible: count > 0
+    columns: count + 1
     rowSpacing: 2
     columnSpacing: 2
+    Accessible.role: Accessible.StaticText
+    Accessible.name: title + ": " + (levels ? levels.join(" \u203a ") : "")
 
     Repeater {
         model: grid.visible ? grid.skills.length * grid.columns : 0
-        Rectangle {
+        Item {
             required property int index
             readonly property int row: Math.floor(index / grid.columns)
             readonly property int level: index % grid.columns - 1
             readonly property string skill: grid.skills[row]
-            readonly property bool key: level < 0
-            readonly property bool taken: !key && grid.levels[level] === skill
-            implicitWidth: grid.cell
+            readonly property var look: level < 0 ? null : DraftLayout.skillCell(level, grid.levels[level], skill, grid.taken, grid.plan, grid.next)
+            implicitWidth: level < 0 ? 16 : grid.cell
             implicitHeight: grid.cell
-            radius: 4
-            color: key ? "transparent" : taken ? (skill === "R" ? Theme.lavender : Theme.raised) : Theme.well
+            Accessible.ignored: true
+            Rectangle {
+                visible: !!parent.look
+                anchors.fill: parent
+                radius: 4
+                color: parent.look ? grid.role(parent.look.fill) : "transparent"
+                border.width: parent.look && parent.look.outline ? 1 : 0
+                border.color: Theme.line
+            }
             PlainText {
                 anchors.centerIn: parent
-                visible: parent.key || parent.taken
-                text: parent.key ? parent.skill : parent.skill
-                font: Theme.badgeFont
-                color: parent.key ? Theme.textSecondary : parent.skill === "R" ? Theme.surface : Theme.text
+                visible: !parent.look || parent.look.filled
+                text: parent.skill
+                font.family: Theme.monoFamily
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                color: parent.look ? grid.role(parent.look.letter) : Theme.textSecondary
             }
         }
     }

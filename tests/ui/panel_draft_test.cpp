@@ -168,15 +168,17 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
     }
 }
 
-// Without a pick action and off the pick turn, the draft column; on the pick turn the pick
-// section shows there without a hover.
+// Without a pick action and off the pick turn, the draft column with the team's hints; on the
+// pick turn the pick section shows without a hover.
 TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
     draft.ours.slots[0].place.reset();
     draft.ours.slots[0].placeText.reset();
     draft.pickTurn = false;
+    draft.ours.facts = {{"No engage", view::Tint::alert, {}, {}}};
     panelSize(1400, 1000);
     EXPECT_TRUE(shown(item("draftColumn")));
     EXPECT_FALSE(shown(item("pickSection")));
+    EXPECT_TRUE(shown(item("teamHintSection")));
     draft.pickTurn = true;
     showDraft();
     EXPECT_TRUE(shown(item("draftWideBody")));

@@ -474,6 +474,42 @@ Item {
                 visible: !!item && item.shown
             }
             Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
+            // The hints on the player's team: its warning lines.
+            SectionCard {
+                id: hints
+                objectName: "teamHintSection"
+                readonly property var facts: step.draft.ours ? step.draft.ours.facts : null
+                readonly property int count: {
+                    let n = 0
+                    for (let i = 0; facts && i < facts.count; ++i) if (facts.get(i).tint === "alert") ++n
+                    return n
+                }
+                visible: count > 0
+                Layout.fillWidth: true
+                title: step.draft.ours ? step.draft.ours.title : ""
+                skin: step.skin
+                Repeater {
+                    model: hints.facts
+                    RowLayout {
+                        required property var model
+                        visible: model.tint === "alert"
+                        Layout.fillWidth: true
+                        spacing: 6
+                        PlainText {
+                            Layout.alignment: Qt.AlignTop
+                            text: Icons.glyph("exclamationmark.triangle.fill")
+                            font.family: Icons.family
+                            font.pixelSize: 11
+                            color: Theme.red
+                        }
+                        PlainText {
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
+                            text: model.text
+                        }
+                    }
+                }
+            }
             Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
             DraftMeta {
                 Layout.fillWidth: true

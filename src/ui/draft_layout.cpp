@@ -91,6 +91,17 @@ std::vector<QPointF> scalingPoints(const std::vector<int>& steps, double width, 
 
 double scalingFill(int step) { return (std::clamp(step, -2, 2) + 3) / 5.0; }
 
+QString damagePill(int index, int magic, int mixed) {
+    if (index < magic) return QStringLiteral("lavender");
+    if (index < magic + mixed) return QStringLiteral("lavenderHalf");
+    return QStringLiteral("text");
+}
+
+SlotSize slotSize(bool ours, bool hasIcon, bool wide) {
+    if (!ours && !hasIcon) return {24, wide ? 34.0 : 29.0, true};
+    return {wide ? 48.0 : 44.0, wide ? 68.0 : 58.0, false};
+}
+
 SkillCell skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan, bool next) {
     SkillCell cell;
     cell.filled = keyAtLevel == row;
@@ -160,6 +171,16 @@ QVariantList DraftLayout::scalingPoints(const QVariantList& steps, double width,
 }
 
 double DraftLayout::scalingFill(int step) const { return draft_layout::scalingFill(step); }
+
+QString DraftLayout::damagePill(int index, int magic, int mixed) const {
+    return draft_layout::damagePill(index, magic, mixed);
+}
+
+QVariantMap DraftLayout::slotSize(bool ours, bool hasIcon, bool wide) const {
+    const draft_layout::SlotSize s = draft_layout::slotSize(ours, hasIcon, wide);
+    return {{QStringLiteral("icon"), s.icon}, {QStringLiteral("minHeight"), s.minHeight},
+            {QStringLiteral("compact"), s.compact}};
+}
 
 QVariantMap DraftLayout::skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan,
                                    bool next) const {

@@ -71,6 +71,19 @@ struct Click {
 // A phase bar's fill: (step + 3) / 5.
 [[nodiscard]] double scalingFill(int step);
 
+// The damage bar's pill at `index`: magic champions first, then mixed, then physical.
+[[nodiscard]] QString damagePill(int index, int magic, int mixed);
+
+// A seat card's icon and height: 48 wide or 44, at least 68 or 58 high; an enemy seat that
+// shows no champion is compact, a 24 icon on a card at least 34 or 29 high. (The seats carry
+// no "picking now" mark, so every enemy seat without a champion is compact.)
+struct SlotSize {
+    double icon = 44;
+    double minHeight = 58;
+    bool compact = false;
+};
+[[nodiscard]] SlotSize slotSize(bool ours, bool hasIcon, bool wide);
+
 // One level cell of the skill grid: the cell at level index `level` (0 for level 1) of the
 // row `row` holds a letter when the order's key there is the row's. Its form: plan in the
 // plan form, else taken below `taken`, else next at `taken` when asked, else ahead. Colours
@@ -109,6 +122,9 @@ public:
     // A list of {x, y}
     Q_INVOKABLE QVariantList scalingPoints(const QVariantList& steps, double width, double height) const;
     Q_INVOKABLE double scalingFill(int step) const;
+    Q_INVOKABLE QString damagePill(int index, int magic, int mixed) const;
+    // {icon, minHeight, compact}
+    Q_INVOKABLE QVariantMap slotSize(bool ours, bool hasIcon, bool wide) const;
     // {filled, form, fill, letter, outline}
     Q_INVOKABLE QVariantMap skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan,
                                       bool next) const;

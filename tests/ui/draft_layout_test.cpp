@@ -137,6 +137,42 @@ TEST(DraftLayout, ScalingCurvesSpanTheChart) {
     EXPECT_DOUBLE_EQ(scalingFill(2), 1.0);
 }
 
+TEST(DraftLayout, DamagePillsRunMagicMixedPhysical) {
+    std::vector<QString> pills;
+    for (int i = 0; i < 5; ++i) pills.push_back(damagePill(i, 2, 1));
+    EXPECT_EQ(pills, (std::vector<QString>{QStringLiteral("lavender"), QStringLiteral("lavender"),
+                                           QStringLiteral("lavenderHalf"), QStringLiteral("text"),
+                                           QStringLiteral("text")}));
+    EXPECT_EQ(damagePill(0, 0, 0), QStringLiteral("text"));
+}
+
+TEST(DraftLayout, SeatCardsAndTheirCompactForm) {
+    struct Case {
+        bool ours, hasIcon, wide;
+        double icon, minHeight;
+        bool compact;
+    };
+    const std::vector<Case> cases{
+        {true, false, false, 44, 58, false}, {true, false, true, 48, 68, false}, {false, true, false, 44, 58, false},
+        {false, true, true, 48, 68, false},  {false, false, false, 24, 29, true}, {false, false, true, 24, 34, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ours) + std::to_string(c.hasIcon) + std::to_string(c.wide));
+        const SlotSize got = slotSize(c.ours, c.hasIcon, c.wide);
+        EXPECT_EQ(got.icon, c.icon);
+        EXPECT_EQ(got.minHeight, c.minHeight);
+        EXPECT_EQ(got.compact, c.compact);
+    }
+}
+
+TEST(DraftLayout, WideRowsFromTheirWidths) {
+    DraftLayout layout;
+    EXPECT_FALSE(layout.wideSwapRows(599.9));
+    EXPECT_TRUE(layout.wideSwapRows(600));
+    EXPECT_FALSE(layout.widePickRows(1279.9));
+    EXPECT_TRUE(layout.widePickRows(1280));
+}
+
 TEST(DraftLayout, SkillCellsByFormAndRow) {
     struct Case {
         const char* what;

@@ -17,14 +17,15 @@ Item {
     property bool ours: true
     property bool wide: false
     readonly property bool hasIcon: !!slot.icon
-    readonly property bool compact: !ours && !hasIcon
-    readonly property real iconSize: compact ? 24 : wide ? 48 : 44
+    readonly property var size: DraftLayout.slotSize(ours, hasIcon, wide)
+    readonly property bool compact: size.compact
+    readonly property real iconSize: size.icon
     readonly property bool hasPlace: slot.place !== null && slot.place !== undefined
     readonly property string art: slot.splash && slot.splash.length > 0 ? slot.splash[0] : ""
     readonly property var verdict: ours && slot.verdict ? slot.verdict : null
 
     objectName: "slot." + (slot.cell !== undefined ? slot.cell : "")
-    implicitHeight: Math.max(compact ? (wide ? 34 : 29) : (wide ? 68 : 58), content.implicitHeight + 10)
+    implicitHeight: Math.max(size.minHeight, content.implicitHeight + 10)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: {

@@ -87,8 +87,9 @@ Item {
                             width: 14
                             height: 6
                             radius: 2
-                            color: index < column.damage.magic ? Theme.lavender
-                                 : index < column.damage.magic + column.damage.mixed ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
+                            readonly property string role: DraftLayout.damagePill(index, column.damage.magic, column.damage.mixed)
+                            color: role === "lavender" ? Theme.lavender
+                                 : role === "lavenderHalf" ? Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
                                  : Theme.text
                         }
                     }

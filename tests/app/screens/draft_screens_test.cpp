@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -85,6 +86,33 @@ TEST_F(DraftScenes, DraftLockedPick) {
         });
     };
     check(QStringLiteral("draft-locked"), shoot(Scene::draft, inDraft, size, lockIn), size);
+}
+
+// The enemy picks first: their first pick moved to the front of the picks, so their seat holds
+// pick 1 and the side line says so.
+TEST_F(DraftScenes, DraftEnemyFirstPick) {
+    const QSize size(1900 + rail, 900);
+    const auto enemyFirst = [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            const auto theirs = [&](const std::vector<client::ChampSelectSnapshot::Action>& group) {
+                return std::any_of(group.begin(), group.end(), [&](const auto& a) {
+                    return a.isPick() && std::any_of(session.theirTeam.begin(), session.theirTeam.end(),
+                                                     [&](const auto& member) { return member.cellId == a.actorCellId; });
+                });
+            };
+            const auto picks = [](const std::vector<client::ChampSelectSnapshot::Action>& group) {
+                return std::any_of(group.begin(), group.end(), [](const auto& a) { return a.isPick(); });
+            };
+            auto& groups = session.actions;
+            const auto first = std::find_if(groups.begin(), groups.end(), picks);
+            const auto enemy = std::find_if(first, groups.end(), theirs);
+            ASSERT_NE(enemy, groups.end());
+            std::rotate(first, enemy, enemy + 1);
+            match.session.set(session);
+        });
+    };
+    check(QStringLiteral("draft-enemy-first"), shoot(Scene::draft, inDraft, size, enemyFirst), size);
 }
 
 // The texts the panel shows are the draft part's own, in both languages: the headline, the

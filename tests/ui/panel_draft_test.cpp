@@ -218,6 +218,23 @@ TEST_F(DraftStep, OnlyASelectionMadeInAnActiveWindowLetsTheNextClickLockIn) {
     EXPECT_EQ(refused.count(), 4);
 }
 
+// One row is hovered at a time: the row left last clears the hover only when it still holds it.
+TEST_F(DraftStep, TheHoverFollowsThePointerFromRowToRow) {
+    panelSize(1400, 1000);
+    QQuickItem* step = item("draftStep");
+    const auto moveTo = [&](const char* name) {
+        QQuickItem* row = item(name);
+        ASSERT_TRUE(row);
+        QTest::mouseMove(loaded.window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    };
+    moveTo("pickRow.238");
+    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick.238"));
+    moveTo("pickRow.103");
+    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick.103"));
+    QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+    EXPECT_FALSE(step->property("hoveredRow").isValid() && !step->property("hoveredRow").isNull());
+}
+
 TEST_F(DraftStep, ReturnInTheSearchSelectsAndNeverClicks) {
     panelSize(1400, 1000);
     QSignalSpy refused(host.get(), &SnapshotHost::refused);

@@ -2,6 +2,7 @@
 
 #include "ui/accessible_actions.h"
 #include "ui/chart_kit.h"
+#include "ui/draft_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -28,6 +29,7 @@ void registerQmlTypes() {
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
         qmlRegisterSingletonType<ChartKit>(uri, 1, 0, "ChartKit", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChartKit; });
+        qmlRegisterSingletonType<DraftLayout>(uri, 1, 0, "DraftLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new DraftLayout; });
         return true;
     }();
     (void)done;

@@ -1,6 +1,7 @@
 #include "ui/qml_setup.h"
 
 #include "ui/accessible_actions.h"
+#include "ui/build_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -26,6 +27,7 @@ void registerQmlTypes() {
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
+        qmlRegisterSingletonType<BuildLayout>(uri, 1, 0, "BuildLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new BuildLayout; });
         return true;
     }();
     (void)done;

@@ -46,6 +46,7 @@ ColumnLayout {
             objectName: "skeletonMatchups"
             visible: placeholder.champSelectColumns
             heights: [104, 150, 130]
+            Layout.fillWidth: false
             Layout.preferredWidth: placeholder.widths.matchups
         }
         Bars {
@@ -56,6 +57,7 @@ ColumnLayout {
         Bars {
             objectName: "skeletonItems"
             heights: [70, 60, 170, 56]
+            Layout.fillWidth: false
             Layout.preferredWidth: placeholder.widths.items
         }
     }

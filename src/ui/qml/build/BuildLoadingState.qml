@@ -38,6 +38,7 @@ ColumnLayout {
         visible: state.failed && state.busy.length === 0
         leftPadding: 14
         rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: state.panel && state.panel.texts ? state.panel.texts.label("build.retry") : ""
         reduced: state.panel ? state.panel.reduced : false
         onClicked: if (state.panel) state.panel.run("retry")

@@ -36,6 +36,7 @@ GridLayout {
         Layout.maximumWidth: notice.buttonsOnly ? -1 : 320
         leftPadding: 14
         rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: notice.full ? notice.full.overwrite : ""
         reduced: notice.panel ? notice.panel.reduced : false
         onClicked: if (notice.panel) notice.panel.run("overwrite")
@@ -44,6 +45,7 @@ GridLayout {
         objectName: "cancelButton"
         leftPadding: 14
         rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: notice.full ? notice.full.cancel : ""
         reduced: notice.panel ? notice.panel.reduced : false
         onClicked: if (notice.panel) notice.panel.run("cancelPagesFull")

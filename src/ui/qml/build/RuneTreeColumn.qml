@@ -57,7 +57,7 @@ Item {
     }
     PlainText {
         id: title
-        text: column.tree ? column.tree.name : ""
+        text: column.tree && column.tree.name ? column.tree.name : ""
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold

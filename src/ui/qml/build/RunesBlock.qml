@@ -85,6 +85,7 @@ ColumnLayout {
                 objectName: "runesReset"
                 leftPadding: 12
                 rightPadding: 12
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 text: block.edit && block.edit.reset ? block.edit.reset : ""
                 reduced: block.panel ? block.panel.reduced : false
                 onClicked: if (block.panel) block.panel.run("runes", { key: "reset" })

@@ -47,6 +47,8 @@ std::shared_ptr<gamedata::GameData> ahriData(const gamedata::GameData& from) {
     auto data = std::make_shared<gamedata::GameData>(from);
     data->champions[103] = gamedata::GameData::Champion{QStringLiteral("Ahri"), QStringLiteral("Ahri"), QStringLiteral("Ahri"), {}, {}};
     data->trees = {{8100, {{8112}, {8143}, {8138}, {8135}}}, {8300, {{8351}, {8304}, {8347}, {8410}}}};
+    // Two trees of one name: the menus must tell them apart by their ids.
+    data->styles = {{8100, QStringLiteral("Tree")}, {8300, QStringLiteral("Tree")}};
     return data;
 }
 
@@ -306,6 +308,26 @@ TEST_F(BuildStep, ARuneClickEditsThePageAndResetUndoesIt) {
     update();
     EXPECT_TRUE(match().runeEdits.get().empty());
     EXPECT_FALSE(shown(item("runesReset")));
+}
+
+// The tree menus: every tree for the primary one, all but the shown primary tree for the
+// secondary one, told by id even where the names are the same; choosing the secondary tree as
+// primary swaps the two.
+TEST_F(BuildStep, TheTreeMenusOfferTheOtherTrees) {
+    const auto keys = [](const std::vector<view::Labeled>& trees) {
+        std::vector<std::string> out;
+        for (const view::Labeled& tree : trees) out.push_back(tree.key);
+        return out;
+    };
+    std::optional<view::BuildPage> page = shell::viewState(*model).build;
+    ASSERT_TRUE(page && page->runes && page->runes->edit);
+    EXPECT_EQ(keys(page->runes->edit->primaryTrees), (std::vector<std::string>{"8100", "8300"}));
+    EXPECT_EQ(keys(page->runes->edit->secondaryTrees), (std::vector<std::string>{"8300"}));
+    EXPECT_EQ(host->command(QStringLiteral("runes"), {{QStringLiteral("key"), QStringLiteral("primary")}, {QStringLiteral("rune"), 8300}}),
+              QString());
+    page = shell::viewState(*model).build;
+    ASSERT_TRUE(page && page->runes && page->runes->edit);
+    EXPECT_EQ(keys(page->runes->edit->secondaryTrees), (std::vector<std::string>{"8100"}));
 }
 
 // A click meant to bring the window forward applies nothing; the next one does.

@@ -77,6 +77,13 @@ TEST_F(BuildScenes, BuildStepAtTwoHeightsAndThreeWidths) {
     }
 }
 
+// A panel too narrow for the columns: the header, the runes card beside the build column, the
+// compact apply bar at its end.
+TEST_F(BuildScenes, BuildStepOnANarrowPanel) {
+    const QSize size(950 + 64, 900);
+    check(QStringLiteral("build-narrow"), shoot(Scene::build, inChampSelect, size, loaded()), size);
+}
+
 // The build step's states: loading, a failed load, the last saved build while OP.GG does not
 // answer, the rune-page limit, and an ARAM build with its augments.
 TEST_F(BuildScenes, BuildStepStates) {

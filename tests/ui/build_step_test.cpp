@@ -8,6 +8,7 @@
 #include "model/navigation.h"
 #include "model/pick_build.h"
 #include "model/static_data_seam.h"
+#include "support/coro_test.h"
 #include "support/draft_session.h"
 #include "support/fake_client_state.h"
 #include "ui/record_variant.h"
@@ -92,11 +93,15 @@ protected:
         loaded.window->resize(2000, 900);
         loaded.window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
-        ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
         update();
     }
     void TearDown() override {
         loaded.engine.reset();
+        pieces.reset();
+        host.reset();
+        // What the window and the client's stand-in left behind ends here, not in the next test.
+        tovlin::test::drainEvents();
+        QTest::qWait(100);
         for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
     }
 

@@ -101,7 +101,6 @@ protected:
         host.reset();
         // What the window and the client's stand-in left behind ends here, not in the next test.
         tovlin::test::drainEvents();
-        QTest::qWait(100);
         for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
     }
 

@@ -287,6 +287,17 @@ TEST_F(BuildStep, AtThePageLimitOnlyOverwriteWritesTheOfferedPage) {
     EXPECT_EQ(clientState.pages().size(), 1u);
 }
 
+// A build row's click chooses its build through the shell: the Master+ row turns the setting on.
+TEST_F(BuildStep, ABuildRowsClickChoosesItsBuild) {
+    ASSERT_FALSE(model->settings().proBuild());
+    QQuickItem* pro = item("choice.pro");
+    ASSERT_TRUE(shown(pro));
+    EXPECT_TRUE(shown(item("choice.meta")));
+    click(pro);
+    update();
+    EXPECT_TRUE(model->settings().proBuild());
+}
+
 // The shell refuses what it would refuse on its own input: outside champion select there are no
 // apply controls at all, and a choice it does not offer changes nothing.
 TEST_F(BuildStep, ClicksGoThroughTheShellsChecks) {

@@ -162,7 +162,7 @@ TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
         bool separate;  // the runes and the skill order in cards of their own
         bool easy;
     };
-    const std::vector<Case> cases{{2300, 900, true, true}, {1856, 700, true, true}, {1200, 900, false, true}, {1200, 700, false, false}};
+    const std::vector<Case> cases{{2300, 900, true, true}, {1856, 700, true, true}, {1200, 900, false, true}, {1200, 600, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.width) + "×" + std::to_string(c.height));
         panelSize(c.width, c.height);

@@ -186,8 +186,6 @@ Item {
         BuildStepView {
             page: view.build || ({})
             panel: view
-            // The page's own padding stands in for part of the step's.
-            panelHeight: Math.max(0, view.height - 2 * view.contentTop)
         }
     }
     Component {

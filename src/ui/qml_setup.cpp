@@ -3,6 +3,7 @@
 #include "ui/accessible_actions.h"
 #include "ui/chart_kit.h"
 #include "ui/draft_layout.h"
+#include "ui/build_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -30,6 +31,7 @@ void registerQmlTypes() {
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
         qmlRegisterSingletonType<ChartKit>(uri, 1, 0, "ChartKit", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChartKit; });
         qmlRegisterSingletonType<DraftLayout>(uri, 1, 0, "DraftLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new DraftLayout; });
+        qmlRegisterSingletonType<BuildLayout>(uri, 1, 0, "BuildLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new BuildLayout; });
         return true;
     }();
     (void)done;

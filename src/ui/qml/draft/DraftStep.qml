@@ -395,13 +395,23 @@ Item {
                     onLoaded: item.level = Qt.binding(() => DraftLayout.buildRoomLevel(step.panelHeight))
                 }
             }
-            BuildTitle {
-                objectName: "draftBuildTitle"
+            // Without a build column, the pick's build in the room left under the columns.
+            Item {
                 visible: step.columns.build === 0
                 Layout.fillWidth: true
-                apply: true
-                columnsBottom: step.columnsBottom
-                panel: step.panel
+                implicitHeight: visible ? draftTitle.implicitHeight : 0
+                BuildTitle {
+                    id: draftTitle
+                    objectName: "draftBuildTitle"
+                    width: parent.width
+                    build: step.draft.build || null
+                    apply: step.draft.apply || null
+                    withApply: true
+                    panel: step.panel
+                    phase: step.shell.phase || ""
+                    titleWidth: BuildLayout.titleWidth(step.widthClass, columnsRow.width, step.panelWidth)
+                    room: BuildLayout.titleRoom(step.panelHeight, step.columnsBottom)
+                }
             }
         }
     }

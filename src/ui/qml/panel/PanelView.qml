@@ -4,14 +4,16 @@ import QtQuick.Layouts
 import Tovlin
 import "../pieces"
 import "../draft"
+import "../build"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion
 // select on a panel that is not narrow and the summary of an ended game have their pages
 // first; then, while the client is off, its notice, for a mode without advice the unsupported
-// note; the lobby, draft and home steps have their pages here, any other step an empty page until its
-// own arrives. A new step slides in by 8 from the side of its place in the step order (only
-// fades under reduced motion). Given a hero (a champion's build), it draws that build instead,
+// note; the lobby, draft, build and home steps have their pages here (the build step its
+// columns while wide, else its narrow form), any other step an empty page until its own
+// arrives. A new step slides in by 8 from the side of its place in the step order (only fades
+// under reduced motion). Given a hero (a champion's build), it draws that build instead,
 // with no art behind it. A finished ban or lock-in is spoken.
 Item {
     id: view
@@ -37,6 +39,7 @@ Item {
                                        : !shell.client ? "clientOff"
                                        : shell.noData ? "unsupported"
                                        : draft && step === "draft" ? "draft"
+                                       : step === "build" && build ? "build"
                                        : lobby ? "lobby"
                                        : home ? "home"
                                        : "empty"
@@ -61,6 +64,7 @@ Item {
     function artUrl() {
         if (pageKind === "home") return home.art || ""
         if (pageKind === "draft") return draftArt()
+        if (pageKind === "build") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind === "aram") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind !== "lobby") return ""
         if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]
@@ -134,6 +138,8 @@ Item {
                 case "draft": return draftPage
                 case "summary": return summaryPage
                 case "hero": return heroPage
+                case "build": return BuildLayout.wideBuildStep(view.shell.client, view.step, true, !view.shell.noData,
+                                                               view.width, view.railless) ? buildStepPage : pickBuildPage
                 default: return null
                 }
             }
@@ -194,6 +200,20 @@ Item {
         id: draftPage
         DraftStep {
             draft: view.draft || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: buildStepPage
+        BuildStepView {
+            page: view.build || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: pickBuildPage
+        PickBuildView {
+            page: view.build || ({})
             panel: view
         }
     }

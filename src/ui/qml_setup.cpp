@@ -1,6 +1,7 @@
 #include "ui/qml_setup.h"
 
 #include "ui/accessible_actions.h"
+#include "ui/coach_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -26,6 +27,8 @@ void registerQmlTypes() {
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
+        qmlRegisterSingletonType<CoachLayout>(uri, 1, 0, "CoachLayout",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new CoachLayout; });
         return true;
     }();
     (void)done;

@@ -45,6 +45,7 @@ CoachCard {
                 x: allButton.width - width
                 y: allButton.height + 6
                 width: 340
+                margins: 8
                 padding: 16
                 closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
                 onClosed: card.allShown = false

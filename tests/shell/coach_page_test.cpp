@@ -100,6 +100,15 @@ protected:
     test::ShellModel m;
 };
 
+// A plain title keeps no placeholder in any form, nor the separator before it.
+TEST(CoachPageTitle, WithoutFillerInEveryPlaceholderForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Overview · %@", "Overview"},  {"Összkép · %1$@", "Összkép"}, {"Overview: %@", "Overview"},
+        {"Overview – %2$d", "Overview"}, {"%@ · Overview", "Overview"}, {"Overview", "Overview"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(withoutFiller(QString::fromUtf8(text)), QString::fromUtf8(plain)) << text;
+}
+
 TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
     withOverviews();
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("coach_two_overviews.json")));

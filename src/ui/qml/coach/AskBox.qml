@@ -19,6 +19,18 @@ CoachCard {
 
     skin: page ? page.skin : "a"
 
+    // A new answer to the last question is read out (not the one found when the box appears).
+    readonly property var lastAnswer: {
+        const list = box.ask.exchanges
+        if (!list || list.count === 0) return null
+        const last = list.get(list.count - 1)
+        return last.answer && last.answer.length > 0 ? last.answer.join(" ") : null
+    }
+    property bool appeared: false
+    Component.onCompleted: appeared = true
+    onLastAnswerChanged: if (appeared && lastAnswer) box.answerArrived(lastAnswer)
+    signal answerArrived(string words)
+
     function send(question) {
         if (!box.page || !box.usable) return
         const refusal = box.page.run("ask", { question: question })

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../pieces"
 
 // The coach page: in game only its note; otherwise (without the rail) the status row, then
 // the overview card beside the side column from 1100 wide, else above it. Every command
@@ -27,6 +28,13 @@ Item {
     function run(name, fields) {
         return page.host ? page.host.command(name, fields || {}) : "not offered"
     }
+
+    // The end of a download and a written overview, for the screen reader.
+    Announcer {
+        objectName: "coachAnnouncer"
+        text: page.host && page.host.shell ? page.host.shell.announce || "" : ""
+    }
+    Announcer { id: answerWords; objectName: "answerAnnouncer" }
 
     Flickable {
         id: flick
@@ -94,6 +102,7 @@ Item {
                         visible: !!page.coach.ask
                         page: page
                         ask: page.coach.ask || ({})
+                        onAnswerArrived: (words) => answerWords.say(words)
                     }
                     MemoryCard {
                         visible: !!page.coach.memory

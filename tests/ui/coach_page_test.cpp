@@ -201,7 +201,7 @@ TEST_F(CoachPageTest, QuestionFieldClipsAndSendsThroughTheHost) {
     QTest::keyClick(loaded.window, Qt::Key_Return);
     ASSERT_EQ(refusals.size(), 1);
     EXPECT_EQ(refusals.back().front().toString(),
-              direct(QStringLiteral("ask"), {{QStringLiteral("question"), typed.left(300)}}));
+              direct(QStringLiteral("ask"), {{QStringLiteral("value"), typed.left(300)}}));
     // Refused: the question stays in the field.
     EXPECT_EQ(field->property("text").toString(), typed.left(300));
 

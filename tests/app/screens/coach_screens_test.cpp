@@ -135,8 +135,8 @@ TEST_F(CoachScenes, ColumnsBelowAndAtElevenHundred) {
 TEST_F(CoachScenes, OverviewCardStates) {
     const auto noOverview = [](Page& p) {
         Page::Overview bare;
-        bare.title = p.overview->title;
-        bare.sub = p.overview->sub;
+        bare.title = "Overview";
+        bare.sub = "· ADC";
         *p.overview = bare;
         p.focus->challenge.reset();
     };

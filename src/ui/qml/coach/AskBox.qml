@@ -33,7 +33,7 @@ CoachCard {
 
     function send(question) {
         if (!box.page || !box.usable) return
-        const refusal = box.page.run("ask", { question: question })
+        const refusal = box.page.run("ask", { value: question })
         if (refusal === "") field.text = ""
     }
 

@@ -31,8 +31,9 @@ namespace {
 
 using Area = records::Rating::Area;
 
+// The first item of that name that is shown (a list's rows repeat their names).
 QQuickItem* named(QQuickItem* under, const QString& name) {
-    if (!under) return nullptr;
+    if (!under || !under->isVisible()) return nullptr;
     if (under->objectName() == name) return under;
     for (QQuickItem* child : under->childItems())
         if (QQuickItem* found = named(child, name)) return found;
@@ -46,7 +47,9 @@ tovlin::test::FakeClaude coachTool() {
         QStringLiteral(R"({"type":"result","is_error":false,"result":"done","structured_output":{"lead":"Your early game decides these games.","lines":["Keep the lane safe before the jungler shows."],"focus":"Play the first minutes safely."},"usage":{"input_tokens":1200,"output_tokens":80}})");
     const QString answer =
         QStringLiteral(R"({"type":"result","is_error":false,"result":"done","structured_output":{"paragraphs":["Ward the river before the first gank.","Back when the jungler is unseen."]},"usage":{"input_tokens":900,"output_tokens":60}})");
-    return tovlin::test::FakeClaude(QStringLiteral("case \"$*\" in\n*paragraphs*) printf '%s\\n' '") + answer +
+    // A question about waiting waits (until Stop ends the tool).
+    return tovlin::test::FakeClaude(QStringLiteral("if grep -q 'Keep me waiting' \"$d/stdin\"; then sleep 60; fi\n"
+                                                   "case \"$*\" in\n*paragraphs*) printf '%s\\n' '") + answer +
                                     QStringLiteral("' ;;\n*) printf '%s\\n' '") + words + QStringLiteral("' ;;\nesac\n"));
 }
 
@@ -163,6 +166,17 @@ TEST_F(CoachEndToEnd, TheToolWordsTheOverviewAndAnswersAQuestion) {
     ASSERT_TRUE(until([&] { return item("askParagraph") && item("askParagraph")->isVisible(); }));
     EXPECT_EQ(item("askParagraph")->property("text").toString(), QStringLiteral("Ward the river before the first gank."));
     EXPECT_TRUE(tool.input().contains("Why do I die early?"));
+
+    // A question still waiting is stopped; the field, left empty, gets it back.
+    field->setProperty("text", QStringLiteral("Keep me waiting"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "textEdited"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "accepted"));  // Return in the field
+    EXPECT_EQ(refusals.size(), 0) << (refusals.empty() ? std::string() : refusals.back().front().toString().toStdString());
+    ASSERT_TRUE(until([&] { return item("askStop") && item("askStop")->isVisible(); }));
+    click(item("askStop"));
+    ASSERT_TRUE(until([&] { return item("draftRow") && item("draftRow")->isVisible(); }));
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Keep me waiting"));
+    EXPECT_EQ(refusals.size(), 0);
 }
 
 }  // namespace

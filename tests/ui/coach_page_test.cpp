@@ -60,6 +60,7 @@ TEST(CoachLayout, QuestionClipKeepsWholeCharacters) {
 
 class CoachPageTest : public FrameFixture {
 protected:
+
     static Page::Pattern pattern(const std::string& key, bool opens, bool open) {
         Page::Pattern p;
         p.key = key;

@@ -7,6 +7,7 @@
 
 #include "model/client_connection_seam.h"
 #include "model/coach.h"
+#include "model/coach_pattern_key.h"
 #include "model/coach_seam.h"
 #include "model/gameflow_seam.h"
 #include "model/model_rig.h"
@@ -66,6 +67,7 @@ coach::Overview storedOverview() {
     p.hits = {102, 104};
     o.patterns = {p};
     o.focus = Area::survival;
+    o.goal = coach::Goal{Area::survival, 60};
     return o;
 }
 
@@ -177,6 +179,29 @@ TEST_F(CoachEndToEnd, TheToolWordsTheOverviewAndAnswersAQuestion) {
     ASSERT_TRUE(until([&] { return item("draftRow") && item("draftRow")->isVisible(); }));
     EXPECT_EQ(field->property("text").toString(), QStringLiteral("Keep me waiting"));
     EXPECT_EQ(refusals.size(), 0);
+}
+
+// The pattern row opens and closes through the model; the suggested challenge starts and
+// stops through it, the card following each time.
+TEST_F(CoachEndToEnd, APatternOpensAndTheChallengeStartsAndStops) {
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    const QString key = model::coachPatternKey(storedOverview().patterns.front());
+    const QByteArray row = (QStringLiteral("pattern.") + key).toUtf8();
+    ASSERT_TRUE(until([&] { return item(row.constData()) != nullptr; }));
+    click(named(item(row.constData()), QStringLiteral("patternHeader")));
+    ASSERT_TRUE(until([&] { return item("patternGames") != nullptr; }));
+    EXPECT_EQ(model->coach().openKey(), std::optional<QString>(key));
+    click(named(item(row.constData()), QStringLiteral("patternHeader")));
+    ASSERT_TRUE(until([&] { return item("patternGames") == nullptr; }));
+
+    ASSERT_TRUE(until([&] { return item("challengeStart") != nullptr; }));
+    click(item("challengeStart"));
+    ASSERT_TRUE(until([&] { return item("challengeTarget") != nullptr; }));
+    EXPECT_TRUE(model->coach().challenge().has_value());
+    click(item("challengeStop"));
+    ASSERT_TRUE(until([&] { return item("challengeStart") != nullptr; }));
+    EXPECT_FALSE(model->coach().challenge().has_value());
+    EXPECT_EQ(refusals.size(), 0) << (refusals.empty() ? std::string() : refusals.front().front().toString().toStdString());
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ ColumnLayout {
 
             ColumnLayout {
                 Layout.fillWidth: true
+                Layout.fillHeight: false
+                Layout.alignment: Qt.AlignVCenter
                 spacing: 3
                 CoachText {
                     objectName: "patternTitle"
@@ -101,6 +103,7 @@ ColumnLayout {
                     objectName: "patternSentence"
                     visible: !!(pr.row && pr.row.sentence)
                     Layout.fillWidth: true
+                    Layout.preferredHeight: sentence.implicitHeight
                     implicitHeight: sentence.implicitHeight
                     Rectangle { width: 2; height: parent.height; color: Theme.lavenderDeep }
                     CoachText {

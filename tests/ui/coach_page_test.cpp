@@ -175,6 +175,14 @@ TEST_F(CoachPageTest, ClicksGoThroughTheHostsChecks) {
         ASSERT_EQ(refusals.size(), before + 1);
         EXPECT_EQ(refusals.back().front().toString(), direct(c.command, c.fields));
     }
+    // Choosing a position on the picker.
+    QQuickItem* picker = item("coachPosition");
+    ASSERT_TRUE(picker);
+    const auto chosen = refusals.size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 1)));
+    ASSERT_EQ(refusals.size(), chosen + 1);
+    EXPECT_EQ(refusals.back().front().toString(), direct(QStringLiteral("coachPosition"), {{QStringLiteral("lane"), QStringLiteral("mid")}}));
+
     // A row that does not open takes no click.
     Page part = coachPart();
     part.overview->patterns[1].opens = false;

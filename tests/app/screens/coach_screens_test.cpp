@@ -131,6 +131,17 @@ TEST_F(CoachScenes, ColumnsBelowAndAtElevenHundred) {
     }
 }
 
+// Below 1100 wide the window drops the rail: the page leads with the compact status row
+// (the picker, the window's count, the next-overview chip under them).
+TEST_F(CoachScenes, WithoutTheRailTheCompactStatusRow) {
+    const QSize narrow(900, 900);
+    const QImage picture = scene(narrow);
+    QQuickItem* status = item("coachStatus");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->isVisible());
+    check(QStringLiteral("coach-railless"), picture, narrow);
+}
+
 // Each body of the overview card, drawn from the scene's page with the card's part changed.
 TEST_F(CoachScenes, OverviewCardStates) {
     const auto noOverview = [](Page& p) {

@@ -68,6 +68,7 @@ Item {
                 visible: !page.inGame && page.railless
                 Layout.fillWidth: true
                 coach: page.coach
+                shell: page.host && page.host.shell ? page.host.shell : ({})
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
             }

@@ -11,7 +11,17 @@ GridLayout {
     objectName: "coachStatus"
     property var coach: ({})
     property bool compact: true
+    // The frame's part: the player the window line names.
+    property var shell: ({})
     signal positionChosen(string lane)
+
+    // The compact form leaves the player's name out.
+    readonly property string windowText: {
+        const line = status.coach.window || ""
+        const name = status.shell && status.shell.profile ? status.shell.profile.name : ""
+        const suffix = " · " + name
+        return status.compact && name.length > 0 && line.endsWith(suffix) ? line.slice(0, line.length - suffix.length) : line
+    }
 
     columns: compact ? 1 : 3
     rowSpacing: 8
@@ -42,8 +52,8 @@ GridLayout {
         }
         Text {
             objectName: "coachWindow"
-            visible: !!status.coach.window
-            text: status.coach.window || ""
+            visible: status.windowText.length > 0
+            text: status.windowText
             textFormat: Text.PlainText
             font.family: Theme.family
             font.pixelSize: 12

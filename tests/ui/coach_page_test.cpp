@@ -230,5 +230,53 @@ TEST_F(CoachPageTest, QuestionFieldClipsAndSendsThroughTheHost) {
     EXPECT_EQ(refusals.back().front().toString(), direct(QStringLiteral("askStop")));
 }
 
+// Retry on a failed question is offered only while a question can go out; the box stays.
+TEST_F(CoachPageTest, RetryFollowsWhetherAQuestionCanGoOut) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        Page part = coachPart();
+        Page::Ask::Exchange e;
+        e.id = 3;
+        e.question = "Why do I lose against Caitlyn?";
+        e.lang = "en";
+        e.failure = "The answer didn't come: Claude\u00A0Code stopped";
+        e.retry = "Retry";
+        part.ask->exchanges = {e};
+        part.ask->open = open;
+        showCoach(part);
+        QQuickItem* failure = item("askFailure");
+        ASSERT_TRUE(shown(failure));
+        QQuickItem* retry = findItem(failure, QStringLiteral("noteButton"));
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(retry->isEnabled(), open);
+        EXPECT_EQ(findItem(failure, QStringLiteral("noteText"))->property("text").toString(),
+                  QString::fromUtf8("The answer didn't come: Claude\u00A0Code stopped"));
+    }
+}
+
+// From four earlier overviews the card offers all of them: the popover opens on the button,
+// shows every row, and closing it clears the page's state.
+TEST_F(CoachPageTest, EarlierAdviceOpensAndClosesItsPopover) {
+    Page part = coachPart();
+    for (int i = 0; i < 5; ++i) {
+        Page::Memory::Row row;
+        row.day = "Nov " + std::to_string(20 - i);
+        row.focus = "Survival";
+        row.outcome = "not started";
+        part.memory->rows.push_back(row);
+    }
+    part.memory->all = "All (5) ›";
+    showCoach(part);
+    QQuickItem* page = item("coachPage");
+    click(item("memoryAll"));
+    EXPECT_TRUE(page->property("allMemory").toBool());
+    QObject* popover = page->findChild<QObject*>(QStringLiteral("memoryPopover"));
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+    QMetaObject::invokeMethod(popover, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+    EXPECT_FALSE(page->property("allMemory").toBool());
+}
+
 }  // namespace
 }  // namespace tovlin::ui

@@ -183,7 +183,7 @@ TEST_F(CoachPage, BeforeTheFirstOverviewWithOnlyAramGames) {
 TEST_F(CoachPage, ARunningChallengeShowsItsDots) {
     withOverviews();
     m.settings().setChallenge(coach::Challenge{CoachPageArea::survival, 60, 100, QStringLiteral("acc")});
-    model::test::CoachSeam::lookBack(m.model().coach()).set({{coachPageDay(12, 20), {true, false}}});
+    model::test::CoachSeam::challengeResults(m.model().coach()).set({true, false});
     view::CoachPage p = page();
     ASSERT_TRUE(p.focus && p.focus->challenge);
     const view::ChallengeCard& card = *p.focus->challenge;
@@ -195,7 +195,7 @@ TEST_F(CoachPage, ARunningChallengeShowsItsDots) {
     EXPECT_NE(json::encodeText(card).find("[true,false,null,null,null]"), std::string::npos);
 
     // Decided: the goal is offered again.
-    model::test::CoachSeam::lookBack(m.model().coach()).set({{coachPageDay(12, 20), {true, true, true}}});
+    model::test::CoachSeam::challengeResults(m.model().coach()).set({true, true, true});
     p = page();
     EXPECT_EQ(p.focus->challenge->start, coachPageEn(Key::challengeStart));
     EXPECT_TRUE(p.focus->challenge->dots.empty());

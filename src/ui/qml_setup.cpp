@@ -4,6 +4,7 @@
 #include "ui/chart_kit.h"
 #include "ui/draft_layout.h"
 #include "ui/build_layout.h"
+#include "ui/coach_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -32,6 +33,8 @@ void registerQmlTypes() {
         qmlRegisterSingletonType<ChartKit>(uri, 1, 0, "ChartKit", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChartKit; });
         qmlRegisterSingletonType<DraftLayout>(uri, 1, 0, "DraftLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new DraftLayout; });
         qmlRegisterSingletonType<BuildLayout>(uri, 1, 0, "BuildLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new BuildLayout; });
+        qmlRegisterSingletonType<CoachLayout>(uri, 1, 0, "CoachLayout",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new CoachLayout; });
         return true;
     }();
     (void)done;

@@ -44,7 +44,12 @@ ColumnLayout {
             levels: block.build.levels || []
             taken: 0
             next: false
-            cell: block.step ? block.step.widths.cells : 24
+            // The columns' cell size, smaller where the key column and the gaps would not fit.
+            cell: {
+                const n = Math.max(1, levels.length)
+                const fits = Math.floor((block.width - 16 - 2 * n) / n)
+                return Math.max(8, Math.min(block.step ? block.step.widths.cells : 24, fits))
+            }
             title: block.texts ? block.texts.label("build.skillOrder") : ""
         }
     }

@@ -102,7 +102,7 @@ ColumnLayout {
         }
     }
     SectionCard {
-        objectName: "hardMatchups"
+        objectName: "laneHardMatchups"
         visible: !!column.hard
         Layout.fillWidth: true
         skin: column.skin

@@ -1,6 +1,8 @@
 #include "ui/qml_setup.h"
 
+#include "ui/ability_video.h"
 #include "ui/accessible_actions.h"
+#include "ui/champion_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -26,6 +28,9 @@ void registerQmlTypes() {
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
+        qmlRegisterSingletonType<ChampionLayout>(uri, 1, 0, "ChampionLayout",
+                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChampionLayout; });
+        qmlRegisterType<AbilityStage>(uri, 1, 0, "AbilityStage");
         return true;
     }();
     (void)done;

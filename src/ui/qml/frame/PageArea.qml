@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 import "../panel"
+import "../champions"
 
 // The page the player chose; a new page slides in by 8 and fades in. The Live page is the
 // companion panel; the other pages come with their own screens, until then each shows its
@@ -45,8 +46,19 @@ Item {
             }
         }
 
+        Loader {
+            anchors.fill: parent
+            active: area.page === "champions"
+            sourceComponent: ChampionsScreen {
+                host: area.host
+                shell: area.shell
+                reduced: area.reduced
+                skin: area.skin
+            }
+        }
+
         ColumnLayout {
-            visible: area.page !== "live"
+            visible: area.page !== "live" && area.page !== "champions"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -115,6 +115,9 @@ public:
     [[nodiscard]] ClipPlayer* player() const { return m_player.get(); }
     [[nodiscard]] ClipPlayer* preparing() const { return m_next.get(); }
 
+    // How long a clip may take to become ready before it counts as failed.
+    void setReadyWithin(int ms) { m_readyTimeout.setInterval(ms); }
+
     // Starts preparing a player for the clip (Play and Retry).
     Q_INVOKABLE void load();
     Q_INVOKABLE void togglePlay();

@@ -156,6 +156,20 @@ QVariantList ChampionLayout::navigationIds(QObject* sections, QObject* rare) con
     return out;
 }
 
+double ChampionLayout::chosenId(QObject* sections) const {
+    const auto* list = qobject_cast<KeyedListModel*>(sections);
+    if (!list) return -1;
+    for (int i = 0; i < list->count(); ++i) {
+        const auto* rows = qobject_cast<KeyedListModel*>(list->get(i).value(QStringLiteral("rows")).value<QObject*>());
+        if (!rows) continue;
+        for (int j = 0; j < rows->count(); ++j) {
+            const QVariantMap row = rows->get(j);
+            if (row.value(QStringLiteral("chosen")).toBool()) return row.value(QStringLiteral("id")).toDouble();
+        }
+    }
+    return -1;
+}
+
 int ChampionLayout::wrapStep(int index, int step, int count) const {
     return champion_layout::wrapStep(index, step, count).value_or(-1);
 }

@@ -97,6 +97,8 @@ public:
     // keyed list `sections` (each with its keyed `rows`), in order, then those of the keyed
     // list `rare` (when given).
     Q_INVOKABLE QVariantList navigationIds(QObject* sections, QObject* rare) const;
+    // The id of the first row marked chosen in the sections' rows, or −1.
+    Q_INVOKABLE double chosenId(QObject* sections) const;
     // −1 without skins.
     Q_INVOKABLE int wrapStep(int index, int step, int count) const;
 };

@@ -37,15 +37,20 @@ Item {
         f.key = key
         return run("browse", f)
     }
+    // The champion chosen in the browser (its page may still be loading).
+    function chosenId() {
+        const id = ChampionLayout.chosenId(list.sections || null)
+        return id > 0 ? id : page ? page.id : -1
+    }
     function choose(id) {
-        if (id > 0 && (!page || page.id !== id)) run("champion", { champion: id })
+        if (id > 0 && id !== chosenId()) run("champion", { champion: id })
     }
     function chooseFirst(ids) {
         if (ids.length > 0) choose(ids[0])
     }
     // An arrow key's step through the listed champions; false when there are none.
     function step(ids, by) {
-        const next = ChampionLayout.stepThrough(ids, page ? page.id : -1, by)
+        const next = ChampionLayout.stepThrough(ids, chosenId(), by)
         if (next < 0) return false
         choose(next)
         const column = browserLoader.item

@@ -91,6 +91,24 @@ TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
     EXPECT_EQ(chosen(), once[10]);
 }
 
+// The list keeps its scroll position while the part is updated (a chosen champion, a filter
+// that leaves the rows in place).
+TEST_F(ChampionsScreen, TheListKeepsItsPlaceAcrossUpdates) {
+    QQuickItem* list = item("sectionList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 2400.0);
+    update();
+    const double y = list->property("contentY").toDouble();
+    ASSERT_GT(y, 2000.0);
+    const std::vector<std::int64_t> ids = shownIds();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), QVariant::fromValue(ids.at(20 + i))}}),
+                  QString());
+        update();
+        EXPECT_EQ(list->property("contentY").toDouble(), y) << i;
+    }
+}
+
 TEST_F(ChampionsScreen, ARowClickChoosesItsChampion) {
     const std::int64_t other = shownIds().at(1);
     click(item(("championRow." + std::to_string(other)).c_str()));

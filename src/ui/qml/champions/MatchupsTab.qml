@@ -45,6 +45,7 @@ GridLayout {
     ColumnLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: tab.wide ? 372 : -1
+        Layout.maximumWidth: tab.wide ? 372 : Number.POSITIVE_INFINITY
         Layout.fillWidth: !tab.wide
         spacing: 16
 

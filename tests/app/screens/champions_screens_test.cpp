@@ -35,11 +35,13 @@ bool atHome(const model::TovlinModel& m) {
 }
 
 // Opens the Champions screen on `champion` (none: no page) with the browser edited by `edit`.
-// The stand-in's own static data is left to arrive first and its server stopped, so that
-// nothing replaces the real champions afterwards.
+// The stand-in's own static data and profile are left to arrive first and its server
+// stopped, so that nothing replaces the real champions afterwards.
 std::function<void(model::TovlinModel&)> champions(test::FakeStaticData& server, std::int64_t champion,
                                                    std::function<void(model::ChampionPage&)> edit = {}) {
     return [&server, champion, edit](model::TovlinModel& m) {
+        // The stand-in client's profile comes first too, so that the fixture's stays.
+        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
         for (int i = 0; i < 20; ++i) QTest::qWait(10);
         server.stop();
         ASSERT_TRUE(test::giveRealChampions(m));
@@ -48,17 +50,19 @@ std::function<void(model::TovlinModel&)> champions(test::FakeStaticData& server,
     };
 }
 
+// The widths are the page's; the window has the rail beside it, 64 wide. The windows are 700
+// high, so that the pointer the rig rests in the screen's corner (1280 × 720) is off them.
 TEST_F(Scenes, ChampionsListAtItsWidths) {
     for (const int width : {699, 700, 1855, 1856, 2400}) {
         SCOPED_TRACE(width);
-        const QSize size(width, 900);
+        const QSize size(width + 64, 700);
         check(QStringLiteral("champions-list-%1").arg(width), shoot(Scene::home, atHome, size, champions(staticData, 103)), size);
         TearDown();
     }
 }
 
 TEST_F(Scenes, ChampionsGridTableAndOwnPool) {
-    const QSize size(1856, 900);
+    const QSize size(1856 + 64, 700);
     const auto mid = [](bool grid, bool table, bool mine) {
         return [=](model::ChampionPage& page) {
             model::test::ChampionPageSeam::browse(page).mutate([&](model::ChampionBrowse& b) {
@@ -101,7 +105,7 @@ TEST_F(Scenes, ChampionPatchChanges) {
 // loading, failed and loaded.
 TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
     const ReducedMotion still;
-    const QSize size(1600, 900);
+    const QSize size(1600, 700);
     for (const char* state : {"loading", "failed", "loaded"}) {
         SCOPED_TRACE(state);
         const std::string which = state;
@@ -150,16 +154,16 @@ TEST_F(Scenes, ChampionPageTabs) {
         std::function<void(model::ChampionPage&)> edit;
     };
     const std::vector<Shot> shots{
-        {"champion-build-699", 699, tab(model::championTabs::build)},
+        {"champion-build-699", 699 + 64, tab(model::championTabs::build)},
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
-        {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},
+        {"champion-aram-augments-699", 699 + 64, tab(model::championTabs::augments, true)},
         {"champion-skins-1600", 1600, tab(model::championTabs::skins)},
         {"champion-skin-viewer-1600", 1600, tab(model::championTabs::skins, false, 1)},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);
-        const QSize size(shot.width, 900);
+        const QSize size(shot.width, 700);
         check(QString::fromLatin1(shot.name), shoot(Scene::home, atHome, size, champions(staticData, 103, shot.edit)), size);
         TearDown();
     }

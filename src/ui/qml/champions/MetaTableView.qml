@@ -79,6 +79,7 @@ ColumnLayout {
                         Layout.preferredWidth: mode.widths[index] < 0 ? -1 : mode.widths[index]
                         Layout.fillWidth: mode.widths[index] < 0
                         text: title
+                        elide: Text.ElideRight
                         font.family: Theme.family
                         font.pixelSize: 12
                         font.weight: Font.DemiBold
@@ -95,7 +96,7 @@ ColumnLayout {
                 }
             }
             ListView {
-                id: rows
+                id: metaRows
                 objectName: "metaRows"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -107,7 +108,7 @@ ColumnLayout {
                     required property var rows
                     required property var title
                     required property var tier
-                    width: rows.width
+                    width: metaRows.width
                     spacing: 0
                     Rectangle {
                         visible: !!group.title
@@ -123,7 +124,7 @@ ColumnLayout {
                                 width: 8; height: 8; radius: 2
                                 color: Theme.tier(group.tier || 0).fill
                             }
-                            PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+                            PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary; Layout.fillWidth: true }
                         }
                     }
                     Repeater {

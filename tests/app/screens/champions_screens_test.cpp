@@ -30,6 +30,9 @@ struct ReducedMotion {
     ~ReducedMotion() { qunsetenv("TOVLIN_REDUCED_MOTION"); }
 };
 
+// The window for a page `width` wide: the rail (64) stands beside the page from 1100.
+int windowFor(int width) { return width + 64 >= 1100 ? width + 64 : width; }
+
 bool atHome(const model::TovlinModel& m) {
     return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
 }
@@ -50,19 +53,19 @@ std::function<void(model::TovlinModel&)> champions(test::FakeStaticData& server,
     };
 }
 
-// The widths are the page's; the window has the rail beside it, 64 wide. The windows are 700
+// The widths are the page's (the window's less the rail). The windows are 700
 // high, so that the pointer the rig rests in the screen's corner (1280 × 720) is off them.
 TEST_F(Scenes, ChampionsListAtItsWidths) {
     for (const int width : {699, 700, 1855, 1856, 2400}) {
         SCOPED_TRACE(width);
-        const QSize size(width + 64, 700);
+        const QSize size(windowFor(width), 700);
         check(QStringLiteral("champions-list-%1").arg(width), shoot(Scene::home, atHome, size, champions(staticData, 103)), size);
         TearDown();
     }
 }
 
 TEST_F(Scenes, ChampionsGridTableAndOwnPool) {
-    const QSize size(1856 + 64, 700);
+    const QSize size(windowFor(1856), 700);
     const auto mid = [](bool grid, bool table, bool mine) {
         return [=](model::ChampionPage& page) {
             model::test::ChampionPageSeam::browse(page).mutate([&](model::ChampionBrowse& b) {
@@ -138,7 +141,8 @@ TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
     }
 }
 
-// The page narrow and wide, in ARAM on the augments tab, and the skins gallery and viewer.
+// The page narrow and wide, in ARAM on the augments tab, the skins gallery and viewer, and the
+// narrow screen's search results.
 TEST_F(Scenes, ChampionPageTabs) {
     const ReducedMotion still;
     const auto tab = [](int t, bool aram = false, std::optional<std::int64_t> skin = std::nullopt) {
@@ -154,12 +158,13 @@ TEST_F(Scenes, ChampionPageTabs) {
         std::function<void(model::ChampionPage&)> edit;
     };
     const std::vector<Shot> shots{
-        {"champion-build-699", 699 + 64, tab(model::championTabs::build)},
+        {"champion-build-699", 699, tab(model::championTabs::build)},
         {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
         {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
-        {"champion-aram-augments-699", 699 + 64, tab(model::championTabs::augments, true)},
+        {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},
         {"champion-skins-1600", 1600, tab(model::championTabs::skins)},
         {"champion-skin-viewer-1600", 1600, tab(model::championTabs::skins, false, 1)},
+        {"champions-search-699", 699, [](model::ChampionPage& page) { page.setSearch(QStringLiteral("an")); }},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.name);

@@ -19,26 +19,32 @@ Item {
     Accessible.selected: picked
     Accessible.onPressAction: button.clicked()
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: 14
-        visible: button.picked
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.lavender
-    }
-    Icon {
+    // The icon keeps its size when the button is stretched across a row.
+    Item {
         anchors.centerIn: parent
-        size: button.size
-        source: button.ability && button.ability.icon ? button.ability.icon : ""
-        opacity: button.picked ? 1 : 0.7
-    }
-    KeyCap {
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: -4
-        text: button.ability ? button.ability.key : ""
+        width: button.size
+        height: button.size
+        Rectangle {
+            anchors.fill: parent
+            anchors.margins: -3
+            radius: 14
+            visible: button.picked
+            color: "transparent"
+            border.width: 2
+            border.color: Theme.lavender
+        }
+        Icon {
+            anchors.centerIn: parent
+            size: button.size
+            source: button.ability && button.ability.icon ? button.ability.icon : ""
+            opacity: button.picked ? 1 : 0.7
+        }
+        KeyCap {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: -4
+            text: button.ability ? button.ability.key : ""
+        }
     }
     TapHandler { onTapped: button.clicked() }
 }

@@ -76,6 +76,12 @@ Item {
             color: Theme.textTertiary
         }
     }
+    ChampionHoverCard {
+        anchors.fill: parent
+        row: cell.row
+        winLabel: cell.screen ? cell.screen.list.cardWin || "" : ""
+        reduced: cell.screen ? cell.screen.reduced : false
+    }
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: if (cell.screen) cell.screen.choose(cell.row.id)

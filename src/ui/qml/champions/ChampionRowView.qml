@@ -89,6 +89,12 @@ Rectangle {
             }
         }
     }
+    ChampionHoverCard {
+        anchors.fill: parent
+        row: line.row
+        winLabel: line.screen ? line.screen.list.cardWin || "" : ""
+        reduced: line.screen ? line.screen.reduced : false
+    }
     HoverHandler { id: hover }
     TapHandler {
         acceptedButtons: Qt.LeftButton

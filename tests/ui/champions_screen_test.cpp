@@ -7,6 +7,7 @@
 
 #include "model/champion_page.h"
 #include "model/champion_tabs.h"
+#include "league/build.h"
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
 
@@ -164,6 +165,69 @@ TEST_F(ChampionsScreen, ThePickListButtonTogglesTheLane) {
     click(item("pickListButton"));
     update();
     EXPECT_TRUE(onMid());
+}
+
+// The skins: a tile opens the viewer, its arrows step around the skins, the star keeps the
+// favourite in the settings, and back returns to the gallery.
+TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
+    page().chooseTab(model::championTabs::skins);
+    update();
+    click(item("skinTile.1"));
+    update();
+    ASSERT_EQ(page().skinShown(), 1);
+    ASSERT_TRUE(shown(item("skinViewer")));
+    click(item("skinNext"));
+    update();
+    const std::optional<std::int64_t> next = page().skinShown();
+    ASSERT_TRUE(next);
+    EXPECT_GT(*next, 1);
+    click(item("skinPrevious"));
+    update();
+    EXPECT_EQ(page().skinShown(), 1);
+    click(item("skinBack"));
+    update();
+    EXPECT_EQ(page().skinShown(), std::nullopt);
+    click(item("skinTile.1"));
+    update();
+    click(item("skinBack"));
+    update();
+    QQuickItem* star = nullptr;
+    if (QQuickItem* tile = item("skinTile.1")) star = findItem(tile, QStringLiteral("star"));
+    click(star);
+    update();
+    const auto favourites = model->settings().favouriteSkins();
+    const auto ahri = favourites.find(QStringLiteral("103"));
+    ASSERT_NE(ahri, favourites.end());
+    EXPECT_EQ(ahri->second, 1);
+}
+
+// The matchups table takes the keys: Down and Up step through the opponents in their order.
+TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
+    page().chooseTab(model::championTabs::matchups);
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+    build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
+    const std::optional<QString> buildKey = page().championBuildKey();
+    ASSERT_TRUE(buildKey);
+    model::test::ChampionPageSeam::built(page()).set(
+        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    update();
+    QQuickItem* table = item("matchupTable");
+    ASSERT_TRUE(shown(table));
+    table->forceActiveFocus();
+    key(Qt::Key_Down);  // from the most played (Zed) to the next in the games order
+    EXPECT_EQ(page().opponent(), 3);
+    key(Qt::Key_Down);
+    EXPECT_EQ(page().opponent(), 134);
+    key(Qt::Key_Down);  // the last stays
+    EXPECT_EQ(page().opponent(), 134);
+    key(Qt::Key_Up);
+    EXPECT_EQ(page().opponent(), 3);
+    click(item("matchupHead.winRate"));
+    update();
+    EXPECT_EQ(page().opponent(), 3);  // the chosen opponent stays through a new order
 }
 
 // What the view asks that the shell does not offer is refused with the shell's own words.

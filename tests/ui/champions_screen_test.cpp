@@ -167,6 +167,26 @@ TEST_F(ChampionsScreen, ThePickListButtonTogglesTheLane) {
     EXPECT_TRUE(onMid());
 }
 
+// The filters: a class checkbox narrows the list, its chip's ✕ takes it out again, and the
+// grouping menu picks another grouping.
+TEST_F(ChampionsScreen, FiltersAndGroupingReachTheBrowser) {
+    click(item("filtersButton"));
+    update();
+    click(item("classCheck.Mage"));
+    update();
+    EXPECT_TRUE(page().browse().roles.contains(QStringLiteral("Mage")));
+    QQuickItem* chip = item("classChip.Mage");
+    ASSERT_TRUE(shown(chip));
+    click(findItem(chip, QStringLiteral("remove")));
+    update();
+    EXPECT_TRUE(page().browse().roles.empty());
+    click(item("groupingMenu"));
+    update();
+    click(item("menuEntry.role"));
+    update();
+    EXPECT_EQ(page().browse().grouping, model::ChampionBrowse::Grouping::role);
+}
+
 // The skins: a tile opens the viewer, its arrows step around the skins, the star keeps the
 // favourite in the settings, and back returns to the gallery.
 TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {

@@ -14,6 +14,8 @@ Item {
 
     implicitWidth: button.implicitWidth
     implicitHeight: 24
+    // The toolbar rearranges when the first class is chosen; a hidden button's pop-up goes.
+    onVisibleChanged: if (!visible) popup.close()
 
     Rectangle {
         id: button

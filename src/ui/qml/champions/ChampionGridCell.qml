@@ -76,6 +76,18 @@ Item {
             color: Theme.textTertiary
         }
     }
+    // The menu's entry as the reader's action, beside the press that chooses the champion.
+    AccessibleActions {
+        anchors.fill: parent
+        label: cell.row.name || ""
+        selected: !!cell.row.chosen
+        pressable: true
+        names: cell.row.menu && cell.row.menu.enabled ? [cell.row.menu.title] : []
+        Accessible.role: Accessible.Button
+        onActivated: if (cell.screen) cell.screen.choose(cell.row.id)
+        onTriggered: (name) => { if (cell.screen && cell.row.menu)
+            cell.screen.run("list", { key: cell.row.menu.on ? "remove" : "add", champion: cell.row.id, lane: cell.row.menu.lane }) }
+    }
     ChampionHoverCard {
         anchors.fill: parent
         row: cell.row

@@ -89,6 +89,18 @@ Rectangle {
             }
         }
     }
+    // The menu's entry as the reader's action, beside the press that chooses the champion.
+    AccessibleActions {
+        anchors.fill: parent
+        label: line.row.name || ""
+        selected: !!line.row.chosen
+        pressable: true
+        names: line.row.menu && line.row.menu.enabled ? [line.row.menu.title] : []
+        Accessible.role: Accessible.Button
+        onActivated: if (line.screen) line.screen.choose(line.row.id)
+        onTriggered: (name) => { if (line.screen && line.row.menu)
+            line.screen.run("list", { key: line.row.menu.on ? "remove" : "add", champion: line.row.id, lane: line.row.menu.lane }) }
+    }
     ChampionHoverCard {
         anchors.fill: parent
         row: line.row

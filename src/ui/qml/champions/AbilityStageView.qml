@@ -4,6 +4,7 @@ import QtMultimedia
 import Tovlin
 import "../panel"
 import "../pieces"
+import "../frame"
 
 // The video stage of the chosen ability: the clip muted on a loop over a dark rounded card,
 // with the progress line, play and pause, and on wide pages eight still frames to jump in it;
@@ -15,6 +16,8 @@ Item {
     property bool reduced: false
     property bool strip: true
     property var texts: null
+    // The glow around the card: the art's colour once known, else lavender.
+    property color glow: Theme.lavender
     readonly property alias stage: stage
 
     function label(key) { return texts ? texts.label(key) : "" }
@@ -32,6 +35,19 @@ Item {
         videoSink: output.videoSink
     }
 
+    Shadow {
+        anchors.fill: parent
+        color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.16)
+        blur: 16
+        cornerRadius: 16
+    }
+    Shadow {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.45)
+        blur: 14
+        offsetY: 10
+        cornerRadius: 16
+    }
     Rectangle {
         anchors.fill: parent
         radius: 16

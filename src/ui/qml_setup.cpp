@@ -1,10 +1,12 @@
 #include "ui/qml_setup.h"
 
+#include "ui/ability_video.h"
 #include "ui/accessible_actions.h"
 #include "ui/chart_kit.h"
 #include "ui/draft_layout.h"
 #include "ui/build_layout.h"
 #include "ui/coach_layout.h"
+#include "ui/champion_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
@@ -35,6 +37,9 @@ void registerQmlTypes() {
         qmlRegisterSingletonType<BuildLayout>(uri, 1, 0, "BuildLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new BuildLayout; });
         qmlRegisterSingletonType<CoachLayout>(uri, 1, 0, "CoachLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new CoachLayout; });
+        qmlRegisterSingletonType<ChampionLayout>(uri, 1, 0, "ChampionLayout",
+                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChampionLayout; });
+        qmlRegisterType<AbilityStage>(uri, 1, 0, "AbilityStage");
         return true;
     }();
     (void)done;

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tovlin
 import "../panel"
 import "../coach"
+import "../champions"
 
 // The page the player chose; a new page slides in by 8 and fades in. The Live page is the
 // companion panel; the other pages come with their own screens, until then each shows its
@@ -57,8 +58,19 @@ Item {
             }
         }
 
+        Loader {
+            anchors.fill: parent
+            active: area.page === "champions"
+            sourceComponent: ChampionsScreen {
+                host: area.host
+                shell: area.shell
+                reduced: area.reduced
+                skin: area.skin
+            }
+        }
+
         ColumnLayout {
-            visible: area.page !== "live" && area.page !== "coach"
+            visible: ["live", "coach", "champions"].indexOf(area.page) < 0
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -1,0 +1,177 @@
+#include "ui/champion_layout.h"
+
+#include "ui/keyed_list_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovlin::ui {
+
+namespace champion_layout {
+
+Arrangement arrangement(double width, bool table, bool grid) {
+    Arrangement a;
+    if (!(width >= wideFrom)) {
+        a.narrow = true;
+        return a;
+    }
+    if (table) {
+        a.table = true;
+        return a;
+    }
+    a.wideGrid = grid && width >= gridFrom;
+    a.column = a.wideGrid ? 1100 : width >= broadColumnFrom ? 340 : 300;
+    return a;
+}
+
+int gridColumns(double width, double minimum, double spacing) {
+    if (!(minimum > 0) || !(width > minimum)) return 1;
+    const double n = std::floor((width + std::max(spacing, 0.0)) / (minimum + std::max(spacing, 0.0)));
+    return std::max(1, static_cast<int>(std::min(n, 1000.0)));
+}
+
+AbilityStrip abilityStrip(double width, bool grid) {
+    AbilityStrip s;
+    s.wide = width >= wideFrom;
+    const double column = !s.wide ? 0 : grid && width >= gridFrom ? 1100 : width >= broadColumnFrom ? 340 : 300;
+    s.content = std::max(0.0, width - column);
+    s.sideText = s.content >= 844;
+    const double stage = !s.wide ? s.content - 32 : s.sideText ? s.content - 484 : s.content - 132;
+    s.stage = std::clamp(std::isfinite(stage) ? stage : 0.0, 0.0, 800.0);
+    return s;
+}
+
+int abilityIndex(int picked, int count) {
+    if (count <= 0) return -1;
+    return std::clamp(picked, 0, count - 1);
+}
+
+PatchBlock patchBlock(double width, int changes, bool chipsFit) {
+    PatchBlock b;
+    if (!(width >= wideFrom) || changes <= 0) return b;
+    b.shown = true;
+    b.chips = chipsFit ? std::min(changes, 2) : 0;
+    b.overflow = changes - b.chips;
+    return b;
+}
+
+double buildWidth(double width, bool grid, std::optional<double> measured) {
+    if (measured && std::isfinite(*measured) && *measured > 0) return *measured;
+    double less = 356;
+    if (width < wideFrom) less = 32;
+    else if (grid && width >= gridFrom) less = 1156;
+    else if (width >= broadColumnFrom) less = 396;
+    return std::max(0.0, width - less);
+}
+
+std::optional<std::int64_t> stepThrough(const std::vector<std::int64_t>& ids, std::optional<std::int64_t> selected,
+                                        int step) {
+    std::vector<std::int64_t> once;
+    once.reserve(ids.size());
+    for (const std::int64_t id : ids)
+        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
+    if (once.empty()) return std::nullopt;
+    const auto n = static_cast<std::ptrdiff_t>(once.size());
+    const auto at = selected ? std::find(once.begin(), once.end(), *selected) : once.end();
+    std::ptrdiff_t i = at == once.end() ? (step < 0 ? n : -1) : at - once.begin();
+    i = std::clamp<std::ptrdiff_t>(i + (step < 0 ? -1 : 1), 0, n - 1);
+    return once[static_cast<std::size_t>(i)];
+}
+
+std::optional<int> wrapStep(int index, int step, int count) {
+    if (count <= 0) return std::nullopt;
+    const long long moved = (static_cast<long long>(index) + step) % count;
+    return static_cast<int>(moved < 0 ? moved + count : moved);
+}
+
+}  // namespace champion_layout
+
+namespace {
+
+std::vector<std::int64_t> idsOf(const QVariantList& list) {
+    std::vector<std::int64_t> out;
+    out.reserve(static_cast<std::size_t>(list.size()));
+    for (const QVariant& v : list) out.push_back(v.toLongLong());
+    return out;
+}
+
+void appendIds(QVariantList& out, const KeyedListModel* rows) {
+    if (!rows) return;
+    for (int i = 0; i < rows->count(); ++i) {
+        const QVariantMap row = rows->get(i);
+        const QVariant champion = row.value(QStringLiteral("id"));
+        if (champion.isValid() && !champion.isNull()) out.push_back(champion.toLongLong());
+    }
+}
+
+}  // namespace
+
+QVariantMap ChampionLayout::arrangement(double width, bool table, bool grid) const {
+    const auto a = champion_layout::arrangement(width, table, grid);
+    return {{QStringLiteral("narrow"), a.narrow},
+            {QStringLiteral("table"), a.table},
+            {QStringLiteral("wideGrid"), a.wideGrid},
+            {QStringLiteral("column"), a.column}};
+}
+
+int ChampionLayout::gridColumns(double width, double minimum, double spacing) const {
+    return champion_layout::gridColumns(width, minimum, spacing);
+}
+
+QVariantMap ChampionLayout::abilityStrip(double width, bool grid) const {
+    const auto s = champion_layout::abilityStrip(width, grid);
+    return {{QStringLiteral("wide"), s.wide},
+            {QStringLiteral("sideText"), s.sideText},
+            {QStringLiteral("content"), s.content},
+            {QStringLiteral("stage"), s.stage}};
+}
+
+int ChampionLayout::abilityIndex(int picked, int count) const { return champion_layout::abilityIndex(picked, count); }
+
+QVariantMap ChampionLayout::patchBlock(double width, int changes, bool chipsFit) const {
+    const auto b = champion_layout::patchBlock(width, changes, chipsFit);
+    return {{QStringLiteral("shown"), b.shown},
+            {QStringLiteral("chips"), b.chips},
+            {QStringLiteral("overflow"), b.overflow}};
+}
+
+double ChampionLayout::buildWidth(double width, bool grid, double measured) const {
+    return champion_layout::buildWidth(width, grid, measured > 0 ? std::optional<double>(measured) : std::nullopt);
+}
+
+double ChampionLayout::stepThrough(const QVariantList& ids, double selected, int step) const {
+    const std::optional<std::int64_t> chosen =
+        selected > 0 ? std::optional<std::int64_t>(static_cast<std::int64_t>(selected)) : std::nullopt;
+    const auto next = champion_layout::stepThrough(idsOf(ids), chosen, step);
+    return next ? static_cast<double>(*next) : -1;
+}
+
+QVariantList ChampionLayout::navigationIds(QObject* sections, QObject* rare) const {
+    QVariantList out;
+    if (const auto* list = qobject_cast<KeyedListModel*>(sections)) {
+        for (int i = 0; i < list->count(); ++i)
+            appendIds(out, qobject_cast<KeyedListModel*>(list->get(i).value(QStringLiteral("rows")).value<QObject*>()));
+    }
+    appendIds(out, qobject_cast<KeyedListModel*>(rare));
+    return out;
+}
+
+double ChampionLayout::chosenId(QObject* sections) const {
+    const auto* list = qobject_cast<KeyedListModel*>(sections);
+    if (!list) return -1;
+    for (int i = 0; i < list->count(); ++i) {
+        const auto* rows = qobject_cast<KeyedListModel*>(list->get(i).value(QStringLiteral("rows")).value<QObject*>());
+        if (!rows) continue;
+        for (int j = 0; j < rows->count(); ++j) {
+            const QVariantMap row = rows->get(j);
+            if (row.value(QStringLiteral("chosen")).toBool()) return row.value(QStringLiteral("id")).toDouble();
+        }
+    }
+    return -1;
+}
+
+int ChampionLayout::wrapStep(int index, int step, int count) const {
+    return champion_layout::wrapStep(index, step, count).value_or(-1);
+}
+
+}  // namespace tovlin::ui

@@ -1,0 +1,106 @@
+// The Champions screen's layout and stepping rules as plain functions of the measured width
+// and the shown lists (the arrangement of browser and page, the grid's columns, the abilities
+// strip, the patch chips, the build tab's first width, the keyboard steps through champions,
+// opponents and skins), and the "ChampionLayout" singleton through which the views apply
+// them. Every size that comes from a formula is clamped at 0.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace tovlin::ui {
+
+namespace champion_layout {
+
+inline constexpr double wideFrom = 700;
+inline constexpr double gridFrom = 1856;
+inline constexpr double broadColumnFrom = 2400;
+
+// How the screen stands: under 700 the narrow arrangement (search header over the page, no
+// list); from 700 the table mode when it is on; else the browser column beside the page, the
+// 1100 wide grid with `grid` on from 1856, else the list column of 300 (340 from 2400).
+struct Arrangement {
+    bool narrow = false;
+    bool table = false;
+    bool wideGrid = false;
+    double column = 0;  // the browser column's width; 0 when none stands beside the page
+};
+[[nodiscard]] Arrangement arrangement(double width, bool table, bool grid);
+
+// The columns of an adaptive grid: as many cells of at least `minimum` as fit with `spacing`
+// between them, at least 1.
+[[nodiscard]] int gridColumns(double width, double minimum, double spacing);
+
+// The abilities strip: the content width C (the page less the browser column beside it), the text
+// beside the stage when C ≥ 844, and the stage width S (C − 32 narrow, C − 484 with the text
+// beside, else C − 132), clamped to 0…800.
+struct AbilityStrip {
+    bool wide = false;
+    bool sideText = false;
+    double content = 0;
+    double stage = 0;
+};
+[[nodiscard]] AbilityStrip abilityStrip(double width, bool grid);
+
+// The ability shown: the smaller of `picked` and the last index; −1 without abilities.
+[[nodiscard]] int abilityIndex(int picked, int count);
+
+// The patch block beside the tabs: shown from 700 with at least one change; the first two
+// changes as chips while they fit; the overflow chip counts every change not drawn as a chip,
+// so hidden chips stay reachable through it.
+struct PatchBlock {
+    bool shown = false;
+    int chips = 0;
+    int overflow = 0;  // 0: no overflow chip
+};
+[[nodiscard]] PatchBlock patchBlock(double width, int changes, bool chipsFit);
+
+// The width the build tab hands the panel before it is measured: the measured width once
+// known, else the page less 32 (narrow), 1156 (the wide grid), 396 (from 2400) or 356.
+[[nodiscard]] double buildWidth(double width, bool grid, std::optional<double> measured);
+
+// The next id of `ids` from `selected` by `step` (+1 or −1): repeated ids count once (at their
+// first place); with nothing selected among them Down takes the first and Up the last; the
+// ends stay. Nothing without ids.
+[[nodiscard]] std::optional<std::int64_t> stepThrough(const std::vector<std::int64_t>& ids,
+                                                      std::optional<std::int64_t> selected, int step);
+
+// The skin `step` places away from `index` among `count`, wrapping; none without skins.
+[[nodiscard]] std::optional<int> wrapStep(int index, int step, int count);
+
+}  // namespace champion_layout
+
+class ChampionLayout : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // {narrow, table, wideGrid, column}
+    Q_INVOKABLE QVariantMap arrangement(double width, bool table, bool grid) const;
+    Q_INVOKABLE int gridColumns(double width, double minimum, double spacing) const;
+    // {wide, sideText, content, stage}
+    Q_INVOKABLE QVariantMap abilityStrip(double width, bool grid) const;
+    Q_INVOKABLE int abilityIndex(int picked, int count) const;
+    // {shown, chips, overflow}
+    Q_INVOKABLE QVariantMap patchBlock(double width, int changes, bool chipsFit) const;
+    // `measured` ≤ 0: not measured yet.
+    Q_INVOKABLE double buildWidth(double width, bool grid, double measured) const;
+    // The id to select, or −1 when the key is not handled (no ids).
+    Q_INVOKABLE double stepThrough(const QVariantList& ids, double selected, int step) const;
+    // The ids the search field's keys move through: the rows' ids of every section of the
+    // keyed list `sections` (each with its keyed `rows`), in order, then those of the keyed
+    // list `rare` (when given).
+    Q_INVOKABLE QVariantList navigationIds(QObject* sections, QObject* rare) const;
+    // The id of the first row marked chosen in the sections' rows, or −1.
+    Q_INVOKABLE double chosenId(QObject* sections) const;
+    // −1 without skins.
+    Q_INVOKABLE int wrapStep(int index, int step, int count) const;
+};
+
+}  // namespace tovlin::ui

@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../frame"
+
+// The abilities tab: the ability buttons, the chosen ability's video stage and its text with
+// the numbers (beside the stage when there is room), then the biography and tips.
+ColumnLayout {
+    id: tab
+    objectName: "abilitiesTab"
+    property var page: ({})
+    property var screen: null
+    property real screenWidth: 0
+    property bool grid: false
+    property bool reduced: false
+    property string skin: "a"
+    readonly property int count: page.abilities ? page.abilities.count : 0
+    readonly property var strip: ChampionLayout.abilityStrip(screenWidth, grid)
+    readonly property int current: ChampionLayout.abilityIndex(screen ? screen.picked : 0, count)
+    readonly property var ability: current >= 0 ? page.abilities.get(current) : null
+    readonly property real side: strip.wide ? 28 : 16
+
+    spacing: 14
+
+    ColumnLayout {
+        objectName: "abilitiesStrip"
+        visible: tab.count > 0
+        Layout.fillWidth: true
+        Layout.leftMargin: tab.side
+        Layout.rightMargin: tab.side
+        Layout.topMargin: 20
+        spacing: 14
+
+        RowLayout {
+            spacing: 20
+            ColumnLayout {
+                visible: tab.strip.wide
+                spacing: 14
+                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: false
+                Repeater {
+                    model: tab.strip.wide ? tab.page.abilities : null
+                    AbilityButton {
+                        required property int index
+                        required property var model
+                        ability: model
+                        picked: index === tab.current
+                        size: 56
+                        onClicked: tab.screen.pick(index)
+                    }
+                }
+            }
+            AbilityStageView {
+                objectName: "abilityStage"
+                Layout.preferredWidth: tab.strip.stage
+                Layout.preferredHeight: tab.strip.stage * 9 / 16
+                ability: tab.ability
+                reduced: tab.reduced
+                strip: tab.strip.wide
+                texts: tab.screen ? tab.screen.stageTexts : ({})
+            }
+            AbilityText {
+                visible: tab.strip.sideText
+                Layout.preferredWidth: 332
+                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: false
+                ability: tab.ability
+            }
+        }
+        RowLayout {
+            visible: !tab.strip.wide
+            Layout.preferredWidth: tab.strip.stage
+            spacing: 8
+            Repeater {
+                model: tab.strip.wide ? null : tab.page.abilities
+                AbilityButton {
+                    required property int index
+                    required property var model
+                    Layout.fillWidth: true
+                    ability: model
+                    picked: index === tab.current
+                    size: 52
+                    onClicked: tab.screen.pick(index)
+                }
+            }
+        }
+        AbilityText {
+            visible: !tab.strip.sideText
+            Layout.preferredWidth: tab.strip.stage
+            Layout.leftMargin: tab.strip.wide ? 76 : 0
+            ability: tab.ability
+        }
+    }
+
+    TipsCard {
+        Layout.fillWidth: true
+        Layout.maximumWidth: tab.strip.wide ? 1240 : -1
+        Layout.leftMargin: tab.side
+        Layout.rightMargin: tab.side
+        Layout.topMargin: tab.count > 0 ? 0 : 14
+        page: tab.page
+        wide: tab.strip.wide
+        skin: tab.skin
+    }
+}

@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Layouts
+import QtMultimedia
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The video stage of the chosen ability: the clip muted on a loop over a dark rounded card,
+// with the progress line, play and pause, and on wide pages eight still frames to jump in it;
+// the placeholder says why no clip plays (none, failed with Retry, loading, or Play under
+// reduced motion). The clip pauses while the window is hidden.
+Item {
+    id: view
+    property var ability: null
+    property bool reduced: false
+    property bool strip: true
+    property var texts: null
+    // The glow around the card: the art's colour once known, else lavender.
+    property color glow: Theme.lavender
+    readonly property alias stage: stage
+
+    function label(key) { return texts ? texts.label(key) : "" }
+
+    Accessible.role: Accessible.Animation
+    Accessible.name: ability ? ability.label || "" : ""
+    Accessible.description: stage.loading ? label("video.loading") : ""
+
+    AbilityStage {
+        id: stage
+        video: view.ability && view.ability.video ? view.ability.video : ""
+        reduced: view.reduced
+        windowShown: !!view.Window.window && view.Window.window.visibility !== Window.Hidden
+                     && view.Window.window.visibility !== Window.Minimized
+        videoSink: output.videoSink
+    }
+
+    Shadow {
+        anchors.fill: parent
+        color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.16)
+        blur: 16
+        cornerRadius: 16
+    }
+    Shadow {
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.45)
+        blur: 14
+        offsetY: 10
+        cornerRadius: 16
+    }
+    Rectangle {
+        anchors.fill: parent
+        radius: 16
+        color: Theme.background
+        border.width: 1
+        border.color: Qt.rgba(46 / 255, 42 / 255, 60 / 255, 1)
+        clip: true
+
+        VideoOutput {
+            id: output
+            objectName: "stageVideo"
+            anchors.fill: parent
+            anchors.margins: 1
+            visible: stage.showsClip
+            fillMode: VideoOutput.PreserveAspectCrop
+        }
+
+        ColumnLayout {
+            objectName: "stagePlaceholder"
+            visible: !stage.showsClip
+            anchors.centerIn: parent
+            width: parent.width - 32
+            spacing: 12
+            Icon {
+                Layout.alignment: Qt.AlignHCenter
+                size: 72
+                source: view.ability && view.ability.icon ? view.ability.icon : ""
+            }
+            PlainText {
+                objectName: "stageNote"
+                Layout.fillWidth: true
+                visible: stage.state === "none" || stage.state === "failed"
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: stage.state === "none" ? view.label("video.none") : view.label("video.failed")
+                color: Theme.textSecondary
+            }
+            StageButton {
+                objectName: "stageAction"
+                visible: stage.state === "failed" || stage.state === "waiting"
+                Layout.alignment: Qt.AlignHCenter
+                text: stage.state === "failed" ? view.label("build.retry") : "▶ " + view.label("video.play")
+                onClicked: stage.load()
+            }
+            PlainText {
+                visible: stage.state === "waiting"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: view.label("video.reduced")
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+        }
+
+        // Controls over the bottom edge while a clip is on screen.
+        Item {
+            objectName: "stageControls"
+            visible: stage.showsClip
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            height: controls.implicitHeight + 28
+            Rectangle {
+                anchors.fill: parent
+                gradient: Gradient {
+                    GradientStop { position: 0; color: "transparent" }
+                    GradientStop { position: 1; color: Qt.rgba(9 / 255, 8 / 255, 13 / 255, 0.92) }
+                }
+            }
+            RowLayout {
+                id: controls
+                anchors.fill: parent
+                anchors.margins: 14
+                spacing: 12
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignBottom
+                    spacing: 8
+                    Row {
+                        objectName: "stageFrames"
+                        visible: view.strip && stage.frames.length > 0
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 6
+                        Repeater {
+                            model: stage.frames
+                            Image {
+                                required property int index
+                                required property string modelData
+                                objectName: "stageFrame." + index
+                                width: 62
+                                height: 35
+                                source: modelData
+                                fillMode: Image.PreserveAspectCrop
+                                opacity: frameHover.hovered ? 1 : 0.8
+                                Accessible.ignored: true
+                                HoverHandler { id: frameHover }
+                                TapHandler { onTapped: stage.seekToFrame(index) }
+                            }
+                        }
+                    }
+                    RateFill {
+                        objectName: "stageProgress"
+                        Layout.fillWidth: true
+                        fill: stage.progress
+                        fillColor: Theme.lavender
+                    }
+                }
+                Rectangle {
+                    objectName: "stagePlayPause"
+                    Layout.alignment: Qt.AlignBottom
+                    width: 40
+                    height: 40
+                    radius: 20
+                    color: Qt.rgba(9 / 255, 8 / 255, 13 / 255, 0.72)
+                    border.width: 1
+                    border.color: Qt.rgba(1, 1, 1, 0.16)
+                    Accessible.role: Accessible.Button
+                    Accessible.name: stage.paused ? view.label("video.play") : view.label("video.pause")
+                    PlainText {
+                        anchors.centerIn: parent
+                        text: stage.paused ? "▶" : "❚❚"
+                        font.pixelSize: 13
+                    }
+                    TapHandler { onTapped: stage.togglePlay() }
+                }
+            }
+        }
+    }
+
+    component StageButton: Rectangle {
+        id: button
+        property string text
+        signal clicked()
+        implicitWidth: buttonLabel.implicitWidth + 24
+        implicitHeight: 28
+        radius: 14
+        color: Theme.raised
+        border.width: 1
+        border.color: Theme.line
+        Accessible.role: Accessible.Button
+        Accessible.name: text
+        PlainText { id: buttonLabel; anchors.centerIn: parent; text: button.text }
+        TapHandler { onTapped: button.clicked() }
+    }
+}

@@ -1,0 +1,52 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+
+// An ability's title with its key, its numbers as label and value pairs, and its description.
+ColumnLayout {
+    id: abilityText
+    property var ability: null
+    spacing: 10
+    RowLayout {
+        spacing: 8
+        KeyCap { text: abilityText.ability ? abilityText.ability.key : ""; size: 13 }
+        PlainText { text: abilityText.ability ? abilityText.ability.name : ""; font.pixelSize: 18; font.weight: Font.DemiBold }
+    }
+    GridLayout {
+        columns: 2
+        columnSpacing: 14
+        rowSpacing: 4
+        Repeater {
+            model: abilityText.ability ? abilityText.ability.numbers : null
+            PlainText {
+                required property int index
+                required property string label
+                required property string value
+                Layout.row: index
+                Layout.column: 0
+                text: label
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+        }
+        Repeater {
+            model: abilityText.ability ? abilityText.ability.numbers : null
+            PlainText {
+                required property int index
+                required property string value
+                Layout.row: index
+                Layout.column: 1
+                text: value
+                font: Theme.captionFont
+            }
+        }
+    }
+    PlainText {
+        Layout.fillWidth: true
+        text: abilityText.ability ? abilityText.ability.text : ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        lineHeight: 1.2
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The ARAM augments tab: the popular augments ranked in two columns, and beside them (below
+// on narrow pages) similar champions and the patch's item changes.
+GridLayout {
+    id: tab
+    objectName: "augmentsTab"
+    property var page: ({})
+    property var screen: null
+    property real screenWidth: 0
+    property string skin: "a"
+    readonly property var augments: page.augments || null
+    readonly property bool wide: screenWidth >= 700
+
+    columns: wide ? 2 : 1
+    columnSpacing: 16
+    rowSpacing: 16
+
+    Card {
+        objectName: "augmentsCard"
+        Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: true
+        ColumnLayout {
+            width: parent.width
+            spacing: 10
+            PlainText { text: tab.augments ? tab.augments.title : ""; font: Theme.headlineFont }
+            PlainText { text: tab.augments ? tab.augments.note : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Skeleton {
+                visible: !!tab.augments && !!tab.augments.loading
+                Layout.fillWidth: true
+                Layout.preferredHeight: 240
+                radius: 12
+                reduced: tab.screen ? tab.screen.reduced : false
+            }
+            PlainText {
+                visible: !!tab.augments && !!tab.augments.failed
+                text: tab.augments && tab.augments.failed ? tab.augments.failed : ""
+                color: Theme.textSecondary
+            }
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: 12
+                rowSpacing: 10
+                Repeater {
+                    model: tab.augments ? tab.augments.rows : null
+                    ColumnLayout {
+                        required property int rank
+                        required property string name
+                        required property string text
+                        objectName: "augment." + rank
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 2
+                        PlainText { text: parent.rank + ". " + parent.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
+                        PlainText {
+                            id: augmentText
+                            text: parent.text
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            wrapMode: Text.Wrap
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                            HoverHandler { id: textHover }
+                            HelpTip { shown: textHover.hovered && augmentText.truncated; text: augmentText.text }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    ColumnLayout {
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: tab.wide ? 420 : -1
+        Layout.fillWidth: !tab.wide
+        spacing: 16
+        Card {
+            objectName: "similarCard"
+            visible: !!tab.augments && tab.augments.similar.count > 0
+            Layout.fillWidth: true
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+                PlainText { text: tab.augments ? tab.augments.similarTitle : ""; font: Theme.headlineFont }
+                PlainText { text: tab.augments ? tab.augments.similarSub : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                Repeater {
+                    model: tab.augments ? tab.augments.similar : null
+                    RowLayout {
+                        required property var champion
+                        required property string classes
+                        spacing: 8
+                        Icon { size: 28; round: true; source: parent.champion.icon || "" }
+                        PlainText { text: parent.champion.name; font: Theme.headlineFont }
+                        PlainText { text: parent.classes; font: Theme.captionFont; color: Theme.textSecondary }
+                    }
+                }
+            }
+        }
+        Card {
+            objectName: "itemChangesCard"
+            visible: !!tab.augments && (!!tab.augments.itemsTitle || !!tab.augments.itemsOffline)
+            Layout.fillWidth: true
+            ColumnLayout {
+                width: parent.width
+                spacing: 8
+                RowLayout {
+                    spacing: 8
+                    PlainText { text: tab.augments && tab.augments.itemsTitle ? tab.augments.itemsTitle : ""; font: Theme.headlineFont }
+                    PlainText {
+                        visible: !!tab.augments && !!tab.augments.itemsNotes
+                        text: tab.augments && tab.augments.itemsNotes ? tab.augments.itemsNotes : ""
+                        font.pixelSize: 12
+                        color: Theme.lavender
+                        TapHandler { onTapped: tab.screen.run("patchNotes", { value: "items" }) }
+                    }
+                }
+                PlainText {
+                    visible: !!tab.augments && !!tab.augments.itemsOffline
+                    text: tab.augments && tab.augments.itemsOffline ? tab.augments.itemsOffline : ""
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    model: tab.augments ? tab.augments.items : null
+                    RowLayout {
+                        id: itemRow
+                        required property var item
+                        required property var lines
+                        required property var cost
+                        Layout.fillWidth: true
+                        spacing: 8
+                        Icon { Layout.alignment: Qt.AlignTop; size: 28; source: itemRow.item.icon || "" }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 2
+                            PlainText { text: itemRow.item.name; font: Theme.headlineFont }
+                            Repeater {
+                                model: itemRow.lines
+                                PlainText { required property string modelData; text: modelData; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
+                            }
+                            PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.captionFont; color: Theme.textTertiary }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    component Card: Item {
+        id: card
+        default property alias content: holder.data
+        implicitHeight: holder.childrenRect.height + 32
+        Panel { anchors.fill: parent; skin: tab.skin }
+        Item {
+            id: holder
+            x: 16
+            y: 16
+            width: parent.width - 32
+            height: childrenRect.height
+        }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../frame"
+
+// The build tab: OP.GG's build for the lane (or the ARAM build) drawn by the panel's hero
+// view, a placeholder while it loads, or the line saying why there is none.
+ColumnLayout {
+    id: tab
+    objectName: "buildTab"
+    property var page: ({})
+    property var screen: null
+    property real screenWidth: 0
+    property bool grid: false
+    property string skin: "a"
+
+    spacing: 12
+
+    // Reports the tab's width; the screen keeps it for the next build views.
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 0
+        onWidthChanged: if (tab.screen && width > 0) tab.screen.buildMeasured = width
+    }
+    Skeleton {
+        objectName: "buildLoading"
+        visible: !!tab.page.buildLoading && !tab.page.build
+        Layout.fillWidth: true
+        Layout.preferredHeight: 240
+        radius: 16
+        reduced: tab.screen ? tab.screen.reduced : false
+    }
+    PlainText {
+        objectName: "buildLine"
+        visible: !tab.page.build && !tab.page.buildLoading && !!tab.page.buildLine
+        text: tab.page.buildLine || ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    HeroView {
+        visible: !!tab.page.build
+        Layout.fillWidth: true
+        page: tab.page.build || ({})
+        layoutWidth: ChampionLayout.buildWidth(tab.screenWidth, tab.grid, tab.screen ? tab.screen.buildMeasured : 0)
+        panel: tab.screen ? tab.screen.panelProxy : null
+    }
+}

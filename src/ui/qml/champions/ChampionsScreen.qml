@@ -1,0 +1,188 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../frame"
+
+// The Champions screen: the browser (list, wide grid or the meta table) and the chosen
+// champion's page over its faded splash. Under 700 wide the search box stands over the page
+// and its results drop down while text is typed. Everything it shows is the snapshot's
+// champions part; every change goes through the host's commands.
+Item {
+    id: championsScreen
+    objectName: "championsScreen"
+    property var host: null
+    property var shell: ({})
+    property bool reduced: false
+    property string skin: "a"
+    readonly property var part: host && host.champions ? host.champions : ({})
+    readonly property var list: part.list || ({})
+    readonly property var page: part.page || null
+    readonly property var arrangement: ChampionLayout.arrangement(width, list.view === "table", list.view === "grid")
+    readonly property var navigation: ChampionLayout.navigationIds(list.sections || null,
+                                                                    list.rare && !list.rare.show ? list.rare.rows : null)
+    // The ability chosen on the page, for the champion it was chosen on.
+    property int picked: 0
+    property var pickedFor: null
+    // The build tab's measured width, kept for the life of the screen.
+    property real buildMeasured: 0
+    readonly property alias panelProxy: panelProxy
+    readonly property alias stageTexts: texts
+
+    function run(name, fields) {
+        return host ? host.command(name, fields || {}) : "not offered"
+    }
+    function browse(key, fields) {
+        const f = fields || {}
+        f.key = key
+        return run("browse", f)
+    }
+    // The champion chosen in the browser (its page may still be loading).
+    function chosenId() {
+        const id = ChampionLayout.chosenId(list.sections || null)
+        return id > 0 ? id : page ? page.id : -1
+    }
+    function choose(id) {
+        if (id > 0 && id !== chosenId()) run("champion", { champion: id })
+    }
+    function chooseFirst(ids) {
+        if (ids.length > 0) choose(ids[0])
+    }
+    // An arrow key's step through the listed champions; false when there are none.
+    function step(ids, by) {
+        const next = ChampionLayout.stepThrough(ids, chosenId(), by)
+        if (next < 0) return false
+        choose(next)
+        const column = browserLoader.item
+        if (column && column.sectionList) column.sectionList.reveal(next)
+        return true
+    }
+    function pick(index) {
+        picked = index
+        pickedFor = page ? page.id : null
+    }
+    function openListMenu(item, id, toggle) {
+        listMenu.champion = id
+        listMenu.toggle = toggle
+        listMenu.parent = item
+        listMenu.y = item.height
+        listMenu.open()
+    }
+
+    onPageChanged: if (!page || page.id !== pickedFor) { picked = 0; pickedFor = page ? page.id : null }
+
+    PanelTexts { id: texts; shell: championsScreen.shell }
+    QtObject {
+        id: panelProxy
+        readonly property string skin: championsScreen.skin
+        readonly property var texts: texts
+        readonly property bool reduced: championsScreen.reduced
+        function run(name, fields) { return championsScreen.run(name, fields) }
+    }
+
+    // The browser column beside the page, or the table mode in its place.
+    Loader {
+        id: browserLoader
+        active: !championsScreen.arrangement.narrow && !championsScreen.arrangement.table
+        width: championsScreen.arrangement.column
+        height: parent.height
+        sourceComponent: BrowserColumn {
+            list: championsScreen.list
+            screen: championsScreen
+            wideGrid: championsScreen.arrangement.wideGrid
+            pageWidth: championsScreen.width
+            skin: championsScreen.skin
+        }
+    }
+    Loader {
+        objectName: "tableMode"
+        active: championsScreen.arrangement.table
+        anchors.fill: parent
+        anchors.leftMargin: 20
+        anchors.rightMargin: 20
+        anchors.topMargin: 16
+        anchors.bottomMargin: 16
+        sourceComponent: MetaTableView { list: championsScreen.list; screen: championsScreen; skin: championsScreen.skin }
+    }
+
+    // The narrow arrangement's search box over the page.
+    SearchHeader {
+        id: narrowSearch
+        objectName: "narrowSearch"
+        visible: championsScreen.arrangement.narrow
+        x: 12
+        y: 12
+        width: championsScreen.width - 24
+        list: championsScreen.list
+        screen: championsScreen
+        ids: championsScreen.navigation
+    }
+
+    // The champion area.
+    Item {
+        id: area
+        objectName: "championArea"
+        visible: !championsScreen.arrangement.table
+        x: championsScreen.arrangement.narrow ? 0 : championsScreen.arrangement.column
+        y: championsScreen.arrangement.narrow ? narrowSearch.height + 24 : 0
+        width: championsScreen.width - x
+        height: championsScreen.height - y
+        clip: true
+
+        SplashHeader {
+            width: parent.width
+            art: championsScreen.page ? championsScreen.page.art || "" : ""
+            y: -flick.contentY * 0.5
+        }
+        Flickable {
+            id: flick
+            anchors.fill: parent
+            visible: !!championsScreen.page
+            contentHeight: pageView.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
+            ChampionPageView {
+                id: pageView
+                width: flick.width
+                page: championsScreen.page || ({})
+                screen: championsScreen
+                screenWidth: championsScreen.width
+                grid: championsScreen.list.view === "grid"
+                reduced: championsScreen.reduced
+                skin: championsScreen.skin
+            }
+        }
+        PlainText {
+            objectName: "pending"
+            visible: !championsScreen.page
+            x: 20
+            y: 20
+            text: championsScreen.part.pending || ""
+            color: Theme.textSecondary
+        }
+    }
+
+    // The search results of the narrow arrangement, while text is typed.
+    Rectangle {
+        objectName: "searchResults"
+        visible: championsScreen.arrangement.narrow && (championsScreen.list.search || "").length > 0
+        x: 12
+        y: 50 + 12
+        width: championsScreen.width - 24
+        height: 360
+        radius: 16
+        color: Qt.rgba(0.165, 0.149, 0.220, 1)
+        ChampionSectionList {
+            anchors.fill: parent
+            anchors.margins: 8
+            list: championsScreen.list
+            screen: championsScreen
+            skin: "b"
+        }
+    }
+
+    // A champion's pick-list menu (right click on a row or cell).
+    ListMenu {
+        id: listMenu
+        onChosen: (toggle) => championsScreen.run("list", { key: toggle.on ? "remove" : "add", champion: listMenu.champion, lane: toggle.lane })
+    }
+}

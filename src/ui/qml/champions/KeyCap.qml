@@ -1,0 +1,23 @@
+import QtQuick
+import Tovlin
+import "../panel"
+
+// A skill key in a small cap (JetBrains Mono).
+Rectangle {
+    property string text
+    property real size: 11
+    implicitWidth: Math.max(label.implicitWidth + 4, size + 7)
+    implicitHeight: size + 7
+    radius: 4
+    color: Theme.raised
+    border.width: 1
+    border.color: Theme.line
+    PlainText {
+        id: label
+        anchors.centerIn: parent
+        text: parent.text
+        font.family: Theme.monoFamily
+        font.pixelSize: parent.size
+        font.weight: Font.Bold
+    }
+}

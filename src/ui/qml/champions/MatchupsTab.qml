@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "../pieces/ToneColor.js" as ToneColor
+
+// The matchups tab: the opponents of the lane with their rate and games (sortable, chosen by
+// click or the arrow keys), the guide against the chosen one, and the player's own record.
+// Until the lane's build is there it shows what the build tab shows.
+GridLayout {
+    id: tab
+    objectName: "matchupsTab"
+    property var page: ({})
+    property var screen: null
+    property real screenWidth: 0
+    property bool grid: false
+    property string skin: "a"
+    readonly property var matchups: page.matchups || null
+    readonly property bool wide: screenWidth >= 700
+
+    columns: wide && matchups ? 2 : 1
+    columnSpacing: 16
+    rowSpacing: 16
+
+    function rowIds() {
+        const ids = []
+        const rows = matchups ? matchups.rows : null
+        if (rows) for (let i = 0; i < rows.count; ++i) ids.push(rows.get(i).champion.id)
+        return ids
+    }
+    function chosenId() {
+        const rows = matchups ? matchups.rows : null
+        if (rows) for (let i = 0; i < rows.count; ++i) if (rows.get(i).on) return rows.get(i).champion.id
+        return matchups && matchups.guide ? matchups.guide.champion.id : -1
+    }
+    function step(by) {
+        const next = ChampionLayout.stepThrough(rowIds(), chosenId(), by)
+        if (next < 0) return false
+        if (next !== chosenId()) screen.run("championOpponent", { champion: next })
+        return true
+    }
+
+    ColumnLayout {
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: tab.wide ? 372 : -1
+        Layout.maximumWidth: tab.wide ? 372 : Number.POSITIVE_INFINITY
+        Layout.fillWidth: !tab.wide
+        spacing: 16
+
+        BuildTab {
+            visible: !tab.matchups
+            Layout.fillWidth: true
+            page: tab.page
+            screen: tab.screen
+            screenWidth: tab.screenWidth
+            grid: tab.grid
+            skin: tab.skin
+        }
+        FocusScope {
+            id: tableCard
+            objectName: "matchupTable"
+            visible: !!tab.matchups
+            Layout.fillWidth: true
+            implicitHeight: table.implicitHeight + 32
+            activeFocusOnTab: true
+            Keys.onUpPressed: (event) => { event.accepted = tab.step(-1) }
+            Keys.onDownPressed: (event) => { event.accepted = tab.step(1) }
+            Panel { anchors.fill: parent; skin: tab.skin }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "transparent"
+                visible: tableCard.activeFocus
+                border.width: 1
+                border.color: Theme.lavender
+            }
+            ColumnLayout {
+                id: table
+                x: 16
+                y: 16
+                width: parent.width - 32
+                spacing: 0
+                PlainText { text: tab.matchups ? tab.matchups.title : ""; font: Theme.headlineFont; Layout.bottomMargin: 8 }
+                RowLayout {
+                    Layout.fillWidth: true
+                    implicitHeight: 26
+                    spacing: 8
+                    PlainText { text: tab.matchups ? tab.matchups.opponent : ""; font.pixelSize: 12; font.weight: Font.DemiBold; color: Theme.textSecondary; Layout.fillWidth: true }
+                    Repeater {
+                        model: tab.matchups ? tab.matchups.heads : null
+                        PlainText {
+                            id: head
+                            required property string title
+                            required property string key
+                            required property bool sorted
+                            objectName: "matchupHead." + key
+                            Layout.preferredWidth: 70
+                            horizontalAlignment: Text.AlignRight
+                            text: title
+                            font.pixelSize: 12
+                            font.weight: Font.DemiBold
+                            color: sorted ? Theme.text : Theme.textSecondary
+                            Accessible.role: Accessible.Button
+                            Accessible.name: title
+                            TapHandler { onTapped: tab.screen.run("matchupSort", { value: head.key }) }
+                        }
+                    }
+                }
+                Repeater {
+                    model: tab.matchups ? tab.matchups.rows : null
+                    Rectangle {
+                        id: row
+                        required property var champion
+                        required property string rate
+                        required property string tone
+                        required property string games
+                        required property bool on
+                        objectName: "matchupRow." + champion.id
+                        Layout.fillWidth: true
+                        implicitHeight: 32
+                        radius: 6
+                        color: on ? Theme.selected : hover.hovered ? Theme.raised : "transparent"
+                        Accessible.role: Accessible.Button
+                        Accessible.name: champion.name
+                        Accessible.selected: on
+                        Rectangle { visible: row.on; width: 3; height: parent.height - 8; anchors.verticalCenter: parent.verticalCenter; radius: 1.5; color: Theme.lavender }
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 8
+                            anchors.rightMargin: 4
+                            spacing: 8
+                            Icon { size: 24; round: true; source: row.champion.icon || "" }
+                            PlainText { text: row.champion.name; Layout.fillWidth: true; elide: Text.ElideRight }
+                            PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.rate; font.weight: Font.DemiBold; color: ToneColor.of(Theme, row.tone) }
+                            PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.games; color: Theme.textSecondary }
+                        }
+                        HoverHandler { id: hover }
+                        TapHandler {
+                            onTapped: {
+                                tableCard.forceActiveFocus()
+                                if (!row.on) tab.screen.run("championOpponent", { champion: row.champion.id })
+                            }
+                        }
+                    }
+                }
+                PlainText {
+                    Layout.topMargin: 8
+                    Layout.fillWidth: true
+                    text: tab.matchups ? tab.matchups.note : ""
+                    font: Theme.captionFont
+                    color: Theme.textTertiary
+                    wrapMode: Text.Wrap
+                }
+            }
+        }
+        RecordCard {
+            Layout.fillWidth: true
+            Layout.maximumWidth: 372
+            records: tab.page.records || null
+            skin: tab.skin
+        }
+    }
+
+    MatchupGuide {
+        visible: !!tab.matchups && !!tab.matchups.guide
+        Layout.alignment: Qt.AlignTop | Qt.AlignLeft
+        Layout.fillWidth: true
+        Layout.maximumWidth: 620
+        guide: tab.matchups ? tab.matchups.guide : null
+        skin: tab.skin
+        reduced: tab.screen ? tab.screen.reduced : false
+    }
+}

@@ -1,0 +1,178 @@
+// The Champions screen in the main window: the browser in its views at the widths where it
+// changes its arrangement, and a champion's page with its tabs.
+#include "scene_shots.h"
+
+#include "../../ui/champion_fixture.h"
+
+#include "model/champion_page.h"
+#include "model/champion_tabs.h"
+#include "opgg/matchup.h"
+#include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "model/navigation.h"
+#include "model/tovlin_model.h"
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+// Reduced motion while a test runs, so that the loading placeholders stand still.
+struct ReducedMotion {
+    ReducedMotion() { qputenv("TOVLIN_REDUCED_MOTION", "1"); }
+    ~ReducedMotion() { qunsetenv("TOVLIN_REDUCED_MOTION"); }
+};
+
+// The window for a page `width` wide: the rail (64) stands beside the page from 1100.
+int windowFor(int width) { return width + 64 >= 1100 ? width + 64 : width; }
+
+bool atHome(const model::TovlinModel& m) {
+    return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+}
+
+// Opens the Champions screen on `champion` (none: no page) with the browser edited by `edit`.
+// The stand-in's own static data and profile are left to arrive first and its server
+// stopped, so that nothing replaces the real champions afterwards.
+std::function<void(model::TovlinModel&)> champions(test::FakeStaticData& server, std::int64_t champion,
+                                                   std::function<void(model::ChampionPage&)> edit = {}) {
+    return [&server, champion, edit](model::TovlinModel& m) {
+        // The stand-in client's profile comes first too, so that the fixture's stays.
+        (void)QTest::qWaitFor([&] { return m.gameflow().profile().has_value(); }, 3000);
+        for (int i = 0; i < 20; ++i) QTest::qWait(10);
+        server.stop();
+        ASSERT_TRUE(test::giveRealChampions(m));
+        if (champion <= 0) model::test::ChampionPageSeam::chosen(m.championPage()).set(std::nullopt);
+        if (edit) edit(m.championPage());
+    };
+}
+
+// The widths are the page's (the window's less the rail). The windows are 700
+// high, so that the pointer the rig rests in the screen's corner (1280 × 720) is off them.
+TEST_F(Scenes, ChampionsListAtItsWidths) {
+    for (const int width : {699, 700, 1855, 1856, 2400}) {
+        SCOPED_TRACE(width);
+        const QSize size(windowFor(width), 700);
+        check(QStringLiteral("champions-list-%1").arg(width), shoot(Scene::home, atHome, size, champions(staticData, 103)), size);
+        TearDown();
+    }
+}
+
+TEST_F(Scenes, ChampionsGridTableAndOwnPool) {
+    const QSize size(windowFor(1856), 700);
+    const auto mid = [](bool grid, bool table, bool mine) {
+        return [=](model::ChampionPage& page) {
+            model::test::ChampionPageSeam::browse(page).mutate([&](model::ChampionBrowse& b) {
+                b.position = QStringLiteral("mid");
+                b.grid = grid;
+                b.table = table;
+                b.mine = mine;
+            });
+        };
+    };
+    check(QStringLiteral("champions-grid-1856"), shoot(Scene::home, atHome, size, champions(staticData, 103, mid(true, false, false))), size);
+    TearDown();
+    check(QStringLiteral("champions-table-1856"), shoot(Scene::home, atHome, size, champions(staticData, 103, mid(false, true, false))), size);
+    TearDown();
+    check(QStringLiteral("champions-mine-1856"), shoot(Scene::home, atHome, size, champions(staticData, 103, mid(false, true, true))), size);
+}
+
+// The patch block beside the tabs with one, two and five changes (two chips and "+3").
+TEST_F(Scenes, ChampionPatchChanges) {
+    const QSize size(1600, 600);
+    for (const int n : {1, 2, 5}) {
+        SCOPED_TRACE(n);
+        const auto changes = [n](model::ChampionPage& page) {
+            model::test::ChampionPageSeam::loaded(page).mutate([n](std::optional<model::ChampionPageData>& data) {
+                const std::vector<gamedata::PatchChange> all{
+                    {QStringLiteral("Q damage"), QStringLiteral("40"), QStringLiteral("45"), true},
+                    {QStringLiteral("E cooldown"), QStringLiteral("12"), QStringLiteral("14"), false},
+                    {QStringLiteral("Base armor"), QStringLiteral("21"), QStringLiteral("22"), true},
+                    {QStringLiteral("R range"), QStringLiteral("450"), QStringLiteral("500"), std::nullopt},
+                    {QStringLiteral("W mana"), QStringLiteral("30"), QStringLiteral("40"), false}};
+                if (data) data->changes.assign(all.begin(), all.begin() + n);
+            });
+        };
+        check(QStringLiteral("champion-changes-%1").arg(n), shoot(Scene::home, atHome, size, champions(staticData, 103, changes)), size);
+        TearDown();
+    }
+}
+
+// Ahri's mid build with three lane opponents; the guide against the most played one
+// loading, failed and loaded.
+TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
+    const ReducedMotion still;
+    const QSize size(1600, 700);
+    for (const char* state : {"loading", "failed", "loaded"}) {
+        SCOPED_TRACE(state);
+        const std::string which = state;
+        const auto matchups = [which](model::ChampionPage& page) {
+            page.chooseTab(model::championTabs::matchups);
+            league::Build build;
+            build.position = QStringLiteral("mid");
+            build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                              league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+            build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
+            const std::optional<QString> key = page.championBuildKey();
+            ASSERT_TRUE(key);
+            model::test::ChampionPageSeam::built(page).set(
+                model::ChampionPage::KeyedBuild{*key, std::pair{build, model::BuildDisplay{}}});
+            const std::optional<QString> guide = page.championGuideKey();
+            ASSERT_TRUE(guide);
+            if (which == "failed") model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::nullopt});
+            if (which == "loaded") {
+                opgg::Matchup m;
+                m.advantage = opgg::Matchup::Side::me;
+                m.soloKill = opgg::Matchup::Side::them;
+                m.playStyle = QStringLiteral("poke");
+                m.tip = QStringLiteral("Stay behind your minions until Zed has used his shadow, then answer with Charm.");
+                model::test::ChampionPageSeam::guide(page).set(model::ChampionPage::KeyedGuide{*guide, std::pair{m, std::nullopt}});
+            }
+        };
+        check(QStringLiteral("champion-matchups-%1").arg(QString::fromLatin1(state)),
+              shoot(Scene::home, atHome, size, champions(staticData, 103, matchups)), size);
+        TearDown();
+    }
+}
+
+// The page narrow and wide, in ARAM on the augments tab, the skins gallery and viewer, and the
+// narrow screen's search results.
+TEST_F(Scenes, ChampionPageTabs) {
+    const ReducedMotion still;
+    const auto tab = [](int t, bool aram = false, std::optional<std::int64_t> skin = std::nullopt) {
+        return [=](model::ChampionPage& page) {
+            if (aram) page.chooseAram(true);
+            page.chooseTab(t);
+            if (skin) model::test::ChampionPageSeam::skinShown(page).set(skin);
+        };
+    };
+    struct Shot {
+        const char* name;
+        int width;
+        std::function<void(model::ChampionPage&)> edit;
+    };
+    const std::vector<Shot> shots{
+        {"champion-build-699", 699, tab(model::championTabs::build)},
+        {"champion-synergies-1600", 1600, tab(model::championTabs::synergies)},
+        {"champion-aram-augments-1600", 1600, tab(model::championTabs::augments, true)},
+        {"champion-aram-augments-699", 699, tab(model::championTabs::augments, true)},
+        {"champion-skins-1600", 1600, tab(model::championTabs::skins)},
+        {"champion-skin-viewer-1600", 1600, tab(model::championTabs::skins, false, 1)},
+        {"champions-search-699", 699, [](model::ChampionPage& page) { page.setSearch(QStringLiteral("an")); }},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        const QSize size(shot.width, 700);
+        check(QString::fromLatin1(shot.name), shoot(Scene::home, atHome, size, champions(staticData, 103, shot.edit)), size);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,139 @@
+// The Champions screen's layout and stepping rules at the edges of their numbers.
+#include "ui/champion_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tovlin::ui::champion_layout {
+namespace {
+
+TEST(ChampionLayout, TheScreenArrangesByWidthAndMode) {
+    struct Case {
+        double width;
+        bool table, grid;
+        bool narrow, tableMode, wideGrid;
+        double column;
+    };
+    const std::vector<Case> cases{
+        {699, false, false, true, false, false, 0},   {699, true, true, true, false, false, 0},
+        {700, false, false, false, false, false, 300}, {700, true, false, false, true, false, 0},
+        {1855, false, true, false, false, false, 300}, {1856, false, true, false, false, true, 1100},
+        {2399, false, false, false, false, false, 300}, {2400, false, false, false, false, false, 340},
+        {2400, false, true, false, false, true, 1100}, {0, false, false, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.table ? " table" : "") + (c.grid ? " grid" : ""));
+        const Arrangement a = arrangement(c.width, c.table, c.grid);
+        EXPECT_EQ(a.narrow, c.narrow);
+        EXPECT_EQ(a.table, c.tableMode);
+        EXPECT_EQ(a.wideGrid, c.wideGrid);
+        EXPECT_EQ(a.column, c.column);
+    }
+}
+
+TEST(ChampionLayout, TheAbilityStageFollowsTheContentWidth) {
+    struct Case {
+        double width;
+        bool grid;
+        bool wide, side;
+        double content, stage;
+    };
+    const std::vector<Case> cases{
+        {650, false, false, false, 650, 618},   // narrow: the whole page less 32
+        {1000, false, true, false, 700, 568},   // beside the button column
+        {1143, false, true, false, 843, 711},   // one short of the text beside
+        {1144, false, true, true, 844, 360},    // the text beside from 844
+        {1500, false, true, true, 1200, 716},
+        {2000, false, true, true, 1700, 800},   // capped
+        {2000, true, true, true, 900, 416},     // the wide grid takes 1100
+        {700, false, true, false, 400, 268},
+        {10, false, false, false, 10, 0},       // never below 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.grid ? " grid" : ""));
+        const AbilityStrip s = abilityStrip(c.width, c.grid);
+        EXPECT_EQ(s.wide, c.wide);
+        EXPECT_EQ(s.sideText, c.side);
+        EXPECT_EQ(s.content, c.content);
+        EXPECT_EQ(s.stage, c.stage);
+    }
+    EXPECT_EQ(abilityIndex(7, 5), 4);  // a pick past the last shows the last
+    EXPECT_EQ(abilityIndex(-2, 5), 0);
+    EXPECT_EQ(abilityIndex(0, 0), -1);
+}
+
+// The overflow chip counts every change not drawn as a chip, so hidden chips stay reachable.
+TEST(ChampionLayout, PatchChangesStayReachable) {
+    struct Case {
+        double width;
+        int changes;
+        bool fit;
+        bool shown;
+        int chips, overflow;
+    };
+    const std::vector<Case> cases{
+        {700, 1, true, true, 1, 0},  {700, 2, true, true, 2, 0},  {700, 5, true, true, 2, 3},
+        {700, 1, false, true, 0, 1}, {700, 2, false, true, 0, 2}, {700, 5, false, true, 0, 5},
+        {699, 5, true, false, 0, 0}, {1200, 0, true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " " + std::to_string(c.changes) + (c.fit ? " fit" : ""));
+        const PatchBlock b = patchBlock(c.width, c.changes, c.fit);
+        EXPECT_EQ(b.shown, c.shown);
+        EXPECT_EQ(b.chips, c.chips);
+        EXPECT_EQ(b.overflow, c.overflow);
+    }
+}
+
+TEST(ChampionLayout, TheBuildWidthIsEstimatedUntilMeasured) {
+    EXPECT_EQ(buildWidth(650, false, std::nullopt), 618);
+    EXPECT_EQ(buildWidth(1000, false, std::nullopt), 644);
+    EXPECT_EQ(buildWidth(2400, false, std::nullopt), 2004);
+    EXPECT_EQ(buildWidth(1856, true, std::nullopt), 700);
+    EXPECT_EQ(buildWidth(1855, true, std::nullopt), 1499);
+    EXPECT_EQ(buildWidth(1000, true, 812.5), 812.5);
+    EXPECT_EQ(buildWidth(20, false, std::nullopt), 0);
+}
+
+TEST(ChampionLayout, GridColumnsFitTheirMinimum) {
+    EXPECT_EQ(gridColumns(120, 120, 16), 1);
+    EXPECT_EQ(gridColumns(255, 120, 16), 1);
+    EXPECT_EQ(gridColumns(256, 120, 16), 2);
+    EXPECT_EQ(gridColumns(0, 120, 16), 1);
+    EXPECT_EQ(gridColumns(1000, 0, 16), 1);
+}
+
+// Repeated ids (a champion in its mastery section and in A–Z) count at their first place, so
+// the keys never jump back; with nothing selected Down takes the first and Up the last.
+TEST(ChampionLayout, KeysStepThroughTheListedChampions) {
+    const std::vector<std::int64_t> ids{103, 7, 1, 103, 22, 7};
+    struct Case {
+        std::optional<std::int64_t> selected;
+        int step;
+        std::optional<std::int64_t> next;
+    };
+    const std::vector<Case> cases{
+        {std::nullopt, 1, 103}, {std::nullopt, -1, 22}, {999, 1, 103}, {999, -1, 22},
+        {103, 1, 7},            {7, 1, 1},              {1, 1, 22},    {22, 1, 22},
+        {103, -1, 103},         {22, -1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.selected.value_or(-1)) + " by " + std::to_string(c.step));
+        EXPECT_EQ(stepThrough(ids, c.selected, c.step), c.next);
+    }
+    EXPECT_EQ(stepThrough({}, 103, 1), std::nullopt);
+}
+
+TEST(ChampionLayout, SkinsStepAroundAndNotWithoutSkins) {
+    EXPECT_EQ(wrapStep(0, 1, 1), 0);
+    EXPECT_EQ(wrapStep(0, -1, 1), 0);
+    EXPECT_EQ(wrapStep(4, 1, 5), 0);
+    EXPECT_EQ(wrapStep(0, -1, 5), 4);
+    EXPECT_EQ(wrapStep(2, 1, 5), 3);
+    EXPECT_EQ(wrapStep(0, 1, 0), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tovlin::ui::champion_layout

@@ -1,0 +1,264 @@
+// The Champions screen in the main window over the real champion list: the search field's
+// keys, clicks on rows, tabs and the mode, the sort headers and the pick-list menu reach the
+// model through the host's commands, and refusals come back as the shell gives them.
+#include "frame_fixture.h"
+
+#include "champion_fixture.h"
+
+#include "model/champion_page.h"
+#include "model/champion_tabs.h"
+#include "league/build.h"
+#include "settings/app_settings.h"
+#include "shell/page_commands.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::ui {
+namespace {
+
+class ChampionsScreen : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        ASSERT_TRUE(test::giveRealChampions(*model)) << "the shared captures are missing";
+        resize(1400);
+        update();
+    }
+    model::ChampionPage& page() { return model->championPage(); }
+    std::optional<std::int64_t> chosen() { return page().chosen(); }
+    void key(Qt::Key k) {
+        QTest::keyClick(loaded.window, k);
+        update();
+    }
+    QQuickItem* field() {
+        QQuickItem* f = item("championSearch");
+        if (f) f->forceActiveFocus();
+        return f;
+    }
+    std::vector<std::int64_t> shownIds() {
+        std::vector<std::int64_t> ids;
+        const view::ViewState state = shell::viewState(*model);
+        if (!state.champions) return ids;
+        for (const auto& section : state.champions->list.sections)
+            for (const auto& row : section.rows) ids.push_back(row.id);
+        return ids;
+    }
+};
+
+TEST_F(ChampionsScreen, TheBrowserAndThePageAreDrawn) {
+    EXPECT_TRUE(shown(item("championsScreen")));
+    EXPECT_TRUE(shown(item("sectionList")));
+    EXPECT_TRUE(shown(item("championPage")));
+    EXPECT_TRUE(shown(item("championRow.103")));
+    EXPECT_TRUE(shown(item("abilitiesTab")));
+}
+
+// Return opens the first listed champion; Escape clears only the text.
+TEST_F(ChampionsScreen, TypingNarrowsReturnOpensEscapeClears) {
+    ASSERT_TRUE(field());
+    for (const char c : std::string("gal")) QTest::keyClick(loaded.window, c);
+    update();
+    EXPECT_EQ(page().search(), QStringLiteral("gal"));
+    const std::vector<std::int64_t> found = shownIds();
+    ASSERT_FALSE(found.empty());
+    key(Qt::Key_Return);
+    EXPECT_EQ(chosen(), found.front());
+    key(Qt::Key_Escape);
+    EXPECT_EQ(page().search(), QString());
+    EXPECT_EQ(chosen(), found.front());
+}
+
+// A champion in the mastery section and again in A–Z is stepped over once: Down from it goes
+// on after its first place and never jumps back.
+TEST_F(ChampionsScreen, ArrowsStepThroughTheListOnce) {
+    std::vector<std::int64_t> ids = shownIds();
+    std::vector<std::int64_t> once;
+    for (const std::int64_t id : ids)
+        if (std::find(once.begin(), once.end(), id) == once.end()) once.push_back(id);
+    ASSERT_LT(once.size(), ids.size()) << "the mastery section repeats champions of A–Z";
+    model::test::ChampionPageSeam::chosen(page()).set(std::nullopt);
+    update();
+    ASSERT_TRUE(field());
+    key(Qt::Key_Down);
+    EXPECT_EQ(chosen(), once.front());
+    for (std::size_t i = 1; i < 12 && i < once.size(); ++i) {
+        key(Qt::Key_Down);
+        EXPECT_EQ(chosen(), once[i]) << i;
+    }
+    key(Qt::Key_Up);
+    EXPECT_EQ(chosen(), once[10]);
+}
+
+// The list keeps its scroll position while the part is updated (a chosen champion, a filter
+// that leaves the rows in place).
+TEST_F(ChampionsScreen, TheListKeepsItsPlaceAcrossUpdates) {
+    QQuickItem* list = item("sectionList");
+    ASSERT_TRUE(list);
+    list->setProperty("contentY", 2400.0);
+    update();
+    const double y = list->property("contentY").toDouble();
+    ASSERT_GT(y, 2000.0);
+    const std::vector<std::int64_t> ids = shownIds();
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_EQ(host->command(QStringLiteral("champion"), {{QStringLiteral("champion"), QVariant::fromValue(ids.at(20 + i))}}),
+                  QString());
+        update();
+        EXPECT_EQ(list->property("contentY").toDouble(), y) << i;
+    }
+}
+
+TEST_F(ChampionsScreen, ARowClickChoosesItsChampion) {
+    const std::int64_t other = shownIds().at(1);
+    click(item(("championRow." + std::to_string(other)).c_str()));
+    update();
+    EXPECT_EQ(chosen(), other);
+}
+
+// The tabs and the mode reach the model; switching to ARAM on the matchups tab moves to Build.
+TEST_F(ChampionsScreen, TabsAndTheModeSwitch) {
+    click(item("tab.matchups"));
+    update();
+    EXPECT_EQ(page().tab(), model::championTabs::matchups);
+    click(item("segment.aram"));
+    update();
+    EXPECT_TRUE(page().aram());
+    EXPECT_EQ(page().tab(), model::championTabs::build);
+    EXPECT_TRUE(shown(item("tab.augments")));
+    EXPECT_FALSE(item("tab.matchups"));
+    click(item("tab.skins"));
+    update();
+    EXPECT_EQ(page().tab(), model::championTabs::skins);
+    EXPECT_TRUE(shown(item("skinGallery")));
+}
+
+// The view switch makes one write; a sort header flips its column's direction.
+TEST_F(ChampionsScreen, TheTableSortsByItsHeaders) {
+    click(item("segment.table"));
+    update();
+    ASSERT_TRUE(page().browse().table);
+    EXPECT_TRUE(shown(item("metaTable")));
+    click(item("head.win"));
+    update();
+    EXPECT_EQ(page().browse().sort, model::ChampionBrowse::Sort::win);
+    const bool first = page().browse().largestFirst;
+    click(item("head.win"));
+    update();
+    EXPECT_NE(page().browse().largestFirst, first);
+}
+
+// The page's pick-list button puts the champion on the lane's list and takes it off again.
+TEST_F(ChampionsScreen, ThePickListButtonTogglesTheLane) {
+    QQuickItem* button = item("pickListButton");
+    ASSERT_TRUE(shown(button));
+    const auto onMid = [&] {
+        const auto& lists = model->settings().pickLists();
+        const auto mid = lists.find(QStringLiteral("mid"));
+        return mid != lists.end() && std::find(mid->second.begin(), mid->second.end(), 103) != mid->second.end();
+    };
+    ASSERT_TRUE(onMid());
+    click(button);
+    update();
+    EXPECT_FALSE(onMid());
+    click(item("pickListButton"));
+    update();
+    EXPECT_TRUE(onMid());
+}
+
+// The filters: a class checkbox narrows the list, its chip's ✕ takes it out again, and the
+// grouping menu picks another grouping.
+TEST_F(ChampionsScreen, FiltersAndGroupingReachTheBrowser) {
+    click(item("filtersButton"));
+    update();
+    click(item("classCheck.Mage"));
+    update();
+    EXPECT_TRUE(page().browse().roles.contains(QStringLiteral("Mage")));
+    QQuickItem* chip = item("classChip.Mage");
+    ASSERT_TRUE(shown(chip));
+    click(findItem(chip, QStringLiteral("remove")));
+    update();
+    EXPECT_TRUE(page().browse().roles.empty());
+    click(item("groupingMenu"));
+    update();
+    click(item("menuEntry.role"));
+    update();
+    EXPECT_EQ(page().browse().grouping, model::ChampionBrowse::Grouping::role);
+}
+
+// The skins: a tile opens the viewer, its arrows step around the skins, the star keeps the
+// favourite in the settings, and back returns to the gallery.
+TEST_F(ChampionsScreen, SkinsOpenStepAndKeepTheFavourite) {
+    page().chooseTab(model::championTabs::skins);
+    update();
+    click(item("skinTile.1"));
+    update();
+    ASSERT_EQ(page().skinShown(), 1);
+    ASSERT_TRUE(shown(item("skinViewer")));
+    click(item("skinNext"));
+    update();
+    const std::optional<std::int64_t> next = page().skinShown();
+    ASSERT_TRUE(next);
+    EXPECT_GT(*next, 1);
+    click(item("skinPrevious"));
+    update();
+    EXPECT_EQ(page().skinShown(), 1);
+    click(item("skinBack"));
+    update();
+    EXPECT_EQ(page().skinShown(), std::nullopt);
+    click(item("skinTile.1"));
+    update();
+    click(item("skinBack"));
+    update();
+    QQuickItem* star = nullptr;
+    if (QQuickItem* tile = item("skinTile.1")) star = findItem(tile, QStringLiteral("star"));
+    click(star);
+    update();
+    const auto favourites = model->settings().favouriteSkins();
+    const auto ahri = favourites.find(QStringLiteral("103"));
+    ASSERT_NE(ahri, favourites.end());
+    EXPECT_EQ(ahri->second, 1);
+}
+
+// The matchups table takes the keys: Down and Up step through the opponents in their order.
+TEST_F(ChampionsScreen, TheMatchupTableStepsWithTheArrows) {
+    page().chooseTab(model::championTabs::matchups);
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.counters = {league::Counter{238, QStringLiteral("Zed"), 420, 189, 0.45},
+                      league::Counter{3, QStringLiteral("Galio"), 260, 140, 0.538}};
+    build.easyMatchups = {league::Counter{134, QStringLiteral("Syndra"), 180, 99, 0.55}};
+    const std::optional<QString> buildKey = page().championBuildKey();
+    ASSERT_TRUE(buildKey);
+    model::test::ChampionPageSeam::built(page()).set(
+        model::ChampionPage::KeyedBuild{*buildKey, std::pair{build, model::BuildDisplay{}}});
+    update();
+    QQuickItem* table = item("matchupTable");
+    ASSERT_TRUE(shown(table));
+    table->forceActiveFocus();
+    key(Qt::Key_Down);  // from the most played (Zed) to the next in the games order
+    EXPECT_EQ(page().opponent(), 3);
+    key(Qt::Key_Down);
+    EXPECT_EQ(page().opponent(), 134);
+    key(Qt::Key_Down);  // the last stays
+    EXPECT_EQ(page().opponent(), 134);
+    key(Qt::Key_Up);
+    EXPECT_EQ(page().opponent(), 3);
+    click(item("matchupHead.winRate"));
+    update();
+    EXPECT_EQ(page().opponent(), 3);  // the chosen opponent stays through a new order
+}
+
+// What the view asks that the shell does not offer is refused with the shell's own words.
+TEST_F(ChampionsScreen, RefusalsAreTheShells) {
+    EXPECT_EQ(host->command(QStringLiteral("championSkinBack")),
+              shell::dispatch::notOffered(shell::commands::ChampionSkinBack{}));
+    EXPECT_EQ(host->command(QStringLiteral("championRole"), {{QStringLiteral("lane"), QStringLiteral("support")}}),
+              shell::dispatch::notOffered(shell::commands::ChampionRole{QStringLiteral("support")}));
+    EXPECT_FALSE(host->command(QStringLiteral("browse"), {{QStringLiteral("key"), QStringLiteral("nonsense")}}).isEmpty());
+    EXPECT_EQ(host->command(QStringLiteral("championTab"), {{QStringLiteral("value"), QStringLiteral("skins")}}), QString());
+}
+
+}  // namespace
+}  // namespace tovlin::ui

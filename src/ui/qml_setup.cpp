@@ -2,6 +2,7 @@
 
 #include "ui/accessible_actions.h"
 #include "ui/first_click_guard.h"
+#include "ui/game_layout.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
 #include "ui/panel_layout.h"
@@ -26,6 +27,8 @@ void registerQmlTypes() {
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
+        qmlRegisterSingletonType<GameLayout>(uri, 1, 0, "GameLayout",
+                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameLayout; });
         return true;
     }();
     (void)done;

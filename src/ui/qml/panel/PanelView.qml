@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 import "../pieces"
+import "../game"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion
@@ -27,6 +28,7 @@ Item {
     readonly property var home: host && host.home ? host.home : null
     readonly property var build: host && host.build ? host.build : null
     readonly property var summary: host && host.summary ? host.summary : null
+    readonly property var game: host && host.game ? host.game : null
     readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
     readonly property string pageKind: hero ? "hero"
@@ -34,6 +36,7 @@ Item {
                                        : summary ? "summary"
                                        : !shell.client ? "clientOff"
                                        : shell.noData ? "unsupported"
+                                       : step === "game" && game ? "game"
                                        : lobby ? "lobby"
                                        : home ? "home"
                                        : "empty"
@@ -118,6 +121,7 @@ Item {
                 case "home": return homePage
                 case "aram": return aramPage
                 case "summary": return summaryPage
+                case "game": return gamePage
                 case "hero": return heroPage
                 default: return null
                 }
@@ -179,6 +183,13 @@ Item {
         id: summaryPage
         SummaryStep {
             summary: view.summary || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: gamePage
+        GameStep {
+            page: view.game || ({})
             panel: view
         }
     }

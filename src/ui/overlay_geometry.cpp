@@ -108,8 +108,9 @@ const Place* placeFor(const Places& places, Card card) {
 std::vector<Rect> listed(const Frames& frames) {
     std::vector<Rect> list;
     list.reserve(frames.size());
+    // A card not measured yet has no size and keeps no other card away.
     for (const auto& [card, frame] : frames)
-        if (!frame.null) list.push_back(frame);
+        if (!frame.empty()) list.push_back(frame);
     return list;
 }
 

@@ -81,7 +81,7 @@ struct SizedCard {
 [[nodiscard]] double nearest(const std::vector<double>& candidates, double value);
 [[nodiscard]] Rect snap(const std::vector<Rect>& others, const Rect& frame, const Rect& bounds);
 
-// The frames in card order, as a list.
+// The frames in card order, as a list, without the empty ones.
 [[nodiscard]] std::vector<Rect> framesIn(const Frames& frames);
 // The union of the frames: a zero-size frame adds its corner, a null one nothing; null for none.
 [[nodiscard]] Rect unionOf(const Frames& frames);

@@ -76,6 +76,11 @@ TEST_F(Scenes, GameStepAtThreeWidths) {
         QQuickItem* step = loaded.window ? findItem(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
         ASSERT_TRUE(step);
         EXPECT_EQ(step->property("content").toString(), content);
+        // The narrow header drops the caption chip before any timer.
+        QQuickItem* header = findItem(step, QStringLiteral("gameHeader"));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->property("captionShown").toBool(), width != 700);
+        EXPECT_EQ(header->property("shownTimers").toInt(), 3);
         check(QStringLiteral("game-%1").arg(width), picture, size);
         TearDown();
     }

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QRegion>
 #include <QScreen>
 
 namespace tovlin::ui {
@@ -178,6 +179,16 @@ void OverlayHost::place(const overlay::WindowFrames& frames) {
     m_window->setProperty("hostY", frames.host.y);
     m_window->setProperty("hostWidth", frames.host.width);
     m_window->setProperty("hostHeight", frames.host.height);
+    // Without a compositing manager the transparent parts would be black: the window is cut to
+    // the cards, outside the layout mode.
+    if (m_x11 && !m_x11->compositing() && !m_cards.layout()) {
+        QRegion shape;
+        for (const overlay::Rect& card : overlay::framesIn(m_cards.frames()))
+            shape += QRect(int(card.x + frames.host.x), int(card.y + frames.host.y), int(card.width + 1), int(card.height + 1));
+        m_window->setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
+    } else if (!m_window->mask().isEmpty()) {
+        m_window->setMask(QRegion());
+    }
 }
 
 void OverlayHost::hide() {

@@ -212,6 +212,14 @@ bool X11GameWindow::grabLayoutKey(bool on) {
     return true;
 }
 
+bool X11GameWindow::compositing() {
+    if (!m_connection) return false;
+    const std::uint32_t selection = atom("_NET_WM_CM_S0");
+    if (!selection) return false;
+    auto owner = owned(xcb_get_selection_owner_reply(m_connection, xcb_get_selection_owner(m_connection, selection), nullptr));
+    return owner && owner->owner != XCB_NONE;
+}
+
 bool X11GameWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (!m_connection || eventType != QByteArrayLiteral("xcb_generic_event_t")) return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);

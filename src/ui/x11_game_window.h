@@ -41,6 +41,8 @@ public:
     // Grabs or lets go of Ctrl+Alt+L (with and without Caps and Num Lock); false when another
     // client holds it.
     bool grabLayoutKey(bool on);
+    // A compositing manager runs (transparent windows show what is below them).
+    [[nodiscard]] bool compositing();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

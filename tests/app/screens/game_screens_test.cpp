@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QWindow>
 #include <QDeadlineTimer>
 #include <QImage>
@@ -119,10 +121,33 @@ void settle(int ms = 150) {
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Over a stand-in game window: "always" shows the cards over it, letting clicks through and
-// sized to them; "hold" only while Tab is down (not with Alt); Ctrl+Alt+L opens the layout
-// mode over the whole screen, taking the mouse.
-TEST_F(Scenes, TheOverlayFollowsTheGameWindowAndTheKeys) {
+class OverlayScenes : public Scenes {
+protected:
+    void TearDown() override {
+        if (compositor.state() != QProcess::NotRunning) {
+            compositor.terminate();
+            compositor.waitForFinished(3000);
+        }
+        Scenes::TearDown();
+    }
+    // Over a stand-in game window: "always" shows the cards over it, letting clicks through and
+    // sized to them (cut to them without a compositing manager); "hold" only while Tab is down
+    // (not with Alt); Ctrl+Alt+L opens the layout mode over the whole screen, taking the mouse.
+    void followTheGame(bool composited);
+    QProcess compositor;
+};
+
+TEST_F(OverlayScenes, TheOverlayFollowsTheGameWindowAndTheKeys) { followTheGame(false); }
+
+TEST_F(OverlayScenes, TheOverlayUnderACompositingManager) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (program.isEmpty()) GTEST_SKIP() << "xcompmgr is not installed (scripts/setup.sh installs it)";
+    compositor.start(program, {});
+    ASSERT_TRUE(compositor.waitForStarted(3000));
+    followTheGame(true);
+}
+
+void OverlayScenes::followTheGame(bool composited) {
     staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
                          test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
     staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
@@ -143,7 +168,11 @@ TEST_F(Scenes, TheOverlayFollowsTheGameWindowAndTheKeys) {
     ASSERT_TRUE(c);
     activate(c, static_cast<xcb_window_t>(game.winId()));
 
-    ui::OverlayHost overlay(model, *host, *loaded.engine, clock, std::make_unique<ui::X11GameWindow>(c));
+    auto x11 = std::make_unique<ui::X11GameWindow>(c);
+    QDeadlineTimer started(5000);
+    while (x11->compositing() != composited && !started.hasExpired()) settle(50);
+    ASSERT_EQ(x11->compositing(), composited);
+    ui::OverlayHost overlay(model, *host, *loaded.engine, clock, std::move(x11));
     overlay.controller().refresh();
     settle(400);
     ASSERT_TRUE(overlay.window());
@@ -152,8 +181,11 @@ TEST_F(Scenes, TheOverlayFollowsTheGameWindowAndTheKeys) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LT(overlay.window()->width(), screen.width());  // only the cards and their margin
     EXPECT_GT(overlay.window()->height(), 24);
-    const QImage cards = overlay.window()->grabWindow();
-    check(QStringLiteral("overlay-cards"), cards, cards.size());
+    EXPECT_EQ(overlay.window()->mask().isEmpty(), composited);
+    if (!composited) {
+        const QImage cards = overlay.window()->grabWindow();
+        check(QStringLiteral("overlay-cards"), cards, cards.size());
+    }
 
     // Another window in front hides it.
     activate(c, 0);
@@ -199,8 +231,11 @@ TEST_F(Scenes, TheOverlayFollowsTheGameWindowAndTheKeys) {
     EXPECT_TRUE(overlay.window()->isVisible());
     EXPECT_FALSE(overlay.window()->flags().testFlag(Qt::WindowTransparentForInput));
     EXPECT_EQ(overlay.window()->geometry(), screen);
-    const QImage arranging = overlay.window()->grabWindow();
-    check(QStringLiteral("overlay-layout"), arranging, arranging.size());
+    EXPECT_TRUE(overlay.window()->mask().isEmpty());
+    if (!composited) {
+        const QImage arranging = overlay.window()->grabWindow();
+        check(QStringLiteral("overlay-layout"), arranging, arranging.size());
+    }
     model.navigation().setCardLayout(false);
     settle();
 }

@@ -3,10 +3,13 @@
 // is the poll pass's time over 30 ms.
 #include "ui/overlay_cards.h"
 #include "ui/overlay_controller.h"
+#include "ui/x11_game_window.h"
 
 #include "support/fake_clock.h"
 
 #include <benchmark/benchmark.h>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -79,5 +82,22 @@ void BM_OverlayDragMovement(benchmark::State& state) {
     cards.dragEnded(QStringLiteral("build"));
 }
 BENCHMARK(BM_OverlayDragMovement);
+
+// One sample of the three key bits on the X display of DISPLAY (skipped without one): the
+// real cost of a poll pass.
+void BM_OverlayX11KeySample(benchmark::State& state) {
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        state.SkipWithError("no X display");
+        return;
+    }
+    {
+        X11GameWindow x11(connection);
+        for (auto _ : state) benchmark::DoNotOptimize(x11.keys());
+    }
+    xcb_disconnect(connection);
+}
+BENCHMARK(BM_OverlayX11KeySample);
 
 }  // namespace

@@ -69,10 +69,20 @@ X11GameWindow::X11GameWindow(xcb_connection_t* connection, QObject* parent) : QO
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     }
     if (xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection)) {
-        if (xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysymL)) {
-            m_layoutKeycode = codes[0];
-            std::free(codes);
-        }
+        const auto codesOf = [symbols](std::initializer_list<std::uint32_t> keysyms) {
+            std::vector<std::uint8_t> list;
+            for (const std::uint32_t keysym : keysyms)
+                if (xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym)) {
+                    for (const xcb_keycode_t* c = codes; *c != XCB_NO_SYMBOL; ++c) list.push_back(*c);
+                    std::free(codes);
+                }
+            return list;
+        };
+        const std::vector<std::uint8_t> l = codesOf({keysymL});
+        if (!l.empty()) m_layoutKeycode = l.front();
+        m_tabCodes = codesOf({keysymTab});
+        m_altCodes = codesOf({keysymAltL, keysymAltR});
+        m_superCodes = codesOf({keysymSuperL, keysymSuperR});
         xcb_key_symbols_free(symbols);
     }
     xcb_flush(m_connection);
@@ -165,24 +175,16 @@ OverlayKeys X11GameWindow::keys() {
     OverlayKeys keys;
     if (!m_connection) return keys;
     auto map = owned(xcb_query_keymap_reply(m_connection, xcb_query_keymap(m_connection), nullptr));
-    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(m_connection);
-    if (!map || !symbols) {
-        if (symbols) xcb_key_symbols_free(symbols);
-        return keys;
-    }
+    if (!map) return keys;
     // Only the bits of these keys are looked at.
-    const auto down = [&](std::uint32_t keysym) {
-        bool any = false;
-        if (xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym)) {
-            for (const xcb_keycode_t* c = codes; *c != XCB_NO_SYMBOL; ++c) any = any || ((map->keys[*c / 8] >> (*c % 8)) & 1);
-            std::free(codes);
-        }
-        return any;
+    const auto down = [&map](const std::vector<std::uint8_t>& codes) {
+        for (const std::uint8_t c : codes)
+            if ((map->keys[c / 8] >> (c % 8)) & 1) return true;
+        return false;
     };
-    keys.tab = down(keysymTab);
-    keys.alt = down(keysymAltL) || down(keysymAltR);
-    keys.super = down(keysymSuperL) || down(keysymSuperR);
-    xcb_key_symbols_free(symbols);
+    keys.tab = down(m_tabCodes);
+    keys.alt = down(m_altCodes);
+    keys.super = down(m_superCodes);
     return keys;
 }
 

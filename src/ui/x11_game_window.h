@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -59,6 +60,8 @@ private:
     std::uint32_t m_root = 0;
     std::uint32_t m_activeAtom = 0;
     std::uint8_t m_layoutKeycode = 0;
+    // The key codes of Tab, of the Alt keys and of the Super keys.
+    std::vector<std::uint8_t> m_tabCodes, m_altCodes, m_superCodes;
     bool m_grabbed = false;
 };
 

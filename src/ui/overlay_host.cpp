@@ -9,6 +9,9 @@
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
+#include "model/static_data.h"
+#include "shell/game_items.h"
+#include "gamedata/game_data.h"
 #include "ui/snapshot_host.h"
 
 #include <QGuiApplication>
@@ -98,6 +101,30 @@ QString OverlayHost::text(const QString& key) const {
     if (!own.contains(key)) return {};
     const std::optional<L10n::Key> found = L10n::keyNamed(key);
     return found ? L10n::text(*found, m_model.settings().lang()) : QString();
+}
+
+QVariantMap OverlayHost::sampleBuild() const {
+    const Lang lang = m_model.settings().lang();
+    const gamedata::GameData& data = m_model.gameData();
+    const auto url = [](const std::optional<QUrl>& u) { return u ? u->toString() : QString(); };
+    QVariantList items;
+    QString first;
+    for (const int id : {4645, 3157, 3020}) {
+        const gamedata::Described item = data.item(id);
+        if (first.isEmpty()) first = item.name;
+        items.append(QVariantMap{{QStringLiteral("name"), item.name}, {QStringLiteral("icon"), url(item.icon)}});
+    }
+    return {{QStringLiteral("icon"), url(data.championIconURL(103))},
+            {QStringLiteral("name"), m_model.staticData().championName(103)},
+            {QStringLiteral("detail"), L10n::text(L10n::Key::championLevel, lang, {11}) + QStringLiteral(" · Mid")},
+            {QStringLiteral("max"), QStringList{QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E")}},
+            {QStringLiteral("levelUp"), QStringLiteral("R")},
+            {QStringLiteral("levelUpText"), L10n::text(L10n::Key::levelUp, lang, {QStringLiteral("R")})},
+            {QStringLiteral("then"), L10n::text(L10n::Key::thenSkill, lang, {QStringLiteral("Q")})},
+            {QStringLiteral("itemsTitle"), L10n::text(L10n::Key::itemsTitle, lang).toUpper()},
+            {QStringLiteral("items"), items},
+            {QStringLiteral("next"), shell::nextItemLine(first, 640, lang)},
+            {QStringLiteral("matchup"), L10n::text(L10n::Key::matchupTitle, lang, {m_model.staticData().championName(238)}).toUpper()}};
 }
 
 QString OverlayHost::opacityLabel() const {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QVariantMap>
 
 #include <memory>
 
@@ -41,6 +42,9 @@ public:
     [[nodiscard]] bool hotKeyRefused() const { return m_refused; }
     // The text of one of the overlay's own keys in the settings' language ("" for another key).
     Q_INVOKABLE QString text(const QString& key) const;
+    // The layout mode's sample build card: {icon, name, detail, max, levelUp, levelUpText,
+    // then, itemsTitle, items [{name, icon}], next, matchup}, champion 103 at level 11.
+    Q_INVOKABLE QVariantMap sampleBuild() const;
     // "Opacity · 94%" for the settings' language.
     Q_INVOKABLE QString opacityLabel() const;
     // The situation the model gives now.

@@ -14,6 +14,9 @@ OverlayCard {
     objectName: "overlayBuildCard"
     property var game: ({})
     property bool layout: false
+    // The sample of the layout mode (the overlay host's sampleBuild()), none outside it.
+    property var sample: null
+    readonly property bool sampled: layout && !!sample
     readonly property var build: game.build || ({})
     readonly property var skills: game.skills || ({})
     readonly property var items: game.items || ({})
@@ -24,19 +27,22 @@ OverlayCard {
     RowLayout {
         width: parent.width
         spacing: 10
-        Icon { source: card.game.champion && card.game.champion.icon ? card.game.champion.icon : ""; size: 40 }
+        Icon {
+            source: card.sampled ? card.sample.icon : card.game.champion && card.game.champion.icon ? card.game.champion.icon : ""
+            size: 40
+        }
         ColumnLayout {
             spacing: 2
             Layout.fillWidth: true
             PlainText {
-                text: card.game.champion ? card.game.champion.name : (card.layout ? "Ahri" : "")
+                text: card.sampled ? card.sample.name : card.game.champion ? card.game.champion.name : ""
                 font: Theme.headlineFont
                 color: Theme.text
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
             PlainText {
-                text: card.game.caption || ""
+                text: card.sampled ? card.sample.detail : card.game.caption || ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 elide: Text.ElideRight
@@ -44,9 +50,9 @@ OverlayCard {
             }
         }
         SkillOrderText {
-            visible: !!card.build.skillMax && card.build.skillMax.length > 0
-            label: card.skills.order ? card.skills.order.maxLabel : ""
-            keys: card.build.skillMax || []
+            visible: card.sampled || (!!card.build.skillMax && card.build.skillMax.length > 0)
+            label: card.skills.order ? card.skills.order.maxLabel : "Max"
+            keys: card.sampled ? card.sample.max : card.build.skillMax || []
             color: Theme.text
         }
     }
@@ -60,16 +66,18 @@ OverlayCard {
     LevelUpKey {
         id: levelUp
         objectName: "overlayLevelUp"
-        visible: !!card.skills.levelUp
-        key: card.skills.levelUp || ""
-        parts: levelUp.split(card.skills.levelUpText || "", card.skills.levelUp || "")
+        visible: card.sampled || !!card.skills.levelUp
+        key: card.sampled ? card.sample.levelUp : card.skills.levelUp || ""
+        parts: card.sampled ? levelUp.split(card.sample.levelUpText, card.sample.levelUp)
+                            : levelUp.split(card.skills.levelUpText || "", card.skills.levelUp || "")
         size: 22
+        still: card.sampled
         trigger: card.glow
-        Accessible.name: card.skills.levelUpText || ""
+        Accessible.name: card.sampled ? card.sample.levelUpText : card.skills.levelUpText || ""
     }
     PlainText {
-        visible: !card.skills.levelUp && text.length > 0
-        text: card.skills.next || card.skills.then || ""
+        visible: (card.sampled || !card.skills.levelUp) && text.length > 0
+        text: card.sampled ? card.sample.then : card.skills.next || card.skills.then || ""
         font.pixelSize: 14
         font.weight: Font.DemiBold
         color: Theme.textSecondary
@@ -78,7 +86,11 @@ OverlayCard {
         objectName: "overlayCoreItems"
         spacing: 8
         Repeater {
-            model: card.items.core || null
+            model: card.sampled ? card.sample.items : null
+            Icon { required property var modelData; source: modelData.icon; size: 32 }
+        }
+        Repeater {
+            model: card.sampled ? null : card.items.core || null
             Item {
                 required property var model
                 width: 32
@@ -99,9 +111,16 @@ OverlayCard {
         objectName: "overlayNextItem"
         visible: text.length > 0
         width: parent.width
-        text: card.items.next || ""
+        text: card.sampled ? card.sample.next : card.items.next || ""
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
+    }
+    PlainText {
+        objectName: "overlayMatchup"
+        visible: card.sampled
+        text: card.sampled ? card.sample.matchup : ""
+        font: Theme.labelFont
+        color: Theme.textSecondary
     }
 }

@@ -75,7 +75,13 @@ Item {
 
     Placed {
         card: "build"
-        BuildCardContent { game: view.game; layout: view.layout; groundOpacity: view.groundOpacity; outlined: view.layout }
+        BuildCardContent {
+            game: view.game
+            layout: view.layout
+            sample: view.layout && view.overlayTexts ? view.overlayTexts.sampleBuild() : null
+            groundOpacity: view.groundOpacity
+            outlined: view.layout
+        }
     }
     Placed {
         card: "enemies"

@@ -126,7 +126,15 @@ protected:
     void TearDown() override {
         if (compositor.state() != QProcess::NotRunning) {
             compositor.terminate();
-            compositor.waitForFinished(3000);
+            if (!compositor.waitForFinished(3000)) {
+                compositor.kill();
+                compositor.waitForFinished(3000);
+            }
+            // The next scenes start on a display without it.
+            ui::X11GameWindow x11(ui::X11GameWindow::programConnection());
+            QDeadlineTimer gone(5000);
+            while (x11.compositing() && !gone.hasExpired()) settle(50);
+            settle(300);
         }
         Scenes::TearDown();
     }

@@ -18,6 +18,7 @@
 #include "ui/desktop_notifier.h"
 #include "ui/host_feed.h"
 #include "ui/native_pieces.h"
+#include "ui/overlay_host.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
 #include "ui/system_alerts.h"
@@ -92,6 +93,9 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         QObject::connect(
             shown, &QWindow::visibleChanged, &quitScope, [quit](bool visible) { if (!visible) quit(); },
             Qt::QueuedConnection);
+    // The cards over the game: the windowed program only.
+    ui::OverlayHost overlay(model, host, *loaded.engine, Clock::system(),
+                            std::make_unique<ui::X11GameWindow>(ui::X11GameWindow::programConnection()));
     shown->show();
     QTimer::singleShot(0, &host, [&feed, &pieces, start] {
         start();

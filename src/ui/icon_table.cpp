@@ -8,18 +8,20 @@ namespace {
 
 // Sorted by symbol name. The font has one style only: an outlined and a filled symbol of the
 // same idea share a glyph and are told apart by colour.
-constexpr std::array<SymbolGlyph, 39> table{{
+constexpr std::array<SymbolGlyph, 44> table{{
     {"archivebox", "archive", 0xe149},
     {"arrow.down.circle", "arrow_circle_down", 0xf181},
     {"arrow.down.right", "south_east", 0xf1e4},
     {"arrow.left.arrow.right", "swap_horiz", 0xe8d4},
     {"arrow.up", "arrow_upward", 0xe5d8},
+    {"building.columns", "account_balance", 0xe84f},
     {"chart.bar.fill", "bar_chart", 0xe26b},
     {"checkmark", "check", 0xe5ca},
     {"checkmark.circle.fill", "check_circle", 0xe86c},
     {"chevron.down", "expand_more", 0xe5cf},
     {"chevron.left", "chevron_left", 0xe5cb},
     {"chevron.right", "chevron_right", 0xe5cc},
+    {"crown", "emoji_events", 0xea23},
     {"crown.fill", "emoji_events", 0xea23},
     {"dot.radiowaves.left.and.right", "sensors", 0xe51e},
     {"exclamationmark", "priority_high", 0xe645},
@@ -32,6 +34,8 @@ constexpr std::array<SymbolGlyph, 39> table{{
     {"info.circle", "info_outline", 0xe88f},
     {"lightbulb", "lightbulb", 0xe0f0},
     {"link", "link", 0xe157},
+    {"lizard", "local_fire_department", 0xef55},
+    {"lizard.fill", "local_fire_department", 0xef55},
     {"magnifyingglass", "search", 0xe8b6},
     {"nosign", "block", 0xe14b},
     {"pause.fill", "pause", 0xe034},
@@ -42,6 +46,7 @@ constexpr std::array<SymbolGlyph, 39> table{{
     {"play.rectangle", "ondemand_video", 0xe63a},
     {"play.rectangle.fill", "smart_display", 0xf06a},
     {"scissors", "content_cut", 0xe14e},
+    {"shield.lefthalf.filled", "shield", 0xe9e0},
     {"sparkle", "flare", 0xe3e4},
     {"sparkles", "auto_awesome", 0xe65f},
     {"star.fill", "star", 0xe838},

@@ -8,6 +8,7 @@
 #include "ui/coach_layout.h"
 #include "ui/champion_layout.h"
 #include "ui/first_click_guard.h"
+#include "ui/game_layout.h"
 #include "ui/keyed_list_model.h"
 #include "ui/native_pieces.h"
 #include "ui/panel_layout.h"
@@ -40,6 +41,8 @@ void registerQmlTypes() {
         qmlRegisterSingletonType<ChampionLayout>(uri, 1, 0, "ChampionLayout",
                                                  [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChampionLayout; });
         qmlRegisterType<AbilityStage>(uri, 1, 0, "AbilityStage");
+        qmlRegisterSingletonType<GameLayout>(uri, 1, 0, "GameLayout",
+                                             [](QQmlEngine*, QJSEngine*) -> QObject* { return new GameLayout; });
         return true;
     }();
     (void)done;

@@ -5,12 +5,13 @@ import Tovlin
 import "../pieces"
 import "../draft"
 import "../build"
+import "../game"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion
 // select on a panel that is not narrow and the summary of an ended game have their pages
 // first; then, while the client is off, its notice, for a mode without advice the unsupported
-// note; the lobby, draft, build and home steps have their pages here (the build step its
+// note; the lobby, draft, build, game and home steps have their pages here (the build step its
 // columns while wide, else its narrow form), any other step an empty page until its own
 // arrives. A new step slides in by 8 from the side of its place in the step order (only fades
 // under reduced motion). Given a hero (a champion's build), it draws that build instead,
@@ -31,6 +32,7 @@ Item {
     readonly property var build: host && host.build ? host.build : null
     readonly property var summary: host && host.summary ? host.summary : null
     readonly property var draft: host && host.draft ? host.draft : null
+    readonly property var game: host && host.game ? host.game : null
     readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
     readonly property string pageKind: hero ? "hero"
@@ -40,6 +42,7 @@ Item {
                                        : shell.noData ? "unsupported"
                                        : draft && step === "draft" ? "draft"
                                        : step === "build" && build ? "build"
+                                       : step === "game" && game ? "game"
                                        : lobby ? "lobby"
                                        : home ? "home"
                                        : "empty"
@@ -137,6 +140,7 @@ Item {
                 case "aram": return aramPage
                 case "draft": return draftPage
                 case "summary": return summaryPage
+                case "game": return gamePage
                 case "hero": return heroPage
                 case "build": return BuildLayout.wideBuildStep(view.shell.client, view.step, true, !view.shell.noData,
                                                                view.width, view.railless) ? buildStepPage : pickBuildPage
@@ -221,6 +225,13 @@ Item {
         id: summaryPage
         SummaryStep {
             summary: view.summary || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: gamePage
+        GameStep {
+            page: view.game || ({})
             panel: view
         }
     }

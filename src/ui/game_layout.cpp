@@ -1,0 +1,69 @@
+#include "ui/game_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tovlin::ui {
+
+namespace game_layout {
+
+namespace {
+
+int floorRows(double room) {
+    const double rows = std::floor(room / 18);
+    return std::isfinite(rows) ? static_cast<int>(std::clamp(rows, -1.0e6, 1.0e6)) : 0;
+}
+
+}  // namespace
+
+Columns gameLayout(bool railless, double width) {
+    if (railless || width < 1036) {
+        const int columns = width < 756 ? 1 : 2;
+        const double column = columns == 1 ? width - 32 : (width - 32 - 28 - 1) / 2;
+        return {columns, std::max(0, std::min(floorRows(column - 72), 24)), 0};
+    }
+    if (width < 1856) return {3, std::max(0, std::min(floorRows(width - 754), 25)), 0};
+    return {4, 32, std::min(width, 2496.0) - 841};
+}
+
+Widths columnWidths(double width) {
+    if (width >= 1856) {
+        const double w = std::min(width, 2496.0) - 119;
+        Widths widths{std::floor(0.15 * w), std::floor(0.25 * w), std::floor(0.32 * w), std::floor(0.28 * w), 24};
+        if (floorRows(widths.w2 - 80) >= 32) widths.rows = 32;
+        return widths;
+    }
+    return {272, 0, 0, 320, std::max(0, std::min(floorRows(width - 762), 24))};
+}
+
+Wide wide(int columns, double height, double pairedTop, int lanePairs) {
+    Wide wide;
+    wide.cardWidth = columns >= 4 ? 780 : 450;
+    wide.gridRows = std::max(0, std::min(floorRows(wide.cardWidth - 32 - 72), columns >= 4 ? 32 : 28));
+    wide.cardHeight = std::max(height - pairedTop - 16, 360.0);
+    if (!std::isfinite(wide.cardHeight)) wide.cardHeight = 360;
+    wide.rowHeight = std::min(std::max((wide.cardHeight - 34) / std::max(lanePairs, 1) - 10, 96.0), 160.0);
+    return wide;
+}
+
+}  // namespace game_layout
+
+QVariantMap GameLayout::columns(bool railless, double width) const {
+    const game_layout::Columns c = game_layout::gameLayout(railless, width);
+    return {{QStringLiteral("columns"), c.columns}, {QStringLiteral("cellSize"), c.cellSize},
+            {QStringLiteral("spareWidth"), c.spareWidth}};
+}
+
+QVariantMap GameLayout::widths(double width) const {
+    const game_layout::Widths w = game_layout::columnWidths(width);
+    return {{QStringLiteral("w0"), w.w0}, {QStringLiteral("w1"), w.w1}, {QStringLiteral("w2"), w.w2},
+            {QStringLiteral("w3"), w.w3}, {QStringLiteral("rows"), w.rows}};
+}
+
+QVariantMap GameLayout::wide(int columns, double height, double pairedTop, int lanePairs) const {
+    const game_layout::Wide w = game_layout::wide(columns, height, pairedTop, lanePairs);
+    return {{QStringLiteral("cardWidth"), w.cardWidth}, {QStringLiteral("gridRows"), w.gridRows},
+            {QStringLiteral("cardHeight"), w.cardHeight}, {QStringLiteral("rowHeight"), w.rowHeight}};
+}
+
+}  // namespace tovlin::ui

@@ -1,0 +1,57 @@
+// The panel's game step laid out by its width: the column count, the skill grid's cell size
+// and the room beside the wide build card, the four column widths, the wide layout's card and
+// row sizes, and the "GameLayout" singleton through which the step applies them. Sizes from a
+// formula are clamped at 0.
+#pragma once
+
+#include <QObject>
+#include <QVariantMap>
+
+namespace tovlin::ui {
+
+namespace game_layout {
+
+struct Columns {
+    int columns = 1;
+    int cellSize = 0;
+    double spareWidth = 0;
+    bool operator==(const Columns&) const = default;
+};
+// One column under 756, two under 1036 (or railless), three under 1856, four from there.
+[[nodiscard]] Columns gameLayout(bool railless, double width);
+
+struct Widths {
+    double w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+    int rows = 0;
+    bool operator==(const Widths&) const = default;
+};
+// From 1856 the shares 15/25/32/28 % of min(width, 2496) − 119, else 272 and 320; the grid
+// rows counted from the third column (at least 0).
+[[nodiscard]] Widths columnWidths(double width);
+
+// The wide layout beside the players: card width 780 with four columns, 450 with three; its
+// grid rows; its height max(height − pairedTop − 16, 360); a players row's height.
+struct Wide {
+    double cardWidth = 0;
+    int gridRows = 0;
+    double cardHeight = 0;
+    double rowHeight = 0;
+    bool operator==(const Wide&) const = default;
+};
+[[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs);
+
+}  // namespace game_layout
+
+class GameLayout : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // {columns, cellSize, spareWidth}
+    Q_INVOKABLE QVariantMap columns(bool railless, double width) const;
+    // {w0, w1, w2, w3, rows}
+    Q_INVOKABLE QVariantMap widths(double width) const;
+    // {cardWidth, gridRows, cardHeight, rowHeight}
+    Q_INVOKABLE QVariantMap wide(int columns, double height, double pairedTop, int lanePairs) const;
+};
+
+}  // namespace tovlin::ui

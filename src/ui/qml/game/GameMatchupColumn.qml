@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../draft"
+import "../panel"
+
+// The matchup column of the game step: the lane matchup of the shown build, then the enemy
+// team's make-up (the game part's `enemy` facts) when it is known.
+ColumnLayout {
+    id: column
+    objectName: "gameMatchupColumn"
+    property var matchup: null
+    property var enemy: null
+    property string skin: "a"
+
+    spacing: 12
+
+    MatchupColumn {
+        Layout.fillWidth: true
+        matchup: column.matchup
+        skin: column.skin
+    }
+    SectionCard {
+        objectName: "enemyTeamCard"
+        visible: !!column.enemy
+        Layout.fillWidth: true
+        skin: column.skin
+        title: column.enemy ? column.enemy.title : ""
+        titleColor: Theme.textSecondary
+        Repeater {
+            model: column.enemy ? column.enemy.lines : null
+            PlainText {
+                required property var model
+                Layout.fillWidth: true
+                text: model.text
+                font: Theme.bodyFont
+                color: Theme.tint(model.tint)
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+}

@@ -1,0 +1,337 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../panel"
+import "../pieces"
+
+// The panel's step while a game runs (the game part `page`): the header with the pick and the
+// objective timers, a line, the notice bar, then the build spread over one to four columns by
+// the panel's width: the skills, the items, the matchup with the enemy team, the runes and
+// spells, the gold difference; from three columns with lane pairs the build on a card of its
+// own beside the players. While the build loads, skeletons; a failed load, its message.
+ColumnLayout {
+    id: step
+    objectName: "gameStep"
+    property var page: ({})
+    property var panel: null
+    readonly property real panelWidth: panel ? panel.width : width + 32
+    readonly property real panelHeight: panel ? panel.height : 1000
+    readonly property bool railless: panel ? panel.railless : false
+    readonly property bool reduced: panel ? panel.reduced : false
+    readonly property string skin: panel ? panel.skin : "a"
+    readonly property var layout: GameLayout.columns(railless, panelWidth)
+    readonly property int columns: layout.columns
+    readonly property var widths: GameLayout.widths(panelWidth)
+    readonly property int lanePairs: page.players && page.players.rows ? page.players.rows.count : 0
+    readonly property bool sideColumn: columns > 2 && lanePairs > 0
+    readonly property bool matchupShown: !!page.matchup || !!page.enemy
+    readonly property bool hasBody: !!page.build && !!page.skills && !!page.items
+    readonly property bool hasGold: !!page.gold && !!page.gold.rows && page.gold.rows.count > 0
+    readonly property var pending: page.pending || null
+    // The top of the wide layout's row, for the card's height.
+    property real pairedTop: 0
+    readonly property var wide: GameLayout.wide(columns, panelHeight, pairedTop, lanePairs)
+    // The kind of content below the header, for tests and the screen reader.
+    readonly property string content: hasBody ? (sideColumn ? "wide" : "columns" + columns)
+                                    : pending && pending.tint !== "alert" ? "fetching"
+                                    : pending ? "message" : "none"
+
+    spacing: 0
+
+    function measureHeader() {
+        if (!panel) return
+        panel.recordHeader(header.textEnd() + panel.contentLeft,
+                           header.mapToItem(step, 0, header.height).y + panel.contentTop)
+    }
+    onWidthChanged: Qt.callLater(measureHeader)
+    Component.onCompleted: Qt.callLater(measureHeader)
+
+    GameHeader {
+        id: header
+        Layout.fillWidth: true
+        page: step.page
+        sideColumn: step.sideColumn
+        onHeightChanged: Qt.callLater(step.measureHeader)
+    }
+    Rectangle {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 1
+        color: Theme.line
+    }
+    Rectangle {
+        objectName: "gameNotice"
+        visible: !!step.page.notice
+        Layout.fillWidth: true
+        Layout.preferredHeight: noticeRow.implicitHeight + 20
+        color: Theme.raised
+        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+        RowLayout {
+            id: noticeRow
+            x: 20
+            width: Math.min(parent.width - 40, 2496)
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 10
+            PlainText {
+                text: Icons.glyph("exclamationmark.triangle.fill")
+                font.family: Icons.family
+                font.pixelSize: 16
+                color: Theme.accent
+                Accessible.ignored: true
+            }
+            PlainText {
+                Layout.fillWidth: true
+                text: step.page.notice || ""
+                font: Theme.bodyFont
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    Loader {
+        id: body
+        objectName: "gameContent"
+        Layout.fillWidth: true
+        Layout.topMargin: 16
+        sourceComponent: step.content === "wide" ? wideLayout
+                       : step.content === "columns1" ? oneColumn
+                       : step.content === "columns2" ? twoColumns
+                       : step.content === "columns3" ? threeColumns
+                       : step.content === "columns4" ? fourColumns
+                       : step.content === "fetching" ? fetching
+                       : step.content === "message" ? message
+                       : null
+    }
+
+    // The blocks.
+    Component {
+        id: skillBlock
+        SkillColumn {
+            skills: step.page.skills || ({})
+            skin: step.skin
+            cellSize: step.columns === 4 ? 18 : Math.min(18, step.layout.cellSize)
+        }
+    }
+    Component {
+        id: itemBlock
+        ItemColumn { items: step.page.items || ({}); skin: step.skin }
+    }
+    Component {
+        id: matchupBlock
+        GameMatchupColumn { matchup: step.page.matchup || null; enemy: step.page.enemy || null; skin: step.skin }
+    }
+    Component {
+        id: runesBlock
+        SectionCard {
+            objectName: "gameRunes"
+            skin: step.skin
+            RunePage { build: step.page.build || ({}) }
+            Row {
+                spacing: 10
+                Repeater {
+                    model: step.page.build ? step.page.build.spells : null
+                    ItemIcon { required property var model; size: 22; item: model }
+                }
+            }
+        }
+    }
+    Component {
+        id: goldBlock
+        GoldCard { gold: step.page.gold || ({}) }
+    }
+
+    component VLine: Rectangle {
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        color: Theme.line
+    }
+    component Block: Loader {
+        Layout.fillWidth: true
+    }
+
+    Component {
+        id: oneColumn
+        ColumnLayout {
+            objectName: "gameOneColumn"
+            spacing: 12
+            Block { sourceComponent: skillBlock }
+            Block { sourceComponent: itemBlock }
+            Block { sourceComponent: matchupBlock; active: step.matchupShown; visible: active }
+            Block { sourceComponent: runesBlock }
+        }
+    }
+    Component {
+        id: twoColumns
+        RowLayout {
+            objectName: "gameTwoColumns"
+            spacing: 14
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                Block { sourceComponent: skillBlock }
+                Block { sourceComponent: itemBlock }
+            }
+            VLine {}
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                Block { sourceComponent: matchupBlock; active: step.matchupShown; visible: active }
+                Block { sourceComponent: runesBlock }
+            }
+        }
+    }
+    Component {
+        id: threeColumns
+        RowLayout {
+            objectName: "gameThreeColumns"
+            spacing: 14
+            Block {
+                active: step.matchupShown
+                visible: active
+                sourceComponent: matchupBlock
+                Layout.fillWidth: false
+                Layout.preferredWidth: step.widths.w0
+                Layout.alignment: Qt.AlignTop
+            }
+            VLine { visible: step.matchupShown }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                Block { sourceComponent: skillBlock }
+                Block { sourceComponent: runesBlock }
+            }
+            VLine {}
+            ColumnLayout {
+                objectName: "gameBuildAndGold"
+                Layout.preferredWidth: step.widths.w3
+                Layout.alignment: Qt.AlignTop
+                spacing: 12
+                Block { sourceComponent: itemBlock }
+                Block { sourceComponent: goldBlock; active: step.hasGold; visible: active }
+            }
+        }
+    }
+    Component {
+        id: fourColumns
+        RowLayout {
+            objectName: "gameFourColumns"
+            spacing: 14
+            Block {
+                active: step.matchupShown
+                visible: active
+                sourceComponent: matchupBlock
+                Layout.fillWidth: false
+                Layout.preferredWidth: step.widths.w0
+                Layout.alignment: Qt.AlignTop
+            }
+            VLine { visible: step.matchupShown }
+            Block {
+                sourceComponent: runesBlock
+                Layout.fillWidth: false
+                Layout.preferredWidth: step.widths.w1
+                Layout.alignment: Qt.AlignTop
+            }
+            VLine {}
+            Block {
+                sourceComponent: skillBlock
+                Layout.maximumWidth: step.matchupShown ? step.widths.w2 : step.widths.w0 + step.widths.w2 + 15
+                Layout.minimumWidth: step.widths.w2
+                Layout.alignment: Qt.AlignTop
+            }
+            VLine {}
+            Block {
+                sourceComponent: itemBlock
+                Layout.fillWidth: false
+                Layout.preferredWidth: step.widths.w3
+                Layout.alignment: Qt.AlignTop
+            }
+        }
+    }
+    Component {
+        id: wideLayout
+        RowLayout {
+            id: paired
+            objectName: "gameBuildAndPlayers"
+            spacing: 14
+            onYChanged: Qt.callLater(record)
+            Component.onCompleted: Qt.callLater(record)
+            function record() {
+                const top = paired.mapToItem(step, 0, 0).y + (step.panel ? step.panel.contentTop : 0)
+                if (Math.abs(step.pairedTop - top) > 0.5) step.pairedTop = top
+            }
+            Flickable {
+                objectName: "gameBuildCard"
+                Layout.preferredWidth: step.wide.cardWidth
+                Layout.preferredHeight: step.wide.cardHeight
+                Layout.alignment: Qt.AlignTop
+                contentHeight: card.implicitHeight
+                clip: true
+                boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+                WideBuildCard {
+                    id: card
+                    width: parent.width
+                    page: step.page
+                    gridCell: 18
+                    skin: step.skin
+                    hasGold: step.hasGold
+                }
+            }
+            PlayersColumn {
+                Layout.fillWidth: true
+                Layout.maximumWidth: step.layout.spareWidth > 0 ? step.layout.spareWidth : Number.POSITIVE_INFINITY
+                Layout.alignment: Qt.AlignTop
+                players: step.page.players || ({})
+                rowHeight: step.wide.rowHeight
+                reduced: step.reduced
+            }
+        }
+    }
+    Component {
+        id: fetching
+        ColumnLayout {
+            objectName: "gameFetching"
+            spacing: 12
+            PlainText {
+                text: step.pending ? step.pending.text : ""
+                font: Theme.bodyFont
+                color: Theme.textSecondary
+            }
+            Repeater {
+                model: [150, 190, 160]
+                Skeleton {
+                    required property int modelData
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: modelData
+                    radius: 16
+                    reduced: step.reduced
+                }
+            }
+        }
+    }
+    Component {
+        id: message
+        RowLayout {
+            objectName: "gameMessage"
+            spacing: 12
+            PlainText {
+                Layout.fillWidth: true
+                text: step.pending ? step.pending.text : ""
+                font: Theme.bodyFont
+                color: step.pending ? Theme.tint(step.pending.tint) : Theme.text
+                wrapMode: Text.Wrap
+            }
+            SecondaryButton {
+                objectName: "gameRetry"
+                visible: !step.pending || !step.pending.busy
+                text: step.panel && step.panel.texts ? step.panel.texts.label("build.retry") : ""
+                onClicked: if (step.panel) step.panel.run("retry")
+            }
+        }
+    }
+}

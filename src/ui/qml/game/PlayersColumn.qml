@@ -1,0 +1,48 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+
+// Both teams in lane pairs (the game part's `players` record): the heading with its caption,
+// then one lane row per pair at the given height, the first one with the lane-gold caption.
+ColumnLayout {
+    id: column
+    objectName: "playersColumn"
+    property var players: ({})
+    property real rowHeight: 120
+    property bool reduced: false
+
+    spacing: 10
+
+    RowLayout {
+        spacing: 12
+        Layout.fillWidth: true
+        SectionLabel {
+            title: column.players.title || ""
+            color: Theme.textSecondary
+        }
+        PlainText {
+            Layout.fillWidth: true
+            text: column.players.caption || ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+    }
+    Repeater {
+        model: column.players.rows || null
+        LaneRow {
+            required property var model
+            required property int index
+            objectName: "laneRow"
+            Layout.fillWidth: true
+            Layout.preferredHeight: column.rowHeight
+            lane: model
+            caption: index === 0
+            laneGold: column.players.laneGold || ""
+            reduced: column.reduced
+        }
+    }
+}

@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../panel"
+import "../pieces"
+
+// The build beside the players: on a card, the champion with its lane, level and creep score
+// and the max order; the skills; a line; the items; a line; the lane matchup. Under it the gold
+// card when there are gold rows.
+ColumnLayout {
+    id: card
+    objectName: "wideBuildCard"
+    property var page: ({})
+    property real gridCell: 18
+    property string skin: "a"
+    property bool hasGold: false
+    readonly property var build: page.build || ({})
+
+    spacing: 12
+
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: body.implicitHeight + 32
+        Panel { anchors.fill: parent; skin: card.skin }
+        ColumnLayout {
+            id: body
+            x: 16
+            y: 16
+            width: parent.width - 32
+            spacing: 14
+
+            RowLayout {
+                objectName: "gameBuildHeader"
+                Layout.fillWidth: true
+                spacing: 12
+                Icon {
+                    source: card.build.icon || ""
+                    size: 52
+                    Rectangle {
+                        anchors.fill: parent
+                        color: "transparent"
+                        radius: 10
+                        border.color: Theme.lavender
+                        border.width: 1.5
+                    }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    PlainText {
+                        text: card.build.champion || ""
+                        font: Theme.headingFont
+                        color: Theme.text
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    PlainText {
+                        text: card.page.caption || ""
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                SkillOrderText {
+                    visible: !!card.build.skillMax && card.build.skillMax.length > 0
+                    label: card.page.skills && card.page.skills.order ? card.page.skills.order.maxLabel : ""
+                    keys: card.build.skillMax || []
+                    color: Theme.text
+                }
+            }
+            SkillColumn {
+                Layout.fillWidth: true
+                skills: card.page.skills || ({})
+                cellSize: card.gridCell
+                skin: card.skin
+            }
+            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
+            ItemColumn {
+                Layout.fillWidth: true
+                items: card.page.items || ({})
+                skin: card.skin
+            }
+            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
+            GameMatchupColumn {
+                Layout.fillWidth: true
+                matchup: card.page.matchup || null
+                enemy: null
+                skin: card.skin
+            }
+        }
+    }
+    GoldCard {
+        visible: card.hasGold
+        Layout.fillWidth: true
+        gold: card.page.gold || ({})
+    }
+}

@@ -1,0 +1,189 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../game"
+import "../panel"
+import "../pieces"
+
+// The cards over the game, the size of the whole screen: build, enemies, augments and timers,
+// each at the frame the card layout gives it; in layout mode the screen dimmed, every card
+// switched on in the settings with a dashed outline and draggable, and the panel with the size
+// and opacity sliders and Done (Escape too).
+Item {
+    id: view
+    objectName: "overlayView"
+    property var host: null
+    property var cards: null
+    property bool keyRefused: false
+    readonly property var game: host && host.game ? host.game : ({})
+    readonly property bool layout: cards ? cards.layout : false
+    readonly property var shown: cards ? cards.shown : []
+    readonly property real scale: cards ? cards.scale : 1
+    readonly property real groundOpacity: cards ? cards.opacity : 0.94
+    property int framesVersion: 0
+
+    onWidthChanged: if (cards) cards.setArea(width, height)
+    onHeightChanged: if (cards) cards.setArea(width, height)
+    Component.onCompleted: if (cards) cards.setArea(width, height)
+
+    Connections {
+        target: view.cards
+        function onFramesChanged() { view.framesVersion++ }
+    }
+
+    Rectangle {
+        objectName: "overlayDim"
+        anchors.fill: parent
+        visible: view.layout
+        color: Qt.rgba(0, 0, 0, 0.35)
+    }
+
+    component Placed: Item {
+        id: placed
+        property string card
+        default property alias content: holder.data
+        readonly property rect frame: { view.framesVersion; return view.cards ? view.cards.frame(card) : Qt.rect(0, 0, 0, 0) }
+        objectName: "overlayCard." + card
+        visible: view.shown.indexOf(card) >= 0
+        x: frame.x
+        y: frame.y
+        width: frame.width
+        height: frame.height
+        opacity: { view.framesVersion; return view.cards && view.cards.measured(card) ? 1 : 0 }
+        Accessible.description: view.layout && view.overlayTexts ? view.overlayTexts.text("cardLayoutHint") : ""
+        Item {
+            id: holder
+            width: childrenRect.width
+            height: childrenRect.height
+            scale: view.scale
+            transformOrigin: Item.TopLeft
+            onWidthChanged: placed.measure()
+            onHeightChanged: placed.measure()
+        }
+        function measure() {
+            if (view.cards && holder.width > 0 && holder.height > 0) view.cards.setSize(card, holder.width, holder.height)
+        }
+        DragHandler {
+            enabled: view.layout
+            target: null
+            dragThreshold: 2
+            onTranslationChanged: if (active && view.cards) view.cards.dragMoved(placed.card, translation.x, translation.y)
+            onActiveChanged: if (!active && view.cards) view.cards.dragEnded(placed.card)
+        }
+    }
+
+    Placed {
+        card: "build"
+        BuildCardContent {
+            game: view.game
+            layout: view.layout
+            sample: view.layout && view.overlayTexts ? view.overlayTexts.sampleBuild() : null
+            groundOpacity: view.groundOpacity
+            outlined: view.layout
+        }
+    }
+    Placed {
+        card: "enemies"
+        EnemiesCardContent { game: view.game; groundOpacity: view.groundOpacity; outlined: view.layout }
+    }
+    Placed {
+        card: "augments"
+        AugmentsCardContent {
+            names: view.layout ? [] : view.augmentNames
+            groundOpacity: view.groundOpacity
+            outlined: view.layout
+            texts: view.overlayTexts
+        }
+    }
+    Placed {
+        card: "timers"
+        TimersCardContent { game: view.game; groundOpacity: view.groundOpacity; outlined: view.layout }
+    }
+
+    // The texts of the overlay's own keys, through the overlay host.
+    property var overlayTexts: null
+    // The ARAM augments of the game in popularity order, from the build part.
+    readonly property var augmentNames: {
+        const list = host && host.build && host.build.augments ? host.build.augments.rows || null : null
+        const names = []
+        if (list) for (let i = 0; i < list.count && i < 6; ++i) names.push(list.get(i).name)
+        return names
+    }
+
+    Rectangle {
+        objectName: "overlayLayoutPanel"
+        visible: view.layout
+        anchors.centerIn: parent
+        width: 360
+        height: panelColumn.implicitHeight + 36
+        radius: 16
+        color: Qt.rgba(26 / 255, 23 / 255, 35 / 255, 1)
+        border.color: Theme.line
+        ColumnLayout {
+            id: panelColumn
+            x: 18
+            y: 18
+            width: parent.width - 36
+            spacing: 12
+            PlainText {
+                text: view.overlayTexts ? view.overlayTexts.text("cardLayout") : ""
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+                color: Theme.text
+            }
+            PlainText {
+                Layout.fillWidth: true
+                text: view.overlayTexts ? view.overlayTexts.text("cardLayoutHint") : ""
+                font.pixelSize: 12
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+            PlainText {
+                objectName: "overlayKeyRefused"
+                visible: view.keyRefused
+                Layout.fillWidth: true
+                text: "Ctrl+Alt+L is held by another app"
+                font.pixelSize: 12
+                color: Theme.accent
+                wrapMode: Text.Wrap
+            }
+            RowLayout {
+                PlainText { text: view.overlayTexts ? view.overlayTexts.text("cardSize") : ""; color: Theme.text; Layout.fillWidth: true }
+                Slider {
+                    objectName: "overlayScale"
+                    Layout.preferredWidth: 180
+                    from: 0.8
+                    to: 1.3
+                    value: view.scale
+                    onMoved: if (view.cards) view.cards.changeScale(value)
+                }
+            }
+            RowLayout {
+                PlainText {
+                    text: { view.groundOpacity; return view.overlayTexts ? view.overlayTexts.opacityLabel() : "" }
+                    color: Theme.text
+                    Layout.fillWidth: true
+                }
+                Slider {
+                    objectName: "overlayOpacity"
+                    Layout.preferredWidth: 180
+                    from: 0.5
+                    to: 1.0
+                    value: view.groundOpacity
+                    onMoved: if (view.cards) view.cards.changeOpacity(value)
+                }
+            }
+            PrimaryButton {
+                objectName: "overlayDone"
+                text: view.overlayTexts ? view.overlayTexts.text("cardLayoutDone") : ""
+                onClicked: if (view.cards) view.cards.finish()
+            }
+        }
+    }
+    Shortcut {
+        sequence: StandardKey.Cancel
+        enabled: view.layout
+        onActivated: if (view.cards) view.cards.finish()
+    }
+}

@@ -1,0 +1,252 @@
+// The panel's game step of the live-game preview at the widths of its layouts.
+#include "scene_shots.h"
+
+#include "model/gameflow.h"
+#include "model/live_game.h"
+#include "model/navigation.h"
+#include "model/tovlin_model.h"
+#include "settings/app_settings.h"
+#include "ui/overlay_host.h"
+#include "support/fixtures.h"
+#include "support/http_server.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QWindow>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+#include <xcb/xtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+QQuickItem* findItem(QQuickItem* under, const QString& name) {
+    if (!under) return nullptr;
+    if (under->objectName() == name) return under;
+    for (QQuickItem* child : under->childItems())
+        if (QQuickItem* found = findItem(child, name)) return found;
+    return nullptr;
+}
+
+bool gameReady(const model::TovlinModel& m) {
+    return m.gameflow().phase() == QStringLiteral("InProgress") && m.liveGame().active().has_value();
+}
+
+// The pick's build and the lane pairs come over loopback from the stand-ins after the champion
+// is known: real time for their answers.
+void awaitBuild(model::TovlinModel& m) {
+    QDeadlineTimer deadline(15'000);
+    const auto here = [&m] { return m.current().build->has_value() && !m.liveGame().liveLanePairs().empty(); };
+    while (!here() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_TRUE(here());
+}
+
+// One column at 700; at 1036 the window has no rail, so two; on a panel 1856 wide the build on
+// its card beside the players in lane pairs.
+TEST_F(Scenes, GameStepAtThreeWidths) {
+    const std::vector<std::pair<int, QString>> cases{{700, QStringLiteral("columns1")},
+                                                     {1036, QStringLiteral("columns2")},
+                                                     {1920, QStringLiteral("wide")}};
+    for (const auto& [width, content] : cases) {
+        SCOPED_TRACE(width);
+        // The whole champion list of the recorded Data Dragon, so the game's champion is known.
+        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
+                             test::HttpAnswer::json(test::sharedData(
+                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
+        staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
+                             test::HttpAnswer::json(test::sharedData(
+                                 QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+        const QSize size(width, 900);
+        const QImage picture = shoot(Scene::game, gameReady, size, awaitBuild);
+        QQuickItem* step = loaded.window ? findItem(loaded.window->contentItem(), QStringLiteral("gameStep")) : nullptr;
+        ASSERT_TRUE(step);
+        EXPECT_EQ(step->property("content").toString(), content);
+        // The narrow header drops the caption chip before any timer.
+        QQuickItem* header = findItem(step, QStringLiteral("gameHeader"));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(header->property("captionShown").toBool(), width != 700);
+        EXPECT_EQ(header->property("shownTimers").toInt(), 3);
+        check(QStringLiteral("game-%1").arg(width), picture, size);
+        TearDown();
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::app
+
+namespace tovlin::app {
+namespace {
+
+// The window manager's part for the test: names the window the active one.
+void activate(xcb_connection_t* c, xcb_window_t window) {
+    const char name[] = "_NET_ACTIVE_WINDOW";
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
+    ASSERT_TRUE(reply);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, root, reply->atom, XCB_ATOM_WINDOW, 32, 1, &window);
+    std::free(reply);
+    xcb_flush(c);
+}
+
+// Presses or releases a key through XTEST, as a player would.
+void key(xcb_connection_t* c, std::uint32_t keysym, bool down) {
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(c);
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, keysym);
+    ASSERT_TRUE(codes);
+    xcb_test_fake_input(c, down ? XCB_KEY_PRESS : XCB_KEY_RELEASE, codes[0], XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    std::free(codes);
+    xcb_key_symbols_free(symbols);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // a round trip
+}
+
+void settle(int ms = 150) {
+    QDeadlineTimer deadline(ms);
+    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+class OverlayScenes : public Scenes {
+protected:
+    void TearDown() override {
+        if (compositor.state() != QProcess::NotRunning) {
+            compositor.terminate();
+            if (!compositor.waitForFinished(3000)) {
+                compositor.kill();
+                compositor.waitForFinished(3000);
+            }
+            // The next scenes start on a display without it.
+            ui::X11GameWindow x11(ui::X11GameWindow::programConnection());
+            QDeadlineTimer gone(5000);
+            while (x11.compositing() && !gone.hasExpired()) settle(50);
+            settle(300);
+        }
+        Scenes::TearDown();
+    }
+    // Over a stand-in game window: "always" shows the cards over it, letting clicks through and
+    // sized to them (cut to them without a compositing manager); "hold" only while Tab is down
+    // (not with Alt); Ctrl+Alt+L opens the layout mode over the whole screen, taking the mouse.
+    void followTheGame(bool composited);
+    QProcess compositor;
+};
+
+TEST_F(OverlayScenes, TheOverlayFollowsTheGameWindowAndTheKeys) { followTheGame(false); }
+
+TEST_F(OverlayScenes, TheOverlayUnderACompositingManager) {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xcompmgr"));
+    if (program.isEmpty()) GTEST_SKIP() << "xcompmgr is not installed (scripts/setup.sh installs it)";
+    compositor.start(program, {});
+    ASSERT_TRUE(compositor.waitForStarted(3000));
+    followTheGame(true);
+}
+
+void OverlayScenes::followTheGame(bool composited) {
+    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion.json"),
+                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json"))));
+    staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/en_US/champion/Ahri.json"),
+                         test::HttpAnswer::json(test::sharedData(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion_Ahri.json"))));
+    (void)shoot(Scene::game, gameReady, {1200, 760}, awaitBuild);
+    ASSERT_TRUE(loaded.engine);
+    model::TovlinModel& model = *run.services.model;
+    model.setPreview(false);
+    model.settings().setChangeHub(&model.changeHub());  // as the windowed program does
+    model.settings().setInGameMode(settings::InGameMode::always);
+
+    QWindow game;
+    game.setTitle(QStringLiteral("League Of Legends"));
+    game.setGeometry(40, 40, 1024, 700);
+    game.show();
+    settle();
+    xcb_connection_t* c = ui::X11GameWindow::programConnection();
+    ASSERT_TRUE(c);
+    activate(c, static_cast<xcb_window_t>(game.winId()));
+
+    auto x11 = std::make_unique<ui::X11GameWindow>(c);
+    QDeadlineTimer started(5000);
+    while (x11->compositing() != composited && !started.hasExpired()) settle(50);
+    ASSERT_EQ(x11->compositing(), composited);
+    ui::OverlayHost overlay(model, *host, *loaded.engine, clock, std::move(x11));
+    overlay.controller().refresh();
+    settle(400);
+    ASSERT_TRUE(overlay.window());
+    EXPECT_TRUE(overlay.window()->isVisible());
+    EXPECT_TRUE(overlay.window()->flags().testFlag(Qt::WindowTransparentForInput));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LT(overlay.window()->width(), screen.width());  // only the cards and their margin
+    EXPECT_GT(overlay.window()->height(), 24);
+    EXPECT_EQ(overlay.window()->mask().isEmpty(), composited);
+    if (!composited) {
+        const QImage cards = overlay.window()->grabWindow();
+        check(QStringLiteral("overlay-cards"), cards, cards.size());
+    }
+
+    // Another window in front hides it.
+    activate(c, 0);
+    settle();
+    EXPECT_FALSE(overlay.window()->isVisible());
+    activate(c, static_cast<xcb_window_t>(game.winId()));
+    settle();
+    EXPECT_TRUE(overlay.window()->isVisible());
+
+    // Hold: Tab down shows, up hides; Alt+Tab never shows.
+    model.settings().setInGameMode(settings::InGameMode::hold);
+    settle();
+    EXPECT_FALSE(overlay.window()->isVisible());
+    const auto poll = [this] {
+        clock.advance(ui::OverlayController::pollEvery);
+        settle(60);
+    };
+    key(c, 0xff09, true);
+    poll();
+    EXPECT_TRUE(overlay.window()->isVisible());
+    key(c, 0xff09, false);
+    poll();
+    EXPECT_FALSE(overlay.window()->isVisible());
+    key(c, 0xffe9, true);
+    key(c, 0xff09, true);
+    poll();
+    EXPECT_FALSE(overlay.window()->isVisible());
+    key(c, 0xff09, false);
+    key(c, 0xffe9, false);
+    poll();
+
+    // Ctrl+Alt+L opens the layout mode: the whole screen, taking the mouse.
+    ASSERT_TRUE(overlay.controller().hotKeyWanted());
+    EXPECT_FALSE(overlay.hotKeyRefused());
+    key(c, 0xffe3, true);
+    key(c, 0xffe9, true);
+    key(c, 0x006c, true);
+    key(c, 0x006c, false);
+    key(c, 0xffe9, false);
+    key(c, 0xffe3, false);
+    settle(400);
+    EXPECT_TRUE(model.navigation().cardLayout());
+    EXPECT_TRUE(overlay.window()->isVisible());
+    EXPECT_FALSE(overlay.window()->flags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_EQ(overlay.window()->geometry(), screen);
+    EXPECT_TRUE(overlay.window()->mask().isEmpty());
+    if (!composited) {
+        const QImage arranging = overlay.window()->grabWindow();
+        check(QStringLiteral("overlay-layout"), arranging, arranging.size());
+    }
+    model.navigation().setCardLayout(false);
+    settle();
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -14,6 +14,7 @@
 #include "foundation/task.h"
 #include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
+#include "ui/autostart.h"
 #include "ui/champion_art.h"
 #include "ui/desktop_notifier.h"
 #include "ui/host_feed.h"
@@ -62,6 +63,15 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     // Declared before the engine, so the engine goes first.
     ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<ui::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);
+    if (!preview && model.nativeParts()) {
+        // Launch at login is an autostart entry of the desktop.
+        const ui::Autostart autostart = ui::Autostart::standard();
+        model.setLoginState(autostart.state());
+        host.setLoginItem([autostart](bool on) {
+            const std::optional<QString> failure = autostart.set(on);
+            return std::pair{autostart.state(), failure};
+        });
+    }
     ui::HostFeed feed(model, host);
     ui::LoadedWindow loaded = ui::loadMainWindow(host, pieces);
     if (!loaded.window) {

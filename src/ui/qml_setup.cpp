@@ -3,8 +3,10 @@
 #include "ui/accessible_actions.h"
 #include "ui/first_click_guard.h"
 #include "ui/keyed_list_model.h"
+#include "ui/lookup_entry.h"
 #include "ui/native_pieces.h"
 #include "ui/panel_layout.h"
+#include "ui/profile_layout.h"
 #include "ui/rounded_picture.h"
 #include "ui/snapshot_host.h"
 
@@ -26,6 +28,9 @@ void registerQmlTypes() {
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
+        qmlRegisterSingletonType<ProfileLayout>(uri, 1, 0, "ProfileLayout",
+                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProfileLayout; });
+        qmlRegisterType<LookupEntry>(uri, 1, 0, "LookupEntry");
         return true;
     }();
     (void)done;

@@ -86,6 +86,12 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
         } else {
             const shell::DispatchOutcome outcome = shell::Dispatch::run(command, *m_model);
             if (outcome.refusal) reason = *outcome.refusal;
+            const auto* login = std::get_if<shell::commands::LoginLaunch>(&command);
+            if (!outcome.refusal && login && m_loginItem) {
+                auto [state, failure] = m_loginItem(login->on);
+                if (failure) tovlin::log(QStringLiteral("login item: ") + *failure);
+                m_model->setLoginState(std::move(state));
+            }
         }
     } catch (const shell::BadMessage& bad) {
         reason = bad.reason();

@@ -15,6 +15,7 @@
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,11 @@ public:
     // The settings group on show (a `SettingsGroupChoice`); none without a model.
     [[nodiscard]] QObject* settingsGroup() const;
 
+    // What switches launch at login once the shell accepted "loginLaunch": gives the login
+    // state word after the switch and the failure's text when the switch failed.
+    using LoginItem = std::function<std::pair<QString, std::optional<QString>>(bool on)>;
+    void setLoginItem(LoginItem item) { m_loginItem = std::move(item); }
+
     // The keyed lists alive now (for checks that none is left behind).
     [[nodiscard]] qsizetype listCount() const { return m_pool.size(); }
 
@@ -99,6 +105,7 @@ private:
     std::unique_ptr<SettingsGroupChoice> m_settingsGroup;
     ListPool m_pool;
     std::optional<view::ViewState> m_last;
+    LoginItem m_loginItem;
     std::array<QVariant, partCount> m_parts;
 };
 

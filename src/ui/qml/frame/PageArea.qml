@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 import "../panel"
+import "../profile"
+import "../settings"
 
 // The page the player chose; a new page slides in by 8 and fades in. The Live page is the
 // companion panel; the other pages come with their own screens, until then each shows its
@@ -45,8 +47,29 @@ Item {
             }
         }
 
+        Loader {
+            anchors.fill: parent
+            active: area.page === "profile"
+            sourceComponent: ProfilePage {
+                host: area.host
+                profile: area.host ? (area.host.profile || ({})) : ({})
+                skin: area.skin
+                railless: area.railless
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: area.page === "settings"
+            sourceComponent: SettingsPage {
+                host: area.host
+                settings: area.host ? (area.host.settings || ({})) : ({})
+                skin: area.skin
+            }
+        }
+
         ColumnLayout {
-            visible: area.page !== "live"
+            visible: area.page !== "live" && area.page !== "profile" && area.page !== "settings"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -7,6 +7,7 @@
 #include "ui/native_pieces.h"
 #include "ui/panel_layout.h"
 #include "ui/profile_layout.h"
+#include "ui/recording_player.h"
 #include "ui/rounded_picture.h"
 #include "ui/snapshot_host.h"
 
@@ -31,6 +32,7 @@ void registerQmlTypes() {
         qmlRegisterSingletonType<ProfileLayout>(uri, 1, 0, "ProfileLayout",
                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProfileLayout; });
         qmlRegisterType<LookupEntry>(uri, 1, 0, "LookupEntry");
+        qmlRegisterType<RecordingPlayback>(uri, 1, 0, "RecordingPlayback");
         return true;
     }();
     (void)done;

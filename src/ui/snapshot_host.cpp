@@ -4,6 +4,7 @@
 #include "ui/settings_group_choice.h"
 
 #include "foundation/log.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/bad_message.h"
 #include "shell/command_dispatch.h"
@@ -101,6 +102,12 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
         Q_EMIT refused(reason);
     }
     return reason;
+}
+
+QUrl SnapshotHost::mediaFile(const QString& mediaId) const {
+    if (!m_model) return {};
+    const std::optional<QString> file = m_model->recordings().playingFile(mediaId);
+    return file ? QUrl::fromLocalFile(*file) : QUrl();
 }
 
 std::optional<QString> SnapshotHost::execute(const shell::Command& command) {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 
@@ -68,6 +69,10 @@ public:
     [[nodiscard]] QVariant home() const { return m_parts[8]; }
     [[nodiscard]] QVariant summary() const { return m_parts[9]; }
     [[nodiscard]] QVariant coach() const { return m_parts[10]; }
+
+    // The file of the playing recording or of one of its clips, by its media id; empty for
+    // an id that names neither.
+    Q_INVOKABLE QUrl mediaFile(const QString& mediaId) const;
 
     // The shell part last applied, as its record; none before the first state.
     [[nodiscard]] const view::Shell* shellRecord() const { return m_last ? &m_last->shell : nullptr; }

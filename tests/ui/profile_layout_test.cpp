@@ -45,12 +45,10 @@ TEST(ProfileLayout, BandArrangement) {
 }
 
 struct Typed {
-    QString name;
-    QString tag;
-    QString region;
+    const char* name;
+    const char* tag;
+    const char* region;
 };
-
-Typed typed(LookupEntry& e) { return {e.name(), e.tag(), e.regionShown()}; }
 
 TEST(LookupEntry, SplitsTheTypedRiotId) {
     struct Case {
@@ -74,10 +72,9 @@ TEST(LookupEntry, SplitsTheTypedRiotId) {
         SCOPED_TRACE(c.what);
         LookupEntry e;
         e.setName(c.text);
-        const Typed got = typed(e);
-        EXPECT_EQ(got.name, c.expected.name);
-        EXPECT_EQ(got.tag, c.expected.tag);
-        EXPECT_EQ(got.region, c.expected.region);
+        EXPECT_EQ(e.name(), QString::fromUtf8(c.expected.name));
+        EXPECT_EQ(e.tag(), QString::fromUtf8(c.expected.tag));
+        EXPECT_EQ(e.regionShown(), QString::fromUtf8(c.expected.region));
         EXPECT_EQ(e.tagFocused(), c.text.contains(QLatin1Char('#')));
     }
 }
@@ -88,9 +85,9 @@ TEST(LookupEntry, TagRuleAfterAPastedRegion) {
     EXPECT_EQ(e.regionShown(), QStringLiteral("EUW"));
     e.setTag(QStringLiteral("KR"));
     EXPECT_EQ(e.regionShown(), QStringLiteral("KR"));
-    // Back to the suggested tag: the region stays.
+    // Back to the tag the region was taken with: the tag picks nothing.
     e.setTag(QStringLiteral("NA1"));
-    EXPECT_EQ(e.regionShown(), QStringLiteral("NA"));
+    EXPECT_EQ(e.regionShown(), QStringLiteral("KR"));
 }
 
 TEST(LookupEntry, RegionShownAndSearchText) {

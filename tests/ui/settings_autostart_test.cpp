@@ -107,7 +107,7 @@ TEST(Autostart, AFailedSwitchIsLoggedAndTheStateFollowsTheFile) {
     EXPECT_EQ(host.command(QStringLiteral("setting"), {{QStringLiteral("key"), QStringLiteral("loginLaunch")},
                                                        {QStringLiteral("on"), true}}),
               QString());
-    EXPECT_TRUE(logs.contains("login item: "));
+    EXPECT_EQ(logs.startingWith("login item: ").size(), 1U);
     EXPECT_EQ(model.loginState(), std::optional<QString>(QStringLiteral("notRegistered")));
 }
 

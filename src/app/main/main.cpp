@@ -83,6 +83,8 @@ int main(int argc, char** argv) {
             tovlin::app::printError(*usage);
             return tovlin::app::usageStatus;
         }
+        // The recording player decodes with FFmpeg unless told otherwise.
+        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
         app = std::make_unique<QApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

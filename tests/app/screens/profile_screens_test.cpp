@@ -27,8 +27,13 @@ bool homeReady(const model::TovlinModel& m) {
 class ProfileScenes : public Scenes {
 protected:
     // The home scene on `page` once the player's profile is read.
-    QImage shootPage(view::Page page, QSize size) {
-        (void)shoot(Scene::home, homeReady, size, [page](model::TovlinModel& m) { m.navigation().showPage(page); });
+    // With `native`, the rows of the recorder, the overlay and Discord show too (their
+    // controls off, as in every preview).
+    QImage shootPage(view::Page page, QSize size, bool native = false) {
+        (void)shoot(Scene::home, homeReady, size, [page, native](model::TovlinModel& m) {
+            m.navigation().showPage(page);
+            m.setNativeParts(native);
+        });
         model::TovlinModel& m = *run.services.model;
         for (int i = 0; i < 100 && !m.gameflow().profile().has_value(); ++i) {
             clock.advance(std::chrono::milliseconds(200));
@@ -60,7 +65,7 @@ TEST_F(ProfileScenes, ProfilePoolTab) {
 
 TEST_F(ProfileScenes, SettingsGroups) {
     const QSize size(1200, 900);
-    (void)shootPage(view::Page::settings, size);
+    (void)shootPage(view::Page::settings, size, true);
     auto* choice = qobject_cast<ui::SettingsGroupChoice*>(host->settingsGroup());
     ASSERT_TRUE(choice);
     for (const char* group : {"general", "champSelect", "game", "recording", "data"}) {

@@ -8,7 +8,7 @@ import "../history"
 // The profile screen: the player search, then a looked-up player's page while there is a
 // result; else the status while the client gives no profile; else the player's band, the
 // five tabs and the chosen tab's content (only that one exists). Padded 20, 16 apart.
-Flickable {
+Item {
     id: screen
     objectName: "profilePage"
     property var host: null
@@ -18,7 +18,10 @@ Flickable {
     readonly property real screenWidth: width
     readonly property var lookup: profile.lookup || null
     readonly property string tab: profile.tab || "overview"
+    readonly property var player: profile.matches ? (profile.matches.player || null) : null
 
+    Flickable {
+    anchors.fill: parent
     contentWidth: width
     contentHeight: column.implicitHeight + 40
     clip: true
@@ -90,6 +93,20 @@ Flickable {
                 default: return overview
                 }
             }
+        }
+    }
+
+    }
+
+    // The recording player, over the screen while a recording plays.
+    Loader {
+        objectName: "playerSheet"
+        anchors.fill: parent
+        active: !!screen.player
+        sourceComponent: RecordingPlayer {
+            player: screen.player || ({})
+            host: screen.host
+            focus: true
         }
     }
 

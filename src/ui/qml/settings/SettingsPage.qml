@@ -94,6 +94,7 @@ Flickable {
         }
 
         SettingsCard {
+            id: later
             objectName: "laterSection"
             readonly property var lines: page.settings.later ? page.settings.later.rows : null
             visible: {
@@ -107,7 +108,7 @@ Flickable {
             skin: page.skin
             Layout.fillWidth: true
             Repeater {
-                model: parent.lines
+                model: later.lines
                 PlainText {
                     required property var model
                     visible: model.group === page.group

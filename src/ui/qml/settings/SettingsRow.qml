@@ -30,7 +30,7 @@ ColumnLayout {
             Layout.fillWidth: true
         }
 
-        Switch {
+        ToggleSwitch {
             objectName: "toggle"
             visible: row.row.on !== undefined && row.row.on !== null
             checked: row.row.on === true
@@ -44,26 +44,14 @@ ColumnLayout {
         }
 
         // A choice: segments for a few short choices, else a menu.
-        Row {
+        Segments {
             objectName: "segments"
             visible: row.hasOptions && row.row.options.count <= 4
-            spacing: 2
-            Repeater {
-                model: row.hasOptions && row.row.options.count <= 4 ? row.row.options : null
-                Button {
-                    required property var model
-                    objectName: "option." + model.key
-                    text: model.title
-                    checkable: true
-                    checked: model.key === row.row.value
-                    enabled: !row.off
-                    flat: !checked
-                    onClicked: {
-                        checked = Qt.binding(() => model.key === row.row.value)
-                        row.send(Commands.value(row.row.key, model.key))
-                    }
-                }
-            }
+            options: visible ? row.row.options : null
+            current: row.row.value || ""
+            enabled: !row.off
+            Accessible.name: row.row.title || ""
+            onChosen: (key) => row.send(Commands.value(row.row.key, key))
         }
         ComboBox {
             objectName: "choice"
@@ -102,7 +90,7 @@ ColumnLayout {
             Layout.maximumWidth: 320
         }
 
-        Button {
+        RowButton {
             objectName: "button"
             visible: !!row.row.button
             text: row.row.button || ""
@@ -118,7 +106,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Repeater {
             model: row.row.actions || null
-            Button {
+            RowButton {
                 required property var model
                 objectName: "action." + model.key
                 text: model.title

@@ -4,6 +4,7 @@
 #include "model/client_connection.h"
 #include "model/gameflow.h"
 #include "model/navigation.h"
+#include "model/player_lookup.h"
 #include "model/tovlin_model.h"
 #include "ui/settings_group_choice.h"
 
@@ -61,6 +62,36 @@ TEST_F(ProfileScenes, ProfilePoolTab) {
     (void)shootPage(view::Page::profile, size);
     ASSERT_EQ(host->command(QStringLiteral("profileTab"), {{QStringLiteral("value"), QStringLiteral("pool")}}), QString());
     check(QStringLiteral("profile-pool"), still(), size);
+}
+
+// A player the OP.GG stand-in knows, at 1099 (band over the champions) and 1300 (side by
+// side); one it does not know, with the other regions offered.
+TEST_F(ProfileScenes, LookupFoundAndNotFound) {
+    struct Case {
+        const char* name;
+        const char* riotId;
+        int width;
+        bool found;
+    };
+    for (const Case& c : {Case{"lookup-found-1099", "Keresett#MINTA", 1099 + 64, true},
+                          Case{"lookup-found-1300", "Keresett#MINTA", 1300 + 64, true},
+                          Case{"lookup-not-found", "Senki#EUW1", 1200, false}}) {
+        SCOPED_TRACE(c.name);
+        const QSize size(c.width, 900);
+        (void)shootPage(view::Page::profile, size);
+        model::TovlinModel& m = *run.services.model;
+        ASSERT_EQ(host->command(QStringLiteral("lookUp"), {{QStringLiteral("value"), QLatin1String(c.riotId)},
+                                                          {QStringLiteral("region"), QStringLiteral("EUW")}}),
+                  QString());
+        for (int i = 0; i < 200 && !m.playerLookup().result(); ++i) {
+            test::drainEvents();
+            clock.advance(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(m.playerLookup().result());
+        EXPECT_EQ(m.playerLookup().result()->found, c.found);
+        check(QLatin1String(c.name), still(), size);
+        TearDown();
+    }
 }
 
 TEST_F(ProfileScenes, SettingsGroups) {

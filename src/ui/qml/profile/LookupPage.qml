@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 import "../panel"
+import "../settings"
 
 // A looked-up player: the way back to the own profile, then the found player's band and the
 // season's champions (side by side from 1100 wide), or the not-found line with the menu that
@@ -78,7 +79,7 @@ ColumnLayout {
         wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
-    Button {
+    RowButton {
         id: other
         objectName: "otherRegion"
         visible: !page.found && !!page.lookup.otherRegion

@@ -30,14 +30,14 @@ Rectangle {
     // The marker kind's symbol.
     function glyph(kind) {
         switch (kind) {
-        case "kill": return "⌖"
+        case "kill": return "◎"
         case "death": return "✕"
-        case "assist": return "✋"
-        case "multikill": return "🔥"
-        case "dragon": return "🐉"
+        case "assist": return "✚"
+        case "multikill": return "★"
+        case "dragon": return "◆"
         case "baron": return "♛"
-        case "herald": return "👁"
-        case "turret": return "⛫"
+        case "herald": return "◉"
+        case "turret": return "▲"
         default: return "•"
         }
     }

@@ -2,6 +2,7 @@
 
 #include "ui/accessible_actions.h"
 #include "ui/first_click_guard.h"
+#include "ui/folder_chooser.h"
 #include "ui/keyed_list_model.h"
 #include "ui/lookup_entry.h"
 #include "ui/native_pieces.h"
@@ -33,6 +34,8 @@ void registerQmlTypes() {
                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProfileLayout; });
         qmlRegisterType<LookupEntry>(uri, 1, 0, "LookupEntry");
         qmlRegisterType<RecordingPlayback>(uri, 1, 0, "RecordingPlayback");
+        qmlRegisterSingletonType<FolderChooser>(uri, 1, 0, "FolderChooser",
+                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new FolderChooser; });
         return true;
     }();
     (void)done;

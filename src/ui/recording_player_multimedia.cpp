@@ -1,6 +1,8 @@
 #include "ui/recording_player.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QVideoSink>
 
@@ -14,7 +16,9 @@ namespace {
 class MultimediaBackend final : public PlayerBackend {
 public:
     MultimediaBackend() {
-        m_player.setAudioOutput(&m_audio);
+        // Without an audio device the sound stays off: the FFmpeg backend of Qt 6.4 crashes
+        // writing to a missing device.
+        if (!QMediaDevices::defaultAudioOutput().isNull()) m_player.setAudioOutput(&m_audio);
         connect(&m_player, &QMediaPlayer::positionChanged, this, &PlayerBackend::positionChanged);
         connect(&m_player, &QMediaPlayer::durationChanged, this, &PlayerBackend::durationChanged);
         connect(&m_player, &QMediaPlayer::playbackStateChanged, this, &PlayerBackend::playingChanged);

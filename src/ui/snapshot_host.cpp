@@ -8,6 +8,7 @@
 #include "model/tovlin_model.h"
 #include "shell/bad_message.h"
 #include "shell/command_dispatch.h"
+#include "shell/inbound_message.h"
 #include "shell/serve_loop.h"
 #include "shell/variant_command.h"
 
@@ -102,6 +103,18 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
         Q_EMIT refused(reason);
     }
     return reason;
+}
+
+QString SnapshotHost::answerFolder(const QString& role, const QUrl& path) {
+    if (!m_model) return QStringLiteral("folder: not asked");
+    shell::FolderAnswer answer{role, std::nullopt};
+    if (!path.isEmpty()) answer.path = path.isLocalFile() ? path.toLocalFile() : path.toString();
+    const std::optional<QString> refusal = shell::answerFolder(answer, *m_model);
+    if (refusal) {
+        tovlin::log(QStringLiteral("refused: ") + *refusal);
+        Q_EMIT refused(*refusal);
+    }
+    return refusal.value_or(QString());
 }
 
 QUrl SnapshotHost::mediaFile(const QString& mediaId) const {

@@ -70,6 +70,11 @@ public:
     [[nodiscard]] QVariant summary() const { return m_parts[9]; }
     [[nodiscard]] QVariant coach() const { return m_parts[10]; }
 
+    // Answers the open folder request of `role` ("record" or "backup") with the folder the
+    // player chose, or with none when the dialog was cancelled (`path` empty), as the shell's
+    // folder answer does; an empty text when taken, else the refusal.
+    Q_INVOKABLE QString answerFolder(const QString& role, const QUrl& path);
+
     // The file of the playing recording or of one of its clips, by its media id; empty for
     // an id that names neither.
     Q_INVOKABLE QUrl mediaFile(const QString& mediaId) const;

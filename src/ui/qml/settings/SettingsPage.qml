@@ -23,7 +23,13 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    function send(name, fields) { return page.host ? page.host.command(name, fields) : "" }
+    // A folder choice asks the model first, then the desktop's folder dialog answers it.
+    function send(name, fields) {
+        const refusal = page.host ? page.host.command(name, fields) : ""
+        if (refusal === "" && name === "chooseFolder")
+            page.host.answerFolder(fields.value, FolderChooser.choose(page.settings.title || ""))
+        return refusal
+    }
 
     ColumnLayout {
         id: column

@@ -44,6 +44,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         ProfileBand {
+            objectName: "lookupBand"
             band: page.lookup.band || ({})
             host: page.host
             skin: page.skin

@@ -64,6 +64,7 @@ Item {
         }
 
         ProfileBand {
+            objectName: "ownBand"
             visible: !screen.lookup && !!screen.profile.band
             band: screen.profile.band || ({})
             host: screen.host

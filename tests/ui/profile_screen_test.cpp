@@ -6,6 +6,9 @@
 #include "model/gameflow_seam.h"
 #include "model/navigation.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace tovlin::ui {
@@ -13,6 +16,9 @@ namespace {
 
 class ProfileScreenTest : public FrameFixture {
 protected:
+    void type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(loaded.window, c.toLatin1());
+    }
     void open() {
         model->navigation().showPage(view::Page::profile);
         update();
@@ -72,6 +78,26 @@ TEST_F(ProfileScreenTest, TheBandArrangesItselfByItsWidth) {
     EXPECT_NE(band->property("arrangement").toString(), QStringLiteral("wide"));
     resize(420);
     EXPECT_EQ(band->property("arrangement").toString(), QStringLiteral("narrow"));
+}
+
+// Pasting a whole Riot ID with its region splits it across the two fields and the menu.
+TEST_F(ProfileScreenTest, TheSearchFieldSplitsATypedRiotId) {
+    open();
+    QQuickItem* name = item("nameField");
+    ASSERT_TRUE(name && name->isVisible());
+    click(name);
+    QGuiApplication::clipboard()->setText(QStringLiteral(" Aster #NA1#EUW"));
+    QTest::keyClick(loaded.window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(name->property("text").toString(), QStringLiteral("Aster"));
+    EXPECT_EQ(item("tagField")->property("text").toString(), QStringLiteral("NA1"));
+    EXPECT_EQ(item("regionMenu")->property("currentText").toString(), QStringLiteral("EUW"));
+    EXPECT_TRUE(item("tagField")->hasActiveFocus());
+    // Changing the tag afterwards picks its region.
+    QTest::keyClick(loaded.window, Qt::Key_Backspace);
+    QTest::keyClick(loaded.window, Qt::Key_Backspace);
+    QTest::keyClick(loaded.window, Qt::Key_Backspace);
+    type(QStringLiteral("KR"));
+    EXPECT_EQ(item("regionMenu")->property("currentText").toString(), QStringLiteral("KR"));
 }
 
 }  // namespace

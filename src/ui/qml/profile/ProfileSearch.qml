@@ -68,7 +68,10 @@ RowLayout {
                 Layout.minimumWidth: 60
                 onTextEdited: {
                     entry.name = text
-                    if (search.host && text.indexOf("#") < 0) search.host.command("lookupTyped", { value: text.trim().slice(0, 16) })
+                    // The suggestions follow a name the model takes (at most 16 characters).
+                    const typed = text.trim()
+                    if (search.host && text.indexOf("#") < 0 && [...typed].length <= 16)
+                        search.host.command("lookupTyped", { value: typed })
                 }
                 onAccepted: search.run()
                 onActiveFocusChanged: if (activeFocus) entry.tagFocused = false

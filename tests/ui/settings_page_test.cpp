@@ -67,6 +67,24 @@ TEST_F(SettingsPageTest, SwitchesAndChoicesReachTheStoredSettings) {
     EXPECT_EQ(model->settings().flashKey(), client::FlashKey::f);
 }
 
+// Every row with a switch shows it, whatever its value.
+TEST_F(SettingsPageTest, EverySwitchRowShowsItsSwitch) {
+    // The Discord rows come when the native parts do, on a page already shown.
+    model->setNativeParts(false);
+    model->setPreview(true);
+    openGroup("general");
+    model->setNativeParts(true);
+    update();
+    for (const char* key : {"breakHint", "discordPresence", "loginLaunch"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* toggle = in(key, "toggle");
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->isVisible());
+        EXPECT_GT(toggle->width(), 0);
+        EXPECT_GT(toggle->opacity(), 0);
+    }
+}
+
 // Launch at login is not offered without the login state: the switch is off limits and a
 // click changes nothing.
 TEST_F(SettingsPageTest, LaunchAtLoginWithoutALoginStateIsOffLimits) {

@@ -82,6 +82,10 @@ TEST_F(SettingsPageTest, EverySwitchRowShowsItsSwitch) {
         EXPECT_TRUE(toggle->isVisible());
         EXPECT_GT(toggle->width(), 0);
         EXPECT_GT(toggle->opacity(), 0);
+        // Beside its title, within its row.
+        QQuickItem* row = item((std::string("settingRow.") + key).c_str());
+        const QPointF at = toggle->mapToItem(row, QPointF(0, 0));
+        EXPECT_LT(at.y() + toggle->height(), row->height() + 1);
     }
 }
 

@@ -26,7 +26,8 @@ ColumnLayout {
             objectName: "rowTitle"
             visible: text.length > 0
             text: row.row.title || ""
-            wrapMode: Text.Wrap
+            // One line: a wrapped title measured while the row has no width yet stays tall.
+            elide: Text.ElideRight
             Layout.fillWidth: true
         }
 

@@ -12,6 +12,7 @@
 #include "model/client_connection_seam.h"
 #include "model/live_game_seam.h"
 #include "model/lobby_plan_seam.h"
+#include "model/stored_games_seam.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -28,6 +29,7 @@
 
 #include <QCoreApplication>
 
+#include <functional>
 #include <memory>
 
 namespace tovlin::shell {
@@ -327,6 +329,50 @@ void BM_HomePageTree(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomePageTree);
+
+// `count` stored games, played an hour apart before `newest`, newest first.
+std::vector<client::RecentGame> storedGames(std::int64_t count, Date newest) {
+    std::vector<client::RecentGame> games;
+    for (std::int64_t i = 0; i < count; ++i) {
+        client::RecentGame game;
+        game.championId = 20 + i % 7;
+        game.position = i % 2 ? QStringLiteral("adc") : QStringLiteral("support");
+        game.queueId = 420;
+        game.win = i % 3 != 0;
+        game.gameId = 100000 - i;
+        game.duration = 1800;
+        game.played = Date::fromUnix(newest.unix() - 3600.0 * static_cast<double>(i));
+        games.push_back(game);
+    }
+    return games;
+}
+
+// A round of the lobby, the home step or champion select of a player with `range(0)` stored
+// games: it should cost about the same with 50,000 games as with 20.
+void roundWithStoredGames(benchmark::State& state, const std::function<void(Bench&)>& arrange) {
+    Bench b;
+    arrange(b);
+    model::test::StoredGamesSeam::games(b.model->storedGames()).set(storedGames(state.range(0), b.model->functions.now()));
+    for (auto _ : state) {
+        const std::string bytes = view::encodeViewState(viewState(*b.model));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+void BM_LobbyPageTreeWithStoredGames(benchmark::State& state) {
+    roundWithStoredGames(state, [](Bench& b) { b.inLobby({}); });
+}
+BENCHMARK(BM_LobbyPageTreeWithStoredGames)->Arg(20)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+void BM_HomePageTreeWithStoredGames(benchmark::State& state) {
+    roundWithStoredGames(state, [](Bench& b) {
+        b.inLobby({});
+        model::test::phaseOf(*b.model).set(model::phases::none);
+    });
+}
+BENCHMARK(BM_HomePageTreeWithStoredGames)->Arg(20)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
+void BM_DraftStepTreeWithStoredGames(benchmark::State& state) {
+    roundWithStoredGames(state, [](Bench& b) { b.inDraft(); });
+}
+BENCHMARK(BM_DraftStepTreeWithStoredGames)->Arg(20)->Arg(5000)->Arg(50000)->Unit(benchmark::kMicrosecond);
 
 void BM_LobbyPageTree(benchmark::State& state) { lobbyPageTree(state, {}); }
 BENCHMARK(BM_LobbyPageTree);

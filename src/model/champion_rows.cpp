@@ -40,9 +40,13 @@ ChampionRow recentChampionRow(const TovlinModel& model, std::int64_t championId,
     const std::optional<QString> english = champion ? std::optional(champion->english) : std::nullopt;
     const std::optional<QString> bestLane = english ? scouting::bestByScore(*english, laneMeta) : std::nullopt;
 
+    // The games are newest first: the five newest ranked games are all the row shows.
     std::vector<bool> wins;
-    for (const client::RecentGame& game : games)
-        if (game.championId == championId && game.queueId == 420) wins.push_back(game.win);
+    for (const client::RecentGame& game : games) {
+        if (game.championId != championId || game.queueId != 420) continue;
+        wins.push_back(game.win);
+        if (wins.size() == 5) break;
+    }
     const std::size_t k = std::min<std::size_t>(5, wins.size());
     row.form.assign(wins.begin(), wins.begin() + static_cast<std::ptrdiff_t>(k));
     std::reverse(row.form.begin(), row.form.end());

@@ -216,6 +216,14 @@ private:
     int m_askCount = 0;
     Observed<std::vector<bool>> m_challengeResults{&m_services.hub};
     QTimeZone m_dayZone = QTimeZone::systemTimeZone();
+    // The break hint's figures of the games at `revision` for the day from `dayStart`.
+    struct BreakFigures {
+        std::uint64_t revision = 0;
+        Date dayStart;
+        std::int64_t played = 0;
+        records::BreakHint::Streak streak;
+    };
+    mutable std::optional<BreakFigures> m_breakFigures;
     // The overviews kept whose write has not landed yet, in the order kept.
     std::vector<coach::Overview> m_waiting;
     KeyedLoad<QString> m_pageLoad;

@@ -42,7 +42,7 @@ std::optional<coach::Challenge> Coach::challenge() const {
 }
 
 void Coach::startChallenge(records::Rating::Area area, std::int64_t target) {
-    const std::vector<client::RecentGame> recent = m_reads.coachRecentGames();
+    const std::vector<client::RecentGame>& recent = m_reads.recentGames();
     const std::int64_t start = recent.empty() ? 0 : recent.front().gameId.value_or(0);
     m_services.settings.setChallenge(coach::Challenge{area, target, start, m_reads.currentAccount()});
     m_challengeResults.set({});
@@ -97,7 +97,7 @@ QCoro::Task<std::map<Date, std::vector<bool>>> Coach::coachLookBack(std::vector<
         if (!overview.challenge) continue;
         if (taken++ == pastChallenges) break;
         const coach::Challenge c = *overview.challenge;
-        std::vector<client::RecentGame> games = coach::challengeGames(m_reads.coachRecentGames(), c.start);
+        std::vector<client::RecentGame> games = coach::challengeGames(m_reads.recentGames(), c.start);
         std::vector<coach::Game> read =
             co_await readCoachGames(store, std::move(games), m_reads.currentAccount().value_or(QString()), gamesPerChallenge);
         if (!alive) co_return look;

@@ -29,8 +29,8 @@ QString Coach::coachFetchKey(const QString& position) const {
 }
 
 std::vector<std::int64_t> Coach::coachWindowIds(const QString& position) const {
-    std::vector<client::RecentGame> games = m_reads.coachRecentGames();
-    if (games.size() > newestLimit) games.resize(newestLimit);
+    const std::vector<client::RecentGame>& all = m_reads.recentGames();
+    const std::vector<client::RecentGame> games(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), newestLimit)));
     std::vector<std::int64_t> ids;
     const std::vector<client::RecentGame> counted = coach::positionGames(games, position);
     for (std::size_t i = 0; i < counted.size() && i < windowSize; ++i)
@@ -147,7 +147,7 @@ QCoro::Task<> Coach::downloadCoachGames(QString position, client::LCUClient clie
             break;
         }
         // Older games from the client.
-        const std::vector<client::RecentGame> recent = m_reads.coachRecentGames();
+        const std::vector<client::RecentGame> recent = m_reads.recentGames();
         std::set<std::int64_t> known;
         for (const client::RecentGame& g : recent) known.insert(g.gameId.value_or(0));
         const std::optional<QString> account = m_reads.currentAccount();

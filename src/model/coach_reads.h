@@ -49,9 +49,10 @@ public:
     // The account and its games.
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     [[nodiscard]] virtual std::optional<QString> currentAccount() const = 0;
+    // The stored game list when it is not empty, else the profile's games; the revision rises
+    // whenever either changes.
     [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
-    // The stored game list when it is not empty, else the profile's games.
-    [[nodiscard]] virtual std::vector<client::RecentGame> coachRecentGames() const = 0;
+    [[nodiscard]] virtual std::uint64_t gamesRevision() const = 0;
     [[nodiscard]] virtual std::int64_t newestGameId() const = 0;
     // The start of the account's next history page, when one was read.
     [[nodiscard]] virtual std::optional<int> historyNext(const QString& account) const = 0;

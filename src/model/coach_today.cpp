@@ -15,7 +15,7 @@ Date dayStart(Date time, const QTimeZone& zone) { return Date::fromDateTime(dayO
 std::optional<client::QueueRecord> Coach::todayRecord() const {
     const std::optional<std::int64_t> queue = m_reads.queueNameId();
     if (!queue || !m_reads.profile()) return std::nullopt;
-    return client::Profile::queueRecordSince(m_reads.coachRecentGames(), *queue,
+    return client::Profile::queueRecordSince(m_reads.recentGames(), *queue,
                                              dayStart(m_reads.functions().now(), m_dayZone));
 }
 
@@ -24,12 +24,18 @@ std::vector<records::BreakHint::Line> Coach::breakHint() const {
     if (!m_services.settings.breakHint()) return {};
     if (m_services.settings.breakHidden() > now.unix()) return {};
     if (!m_reads.profile()) return {};
+    // Today's play and the history's streak change only with the games or the day.
     const Date start = dayStart(now, m_dayZone);
-    const std::vector<client::RecentGame> recent = m_reads.coachRecentGames();
-    std::vector<client::RecentGame> today;
-    for (const client::RecentGame& g : recent)
-        if (g.played && *g.played >= start) today.push_back(g);
-    return records::BreakHint::lines(today, recent, now);
+    const std::uint64_t revision = m_reads.gamesRevision();
+    if (!m_breakFigures || m_breakFigures->revision != revision ||
+        m_breakFigures->dayStart.sinceReference != start.sinceReference) {
+        const std::vector<client::RecentGame>& recent = m_reads.recentGames();
+        std::int64_t played = 0;
+        for (const client::RecentGame& g : recent)
+            if (g.played && *g.played >= start && !g.practice) played += g.duration;
+        m_breakFigures = BreakFigures{revision, start, played, records::BreakHint::streakOf(recent)};
+    }
+    return records::BreakHint::lines(m_breakFigures->played, m_breakFigures->streak, now);
 }
 
 void Coach::hideBreakHintToday() {

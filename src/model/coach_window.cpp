@@ -28,7 +28,7 @@ QString Coach::coachPositionOrDefault() const {
     if (m_position.get()) return *m_position.get();
     // The most played position over the counted games; the first seen wins a tie.
     std::vector<std::pair<QString, int>> counts;
-    for (const client::RecentGame& g : m_reads.coachRecentGames()) {
+    for (const client::RecentGame& g : m_reads.recentGames()) {
         if (g.practice || !g.queueId || !records::MatchStats::countedQueues().contains(*g.queueId)) continue;
         if (g.position.isEmpty() || g.position == QLatin1String("all")) continue;
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == g.position; });

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tovlin::model {
@@ -103,6 +104,9 @@ private:
     Observed<std::vector<QString>> m_positions{&m_services.hub};
     Observed<bool> m_blind{&m_services.hub};
     Observed<QString> m_secondMetaLane{&m_services.hub, QStringLiteral("support")};
+    // The five newest ranked games of each champion (all a recent row reads), newest first, of
+    // the games at the revision kept.
+    mutable std::optional<std::pair<std::uint64_t, std::vector<client::RecentGame>>> m_formGames;
 };
 
 }  // namespace tovlin::model

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] virtual const std::optional<client::Profile>& profile() const = 0;
     [[nodiscard]] virtual const opgg::LaneTables& laneMeta() const = 0;
     [[nodiscard]] virtual const std::vector<client::RecentGame>& recentGames() const = 0;
+    // Rises whenever the recent games change.
+    [[nodiscard]] virtual std::uint64_t gamesRevision() const = 0;
 
     // The first lane of the meta lists, shared with champion select.
     [[nodiscard]] virtual QString metaLane() const = 0;

@@ -5,6 +5,7 @@
 #include "settings/app_settings.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace tovlin::model {
 
@@ -58,7 +59,15 @@ ChampionRow LobbyPlan::metaRow(const opgg::MetaChampion& meta, const std::option
 std::vector<ChampionRow> LobbyPlan::recentChampionRows() const {
     const auto& profile = m_reads.profile();
     if (!profile) return {};
-    const std::vector<client::RecentGame>& games = m_reads.recentGames();
+    const std::uint64_t revision = m_reads.gamesRevision();
+    if (!m_formGames || m_formGames->first != revision) {
+        std::unordered_map<std::int64_t, int> taken;
+        std::vector<client::RecentGame> kept;
+        for (const client::RecentGame& game : m_reads.recentGames())
+            if (game.queueId == 420 && ++taken[game.championId] <= 5) kept.push_back(game);
+        m_formGames.emplace(revision, std::move(kept));
+    }
+    const std::vector<client::RecentGame>& games = m_formGames->second;
     std::vector<ChampionRow> rows;
     for (const std::int64_t id : profile->poolChampionIds())
         rows.push_back(m_reads.recentChampionRow(id, m_reads.laneMeta(), games));

@@ -33,8 +33,8 @@ public:
         return m_model.storedGames().currentAccount();
     }
     [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
-    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const override {
-        return m_model.storedGames().coachRecentGames();
+    [[nodiscard]] std::uint64_t gamesRevision() const override {
+        return m_model.storedGames().gamesRevision() + m_model.gameflow().profileRevision();
     }
     [[nodiscard]] std::int64_t newestGameId() const override { return m_model.newestGameId(); }
     [[nodiscard]] std::optional<int> historyNext(const QString& account) const override {

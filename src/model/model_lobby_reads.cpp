@@ -33,6 +33,9 @@ public:
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return m_model.gameflow().profile(); }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return m_model.staticData().lanes(); }
     [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return m_model.recentGames(); }
+    [[nodiscard]] std::uint64_t gamesRevision() const override {
+        return m_model.storedGames().gamesRevision() + m_model.gameflow().profileRevision();
+    }
 
     [[nodiscard]] QString metaLane() const override { return m_model.gameflow().metaLane(); }
     void setMetaLane(const QString& lane) override { m_model.gameflow().setMetaLane(lane); }

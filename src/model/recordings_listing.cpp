@@ -20,7 +20,12 @@ std::vector<recording::ListedGame> Recordings::listedGames() const {
 }
 
 QString Recordings::recordingsKey() const {
-    return recording::recordingsKey(listedGames(), m_services.settings.recordFolder(), m_recordingFile->has_value(),
+    // The key reads only the newest game: the whole list is not copied for it.
+    const std::vector<client::RecentGame>& recent = m_reads.recentGames();
+    std::vector<recording::ListedGame> newest;
+    if (!recent.empty())
+        newest.push_back(recording::ListedGame{recent.front().gameId, recent.front().played, recent.front().duration});
+    return recording::recordingsKey(newest, m_services.settings.recordFolder(), m_recordingFile->has_value(),
                                     *m_changes);
 }
 

@@ -70,9 +70,6 @@ public:
     [[nodiscard]] std::optional<int> historyNext(const QString& account) const;
     // The account every feature reads: the stored account, else the profile's puuid.
     [[nodiscard]] std::optional<QString> currentAccount() const;
-    // The stored game list when it is not empty, else the profile's games
-    // (stored_games_coach_games.cpp).
-    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const;
     // The LP line of the ended game (stored_games_lp.cpp).
     [[nodiscard]] std::optional<LPDelta> gameEndLPText() const;
     // (games, bytes) of the store file; none without a store.

@@ -9,15 +9,10 @@
 
 namespace tovlin::model {
 
-std::vector<client::RecentGame> StoredGames::coachRecentGames() const {
-    if (!m_games->empty()) return m_games.get();
-    return m_reads.profile() ? m_reads.profile()->games : std::vector<client::RecentGame>{};
-}
-
 QCoro::Task<std::vector<coach::Game>> StoredGames::loadWindowGames(QString position, int limit) {
     const QPointer<StoredGames> alive(this);
     if (!m_services.store) co_return std::vector<coach::Game>{};
-    std::vector<client::RecentGame> rows = coach::positionGames(coachRecentGames(), position);
+    std::vector<client::RecentGame> rows = coach::positionGames(m_reads.recentGames(), position);
     std::vector<coach::Game> games =
         co_await readCoachGames(*m_services.store, std::move(rows), currentAccount().value_or(QString()), limit);
     co_return games;
@@ -41,7 +36,7 @@ QCoro::Task<std::vector<records::MatchDetail>> StoredGames::loadPositionGames(QS
     }
     if (!m_services.store) co_return std::vector<records::MatchDetail>{};
     const std::vector<coach::Game> games = co_await readCoachGames(
-        *m_services.store, aramRecentGames(coachRecentGames()), currentAccount().value_or(QString()), limit);
+        *m_services.store, aramRecentGames(m_reads.recentGames()), currentAccount().value_or(QString()), limit);
     co_return detailsOf(games);
 }
 
@@ -49,7 +44,7 @@ QCoro::Task<std::vector<records::MatchDetail>> StoredGames::loadCoachGamesAround
     const QPointer<StoredGames> alive(this);
     if (!m_services.store) co_return std::vector<records::MatchDetail>{};
     const std::vector<coach::Game> games = co_await readCoachGames(
-        *m_services.store, similarGamesAfter(game, coachRecentGames()), currentAccount().value_or(QString()), limit);
+        *m_services.store, similarGamesAfter(game, m_reads.recentGames()), currentAccount().value_or(QString()), limit);
     co_return detailsOf(games);
 }
 

@@ -16,7 +16,7 @@ void StoredGames::keepEndedGameDetail() {
     if (m_keptEnd == id) return;
     const QString now = m_reads.phase();
     if (phases::isBusyPhase(now) || !m_services.store) return;
-    const std::vector<client::RecentGame> games = m_reads.recentGames();
+    const std::vector<client::RecentGame>& games = m_reads.recentGames();
     const auto row = std::find_if(games.begin(), games.end(), [id](const client::RecentGame& g) { return g.gameId == id; });
     if (row == games.end()) return;
     if (m_services.store->detailTexts(id)) return;

@@ -31,22 +31,23 @@ QString dayLabel(Date played, Date now, Lang lang, const QTimeZone& zone) {
 
 namespace tovlin::records::BreakHint {
 
-std::vector<Line> lines(const std::vector<client::RecentGame>& today, const std::vector<client::RecentGame>& recent, Date now) {
-    std::vector<Line> out;
+std::int64_t playedSeconds(const std::vector<client::RecentGame>& games) {
     std::int64_t played = 0;
-    for (const client::RecentGame& g : today) {
+    for (const client::RecentGame& g : games) {
         if (!g.practice) played += g.duration;
     }
-    if (played > 18000) out.push_back(Line{Line::Kind::longDay, played, 0, 0, 0});
-    else if (played >= 10801) out.push_back(Line{Line::Kind::playTime, played, 0, 0, 0});
+    return played;
+}
 
+Streak streakOf(const std::vector<client::RecentGame>& recent) {
+    Streak streak;
     std::vector<std::pair<bool, Date>> series;
     for (const client::RecentGame& g : recent) {
         if (g.played && g.queueId && (*g.queueId == 420 || *g.queueId == 440)) series.emplace_back(g.win, *g.played);
     }
     std::stable_sort(series.begin(), series.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    if (series.size() < 3 || series[0].first || series[1].first || series[2].first) return out;
-    if (now.sinceReference - series[2].second.sinceReference > 7200) return out;
+    if (series.size() < 3 || series[0].first || series[1].first || series[2].first) return streak;
+    streak.thirdLoss = series[2].second;
 
     std::vector<double> after, otherwise;
     for (std::size_t i = 0; i < series.size(); ++i) {
@@ -55,14 +56,27 @@ std::vector<Line> lines(const std::vector<client::RecentGame>& today, const std:
                              series[i].second.sinceReference - series[i + 3].second.sinceReference <= 7200;
         (follows ? after : otherwise).push_back(series[i].first ? 1.0 : 0.0);
     }
-    if (after.size() < 10) return out;
+    if (after.size() < 10) return streak;
     const auto mean = [](const std::vector<double>& v) {
         double s = 0;
         for (double x : v) s += x;
         return v.empty() ? 0.0 : s / static_cast<double>(v.size());
     };
-    out.push_back(Line{Line::Kind::streak, 0, mean(after), static_cast<std::int64_t>(after.size()), mean(otherwise)});
+    streak.line = Line{Line::Kind::streak, 0, mean(after), static_cast<std::int64_t>(after.size()), mean(otherwise)};
+    return streak;
+}
+
+std::vector<Line> lines(std::int64_t played, const Streak& streak, Date now) {
+    std::vector<Line> out;
+    if (played > 18000) out.push_back(Line{Line::Kind::longDay, played, 0, 0, 0});
+    else if (played >= 10801) out.push_back(Line{Line::Kind::playTime, played, 0, 0, 0});
+    if (streak.line && streak.thirdLoss && now.sinceReference - streak.thirdLoss->sinceReference <= 7200)
+        out.push_back(*streak.line);
     return out;
+}
+
+std::vector<Line> lines(const std::vector<client::RecentGame>& today, const std::vector<client::RecentGame>& recent, Date now) {
+    return lines(playedSeconds(today), streakOf(recent), now);
 }
 
 }  // namespace tovlin::records::BreakHint

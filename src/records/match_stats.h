@@ -101,6 +101,19 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
+// What the losing-streak rule reads of the recent games, apart from the clock: when the three
+// newest ranked games are losses, the third one's start, and the streak line the whole history
+// gives then (none with fewer than ten games after three losses in two hours).
+struct Streak {
+    std::optional<Date> thirdLoss;
+    std::optional<Line> line;
+};
+
+// The seconds played in `games`, practice games left out.
+[[nodiscard]] std::int64_t playedSeconds(const std::vector<client::RecentGame>& games);
+[[nodiscard]] Streak streakOf(const std::vector<client::RecentGame>& recent);
+// The lines for `played` seconds today and the history's `streak`, at `now`.
+[[nodiscard]] std::vector<Line> lines(std::int64_t played, const Streak& streak, Date now);
 // `today` are the games played since the start of the day; `recent` all recent games.
 [[nodiscard]] std::vector<Line> lines(const std::vector<client::RecentGame>& today, const std::vector<client::RecentGame>& recent,
                                       Date now);

@@ -33,11 +33,10 @@ CoachCard coachCard(const model::TovlinModel& m) {
     const std::vector<coach::Overview>& overviews = m.coach().overviews();
     if (overviews.empty() || !overviews.front().focus) return {};
     const coach::Overview& newest = overviews.front();
-    const auto& look = m.coach().lookBack();
-    const auto results = look.find(newest.made);
-    const bool decided = results != look.end() && coach::isDecided(results->second);
     const std::optional<coach::Challenge> current = m.coach().challenge();
-    if (current && newest.challenge && *current == *newest.challenge && !decided) return {false, true};
+    // Decided by the same results the card and the progress page show.
+    if (current && newest.challenge && *current == *newest.challenge && !coach::isDecided(m.coach().challengeResults()))
+        return {false, true};
     if (newest.goal) return {true, false};
     return {};
 }

@@ -57,12 +57,12 @@ view::CoachPage::Focus coachFocus(const model::TovlinModel& model, const std::op
         focus.reason = wire(words->focus);
         focus.english = overview.writer == QStringLiteral("apple") && lang != Lang::en;
     }
-    const std::map<Date, std::vector<bool>>& look = model.coach().lookBack();
-    const auto results = look.find(overview.made);
-    const std::vector<bool> done = results == look.end() ? std::vector<bool>{} : results->second;
     const std::optional<coach::Challenge> current = model.coach().challenge();
+    // A running challenge's results are the ones the progress page shows.
+    const bool running = current && overview.challenge && *current == *overview.challenge;
+    const std::vector<bool> done = running ? model.coach().challengeResults() : std::vector<bool>{};
     view::ChallengeCard card;
-    if (current && overview.challenge && *current == *overview.challenge && !coach::isDecided(done)) {
+    if (running && !coach::isDecided(done)) {
         card.headline = wire(Key::challengeTarget, lang, {areaLabel(current->area, lang), current->target});
         for (std::size_t i = 0; i < challengeGames; ++i)
             card.dots.push_back(i < done.size() ? std::optional<bool>(done[i]) : std::nullopt);

@@ -106,7 +106,7 @@ view::CoachPage::Overview coachOverview(const model::TovlinModel& model, bool pa
         block.title = wire(Key::coachOverviewTitle, lang, {coachDate(model, newest->made)});
         block.sub = wire(QStringLiteral("· ") + coachWindowLine(model, *newest));
     } else {
-        block.title = wire(L10n::text(Key::coachOverviewTitle, lang).remove(QStringLiteral(" · %@")));
+        block.title = wire(withoutFiller(L10n::text(Key::coachOverviewTitle, lang)));
         block.sub = wire(QStringLiteral("· ") + lane);
     }
     const std::vector<client::RecentGame>& games = model.recentGames();

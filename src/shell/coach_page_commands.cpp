@@ -31,7 +31,7 @@ Refusal handle(const commands::CoachGame& c, model::TovlinModel& m) {
     const std::optional<coach::Pattern> pattern = m.coach().openCoachPattern();
     if (!pattern || std::find(pattern->hits.begin(), pattern->hits.end(), c.game) == pattern->hits.end())
         return notOffered(c);
-    const std::vector<client::RecentGame> games = m.recentGames();
+    const std::vector<client::RecentGame>& games = m.recentGames();
     if (std::none_of(games.begin(), games.end(), [&](const client::RecentGame& g) { return g.gameId == c.game; }))
         return notOffered(c);
     m.matchesPage().openGame(c.game);

@@ -42,7 +42,7 @@ bool modeGames(const std::vector<client::RecentGame>& games) {
 
 // Without an overview the fetch end shows only when no other note stands in its place.
 bool firstOverviewShowsFetchEnd(const model::TovlinModel& m) {
-    const std::vector<client::RecentGame> games = m.recentGames();
+    const std::vector<client::RecentGame>& games = m.recentGames();
     if (modeGames(games) && coach::positionGames(games, m.coach().coachPositionOrDefault()).empty()) return false;
     if (m.coach().windowGames().empty() && !m.connection().running()) return false;
     const bool paused = m.gameflow().phase() == model::phases::champSelect && m.coach().windowGames().empty();

@@ -8,6 +8,7 @@
 #include "shell/shell_texts.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -33,6 +34,12 @@ QString coachDate(Date date, Lang lang, const QTimeZone& zone) {
     const QDate day = date.toDateTime().toTimeZone(zone).date();
     const QLocale locale(lang == Lang::hu ? QStringLiteral("hu_HU") : QStringLiteral("en_US"));
     return locale.toString(day, lang == Lang::hu ? QStringLiteral("MMM d.") : QStringLiteral("MMM d"));
+}
+
+QString withoutFiller(const QString& text) {
+    static const QRegularExpression filler(QStringLiteral("[\\s\\x{00B7}\\x{2013}:,-]*%(?:\\d+\\$)?[@dsf]"));
+    static const QRegularExpression leading(QStringLiteral("^[\\s\\x{00B7}\\x{2013}:,-]+"));
+    return QString(text).remove(filler).remove(leading).trimmed();
 }
 
 QString coachDate(const model::TovlinModel& model, Date date) {

@@ -20,6 +20,9 @@ namespace tovlin::shell {
 // The abbreviated month and the day ("Dec 28", "dec. 28.").
 [[nodiscard]] QString coachDate(Date date, Lang lang, const QTimeZone& zone);
 [[nodiscard]] QString coachDate(const model::TovlinModel& model, Date date);
+// A title template without its filler: every placeholder ("%@", "%1$@", "%d") is dropped with
+// the blanks and separators before it ("Overview · %@" gives "Overview").
+[[nodiscard]] QString withoutFiller(const QString& text);
 
 // The newest overview's words with the sentences whose numbers its games lack left out.
 struct CleanedWords {

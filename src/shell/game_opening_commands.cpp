@@ -34,7 +34,7 @@ Refusal handle(const commands::HomeMatch& c, model::TovlinModel& m) {
                           m.navigation().profileTab() == model::ProfileTab::overview;
     if ((!home && !overview) || !notUnsupported(m)) return notOffered(c);
     if (m.gameflow().profile().has_value() && m.gameflow().profile() == client::Profile{}) return notOffered(c);
-    const std::vector<client::RecentGame> games = m.recentGames();
+    const std::vector<client::RecentGame>& games = m.recentGames();
     const auto end = games.begin() + static_cast<std::ptrdiff_t>(std::min(games.size(), homeGames));
     if (std::none_of(games.begin(), end, [&](const client::RecentGame& g) { return g.gameId == c.game; }))
         return notOffered(c);

@@ -25,7 +25,8 @@ namespace tovlin::shell {
 std::optional<QString> challengeKey(const model::TovlinModel& model, const view::ShownParts& shown) {
     if (model::phases::isGamePhase(model.gameflow().phase())) return std::nullopt;
     const bool lobby = model.navigation().page() == view::Page::live && shown.lobby && model.gameflow().profile().has_value();
-    if (!lobby && !model.matchesPage().progressShown()) return std::nullopt;
+    const bool coachPage = model.navigation().page() == view::Page::coach && shown.coach;
+    if (!lobby && !coachPage && !model.matchesPage().progressShown()) return std::nullopt;
     // A challenge has no id of its own: all it holds names it.
     const std::optional<coach::Challenge> challenge = model.coach().challenge();
     const QString id = challenge ? QStringList{QString::fromUtf8(json::enumWord(challenge->area)),

@@ -1,5 +1,6 @@
 #include "shell/rune_section.h"
 
+#include "gamedata/rune_page.h"
 #include "model/build_display.h"
 #include "model/pick_build.h"
 #include "model/tovlin_model.h"
@@ -77,10 +78,17 @@ std::optional<view::Runes> runeSection(const model::TovlinModel& model, const mo
     view::Runes::Edit edit;
     std::vector<std::pair<int, QString>> styles = model.pickBuild().runeStyles();
     std::sort(styles.begin(), styles.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The secondary menu leaves out the shown page's primary tree, told by its id (two trees may
+    // share a name); by name only while no page is known.
+    std::optional<std::int64_t> primaryId;
+    if (const std::optional<gamedata::RunePage> edited = model.pickBuild().editedRunePage())
+        primaryId = edited->primary();
+    else if (const auto& shown = model.current().build.get())
+        primaryId = shown->primaryStyleId;
     for (const auto& [id, name] : styles) {
         view::Labeled tree{std::to_string(id), wire(name)};
         edit.primaryTrees.push_back(tree);
-        if (name != display.primaryStyle) edit.secondaryTrees.push_back(std::move(tree));
+        if (primaryId ? id != *primaryId : name != display.primaryStyle) edit.secondaryTrees.push_back(std::move(tree));
     }
     edit.help = wire(Key::runesEditHelp, lang);
     edit.treeHelp = wire(Key::treeChooseHelp, lang);

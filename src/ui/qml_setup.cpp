@@ -1,6 +1,10 @@
 #include "ui/qml_setup.h"
 
 #include "ui/accessible_actions.h"
+#include "ui/chart_kit.h"
+#include "ui/draft_layout.h"
+#include "ui/build_layout.h"
+#include "ui/coach_layout.h"
 #include "ui/first_click_guard.h"
 #include "ui/folder_chooser.h"
 #include "ui/keyed_list_model.h"
@@ -36,6 +40,11 @@ void registerQmlTypes() {
         qmlRegisterType<RecordingPlayback>(uri, 1, 0, "RecordingPlayback");
         qmlRegisterSingletonType<FolderChooser>(uri, 1, 0, "FolderChooser",
                                                 [](QQmlEngine*, QJSEngine*) -> QObject* { return new FolderChooser; });
+        qmlRegisterSingletonType<ChartKit>(uri, 1, 0, "ChartKit", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChartKit; });
+        qmlRegisterSingletonType<DraftLayout>(uri, 1, 0, "DraftLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new DraftLayout; });
+        qmlRegisterSingletonType<BuildLayout>(uri, 1, 0, "BuildLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new BuildLayout; });
+        qmlRegisterSingletonType<CoachLayout>(uri, 1, 0, "CoachLayout",
+                                              [](QQmlEngine*, QJSEngine*) -> QObject* { return new CoachLayout; });
         return true;
     }();
     (void)done;

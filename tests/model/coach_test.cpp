@@ -47,7 +47,7 @@ public:
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return profileNow; }
     [[nodiscard]] std::optional<QString> currentAccount() const override { return accountNow; }
     [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
-    [[nodiscard]] std::vector<client::RecentGame> coachRecentGames() const override { return games; }
+    [[nodiscard]] std::uint64_t gamesRevision() const override { return 0; }
     [[nodiscard]] std::int64_t newestGameId() const override {
         return games.empty() ? 0 : games.front().gameId.value_or(0);
     }

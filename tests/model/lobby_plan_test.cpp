@@ -38,6 +38,7 @@ public:
     [[nodiscard]] const std::optional<client::Profile>& profile() const override { return player; }
     [[nodiscard]] const opgg::LaneTables& laneMeta() const override { return tables; }
     [[nodiscard]] const std::vector<client::RecentGame>& recentGames() const override { return games; }
+    [[nodiscard]] std::uint64_t gamesRevision() const override { return 0; }
     std::vector<client::RecentGame> games;
     [[nodiscard]] QString metaLane() const override { return firstLane; }
     void setMetaLane(const QString& lane) override { firstLane = lane; }

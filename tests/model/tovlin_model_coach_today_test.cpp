@@ -111,5 +111,43 @@ TEST(CoachToday, TheBreakHintIsShownOnlyWhenOnAndNotHidden) {
     EXPECT_TRUE(m.coach().breakHint().empty());
 }
 
+// The hint's figures are kept between rounds: they follow new games, a new day and the clock.
+TEST(CoachToday, TheBreakHintFollowsNewGamesTheNextDayAndTheClock) {
+    ASSERT_TRUE(berlin.isValid());
+    const Date evening = local(2026, 6, 10, 22, 0);
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 5; ++i) games.push_back(coachTodayGame(true, local(2026, 6, 10, 20 - i, 0)));
+    test::ModelRig rig;
+    TovlinModel& m = today(rig, evening, games);
+    EXPECT_TRUE(m.coach().breakHint().empty()) << "2 h 30 of play";
+
+    games.insert(games.begin(), coachTodayGame(true, local(2026, 6, 10, 21, 0), 420, 3600));
+    client::Profile more = *m.gameflow().profile();
+    more.games = games;
+    test::profileOf(m).set(more);
+    ASSERT_EQ(m.coach().breakHint().size(), 1u) << "an hour more makes three and a half";
+    EXPECT_EQ(m.coach().breakHint()[0].seconds, 5 * 1800 + 3600);
+
+    rig.setNow(local(2026, 6, 11, 0, 30));
+    EXPECT_TRUE(m.coach().breakHint().empty()) << "a new day starts at midnight";
+
+    // Three ranked losses in a row, after thirteen earlier runs of three losses within two
+    // hours: the streak line shows for two hours after the third loss.
+    std::vector<client::RecentGame> losing;
+    const Date last = local(2026, 6, 11, 10, 0);
+    for (int i = 0; i < 56; ++i)
+        losing.push_back(coachTodayGame(i % 4 == 3, Date::fromUnix(last.unix() - 600.0 * i), 420, 60));
+    rig.setNow(local(2026, 6, 11, 10, 30));
+    client::Profile streak = *m.gameflow().profile();
+    streak.games = losing;
+    test::profileOf(m).set(streak);
+    const auto lines = m.coach().breakHint();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].kind, records::BreakHint::Line::Kind::streak);
+    EXPECT_EQ(lines, records::BreakHint::lines(losing, losing, local(2026, 6, 11, 10, 30)));
+    rig.setNow(Date::fromUnix(last.unix() - 1200.0 + 7201));
+    EXPECT_TRUE(m.coach().breakHint().empty()) << "two hours after the third loss";
+}
+
 }  // namespace
 }  // namespace tovlin::model

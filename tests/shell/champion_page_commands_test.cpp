@@ -380,7 +380,7 @@ TEST(ChampionPageCommands, ProgressLaneAndChallenges) {
         {"a decided overview challenge offers its goal again", c::ChallengeStart{},
          [](TovlinModel& m) {
              coachPage(m, true);
-             model::test::CoachSeam::lookBack(m.coach()).set({{m.coach().overviews().front().made, {false, false, false}}});
+             model::test::CoachSeam::challengeResults(m.coach()).set({false, false, false});
          },
          std::nullopt},
     });

@@ -100,6 +100,15 @@ protected:
     test::ShellModel m;
 };
 
+// A plain title keeps no placeholder in any form, nor the separator before it.
+TEST(CoachPageTitle, WithoutFillerInEveryPlaceholderForm) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Overview · %@", "Overview"},  {"Összkép · %1$@", "Összkép"}, {"Overview: %@", "Overview"},
+        {"Overview – %2$d", "Overview"}, {"%@ · Overview", "Overview"}, {"Overview", "Overview"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(withoutFiller(QString::fromUtf8(text)), QString::fromUtf8(plain)) << text;
+}
+
 TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
     withOverviews();
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("coach_two_overviews.json")));
@@ -174,7 +183,7 @@ TEST_F(CoachPage, BeforeTheFirstOverviewWithOnlyAramGames) {
 TEST_F(CoachPage, ARunningChallengeShowsItsDots) {
     withOverviews();
     m.settings().setChallenge(coach::Challenge{CoachPageArea::survival, 60, 100, QStringLiteral("acc")});
-    model::test::CoachSeam::lookBack(m.model().coach()).set({{coachPageDay(12, 20), {true, false}}});
+    model::test::CoachSeam::challengeResults(m.model().coach()).set({true, false});
     view::CoachPage p = page();
     ASSERT_TRUE(p.focus && p.focus->challenge);
     const view::ChallengeCard& card = *p.focus->challenge;
@@ -186,7 +195,7 @@ TEST_F(CoachPage, ARunningChallengeShowsItsDots) {
     EXPECT_NE(json::encodeText(card).find("[true,false,null,null,null]"), std::string::npos);
 
     // Decided: the goal is offered again.
-    model::test::CoachSeam::lookBack(m.model().coach()).set({{coachPageDay(12, 20), {true, true, true}}});
+    model::test::CoachSeam::challengeResults(m.model().coach()).set({true, true, true});
     p = page();
     EXPECT_EQ(p.focus->challenge->start, coachPageEn(Key::challengeStart));
     EXPECT_TRUE(p.focus->challenge->dots.empty());

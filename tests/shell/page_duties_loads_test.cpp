@@ -280,6 +280,10 @@ TEST_F(ChallengeLoads, TheKeyNeedsTheLobbyOfTheLivePageAProfileAndNoGame) {
     EXPECT_EQ(challengeKey(m, shown), q("-1/0"));
     model::test::StoredGamesSeam::games(m.storedGames()).set({recentGame(7), recentGame(5)});
     EXPECT_EQ(challengeKey(m, shown), q("-1/7"));
+    // The coach page shows the running challenge's results too.
+    m.navigation().showPage(view::Page::coach);
+    EXPECT_EQ(challengeKey(m, view::shownParts(presenceInput(m))), q("-1/7"));
+    m.navigation().showPage(view::Page::live);
 
     const std::vector<std::pair<const char*, std::function<void()>>> cases{
         {"in game", [&] { model::test::phaseOf(m).set(model::phases::inProgress); }},

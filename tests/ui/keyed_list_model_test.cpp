@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,9 @@ TEST(KeyedListModel, AListViewKeepsItsScrollCurrentRowAndDelegates) {
     auto* window = qobject_cast<QQuickWindow*>(root.get());
     auto* view = root->property("list").value<QQuickItem*>();
     ASSERT_TRUE(window && view);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    // Laid out at the window's size first (after an earlier window the size comes later).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->height() == 200; }));
     QMetaObject::invokeMethod(view, "positionViewAtIndex", Q_ARG(int, 45), Q_ARG(int, 1));  // ListView.Beginning
     view->setProperty("currentIndex", 47);
     window->grabWindow();

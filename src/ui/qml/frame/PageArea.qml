@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 import "../panel"
+import "../coach"
 import "../profile"
 import "../settings"
 
@@ -68,8 +69,19 @@ Item {
             }
         }
 
+        Loader {
+            anchors.fill: parent
+            active: area.page === "coach"
+            sourceComponent: CoachPage {
+                host: area.host
+                railless: area.railless
+                reduced: area.reduced
+                skin: area.skin
+            }
+        }
+
         ColumnLayout {
-            visible: area.page !== "live" && area.page !== "profile" && area.page !== "settings"
+            visible: area.page !== "live" && area.page !== "coach" && area.page !== "profile" && area.page !== "settings"
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -1,11 +1,133 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
 import Tovlin
+import "../panel"
+import "GameTexts.js" as Texts
 
-// Stand-in until the real view lands: the LP card of the overview.
-Item {
+// How the ranked LP moved (an LP record): the rank now, the window's balance, the points game
+// by game over one LP scale with a dashed line and name at every division boundary, the day
+// labels, the day/week switch and the three figures over all saved points.
+Card {
+    id: root
+    objectName: "lpCurve"
     property var lp: ({})
-    property var host: null
-    property string skin: "a"
-    implicitHeight: 160
-    implicitWidth: 300
+    signal chooseWindow(string key)
+    spacing: 10
+
+    readonly property var values: Texts.column(lp.points, "value")
+    readonly property var xs: values.map(function (v, i) { return i })
+    readonly property var frame: ({ xLo: 0, xHi: Math.max(1, values.length - 1), yLo: lp.lo || 0, yHi: lp.hi || 1,
+                                    width: plot.width, height: plot.height })
+    readonly property string emptyText: lp.shownEmpty || lp.empty || ""
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        PlainText { text: root.lp.title || ""; font: Theme.headlineFont }
+        PlainText { text: root.lp.now || ""; color: Theme.textSecondary }
+        PlainText { visible: text.length > 0; text: root.lp.lp || ""; color: Theme.textSecondary }
+        Item { Layout.fillWidth: true }
+        Repeater {
+            model: root.lp.windows || null
+            ChipButton {
+                required property var model
+                objectName: "lpWindow_" + model.key
+                text: model.title
+                on: root.lp.window === model.key
+                onClicked: root.chooseWindow(model.key)
+            }
+        }
+    }
+    PlainText { visible: text.length > 0; text: root.lp.line || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText {
+        objectName: "lpEmpty"
+        visible: root.values.length === 0 && root.emptyText.length > 0
+        text: root.emptyText
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    Item {
+        id: plot
+        objectName: "lpPlot"
+        visible: root.values.length > 0
+        Layout.fillWidth: true
+        Layout.preferredHeight: 160
+        Accessible.role: Accessible.Chart
+        Accessible.name: root.lp.spoken || ""
+
+        Repeater {
+            model: root.lp.rules || null
+            Item {
+                required property var model
+                width: plot.width
+                y: ChartKit.y(model.value, root.frame)
+                Shape {
+                    width: plot.width
+                    height: 1
+                    ShapePath {
+                        strokeWidth: 1
+                        strokeColor: Theme.textFaint
+                        strokeStyle: ShapePath.DashLine
+                        dashPattern: [4, 4]
+                        PathSvg { path: "M 0 0 L " + plot.width + " 0" }
+                    }
+                }
+                PlainText { x: 4; y: -height - 1; text: parent.model.name; font: Theme.captionFont; color: Theme.textTertiary }
+            }
+        }
+        Shape {
+            anchors.fill: parent
+            ShapePath {
+                strokeWidth: 2
+                strokeColor: Theme.lavender
+                fillColor: "transparent"
+                joinStyle: ShapePath.RoundJoin
+                PathSvg { path: ChartKit.line(root.xs, root.values, root.frame) }
+            }
+        }
+        Repeater {
+            model: root.lp.points || null
+            Rectangle {
+                required property var model
+                required property int index
+                width: 7; height: 7; radius: 3.5
+                color: model.win ? Theme.green : Theme.red
+                x: ChartKit.x(index, root.frame) - 3.5
+                y: ChartKit.y(model.value, root.frame) - 3.5
+            }
+        }
+        PlainText {
+            visible: text.length > 0 && root.values.length > 0
+            text: root.lp.last || ""
+            font: Theme.captionFont
+            x: Math.max(0, Math.min(plot.width - width, ChartKit.x(root.values.length - 1, root.frame) - width))
+            y: Math.max(0, ChartKit.y(root.values[root.values.length - 1] || 0, root.frame) - height - 6)
+        }
+    }
+    Item {
+        visible: plot.visible
+        Layout.fillWidth: true
+        implicitHeight: 16
+        Repeater {
+            model: root.lp.days || null
+            PlainText {
+                required property var model
+                text: model.text
+                font: Theme.captionFont
+                color: Theme.textTertiary
+                x: Math.max(0, Math.min(parent.width - width, ChartKit.x(model.index, root.frame) - width / 2))
+            }
+        }
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 16
+        Repeater {
+            model: root.lp.boxes || null
+            PlainText { required property var model; text: model.title; font: Theme.captionFont; color: Theme.textSecondary }
+        }
+    }
+    PlainText { visible: text.length > 0; text: root.lp.footnote || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
 }

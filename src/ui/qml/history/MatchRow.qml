@@ -1,19 +1,120 @@
 import QtQuick
+import QtQuick.Layouts
 import Tovlin
+import "../panel"
+import "../pieces"
+import "GameTexts.js" as Texts
 
-// Stand-in until the real view lands: one stored game as a match row.
-Item {
+// One stored game as a row (a match row record): result, champion, queue and position, K / D / A
+// with the ratio, CS, items, the line-ups and the LP change; `compact` leaves out the line-ups
+// and the items for the wide layout's narrow list column.
+Rectangle {
+    id: root
     property var row: ({})
     property bool compact: false
-    property bool expanded: false
-    property var host: null
-    implicitHeight: 44
-    implicitWidth: 200
-    Text {
-        anchors.verticalCenter: parent.verticalCenter
-        text: [parent.row.result, parent.row.queue, parent.row.duration].filter((t) => !!t).join(" · ")
-        color: Theme.text
-        font: Theme.bodyFont
-        textFormat: Text.PlainText
+    signal clicked()
+
+    implicitHeight: content.implicitHeight + 16
+    radius: 12
+    color: row.open ? Theme.selected : (hover.hovered ? Theme.wellRaised : Theme.well)
+    border.color: row.open ? Theme.lavender : "transparent"
+    Accessible.role: Accessible.Button
+    Accessible.name: [row.result || "", row.champion ? row.champion.name : "", row.queue || "", row.duration || ""].join(" ")
+    Accessible.onPressAction: root.clicked()
+
+    Rectangle {
+        width: 4
+        height: parent.height - 16
+        x: 0
+        y: 8
+        radius: 2
+        color: root.row.win ? Theme.green : Theme.red
     }
+    RowLayout {
+        id: content
+        x: 14
+        y: 8
+        width: root.width - 24
+        spacing: 12
+        Icon { size: root.compact ? 36 : 44; Layout.preferredWidth: size; Layout.preferredHeight: size; round: true; source: root.row.champion && root.row.champion.icon ? root.row.champion.icon : "" }
+        ColumnLayout {
+            spacing: 2
+            Layout.preferredWidth: root.compact ? 110 : 130
+            Layout.fillWidth: false
+            PlainText { objectName: "rowResult"; text: root.row.result || ""; font.pixelSize: 13; font.weight: Font.Bold; color: root.row.win ? Theme.green : Theme.red }
+            PlainText {
+                text: [root.row.queue || "", root.row.position || ""].filter((t) => t.length > 0).join(" · ")
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+            PlainText { text: [root.row.duration || "", root.row.when || ""].filter((t) => t.length > 0).join(" · "); font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.preferredWidth: 100
+            Layout.fillWidth: false
+            KdaText { kda: root.row.kda || []; font: Theme.headlineFont }
+            PlainText { text: root.row.ratio || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        }
+        ColumnLayout {
+            spacing: 2
+            Layout.preferredWidth: 80
+            Layout.fillWidth: false
+            PlainText { text: root.row.cs || ""; font.pixelSize: 13 }
+            PlainText { text: root.row.csRate || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        }
+        ColumnLayout {
+            visible: !root.compact && !!root.row.kp
+            spacing: 2
+            Layout.preferredWidth: 60
+            Layout.fillWidth: false
+            PlainText { text: root.row.kp || ""; font.pixelSize: 13 }
+            PlainText { text: root.row.kpHelp || ""; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.maximumWidth: 60 }
+        }
+        Row {
+            objectName: "rowItems"
+            visible: !root.compact
+            spacing: 2
+            Repeater {
+                model: root.row.items || null
+                Icon { required property var model; size: 24; source: model.icon || "" }
+            }
+        }
+        Item { Layout.fillWidth: true }
+        Grid {
+            objectName: "rowLineup"
+            visible: !root.compact && !!root.row.lineup
+            columns: 5
+            spacing: 2
+            Accessible.role: Accessible.StaticText
+            Accessible.name: root.row.lineup ? root.row.lineup.spoken : ""
+            Repeater {
+                model: root.row.lineup ? root.row.lineup.ours : null
+                Icon {
+                    required property var model
+                    size: 18
+                    round: true
+                    source: model.icon || ""
+                    opacity: root.row.lineup && model.id === root.row.lineup.me ? 1 : 0.75
+                }
+            }
+            Repeater {
+                model: root.row.lineup ? root.row.lineup.theirs : null
+                Icon { required property var model; size: 18; round: true; source: model.icon || ""; opacity: 0.75 }
+            }
+        }
+        PlainText {
+            objectName: "rowLp"
+            visible: text.length > 0
+            text: root.row.lp || ""
+            font: Theme.headlineFont
+            color: root.row.lpUp === false ? Theme.red : Theme.green
+            horizontalAlignment: Text.AlignRight
+            Layout.preferredWidth: 50
+        }
+    }
+    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
+    TapHandler { onTapped: root.clicked() }
 }

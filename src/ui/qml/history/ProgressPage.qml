@@ -1,11 +1,142 @@
 import QtQuick
+import QtQuick.Layouts
 import Tovlin
+import "../panel"
+import "../pieces"
 
-// Stand-in until the real view lands: the progress tab.
-Item {
-    property var page: ({})
+// The progress tab (a progress record): the position picker, one small chart per rating area
+// of the last games against the player's median, the challenge card, the focus areas, the
+// record against the lane opponents' champions and the LP curve; the lower cards side by side
+// from 1100 wide.
+ColumnLayout {
+    id: root
+    property var progress: ({})
     property var host: null
-    property real screenWidth: 0
-    implicitHeight: 120
-    implicitWidth: 400
+    spacing: 16
+
+    function run(name, fields) { return host ? host.command(name, fields || {}) : "not offered" }
+
+    Flow {
+        Layout.fillWidth: true
+        spacing: 8
+        PlainText { height: 28; verticalAlignment: Text.AlignVCenter; text: root.progress.positionTitle || ""; font: Theme.captionFont; color: Theme.textSecondary }
+        Repeater {
+            model: root.progress.positions || null
+            ChipButton {
+                required property var model
+                objectName: "progressLane_" + model.key
+                text: model.title
+                on: root.progress.position === model.key
+                onClicked: root.run("progressLane", { lane: model.key })
+            }
+        }
+        PlainText { height: 28; verticalAlignment: Text.AlignVCenter; text: [root.progress.window || "", root.progress.count || ""].filter((t) => t.length > 0).join(" · "); font: Theme.captionFont; color: Theme.textSecondary }
+    }
+    PlainText {
+        objectName: "progressEmpty"
+        visible: text.length > 0
+        text: root.progress.empty || ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    PlainText {
+        visible: text.length > 0
+        text: root.progress.emptyLink || ""
+        color: Theme.lavender
+        Accessible.role: Accessible.Link
+        Accessible.name: text
+        TapHandler { onTapped: root.run("profileTab", { value: "matches" }) }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    }
+    GridLayout {
+        objectName: "progressTiles"
+        visible: !!root.progress.tiles && root.progress.tiles.count > 0
+        Layout.fillWidth: true
+        columns: Math.max(1, Math.min(4, Math.floor(width / 260)))
+        columnSpacing: 12
+        rowSpacing: 12
+        Repeater {
+            model: root.progress.tiles || null
+            Card {
+                required property var model
+                objectName: "progressTile"
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                spacing: 6
+                Accessible.role: Accessible.StaticText
+                Accessible.name: model.spoken
+                PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                RowLayout {
+                    spacing: 8
+                    PlainText { text: model.latest; font: Theme.numberFont }
+                    PlainText { text: model.sub; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+                Sparkline {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 44
+                    values: model.scores
+                    median: model.median
+                    fixedRange: ({ lo: 0, hi: 100 })
+                }
+            }
+        }
+    }
+    GridLayout {
+        Layout.fillWidth: true
+        columns: width >= 1100 ? 3 : 1
+        columnSpacing: 16
+        rowSpacing: 16
+        Card {
+            objectName: "challengeCard"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            PlainText { text: (root.progress.challengeTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            ChallengeCard {
+                Layout.fillWidth: true
+                challenge: root.progress.challenge || ({})
+                onStart: root.run("challengeStart")
+                onStop: root.run("challengeStop")
+            }
+        }
+        Card {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            PlainText { text: (root.progress.focusTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            PlainText { visible: text.length > 0; text: root.progress.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Repeater {
+                model: root.progress.focus || null
+                ColumnLayout {
+                    required property var model
+                    spacing: 2
+                    Layout.fillWidth: true
+                    PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    PlainText { text: model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { visible: text.length > 0; text: model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                }
+            }
+        }
+        Card {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            PlainText { text: (root.progress.recordTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            Repeater {
+                model: root.progress.records || null
+                RowLayout {
+                    required property var model
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Icon { size: 22; round: true; source: model.champion.icon || "" }
+                    PlainText { text: model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
+                    PlainText { text: model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+            }
+        }
+    }
+    LPCurveView {
+        Layout.fillWidth: true
+        visible: !!root.progress.lp
+        lp: root.progress.lp || ({})
+        onChooseWindow: (key) => root.run("lpWindow", { value: key })
+    }
 }

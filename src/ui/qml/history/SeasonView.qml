@@ -1,11 +1,267 @@
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
 import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "GameTexts.js" as Texts
 
-// Stand-in until the real view lands: the season tab.
-Item {
-    property var page: ({})
-    property var host: null
-    property real screenWidth: 0
-    implicitHeight: 120
-    implicitWidth: 400
+// The season summary (a season record): the title with the year, the most played champion,
+// the games by month as stacked bars, the best month with the longest streak, the lanes as a
+// ring with a legend, and up to five champion cards. The three middle cards stand side by side
+// from 1100 wide.
+ColumnLayout {
+    id: root
+    property var season: ({})
+    spacing: 16
+
+    readonly property var months: Texts.rows(season.months)
+    readonly property real monthTop: {
+        var top = 1
+        for (var i = 0; i < months.length; ++i) top = Math.max(top, months[i].wins + months[i].losses)
+        return top
+    }
+    readonly property var lanes: Texts.rows(season.lanes)
+    readonly property var laneOpacity: [1.0, 0.7, 0.5, 0.35, 0.25]
+
+    PlainText {
+        objectName: "seasonEmpty"
+        visible: !!root.season.empty
+        text: root.season.empty || ""
+        font.pixelSize: 13
+        color: Theme.textSecondary
+    }
+    RowLayout {
+        visible: !root.season.empty
+        spacing: 12
+        PlainText { text: root.season.title || ""; font: Theme.titleFont }
+        PlainText { text: root.season.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignBottom }
+    }
+    Rectangle {
+        objectName: "seasonTop"
+        visible: !root.season.empty && !!root.season.top
+        Layout.fillWidth: true
+        implicitHeight: Math.max(220, top.implicitHeight + 48)
+        radius: 16
+        color: Theme.card
+        clip: true
+        Image {
+            anchors.fill: parent
+            source: root.season.top && root.season.top.art ? "image://champion/icon/" + encodeURIComponent(root.season.top.art) : ""
+            fillMode: Image.PreserveAspectCrop
+            opacity: 0.55
+            asynchronous: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 16
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, 0.85) }
+                GradientStop { position: 1; color: "transparent" }
+            }
+        }
+        ColumnLayout {
+            id: top
+            x: 24; y: 24
+            width: parent.width - 48
+            spacing: 8
+            PlainText { text: root.season.top ? root.season.top.label.toUpperCase() : ""; font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary }
+            PlainText { text: root.season.top ? root.season.top.champion.name : ""; font.pixelSize: 44; font.weight: Font.Bold }
+            PlainText { text: root.season.top ? root.season.top.record : ""; font.pixelSize: 13; color: Theme.textSecondary }
+            RowLayout {
+                Layout.topMargin: 8
+                spacing: 28
+                Repeater {
+                    model: root.season.top ? root.season.top.stats : null
+                    ColumnLayout {
+                        required property var model
+                        spacing: 2
+                        PlainText { text: model.title; font: Theme.bigNumberFont }
+                        PlainText { text: model.key; font: Theme.captionFont; color: Theme.textSecondary }
+                    }
+                }
+            }
+        }
+    }
+    GridLayout {
+        visible: !root.season.empty
+        Layout.fillWidth: true
+        columns: width >= 1100 ? 3 : 1
+        columnSpacing: 16
+        rowSpacing: 16
+        Card {
+            objectName: "seasonMonths"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            PlainText { text: (root.season.monthsTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            Row {
+                Layout.preferredHeight: 150 + 36
+                spacing: 10
+                Accessible.role: Accessible.Chart
+                Accessible.name: root.months.map(function (m) { return m.name + ": " + m.text }).join(", ")
+                Repeater {
+                    model: root.season.months || null
+                    Column {
+                        required property var model
+                        width: 34
+                        spacing: 4
+                        PlainText { text: model.wins + "–" + model.losses; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                        Item {
+                            width: 34
+                            height: 150
+                            Rectangle {
+                                id: losses
+                                width: 22
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                height: 150 * model.losses / root.monthTop
+                                y: 150 - height - wins.height
+                                radius: 3
+                                color: Theme.red
+                            }
+                            Rectangle {
+                                id: wins
+                                width: 22
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                height: 150 * model.wins / root.monthTop
+                                y: 150 - height
+                                radius: 3
+                                color: Theme.green
+                            }
+                        }
+                        PlainText { text: model.name; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                    }
+                }
+            }
+        }
+        Card {
+            objectName: "seasonBest"
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            PlainText { text: (root.season.bestTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            RowLayout {
+                visible: !!root.season.best
+                spacing: 16
+                Item {
+                    id: bestRing
+                    objectName: "bestRing"
+                    implicitWidth: 84; implicitHeight: 84
+                    readonly property real rate: root.season.bestShare || 0
+                    Shape {
+                        anchors.fill: parent
+                        ShapePath {
+                            strokeWidth: 8; strokeColor: Theme.line; fillColor: "transparent"
+                            PathAngleArc { centerX: 42; centerY: 42; radiusX: 38; radiusY: 38; startAngle: 0; sweepAngle: 360 }
+                        }
+                        ShapePath {
+                            strokeWidth: 8
+                            strokeColor: bestRing.rate >= 0.5 ? Theme.green : Theme.red
+                            fillColor: "transparent"
+                            capStyle: ShapePath.RoundCap
+                            PathAngleArc { centerX: 42; centerY: 42; radiusX: 38; radiusY: 38; startAngle: -90; sweepAngle: 360 * Math.max(0, Math.min(1, bestRing.rate)) }
+                        }
+                    }
+                    PlainText { anchors.centerIn: parent; text: Math.round(100 * parent.rate) + "%"; font: Theme.headlineFont }
+                }
+                ColumnLayout {
+                    spacing: 2
+                    PlainText { text: root.season.best ? root.season.best.name.charAt(0).toUpperCase() + root.season.best.name.slice(1) : ""; font: Theme.headingFont }
+                    PlainText { text: root.season.best ? root.season.best.text : ""; font: Theme.captionFont; color: Theme.textSecondary }
+                }
+            }
+            PlainText { text: root.season.streak || ""; font.pixelSize: 13; color: Theme.textSecondary }
+        }
+        Card {
+            objectName: "seasonLanes"
+            visible: root.lanes.length > 0
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            PlainText { text: (root.season.lanesTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            RowLayout {
+                spacing: 20
+                Item {
+                    objectName: "laneRing"
+                    implicitWidth: 110; implicitHeight: 110
+                    Repeater {
+                        model: root.lanes.length
+                        Shape {
+                            id: sector
+                            required property int index
+                            readonly property real before: root.lanes.slice(0, index).reduce(function (s, l) { return s + l.share }, 0)
+                            readonly property real share: root.lanes[index] ? root.lanes[index].share : 0
+                            anchors.fill: parent
+                            ShapePath {
+                                strokeWidth: 55 * 0.28
+                                strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, root.laneOpacity[Math.min(4, sector.index)])
+                                fillColor: "transparent"
+                                PathAngleArc {
+                                    centerX: 55; centerY: 55
+                                    radiusX: 55 * 0.86; radiusY: 55 * 0.86
+                                    startAngle: -90 + 360 * sector.before
+                                    sweepAngle: 360 * sector.share
+                                }
+                            }
+                        }
+                    }
+                }
+                ColumnLayout {
+                    spacing: 8
+                    Repeater {
+                        model: root.season.lanes || null
+                        RowLayout {
+                            required property var model
+                            required property int index
+                            spacing: 8
+                            Rectangle { width: 9; height: 9; radius: 4.5; color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, root.laneOpacity[Math.min(4, index)]) }
+                            PlainText { text: model.title; font.pixelSize: 13 }
+                            PlainText { text: model.text; font: Theme.headlineFont }
+                            PlainText { text: model.games; font: Theme.captionFont; color: Theme.textSecondary }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    PlainText {
+        visible: !root.season.empty && !!root.season.champions && root.season.champions.count > 0
+        text: root.season.championsTitle || ""
+        font: Theme.headlineFont
+    }
+    RowLayout {
+        objectName: "seasonChampions"
+        visible: !root.season.empty
+        Layout.fillWidth: true
+        spacing: 12
+        Repeater {
+            model: root.season.champions || null
+            Rectangle {
+                required property var model
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.maximumWidth: 260
+                implicitHeight: 150
+                radius: 16
+                color: Theme.card
+                clip: true
+                Image {
+                    anchors.fill: parent
+                    source: model.art ? "image://champion/icon/" + encodeURIComponent(model.art) : ""
+                    fillMode: Image.PreserveAspectCrop
+                    opacity: 0.5
+                    asynchronous: true
+                }
+                ColumnLayout {
+                    x: 14
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 12
+                    width: parent.width - 28
+                    spacing: 2
+                    PlainText { text: "#" + model.place; font: Theme.labelFont; color: Theme.textSecondary }
+                    PlainText { text: model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+            }
+        }
+    }
 }

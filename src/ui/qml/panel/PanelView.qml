@@ -3,14 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 import "../pieces"
+import "../draft"
+import "../build"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion
 // select on a panel that is not narrow and the summary of an ended game have their pages
 // first; then, while the client is off, its notice, for a mode without advice the unsupported
-// note; the lobby and home steps have their pages here, any other step an empty page until its
-// own arrives. A new step slides in by 8 from the side of its place in the step order (only
-// fades under reduced motion). Given a hero (a champion's build), it draws that build instead,
+// note; the lobby, draft, build and home steps have their pages here (the build step its
+// columns while wide, else its narrow form), any other step an empty page until its own
+// arrives. A new step slides in by 8 from the side of its place in the step order (only fades
+// under reduced motion). Given a hero (a champion's build), it draws that build instead,
 // with no art behind it. A finished ban or lock-in is spoken.
 Item {
     id: view
@@ -27,6 +30,7 @@ Item {
     readonly property var home: host && host.home ? host.home : null
     readonly property var build: host && host.build ? host.build : null
     readonly property var summary: host && host.summary ? host.summary : null
+    readonly property var draft: host && host.draft ? host.draft : null
     readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
     readonly property string pageKind: hero ? "hero"
@@ -34,6 +38,8 @@ Item {
                                        : summary ? "summary"
                                        : !shell.client ? "clientOff"
                                        : shell.noData ? "unsupported"
+                                       : draft && step === "draft" ? "draft"
+                                       : step === "build" && build ? "build"
                                        : lobby ? "lobby"
                                        : home ? "home"
                                        : "empty"
@@ -57,10 +63,22 @@ Item {
     }
     function artUrl() {
         if (pageKind === "home") return home.art || ""
+        if (pageKind === "draft") return draftArt()
+        if (pageKind === "build") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind === "aram") return build.build && build.build.art && build.build.art.length > 0 ? build.build.art[0] : ""
         if (pageKind !== "lobby") return ""
         if (lobby.build && lobby.build.art && lobby.build.art.length > 0) return lobby.build.art[0]
         if (lobby.swiftplay && lobby.swiftplay.art && lobby.swiftplay.art.length > 0) return lobby.swiftplay.art[0]
+        return ""
+    }
+
+    // The draft's art: the player's champion's splash once he has one.
+    function draftArt() {
+        const slots = draft && draft.ours ? draft.ours.slots : null
+        for (let i = 0; slots && i < slots.count; ++i) {
+            const slot = slots.get(i)
+            if (slot.mine && slot.splash && slot.splash.length > 0) return slot.splash[0]
+        }
         return ""
     }
 
@@ -117,8 +135,11 @@ Item {
                 case "lobby": return lobbyPage
                 case "home": return homePage
                 case "aram": return aramPage
+                case "draft": return draftPage
                 case "summary": return summaryPage
                 case "hero": return heroPage
+                case "build": return BuildLayout.wideBuildStep(view.shell.client, view.step, true, !view.shell.noData,
+                                                               view.width, view.railless) ? buildStepPage : pickBuildPage
                 default: return null
                 }
             }
@@ -171,6 +192,27 @@ Item {
     Component {
         id: aramPage
         AramStep {
+            page: view.build || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: draftPage
+        DraftStep {
+            draft: view.draft || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: buildStepPage
+        BuildStepView {
+            page: view.build || ({})
+            panel: view
+        }
+    }
+    Component {
+        id: pickBuildPage
+        PickBuildView {
             page: view.build || ({})
             panel: view
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 import "../pieces"
+import "../history"
 
 // The summary step (a summary record): the ended game once the client's history holds it,
 // else the waiting line; the buttons to the game among the matches and back to the lobby;
@@ -19,12 +20,12 @@ ColumnLayout {
 
     function run(name) { if (step.panel) step.panel.run(name) }
 
-    GameEndCard {
+    MatchDetailView {
         objectName: "summaryGame"
         visible: !!step.open
         Layout.fillWidth: true
         game: step.open || ({})
-        skin: step.skin
+        host: step.panel ? step.panel.host : null
     }
 
     RowLayout {

@@ -74,7 +74,6 @@ GridLayout {
                     width: parent.width
                     row: recentRow.model
                     compact: true
-                    host: overview.host
                 }
                 TapHandler { onTapped: recentRow.open() }
             }
@@ -84,8 +83,6 @@ GridLayout {
     LPCurveView {
         objectName: "lpCard"
         lp: overview.page.lp || ({})
-        host: overview.host
-        skin: overview.skin
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop

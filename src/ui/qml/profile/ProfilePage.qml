@@ -82,6 +82,7 @@ Item {
         }
 
         Loader {
+            id: tabLoader
             objectName: "tabContent"
             active: !screen.lookup && !!screen.profile.band
             Layout.fillWidth: true
@@ -123,19 +124,20 @@ Item {
     Component {
         id: matches
         MatchesPage {
-            page: screen.profile.matches || ({})
+            matches: screen.profile.matches || ({})
             host: screen.host
             wide: ProfileLayout.wide(screen.screenWidth)
-            screenWidth: screen.screenWidth
+            // The list scrolls itself: it takes the height left under the tabs.
+            implicitHeight: Math.max(480, screen.height - tabLoader.y - 40)
         }
     }
     Component {
         id: progress
-        ProgressPage { page: screen.profile.progress || ({}); host: screen.host; screenWidth: screen.screenWidth }
+        ProgressPage { progress: screen.profile.progress || ({}); host: screen.host }
     }
     Component {
         id: season
-        SeasonView { page: screen.profile.season || ({}); host: screen.host; screenWidth: screen.screenWidth }
+        SeasonView { season: screen.profile.season || ({}) }
     }
     Component {
         id: pool

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The applied line of an apply record: "✓ Applied" in bold green, then its hint in the
+// secondary colour, wrapping.
+RowLayout {
+    id: label
+    objectName: "appliedLine"
+    property var line: null
+    readonly property string whole: line ? line.text : ""
+    readonly property int cut: whole.indexOf(" · ")
+
+    visible: whole.length > 0
+    spacing: 6
+    PlainText {
+        id: mark
+        text: label.cut < 0 ? label.whole : label.whole.slice(0, label.cut)
+        font.family: Theme.family
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: Theme.green
+        Layout.alignment: Qt.AlignTop
+    }
+    PlainText {
+        visible: text.length > 0
+        Layout.fillWidth: true
+        text: label.cut < 0 ? "" : label.whole.slice(label.cut + 3)
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+}

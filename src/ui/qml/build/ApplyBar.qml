@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The apply bar of an apply record (there is one only in champion select). Full: a rule, the
+// tick boxes with Apply at the end (none at the rune-page limit), the applied line, then the
+// status; with `limitRows` the limit replaces the row by its text and buttons. Compact: the tick
+// boxes side by side or stacked as they fit, the applied line, Apply, then the status.
+ColumnLayout {
+    id: bar
+    objectName: "applyBar"
+    property var apply: null
+    property var panel: null
+    property bool full: true
+    property bool limitRows: false
+    property string problem
+    readonly property string applyState: apply ? apply.state : ""
+    readonly property bool limited: full && limitRows && applyState === "pagesFull"
+
+    visible: !!apply
+    spacing: 12
+
+    Rectangle {
+        visible: bar.full
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
+    }
+    // The full form's row.
+    RowLayout {
+        objectName: "applyRow"
+        visible: bar.full && !bar.limited
+        Layout.fillWidth: true
+        spacing: 12
+        ApplyChecks { apply: bar.apply; panel: bar.panel }
+        Item { Layout.fillWidth: true }
+        ApplyButton {
+            visible: bar.applyState !== "pagesFull" && label.length > 0
+            Layout.preferredWidth: 160
+            apply: bar.apply
+            panel: bar.panel
+            problem: bar.problem
+        }
+    }
+    PlainText {
+        objectName: "pagesFullRowText"
+        visible: bar.limited
+        Layout.fillWidth: true
+        text: bar.apply && bar.apply.pagesFull ? bar.apply.pagesFull.text : ""
+        wrapMode: Text.Wrap
+    }
+    RowLayout {
+        visible: bar.limited
+        Layout.fillWidth: true
+        spacing: 12
+        PagesFullNotice { apply: bar.apply; panel: bar.panel; buttonsOnly: true }
+        Item { Layout.fillWidth: true }
+    }
+    // The compact form's tick boxes: side by side while they fit, else stacked.
+    Item {
+        visible: !bar.full
+        Layout.fillWidth: true
+        implicitWidth: wideChecks.implicitWidth
+        implicitHeight: wideChecks.implicitWidth <= width ? wideChecks.implicitHeight : narrowChecks.implicitHeight
+        ApplyChecks {
+            id: wideChecks
+            visible: implicitWidth <= parent.width
+            apply: bar.apply
+            panel: bar.panel
+        }
+        ApplyChecks {
+            id: narrowChecks
+            visible: !wideChecks.visible
+            stacked: true
+            apply: bar.apply
+            panel: bar.panel
+        }
+    }
+    AppliedLabel {
+        visible: !bar.limited && bar.applyState === "applied"
+        Layout.fillWidth: true
+        line: bar.apply ? bar.apply.applied : null
+    }
+    ApplyButton {
+        visible: !bar.full && bar.applyState !== "pagesFull" && label.length > 0
+        apply: bar.apply
+        panel: bar.panel
+        problem: bar.problem
+    }
+    ApplyStatus {
+        visible: !bar.limited && ((bar.applyState === "pagesFull") || (bar.applyState === "failed"))
+        Layout.fillWidth: true
+        apply: bar.apply
+        panel: bar.panel
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The Apply button of an apply record in its look (primary unless the record says otherwise),
+// disabled while a write runs or while the edited rune page blocks it: then half transparent,
+// with its help text and, under it, what the page still lacks. A click asks the shell to apply.
+ColumnLayout {
+    id: column
+    objectName: "applyButton"
+    property var apply: null
+    property var panel: null
+    property string problem
+    readonly property string label: apply && apply.button ? apply.button : ""
+    readonly property bool blocked: !!apply && !!apply.help
+    readonly property bool primaryLook: !!apply && apply.primary && !blocked
+    readonly property bool clickable: !!apply && apply.enabled
+
+    visible: label.length > 0
+    spacing: 4
+
+    Item {
+        Layout.alignment: Qt.AlignRight
+        Layout.fillWidth: true
+        implicitWidth: Math.max(primary.implicitWidth, secondary.implicitWidth)
+        implicitHeight: column.primaryLook ? primary.implicitHeight : secondary.implicitHeight
+        opacity: column.blocked ? 0.5 : 1
+        PrimaryButton {
+            id: primary
+            objectName: "applyPrimary"
+            visible: column.primaryLook
+            anchors.fill: parent
+            text: column.label
+            enabled: column.clickable
+            reduced: column.panel ? column.panel.reduced : false
+            onClicked: if (column.panel) column.panel.run("apply")
+        }
+        SecondaryButton {
+            id: secondary
+            objectName: "applySecondary"
+            visible: !column.primaryLook
+            anchors.fill: parent
+            text: column.label
+            enabled: column.clickable
+            reduced: column.panel ? column.panel.reduced : false
+            onClicked: if (column.panel) column.panel.run("apply")
+        }
+        HoverHandler { id: hover }
+        HelpTip { shown: hover.hovered && column.blocked; text: column.apply && column.apply.help ? column.apply.help : "" }
+    }
+    PlainText {
+        objectName: "applyProblem"
+        visible: column.blocked && text.length > 0
+        Layout.fillWidth: true
+        Layout.maximumWidth: 220
+        text: column.problem
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The what-to-apply tick boxes of an apply record (rune page, summoner spells, item set), side
+// by side or, `stacked`, one under another; a tick writes its setting through the shell. The
+// item set's box greys out for a build from the client, keeping its tick.
+GridLayout {
+    id: checks
+    objectName: "applyChecks"
+    property var apply: null
+    property var panel: null
+    property bool stacked: false
+
+    columns: stacked ? 1 : Math.max(1, repeater.count)
+    columnSpacing: 12
+    rowSpacing: 5
+
+    Repeater {
+        id: repeater
+        model: checks.apply ? checks.apply.checks : null
+        CheckLine {
+            required property var model
+            objectName: "applyCheck." + model.key
+            title: model.title
+            checked: model.on
+            enabled: model.enabled
+            opacity: model.enabled ? 1 : 0.5
+            onToggled: (wanted) => { if (checks.panel) checks.panel.run("setting", { key: model.key, on: wanted }) }
+        }
+    }
+}

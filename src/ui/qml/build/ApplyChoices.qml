@@ -1,0 +1,47 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build header's what-to-apply box on a card row: the tick boxes and Apply (140 wide),
+// under them the failure in red or the applied line.
+CardRow {
+    id: box
+    objectName: "applyChoices"
+    property var apply: null
+    property var panel: null
+    property string problem
+    readonly property string applyState: apply ? apply.state : ""
+
+    ColumnLayout {
+        spacing: 4
+        RowLayout {
+            spacing: 12
+            Accessible.role: Accessible.Grouping
+            Accessible.name: box.panel && box.panel.texts ? box.panel.texts.label("settings.applyWhat") : ""
+            ApplyChecks { apply: box.apply; panel: box.panel }
+            ApplyButton {
+                Layout.preferredWidth: 140
+                apply: box.apply
+                panel: box.panel
+                problem: box.problem
+            }
+        }
+        PlainText {
+            objectName: "applyChoicesFailed"
+            visible: box.applyState === "failed" && text.length > 0
+            Layout.maximumWidth: 420
+            text: box.apply && box.apply.failed ? box.apply.failed : ""
+            font: Theme.captionFont
+            color: Theme.red
+            wrapMode: Text.Wrap
+        }
+        AppliedLabel {
+            visible: box.applyState === "applied"
+            Layout.maximumWidth: 420
+            line: box.apply ? box.apply.applied : null
+        }
+    }
+}

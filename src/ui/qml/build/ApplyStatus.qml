@@ -1,0 +1,37 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// What an apply record's state has to say: the rune-page limit with Overwrite and Cancel (in a
+// row or stacked), or the failure in red; nothing in the other states.
+ColumnLayout {
+    id: status
+    objectName: "applyStatus"
+    property var apply: null
+    property var panel: null
+    property bool oneRow: false
+    readonly property string applyState: apply ? apply.state : ""
+
+    visible: applyState === "pagesFull" || (applyState === "failed" && !!apply.failed)
+    spacing: 8
+
+    PagesFullNotice {
+        visible: status.applyState === "pagesFull"
+        Layout.fillWidth: true
+        apply: status.apply
+        panel: status.panel
+        inRow: status.oneRow
+    }
+    PlainText {
+        objectName: "applyFailed"
+        visible: status.applyState === "failed"
+        Layout.fillWidth: true
+        text: status.apply && status.apply.failed ? status.apply.failed : ""
+        font: Theme.captionFont
+        color: Theme.red
+        wrapMode: Text.Wrap
+    }
+}

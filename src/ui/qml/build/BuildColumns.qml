@@ -1,0 +1,99 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build's cards side by side, top-aligned: the matchups (in champion select), then the
+// runes and the skill order each in their own card when the widths give the runes a column,
+// else both in one card taking the rest, then the items.
+RowLayout {
+    id: columns
+    objectName: "buildColumns"
+    property var step: null
+    readonly property var page: step ? step.page : ({})
+    readonly property var panel: step ? step.panel : null
+    readonly property var widths: step ? step.widths : ({})
+    readonly property bool separate: widths.runes > 0
+    readonly property string skin: panel ? panel.skin : "a"
+
+    spacing: 14
+
+    BuildSectionCard {
+        objectName: "matchupsCard"
+        visible: !!columns.step && columns.step.champSelectColumns
+        skin: columns.skin
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: columns.widths.matchups
+        Layout.maximumWidth: columns.widths.matchups
+        MatchupsColumn {
+            Layout.fillWidth: true
+            step: columns.step
+        }
+    }
+    BuildSectionCard {
+        objectName: "runesCard"
+        visible: columns.separate
+        skin: columns.skin
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: columns.widths.runes
+        Layout.maximumWidth: columns.widths.runes
+        RunesBlock {
+            Layout.fillWidth: true
+            visible: columns.separate
+            page: columns.page
+            panel: columns.panel
+            large: true
+        }
+    }
+    BuildSectionCard {
+        objectName: "skillsCard"
+        visible: columns.separate
+        skin: columns.skin
+        Layout.alignment: Qt.AlignTop
+        Layout.minimumWidth: columns.widths.skills
+        Layout.preferredWidth: columns.widths.skills
+        Layout.maximumWidth: columns.step && columns.step.champSelectColumns ? columns.widths.skills : Number.POSITIVE_INFINITY
+        Layout.fillWidth: !(columns.step && columns.step.champSelectColumns)
+        SkillOrderBlock {
+            Layout.fillWidth: true
+            visible: columns.separate
+            step: columns.step
+        }
+    }
+    BuildSectionCard {
+        objectName: "runesSkillsCard"
+        visible: !columns.separate
+        skin: columns.skin
+        spacing: 20
+        Layout.alignment: Qt.AlignTop
+        Layout.fillWidth: true
+        Layout.minimumWidth: 0
+        RunesBlock {
+            Layout.fillWidth: true
+            visible: !columns.separate
+            page: columns.page
+            panel: columns.panel
+            large: false
+        }
+        SkillOrderBlock {
+            Layout.fillWidth: true
+            visible: !columns.separate
+            step: columns.step
+        }
+    }
+    BuildSectionCard {
+        objectName: "itemsCard"
+        skin: columns.skin
+        Layout.alignment: Qt.AlignTop
+        Layout.preferredWidth: columns.widths.items
+        Layout.maximumWidth: columns.widths.items
+        ItemLists {
+            Layout.fillWidth: true
+            step: columns.step
+            ownCard: columns.separate
+        }
+    }
+    Item { Layout.fillWidth: columns.step && columns.step.champSelectColumns && columns.separate; implicitWidth: 0 }
+}

@@ -1,0 +1,168 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build step's header strip: the pick's icon in a lavender ring, its name, the chips (lane,
+// source, tier, rank), in champion select the focus and record lines; where it fits, the
+// position's rate tiles (or the main-position note, or bars while loading); at the trailing
+// end in champion select the what-to-apply box. Its text end and bottom go to the panel.
+Item {
+    id: header
+    objectName: "buildHeader"
+    property var page: ({})
+    property var panel: null
+    property bool champSelect: false
+
+    readonly property var build: page.build || null
+    readonly property var chips: page.header || null
+    readonly property bool loadingBare: !build && !!page.loading
+    // The wide variant while it fits beside the title and the apply box.
+    readonly property bool wide: icon.width + 16 + title.implicitWidth + 44 + figures.implicitWidth + 12
+                                 + (choices.visible ? choices.implicitWidth : 0) + 40 <= width
+
+    implicitHeight: Math.max(104, row.implicitHeight + 24)
+
+    function measure() {
+        if (!panel) return
+        const end = summary.mapToItem(header, summary.width, 0).x + panel.contentLeft
+        const bottom = header.mapToItem(panel, 0, header.height).y
+        panel.recordHeader(BuildLayout.damped(panel.headerTextEnd, end), BuildLayout.damped(panel.headerBottom, bottom))
+    }
+    onHeightChanged: Qt.callLater(measure)
+    onWidthChanged: Qt.callLater(measure)
+    onWideChanged: Qt.callLater(measure)
+
+    RowLayout {
+        id: row
+        x: 20
+        width: header.width - 40
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 16
+
+        Item {
+            id: icon
+            objectName: "buildHeaderIcon"
+            visible: !!header.build
+            implicitWidth: 64
+            implicitHeight: 64
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -6
+                radius: 18
+                color: Theme.glow
+                opacity: 0.6
+            }
+            Icon {
+                size: 64
+                source: header.build && header.build.icon ? header.build.icon : ""
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 12.8
+                color: "transparent"
+                border.width: 2
+                border.color: Theme.lavender
+            }
+        }
+        RowLayout {
+            id: summary
+            spacing: 44
+            Layout.alignment: Qt.AlignVCenter
+            ColumnLayout {
+                id: title
+                spacing: 6
+                PlainText {
+                    objectName: "buildChampion"
+                    visible: text.length > 0
+                    text: header.build ? header.build.champion : ""
+                    font.family: Theme.family
+                    font.pixelSize: 32
+                    font.weight: Font.Bold
+                    font.letterSpacing: -0.4
+                    maximumLineCount: 1
+                }
+                RowLayout {
+                    objectName: "buildChips"
+                    visible: !!header.chips
+                    spacing: 8
+                    PlainText {
+                        visible: text.length > 0
+                        text: header.chips && header.chips.position ? header.chips.position : ""
+                        font.family: Theme.family
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                        color: Theme.textSecondary
+                    }
+                    PlainText {
+                        visible: text.length > 0
+                        text: header.chips && header.chips.source ? header.chips.source : ""
+                        color: Theme.textSecondary
+                        maximumLineCount: 1
+                    }
+                    TierBadge {
+                        visible: !!header.chips && header.chips.tier !== null && header.chips.tier !== undefined
+                        tier: header.chips && header.chips.tier !== null && header.chips.tier !== undefined ? header.chips.tier : 5
+                        text: header.chips && header.chips.tierText ? header.chips.tierText : ""
+                    }
+                    PlainText {
+                        visible: text.length > 0
+                        text: header.chips && header.chips.rest ? header.chips.rest : ""
+                        color: Theme.textSecondary
+                        maximumLineCount: 1
+                    }
+                }
+                PlainText {
+                    objectName: "buildFocus"
+                    visible: header.champSelect && text.length > 0
+                    text: header.chips && header.chips.focus ? header.chips.focus : ""
+                    color: Theme.lavender
+                    maximumLineCount: 1
+                }
+                PlainText {
+                    id: record
+                    objectName: "buildRecord"
+                    visible: header.champSelect && text.length > 0
+                    text: header.chips && header.chips.record ? header.chips.record : ""
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.maximumWidth: 520
+                    HoverHandler { id: recordHover }
+                    HelpTip { shown: recordHover.hovered && record.truncated; text: record.text }
+                }
+            }
+            Item {
+                objectName: "buildFigures"
+                visible: header.wide && (figures.visible || bars.visible)
+                implicitWidth: Math.max(figures.implicitWidth, bars.implicitWidth)
+                implicitHeight: Math.max(figures.implicitHeight, bars.implicitHeight)
+                RateTiles {
+                    id: figures
+                    visible: !!header.build && !!header.chips
+                    header: header.chips || ({})
+                }
+                Row {
+                    id: bars
+                    visible: header.loadingBare
+                    spacing: 20
+                    Repeater {
+                        model: 3
+                        Skeleton { width: 60; height: 12; radius: 3; reduced: header.panel ? header.panel.reduced : false }
+                    }
+                }
+            }
+        }
+        Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
+        ApplyChoices {
+            id: choices
+            visible: header.champSelect && !!header.build && !!header.page.apply
+            Layout.alignment: Qt.AlignVCenter
+            apply: header.page.apply || null
+            panel: header.panel
+            problem: header.page.runes && header.page.runes.edit && header.page.runes.edit.edited ? header.page.runes.edit.edited : ""
+        }
+    }
+}

@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build's load state of a pending line: a failure in red with Retry (or, while it loads
+// again, the loading text at least 34 high); without a failure the loading text alone.
+ColumnLayout {
+    id: state
+    objectName: "buildLoadingState"
+    property var pending: null
+    property var panel: null
+    readonly property bool failed: !!pending && pending.tint === "alert"
+    readonly property string busy: failed && pending.busy ? pending.busy : ""
+
+    visible: !!pending
+    spacing: 8
+
+    PlainText {
+        objectName: "loadText"
+        Layout.fillWidth: true
+        text: state.pending ? state.pending.text : ""
+        color: state.failed ? Theme.red : Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+    PlainText {
+        visible: state.busy.length > 0
+        Layout.fillWidth: true
+        Layout.minimumHeight: 34
+        text: state.busy
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+    SecondaryButton {
+        objectName: "loadRetry"
+        visible: state.failed && state.busy.length === 0
+        leftPadding: 14
+        rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        text: state.panel && state.panel.texts ? state.panel.texts.label("build.retry") : ""
+        reduced: state.panel ? state.panel.reduced : false
+        onClicked: if (state.panel) state.panel.run("retry")
+    }
+}

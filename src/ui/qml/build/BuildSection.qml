@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "../pieces/ToneColor.js" as ToneColor
+
+// A titled section of the build: its title over its content, with the sample's figures (a
+// numbers record: the rate in its tone, then the rest) at the end of the title line while they
+// fit, else under it; a trailing piece takes the figures' place. On a card unless `plain`.
+Item {
+    id: section
+    property string title
+    property color titleColor: Theme.textSecondary
+    property var numbers: null
+    property bool plain: true
+    property string skin: "a"
+    property Component trailing: null
+    default property alias content: body.data
+    readonly property real inset: plain ? 0 : 12
+    readonly property bool hasNumbers: !!numbers && !!numbers.rate && !trailing
+    readonly property bool figuresBeside: head.width >= label.implicitWidth + 8 + figures.implicitWidth
+
+    implicitWidth: column.implicitWidth + 2 * inset
+    implicitHeight: column.implicitHeight + 2 * inset
+
+    Panel { anchors.fill: parent; visible: !section.plain; skin: section.skin }
+    ColumnLayout {
+        id: column
+        x: section.inset
+        y: section.inset
+        width: section.width - 2 * section.inset
+        spacing: 6
+        Item {
+            id: head
+            Layout.fillWidth: true
+            implicitWidth: label.implicitWidth
+            implicitHeight: section.trailing ? Math.max(label.implicitHeight, trailer.implicitHeight)
+                            : section.hasNumbers && !section.figuresBeside ? label.implicitHeight + 2 + figures.implicitHeight
+                            : Math.max(label.implicitHeight, section.hasNumbers ? figures.implicitHeight : 0)
+            SectionLabel {
+                id: label
+                title: section.title
+                color: section.titleColor
+                anchors.verticalCenter: section.trailing ? parent.verticalCenter : undefined
+            }
+            Row {
+                id: figures
+                objectName: "sectionFigures"
+                visible: section.hasNumbers
+                spacing: 4
+                x: section.figuresBeside ? head.width - width : 0
+                y: section.figuresBeside ? label.baselineOffset - rate.baselineOffset : label.implicitHeight + 2
+                Accessible.role: Accessible.StaticText
+                Accessible.name: section.hasNumbers ? section.numbers.rate + " " + section.numbers.rest : ""
+                PlainText {
+                    id: rate
+                    text: section.hasNumbers ? section.numbers.rate : ""
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    color: section.hasNumbers ? ToneColor.of(Theme, section.numbers.tone) : Theme.text
+                    Accessible.ignored: true
+                }
+                PlainText {
+                    text: section.hasNumbers ? section.numbers.rest : ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                    Accessible.ignored: true
+                }
+            }
+            Loader {
+                id: trailer
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: section.trailing
+            }
+        }
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: 6
+        }
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build step's card: its content padded 16 on the card look, filling its frame. Its width
+// comes from the columns alone, so wrapping content cannot feed back into it.
+Item {
+    id: card
+    property string skin: "a"
+    property real spacing: 12
+    default property alias content: body.data
+
+    implicitWidth: 32
+    implicitHeight: body.implicitHeight + 32
+
+    Panel { anchors.fill: parent; skin: card.skin }
+    ColumnLayout {
+        id: body
+        x: 16
+        y: 16
+        width: card.width - 32
+        spacing: card.spacing
+    }
+}

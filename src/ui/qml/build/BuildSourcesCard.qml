@@ -1,0 +1,133 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The "Builds" card: one row per candidate build of the pick. A pick row shows its build; the
+// foes row offers a build against each other enemy; the own row opens the player's own games
+// on the champion, each with its date and result, keystone and final items, a click showing
+// that game's build. Every choice goes through the shell's checks.
+BuildSection {
+    id: card
+    objectName: "buildSources"
+    property var page: ({})
+    property var panel: null
+    property bool ownOpen: false
+    readonly property int count: page.choices ? page.choices.count : 0
+
+    visible: count > 0
+    title: page.choicesTitle || ""
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+
+    function choose(key) {
+        if (panel && key.length > 0) panel.run("choose", { choice: key })
+    }
+
+    Repeater {
+        model: card.count > 0 ? card.page.choices : null
+        ColumnLayout {
+            id: entry
+            required property var model
+            Layout.fillWidth: true
+            spacing: 4
+            BuildChoiceRow {
+                visible: entry.model.kind !== "foes"
+                Layout.fillWidth: true
+                choice: entry.model
+                selectable: entry.model.kind === "pick"
+                onChosen: {
+                    if (entry.model.kind === "own") card.ownOpen = !card.ownOpen
+                    else if (!entry.model.key.startsWith("foe:")) card.choose(entry.model.key)
+                }
+            }
+            // The other enemies, one round icon each; the chosen foe wears a ring.
+            RowLayout {
+                objectName: "foesRow"
+                visible: entry.model.kind === "foes"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 36
+                spacing: 6
+                PlainText {
+                    text: entry.model.title || ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                }
+                Repeater {
+                    model: entry.model.kind === "foes" ? card.page.foes : null
+                    Item {
+                        required property var model
+                        objectName: "foe." + model.key
+                        implicitWidth: 26
+                        implicitHeight: 26
+                        Accessible.role: Accessible.Button
+                        Accessible.name: model.title
+                        Accessible.selected: model.on
+                        Accessible.onPressAction: card.choose(model.key)
+                        Icon { size: 26; round: true; source: model.champion && model.champion.icon ? model.champion.icon : "" }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: width / 2
+                            color: "transparent"
+                            border.width: model.on ? 2 : 0
+                            border.color: Theme.lavender
+                        }
+                        HoverHandler { id: foeHover; cursorShape: Qt.PointingHandCursor }
+                        HelpTip { shown: foeHover.hovered; text: model.title }
+                        TapHandler { onTapped: card.choose(model.key) }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+            Repeater {
+                model: entry.model.kind === "own" && card.ownOpen ? card.page.own : null
+                Item {
+                    id: game
+                    required property var model
+                    objectName: "ownGame." + model.key
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 12
+                    implicitHeight: Math.max(28, gameRow.implicitHeight)
+                    readonly property var names: [model.when].concat(model.keystone ? [model.keystone.name] : [])
+                    Accessible.role: Accessible.Button
+                    Accessible.name: names.concat([itemNames()]).filter((t) => t.length > 0).join(" · ")
+                    Accessible.selected: model.on
+                    Accessible.onPressAction: card.choose(model.key)
+                    function itemNames() {
+                        const out = []
+                        for (let i = 0; i < model.items.count; ++i) out.push(model.items.get(i).name)
+                        return out.join(", ")
+                    }
+                    SelectedGround { anchors.fill: parent; on: game.model.on }
+                    RowLayout {
+                        id: gameRow
+                        anchors.fill: parent
+                        spacing: 6
+                        PlainText {
+                            Layout.preferredWidth: 76
+                            text: game.model.when
+                            font: Theme.captionFont
+                            color: Theme.textSecondary
+                            Accessible.ignored: true
+                        }
+                        Icon {
+                            visible: !!game.model.keystone
+                            size: 20
+                            round: true
+                            source: game.model.keystone && game.model.keystone.icon ? game.model.keystone.icon : ""
+                        }
+                        Repeater {
+                            model: game.model.items
+                            Icon { required property var model; size: 18; source: model.icon || "" }
+                        }
+                        Item { Layout.fillWidth: true }
+                    }
+                    HoverHandler { cursorShape: Qt.PointingHandCursor }
+                    TapHandler { onTapped: card.choose(game.model.key) }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build step while it is wide: the champion header, a rule, the notices, then the build's
+// columns, their loading placeholder or a hint. The room level comes from the panel's height
+// less the notices', the column widths from its width; an ARAM build outside champion select
+// leaves its matchups column out. Measured heights go through the layout's damper.
+ColumnLayout {
+    id: step
+    objectName: "buildStep"
+    property var page: ({})
+    property var panel: null
+    property real panelWidth: panel ? panel.width : 1200
+    property real panelHeight: panel ? panel.height : 800
+
+    readonly property var shell: panel ? panel.shell : ({})
+    readonly property string phase: shell.phase || ""
+    readonly property bool champSelect: phase === "ChampSelect"
+    readonly property int widthClass: PanelLayout.widthClass(panelWidth, panel ? panel.railless : false)
+    // In ARAM the build page carries no lane matchups, only the augments of champion select.
+    readonly property bool aram: !page.matchup && !page.hard && !page.easy && (!page.choices || page.choices.count === 0)
+    readonly property bool champSelectColumns: BuildLayout.champSelectColumns(aram, phase)
+    readonly property var widths: BuildLayout.columnWidths(panelWidth)
+    property real noticesHeight: 0
+    // The heights of the matchup stack and the item group, for what still fits under them.
+    property real leftTop: 0
+    property real rightTop: 0
+    readonly property int roomLevel: BuildLayout.roomLevel(widthClass, panelHeight, noticesHeight)
+    readonly property bool hasBuild: !!page.build
+    readonly property bool loading: !!page.loading && !hasBuild
+    readonly property bool failedLoad: !hasBuild && !!page.pending && page.pending.tint === "alert"
+
+    function settle(name, measured) {
+        const next = BuildLayout.damped(step[name], measured)
+        if (next !== step[name]) step[name] = next
+    }
+
+    spacing: 0
+
+    BuildHeader {
+        id: header
+        Layout.fillWidth: true
+        page: step.page
+        panel: step.panel
+        champSelect: step.champSelect
+    }
+    Rectangle {
+        objectName: "buildRule"
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
+    }
+    BuildNotices {
+        id: notices
+        Layout.fillWidth: true
+        page: step.page
+        panel: step.panel
+        champSelect: step.champSelect
+        onImplicitHeightChanged: step.settle("noticesHeight", implicitHeight)
+        Component.onCompleted: step.settle("noticesHeight", implicitHeight)
+    }
+    BuildColumns {
+        objectName: "buildContent"
+        visible: step.hasBuild
+        Layout.fillWidth: true
+        Layout.margins: 16
+        step: step
+    }
+    BuildLoadingPlaceholder {
+        visible: !step.hasBuild && step.loading
+        Layout.fillWidth: true
+        Layout.margins: 16
+        champSelectColumns: step.champSelectColumns
+        widths: step.widths
+        text: step.page.pending ? step.page.pending.text : ""
+        reduced: step.panel ? step.panel.reduced : false
+    }
+    PlainText {
+        objectName: "buildHint"
+        visible: !step.hasBuild && !step.loading && !!step.page.hint
+        Layout.fillWidth: true
+        Layout.margins: 16
+        text: step.page.hint || ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+    Item { Layout.fillHeight: true }
+}

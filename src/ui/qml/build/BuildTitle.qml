@@ -1,0 +1,60 @@
+import QtQuick
+import Tovlin
+
+// The pick's build under the lobby's or the draft's columns, in the room left below them: the
+// compact build card in the richest band that fits that room (the full band only while its
+// skill grid's cells are at least 12), else the last one tried; nothing under 64 of room.
+Item {
+    id: title
+    objectName: "buildTitle"
+    property var build: null
+    property var apply: null
+    property var panel: null
+    property bool withApply: false
+    property real room: 0
+    property real titleWidth: 0
+    property string phase
+    readonly property int widthClass: panel ? PanelLayout.widthClass(panel.width, panel.railless) : 1
+    readonly property int cell: BuildLayout.titleCell(titleWidth, withApply, widthClass)
+    readonly property var bands: BuildLayout.titleBands(cell, withApply,
+                                                        BuildLayout.applyStatusShown(phase, apply ? apply.state : ""))
+    // The first band whose card fits, from the measured cards.
+    readonly property string band: {
+        for (let i = 0; i < measures.count; ++i) {
+            const m = measures.itemAt(i)
+            if (m && m.implicitHeight <= room) return bands[i]
+        }
+        return bands.length > 0 ? bands[bands.length - 1] : "row"
+    }
+
+    visible: !!build && room >= 64
+    implicitHeight: visible ? room : 0
+
+    // The candidates, measured out of sight.
+    Item {
+        visible: false
+        width: title.width
+        Repeater {
+            id: measures
+            model: title.visible ? title.bands : []
+            CompactBuildCard {
+                required property var modelData
+                width: title.width
+                band: modelData
+                build: title.build
+                apply: title.withApply ? title.apply : null
+                cell: title.cell
+                panel: title.panel
+            }
+        }
+    }
+    CompactBuildCard {
+        objectName: "buildTitleCard"
+        width: title.width
+        band: title.band
+        build: title.build
+        apply: title.withApply ? title.apply : null
+        cell: title.cell
+        panel: title.panel
+    }
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// A titled list of matchups (a matchups record): its first three rows, then its note; nothing
+// without rows.
+BuildSection {
+    id: section
+    property var list: null
+    readonly property int count: list && list.rows ? list.rows.count : 0
+
+    visible: count > 0
+    title: list ? list.title : ""
+
+    Repeater {
+        model: section.count > 0 ? section.list.rows : null
+        MatchupRow {
+            required property var model
+            required property int index
+            visible: index < 3
+            Layout.fillWidth: true
+            row: model
+        }
+    }
+    PlainText {
+        visible: text.length > 0
+        Layout.fillWidth: true
+        text: section.list && section.list.note ? section.list.note : ""
+        font: Theme.captionFont
+        color: Theme.textTertiary
+        wrapMode: Text.Wrap
+    }
+}

@@ -1,0 +1,307 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "../draft"
+
+// The pick's build in one card (a build record), in one of four bands: "full" (the header and
+// the whole build in five columns, the compact apply bar last), "compact" (the header, the apply
+// status and the build in short), "row" (one header row with a mini build) and "note" (one header
+// row). With an apply record (champion select) the card carries the apply controls: in the
+// header for every band but "full". "Full build ›" opens the build step.
+Item {
+    id: card
+    objectName: "compactBuildCard"
+    property var build: null
+    property var apply: null
+    property string band: "compact"
+    property int cell: 20
+    property var panel: null
+    readonly property bool champSelect: !!apply
+    readonly property var texts: panel ? panel.texts : null
+    readonly property bool reduced: panel ? panel.reduced : false
+    readonly property var caption: build && build.caption ? build.caption : []
+    readonly property bool hasMax: !!build && !!build.skillMax && build.skillMax.length > 0
+    readonly property string applyState: apply ? apply.state : ""
+
+    visible: !!build
+    implicitHeight: column.implicitHeight + 28
+    implicitWidth: 0
+
+    function label(key) { return texts ? texts.label(key) : "" }
+
+    Panel { anchors.fill: parent; skin: card.panel ? card.panel.skin : "a" }
+    ColumnLayout {
+        id: column
+        x: 14
+        y: 14
+        width: card.width - 28
+        spacing: 10
+
+        RowLayout {
+            objectName: "cardHeader"
+            Layout.fillWidth: true
+            spacing: 12
+            Icon { size: 28; source: card.build && card.build.icon ? card.build.icon : "" }
+            PlainText {
+                text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
+                font: Theme.headlineFont
+                maximumLineCount: 1
+            }
+            PlainText {
+                objectName: "cardCaption"
+                visible: text.length > 0
+                text: card.caption.slice(1).join(" · ")
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.maximumWidth: 360
+            }
+            // The mini build of the row band.
+            RowLayout {
+                objectName: "miniBuild"
+                visible: card.band === "row" && !!card.build
+                spacing: 6
+                ItemIcon { size: 26; item: card.build && card.build.keystone ? card.build.keystone : ({}); reduced: card.reduced }
+                Repeater {
+                    model: card.band === "row" && card.build ? card.build.spells : null
+                    ItemIcon { required property var model; size: 22; item: model; reduced: card.reduced }
+                }
+                SkillOrderText {
+                    visible: !!card.build && !!card.build.skillStart && card.build.skillStart.length > 0
+                    label: card.label("build.start")
+                    keys: card.build && card.build.skillStart ? card.build.skillStart : []
+                    color: Theme.lavender
+                }
+                Repeater {
+                    model: card.band === "row" && card.build ? card.build.core : null
+                    ItemIcon { required property var model; size: 26; item: model; reduced: card.reduced }
+                }
+            }
+            // The one-line apply status of the note band.
+            RowLayout {
+                objectName: "headerApplyStatus"
+                visible: card.band === "note" && card.champSelect
+                         && (card.applyState === "applied" || card.applyState === "pagesFull" || card.applyState === "failed")
+                spacing: 8
+                PlainText {
+                    visible: card.applyState === "applied"
+                    text: card.apply && card.apply.applied ? card.apply.applied.text.split(" · ")[0] : ""
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    font.weight: Font.Bold
+                    color: Theme.green
+                }
+                PlainText {
+                    visible: card.applyState === "failed" || card.applyState === "pagesFull"
+                    Layout.maximumWidth: 320
+                    text: card.applyState === "failed" && card.apply.failed ? card.apply.failed
+                          : card.applyState === "pagesFull" && card.apply.pagesFull ? card.apply.pagesFull.text : ""
+                    font: Theme.captionFont
+                    color: card.applyState === "failed" ? Theme.red : Theme.text
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                }
+                PagesFullNotice {
+                    visible: card.applyState === "pagesFull"
+                    apply: card.apply
+                    panel: card.panel
+                    buttonsOnly: true
+                }
+            }
+            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+            ApplyChecks {
+                visible: card.champSelect && card.band !== "full"
+                apply: card.apply
+                panel: card.panel
+            }
+            ApplyButton {
+                visible: card.champSelect && card.band !== "full" && card.applyState !== "pagesFull" && label.length > 0
+                Layout.preferredWidth: 140
+                apply: card.apply
+                panel: card.panel
+            }
+            SecondaryButton {
+                objectName: "fullBuildLink"
+                text: card.label("build.full")
+                reduced: card.reduced
+                Accessible.name: text.replace(/ ›/g, "")
+                onClicked: if (card.panel) card.panel.run("step", { step: "build" })
+            }
+        }
+        // The apply status rows of the compact and row bands.
+        ColumnLayout {
+            objectName: "cardApplyStatus"
+            visible: card.champSelect && (card.band === "compact" || card.band === "row")
+            Layout.fillWidth: true
+            spacing: 8
+            AppliedLabel {
+                visible: card.applyState === "applied"
+                Layout.fillWidth: true
+                line: card.apply ? card.apply.applied : null
+            }
+            ApplyStatus {
+                Layout.fillWidth: true
+                apply: card.apply
+                panel: card.panel
+                oneRow: true
+            }
+        }
+        // The five columns of the full band.
+        RowLayout {
+            objectName: "cardColumns"
+            visible: card.band === "full"
+            Layout.fillWidth: true
+            spacing: 22
+            ColumnLayout {
+                Layout.preferredWidth: 300
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                SectionLabel { title: card.label("build.runes"); color: Theme.lavender }
+                RunePage { build: card.build || ({}) }
+            }
+            ColumnLayout {
+                Layout.preferredWidth: 150
+                Layout.alignment: Qt.AlignTop
+                spacing: 8
+                SectionLabel { title: card.label("build.spells"); color: Theme.textSecondary }
+                Repeater {
+                    model: card.band === "full" && card.build ? card.build.spells : null
+                    DescribedEntry {
+                        required property var model
+                        required property int index
+                        item: model
+                        key: index === 0 ? "D" : "F"
+                        reduced: card.reduced
+                    }
+                }
+            }
+            ColumnLayout {
+                visible: card.hasMax
+                Layout.alignment: Qt.AlignTop
+                spacing: 8
+                SectionLabel { title: card.label("build.skillOrder"); color: Theme.textSecondary }
+                RowLayout {
+                    spacing: 12
+                    SkillOrderText { label: card.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
+                    SkillOrderText { label: card.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
+                }
+                SkillGrid {
+                    objectName: "cardSkillGrid"
+                    levels: card.build && card.build.levels ? card.build.levels : []
+                    cell: card.cell
+                    title: card.label("build.skillOrder")
+                }
+            }
+            ColumnLayout {
+                Layout.preferredWidth: 260
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                SectionLabel { title: card.label("build.items"); color: Theme.textSecondary }
+                BuildPreview { build: card.build || ({}); texts: card.texts; starter: true; runes: false }
+                PlainText {
+                    Layout.fillWidth: true
+                    text: card.coreNames()
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+            }
+            Item { Layout.fillWidth: true }
+            ApplyBar {
+                visible: card.champSelect
+                Layout.preferredWidth: 170
+                Layout.alignment: Qt.AlignTop
+                full: false
+                apply: card.apply
+                panel: card.panel
+            }
+        }
+        // The short body of the compact band.
+        RowLayout {
+            objectName: "cardCompactBody"
+            visible: card.band === "compact"
+            Layout.fillWidth: true
+            spacing: 24
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 7
+                RowLayout {
+                    spacing: 5
+                    ItemIcon { size: 30; item: card.build && card.build.keystone ? card.build.keystone : ({}); reduced: card.reduced }
+                    Repeater {
+                        model: card.band === "compact" && card.build ? card.build.primaryRunes : null
+                        ItemIcon { required property var model; size: 22; item: model; reduced: card.reduced }
+                    }
+                    Item { implicitWidth: 7; implicitHeight: 1 }
+                    Repeater {
+                        model: card.band === "compact" && card.build ? card.build.secondaryRunes : null
+                        ItemIcon { required property var model; size: 22; item: model; reduced: card.reduced }
+                    }
+                }
+                PlainText {
+                    text: card.build ? card.build.primaryStyle + " · " + card.build.secondaryStyle : ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                }
+            }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                Repeater {
+                    model: card.band === "compact" && card.build ? card.build.spells : null
+                    DescribedEntry {
+                        required property var model
+                        required property int index
+                        item: model
+                        key: index === 0 ? "D" : "F"
+                        reduced: card.reduced
+                    }
+                }
+            }
+            ColumnLayout {
+                visible: card.hasMax
+                Layout.alignment: Qt.AlignTop
+                spacing: 6
+                SkillOrderText { label: card.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
+                SkillOrderText { label: card.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
+                SkillGrid {
+                    levels: card.build && card.build.levels ? card.build.levels : []
+                    cell: 12
+                    title: card.label("build.skillOrder")
+                }
+            }
+            BuildPreview {
+                Layout.alignment: Qt.AlignTop
+                build: card.build || ({})
+                texts: card.texts
+                starter: true
+                runes: false
+            }
+            PlainText {
+                Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
+                Layout.topMargin: card.build && card.build.starter && card.build.starter.count > 0 ? 28 : 0
+                text: card.coreNames()
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
+        }
+    }
+
+    function coreNames() {
+        const names = []
+        const core = build ? build.core : null
+        for (let i = 0; core && i < core.count; ++i) names.push(core.get(i).name)
+        return names.join(" › ")
+    }
+}

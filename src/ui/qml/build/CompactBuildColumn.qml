@@ -1,0 +1,136 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build column of the narrow build step: summoner spells beside the max order, the core
+// items with boots and starting items, the ARAM augments in champion select, the tips in full,
+// the combos, and, unless the panel is narrow, the compact apply bar.
+ColumnLayout {
+    id: column
+    objectName: "compactBuildColumn"
+    property var page: ({})
+    property var panel: null
+    property string problem
+    readonly property var build: page.build || ({})
+    readonly property var texts: panel ? panel.texts : null
+    readonly property bool reduced: panel ? panel.reduced : false
+    readonly property string skin: panel ? panel.skin : "a"
+    readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
+    readonly property bool hasItems: (!!build.core && build.core.count > 0) || !!build.boots
+                                     || (!!build.starter && build.starter.count > 0)
+
+    spacing: 12
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 10
+        BuildSection {
+            objectName: "compactSpells"
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            plain: false
+            skin: column.skin
+            title: column.texts ? column.texts.label("build.spells") : ""
+            Repeater {
+                model: column.build.spells || null
+                DescribedEntry {
+                    required property var model
+                    required property int index
+                    Layout.fillWidth: true
+                    item: model
+                    key: index === 0 ? "D" : "F"
+                    reduced: column.reduced
+                }
+            }
+        }
+        BuildSection {
+            objectName: "compactMax"
+            visible: column.hasMax
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            plain: false
+            skin: column.skin
+            title: column.texts ? column.texts.label("build.max") : ""
+            PlainText {
+                text: (column.build.skillMax || []).join(" › ")
+                font.family: Theme.monoFamily
+                font.pixelSize: 20
+                font.weight: Font.Bold
+            }
+            PlainText {
+                text: (column.texts ? column.texts.label("build.start") : "") + ": " + (column.build.skillStart || []).join(" ")
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+        }
+    }
+    BuildSection {
+        objectName: "compactItems"
+        visible: column.hasItems
+        Layout.fillWidth: true
+        plain: false
+        skin: column.skin
+        title: column.texts ? column.texts.label("build.core") : ""
+        Repeater {
+            model: column.build.core || null
+            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced }
+        }
+        PlainText {
+            visible: !!column.build.boots
+            Layout.topMargin: 2
+            text: column.texts ? column.texts.label("build.boots") : ""
+            font: Theme.captionFont
+            color: Theme.textTertiary
+        }
+        DescribedEntry {
+            visible: !!column.build.boots
+            Layout.fillWidth: true
+            item: column.build.boots || ({})
+            reduced: column.reduced
+        }
+        PlainText {
+            visible: !!column.build.starter && column.build.starter.count > 0
+            Layout.topMargin: 2
+            text: column.texts ? column.texts.label("build.starter") : ""
+            font: Theme.captionFont
+            color: Theme.textTertiary
+        }
+        Repeater {
+            model: column.build.starter || null
+            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced }
+        }
+    }
+    AugmentsCard {
+        visible: !!column.page.augments && column.page.augments.rows.count > 0
+        Layout.fillWidth: true
+        plain: false
+        skin: column.skin
+        augments: column.page.augments || null
+        reduced: column.reduced
+    }
+    TipsBlock {
+        Layout.fillWidth: true
+        plain: false
+        skin: column.skin
+        tips: column.page.tips || null
+        compact: false
+    }
+    CombosBlock {
+        Layout.fillWidth: true
+        plain: false
+        skin: column.skin
+        combos: column.page.combos || null
+        panel: column.panel
+    }
+    ApplyBar {
+        visible: !!column.page.apply && !(column.panel && column.panel.narrow)
+        Layout.fillWidth: true
+        full: false
+        apply: column.page.apply || null
+        panel: column.panel
+        problem: column.problem
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The runes of a build record in short: the keystone, the primary tree's name and runes, the
+// secondary tree's, and the shards' names.
+BuildSection {
+    id: card
+    objectName: "compactRunes"
+    property var build: ({})
+    property var panel: null
+    readonly property bool reduced: panel ? panel.reduced : false
+
+    plain: false
+    skin: panel ? panel.skin : "a"
+    title: panel && panel.texts ? panel.texts.label("build.runes") : ""
+    titleColor: Theme.lavender
+
+    DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; reduced: card.reduced }
+    PlainText { text: card.build.primaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
+    Repeater {
+        model: card.build.primaryRunes || null
+        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced }
+    }
+    PlainText { Layout.topMargin: 2; text: card.build.secondaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
+    Repeater {
+        model: card.build.secondaryRunes || null
+        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced }
+    }
+    PlainText {
+        Layout.fillWidth: true
+        text: {
+            const names = []
+            const shards = card.build.shards
+            for (let i = 0; shards && i < shards.count; ++i) names.push(shards.get(i).name)
+            return names.join(" · ")
+        }
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+    }
+}

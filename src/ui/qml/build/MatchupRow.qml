@@ -1,0 +1,36 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "../pieces/ToneColor.js" as ToneColor
+
+// One matchup (a matchups row): the champion's round icon, its name, the win rate in its tone
+// and the games, 32 high, one element for the screen reader.
+RowLayout {
+    id: line
+    property var row: ({})
+    implicitHeight: 32
+    spacing: 8
+    Accessible.role: Accessible.StaticText
+    Accessible.name: [line.row.champion ? line.row.champion.name : "", line.row.rate, line.row.games].join(", ")
+
+    Icon { size: 24; round: true; source: line.row.champion && line.row.champion.icon ? line.row.champion.icon : ""; Accessible.ignored: true }
+    PlainText {
+        Layout.fillWidth: true
+        text: line.row.champion ? line.row.champion.name : ""
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        Accessible.ignored: true
+    }
+    PlainText {
+        text: line.row.rate || ""
+        font.family: Theme.family
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: ToneColor.of(Theme, line.row.tone)
+        Accessible.ignored: true
+    }
+    PlainText { text: line.row.games || ""; font: Theme.captionFont; color: Theme.textTertiary; Accessible.ignored: true }
+}

@@ -1,0 +1,53 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The rune-page limit of an apply record: its text, the Overwrite button naming the page on
+// one line, and Cancel; in a row (`inRow`), stacked, or as the buttons alone (`buttonsOnly`).
+// Overwrite and Cancel go through the shell, which overwrites only the page it offered.
+GridLayout {
+    id: notice
+    objectName: "pagesFullNotice"
+    property var apply: null
+    property var panel: null
+    property bool inRow: false
+    property bool buttonsOnly: false
+    readonly property var full: apply && apply.pagesFull ? apply.pagesFull : null
+
+    visible: !!full
+    columns: inRow || buttonsOnly ? 4 : 1
+    columnSpacing: 12
+    rowSpacing: 8
+
+    PlainText {
+        objectName: "pagesFullText"
+        visible: !notice.buttonsOnly
+        Layout.fillWidth: true
+        Layout.minimumWidth: 120
+        text: notice.full ? notice.full.text : ""
+        wrapMode: Text.Wrap
+    }
+    Item { visible: notice.inRow; implicitWidth: 8 }
+    PrimaryButton {
+        objectName: "overwriteButton"
+        Layout.maximumWidth: notice.buttonsOnly ? -1 : 320
+        leftPadding: 14
+        rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        text: notice.full ? notice.full.overwrite : ""
+        reduced: notice.panel ? notice.panel.reduced : false
+        onClicked: if (notice.panel) notice.panel.run("overwrite")
+    }
+    SecondaryButton {
+        objectName: "cancelButton"
+        leftPadding: 14
+        rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        text: notice.full ? notice.full.cancel : ""
+        reduced: notice.panel ? notice.panel.reduced : false
+        onClicked: if (notice.panel) notice.panel.run("cancelPagesFull")
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "../pieces/ToneColor.js" as ToneColor
+
+// A win rate on a capsule of its tone: red or green deep for a poor or good rate, the raised
+// ground otherwise; the text in the tone's colour.
+Rectangle {
+    id: chip
+    property string rate
+    property string tone
+    implicitWidth: label.implicitWidth + 14
+    implicitHeight: label.implicitHeight + 4
+    radius: height / 2
+    color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep : Theme.raised
+    PlainText {
+        id: label
+        anchors.centerIn: parent
+        text: chip.rate
+        font.family: Theme.family
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: ToneColor.of(Theme, chip.tone)
+    }
+}

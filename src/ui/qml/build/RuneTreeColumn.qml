@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// One rune tree of the page (a tree record): its name (a menu of the other trees while the page
+// is editable), then its rows of cells, the first at `firstSize`, the rest at `size`; behind
+// them the path through the chosen runes, row by row.
+Item {
+    id: column
+    property var tree: ({})
+    property var trees: null
+    property bool primary: true
+    property bool editable: false
+    property real firstSize: 40
+    property real size: 32
+    property string treeHelp
+    property bool reduced: false
+    property var panel: null
+    readonly property var rows: tree && tree.rows ? tree.rows : []
+    readonly property real rowsTop: title.implicitHeight + 8
+
+    objectName: primary ? "primaryTree" : "secondaryTree"
+    implicitWidth: Math.max(title.implicitWidth, rowStack.implicitWidth)
+    implicitHeight: rowsTop + rowStack.implicitHeight
+
+    function sizeOf(row) { return row === 0 ? firstSize : size }
+    // The centres of the chosen cells, from the rows' fixed sizes and spacings.
+    function pathPoints() {
+        const cells = []
+        let top = rowsTop
+        for (let r = 0; r < rows.length; ++r) {
+            const s = sizeOf(r)
+            const row = rows[r]
+            for (let i = 0; i < row.count; ++i)
+                if (row.get(i).on) cells.push({ row: r, x: i * (s + 8), y: top, width: s, height: s })
+            top += s + 8
+        }
+        return BuildLayout.runePath(cells).map((p) => Qt.point(p.x, p.y))
+    }
+
+    Shape {
+        objectName: "runePath"
+        anchors.fill: parent
+        ShapePath {
+            strokeColor: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.55)
+            strokeWidth: 2
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            joinStyle: ShapePath.RoundJoin
+            PathPolyline { path: column.pathPoints() }
+        }
+    }
+    PlainText {
+        id: title
+        text: column.tree && column.tree.name ? column.tree.name : ""
+        font.family: Theme.family
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: Theme.textSecondary
+        HoverHandler { id: titleHover; enabled: column.editable; cursorShape: Qt.PointingHandCursor }
+        HelpTip { shown: titleHover.hovered && column.editable; text: column.treeHelp }
+        TapHandler { enabled: column.editable; onTapped: menu.open() }
+        Menu {
+            id: menu
+            objectName: column.primary ? "primaryTreeMenu" : "secondaryTreeMenu"
+            y: title.height
+            Repeater {
+                model: column.editable ? column.trees : null
+                MenuItem {
+                    required property var model
+                    text: model.title
+                    onTriggered: if (column.panel) column.panel.run("runes", { key: column.primary ? "primary" : "secondary", rune: Number(model.key) })
+                }
+            }
+        }
+    }
+    Column {
+        id: rowStack
+        y: column.rowsTop
+        spacing: 8
+        Repeater {
+            model: column.rows.length
+            Row {
+                id: treeRow
+                required property int index
+                readonly property var cells: column.rows[index]
+                spacing: 8
+                Repeater {
+                    model: treeRow.cells
+                    RuneCell {
+                        required property var model
+                        rune: model
+                        size: column.sizeOf(treeRow.index)
+                        lit: model.on || model.open
+                        editable: column.editable
+                        reduced: column.reduced
+                        onChosen: if (column.panel) column.panel.run("runes", { key: "pick", rune: model.id })
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The build's runes: the very-little-data warning when OP.GG has few games of it, then the
+// "Runes" section with the page's figures, or, for a page edited by hand, what it still lacks
+// (or "edited by hand") with Reset, over the rune page editor.
+ColumnLayout {
+    id: block
+    objectName: "runesBlock"
+    property var page: ({})
+    property var panel: null
+    property bool large: false
+    readonly property var runes: page.runes || null
+    readonly property var edit: runes && runes.edit ? runes.edit : null
+    readonly property bool edited: !!edit && !!edit.edited
+
+    spacing: 12
+
+    // The warning box: its lead up to the first colon in bold.
+    Rectangle {
+        id: lowBox
+        objectName: "veryLowData"
+        visible: !!block.page.veryLow
+        Layout.fillWidth: true
+        implicitHeight: warning.implicitHeight + 16
+        radius: 8
+        color: Theme.raised
+        border.width: 1
+        border.color: Theme.lavenderDeep
+        readonly property string whole: block.page.veryLow || ""
+        readonly property int colon: whole.indexOf(":")
+        // Word by word, so the lead can be bold and the whole still wraps as one paragraph.
+        Flow {
+            id: warning
+            x: 12
+            y: 8
+            width: parent.width - 24
+            spacing: 0
+            Repeater {
+                model: block.words(lowBox.whole, lowBox.colon)
+                PlainText {
+                    required property var modelData
+                    text: modelData.text + " "
+                    font.family: Theme.family
+                    font.pixelSize: 13
+                    font.weight: modelData.lead ? Font.Bold : Font.Normal
+                    color: modelData.lead ? Theme.text : Theme.textSecondary
+                }
+            }
+        }
+    }
+    BuildSection {
+        Layout.fillWidth: true
+        title: block.panel && block.panel.texts ? block.panel.texts.label("build.runes") : ""
+        titleColor: Theme.lavender
+        numbers: block.page.numbers && block.page.numbers.runes ? block.page.numbers.runes : null
+        trailing: block.edited ? editControls : null
+
+        RunePageEditor {
+            runes: block.runes
+            build: block.page.build || ({})
+            large: block.large
+            panel: block.panel
+        }
+    }
+    Component {
+        id: editControls
+        RowLayout {
+            objectName: "runesEdited"
+            spacing: 8
+            PlainText {
+                objectName: "runesEditedText"
+                text: block.edit && block.edit.edited ? block.edit.edited : ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.maximumWidth: 260
+            }
+            SecondaryButton {
+                objectName: "runesReset"
+                leftPadding: 12
+                rightPadding: 12
+                implicitWidth: implicitContentWidth + leftPadding + rightPadding
+                text: block.edit && block.edit.reset ? block.edit.reset : ""
+                reduced: block.panel ? block.panel.reduced : false
+                onClicked: if (block.panel) block.panel.run("runes", { key: "reset" })
+                HoverHandler { id: resetHover }
+                HelpTip { shown: resetHover.hovered; text: block.edit && block.edit.resetHelp ? block.edit.resetHelp : "" }
+            }
+        }
+    }
+
+    // The words of a text, those through its first colon marked as its lead.
+    function words(text, colon) {
+        const out = []
+        let at = 0
+        for (const word of text.split(" ")) {
+            if (word.length > 0) out.push({ text: word, lead: colon >= 0 && at <= colon })
+            at += word.length + 1
+        }
+        return out
+    }
+}

@@ -1,0 +1,24 @@
+import QtQuick
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The ground of a selected row: the raised colour in a rounded rectangle of radius 8 reaching 6
+// beyond the row's sides and 2 above and below it, with a 2-wide lavender bar at its leading
+// edge; nothing while not selected.
+Rectangle {
+    property bool on: false
+    anchors.margins: -6
+    anchors.topMargin: -2
+    anchors.bottomMargin: -2
+    visible: on
+    radius: 8
+    color: Theme.raised
+    clip: true
+    Rectangle {
+        width: 2
+        height: parent.height
+        color: Theme.lavender
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+import "../draft"
+
+// The build's skill order: its start and max lines and the grid of the whole order at the
+// columns' cell size (while the build has a max order), then the combos and tips side by side.
+ColumnLayout {
+    id: block
+    objectName: "skillOrderBlock"
+    property var step: null
+    readonly property var page: step ? step.page : ({})
+    readonly property var panel: step ? step.panel : null
+    readonly property var build: page.build || ({})
+    readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
+    readonly property var texts: panel ? panel.texts : null
+
+    spacing: 12
+
+    BuildSection {
+        objectName: "skillOrderSection"
+        visible: block.hasMax
+        Layout.fillWidth: true
+        title: block.texts ? block.texts.label("build.skillOrder") : ""
+        RowLayout {
+            spacing: 16
+            SkillOrderText {
+                label: block.texts ? block.texts.label("build.start") : ""
+                keys: block.build.skillStart || []
+                color: Theme.lavender
+            }
+            SkillOrderText {
+                label: block.texts ? block.texts.label("build.max") : ""
+                keys: block.build.skillMax || []
+                color: Theme.text
+            }
+        }
+        SkillGrid {
+            objectName: "skillGrid"
+            visible: !!block.build.levels && block.build.levels.length > 0
+            levels: block.build.levels || []
+            taken: 0
+            next: false
+            cell: block.step ? block.step.widths.cells : 24
+            title: block.texts ? block.texts.label("build.skillOrder") : ""
+        }
+    }
+    RowLayout {
+        objectName: "comboTipsRow"
+        Layout.fillWidth: true
+        spacing: 12
+        CombosBlock {
+            visible: !!block.page.combos && !!block.step && BuildLayout.combosShown(block.step.roomLevel, block.step.widthClass)
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            combos: block.page.combos || null
+            panel: block.panel
+        }
+        TipsBlock {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
+            tips: block.page.tips || null
+            compact: !!block.step && BuildLayout.tipsCompact(block.step.roomLevel)
+        }
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The stat shards of the page: the title, then the three shard rows; a shard is lit only while
+// chosen, and an editable one sets its row's shard.
+Column {
+    id: column
+    objectName: "statShards"
+    property string title
+    property var rows: []
+    property bool editable: false
+    property real size: 20
+    property bool reduced: false
+    property var panel: null
+
+    spacing: 6
+    Accessible.role: Accessible.Grouping
+    Accessible.name: title
+
+    PlainText {
+        text: column.title
+        font.family: Theme.family
+        font.pixelSize: 12
+        font.weight: Font.Bold
+        color: Theme.textSecondary
+    }
+    Repeater {
+        model: (column.rows || []).length
+        Row {
+            id: shardRow
+            required property int index
+            spacing: 8
+            Repeater {
+                model: column.rows[shardRow.index]
+                RuneCell {
+                    id: shard
+                    required property var model
+                    rune: model
+                    size: column.size
+                    lit: model.on
+                    editable: column.editable
+                    reduced: column.reduced
+                    onChosen: if (column.panel) column.panel.run("runes", { key: "shard", rune: model.id, row: shardRow.index })
+                    HoverHandler { id: shardHover }
+                    HelpTip { shown: shardHover.hovered; text: shard.rune.name || "" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+import QtQuick
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// A tier badge: the text on the tier's fill (the tier clamped to 0…5), bold, padded 6 by 1 in a
+// rounded rectangle of radius 4; only the top tier casts a soft lavender glow.
+Item {
+    id: badge
+    objectName: "tierBadge"
+    property int tier: 0
+    property string text
+    readonly property int index: BuildLayout.tierIndex(tier)
+    readonly property bool glows: BuildLayout.tierGlows(tier)
+
+    implicitWidth: label.implicitWidth + 12
+    implicitHeight: label.implicitHeight + 2
+    Accessible.role: Accessible.StaticText
+    Accessible.name: text
+
+    Loader {
+        objectName: "tierGlow"
+        active: badge.glows
+        anchors.fill: parent
+        anchors.margins: -5
+        sourceComponent: Rectangle {
+            radius: 9
+            color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.25)
+        }
+    }
+    Rectangle {
+        objectName: "tierFill"
+        anchors.fill: parent
+        radius: 4
+        color: Theme.tierColors[badge.index].fill
+    }
+    PlainText {
+        id: label
+        anchors.centerIn: parent
+        text: badge.text
+        font: Theme.headlineFont
+        color: Theme.tierColors[badge.index].text
+    }
+}

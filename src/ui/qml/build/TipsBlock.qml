@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// The pick's playing tips (a fold record): the label with their count and a chevron. In full
+// the first tip shows, every tip once opened; compact, a click opens all of them in a popover.
+BuildSection {
+    id: block
+    objectName: "tipsBlock"
+    property var tips: null
+    property bool compact: false
+    property bool open: false
+    property bool popoverOpen: false
+    readonly property var rows: tips && tips.rows ? tips.rows : []
+
+    visible: rows.length > 0
+    title: tips ? tips.title : ""
+
+    component TipRow: RowLayout {
+        property string tip
+        spacing: 6
+        PlainText { text: "•"; color: Theme.textFaint; Layout.alignment: Qt.AlignTop }
+        PlainText {
+            Layout.fillWidth: true
+            text: parent.tip
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+    }
+
+    RowLayout {
+        id: label
+        objectName: "tipsLabel"
+        spacing: 4
+        Accessible.role: Accessible.Button
+        Accessible.name: block.tips && block.tips.line ? block.tips.line : ""
+        Accessible.onPressAction: block.flip()
+        PlainText {
+            text: block.tips && block.tips.line ? block.tips.line : ""
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: Theme.textSecondary
+        }
+        PlainText {
+            text: Icons.glyph(block.compact ? "chevron.right" : "chevron.down")
+            font.family: Icons.family
+            font.pixelSize: 9
+            color: Theme.textFaint
+            rotation: !block.compact && block.open ? 180 : 0
+            Accessible.ignored: true
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: block.flip() }
+
+        Popup {
+            id: popover
+            objectName: "tipsPopover"
+            visible: block.compact && block.popoverOpen
+            x: label.width + 8
+            y: (label.height - height) / 2
+            width: 320
+            padding: 12
+            onClosed: block.popoverOpen = false
+            background: Rectangle { radius: 8; color: Theme.popover }
+            contentItem: ColumnLayout {
+                spacing: 6
+                Repeater {
+                    model: block.rows
+                    TipRow { required property var modelData; Layout.fillWidth: true; tip: modelData }
+                }
+            }
+        }
+    }
+    Repeater {
+        model: block.compact ? [] : block.open ? block.rows : block.rows.slice(0, 1)
+        TipRow { required property var modelData; Layout.fillWidth: true; tip: modelData }
+    }
+
+    function flip() {
+        if (compact) popoverOpen = !popoverOpen
+        else open = !open
+    }
+}

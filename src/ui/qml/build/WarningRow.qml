@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../frame"
+
+// A warning with a way out: the triangle mark, the message wrapping, then Retry, which asks
+// the shell to load the pick's build again.
+RowLayout {
+    id: row
+    objectName: "warningRow"
+    property string text
+    property var panel: null
+
+    spacing: 10
+    PlainText {
+        text: Icons.glyph("exclamationmark.triangle")
+        font.family: Icons.family
+        font.pixelSize: 14
+        color: Theme.textSecondary
+        Accessible.ignored: true
+    }
+    PlainText {
+        objectName: "warningText"
+        Layout.fillWidth: true
+        text: row.text
+        wrapMode: Text.Wrap
+    }
+    Item { implicitWidth: 8 }
+    SecondaryButton {
+        objectName: "warningRetry"
+        leftPadding: 14
+        rightPadding: 14
+        implicitWidth: implicitContentWidth + leftPadding + rightPadding
+        text: row.panel && row.panel.texts ? row.panel.texts.label("build.retry") : ""
+        reduced: row.panel ? row.panel.reduced : false
+        onClicked: if (row.panel) row.panel.run("retry")
+    }
+}

@@ -1,0 +1,170 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+
+// Questions to the coach: each question with its answer, its failure with Retry, or the
+// wait with Stop; then, while nothing is being answered, the question field with Ask and the
+// note, the quiet line or the example questions.
+CoachCard {
+    id: box
+    objectName: "askBox"
+    property var page: null
+    property var ask: ({})
+    // Nothing is being answered here: the composer shows.
+    readonly property bool composing: !!ask.placeholder
+    readonly property bool usable: !!ask.open
+    property alias draft: field.text
+
+    skin: page ? page.skin : "a"
+
+    // A new answer to the last question is read out (not the one found when the box appears).
+    readonly property var lastAnswer: {
+        const list = box.ask.exchanges
+        if (!list || list.count === 0) return null
+        const last = list.get(list.count - 1)
+        return last.answer && last.answer.length > 0 ? last.answer.join(" ") : null
+    }
+    property bool appeared: false
+    Component.onCompleted: appeared = true
+    onLastAnswerChanged: if (appeared && lastAnswer) box.answerArrived(lastAnswer)
+    signal answerArrived(string words)
+
+    function send(question) {
+        if (!box.page || !box.usable) return
+        const refusal = box.page.run("ask", { value: question })
+        if (refusal === "") field.text = ""
+    }
+
+    RowLayout {
+        Layout.fillWidth: true
+        BlockTitle { title: box.ask.title || ""; color: Theme.lavender }
+        Item { Layout.fillWidth: true }
+        Rectangle {
+            implicitWidth: tagText.implicitWidth + 16
+            implicitHeight: tagText.implicitHeight + 4
+            radius: height / 2
+            color: "transparent"
+            border.width: 1
+            border.color: Theme.line
+            Text {
+                id: tagText
+                anchors.centerIn: parent
+                text: box.ask.tag || ""
+                textFormat: Text.PlainText
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: Theme.textSecondary
+            }
+        }
+    }
+
+    Repeater {
+        model: box.ask.exchanges || null
+        AskExchange {
+            required property var model
+            Layout.fillWidth: true
+            exchange: model
+            reduced: box.page ? box.page.reduced : false
+            retries: box.usable
+            onRetried: (id) => box.page.run("askRetry", { index: id })
+            onStopped: (question) => {
+                if (box.page.run("askStop") === "" && field.text.length === 0) field.text = question
+            }
+        }
+    }
+
+    // The question field and Ask, dimmed and off while questions cannot go out.
+    RowLayout {
+        objectName: "draftRow"
+        visible: box.composing
+        enabled: box.usable
+        opacity: box.usable ? 1 : 0.45
+        Layout.fillWidth: true
+        spacing: 8
+        TextField {
+            id: field
+            objectName: "askField"
+            Layout.fillWidth: true
+            implicitHeight: 34
+            leftPadding: 10
+            rightPadding: 10
+            placeholderText: box.ask.placeholder || ""
+            placeholderTextColor: Theme.textTertiary
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: 13
+            selectByMouse: true
+            background: Rectangle {
+                radius: 8
+                color: Theme.well
+                border.width: 1
+                border.color: field.activeFocus ? Theme.lavender : Theme.line
+            }
+            onTextEdited: {
+                const clipped = CoachLayout.clipQuestion(text)
+                if (clipped !== text) {
+                    const at = Math.min(cursorPosition, clipped.length)
+                    text = clipped
+                    cursorPosition = at
+                }
+            }
+            onAccepted: box.send(text)
+        }
+        CoachButton {
+            objectName: "askSend"
+            Layout.alignment: Qt.AlignVCenter
+            text: box.ask.send || ""
+            enabled: CoachLayout.sendable(field.text)
+            onClicked: box.send(field.text)
+        }
+    }
+    CoachNote {
+        objectName: "askNote"
+        visible: box.composing && !!box.ask.note
+        text: box.ask.note || ""
+    }
+    ColumnLayout {
+        objectName: "askChips"
+        visible: box.composing && !!box.ask.chips && box.ask.chips.length > 0
+        spacing: 6
+        Repeater {
+            model: box.ask.chips || []
+            Rectangle {
+                required property string modelData
+                required property int index
+                objectName: "askChip"
+                implicitWidth: chipText.implicitWidth + 20
+                implicitHeight: chipText.implicitHeight + 6
+                radius: height / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.line
+                Accessible.role: Accessible.Button
+                Accessible.name: modelData
+                Accessible.onPressAction: box.page.run("askChip", { index: index })
+                Text {
+                    id: chipText
+                    anchors.centerIn: parent
+                    text: parent.modelData
+                    textFormat: Text.PlainText
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: box.page.run("askChip", { index: parent.index })
+                }
+            }
+        }
+    }
+    CoachText {
+        objectName: "askQuiet"
+        visible: box.composing && !!box.ask.quiet
+        text: box.ask.quiet || ""
+        color: Theme.textSecondary
+    }
+}

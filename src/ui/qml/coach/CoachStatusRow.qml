@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// The coach's status: the position picker, how many counting games the window holds, and
+// the chip that says when the next overview comes. The compact form puts the chip under
+// the picker; the full form puts it at the trailing edge.
+GridLayout {
+    id: status
+    objectName: "coachStatus"
+    property var coach: ({})
+    property bool compact: true
+    // The frame's part: the player the window line names.
+    property var shell: ({})
+    signal positionChosen(string lane)
+
+    // The compact form leaves the player's name out.
+    readonly property string windowText: {
+        const line = status.coach.window || ""
+        const name = status.shell && status.shell.profile ? status.shell.profile.name : ""
+        const suffix = " · " + name
+        return status.compact && name.length > 0 && line.endsWith(suffix) ? line.slice(0, line.length - suffix.length) : line
+    }
+
+    columns: compact ? 1 : 3
+    rowSpacing: 8
+    columnSpacing: 12
+
+    RowLayout {
+        spacing: 12
+        ComboBox {
+            id: picker
+            objectName: "coachPosition"
+            model: status.coach.positions || null
+            textRole: "title"
+            valueRole: "key"
+            font.family: Theme.family
+            font.pixelSize: 12
+            Accessible.name: status.coach.positionTitle || ""
+            currentIndex: status.coach.positions ? status.coach.positions.indexOf(status.coach.position || "") : -1
+            Layout.preferredWidth: implicitWidth
+            onActivated: (index) => status.positionChosen(status.coach.positions.get(index).key)
+            indicator: Text {
+                x: picker.width - width - 6
+                anchors.verticalCenter: parent.verticalCenter
+                text: Icons.glyph("chevron.down")
+                font.family: Icons.family
+                font.pixelSize: 16
+                color: Theme.textSecondary
+            }
+        }
+        Text {
+            objectName: "coachWindow"
+            visible: status.windowText.length > 0
+            text: status.windowText
+            textFormat: Text.PlainText
+            font.family: Theme.family
+            font.pixelSize: 12
+            color: Theme.textSecondary
+            elide: Text.ElideRight
+            Layout.fillWidth: !status.compact
+        }
+    }
+    Item {
+        visible: !status.compact
+        Layout.fillWidth: true
+        Layout.minimumWidth: 16
+    }
+    Rectangle {
+        objectName: "coachNext"
+        visible: !!status.coach.next
+        implicitWidth: nextText.implicitWidth + 20
+        implicitHeight: nextText.implicitHeight + 8
+        radius: height / 2
+        color: Theme.raised
+        Text {
+            id: nextText
+            anchors.centerIn: parent
+            text: status.coach.next || ""
+            textFormat: Text.PlainText
+            font.family: Theme.family
+            font.pixelSize: 12
+            color: Theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,266 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../pieces"
+
+// The overview card: its header, then the first that applies of the running download, the
+// newest overview, the ARAM and Arena note, the paused note, the older games with the first
+// overview's needs, or the note that the client is needed.
+CoachCard {
+    id: card
+    objectName: "overviewCard"
+    property var page: null
+    property var overview: ({})
+    readonly property var fetching: overview.fetching || null
+    readonly property var words: overview.words || null
+    readonly property string state: fetching ? "fetching" : words ? "overview"
+        : overview.riftOnlyEmpty ? "riftOnly" : overview.paused ? "paused"
+        : overview.needs ? "needs" : overview.needsClient ? "needsClient" : ""
+
+    skin: page ? page.skin : "a"
+
+    // The header: the title with the newest overview's day, and the window line.
+    Flow {
+        objectName: "overviewHeader"
+        Layout.fillWidth: true
+        spacing: 8
+        Accessible.role: Accessible.Heading
+        Accessible.name: (card.overview.title || "") + " " + (card.overview.sub || "")
+        BlockTitle {
+            objectName: "overviewTitle"
+            title: card.overview.title || ""
+            color: Theme.lavender
+        }
+        Text {
+            objectName: "overviewSub"
+            text: card.overview.sub || ""
+            textFormat: Text.PlainText
+            font.family: Theme.family
+            font.pixelSize: 12
+            color: Theme.textTertiary
+            maximumLineCount: 2
+            wrapMode: Text.Wrap
+            width: Math.min(implicitWidth, card.width - 32)
+        }
+    }
+
+    // The download running for the page's position.
+    ColumnLayout {
+        objectName: "downloadProgress"
+        visible: card.state === "fetching"
+        Layout.fillWidth: true
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            CoachText {
+                text: card.fetching ? card.fetching.title : ""
+                font.pixelSize: 14
+                font.weight: Font.DemiBold
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+            }
+            Text {
+                objectName: "downloadCount"
+                text: card.fetching ? card.fetching.count : ""
+                textFormat: Text.PlainText
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: Theme.textSecondary
+            }
+        }
+        Rectangle {
+            objectName: "downloadBar"
+            Layout.fillWidth: true
+            implicitHeight: 4
+            radius: 2
+            color: Theme.track
+            Accessible.ignored: true
+            Rectangle {
+                objectName: "downloadFill"
+                height: parent.height
+                radius: 2
+                color: Theme.lavender
+                width: card.fetching ? parent.width * Math.min(1, card.fetching.done / Math.max(1, card.fetching.total)) : 0
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            CoachText {
+                text: card.fetching ? card.fetching.readOnly : ""
+                color: Theme.textSecondary
+                Layout.alignment: Qt.AlignTop
+            }
+            CoachButton {
+                objectName: "downloadStop"
+                text: card.fetching ? card.fetching.stop : ""
+                onClicked: card.page.run("coachFetchStop")
+            }
+        }
+        Repeater {
+            model: 3
+            Skeleton {
+                Layout.fillWidth: true
+                implicitHeight: 56
+                radius: 8
+                reduced: card.page ? card.page.reduced : false
+            }
+        }
+    }
+
+    // The newest overview.
+    CoachText {
+        objectName: "clientOff"
+        visible: card.state === "overview" && !!card.overview.clientOff
+        text: card.overview.clientOff || ""
+        color: Theme.textSecondary
+    }
+    OlderGames {
+        visible: (card.state === "overview" || card.state === "needs") && !!card.overview.fetchEnd
+        end: card.overview.fetchEnd || null
+        page: card.page
+    }
+    WordsSection {
+        visible: card.state === "overview"
+        words: card.words || ({})
+        writes: !!card.overview.writes
+        page: card.page
+    }
+    Repeater {
+        model: card.state === "overview" ? card.overview.patterns : null
+        PatternRow {
+            required property var model
+            Layout.fillWidth: true
+            row: model
+            narrow: card.page ? card.page.narrowRows : false
+            reduced: card.page ? card.page.reduced : false
+            onToggled: (key) => card.page.run("coachPattern", { key: key })
+            onGameOpened: (game) => card.page.run("coachGame", { game: game })
+            onMatchesOpened: card.page.run("coachMatches")
+        }
+    }
+    RowLayout {
+        objectName: "sourceLine"
+        visible: card.state === "overview" && !!card.overview.source
+        Layout.fillWidth: true
+        Text {
+            id: sourceText
+            text: card.overview.source || ""
+            textFormat: Text.PlainText
+            font.family: Theme.family
+            font.pixelSize: 12
+            color: Theme.textTertiary
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            HoverHandler { id: sourceHover }
+            ToolTip.visible: sourceHover.hovered && !!card.overview.usage
+            ToolTip.text: card.overview.usage || ""
+        }
+        CoachButton {
+            objectName: "rewrite"
+            text: card.overview.rewrite || ""
+            enabled: !!card.overview.writes
+            onClicked: card.page.run("writeOverview")
+        }
+    }
+    Rectangle {
+        visible: card.state === "overview" && !!card.overview.lookBack
+        Layout.fillWidth: true
+        implicitHeight: 1
+        color: Theme.line
+    }
+    ColumnLayout {
+        objectName: "lookBack"
+        visible: card.state === "overview" && !!card.overview.lookBack
+        readonly property var back: card.overview.lookBack || null
+        Layout.fillWidth: true
+        spacing: 6
+        BlockTitle { title: parent.back ? parent.back.title : "" }
+        CoachText {
+            visible: !!(parent.back && parent.back.focus)
+            text: parent.back && parent.back.focus ? parent.back.focus : ""
+            font.pixelSize: 13
+        }
+        ChangeLine {
+            visible: !!(parent.back && parent.back.change)
+            change: parent.back ? parent.back.change || null : null
+        }
+    }
+
+    // No overview yet.
+    CoachText {
+        objectName: "riftOnly"
+        visible: card.state === "riftOnly"
+        text: card.overview.riftOnly || ""
+        color: Theme.textSecondary
+    }
+    CoachText {
+        visible: card.state === "riftOnly"
+        text: card.overview.riftOnlyEmpty || ""
+        font.pixelSize: 13
+    }
+    CoachText {
+        objectName: "pausedNote"
+        visible: card.state === "paused"
+        text: card.overview.paused || ""
+        font.pixelSize: 13
+        color: Theme.textSecondary
+    }
+    ColumnLayout {
+        objectName: "needsGames"
+        visible: card.state === "needs"
+        readonly property var needs: card.overview.needs || null
+        Layout.fillWidth: true
+        spacing: 8
+        CoachText {
+            text: parent.needs ? parent.needs.text : ""
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+        }
+        Row {
+            spacing: 6
+            Accessible.role: Accessible.StaticText
+            Accessible.name: parent.needs ? parent.needs.left : ""
+            GameDots {
+                anchors.verticalCenter: parent.verticalCenter
+                marks: {
+                    const n = parent.parent.needs
+                    const out = []
+                    if (!n) return out
+                    for (let i = 0; i < n.of; ++i) out.push(i < n.kept ? true : null)
+                    return out
+                }
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                leftPadding: 4
+                text: parent.parent.needs ? parent.parent.needs.left : ""
+                textFormat: Text.PlainText
+                font.family: Theme.family
+                font.pixelSize: 12
+                color: Theme.textSecondary
+            }
+        }
+    }
+    CoachText {
+        objectName: "needsClient"
+        visible: card.state === "needsClient"
+        text: card.overview.needsClient || ""
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+    }
+    CoachText {
+        visible: card.state === "needsClient"
+        text: card.overview.readOnly || ""
+        color: Theme.textSecondary
+    }
+
+    // Under an overview: ARAM and Arena games do not count.
+    CoachText {
+        objectName: "riftOnlyFooter"
+        visible: card.state === "overview" && !!card.overview.riftOnly
+        text: card.overview.riftOnly || ""
+        color: Theme.textSecondary
+    }
+}

@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../panel"
+
+// The draft's header line: the countdown ring while the phase has a deadline, then on one
+// baseline the headline, the side line (which side, who picks first) and, once the pick is
+// locked, how many players still have to pick.
+RowLayout {
+    id: header
+    objectName: "draftHeader"
+    property var draft: ({})
+    property bool hasDeadline: false
+    readonly property alias titleItem: title
+
+    spacing: 12
+
+    CountdownRing {
+        objectName: "draftRing"
+        visible: header.hasDeadline
+        size: 28
+    }
+    Flow {
+        Layout.fillWidth: true
+        spacing: 12
+        PlainText {
+            id: title
+            objectName: "draftTitle"
+            text: header.draft.title || ""
+            font.family: Theme.family
+            font.pixelSize: 24
+            font.weight: Font.Bold
+        }
+        PlainText {
+            objectName: "draftSide"
+            visible: text.length > 0
+            height: title.height
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 3
+            text: header.draft.side || ""
+            color: Theme.lavender
+        }
+        PlainText {
+            objectName: "draftPicksLeft"
+            visible: text.length > 0
+            height: title.height
+            verticalAlignment: Text.AlignBottom
+            bottomPadding: 3
+            text: header.draft.picksLeft || ""
+            color: Theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../panel"
+
+// A titled list of suggested champions (a list record: the counters to the lane opponent or
+// the player's pool); on the player's pick turn its rows pick like the pick section's.
+SectionCard {
+    id: section
+    property var list: null
+    property bool clickable: false
+    property bool busy: false
+    property var selectedId: null
+    property var panel: null
+    property var texts: null
+    property bool reduced: false
+
+    readonly property bool shown: !!list && !!list.rows && list.rows.count > 0
+    visible: shown
+    title: list ? list.title : ""
+    titleColor: Theme.textSecondary
+
+    Repeater {
+        model: section.list ? section.list.rows : null
+        delegate: SuggestionRow {
+            required property var model
+            Layout.fillWidth: true
+            row: model
+            clickable: section.clickable
+            busy: section.busy
+            selected: section.selectedId !== null && section.selectedId !== undefined && model.id === section.selectedId
+            texts: section.texts
+            panel: section.panel
+            reduced: section.reduced
+            hoverKey: section.panel ? section.panel.hoveredRow : null
+            armedKey: section.panel ? section.panel.armedRow : null
+            onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }
+            onArm: (key) => { if (section.panel) section.panel.armedRow = key }
+        }
+    }
+    Note { text: section.list && section.list.note ? section.list.note : "" }
+}

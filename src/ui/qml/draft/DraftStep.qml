@@ -1,0 +1,534 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../frame"
+import "../panel"
+import "../build"
+
+// The champion-select step (a draft record) in the arrangement the panel's width asks for:
+// when the player has a pick (or on his pick turn) the wide body (header, swap notice, then our
+// team, the middle columns, their team and from 1856 wide the build area) or, on a narrow
+// panel, one column; without a pick the draft column of ban or pick section, matchup,
+// counters, pool and strong champions. The panel's height sets the room level, which decides
+// the meta rows, the matchup block and the build area's rows.
+Item {
+    id: step
+    objectName: "draftStep"
+    property var draft: ({})
+    property var panel: null
+    // The suggestion row under the pointer, and the row a click from an inactive window
+    // selected (kind and champion id).
+    property var hoveredRow: null
+    property var armedRow: null
+    // The bottom of the wide body's columns row in the step's content, while it has no build
+    // column (the build title block below sizes itself by it).
+    property real columnsBottom: 0
+    // Counts the ban and pick sections coming into view; each count runs the turn pulse.
+    property int cardShows: 0
+
+    readonly property var shell: panel ? panel.shell : ({})
+    readonly property var texts: panel ? panel.texts : null
+    readonly property string skin: panel ? panel.skin : "a"
+    readonly property bool reduced: panel ? panel.reduced : false
+    readonly property real panelWidth: panel ? panel.width : width
+    readonly property real panelHeight: panel ? panel.height : height
+    readonly property bool railless: panel ? panel.railless : false
+    readonly property bool narrow: PanelLayout.narrow(panelWidth, railless)
+    readonly property int widthClass: PanelLayout.widthClass(panelWidth, railless)
+    readonly property int level: DraftLayout.roomLevel(panelWidth, panelHeight)
+    readonly property var columns: DraftLayout.columns(panelWidth)
+    readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
+
+    readonly property var mySlot: {
+        const slots = draft.ours ? draft.ours.slots : null
+        for (let i = 0; slots && i < slots.count; ++i) {
+            const slot = slots.get(i)
+            if (slot.mine) return slot
+        }
+        return null
+    }
+    // The player has a pick action: his seat has a pick turn, or a champion already.
+    readonly property bool hasPick: !!mySlot && ((mySlot.place !== null && mySlot.place !== undefined) || mySlot.champion > 0)
+    readonly property bool locked: !!mySlot && mySlot.champion > 0 && mySlot.locked
+    readonly property bool banPhase: !!draft.banPhase
+    readonly property string arrangement: DraftLayout.arrangement(narrow, hasPick, !!draft.pickTurn)
+    readonly property string middle: DraftLayout.middle(banPhase, locked, panelWidth, widthClass)
+    readonly property bool pickBusy: !!draft.pick && !!draft.pick.status && !!draft.pick.status.busy
+    readonly property var pickSelected: draft.pick && draft.pick.selected !== undefined ? draft.pick.selected : null
+    readonly property bool poolShown: !!draft.mine && !!draft.mine.rows && draft.mine.rows.count > 0
+    readonly property bool counterShown: !!draft.counters && !!draft.counters.rows && draft.counters.rows.count > 0
+    readonly property bool matchupShown: !!draft.matchup || (level === 0 && !!draft.hard)
+    readonly property bool scalingShown: !!draft.ours && !!draft.ours.scaling
+    readonly property int metaBlock: DraftLayout.metaBlockRows(level)
+    readonly property int metaBeside: DraftLayout.metaBesideRows(level)
+    // Which middle columns have something to show: an empty one takes no room.
+    readonly property bool secondShown: middle === "ban" ? poolShown || metaBlock > 0
+                                      : middle === "banWide" ? poolShown
+                                      : middle === "pickWide" ? matchupShown || counterShown
+                                      : middle === "pickClassTwo" ? matchupShown || metaBeside > 0
+                                      : false
+    readonly property bool thirdShown: middle === "banWide" ? metaBlock > 0
+                                     : middle === "pickWide" ? metaBlock > 0 || scalingShown
+                                     : false
+    readonly property bool scalingInColumn: !(panelWidth >= 2236 && !banPhase)
+
+    implicitHeight: body.item ? body.item.implicitHeight : 0
+
+    function run(name, fields) { return panel ? panel.run(name, fields) : "not offered" }
+    function measureHeader(row, title) {
+        if (!panel || !row || !title) return
+        const end = title.mapToItem(step, title.width, 0).x + panel.contentLeft
+        const bottom = row.mapToItem(step, 0, row.height).y + panel.contentTop + 8
+        panel.recordHeader(end, bottom)
+    }
+
+    // Each arrangement takes its own width from the step's.
+    Loader {
+        id: body
+        sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumn
+    }
+
+    // Pieces shared by the arrangements.
+    Component {
+        id: banSection
+        SuggestionSection {
+            card: step.draft.ban || ({})
+            ban: true
+            turn: !!step.draft.banTurn
+            trigger: step.cardShows
+            Component.onCompleted: ++step.cardShows
+            wide: step.panelWidth >= 1280
+            panel: step
+            texts: step.texts
+            reduced: step.reduced
+            skin: step.skin
+        }
+    }
+    Component {
+        id: pickSection
+        SuggestionSection {
+            card: step.draft.pick || ({})
+            turn: !!step.draft.pickTurn
+            trigger: step.cardShows
+            Component.onCompleted: ++step.cardShows
+            wide: step.widthClass === 2 || (step.middle === "pickNarrow" && DraftLayout.widePickRows(step.panelWidth))
+            large: step.widthClass === 1
+            panel: step
+            texts: step.texts
+            reduced: step.reduced
+            skin: step.skin
+        }
+    }
+    Component {
+        id: counterSection
+        DraftList {
+            objectName: "counterSection"
+            list: step.draft.counters || null
+            clickable: !!step.draft.pick && step.draft.pick.clickable
+            busy: step.pickBusy
+            selectedId: step.pickSelected
+            panel: step
+            texts: step.texts
+            reduced: step.reduced
+            skin: step.skin
+        }
+    }
+    Component {
+        id: poolSection
+        DraftList {
+            objectName: "poolSection"
+            list: step.draft.mine || null
+            clickable: !!step.draft.pick && step.draft.pick.clickable
+            busy: step.pickBusy
+            selectedId: step.pickSelected
+            panel: step
+            texts: step.texts
+            reduced: step.reduced
+            skin: step.skin
+        }
+    }
+    Component {
+        id: matchupBlock
+        MatchupColumn {
+            matchup: step.draft.matchup || null
+            hard: step.level === 0 ? step.draft.hard || null : null
+            skin: step.skin
+        }
+    }
+    Component {
+        id: scalingCard
+        ScalingSection {
+            ours: step.draft.ours ? step.draft.ours.scaling || null : null
+            theirs: step.draft.theirs ? step.draft.theirs.scaling || null : null
+            tip: step.draft.ours && step.draft.ours.tip ? step.draft.ours.tip : ""
+            skin: step.skin
+        }
+    }
+    Component {
+        id: scoutRow
+        ScoutRow { scout: step.draft.ours ? step.draft.ours.scout || null : null }
+    }
+    Component {
+        id: buildCard
+        Item {
+            property int level: 0
+            property bool stacked: false
+            implicitHeight: area.implicitHeight + 28
+            Panel { anchors.fill: parent; skin: step.skin }
+            DraftBuildArea {
+                id: area
+                x: 14
+                y: 14
+                width: parent.width - 28
+                draft: step.draft
+                level: parent.level
+                stacked: parent.stacked
+                panel: step
+                texts: step.texts
+            }
+        }
+    }
+    Component {
+        id: swapNotice
+        SwapNotice { swaps: step.draft.swaps || null; panel: step; panelWidth: step.panelWidth; skin: step.skin }
+    }
+    Component {
+        id: header
+        DraftHeader { draft: step.draft; hasDeadline: step.hasDeadline }
+    }
+
+    // With the pick, not narrow: the header, the swaps, then the columns.
+    Component {
+        id: wideBody
+        ColumnLayout {
+            objectName: "draftWideBody"
+            width: step.width
+            spacing: 12
+            Loader {
+                id: headerRow
+                sourceComponent: header
+                onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? item.titleItem : null)
+                onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? item.titleItem : null)
+                onLoaded: Qt.callLater(step.measureHeader, headerRow, item.titleItem)
+            }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            RowLayout {
+                id: columnsRow
+                objectName: "draftColumnsRow"
+                Layout.fillWidth: true
+                spacing: 14
+                function measure() {
+                    if (step.columns.build > 0) return
+                    const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y
+                    if (Math.abs(bottom - step.columnsBottom) > 0.5) step.columnsBottom = bottom
+                }
+                onHeightChanged: Qt.callLater(measure)
+                onYChanged: Qt.callLater(measure)
+                TeamColumn {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: step.columns.ours
+                    Layout.minimumWidth: step.columns.ours
+                    Layout.maximumWidth: step.columns.ours
+                    team: step.draft.ours || ({})
+                    ours: true
+                    scout: step.widthClass === 2
+                    widthClass: step.widthClass
+                    tipShown: step.scalingInColumn
+                    swaps: step.draft.swaps || null
+                    panel: step
+                    skin: step.skin
+                }
+                RowLayout {
+                    objectName: "draftMiddle." + step.middle
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    spacing: 14
+                    // First column.
+                    ColumnLayout {
+                        Layout.alignment: Qt.AlignTop
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: step.widthClass === 2 ? 360 : Number.POSITIVE_INFINITY
+                        spacing: 12
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "ban" || step.middle === "banWide"
+                            visible: active && !!item && item.shown
+                            sourceComponent: banSection
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickWide" || step.middle === "pickNarrow" || step.middle === "pickClassTwo"
+                            visible: active
+                            sourceComponent: pickSection
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickWide"
+                            visible: active && !!item && item.shown
+                            sourceComponent: poolSection
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickLocked"
+                            visible: active
+                            sourceComponent: buildCard
+                            onLoaded: { item.level = Qt.binding(() => step.level === 0 ? 0 : 3); item.stacked = true }
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickLocked" && step.level <= 1
+                            visible: active && !!item && item.shown
+                            sourceComponent: matchupBlock
+                        }
+                        // Beside each other under the pick section: the matchup and strong champions.
+                        RowLayout {
+                            visible: step.middle === "pickNarrow"
+                            Layout.fillWidth: true
+                            spacing: 14
+                            Loader {
+                                Layout.alignment: Qt.AlignTop
+                                Layout.fillWidth: true
+                                active: step.middle === "pickNarrow"
+                                visible: active && !!item && item.shown
+                                sourceComponent: matchupBlock
+                            }
+                            DraftMeta {
+                                Layout.alignment: Qt.AlignTop
+                                Layout.fillWidth: true
+                                visible: step.middle === "pickNarrow" && rows > 0
+                                record: step.draft.meta || ({})
+                                rows: step.metaBeside
+                                panel: step
+                                texts: step.texts
+                                skin: step.skin
+                            }
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.widthClass === 1 && (step.middle === "ban" || step.middle === "pickLocked" || step.middle === "pickNarrow")
+                            visible: active && !!item && item.shown
+                            sourceComponent: scoutRow
+                        }
+                    }
+                    // Second column.
+                    ColumnLayout {
+                        objectName: "middleSecond"
+                        visible: step.secondShown
+                        Layout.alignment: Qt.AlignTop
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: step.widthClass === 2 ? 360 : Number.POSITIVE_INFINITY
+                        spacing: 12
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "ban" || step.middle === "banWide"
+                            visible: active && !!item && item.shown
+                            sourceComponent: poolSection
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickWide" || step.middle === "pickClassTwo"
+                            visible: active && !!item && item.shown
+                            sourceComponent: matchupBlock
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickWide"
+                            visible: active && !!item && item.shown
+                            sourceComponent: counterSection
+                        }
+                        DraftMeta {
+                            Layout.fillWidth: true
+                            visible: (step.middle === "ban" || step.middle === "pickClassTwo") && rows > 0
+                            record: step.draft.meta || ({})
+                            rows: step.middle === "ban" ? step.metaBlock : step.metaBeside
+                            panel: step
+                            texts: step.texts
+                            skin: step.skin
+                        }
+                    }
+                    // Third column, from 2236 wide.
+                    ColumnLayout {
+                        objectName: "middleThird"
+                        visible: step.thirdShown
+                        Layout.alignment: Qt.AlignTop
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: 360
+                        spacing: 12
+                        DraftMeta {
+                            Layout.fillWidth: true
+                            visible: rows > 0
+                            record: step.draft.meta || ({})
+                            rows: step.metaBlock
+                            panel: step
+                            texts: step.texts
+                            skin: step.skin
+                        }
+                        Loader {
+                            Layout.fillWidth: true
+                            active: step.middle === "pickWide"
+                            visible: active && !!item && item.shown
+                            sourceComponent: scalingCard
+                        }
+                    }
+                }
+                TeamColumn {
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: step.columns.theirs
+                    Layout.minimumWidth: step.columns.theirs
+                    Layout.maximumWidth: step.columns.theirs
+                    team: step.draft.theirs || ({})
+                    ours: false
+                    widthClass: step.widthClass
+                    panel: step
+                    skin: step.skin
+                }
+                Loader {
+                    objectName: "draftBuildColumn"
+                    active: step.columns.build > 0
+                    visible: active
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: step.columns.build
+                    Layout.minimumWidth: step.columns.build
+                    Layout.maximumWidth: step.columns.build
+                    sourceComponent: buildCard
+                    onLoaded: item.level = Qt.binding(() => DraftLayout.buildRoomLevel(step.panelHeight))
+                }
+            }
+            // Without a build column, the pick's build in the room left under the columns.
+            Item {
+                visible: step.columns.build === 0
+                Layout.fillWidth: true
+                implicitHeight: visible ? draftTitle.implicitHeight : 0
+                BuildTitle {
+                    id: draftTitle
+                    objectName: "draftBuildTitle"
+                    width: parent.width
+                    build: step.draft.build || null
+                    apply: step.draft.apply || null
+                    withApply: true
+                    panel: step.panel
+                    phase: step.shell.phase || ""
+                    titleWidth: BuildLayout.titleWidth(step.widthClass, columnsRow.width, step.panelWidth)
+                    room: BuildLayout.titleRoom(step.panelHeight, step.columnsBottom)
+                }
+            }
+        }
+    }
+
+    // With the pick on a narrow panel: one column at most 724 wide.
+    Component {
+        id: narrowColumn
+        ColumnLayout {
+            objectName: "narrowDraftColumn"
+            width: Math.min(step.width, 724)
+            spacing: 12
+            Loader {
+                id: narrowHeader
+                sourceComponent: header
+                onLoaded: Qt.callLater(step.measureHeader, narrowHeader, item.titleItem)
+                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? item.titleItem : null)
+            }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: step.banPhase ? banSection : pickSection; visible: !!item && item.shown }
+            Item {
+                objectName: "draftBuildPreview"
+                visible: !!step.draft.build
+                Layout.fillWidth: true
+                implicitHeight: preview.implicitHeight + 28
+                Panel { anchors.fill: parent; skin: step.skin }
+                BuildPreview {
+                    id: preview
+                    x: 14
+                    y: 14
+                    width: parent.width - 28
+                    build: step.draft.build || ({})
+                    texts: step.texts
+                }
+            }
+            Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && item.shown && !!step.draft.matchup }
+            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
+            DraftMeta {
+                Layout.fillWidth: true
+                record: step.draft.meta || ({})
+                rows: 8
+                panel: step
+                texts: step.texts
+                skin: step.skin
+            }
+        }
+    }
+
+    // Without the pick: the draft column, 320 to 360 wide.
+    Component {
+        id: draftColumn
+        ColumnLayout {
+            objectName: "draftColumn"
+            width: Math.max(Math.min(step.width, 360), Math.min(320, step.width))
+            spacing: 12
+            Loader {
+                id: columnHeader
+                sourceComponent: header
+                onLoaded: Qt.callLater(step.measureHeader, columnHeader, item.titleItem)
+            }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            Loader {
+                Layout.fillWidth: true
+                sourceComponent: step.banPhase ? banSection : step.hasPick || step.draft.pickTurn ? pickSection : null
+                visible: !!item && item.shown
+            }
+            Loader {
+                Layout.fillWidth: true
+                sourceComponent: matchupBlock
+                visible: !!item && item.shown
+            }
+            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
+            // The hints on the player's team: its warning lines.
+            SectionCard {
+                id: hints
+                objectName: "teamHintSection"
+                readonly property var facts: step.draft.ours ? step.draft.ours.facts : null
+                readonly property int count: {
+                    let n = 0
+                    for (let i = 0; facts && i < facts.count; ++i) if (facts.get(i).tint === "alert") ++n
+                    return n
+                }
+                visible: count > 0
+                Layout.fillWidth: true
+                title: step.draft.ours ? step.draft.ours.title : ""
+                skin: step.skin
+                Repeater {
+                    model: hints.facts
+                    RowLayout {
+                        required property var model
+                        visible: model.tint === "alert"
+                        Layout.fillWidth: true
+                        spacing: 6
+                        PlainText {
+                            Layout.alignment: Qt.AlignTop
+                            text: Icons.glyph("exclamationmark.triangle.fill")
+                            font.family: Icons.family
+                            font.pixelSize: 11
+                            color: Theme.red
+                        }
+                        PlainText {
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
+                            text: model.text
+                        }
+                    }
+                }
+            }
+            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
+            DraftMeta {
+                Layout.fillWidth: true
+                record: step.draft.meta || ({})
+                rows: 8
+                panel: step
+                texts: step.texts
+                skin: step.skin
+            }
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+
+// The skill order as a grid (the build's levels): a row per skill with its key first, a cell
+// per level; in the plan form a level's skill is filled (the ultimate's in lavender) and the
+// first three levels are tinted where empty. One element for the reader: "Skill order: Q › W…".
+GridLayout {
+    id: grid
+    objectName: "skillGrid"
+    property var levels: []
+    property real cell: 22
+    property string title
+    property int taken: 0
+    property bool plan: true
+    property bool next: false
+    readonly property var skills: ["Q", "W", "E", "R"]
+    readonly property int count: levels ? levels.length : 0
+
+    function role(name) {
+        switch (name) {
+        case "lavender": return Theme.lavender
+        case "violetDeep": return Theme.lavenderDeep
+        case "raised": return Theme.raised
+        case "surfaceDim": return Theme.well
+        case "accent": return Theme.accent
+        case "surface": return Theme.surface
+        case "textMuted": return Theme.textTertiary
+        case "text": return Theme.text
+        default: return "transparent"
+        }
+    }
+
+    visible: count > 0
+    columns: count + 1
+    rowSpacing: 2
+    columnSpacing: 2
+    Accessible.role: Accessible.StaticText
+    Accessible.name: title + ": " + (levels ? levels.join(" \u203a ") : "")
+
+    Repeater {
+        model: grid.visible ? grid.skills.length * grid.columns : 0
+        Item {
+            required property int index
+            readonly property int row: Math.floor(index / grid.columns)
+            readonly property int level: index % grid.columns - 1
+            readonly property string skill: grid.skills[row]
+            readonly property var look: level < 0 ? null : DraftLayout.skillCell(level, grid.levels[level], skill, grid.taken, grid.plan, grid.next)
+            implicitWidth: level < 0 ? 16 : grid.cell
+            implicitHeight: grid.cell
+            Accessible.ignored: true
+            Rectangle {
+                visible: !!parent.look
+                anchors.fill: parent
+                radius: 4
+                color: parent.look ? grid.role(parent.look.fill) : "transparent"
+                border.width: parent.look && parent.look.outline ? 1 : 0
+                border.color: Theme.line
+            }
+            PlainText {
+                anchors.centerIn: parent
+                visible: !parent.look || parent.look.filled
+                text: parent.skill
+                font.family: Theme.monoFamily
+                font.pixelSize: 11
+                font.weight: Font.Bold
+                color: parent.look ? grid.role(parent.look.letter) : Theme.textSecondary
+            }
+        }
+    }
+}

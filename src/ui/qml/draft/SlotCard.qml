@@ -1,0 +1,273 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Tovlin
+import "../pieces"
+import "../panel"
+import "../pieces/ToneColor.js" as ToneColor
+
+// One seat of a team (a slot record) on a rounded card over the champion's splash art: the
+// icon (half transparent while only hovered, a dashed circle without a champion) with the
+// seat's pick turn, the name, the caption lines, the scouting line and tags, and for a
+// teammate the lane verdict chip. The player's own card glows with a lavender border, the
+// likely lane opponent's has a red one; an enemy card is drawn mirrored. Takes no click.
+Item {
+    id: card
+    property var slot: ({})
+    property bool ours: true
+    property bool wide: false
+    readonly property bool hasIcon: !!slot.icon
+    readonly property var size: DraftLayout.slotSize(ours, hasIcon, wide)
+    readonly property bool compact: size.compact
+    readonly property real iconSize: size.icon
+    readonly property bool hasPlace: slot.place !== null && slot.place !== undefined
+    readonly property string art: slot.splash && slot.splash.length > 0 ? slot.splash[0] : ""
+    readonly property var verdict: ours && slot.verdict ? slot.verdict : null
+
+    objectName: "slot." + (slot.cell !== undefined ? slot.cell : "")
+    implicitHeight: Math.max(size.minHeight, content.implicitHeight + 10)
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: {
+        const parts = [slot.name || ""]
+        if (hasPlace && slot.placeText) parts.push(slot.placeText)
+        const captions = slot.captions
+        for (let i = 0; captions && i < captions.count; ++i) parts.push(captions.get(i).text)
+        if (ours && !slot.mine && slot.premade) parts.push(slot.premade.label)
+        return parts.join(" \u00b7 ")
+    }
+
+    // The ground: the line colour under the art with its gradient, clipped to the card.
+    Rectangle {
+        id: ground
+        anchors.fill: parent
+        radius: 8
+        color: Qt.rgba(Theme.line.r, Theme.line.g, Theme.line.b, 0.55)
+        clip: true
+        SlotArt {
+            objectName: "slotArt"
+            visible: card.hasIcon && card.art.length > 0
+            anchors.fill: parent
+            url: card.hasIcon ? card.art : ""
+            artOpacity: 0.45
+            radius: 8
+        }
+        Rectangle {
+            visible: card.hasIcon && card.art.length > 0
+            anchors.fill: parent
+            radius: 8
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.85 : 0.2) }
+                GradientStop { position: 1; color: Qt.rgba(Theme.surface.r, Theme.surface.g, Theme.surface.b, card.ours ? 0.2 : 0.85) }
+            }
+        }
+    }
+    // The glow of the player's own seat.
+    Rectangle {
+        visible: !!card.slot.mine
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: 12
+        color: "transparent"
+        border.width: 4
+        border.color: Theme.glow
+    }
+    Rectangle {
+        objectName: "slotBorder"
+        anchors.fill: parent
+        radius: 8
+        color: "transparent"
+        border.width: 2
+        border.color: card.slot.mine ? Theme.lavender : card.slot.opponent ? Theme.red : "transparent"
+    }
+
+    RowLayout {
+        id: content
+        anchors.verticalCenter: parent.verticalCenter
+        x: 8
+        width: card.width - 16
+        spacing: 10
+        LayoutMirroring.enabled: !card.ours
+        LayoutMirroring.childrenInherit: true
+
+        Item {
+            implicitWidth: card.iconSize
+            implicitHeight: card.iconSize
+            Icon {
+                visible: card.hasIcon
+                size: card.iconSize
+                round: true
+                source: card.slot.icon || ""
+                opacity: card.slot.locked ? 1 : 0.5
+            }
+            Shape {
+                objectName: "emptySeat"
+                visible: !card.hasIcon
+                anchors.fill: parent
+                ShapePath {
+                    strokeColor: Theme.line
+                    strokeWidth: 1
+                    strokeStyle: ShapePath.DashLine
+                    dashPattern: [3, 3]
+                    fillColor: "transparent"
+                    capStyle: ShapePath.FlatCap
+                    PathAngleArc {
+                        centerX: card.iconSize / 2
+                        centerY: card.iconSize / 2
+                        radiusX: card.iconSize / 2 - 0.5
+                        radiusY: card.iconSize / 2 - 0.5
+                        startAngle: 0
+                        sweepAngle: 360
+                    }
+                }
+            }
+            NumberBadge {
+                objectName: "pickTurn"
+                visible: card.hasPlace
+                number: card.slot.place || 0
+            }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 1
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+                PlainText {
+                    objectName: "slotName"
+                    Layout.fillWidth: true
+                    elide: Text.ElideRight
+                    horizontalAlignment: card.ours ? Text.AlignLeft : Text.AlignRight
+                    text: card.slot.name || ""
+                    font.family: Theme.family
+                    font.pixelSize: 13
+                    font.weight: Font.Bold
+                    color: card.hasIcon ? Theme.text : Theme.textSecondary
+                }
+                // The teammate's lane verdict against his likely lane opponent.
+                ColumnLayout {
+                    objectName: "laneVerdict"
+                    visible: !!card.verdict
+                    spacing: 1
+                    Rectangle {
+                        Layout.alignment: Qt.AlignRight
+                        implicitWidth: chip.implicitWidth + 12
+                        implicitHeight: chip.implicitHeight + 4
+                        radius: height / 2
+                        readonly property string tone: card.verdict ? card.verdict.tone : "muted"
+                        color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep
+                             : tone === "neutral" ? Theme.cardEdge : "transparent"
+                        border.width: tone === "muted" ? 1 : 0
+                        border.color: Theme.line
+                        Row {
+                            id: chip
+                            anchors.centerIn: parent
+                            spacing: 4
+                            Icon {
+                                size: 18
+                                round: true
+                                source: card.verdict && card.verdict.opponent.icon ? card.verdict.opponent.icon : ""
+                                anchors.verticalCenter: parent.verticalCenter
+                            }
+                            PlainText {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: card.verdict ? card.verdict.text : ""
+                                font.family: Theme.family
+                                font.pixelSize: 12
+                                font.weight: Font.Bold
+                                color: ToneColor.of(Theme, card.verdict ? card.verdict.tone : "muted")
+                            }
+                        }
+                    }
+                    PlainText {
+                        Layout.alignment: Qt.AlignRight
+                        visible: text.length > 0
+                        text: card.verdict && card.verdict.games ? card.verdict.games : ""
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                    }
+                    HoverHandler { id: verdictHover }
+                    HelpTip { shown: verdictHover.hovered; text: card.verdict ? card.verdict.help : "" }
+                }
+            }
+            Repeater {
+                model: card.slot.captions || null
+                PlainText {
+                    required property var model
+                    objectName: "slotCaption"
+                    Layout.fillWidth: true
+                    horizontalAlignment: card.ours ? Text.AlignLeft : Text.AlignRight
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    text: model.text
+                    font: Theme.captionFont
+                    color: Theme.tint(model.tint)
+                }
+            }
+            PlainText {
+                objectName: "slotPlayer"
+                visible: text.length > 0
+                Layout.fillWidth: true
+                elide: Text.ElideRight
+                text: card.slot.player || ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+            }
+            Flow {
+                visible: (card.slot.tags && card.slot.tags.count > 0) || !!card.slot.premade
+                Layout.fillWidth: true
+                spacing: 4
+                // The premade group and the scouting tags, as plain-text capsules.
+                Rectangle {
+                    objectName: "premadeChip"
+                    visible: !!card.slot.premade
+                    width: premadeRow.implicitWidth + 10
+                    height: premadeRow.implicitHeight + 2
+                    radius: height / 2
+                    color: Theme.line
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: card.slot.premade ? card.slot.premade.label : ""
+                    Row {
+                        id: premadeRow
+                        anchors.centerIn: parent
+                        spacing: 2
+                        PlainText {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: Icons.glyph("link")
+                            font.family: Icons.family
+                            font.pixelSize: 10
+                        }
+                        PlainText {
+                            text: card.slot.premade ? String(card.slot.premade.group) : ""
+                            font: Theme.badgeFont
+                        }
+                    }
+                    HoverHandler { id: premadeHover }
+                    HelpTip { shown: premadeHover.hovered; text: card.slot.premade ? card.slot.premade.label : "" }
+                }
+                Repeater {
+                    model: card.slot.tags || null
+                    Rectangle {
+                        required property var model
+                        objectName: "slotTag"
+                        width: tagText.implicitWidth + 10
+                        height: tagText.implicitHeight + 2
+                        radius: height / 2
+                        color: model.good ? Qt.rgba(Theme.green.r, Theme.green.g, Theme.green.b, 0.18) : Theme.line
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: model.spoken
+                        PlainText {
+                            id: tagText
+                            anchors.centerIn: parent
+                            text: parent.model.text
+                            font: Theme.badgeFont
+                            color: parent.model.good ? Theme.green : Theme.text
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+import QtQml.Models
+import Tovlin
+import "../panel"
+
+// The swaps a teammate's seat offers (its offers list): a small button that opens a menu of
+// them; each entry sends the request. Shown only while the seat has offers; waits while a swap
+// runs.
+Item {
+    id: swapMenu
+    property var offers: null
+    property string help
+    // The seat's name, for the reader.
+    property string seat
+    property bool busy: false
+    property var panel: null
+    readonly property int count: offers ? offers.count : 0
+
+    visible: count > 0
+    implicitWidth: visible ? 26 : 0
+    implicitHeight: 26
+
+    Rectangle {
+        objectName: "swapButton"
+        anchors.fill: parent
+        radius: 13
+        color: hover.hovered && !swapMenu.busy ? Theme.raised : Theme.well
+        border.width: 1
+        border.color: Theme.line
+        opacity: swapMenu.busy ? 0.5 : 1
+        PlainText {
+            anchors.centerIn: parent
+            text: Icons.glyph("arrow.left.arrow.right")
+            font.family: Icons.family
+            font.pixelSize: 12
+            color: Theme.text
+        }
+        Accessible.role: Accessible.Button
+        Accessible.name: swapMenu.help + ": " + swapMenu.seat
+        Accessible.onPressAction: if (!swapMenu.busy) menu.popup()
+    }
+    HoverHandler { id: hover }
+    HelpTip { shown: hover.hovered; text: swapMenu.help }
+    TapHandler {
+        enabled: !swapMenu.busy
+        onTapped: menu.popup()
+    }
+    Menu {
+        id: menu
+        objectName: "swapOffers"
+        Instantiator {
+            model: swapMenu.offers
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+            delegate: PanelMenuItem {
+                required property var model
+                objectName: "offer." + model.kind + "." + model.id
+                text: model.title
+                onTriggered: if (swapMenu.panel) swapMenu.panel.run("swap", { key: model.kind, swap: model.id, value: "request" })
+            }
+        }
+    }
+}

@@ -1,0 +1,207 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "GameTexts.js" as Texts
+
+// One stored game in full (an opened game record): the result header for the game that has
+// just ended, the tab picker, and the chosen tab: the overview (coach panel with the replay
+// control, the comparison with the median, the gold chart with the lane duel beside the map,
+// both team tables), the rating or the damage and runes. It never plays video itself: the
+// moments, highlights and chart clicks send the play command through `host`.
+Rectangle {
+    id: root
+    objectName: "matchDetail"
+    property var game: ({})
+    property var host: null
+    property real contentWidth: width - 28
+
+    readonly property bool playable: !!game.playable
+    readonly property string tab: game.tab || "overview"
+    readonly property bool hasTabs: !!game.tabs && game.tabs.count > 0
+
+    signal refused(string reason)
+
+    implicitHeight: column.implicitHeight + 28
+    radius: 16
+    color: Theme.surface
+
+    function run(name, fields) {
+        const reason = host ? host.command(name, fields || {}) : "not offered"
+        if (reason.length > 0) root.refused(reason)
+        return reason
+    }
+    function playAt(seconds) {
+        const at = Texts.seconds(seconds)
+        if (at !== null) run("play", { game: root.game.game, at: at })
+    }
+    function playMinute(minute) {
+        const m = Number(minute)
+        if (isFinite(m)) run("play", { game: root.game.game, minute: Math.max(0, Math.min(1440, m)) })
+    }
+
+    ColumnLayout {
+        id: column
+        x: 14
+        y: 14
+        width: root.width - 28
+        spacing: 18
+
+        PlainText {
+            objectName: "detailPending"
+            visible: !!root.game.pending
+            text: root.game.pending ? root.game.pending.text : ""
+            color: root.game.pending ? Texts.tint(Theme, root.game.pending.tint) : Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        ResultHeader {
+            objectName: "resultHeader"
+            visible: !!root.game.end
+            Layout.fillWidth: true
+            end: root.game.end || ({})
+            tiles: root.game.tiles || null
+            highlights: root.game.highlights || null
+            playable: root.playable
+            onPlayAt: (seconds) => root.playAt(seconds)
+        }
+
+        Row {
+            objectName: "detailTabs"
+            visible: root.hasTabs
+            spacing: 4
+            Repeater {
+                model: root.game.tabs || null
+                ChipButton {
+                    required property var model
+                    objectName: "detailTab_" + model.key
+                    text: model.title
+                    on: root.tab === model.key
+                    enabled: model.enabled
+                    onClicked: root.run("detailTab", { value: model.key })
+                }
+            }
+        }
+        PlainText {
+            visible: text.length > 0
+            text: root.game.tabLine ? root.game.tabLine.text : ""
+            color: root.game.tabLine ? Texts.tint(Theme, root.game.tabLine.tint) : Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        RatingTab {
+            objectName: "ratingTab"
+            visible: root.tab === "rating" && !!root.game.rating
+            Layout.fillWidth: true
+            rating: root.game.rating || ({})
+            onWriteNote: (key, text) => root.run("note", { key: key, value: text })
+        }
+        DamageTab {
+            objectName: "damageTab"
+            visible: root.tab === "damage" && !!root.game.damage
+            Layout.fillWidth: true
+            damage: root.game.damage || ({})
+        }
+
+        ColumnLayout {
+            objectName: "overviewTab"
+            visible: !root.game.pending && root.tab === "overview"
+            Layout.fillWidth: true
+            spacing: 18
+
+            CoachPanel {
+                objectName: "coachPanel"
+                visible: !!root.game.coach
+                Layout.fillWidth: true
+                coach: root.game.coach || ({})
+                replay: root.game.replay || null
+                playable: root.playable
+                onAnalyse: root.run("analyse")
+                onReplayAction: (action) => root.run("replay", { value: action })
+                onPlayAt: (seconds) => root.playAt(seconds)
+            }
+            ReplayControl {
+                visible: !root.game.coach && !!root.game.replay
+                replay: root.game.replay || ({})
+                onRun: (action) => root.run("replay", { value: action })
+            }
+            MedianComparison {
+                objectName: "versus"
+                visible: !!root.game.versus
+                Layout.fillWidth: true
+                versus: root.game.versus || ({})
+            }
+            RowLayout {
+                objectName: "goldRow"
+                visible: !!root.game.gold
+                Layout.fillWidth: true
+                spacing: 18
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 14
+                    GoldChart {
+                        objectName: "goldChart"
+                        Layout.fillWidth: true
+                        gold: root.game.gold || ({})
+                        playable: root.playable
+                        onPlayMinute: (minute) => root.playMinute(minute)
+                    }
+                    LaneDuel {
+                        objectName: "laneDuel"
+                        visible: !!root.game.gold && !!root.game.gold.duel
+                        duel: root.game.gold && root.game.gold.duel ? root.game.gold.duel : ({})
+                    }
+                }
+                KillMap {
+                    objectName: "mapColumn"
+                    visible: !!root.game.map
+                    Layout.alignment: Qt.AlignTop
+                    map: root.game.map || ({})
+                    kills: root.game.gold ? root.game.gold.kills : null
+                    deaths: root.game.gold ? root.game.gold.deaths : null
+                    playable: root.playable
+                    onPlayAt: (seconds) => root.playAt(seconds)
+                }
+            }
+            PlainText {
+                objectName: "noTimeline"
+                visible: text.length > 0
+                text: root.game.noTimeline || ""
+                font.pixelSize: 13
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Flow {
+                visible: !!root.game.praise && root.game.praise.length > 0
+                Layout.fillWidth: true
+                spacing: 8
+                Repeater {
+                    model: root.game.praise || []
+                    TagChip { required property var modelData; text: modelData }
+                }
+            }
+            Repeater {
+                model: root.game.teams || null
+                Flickable {
+                    id: teamFlick
+                    required property var model
+                    objectName: "teamTable"
+                    Layout.fillWidth: true
+                    implicitHeight: table.implicitHeight
+                    contentWidth: table.implicitWidth
+                    contentHeight: table.implicitHeight
+                    flickableDirection: Flickable.HorizontalFlick
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: true
+                    interactive: contentWidth > width
+                    MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,110 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "GameTexts.js" as Texts
+
+// One team of an opened game (a team record): the heading with the result, then one row per
+// player with champion and level, name, K / D / A, the damage bar with the top-damage mark,
+// gold, CS, vision and items; the player's own row tinted.
+ColumnLayout {
+    id: root
+    property var team: ({})
+    spacing: 4
+    readonly property var lines: Texts.rows(team.lines)
+    readonly property real scale: {
+        var top = 0
+        for (var i = 0; i < lines.length; ++i) top = Math.max(top, lines[i].damage)
+        return top >= 2 ? top : 1
+    }
+    function help(key) {
+        var rows = Texts.rows(team.help)
+        for (var i = 0; i < rows.length; ++i) if (rows[i].key === key) return rows[i].title
+        return ""
+    }
+
+    RowLayout {
+        visible: !!root.team.title
+        spacing: 8
+        PlainText { text: root.team.title || ""; font: Theme.headlineFont }
+        PlainText {
+            visible: text.length > 0
+            text: root.team.result || ""
+            font.pixelSize: 13
+            font.weight: Font.Bold
+            color: root.team.win ? Theme.green : Theme.red
+        }
+    }
+    Repeater {
+        model: root.team.lines || null
+        Rectangle {
+            id: row
+            required property var model
+            objectName: "teamLine"
+            Layout.fillWidth: true
+            implicitHeight: cells.implicitHeight + 10
+            implicitWidth: cells.implicitWidth + 20
+            radius: 8
+            color: model.me ? Theme.lavenderDeep : "transparent"
+            RowLayout {
+                id: cells
+                x: 10
+                y: 5
+                width: row.width - 20
+                spacing: 12
+                Item {
+                    implicitWidth: 30; implicitHeight: 30
+                    Icon { size: 30; round: true; source: row.model.champion.icon || "" }
+                    Rectangle {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.rightMargin: -4
+                        anchors.bottomMargin: -2
+                        width: level.implicitWidth + 8
+                        height: level.implicitHeight
+                        radius: height / 2
+                        color: Theme.surface
+                        PlainText { id: level; anchors.centerIn: parent; text: String(row.model.level); font: Theme.badgeFont }
+                    }
+                }
+                ColumnLayout {
+                    spacing: 1
+                    Layout.preferredWidth: 150
+                    Layout.fillWidth: false
+                    PlainText { text: row.model.name; font.pixelSize: 13; font.weight: Font.Bold; color: row.model.me ? Theme.lavender : Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: row.model.champion.name; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+                KdaText { kda: row.model.kda; Layout.preferredWidth: 90 }
+                RowLayout {
+                    spacing: 6
+                    Rectangle {
+                        implicitWidth: 120; implicitHeight: 7; radius: 3.5
+                        color: Theme.line
+                        Rectangle {
+                            objectName: "damageFill"
+                            height: parent.height
+                            radius: 3.5
+                            width: Math.min(120, row.model.damage * 120 / root.scale)
+                            color: row.model.me ? Theme.lavender : Qt.rgba(Theme.textSecondary.r, Theme.textSecondary.g, Theme.textSecondary.b, 0.6)
+                        }
+                    }
+                    PlainText { text: row.model.damageText; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 52 }
+                    PlainText { objectName: "topDamage"; text: "♛"; color: Theme.lavender; opacity: row.model.top ? 1 : 0; font: Theme.captionFont }
+                }
+                PlainText { text: row.model.gold; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
+                PlainText { text: row.model.cs; font: Theme.captionFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 56 }
+                PlainText { text: String(row.model.vision); font: Theme.captionFont; color: Theme.textSecondary; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 28 }
+                Row {
+                    spacing: 2
+                    Repeater {
+                        model: row.model.items
+                        Icon { required property var model; size: 22; source: model.icon || "" }
+                    }
+                }
+                Item { Layout.fillWidth: true }
+            }
+        }
+    }
+
+}

@@ -1,0 +1,200 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+
+// The rating of one game (a rating record): the card with the place among the players, the best
+// of each team and one row per area (the score against the player's median tick), the focus box
+// and the notes. Side by side (the card at least 620 wide, a 440 column with the focus and the
+// notes) where that fits, else stacked.
+GridLayout {
+    id: root
+    property var rating: ({})
+    signal writeNote(string key, string text)
+
+    readonly property bool sideBySide: width >= 620 + 16 + 440
+    columns: sideBySide ? 2 : 1
+    columnSpacing: 16
+    rowSpacing: 16
+
+    Card {
+        objectName: "ratingCard"
+        Layout.fillWidth: true
+        Layout.alignment: Qt.AlignTop
+        spacing: 12
+        RowLayout {
+            Layout.fillWidth: true
+            PlainText { text: (root.rating.title || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary; Layout.fillWidth: true }
+            PlainText {
+                objectName: "ratingHow"
+                text: root.rating.how || ""
+                font: Theme.captionFont
+                color: Theme.lavender
+                Accessible.role: Accessible.Button
+                Accessible.name: text
+                Accessible.onPressAction: how.open()
+                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                TapHandler { onTapped: how.open() }
+                Popup {
+                    id: how
+                    objectName: "ratingHowPopup"
+                    y: parent.height + 6
+                    x: parent.width - width
+                    width: 460
+                    padding: 14
+                    background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+                    contentItem: ColumnLayout {
+                        spacing: 8
+                        Repeater {
+                            model: root.rating.howRows || null
+                            ColumnLayout {
+                                required property var model
+                                spacing: 1
+                                Layout.fillWidth: true
+                                PlainText { text: model.key; font.pixelSize: 13; font.weight: Font.DemiBold }
+                                PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                            }
+                        }
+                        PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+        PlainText { text: root.rating.sub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 10
+            Tile {
+                PlainText { objectName: "ratingPlace"; text: root.rating.place || ""; font: Theme.headingFont }
+                PlainText { text: root.rating.placeSub || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            }
+            Repeater {
+                model: root.rating.best || null
+                Tile {
+                    required property var model
+                    PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    RowLayout {
+                        spacing: 6
+                        Icon { visible: !!model.champion; size: 20; round: true; source: model.champion && model.champion.icon ? model.champion.icon : "" }
+                        PlainText { text: model.text; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+        Repeater {
+            model: root.rating.rows || null
+            RowLayout {
+                id: areaRow
+                required property var model
+                objectName: "ratingRow"
+                Layout.fillWidth: true
+                spacing: 10
+                ColumnLayout {
+                    spacing: 1
+                    Layout.preferredWidth: 250
+                    Layout.fillWidth: false
+                    PlainText { text: areaRow.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    PlainText { text: areaRow.model.measure; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                }
+                Item {
+                    id: bar
+                    Layout.fillWidth: true
+                    implicitHeight: 16
+                    Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width; height: 8; radius: 4; color: Theme.line }
+                    Rectangle {
+                        objectName: "ratingFill"
+                        anchors.verticalCenter: parent.verticalCenter
+                        height: 8
+                        radius: 4
+                        width: bar.width * Math.max(0, Math.min(100, areaRow.model.score)) / 100
+                        color: Theme.lavender
+                    }
+                    Rectangle {
+                        objectName: "ratingMedian"
+                        visible: areaRow.model.median !== null && areaRow.model.median !== undefined
+                        x: bar.width * Math.max(0, Math.min(100, areaRow.model.median || 0)) / 100 - 1
+                        width: 2
+                        height: 16
+                        color: Theme.text
+                    }
+                }
+                PlainText { text: String(areaRow.model.score); font: Theme.headlineFont; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 32 }
+                PlainText {
+                    text: areaRow.model.delta || ""
+                    font: Theme.captionFont
+                    color: areaRow.model.up === true ? Theme.green : (areaRow.model.up === false ? Theme.red : Theme.textSecondary)
+                    Layout.preferredWidth: 48
+                }
+            }
+        }
+        PlainText { text: root.rating.legend || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    }
+    ColumnLayout {
+        Layout.fillWidth: !root.sideBySide
+        Layout.preferredWidth: root.sideBySide ? 440 : -1
+        Layout.maximumWidth: root.sideBySide ? 440 : Number.POSITIVE_INFINITY
+        Layout.alignment: Qt.AlignTop
+        spacing: 16
+        Card {
+            objectName: "focusBox"
+            Layout.fillWidth: true
+            spacing: 12
+            RowLayout {
+                Layout.fillWidth: true
+                PlainText { text: (root.rating.focusTitle || "").toUpperCase(); font.pixelSize: 11; font.weight: Font.Bold; font.letterSpacing: 0.6; color: Theme.textSecondary; Layout.fillWidth: true }
+                PlainText { text: root.rating.focusFrom || ""; font: Theme.captionFont; color: Theme.textSecondary }
+            }
+            PlainText { visible: text.length > 0; text: root.rating.focusNone || ""; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Repeater {
+                model: root.rating.focus || null
+                Rectangle {
+                    id: entry
+                    required property var model
+                    required property int index
+                    Layout.fillWidth: true
+                    implicitHeight: focusText.implicitHeight + 24
+                    radius: 8
+                    color: index === 0 ? Qt.rgba(36 / 255, 31 / 255, 51 / 255, 1) : Theme.card
+                    ColumnLayout {
+                        id: focusText
+                        x: 12; y: 12
+                        width: entry.width - 24
+                        spacing: 6
+                        RowLayout {
+                            spacing: 8
+                            PlainText { text: entry.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
+                            PlainText { text: entry.model.score; font: Theme.captionFont; color: Theme.textSecondary }
+                        }
+                        PlainText { visible: text.length > 0; text: entry.model.sentence || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        PlainText { visible: text.length > 0; text: entry.model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+        NotesBox {
+            objectName: "notesBox"
+            visible: !!root.rating.notes
+            notes: root.rating.notes || ({})
+            Layout.fillWidth: true
+            onWrite: (key, text) => root.writeNote(key, text)
+        }
+    }
+
+    component Tile: Rectangle {
+        default property alias content: tileColumn.data
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        implicitHeight: Math.max(44, tileColumn.implicitHeight + 20)
+        radius: 8
+        color: Theme.card
+        border.color: Theme.line
+        ColumnLayout {
+            id: tileColumn
+            x: 10; y: 10
+            width: parent.width - 20
+            spacing: 2
+        }
+    }
+}

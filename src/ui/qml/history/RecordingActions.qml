@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+
+// The buttons of a recording (an actions record): to the Trash and to the backup folder, each
+// asking first (the video alone or with its clips, when the question offers that); a progress
+// line while the files move and the failure text. `recording` is the media id.
+RowLayout {
+    id: root
+    property var actions: ({})
+    property string recording
+    property var host: null
+    spacing: 8
+    enabled: !!actions.enabled && !actions.working
+
+    function run(name, clips) {
+        const fields = { recording: root.recording }
+        if (clips !== undefined) fields.clips = clips
+        ask.close()
+        if (root.host) root.host.command(name, fields)
+    }
+
+    WaitIndicator { visible: !!root.actions.working; running: visible }
+    ChipButton {
+        objectName: "recTrash"
+        visible: !root.actions.working
+        text: root.actions.trash || ""
+        onClicked: ask.openFor("recordTrash", root.actions.trashAsk)
+    }
+    ChipButton {
+        objectName: "recMove"
+        visible: !root.actions.working && !!root.actions.move
+        text: root.actions.move || ""
+        onClicked: {
+            if (root.actions.moveAsk) ask.openFor("recordMove", root.actions.moveAsk)
+            else root.run("recordMove", true)
+        }
+    }
+    PlainText {
+        objectName: "recFailure"
+        visible: text.length > 0
+        text: root.actions.failure || ""
+        font: Theme.captionFont
+        color: Theme.red
+        maximumLineCount: 2
+        wrapMode: Text.Wrap
+        elide: Text.ElideRight
+        Layout.maximumWidth: 320
+    }
+
+    Popup {
+        id: ask
+        objectName: "recordingAsk"
+        property string command
+        property var question: ({})
+        function openFor(name, q) { command = name; question = q || ({}); open() }
+        y: -implicitHeight - 6
+        padding: 14
+        modal: false
+        background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
+        contentItem: ColumnLayout {
+            spacing: 10
+            PlainText { text: ask.question.text || ""; wrapMode: Text.Wrap; Layout.maximumWidth: 320 }
+            RowLayout {
+                spacing: 8
+                SecondaryButton { text: ask.question.cancel || ""; onClicked: ask.close() }
+                PrimaryButton { objectName: "askYes"; visible: !!ask.question.yes; text: ask.question.yes || ""; onClicked: root.run(ask.command) }
+                SecondaryButton { objectName: "askVideoOnly"; visible: !!ask.question.videoOnly; text: ask.question.videoOnly || ""; onClicked: root.run(ask.command, false) }
+                PrimaryButton { objectName: "askWithClips"; visible: !!ask.question.withClips; text: ask.question.withClips || ""; onClicked: root.run(ask.command, true) }
+            }
+        }
+    }
+}

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+
+// The notice of a recordings folder over its limit (a full record): the text, the hint and the
+// buttons that open the folder and the settings.
+Card {
+    id: root
+    objectName: "recordingsFull"
+    property var full: ({})
+    signal run(string name, var fields)
+    spacing: 8
+
+    PlainText { text: root.full.text || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText { text: root.full.hint || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    RowLayout {
+        spacing: 8
+        SecondaryButton {
+            visible: !!root.full.open
+            text: root.full.open || ""
+            onClicked: root.run("openRecordings", {})
+        }
+        SecondaryButton {
+            text: root.full.settings || ""
+            onClicked: root.run("navigate", { page: "settings" })
+        }
+    }
+}

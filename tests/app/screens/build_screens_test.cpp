@@ -1,0 +1,133 @@
+// The build step of the preview scenes: the full build at two heights and three panel widths
+// (the window adds the rail, 64 wide), then its states at one size.
+#include "scene_shots.h"
+
+#include "app/preview_staging.h"
+#include "model/champ_select.h"
+#include "model/gameflow.h"
+#include "model/navigation.h"
+#include "model/pick_build.h"
+#include "model/tovlin_model.h"
+#include "opgg/meta_parsers.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
+
+#include <QFile>
+
+#include <QImage>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+bool inChampSelect(const model::TovlinModel& m) { return m.gameflow().phase() == QStringLiteral("ChampSelect"); }
+
+// The scene's model once the pick's build has come from the OP.GG stand-in, then `change`d.
+class BuildScenes : public Scenes {
+protected:
+    // The real Data Dragon champion, item, rune and spell files in place of the stand-in's small
+    // ones, in both languages.
+    void SetUp() override {
+        Scenes::SetUp();
+        for (const char* lang : {"en_US", "hu_HU"})
+            for (const char* file : {"champion.json", "item.json", "runesReforged.json", "summoner.json", "champion/Ahri.json"}) {
+                QString captured = QString::fromLatin1(file);
+                captured.replace(QLatin1Char('/'), QLatin1Char('_'));
+                QFile in(test::sharedDataPath(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_") + captured));
+                ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << in.fileName().toStdString();
+                staticData.setAnswer(QStringLiteral("cdn/15.24.1/data/%1/%2").arg(QLatin1String(lang), QLatin1String(file)),
+                                     test::HttpAnswer::json(in.readAll(), 200));
+            }
+    }
+    using Change = std::function<void(model::Match&, model::TovlinModel&)>;
+    // Makes `before`, waits for the pick's build from the OP.GG stand-in (unless `wait` is off),
+    // then makes `change`.
+    std::function<void(model::TovlinModel&)> loaded(Change change = {}, bool wait = true, Change before = {}) {
+        return [this, change, wait, before](model::TovlinModel& m) {
+            if (before) m.champSelect().stagePreview([&](model::Match& match) { before(match, m); });
+            // The stand-ins answer over loopback in real time; the fake clock only creeps, so no
+            // request times out on it meanwhile.
+            for (int i = 0; wait && i < 1000 && !(m.current().build->has_value() && m.pickBuild().pickBuildDisplay()); ++i) {
+                QTest::qWait(10);
+                clock.advance(std::chrono::milliseconds(5));
+            }
+            if (wait) {
+                EXPECT_TRUE(m.current().build->has_value())
+                    << "no build from the stand-in: " << m.current().message->value_or(QString()).toStdString();
+            }
+            if (change) m.champSelect().stagePreview([&](model::Match& match) { change(match, m); });
+        };
+    }
+};
+
+TEST_F(BuildScenes, BuildStepAtTwoHeightsAndThreeWidths) {
+    for (const int width : {1200, 1856, 2300}) {
+        for (const int height : {700, 900}) {
+            SCOPED_TRACE(std::to_string(width) + "×" + std::to_string(height));
+            const QSize size(width + 64, height);
+            check(QStringLiteral("build-%1-%2").arg(width).arg(height), shoot(Scene::build, inChampSelect, size, loaded()), size);
+            TearDown();
+        }
+    }
+}
+
+// A panel too narrow for the columns: the header, the runes card beside the build column, the
+// compact apply bar at its end.
+TEST_F(BuildScenes, BuildStepOnANarrowPanel) {
+    const QSize size(950 + 64, 900);
+    check(QStringLiteral("build-narrow"), shoot(Scene::build, inChampSelect, size, loaded()), size);
+}
+
+// The build step's states: loading, a failed load, the last saved build while OP.GG does not
+// answer, the rune-page limit, and an ARAM build with its augments.
+TEST_F(BuildScenes, BuildStepStates) {
+    qputenv("TOVLIN_REDUCED_MOTION", "1");  // the skeletons stand still
+    const QSize size(1856 + 64, 900);
+    struct Case {
+        const char* name;
+        Scene scene;
+        std::function<void(model::TovlinModel&)> arrange;
+    };
+    const std::vector<Case> cases{
+        {"build-loading", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
+             match.build.set(std::nullopt);
+             match.loading.set(true);
+         })},
+        {"build-failed", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
+             match.build.set(std::nullopt);
+             match.loading.set(false);
+             match.message.set(QStringLiteral("Couldn't load the build. Trying again in a few seconds."));
+         })},
+        {"build-stale", Scene::build, loaded([](model::Match& match, model::TovlinModel& m) {
+             match.meta.mutate([&m](std::optional<league::Build>& meta) {
+                 if (meta) meta->savedAt = Date{m.functions.now().sinceReference - 10800};
+             });
+         })},
+        {"build-pages-full", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
+             match.applyState.set(model::ApplyState::of(model::ApplyState::Kind::pagesFull));
+             match.pagesFullName.set(QStringLiteral("Ahri Mid"));
+         })},
+        // The ARAM build of champion select: the popular augments in place of the matchups.
+        {"build-aram", Scene::build, loaded([](model::Match& match, model::TovlinModel&) {
+             match.mode.set(QStringLiteral("aram"));
+             match.augments.set({{1, QStringLiteral("Quantum Computing"), QStringLiteral("Every few seconds your next attack deals bonus damage."), 1},
+                                 {2, QStringLiteral("Infernal Conduit"), QStringLiteral("Burning enemies cuts your cooldowns."), 1},
+                                 {3, QStringLiteral("Mystic Punch"), QStringLiteral("Attacks cut your ability cooldowns."), 2}});
+         })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        check(QString::fromLatin1(c.name), shoot(c.scene, inChampSelect, size, c.arrange), size);
+        TearDown();
+    }
+    qunsetenv("TOVLIN_REDUCED_MOTION");
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,158 @@
+// The champion-select step of the preview scenes at the panel's three arrangements and its
+// states: the ban turn, the pick turn with a hover, a locked pick, the swap notice; and the
+// texts it shows against the draft part's.
+#include "scene_shots.h"
+
+#include "model/champ_select.h"
+#include "model/gameflow.h"
+#include "model/tovlin_model.h"
+#include "shell/snapshot_assembly.h"
+#include "support/log_capture.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+// The window is the panel and the rail: the sizes below are the panel's.
+constexpr int rail = 64;
+
+// The draft's scenes with every binding resolved: the engine reports no warning.
+class DraftScenes : public Scenes {
+protected:
+    void TearDown() override {
+        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
+        Scenes::TearDown();
+    }
+    tovlin::test::LogCapture logs;
+};
+
+bool inDraft(const model::TovlinModel& m) {
+    return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+}
+
+// The scene with every part of the draft at three panel widths of the wide body: the build
+// area from 1856, the third middle block from 2236.
+TEST_F(DraftScenes, DraftAtThreeWidths) {
+    for (const int width : {1200, 1900, 2300}) {
+        SCOPED_TRACE(width);
+        const QSize size(width + rail, 900);
+        check(QStringLiteral("draft-all-%1").arg(width), shoot(Scene::draftAll, inDraft, size), size);
+        TearDown();
+    }
+}
+
+// Under 1036 wide the draft is one column: header, swaps, the pick section, the lists.
+TEST_F(DraftScenes, DraftNarrowColumn) {
+    const QSize size(1000, 900);
+    check(QStringLiteral("draft-narrow"), shoot(Scene::draft, inDraft, size), size);
+}
+
+TEST_F(DraftScenes, DraftBanTurn) {
+    const QSize size(1900 + rail, 900);
+    check(QStringLiteral("draft-ban"), shoot(Scene::draftBan, inDraft, size), size);
+}
+
+// The player's pick locked in on a medium panel: the build area moves into the middle.
+TEST_F(DraftScenes, DraftLockedPick) {
+    const QSize size(1500 + rail, 900);
+    const auto lockIn = [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            for (auto& member : session.myTeam)
+                if (member.cellId == session.localPlayerCellId) member.championId = 61;
+            for (auto& turn : session.actions)
+                for (auto& action : turn)
+                    if (action.actorCellId == session.localPlayerCellId && action.isPick()) {
+                        action.championId = 61;
+                        action.completed = true;
+                        action.isInProgress = false;
+                    }
+            model::Match::Marks marks = match.marks.get();
+            marks.allyShown = session.championsByCell();
+            marks.myTeam = session.withoutNames().myTeam;
+            match.marks.set(marks);
+            match.session.set(session);
+            match.pick.set(session.myLockedPick());
+        });
+    };
+    check(QStringLiteral("draft-locked"), shoot(Scene::draft, inDraft, size, lockIn), size);
+}
+
+// The enemy picks first: their first pick moved to the front of the picks, so their seat holds
+// pick 1 and the side line says so.
+TEST_F(DraftScenes, DraftEnemyFirstPick) {
+    const QSize size(1900 + rail, 900);
+    const auto enemyFirst = [](model::TovlinModel& m) {
+        m.champSelect().stagePreview([](model::Match& match) {
+            client::ChampSelectSnapshot session = *match.session.get();
+            const auto theirs = [&](const std::vector<client::ChampSelectSnapshot::Action>& group) {
+                return std::any_of(group.begin(), group.end(), [&](const auto& a) {
+                    return a.isPick() && std::any_of(session.theirTeam.begin(), session.theirTeam.end(),
+                                                     [&](const auto& member) { return member.cellId == a.actorCellId; });
+                });
+            };
+            const auto picks = [](const std::vector<client::ChampSelectSnapshot::Action>& group) {
+                return std::any_of(group.begin(), group.end(), [](const auto& a) { return a.isPick(); });
+            };
+            auto& groups = session.actions;
+            const auto first = std::find_if(groups.begin(), groups.end(), picks);
+            const auto enemy = std::find_if(first, groups.end(), theirs);
+            ASSERT_NE(enemy, groups.end());
+            std::rotate(first, enemy, enemy + 1);
+            match.session.set(session);
+        });
+    };
+    check(QStringLiteral("draft-enemy-first"), shoot(Scene::draft, inDraft, size, enemyFirst), size);
+}
+
+// The texts the panel shows are the draft part's own, in both languages: the headline, the
+// turn state, a seat's caption and a swap's line.
+TEST_F(DraftScenes, TheDraftShowsTheTreesTextsInBothLanguages) {
+    (void)shoot(Scene::draft, inDraft, {1400 + rail, 900});
+    ASSERT_TRUE(loaded.window);
+    const std::function<QQuickItem*(QQuickItem*, const QString&)> under = [&](QQuickItem* at, const QString& name) -> QQuickItem* {
+        if (!at) return nullptr;
+        if (at->objectName() == name) return at;
+        for (QQuickItem* child : at->childItems())
+            if (QQuickItem* found = under(child, name)) return found;
+        return nullptr;
+    };
+    const auto find = [&](const char* name) { return under(loaded.window->contentItem(), QString::fromLatin1(name)); };
+    const auto text = [&](const char* name) {
+        QQuickItem* item = find(name);
+        return item ? item->property("text").toString().toStdString() : std::string("(none)");
+    };
+    std::string english;
+    for (const char* lang : {"en", "hu"}) {
+        SCOPED_TRACE(lang);
+        EXPECT_EQ(host->command(QStringLiteral("lang"), {{QStringLiteral("lang"), QString::fromLatin1(lang)}}), QString());
+        const view::ViewState state = shell::viewState(*run.services.model);
+        host->apply(state);
+        (void)loaded.window->grabWindow();
+        ASSERT_TRUE(state.draft);
+        const view::Draft& draft = *state.draft;
+        EXPECT_EQ(text("draftTitle"), draft.title);
+        if (english.empty()) english = draft.title;
+        else EXPECT_NE(draft.title, english);  // the language did change
+        EXPECT_EQ(text("turnStateText"), draft.pick.status.text);
+        ASSERT_FALSE(draft.ours.slots.empty());
+        ASSERT_FALSE(draft.ours.slots.front().captions.empty());
+        EXPECT_EQ(text("slotCaption"), draft.ours.slots.front().captions.front().text);
+        ASSERT_TRUE(draft.swaps && !draft.swaps->rows.empty());
+        EXPECT_EQ(text("swapText"), draft.swaps->rows.front().text);
+        EXPECT_EQ(text("swapAccept"), draft.swaps->accept);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,235 @@
+// Pictures of the history views on the X display, in their own window fed by the host: the
+// matches page narrow and wide, the open game with and without its timeline, the rating tab
+// stacked and side by side, the damage tab, the replay control's states, the season card, the
+// progress tab at 4, 5 and 20 games and the LP curve for a day, a week, no points and the apex.
+#include "app/screens/scene_shots.h"
+#include "ui/history_fixture.h"
+
+#include "shell/open_game_fixture.h"
+
+#include "model/coach_seam.h"
+#include "records/rank_points.h"
+#include "shell/lp_chart.h"
+#include "support/fixtures.h"
+
+#include <QGuiApplication>
+
+namespace tovlin::ui::test {
+namespace {
+
+using tovlin::shell::test::openGameRow;
+using tovlin::shell::test::riftDetail;
+
+constexpr double noon = 1772625600.0;  // 2026-03-04 12:00 UTC
+
+class HistoryShots : public HistoryFixture {
+protected:
+    void SetUp() override {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            GTEST_SKIP() << "no X display: the test runs under xvfb-run (scripts/setup.sh installs Xvfb)";
+        HistoryFixture::SetUp();
+        if (HasFatalFailure()) return;
+        model->functions.now = [] { return Date::fromUnix(noon); };
+        model::test::CoachSeam::dayZone(model->coach()) = QTimeZone::utc();
+    }
+
+    void size(int width, int height) {
+        window->resize(width, height);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == width; }));
+        update();
+    }
+    // The window, or the part of it under `part`, once two grabs a while apart are the same.
+    QImage still(QQuickItem* part = nullptr) {
+        // The pointer stays off the charts, whose hover line would follow it.
+        QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
+        QImage last;
+        for (int i = 0; i < 40; ++i) {
+            feed();
+            QTest::qWait(50);
+            QImage now = window->grabWindow();
+            if (now == last) break;
+            last = std::move(now);
+        }
+        if (!part) return last;
+        const QRectF at = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+        return last.copy(at.toAlignedRect().intersected(last.rect()));
+    }
+    // A round of the feed, with the LP block set by `showLp` in place of the built one.
+    void feed() {
+        QCoreApplication::processEvents();
+        view::ViewState state = shell::viewState(*model);
+        if (lp && state.profile && state.profile->progress) state.profile->progress->lp = *lp;
+        host->apply(state);
+    }
+    void check(const QString& name, const QImage& picture) {
+        ASSERT_FALSE(picture.isNull());
+        const QString path = tovlin::test::fixturePath(QStringLiteral("../app/screens/pictures/")) + name + QStringLiteral(".png");
+        if (qEnvironmentVariable("TOVLIN_WRITE_SCREENS") == QStringLiteral("1")) {
+            ASSERT_TRUE(picture.convertToFormat(QImage::Format_RGB32).save(path, "PNG", 9)) << path.toStdString();
+            return;
+        }
+        const QImage stored(path);
+        ASSERT_FALSE(stored.isNull()) << path.toStdString() << " is missing: run with TOVLIN_WRITE_SCREENS=1";
+        const app::Difference d = app::compare(picture, stored, app::Tolerance{});
+        EXPECT_TRUE(d.sameSize) << name.toStdString() << ": " << picture.width() << "x" << picture.height();
+        if (d.share > app::Tolerance{}.share) {
+            const QString seen = QDir::temp().filePath(name + QStringLiteral("-seen.png"));
+            (void)picture.save(seen, "PNG");
+            ADD_FAILURE() << name.toStdString() << ": " << d.share * 100 << "% of the pixels differ; seen: "
+                          << seen.toStdString();
+        }
+    }
+
+    void storeGames(int count) {
+        std::vector<client::RecentGame> games;
+        for (int i = 0; i < count; ++i) {
+            client::RecentGame g = openGameRow(500 - i, QStringLiteral("%1/%2/%3").arg(3 + i % 7).arg(1 + i % 4).arg(2 + i % 9),
+                                               120 + 9 * i);
+            g.win = i % 3 != 1;
+            g.queueId = i % 5 == 4 ? 440 : 420;
+            g.items = {1055, 3006, 6655};
+            g.played = Date::fromUnix(noon - i * 2.5 * 86400);
+            g.position = i % 4 == 3 ? QStringLiteral("top") : QStringLiteral("mid");
+            games.push_back(g);
+        }
+        HistoryFixture::storeGames(games);
+    }
+    void showTab(model::ProfileTab tab, const char* view) {
+        model->navigation().showProfileTab(tab);
+        showView(view);
+    }
+    void keepProgress(int count) {
+        records::Rating::Progress progress;
+        for (int a = 0; a <= static_cast<int>(records::Rating::Area::objectives); ++a) {
+            auto& scores = progress.scores[static_cast<records::Rating::Area>(a)];
+            for (int i = 0; i < count; ++i) scores.push_back(30 + (i * 17 + a * 11) % 60);
+        }
+        progress.focus = {{records::Rating::Area::vision, count / 2}, {records::Rating::Area::laning, count / 2}};
+        model::MatchesView v = model->matchesPage().view();
+        v.progressLane = QStringLiteral("mid");
+        v.progress = model::ProgressKept{QStringLiteral("mid"), count, std::move(progress),
+                                         {{238, 4, 3, 2.5}, {103, 2, 0, 1.2}}};
+        model::test::MatchesPageSeam::view(model->matchesPage()).set(v);
+        showTab(model::ProfileTab::progress, "progress");
+    }
+    // The progress tab with an LP block made from points at these LP-scale values, a day apart.
+    void showLp(const std::vector<std::int64_t>& values, bool week) {
+        std::vector<records::store::LP> records;
+        std::vector<client::RecentGame> games;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            records::store::LP record;
+            record.gameId = 900 + static_cast<std::int64_t>(i);
+            record.queueId = 420;
+            record.after = records::MatchStats::rankFromPoints(values[i]);
+            if (i > 0) record.before = records::MatchStats::rankFromPoints(values[i - 1]);
+            records.push_back(record);
+            client::RecentGame g = openGameRow(record.gameId);
+            g.win = i == 0 || values[i] >= values[i - 1];
+            g.played = Date::fromUnix(noon - static_cast<double>(values.size() - i) * (week ? 20 : 1) * 3600);
+            games.push_back(g);
+        }
+        const QTimeZone zone = QTimeZone::utc();
+        lp = shell::lpChart({records, games, std::nullopt, week, Date::fromUnix(noon), zone, Lang::en});
+        lp->windows = {{"day", "Today"}, {"week", "Last 7 days"}};
+        feed();
+    }
+
+    std::optional<view::LP> lp;
+};
+
+TEST_F(HistoryShots, TheMatchesPageNarrowAndWide) {
+    size(1200, 900);
+    storeGames(8);
+    showTab(model::ProfileTab::matches, "matches");
+    check(QStringLiteral("history-matches-narrow"), still());
+    size(1900, 900);
+    openDetail(500, riftDetail());
+    check(QStringLiteral("history-matches-wide"), still());
+}
+
+TEST_F(HistoryShots, TheOpenGameWithAndWithoutItsTimeline) {
+    size(1200, 1400);
+    storeGames(3);
+    showTab(model::ProfileTab::matches, "matches");
+    model::test::gameEndOf(*model).set(model::GameEnd{500, 420, std::nullopt});
+    openDetail(500, riftDetail());
+    check(QStringLiteral("history-detail"), still(shownItem("inlineDetail")));
+    records::MatchDetail bare = riftDetail();
+    bare.gold.clear();
+    openDetail(500, bare);
+    check(QStringLiteral("history-detail-no-timeline"), still(shownItem("inlineDetail")));
+}
+
+TEST_F(HistoryShots, TheRatingStackedAndSideBySideAndTheDamageTab) {
+    size(1000, 1500);
+    storeGames(3);
+    showTab(model::ProfileTab::matches, "matches");
+    openDetail(500, riftDetail(), true);
+    click(shownItem("detailTab_rating"));
+    check(QStringLiteral("history-rating-stacked"), still(shownItem("inlineDetail")));
+    size(1900, 1000);
+    check(QStringLiteral("history-rating-side"), still(item("paneDetail")));
+    click(shownItem("detailTab_damage"));
+    check(QStringLiteral("history-damage"), still(item("paneDetail")));
+}
+
+TEST_F(HistoryShots, TheReplayControlsStates) {
+    size(1200, 1000);
+    storeGames(3);
+    showTab(model::ProfileTab::matches, "matches");
+    openDetail(500, riftDetail());
+    const std::vector<std::pair<const char*, client::ReplayState>> states{
+        {"watch", {QStringLiteral("watch"), std::nullopt}},
+        {"download", {QStringLiteral("download"), std::nullopt}},
+        {"downloading", {QStringLiteral("downloading"), 37.9}},
+        {"incompatible", {QStringLiteral("incompatible"), std::nullopt}},
+    };
+    for (const auto& [name, state] : states) {
+        SCOPED_TRACE(name);
+        model::test::MatchesPageSeam::view(model->matchesPage()).mutate([&](model::MatchesView& v) { v.replay = state; });
+        update();
+        check(QStringLiteral("history-replay-") + QString::fromLatin1(name), still(shownItem("coachPanel")));
+    }
+}
+
+TEST_F(HistoryShots, TheSeasonCard) {
+    size(1200, 1000);
+    storeGames(20);
+    showTab(model::ProfileTab::season, "season");
+    check(QStringLiteral("history-season"), still());
+}
+
+TEST_F(HistoryShots, TheProgressTabAtFourFiveAndTwentyGames) {
+    size(1200, 1000);
+    storeGames(20);
+    for (int count : {4, 5, 20}) {
+        SCOPED_TRACE(count);
+        keepProgress(count);
+        check(QStringLiteral("history-progress-%1").arg(count), still());
+    }
+}
+
+TEST_F(HistoryShots, TheLpCurveForADayAWeekNoPointsAndTheApex) {
+    size(1200, 1000);
+    storeGames(3);
+    keepProgress(5);
+    struct Case {
+        const char* name;
+        std::vector<std::int64_t> values;
+        bool week;
+    };
+    const std::vector<Case> cases{
+        {"day", {1230, 1250, 1232, 1290, 1310}, false},
+        {"week", {1180, 1230, 1290, 1270, 1330, 1395, 1410, 1390}, true},
+        {"empty", {}, true},
+        {"apex", {2760, 2790, 2815, 2870, 2850}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        showLp(c.values, c.week);
+        check(QStringLiteral("history-lp-") + QString::fromLatin1(c.name), still(item("lpCurve")));
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::ui::test

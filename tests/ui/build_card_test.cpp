@@ -1,0 +1,167 @@
+// The compact build card and the build title block on their own, in an offscreen window: the
+// band that fits the room, what each band shows, and the apply controls only with an apply
+// record.
+#include "frame_fixture.h"
+
+#include "ui/record_variant.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace tovlin::ui {
+namespace {
+
+view::Item item(const std::string& name) {
+    view::Item i;
+    i.name = name;
+    i.text = "A text of " + name;
+    return i;
+}
+
+view::Build sampleBuild() {
+    view::Build build;
+    build.champion = "Ahri";
+    build.caption = {"Mid", "locked in"};
+    build.keystone = item("Electrocute");
+    build.primaryStyle = "Domination";
+    build.secondaryStyle = "Sorcery";
+    build.primaryRunes = {item("Taste of Blood"), item("Eyeball Collection"), item("Treasure Hunter")};
+    build.secondaryRunes = {item("Transcendence"), item("Scorch")};
+    build.spells = {item("Flash"), item("Ignite"), item("Ghost")};
+    build.starter = {item("Doran's Ring")};
+    build.core = {item("Luden's Echo"), item("Shadowflame")};
+    build.skillStart = {"Q", "W", "E"};
+    build.skillMax = {"Q", "W", "E"};
+    build.levels = {"Q", "W", "E", "Q", "Q", "R"};
+    return build;
+}
+
+view::Apply sampleApply(const std::string& state) {
+    view::Apply apply;
+    apply.checks = {{"optRunes", "Rune page", true, true}, {"optSpells", "Summoner spells", true, true}, {"optItems", "Item set", true, true}};
+    apply.state = state;
+    if (state != "pagesFull") apply.button = "Apply";
+    apply.primary = state == "idle";
+    apply.enabled = true;
+    if (state == "failed") apply.failed = "Couldn't write to the League client. Try again.";
+    if (state == "pagesFull") apply.pagesFull = view::Apply::PagesFull{"You already have the maximum number of rune pages.", "Overwrite “A”", "Cancel"};
+    return apply;
+}
+
+class BuildCard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
+        pieces = std::make_unique<NativePieces>(
+            rig.model(), std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+            nullptr);
+        registerQmlTypes();
+        QQmlComponent component(&engine);
+        component.setData(R"(
+            import QtQuick
+            import "qrc:/tovlin/qml/build"
+            Item {
+                id: root
+                width: 1400
+                height: 900
+                property var calls: []
+                QtObject {
+                    id: fakePanel
+                    property bool reduced: true
+                    property string skin: "a"
+                    property real width: 1500
+                    property bool railless: false
+                    property var texts: null
+                    function run(name, fields) { root.calls = root.calls.concat([name]); return "" }
+                }
+                BuildTitle { objectName: "title"; width: 1372; titleWidth: 1440; panel: fakePanel; phase: "ChampSelect" }
+            }
+        )",
+                          QUrl(QStringLiteral("qrc:/tovlin/qml/build/test.qml")));
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        root.reset(qobject_cast<QQuickItem*>(component.create()));
+        ASSERT_TRUE(root);
+        root->setParentItem(window.contentItem());
+        window.resize(1400, 900);
+        window.show();
+        title = findItem(root.get(), QStringLiteral("title"));
+        ASSERT_TRUE(title);
+    }
+    void TearDown() override {
+        root.reset();
+        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
+    }
+    void show(const view::Build& build, std::optional<view::Apply> apply, double room) {
+        title->setProperty("build", RecordConverter(pool).convert(build, QStringLiteral("b")));
+        title->setProperty("apply", apply ? RecordConverter(pool).convert(*apply, QStringLiteral("a")) : QVariant());
+        title->setProperty("withApply", apply.has_value());
+        title->setProperty("room", room);
+        (void)window.grabWindow();
+    }
+    QQuickItem* shownCard() { return findItem(title, QStringLiteral("buildTitleCard")); }
+    bool inCard(const char* name) { return shown(findItem(shownCard(), QString::fromLatin1(name))); }
+
+    tovlin::test::LogCapture logs;
+    model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
+    std::unique_ptr<NativePieces> pieces;
+    QQmlEngine engine;
+    QObject poolOwner;
+    ListPool pool{&poolOwner};
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> root;
+    QQuickItem* title = nullptr;
+};
+
+TEST_F(BuildCard, TheTitleShowsTheRichestBandThatFits) {
+    show(sampleBuild(), std::nullopt, 2000);
+    EXPECT_EQ(title->property("band").toString(), QStringLiteral("full"));
+    EXPECT_TRUE(inCard("cardColumns"));
+    EXPECT_FALSE(inCard("applyChecks"));  // outside champion select: no apply controls
+
+    show(sampleBuild(), std::nullopt, 64);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->property("band").toString(), QStringLiteral("row"));  // nothing fits: the last one
+    EXPECT_TRUE(inCard("miniBuild"));
+
+    show(sampleBuild(), std::nullopt, 63.9);
+    EXPECT_FALSE(title->isVisible());
+}
+
+TEST_F(BuildCard, EachBandCarriesItsApplyControls) {
+    struct Case {
+        const char* state;
+        double room;
+        const char* band;
+        bool headerChecks, headerStatus, statusRows;
+    };
+    const std::vector<Case> cases{
+        {"idle", 2000, "full", false, false, false},
+        {"failed", 64, "note", true, true, false},  // the note is the last resort with a status
+        {"declined", 64, "row", true, false, true},
+        {"applied", 64, "note", true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        show(sampleBuild(), sampleApply(c.state), c.room);
+        EXPECT_EQ(title->property("band").toString(), QString::fromLatin1(c.band));
+        QQuickItem* header = findItem(shownCard(), QStringLiteral("cardHeader"));
+        ASSERT_TRUE(header);
+        EXPECT_EQ(shown(findItem(header, QStringLiteral("applyChecks"))), c.headerChecks);
+        EXPECT_EQ(inCard("headerApplyStatus"), c.headerStatus);
+        EXPECT_EQ(inCard("cardApplyStatus"), c.statusRows);
+    }
+    show(sampleBuild(), sampleApply("idle"), 2000);
+    EXPECT_TRUE(inCard("applyBar"));  // the full band's apply column
+}
+
+TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {
+    show(sampleBuild(), std::nullopt, 2000);
+    QQuickItem* link = findItem(shownCard(), QStringLiteral("fullBuildLink"));
+    ASSERT_TRUE(shown(link));
+    QMetaObject::invokeMethod(link, "clicked");
+    EXPECT_EQ(root->property("calls").toStringList(), QStringList{QStringLiteral("step")});
+}
+
+}  // namespace
+}  // namespace tovlin::ui

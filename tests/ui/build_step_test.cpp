@@ -1,0 +1,384 @@
+// The panel's build step over a rig's model with the League client stand-in: its cards by the
+// panel's size, the apply controls in every state, the clicks through the shell's checks, and
+// the apply flow up to what the stand-in then holds.
+#include "frame_fixture.h"
+
+#include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
+#include "model/navigation.h"
+#include "model/pick_build.h"
+#include "model/static_data_seam.h"
+#include "support/coro_test.h"
+#include "support/draft_session.h"
+#include "support/fake_client_state.h"
+#include "ui/record_variant.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace tovlin::ui {
+namespace {
+
+using json::Json;
+using ApplyKind = model::ApplyState::Kind;
+
+league::Build ahriBuild() {
+    league::Build build;
+    build.position = QStringLiteral("mid");
+    build.primaryStyleId = 8100;
+    build.subStyleId = 8300;
+    build.perkIds = {8112, 8143, 8138, 8135, 8304, 8347, 5008, 5008, 5001};
+    build.spellIds = {14, 4};
+    build.starterItemIds = {1056, 2003};
+    build.coreItemIds = {6655, 3020};
+    build.bootsId = 3020;
+    build.skillOrder = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E"), QStringLiteral("Q")};
+    build.skillMasteries = {QStringLiteral("Q"), QStringLiteral("E"), QStringLiteral("W")};
+    build.games = 4200;
+    build.winRate = 0.52;
+    build.counters = {{238, QStringLiteral("Zed"), 2311, 1067, 0.462}, {7, QStringLiteral("LeBlanc"), 1800, 800, 0.44}};
+    build.easyMatchups = {{1, QStringLiteral("Annie"), 1500, 840, 0.56}};
+    return build;
+}
+
+std::shared_ptr<gamedata::GameData> ahriData(const gamedata::GameData& from) {
+    auto data = std::make_shared<gamedata::GameData>(from);
+    data->champions[103] = gamedata::GameData::Champion{QStringLiteral("Ahri"), QStringLiteral("Ahri"), QStringLiteral("Ahri"), {}, {}};
+    data->trees = {{8100, {{8112}, {8143}, {8138}, {8135}}}, {8300, {{8351}, {8304}, {8347}, {8410}}}};
+    // Two trees of one name: the menus must tell them apart by their ids.
+    data->styles = {{8100, QStringLiteral("Tree")}, {8300, QStringLiteral("Tree")}};
+    return data;
+}
+
+class BuildStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = &rig.model();
+        model::test::clientOf(*model) = *model->connection().discover()();
+        model::test::runningOf(*model).set(true);
+        model::test::setGameData(*model, ahriData(model->gameData()));
+        model::test::phaseOf(*model).set(model::phases::champSelect);
+        rig.setPhase(model::phases::champSelect);
+        clientState.setPages(Json::parse(R"([{"id":20,"name":"My page","isEditable":true,"current":true}])"));
+        clientState.setSession(tovlin::test::capturedDraftSession());
+        model::Match& match = model::test::editMatch(*model);
+        match.unsupported.set(false);
+        match.mode.set(QStringLiteral("ranked"));
+        const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};
+        match.pick.set(pick);
+        match.buildPick = pick;
+        match.build.set(ahriBuild());
+        match.meta.set(ahriBuild());
+        match.applyState.set(model::ApplyState::of(ApplyKind::idle));
+        model->navigation().setManualStep(view::Step::build);
+
+        host = std::make_unique<SnapshotHost>(model);
+        // Every picture is one small square.
+        gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> {
+            QImage picture(32, 32, QImage::Format_RGB32);
+            picture.fill(Qt::darkCyan);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            picture.save(&buffer, "PNG");
+            co_return http::Reply{200, {}, png};
+        };
+        pieces = std::make_unique<NativePieces>(
+            *model, std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))), nullptr);
+        loaded = loadMainWindow(*host, *pieces);
+        ASSERT_TRUE(loaded.window);
+        loaded.window->resize(2000, 900);
+        loaded.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
+        update();
+    }
+    void TearDown() override {
+        loaded.engine.reset();
+        pieces.reset();
+        host.reset();
+        // What the window and the client's stand-in left behind ends here, not in the next test.
+        tovlin::test::drainEvents();
+        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
+    }
+
+    void update() { show(shell::viewState(*model)); }
+    void show(const view::ViewState& state) {
+        QCoreApplication::processEvents();
+        host->apply(state);
+        (void)loaded.window->grabWindow();
+    }
+    // The panel `width` wide (the rail comes and goes with the window's width) and `height` high.
+    void panelSize(int width, int height) {
+        loaded.window->resize(width, height);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loaded.window->contentItem()->width() == width; }));
+        update();
+        QQuickItem* panel = item("panelView");
+        ASSERT_TRUE(panel);
+        if (panel->width() != width) {
+            loaded.window->resize(2 * width - static_cast<int>(panel->width()), height);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return item("panelView")->width() == width; }));
+            update();
+        }
+    }
+    QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    void click(QQuickItem* target) {
+        ASSERT_TRUE(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(loaded.window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    model::Match& match() { return model::test::editMatch(*model); }
+    // "METHOD path" of every request but the reads, in order.
+    std::vector<std::string> writes() const {
+        std::vector<std::string> out;
+        for (const auto& r : rig.client->requests())
+            if (r.method != "GET") out.push_back((r.method + ' ' + r.path()).toStdString());
+        return out;
+    }
+    // Waits for the write to end in `kind`, then shows the model as it is.
+    bool settlesOn(ApplyKind kind) {
+        const bool settled = QTest::qWaitFor([&] {
+            QCoreApplication::processEvents();
+            return match().applyState.get().kind == kind;
+        });
+        update();
+        return settled;
+    }
+
+    tovlin::test::LogCapture logs;
+    model::test::ModelRig rig;
+    tovlin::test::FakeClientState clientState{*rig.client};
+    model::TovlinModel* model = nullptr;
+    std::unique_ptr<SnapshotHost> host;
+    std::unique_ptr<NativePieces> pieces;
+    LoadedWindow loaded;
+};
+
+TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
+    struct Case {
+        int width, height;
+        bool separate;  // the runes and the skill order in cards of their own
+        bool easy;
+    };
+    const std::vector<Case> cases{{2300, 900, true, true}, {1856, 700, true, true}, {1200, 900, false, true}, {1200, 600, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "×" + std::to_string(c.height));
+        panelSize(c.width, c.height);
+        ASSERT_TRUE(shown(item("buildStep")));
+        EXPECT_TRUE(shown(item("buildHeader")));
+        EXPECT_TRUE(shown(item("matchupsCard")));
+        EXPECT_EQ(shown(item("runesCard")), c.separate);
+        EXPECT_EQ(shown(item("skillsCard")), c.separate);
+        EXPECT_EQ(shown(item("runesSkillsCard")), !c.separate);
+        EXPECT_TRUE(shown(item("itemsCard")));
+        EXPECT_TRUE(shown(item("hardMatchups")));
+        EXPECT_EQ(shown(item("easyMatchups")), c.easy);
+        EXPECT_TRUE(shown(item("applyChoices")));
+        const QVariantMap widths = item("buildStep")->property("widths").toMap();
+        if (c.separate) {
+            EXPECT_EQ(item("runesCard")->width(), widths.value(QStringLiteral("runes")).toDouble());
+        }
+        EXPECT_EQ(item("itemsCard")->width(), widths.value(QStringLiteral("items")).toDouble());
+    }
+    // Narrow: the build's short form.
+    panelSize(950, 800);
+    EXPECT_FALSE(shown(item("buildStep")));
+    EXPECT_TRUE(shown(item("pickBuildView")));
+}
+
+// A fake apply record stepped through every state: the button's label, look and enabled flag,
+// and the rows around it.
+TEST_F(BuildStep, EveryApplyStateDrawsItsControls) {
+    struct Case {
+        const char* state;
+        bool blocked;
+        const char* label;  // empty: no Apply button
+        bool primary, enabled;
+        bool failedRow, appliedRow, limitStrip;
+    };
+    const std::vector<Case> cases{
+        {"idle", false, "Apply", true, true, false, false, false},
+        {"applying", false, "Applying…", false, false, false, false, false},
+        {"applied", false, "Apply", false, true, false, true, false},
+        {"pagesFull", false, "", false, false, false, false, true},
+        {"declined", false, "Apply", true, true, false, false, false},
+        {"failed", false, "Apply", true, true, true, false, false},
+        {"idle", true, "Apply", false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + (c.blocked ? " blocked" : ""));
+        view::ViewState state = shell::viewState(*model);
+        ASSERT_TRUE(state.build && state.build->apply);
+        view::Apply& apply = *state.build->apply;
+        apply.state = c.state;
+        apply.button = std::string(c.label).empty() ? std::nullopt : std::optional<std::string>(c.label);
+        apply.primary = c.primary;
+        apply.enabled = c.enabled;
+        apply.help = c.blocked ? std::optional<std::string>("Finish the rune page first, or untick Rune page.") : std::nullopt;
+        apply.failed = c.failedRow ? std::optional<std::string>("Couldn't write to the League client. Try again.") : std::nullopt;
+        apply.applied = c.appliedRow ? std::optional<view::Line>(view::Line{"✓ Applied · You can change them in the client anytime.",
+                                                                            view::Tint::signal, {}, {}})
+                                     : std::nullopt;
+        apply.pagesFull = c.limitStrip ? std::optional<view::Apply::PagesFull>({"You already have the maximum number of rune pages.",
+                                                                                "Overwrite “My page”", "Cancel"})
+                                       : std::nullopt;
+        show(state);
+        QQuickItem* choices = item("applyChoices");
+        ASSERT_TRUE(shown(choices));
+        QQuickItem* button = findItem(choices, QStringLiteral("applyButton"));
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->isVisible(), std::string(c.label).size() > 0);
+        if (button->isVisible()) {
+            EXPECT_EQ(button->property("label").toString(), QString::fromUtf8(c.label));
+            EXPECT_EQ(button->property("primaryLook").toBool(), c.primary && !c.blocked);
+            QQuickItem* face = findItem(button, c.primary && !c.blocked ? QStringLiteral("applyPrimary") : QStringLiteral("applySecondary"));
+            ASSERT_TRUE(shown(face));
+            EXPECT_EQ(face->isEnabled(), c.enabled);
+            EXPECT_EQ(face->parentItem()->opacity(), c.blocked ? 0.5 : 1.0);
+        }
+        EXPECT_EQ(shown(findItem(choices, QStringLiteral("applyChoicesFailed"))), c.failedRow);
+        EXPECT_EQ(shown(findItem(choices, QStringLiteral("appliedLine"))), c.appliedRow);
+        EXPECT_EQ(shown(item("noticeLimit")), c.limitStrip);
+        EXPECT_EQ(shown(item("overwriteButton")), c.limitStrip);
+        for (const char* name : {"applyCheck.optRunes", "applyCheck.optSpells", "applyCheck.optItems"})
+            EXPECT_TRUE(shown(findItem(choices, QString::fromLatin1(name)))) << name;
+    }
+}
+
+// Apply writes the page, the spells and the item set the stand-in then holds.
+TEST_F(BuildStep, ApplyWritesWhatTheClientStandInThenHolds) {
+    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
+    ASSERT_TRUE(settlesOn(ApplyKind::applied));
+    EXPECT_EQ(writes(), (std::vector<std::string>{"POST /lol-perks/v1/pages", "PATCH /lol-champ-select/v1/session/my-selection",
+                                                  "PUT /lol-item-sets/v1/item-sets/4242/sets"}));
+    ASSERT_EQ(clientState.pages().size(), 2u);
+    EXPECT_EQ(clientState.pages()[1]["name"], "Tovlin: Ahri mid");
+    EXPECT_TRUE(shown(findItem(item("applyChoices"), QStringLiteral("appliedLine"))));
+    // Applied: Apply stays, in the secondary look, to write again.
+    EXPECT_TRUE(shown(findItem(item("applyChoices"), QStringLiteral("applySecondary"))));
+}
+
+// At the limit the panel asks; Cancel writes nothing, and only Overwrite writes, into the page
+// it offered.
+TEST_F(BuildStep, AtThePageLimitOnlyOverwriteWritesTheOfferedPage) {
+    clientState.canAddCustomPage = false;
+    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
+    ASSERT_TRUE(settlesOn(ApplyKind::pagesFull));
+    EXPECT_TRUE(writes().empty()) << "nothing before the answer";
+    QQuickItem* overwrite = item("overwriteButton");
+    ASSERT_TRUE(shown(overwrite));
+    EXPECT_EQ(overwrite->property("text").toString(), QStringLiteral("Overwrite “My page”"));
+    EXPECT_FALSE(shown(findItem(item("applyChoices"), QStringLiteral("applyButton"))));
+
+    click(item("cancelButton"));
+    ASSERT_TRUE(settlesOn(ApplyKind::declined));
+    EXPECT_FALSE(shown(item("overwriteButton")));
+    EXPECT_TRUE(writes().empty()) << "declined: nothing written";
+
+    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
+    ASSERT_TRUE(settlesOn(ApplyKind::pagesFull));
+    click(item("overwriteButton"));
+    ASSERT_TRUE(settlesOn(ApplyKind::applied));
+    EXPECT_EQ(writes(), (std::vector<std::string>{"PUT /lol-perks/v1/pages/20", "PATCH /lol-champ-select/v1/session/my-selection",
+                                                  "PUT /lol-item-sets/v1/item-sets/4242/sets"}));
+    EXPECT_EQ((*clientState.page(20))["name"], "Tovlin: Ahri mid");
+    EXPECT_EQ(clientState.pages().size(), 1u);
+}
+
+// A build row's click chooses its build through the shell: the Master+ row turns the setting on.
+TEST_F(BuildStep, ABuildRowsClickChoosesItsBuild) {
+    ASSERT_FALSE(model->settings().proBuild());
+    QQuickItem* pro = item("choice.pro");
+    ASSERT_TRUE(shown(pro));
+    EXPECT_TRUE(shown(item("choice.meta")));
+    click(pro);
+    update();
+    EXPECT_TRUE(model->settings().proBuild());
+}
+
+// The shell refuses what it would refuse on its own input: outside champion select there are no
+// apply controls at all, and a choice it does not offer changes nothing.
+TEST_F(BuildStep, ClicksGoThroughTheShellsChecks) {
+    EXPECT_FALSE(host->command(QStringLiteral("choose"), {{QStringLiteral("choice"), QStringLiteral("own:7")}}).isEmpty());
+    EXPECT_EQ(match().choice.get().kind, model::Match::Choice::Kind::opgg);
+    model::test::phaseOf(*model).set(QStringLiteral("Lobby"));
+    update();
+    EXPECT_FALSE(shown(item("applyChoices")));
+    EXPECT_FALSE(shown(item("applyButton")));
+    EXPECT_FALSE(host->command(QStringLiteral("apply")).isEmpty());
+}
+
+// A rune click edits the page through the shell; Reset brings the build's own page back.
+TEST_F(BuildStep, ARuneClickEditsThePageAndResetUndoesIt) {
+    QQuickItem* rune = findItem(item("secondaryTree"), QStringLiteral("rune.8410"));
+    ASSERT_TRUE(shown(rune));
+    click(rune);
+    update();
+    ASSERT_FALSE(match().runeEdits.get().empty());
+    ASSERT_TRUE(shown(item("runesReset")));
+    EXPECT_TRUE(shown(item("runesEditedText")));
+    click(item("runesReset"));
+    update();
+    EXPECT_TRUE(match().runeEdits.get().empty());
+    EXPECT_FALSE(shown(item("runesReset")));
+}
+
+// The tree menus: every tree for the primary one, all but the shown primary tree for the
+// secondary one, told by id even where the names are the same; choosing the secondary tree as
+// primary swaps the two.
+TEST_F(BuildStep, TheTreeMenusOfferTheOtherTrees) {
+    const auto keys = [](const std::vector<view::Labeled>& trees) {
+        std::vector<std::string> out;
+        for (const view::Labeled& tree : trees) out.push_back(tree.key);
+        return out;
+    };
+    std::optional<view::BuildPage> page = shell::viewState(*model).build;
+    ASSERT_TRUE(page && page->runes && page->runes->edit);
+    EXPECT_EQ(keys(page->runes->edit->primaryTrees), (std::vector<std::string>{"8100", "8300"}));
+    EXPECT_EQ(keys(page->runes->edit->secondaryTrees), (std::vector<std::string>{"8300"}));
+    EXPECT_EQ(host->command(QStringLiteral("runes"), {{QStringLiteral("key"), QStringLiteral("primary")}, {QStringLiteral("rune"), 8300}}),
+              QString());
+    page = shell::viewState(*model).build;
+    ASSERT_TRUE(page && page->runes && page->runes->edit);
+    EXPECT_EQ(keys(page->runes->edit->secondaryTrees), (std::vector<std::string>{"8100"}));
+}
+
+// A click meant to bring the window forward applies nothing; the next one does.
+TEST_F(BuildStep, TheFirstClickOnAnInactiveWindowDoesNotApply) {
+    QQuickWindow other;
+    other.resize(100, 100);
+    other.show();
+    other.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
+    update();
+    EXPECT_EQ(match().applyState.get().kind, ApplyKind::idle);
+    EXPECT_TRUE(writes().empty());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
+    click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
+    EXPECT_TRUE(settlesOn(ApplyKind::applied));
+}
+
+// The build's views show text only through the panel's plain-text piece.
+TEST(BuildSources, ShowTextOnlyAsPlainText) {
+    registerQmlTypes();
+    const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/tovlin/qml/build"), {QStringLiteral("*.qml")});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        ++files;
+        EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
+        EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
+        EXPECT_FALSE(source.contains(QStringLiteral("ToolTip.text"))) << path.toStdString();
+    }
+    EXPECT_GT(files, 20);
+}
+
+}  // namespace
+}  // namespace tovlin::ui

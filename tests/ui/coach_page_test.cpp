@@ -1,0 +1,282 @@
+// The coach page over hand-made coach parts: the column switch at 1100, the in-game note, the
+// pattern rows' clicks, the question field's clipping and sending, Stop giving the question
+// back, and every command going through the host's checks.
+#include "ui/coach_layout.h"
+#include "ui/frame_fixture.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::ui {
+namespace {
+
+using Page = view::CoachPage;
+
+TEST(CoachLayout, MeasuresAndQuestionRule) {
+    struct Case {
+        qreal width;
+        bool wide;
+        bool narrowRows;
+    };
+    for (const Case& c : {Case{0, false, true}, Case{599.5, false, true}, Case{600, false, false},
+                          Case{1099.5, false, false}, Case{1100, true, false}}) {
+        SCOPED_TRACE(c.width);
+        EXPECT_EQ(CoachLayout::wide(c.width), c.wide);
+        EXPECT_EQ(CoachLayout::narrowRows(c.width), c.narrowRows);
+    }
+    EXPECT_EQ(CoachLayout::padding(true), 12);
+    EXPECT_EQ(CoachLayout::padding(false), 20);
+    EXPECT_FALSE(CoachLayout::sendable(QStringLiteral(" \n\t ")));
+    EXPECT_TRUE(CoachLayout::sendable(QStringLiteral(" ő ")));
+}
+
+// Clipped by characters, then by bytes, never inside a character.
+TEST(CoachLayout, QuestionClipKeepsWholeCharacters) {
+    const QString smile = QString::fromUtf8("😀");               // 4 bytes, two UTF-16 units
+    const QString accent = QStringLiteral("e\u0301");              // one character of two code points
+    const QString hungarian = QStringLiteral("ő");                 // 2 bytes
+    struct Case {
+        QString text;
+        qsizetype characters;
+        qsizetype maxBytes;
+    };
+    const auto repeat = [](const QString& s, int n) {
+        QString out;
+        for (int i = 0; i < n; ++i) out += s;
+        return out;
+    };
+    for (const Case& c : {Case{repeat(smile, 301), 300, 1200}, Case{repeat(accent, 301), 300, 1200},
+                          Case{repeat(hungarian, 400), 300, 600}, Case{repeat(smile + hungarian, 200), 200, 1200}}) {
+        const QString out = CoachLayout::clipQuestion(c.text);
+        EXPECT_LE(out.toUtf8().size(), c.maxBytes);
+        EXPECT_TRUE(c.text.startsWith(out));
+        EXPECT_FALSE(out.isEmpty());
+        EXPECT_FALSE(out.back().isHighSurrogate());
+        EXPECT_NE(out.back(), QChar(u'e'));  // never an accent torn from its letter
+    }
+}
+
+class CoachPageTest : public FrameFixture {
+protected:
+
+    static Page::Pattern pattern(const std::string& key, bool opens, bool open) {
+        Page::Pattern p;
+        p.key = key;
+        p.sign = "drop";
+        p.title = "CS drop after 15:00";
+        p.line = "In 7 of 12 games your CS a minute fell after 15:00.";
+        p.stat = "7/12";
+        p.dots = {true, false, true};
+        p.opens = opens;
+        p.open = open;
+        p.spoken = "CS drop after 15:00: 7 of 12 games. Opens the games.";
+        if (open) {
+            Page::Game g;
+            g.game = 42;
+            g.win = true;
+            g.when = "Dec 16";
+            g.champion.id = 222;
+            g.champion.name = "Jinx";
+            g.head = "Jinx · vs Caitlyn";
+            g.event = "7.1 → 5.2 CS/min";
+            g.result = "Win · 25:00";
+            p.games.push_back(g);
+            p.link = "Open on the Matches tab (1) ›";
+        }
+        return p;
+    }
+    static Page coachPart() {
+        Page page;
+        page.positionTitle = "Position";
+        page.positions = {{"top", "Top"}, {"mid", "Mid"}, {"adc", "ADC"}};
+        page.position = "adc";
+        page.window = "last 12 counting games";
+        Page::Overview o;
+        o.title = "Overview · Dec 17";
+        o.sub = "· ADC · 12 games · Dec 2 – Dec 16";
+        o.words = Page::Words{};
+        o.words->lead = "Early ganks decide most of your games.";
+        o.patterns = {pattern("csDrop0farming", true, true), pattern("earlyGanked0laning", true, false)};
+        o.writes = true;
+        page.overview = o;
+        Page::Focus f;
+        f.title = "Focus";
+        f.first = "After the first overview: one focus.";
+        page.focus = f;
+        Page::Ask a;
+        a.title = "Ask the coach";
+        a.tag = "Claude";
+        a.open = true;
+        a.placeholder = "Ask about your games…";
+        a.send = "Ask";
+        page.ask = a;
+        Page::Memory m;
+        m.title = "Earlier advice";
+        m.local = "Kept on this computer only.";
+        page.memory = m;
+        return page;
+    }
+    void showCoach(const Page& part) {
+        view::ViewState state = shell::viewState(*model);
+        state.shell.page = "coach";
+        state.coach = part;
+        last = state;
+        show(state);
+    }
+    // The host's answer to the same command sent directly: what the click must have met.
+    QString direct(const QString& name, const QVariantMap& fields = {}) { return host->command(name, fields); }
+
+    view::ViewState last;
+};
+
+TEST_F(CoachPageTest, ColumnsSwitchAtElevenHundredAndInGameShowsOnlyTheNote) {
+    showCoach(coachPart());
+    // The page is the window less the rail.
+    const int rail = static_cast<int>(loaded.window->contentItem()->width() - item("coachPage")->width());
+    resize(1099 + rail);
+    show(last);
+    ASSERT_TRUE(item("coachPage"));
+    EXPECT_TRUE(item("coachNarrow"));
+    resize(1100 + rail);
+    show(last);
+    EXPECT_TRUE(item("coachWide"));
+    EXPECT_EQ(item("sideColumn")->width(), 360);
+
+    Page inGame;
+    inGame.inGame = "The coach shows nothing in game. More after the game.";
+    showCoach(inGame);
+    EXPECT_TRUE(shown(item("inGameCard")));
+    EXPECT_FALSE(shown(item("overviewCard")));
+}
+
+// A click sends the page's command through the host, which refuses it here as it would
+// refuse the same line from the shell (the rig's model shows no coach).
+TEST_F(CoachPageTest, ClicksGoThroughTheHostsChecks) {
+    showCoach(coachPart());
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    const struct {
+        const char* item;
+        QString command;
+        QVariantMap fields;
+    } clicks[] = {
+        {"pattern.earlyGanked0laning", QStringLiteral("coachPattern"), {{QStringLiteral("key"), QStringLiteral("earlyGanked0laning")}}},
+        {"patternGame", QStringLiteral("coachGame"), {{QStringLiteral("game"), 42}}},
+        {"gamesLink", QStringLiteral("coachMatches"), {}},
+    };
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.item);
+        QQuickItem* target = item(c.item);
+        ASSERT_TRUE(target);
+        if (QQuickItem* header = findItem(target, QStringLiteral("patternHeader"))) target = header;
+        const int before = static_cast<int>(refusals.size());
+        click(target);
+        ASSERT_EQ(refusals.size(), before + 1);
+        EXPECT_EQ(refusals.back().front().toString(), direct(c.command, c.fields));
+    }
+    // Choosing a position on the picker.
+    QQuickItem* picker = item("coachPosition");
+    ASSERT_TRUE(picker);
+    const auto chosen = refusals.size();
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 1)));
+    ASSERT_EQ(refusals.size(), chosen + 1);
+    EXPECT_EQ(refusals.back().front().toString(), direct(QStringLiteral("coachPosition"), {{QStringLiteral("lane"), QStringLiteral("mid")}}));
+
+    // A row that does not open takes no click.
+    Page part = coachPart();
+    part.overview->patterns[1].opens = false;
+    showCoach(part);
+    const int before = static_cast<int>(refusals.size());
+    click(findItem(item("pattern.earlyGanked0laning"), QStringLiteral("patternHeader")));
+    EXPECT_EQ(refusals.size(), before);
+}
+
+// The field keeps at most what the coach takes; Return sends it through the host and a refused
+// question stays; while a question waits only its Stop shows, and it goes through the host.
+TEST_F(CoachPageTest, QuestionFieldClipsAndSendsThroughTheHost) {
+    showCoach(coachPart());
+    QQuickItem* field = item("askField");
+    ASSERT_TRUE(field);
+    field->forceActiveFocus();
+    QString typed;
+    for (int i = 0; i < 310; ++i) typed += QString::fromUtf8("ő");
+    // A paste: the text changes at once, then the edit is reported.
+    field->setProperty("text", typed.left(305));
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "textEdited"));
+    EXPECT_EQ(field->property("text").toString(), typed.left(300));
+
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    QTest::keyClick(loaded.window, Qt::Key_Return);
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals.back().front().toString(),
+              direct(QStringLiteral("ask"), {{QStringLiteral("value"), typed.left(300)}}));
+    // Refused: the question stays in the field.
+    EXPECT_EQ(field->property("text").toString(), typed.left(300));
+
+    field->setProperty("text", QString());
+    Page waiting = coachPart();
+    Page::Ask::Exchange e;
+    e.id = 7;
+    e.question = "Why do I lose against Caitlyn?";
+    e.lang = "en";
+    e.working = "Claude is answering…";
+    e.stop = "Stop";
+    waiting.ask->exchanges = {e};
+    waiting.ask->placeholder.reset();
+    showCoach(waiting);
+    EXPECT_FALSE(shown(item("draftRow")));
+    click(item("askStop"));
+    EXPECT_EQ(refusals.back().front().toString(), direct(QStringLiteral("askStop")));
+}
+
+// Retry on a failed question is offered only while a question can go out; the box stays.
+TEST_F(CoachPageTest, RetryFollowsWhetherAQuestionCanGoOut) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        Page part = coachPart();
+        Page::Ask::Exchange e;
+        e.id = 3;
+        e.question = "Why do I lose against Caitlyn?";
+        e.lang = "en";
+        e.failure = "The answer didn't come: Claude\u00A0Code stopped";
+        e.retry = "Retry";
+        part.ask->exchanges = {e};
+        part.ask->open = open;
+        showCoach(part);
+        QQuickItem* failure = item("askFailure");
+        ASSERT_TRUE(shown(failure));
+        QQuickItem* retry = findItem(failure, QStringLiteral("noteButton"));
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(retry->isEnabled(), open);
+        EXPECT_EQ(findItem(failure, QStringLiteral("noteText"))->property("text").toString(),
+                  QString::fromUtf8("The answer didn't come: Claude\u00A0Code stopped"));
+    }
+}
+
+// From four earlier overviews the card offers all of them: the popover opens on the button,
+// shows every row, and closing it clears the page's state.
+TEST_F(CoachPageTest, EarlierAdviceOpensAndClosesItsPopover) {
+    Page part = coachPart();
+    for (int i = 0; i < 5; ++i) {
+        Page::Memory::Row row;
+        row.day = "Nov " + std::to_string(20 - i);
+        row.focus = "Survival";
+        row.outcome = "not started";
+        part.memory->rows.push_back(row);
+    }
+    part.memory->all = "All (5) ›";
+    showCoach(part);
+    QQuickItem* page = item("coachPage");
+    click(item("memoryAll"));
+    EXPECT_TRUE(page->property("allMemory").toBool());
+    QObject* popover = page->findChild<QObject*>(QStringLiteral("memoryPopover"));
+    ASSERT_TRUE(popover);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popover->property("opened").toBool(); }));
+    QMetaObject::invokeMethod(popover, "close");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !popover->property("visible").toBool(); }));
+    EXPECT_FALSE(page->property("allMemory").toBool());
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -1,0 +1,452 @@
+// The history views over the host: the matches page's rows keyed by game id and their clicks,
+// the filters, the opened game's sections and tabs, the notes box's writes, the season and
+// progress tabs; every command goes through the host and is refused as the shell refuses it.
+#include "ui/history_fixture.h"
+
+#include "shell/open_game_fixture.h"
+
+#include "model/coach_seam.h"
+#include "model/gameflow_seam.h"
+#include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
+#include "model/model_types.h"
+#include "model/recordings.h"
+
+#include "shell/variant_command.h"
+#include "shell/command_dispatch.h"
+
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include <limits>
+
+namespace tovlin::ui::test {
+namespace {
+
+using tovlin::shell::test::openGameRow;
+using tovlin::shell::test::riftDetail;
+
+class History : public HistoryFixture {
+protected:
+    // The progress window of `count` games in the mid lane, every area scored.
+    void keepProgress(int count) {
+        records::Rating::Progress progress;
+        for (int a = 0; a <= static_cast<int>(records::Rating::Area::objectives); ++a) {
+            auto& scores = progress.scores[static_cast<records::Rating::Area>(a)];
+            for (int i = 0; i < count; ++i) scores.push_back(i == 2 && count > 5 ? std::nullopt : std::optional<std::int64_t>(30 + (i * 17 + a * 11) % 60));
+        }
+        progress.focus = {{records::Rating::Area::vision, 3}};
+        model::MatchesView v = model->matchesPage().view();
+        v.progressLane = QStringLiteral("mid");
+        v.progress = model::ProgressKept{QStringLiteral("mid"), count, std::move(progress), {}};
+        model::test::MatchesPageSeam::view(model->matchesPage()).set(v);
+        model->navigation().showProfileTab(model::ProfileTab::progress);
+        showView("progress");
+    }
+    // Games over three months of 2026, with their dates.
+    void storeSeason() {
+        model->functions.now = [] { return Date::fromUnix(1772625600.0); };  // 2026-03-04 12:00 UTC
+        std::vector<client::RecentGame> games;
+        for (int i = 0; i < 12; ++i) {
+            client::RecentGame g = openGameRow(100 - i);
+            g.win = i % 3 != 0;
+            g.position = i % 4 == 0 ? QStringLiteral("top") : QStringLiteral("mid");
+            g.played = Date::fromUnix(1772625600.0 - i * 6.0 * 86400);
+            games.push_back(g);
+        }
+        storeGames(games);
+        model->navigation().showProfileTab(model::ProfileTab::season);
+        showView("season");
+    }
+    // Games 42 and 43 with the preview's two made-up recordings, as a read of the folder lists them.
+    void storeRecorded() {
+        std::vector<client::RecentGame> games{openGameRow(42), openGameRow(43)};
+        games[0].played = Date::fromUnix(1'765'000'000);
+        games[1].played = Date::fromUnix(1'764'900'000);
+        storeGames(games);
+        model->setPreview(true);
+        model->recordings().followRecordingsKey(model->recordings().recordingsKey());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
+        model->setPreview(false);
+        model->navigation().showProfileTab(model::ProfileTab::matches);
+        update();
+    }
+    [[nodiscard]] std::optional<view::Player> player() {
+        const view::ViewState state = shell::viewState(*model);
+        return state.profile && state.profile->matches ? state.profile->matches->player : std::nullopt;
+    }
+    void typeText(const char* text) {
+        for (const char* c = text; *c; ++c) QTest::keyClick(window.get(), *c);
+    }
+    void storeFive() {
+        std::vector<client::RecentGame> games;
+        for (int i = 0; i < 5; ++i) {
+            client::RecentGame g = openGameRow(50 - i, QStringLiteral("5/2/7"), 150 + i);
+            g.win = i % 2 == 0;
+            games.push_back(g);
+        }
+        storeGames(games);
+        model->navigation().showProfileTab(model::ProfileTab::matches);
+        update();
+    }
+};
+
+TEST_F(History, RowsAreKeyedByGameIdAndKeepTheirDelegatesAcrossUpdates) {
+    storeFive();
+    ASSERT_TRUE(shown(item("matchesView")));
+    for (int id = 46; id <= 50; ++id) EXPECT_TRUE(item(QStringLiteral("matchRow_%1").arg(id))) << id;
+    QQuickItem* row = item("matchRow_48");
+    // A new game on top: the rows that stay keep their delegates.
+    std::vector<client::RecentGame> games{openGameRow(51)};
+    for (int i = 0; i < 5; ++i) games.push_back(openGameRow(50 - i));
+    storeGames(games);
+    EXPECT_EQ(item("matchRow_48"), row);
+    EXPECT_TRUE(item("matchRow_51"));
+
+    // A list scrolled down stays where it is across updates of its rows.
+    window->setHeight(400);
+    update();
+    QQuickItem* list = item("matchList");
+    ASSERT_TRUE(list);
+    const double top = list->property("originY").toDouble();
+    list->setProperty("contentY", top + 200);
+    update();
+    std::vector<client::RecentGame> changed = games;
+    changed[3].kda = QStringLiteral("9/9/9");
+    storeGames(changed);
+    EXPECT_DOUBLE_EQ(list->property("contentY").toDouble(), top + 200);
+}
+
+TEST_F(History, ARowClickOpensAndClosesTheGameThroughTheModel) {
+    storeFive();
+    click(item("matchRow_49"));
+    EXPECT_EQ(openGame(), 49);
+
+    // The store gives no detail here: the failure line, not a detail.
+    ASSERT_TRUE(QTest::qWaitFor([&] { update(); return shownItem("detailPending") != nullptr; }));
+    click(item("matchRow_49"));
+    EXPECT_EQ(openGame(), std::nullopt);
+    EXPECT_FALSE(shown(item("inlineDetail")));
+}
+
+TEST_F(History, TheFilterBarsChoicesReachTheModel) {
+    storeFive();
+    click(item("lossesOnly"));
+    EXPECT_TRUE(model::test::MatchesPageSeam::view(model->matchesPage()).get().lossesOnly);
+    EXPECT_FALSE(item("matchRow_50"));
+    EXPECT_TRUE(item("matchRow_49"));
+    click(item("lossesOnly"));
+    EXPECT_TRUE(item("matchRow_50"));
+    click(item("queue_aram"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().queue, model::MatchesView::QueueFilter::aram);
+    EXPECT_FALSE(item("matchRow_50"));
+    click(item("queue_all"));
+    click(item("position_support"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().position, QStringLiteral("support"));
+    click(item("position_all"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().position, std::nullopt);
+}
+
+TEST_F(History, TheOpenGameShowsEverySectionOfItsOverview) {
+    storeFive();
+    openDetail(50, riftDetail());
+    ASSERT_TRUE(shown(item("inlineDetail")));
+    for (const char* name : {"detailTabs", "coachPanel", "goldChart", "laneDuel", "mapColumn"})
+        EXPECT_TRUE(shown(item(name))) << name;
+    EXPECT_FALSE(shown(item("noTimeline")));
+    EXPECT_FALSE(shown(item("resultHeader")));  // no game-end record names it
+    const auto tables = items("teamTable");
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(items("teamLine").size(), 4u);
+
+    // Without a timeline the line replaces the gold and map row.
+    records::MatchDetail bare = riftDetail();
+    bare.gold.clear();
+    openDetail(50, bare);
+    EXPECT_TRUE(shown(item("noTimeline")));
+    EXPECT_FALSE(shown(item("goldRow")));
+}
+
+TEST_F(History, TheResultHeaderShowsOnlyForTheGameTheEndRecordNames) {
+    storeFive();
+    openDetail(50, riftDetail());
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    update();
+    EXPECT_TRUE(shown(item("resultHeader")));
+    EXPECT_TRUE(shown(item("statTiles")));
+    model::test::gameEndOf(*model).set(model::GameEnd{49, 420, std::nullopt});
+    update();
+    EXPECT_FALSE(shown(item("resultHeader")));
+}
+
+TEST_F(History, TheTabsAreChosenThroughTheModel) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    click(item("detailTab_rating"));
+    EXPECT_EQ(model::test::MatchesPageSeam::view(model->matchesPage()).get().detailTab, model::MatchesView::DetailTab::rating);
+    EXPECT_TRUE(shown(item("ratingTab")));
+    EXPECT_FALSE(shown(item("overviewTab")));
+    click(item("detailTab_damage"));
+    EXPECT_TRUE(shown(item("damageTab")));
+    EXPECT_FALSE(shown(item("ratingTab")));
+    click(item("detailTab_overview"));
+    EXPECT_TRUE(shown(item("overviewTab")));
+}
+
+TEST_F(History, PlayingFromAMomentIsRefusedAsTheShellRefusesIt) {
+    storeFive();
+    openDetail(50, riftDetail());
+    QQuickItem* detail = item("inlineDetail");
+    ASSERT_TRUE(detail);
+    // Without a recording the chart takes no click and sends nothing.
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(item("goldPlot"));
+    EXPECT_EQ(refusals.count(), 0);
+    // A seek sent anyway is held to the range the command takes and refused by the shell's own
+    // check, word for word.
+    struct Case {
+        const char* method;
+        double value;
+        QVariantMap fields;
+    };
+    const std::vector<Case> cases{
+        {"playMinute", -3, {{QStringLiteral("game"), 50}, {QStringLiteral("minute"), 0.0}}},
+        {"playMinute", 1e9, {{QStringLiteral("game"), 50}, {QStringLiteral("minute"), 1440.0}}},
+        {"playAt", -1, {{QStringLiteral("game"), 50}, {QStringLiteral("at"), 0.0}}},
+        {"playAt", 700.5, {{QStringLiteral("game"), 50}, {QStringLiteral("at"), 700.5}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.method << " " << c.value);
+        refusals.clear();
+        QMetaObject::invokeMethod(detail, c.method, Q_ARG(QVariant, c.value));
+        const shell::Command command = shell::commandOf(QStringLiteral("play"), c.fields);
+        const auto expected = shell::Dispatch::run(command, *model).refusal;
+        ASSERT_TRUE(expected);
+        ASSERT_EQ(refusals.count(), 1);
+        EXPECT_EQ(refusals.at(0).at(0).toString(), *expected);
+    }
+    // A time that is not a number sends nothing.
+    refusals.clear();
+    QMetaObject::invokeMethod(detail, "playAt", Q_ARG(QVariant, QVariant::fromValue(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(refusals.count(), 0);
+}
+
+TEST_F(History, TheWidePaneShowsThePickLineWhileAFilterHidesTheOpenGame) {
+    storeFive();
+    window->setWidth(2000);
+    update();
+    openDetail(50, riftDetail());
+    EXPECT_TRUE(shown(item("paneDetail")));
+    EXPECT_FALSE(shown(item("matchesPick")));
+    click(item("lossesOnly"));
+    EXPECT_FALSE(shown(item("paneDetail")));
+    EXPECT_TRUE(shown(item("matchesPick")));
+    EXPECT_EQ(openGame(), 50);
+    click(item("lossesOnly"));
+    EXPECT_TRUE(shown(item("paneDetail")));
+}
+
+TEST_F(History, ANoteIsWrittenAfterAPauseOnFocusLossAndHeldToTheLimit) {
+    storeFive();
+    openDetail(50, riftDetail(), true);
+    click(item("detailTab_rating"));
+    QQuickItem* note = shownItem("note_champion");
+    ASSERT_TRUE(note);
+    const auto fieldText = [&](const char* key) -> QString {
+        const view::ViewState state = shell::viewState(*model);
+        for (const view::Notes::Field& f : state.profile->matches->open->rating->notes->fields)
+            if (f.key == key) return QString::fromStdString(f.text);
+        return QStringLiteral("(none)");
+    };
+    click(note);
+    typeText("poke");
+    // Nothing is written while typing goes on.
+    QTest::qWait(200);
+    EXPECT_EQ(fieldText("champion"), QString());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldText("champion") == QStringLiteral("poke"); }, 2000));
+
+    // A focus loss writes at once.
+    typeText(" more");
+    QQuickItem* other = shownItem("note_matchup");
+    ASSERT_TRUE(other);
+    click(other);
+    EXPECT_EQ(fieldText("champion"), QStringLiteral("poke more"));
+
+    // A note is held to the builders' limit without splitting a character, and says so.
+    QQuickItem* count = nullptr;
+    for (QQuickItem* found : items("noteCount_matchup"))
+        if (shown(found->parentItem())) count = found;
+    ASSERT_TRUE(count);
+    EXPECT_FALSE(count->isVisible());
+    other->setProperty("text", QString(2100, QLatin1Char('x')));
+    EXPECT_EQ(other->property("length").toInt(), 2000);
+    EXPECT_TRUE(count->isVisible());
+    other->setProperty("text", QString(1999, QLatin1Char('x')) + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(other->property("text").toString(), QString(1999, QLatin1Char('x')));
+    click(note);
+    EXPECT_EQ(fieldText("matchup"), QString(1999, QLatin1Char('x')));
+}
+
+TEST_F(History, TheSeasonCardDrawsItsMonthsAndLanes) {
+    storeSeason();
+    ASSERT_TRUE(shown(item("seasonView")));
+    EXPECT_FALSE(shown(item("seasonEmpty")));
+    for (const char* name : {"seasonTop", "seasonMonths", "seasonBest", "seasonLanes", "laneRing"})
+        EXPECT_TRUE(shown(item(name))) << name;
+    // Games without a date: the one line alone.
+    std::vector<client::RecentGame> undated{openGameRow(7)};
+    storeGames(undated);
+    EXPECT_TRUE(shown(item("seasonEmpty")));
+    EXPECT_FALSE(shown(item("seasonMonths")));
+}
+
+TEST_F(History, TheProgressTabsChoicesReachTheModel) {
+    storeFive();
+    keepProgress(4);
+    EXPECT_EQ(items("progressTile").size(), 7u);
+    EXPECT_FALSE(shown(item("challengeStart")));  // five games are needed first
+    keepProgress(5);
+    ASSERT_TRUE(shown(item("challengeStart")));
+    click(item("challengeStart"));
+    EXPECT_TRUE(rig.settings->challenge());
+    ASSERT_TRUE(shown(item("challengeStop")));
+    EXPECT_TRUE(shown(item("challengeDots")));
+    click(item("challengeStop"));
+    EXPECT_FALSE(rig.settings->challenge());
+
+    click(item("progressLane_top"));
+    EXPECT_EQ(model->matchesPage().view().progressLane, QStringLiteral("top"));
+
+    QQuickItem* lp = item("lpCurve");
+    ASSERT_TRUE(lp);
+    // Without stored LP points the switch is not offered: refused as the shell refuses it.
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    QMetaObject::invokeMethod(lp, "chooseWindow", Q_ARG(QString, QStringLiteral("day")));
+    const auto expected = shell::Dispatch::run(
+        shell::commandOf(QStringLiteral("lpWindow"), {{QStringLiteral("value"), QStringLiteral("day")}}), *model).refusal;
+    ASSERT_TRUE(expected);
+    ASSERT_EQ(refusals.count(), 1);
+    EXPECT_EQ(refusals.at(0).at(0).toString(), *expected);
+    EXPECT_TRUE(model->matchesPage().view().lpWeek);
+}
+
+TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
+    storeRecorded();
+    ASSERT_EQ(model->recordings().saved().size(), 2u);
+
+    // The trash step is the model's own; here it only notes what it was asked for.
+    auto asked = std::make_shared<std::vector<QString>>();
+    auto lock = std::make_shared<std::mutex>();
+    model->functions.trashFile = [asked, lock](const QString& file) -> std::optional<QString> {
+        const std::lock_guard<std::mutex> hold(*lock);
+        asked->push_back(file);
+        return std::nullopt;
+    };
+    const QStringList videos{model->recordings().saved()[0].video, model->recordings().saved()[1].video};
+
+    QQuickItem* trash = shownItem("recTrash");
+    ASSERT_TRUE(trash);
+    click(trash);
+    // The question comes first; nothing goes before an answer.
+    QQuickItem* yes = shownItem("askWithClips");
+    if (!yes) yes = shownItem("askYes");
+    ASSERT_TRUE(yes) << "the question did not open";
+    EXPECT_TRUE(asked->empty());
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(yes);
+    EXPECT_EQ(refusals.count(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const std::lock_guard<std::mutex> hold(*lock);
+        return !asked->empty();
+    }));
+    const std::lock_guard<std::mutex> hold(*lock);
+    EXPECT_TRUE(std::any_of(asked->begin(), asked->end(), [&](const QString& f) { return videos.contains(f); }));
+}
+
+TEST_F(History, WithARecordingTheChartTheMomentsAndTheRowPlayIt) {
+    storeRecorded();
+    ASSERT_EQ(model->recordings().saved().size(), 2u);
+    QQuickItem* play = shownItem("playRecording");
+    ASSERT_TRUE(play);
+    click(play);
+    ASSERT_TRUE(player()) << "the row's play button opened no player";
+    EXPECT_EQ(player()->start, std::nullopt);
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+
+    openDetail(42, riftDetail());
+    QQuickItem* detail = shownItem("inlineDetail");
+    ASSERT_TRUE(detail);
+    ASSERT_TRUE(detail->property("playable").toBool());
+    EXPECT_TRUE(shownItem("goldHint"));
+    // A click in the middle of the chart: a minute in, played from a moment at or after 0.
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(shownItem("goldPlot"));
+    EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
+    ASSERT_TRUE(player()) << "the chart's click opened no player";
+    ASSERT_TRUE(player()->start);
+    EXPECT_GE(*player()->start, 0.0);
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+
+    // The review's moment chip plays from its moment.
+    model::test::CoachSeam::reviews(model->coach())
+        .set({{42, model::Coaching{false, shell::test::claudeReview(), std::nullopt}}});
+    update();
+    QQuickItem* chip = shownItem("momentChip");
+    ASSERT_TRUE(chip);
+    ASSERT_TRUE(chip->isEnabled());
+    click(chip);
+    EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
+    ASSERT_TRUE(player()) << "the moment opened no player";
+    EXPECT_TRUE(player()->start);
+}
+
+// The panel's summary step shows the ended game as the match detail, its header included.
+class SummaryDetail : public FrameFixture {};
+
+TEST_F(SummaryDetail, TheEndedGameIsTheMatchDetailWithItsHeader) {
+    client::Profile profile;
+    profile.name = QStringLiteral("Me#EUW");
+    model::test::profileOf(*model).set(profile);
+    model::test::StoredGamesSeam::games(model->storedGames()).set({openGameRow(50), openGameRow(49)});
+    tovlin::model::test::runningOf(*model).set(true);
+    model::test::phaseOf(*model).set(QStringLiteral("EndOfGame"));
+    model::test::editMatch(*model).unsupported.set(false);
+    model::test::gameEndOf(*model).set(model::GameEnd{50, 420, std::nullopt});
+    model::test::MatchesPageSeam::view(model->matchesPage()).mutate([](model::MatchesView& v) {
+        v.open = 50;
+        v.detail = riftDetail();
+    });
+    update();
+    QQuickItem* game = item("summaryGame");
+    ASSERT_TRUE(shown(game)) << "no ended game on the summary step";
+    EXPECT_TRUE(shown(findItem(game, QStringLiteral("resultHeader"))));
+    EXPECT_TRUE(shown(findItem(game, QStringLiteral("goldChart"))));
+    EXPECT_FALSE(shown(item("summaryLoading")));
+}
+
+// Not a check: writes the views' pictures when HISTORY_LOOKS names a folder.
+TEST_F(History, LooksAtTheViews) {
+    if (qgetenv("HISTORY_LOOKS").isEmpty()) GTEST_SKIP() << "HISTORY_LOOKS not set";
+    storeFive();
+    look("matches_narrow");
+    openDetail(50, riftDetail(), true);
+    look("matches_open");
+    click(item("detailTab_rating"));
+    look("rating_narrow");
+    click(item("detailTab_damage"));
+    look("damage_narrow");
+    click(item("detailTab_overview"));
+    window->setWidth(2000);
+    update();
+    look("matches_wide");
+    click(item("detailTab_rating"));
+    look("rating_wide");
+    click(item("detailTab_damage"));
+    look("damage_wide");
+}
+
+}  // namespace
+}  // namespace tovlin::ui::test

@@ -1,0 +1,311 @@
+// The champion-select step in the main window over a hand-made draft record: the arrangement
+// and middle columns by the panel's size, the meta rows by its height, the click rule of the
+// suggestion rows, Return in the search field, the swap buttons and the failure line, and no
+// QML warning on the way.
+#include "ui/frame_fixture.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QQmlProperty>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tovlin::ui {
+namespace {
+
+view::Row row(std::int64_t id, const char* name) {
+    view::Row r;
+    r.id = id;
+    r.name = name;
+    r.detail = "52.0%";
+    r.help = std::string("Select ") + name;
+    return r;
+}
+
+view::Slot seat(std::int64_t cell, const char* name, bool mine, std::optional<std::int64_t> place) {
+    view::Slot s;
+    s.cell = cell;
+    s.name = name;
+    s.mine = mine;
+    s.place = place;
+    if (place) s.placeText = "pick " + std::to_string(*place);
+    s.captions.push_back({mine ? "Your turn" : "Jungle", mine ? view::Tint::lumen : view::Tint::haze, {}, {}});
+    return s;
+}
+
+view::Draft sampleDraft() {
+    view::Draft d;
+    d.title = "You're picking \u00b7 Mid";
+    d.side = "Blue side \u00b7 your team picks first";
+    d.pickTurn = true;
+    d.ours.title = "Your team";
+    d.ours.slots = {seat(1, "Not picked yet", true, 1), seat(2, "Not picked yet", false, 2)};
+    d.theirs.title = "Enemy team";
+    d.theirs.slots = {seat(6, "Not picked yet", false, 3)};
+    d.pick.title = "Your pick \u00b7 Mid";
+    d.pick.status = {"Selected in the client: Ahri. One click locks it in.", view::Tint::lumen, {}, {}};
+    d.pick.clickable = true;
+    d.pick.selected = 103;
+    d.pick.rows = {row(103, "Ahri"), row(238, "Zed"), row(1, "Annie")};
+    d.pick.rows[2].dim = true;
+    view::Editor search;
+    search.placeholder = "Search a champion";
+    search.label = "Search";
+    d.pick.search = search;
+    d.meta.title = "Strong right now";
+    d.meta.lane = "mid";
+    for (int i = 0; i < 8; ++i) d.meta.rows.push_back(row(500 + i, "Meta"));
+    view::Scaling scaling;
+    scaling.title = "Scaling";
+    scaling.phases = {{"early", -2}, {"mid", 0}, {"late", 2}};
+    scaling.help = "From the champions' win rates";
+    d.ours.scaling = scaling;
+    view::Build build;
+    build.champion = "Ahri";
+    build.caption = {"Mid", "no. 1 on your list"};
+    build.keystone.name = "Electrocute";
+    build.spells = {{"Flash", "", std::nullopt, std::nullopt, std::nullopt}, {"Ignite", "", std::nullopt, std::nullopt, std::nullopt}};
+    build.skillStart = {"Q", "W", "E"};
+    build.skillMax = {"Q", "W", "E"};
+    for (const char* level : {"Q", "W", "E", "Q", "Q", "R", "Q", "W", "Q", "W", "R", "W", "W", "E", "E", "R", "E", "E"})
+        build.levels.push_back(level);
+    d.build = build;
+    return d;
+}
+
+class DraftStep : public FrameFixture {
+protected:
+    void SetUp() override {
+        FrameFixture::SetUp();
+        if (HasFatalFailure()) return;
+        draft = sampleDraft();
+        showDraft();
+    }
+    void showDraft() {
+        view::ViewState state = shell::viewState(*model);
+        state.shell.client = true;
+        state.shell.step = "draft";
+        state.shell.noData.reset();
+        state.lobby.reset();
+        state.home.reset();
+        state.draft = draft;
+        show(state);
+    }
+    // The window sized so the panel is `width` × about `height` (the rail comes and goes).
+    void panelSize(int width, int height) {
+        loaded.window->setHeight(height);
+        resize(width);
+        QQuickItem* panel = item("panelView");
+        ASSERT_TRUE(panel);
+        if (panel->width() != width) resize(2 * width - static_cast<int>(panel->width()));
+        ASSERT_EQ(panel->width(), width);
+        showDraft();
+    }
+    int visibleMetaRows() {
+        int n = 0;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("metaRow") && visibleAll(i)) ++n;
+        });
+        return n;
+    }
+    static bool visibleAll(QQuickItem* i) { return i && i->isVisible(); }
+    static void visit(QQuickItem* under, const std::function<void(QQuickItem*)>& f) {
+        if (!under) return;
+        f(under);
+        for (QQuickItem* child : under->childItems()) visit(child, f);
+    }
+    QStringList refusals(const QSignalSpy& spy) {
+        QStringList out;
+        for (const QList<QVariant>& call : spy) out << call.at(0).toString();
+        return out;
+    }
+
+    view::Draft draft;
+};
+
+TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
+    struct Case {
+        const char* what;
+        int width, height;
+        bool banPhase, locked;
+        const char* arrangement;
+        const char* middle;
+        bool buildColumn;
+        int metaRows;
+    };
+    const std::vector<Case> cases{
+        {"narrow", 1000, 1100, false, false, "narrowDraftColumn", nullptr, false, 8},
+        {"medium, tall: the matchup and 6 rows under the pick", 1400, 1100, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 6},
+        {"medium, low: no meta", 1400, 700, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 0},
+        {"medium, locked: the build in the middle", 1400, 1100, false, true, "draftWideBody", "draftMiddle.pickLocked", false, 0},
+        {"wide: the build column", 1900, 1100, false, false, "draftWideBody", "draftMiddle.pickClassTwo", true, 6},
+        {"widest: the third block with 8 rows", 2300, 1100, false, false, "draftWideBody", "draftMiddle.pickWide", true, 8},
+        {"widest in the ban phase", 2300, 1100, true, false, "draftWideBody", "draftMiddle.banWide", true, 8},
+        {"ban phase, medium: meta beside the pool", 1400, 850, true, false, "draftWideBody", "draftMiddle.ban", false, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        draft.banPhase = c.banPhase;
+        draft.pickTurn = !c.banPhase;
+        draft.ours.slots[0].locked = c.locked;
+        draft.ours.slots[0].champion = c.locked ? 103 : 0;
+        panelSize(c.width, c.height);
+        for (const char* name : {"narrowDraftColumn", "draftWideBody", "draftColumn"})
+            EXPECT_EQ(shown(item(name)), std::string(name) == c.arrangement) << name;
+        if (c.middle) {
+            EXPECT_TRUE(shown(item(c.middle))) << c.middle;
+        }
+        EXPECT_EQ(shown(item("draftBuildColumn")), c.buildColumn);
+        EXPECT_EQ(visibleMetaRows(), c.metaRows);
+        // The build area, with its skill grid, in the build column or in the middle once locked.
+        EXPECT_EQ(shown(item("skillGrid")), c.buildColumn || c.locked);
+    }
+}
+
+// Without a pick action and off the pick turn, the draft column with the team's hints; on the
+// pick turn the pick section shows without a hover.
+TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {
+    draft.ours.slots[0].place.reset();
+    draft.ours.slots[0].placeText.reset();
+    draft.pickTurn = false;
+    draft.ours.facts = {{"No engage", view::Tint::alert, {}, {}}};
+    panelSize(1400, 1000);
+    EXPECT_TRUE(shown(item("draftColumn")));
+    EXPECT_FALSE(shown(item("pickSection")));
+    EXPECT_TRUE(shown(item("teamHintSection")));
+    draft.pickTurn = true;
+    showDraft();
+    EXPECT_TRUE(shown(item("draftWideBody")));
+    EXPECT_TRUE(shown(item("pickSection")));
+}
+
+// Every click that reaches the command entry is refused here (the model is not in champion
+// select), so the refusals count the clicks sent.
+TEST_F(DraftStep, OnlyASelectionMadeInAnActiveWindowLetsTheNextClickLockIn) {
+    panelSize(1400, 1000);
+    loaded.window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(item("pickRow.238"));  // selects
+    click(item("pickRow.103"));  // the selected row: locks in
+    click(item("pickRow.1"));    // taken: nothing
+    EXPECT_EQ(refused.count(), 2);
+    for (const QString& r : refusals(refused)) EXPECT_TRUE(r.startsWith(QStringLiteral("click"))) << r.toStdString();
+
+    // A press in an inactive window selects Zed and arms the row.
+    QQuickItem* zed = item("pickRow.238");
+    ASSERT_TRUE(zed);
+    QVariant sent;
+    ASSERT_TRUE(QMetaObject::invokeMethod(zed, "press", Q_RETURN_ARG(QVariant, sent), Q_ARG(QVariant, false)));
+    EXPECT_EQ(refused.count(), 3);
+    draft.pick.selected = 238;
+    showDraft();
+    click(item("pickRow.238"));  // the first click after it only disarms
+    EXPECT_EQ(refused.count(), 3);
+    click(item("pickRow.238"));  // now it locks in
+    EXPECT_EQ(refused.count(), 4);
+
+    // While a select runs, nothing is sent.
+    draft.pick.status.busy = "selecting";
+    showDraft();
+    click(item("pickRow.103"));
+    EXPECT_EQ(refused.count(), 4);
+}
+
+// One row is hovered at a time: the row left last clears the hover only when it still holds it.
+TEST_F(DraftStep, TheHoverFollowsThePointerFromRowToRow) {
+    panelSize(1400, 1000);
+    QQuickItem* step = item("draftStep");
+    const auto moveTo = [&](const char* name) {
+        QQuickItem* row = item(name);
+        ASSERT_TRUE(row);
+        QTest::mouseMove(loaded.window, row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    };
+    moveTo("pickRow.238");
+    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick.238"));
+    moveTo("pickRow.103");
+    EXPECT_EQ(step->property("hoveredRow").toString(), QStringLiteral("pick.103"));
+    QTest::mouseMove(loaded.window, QPoint(2, loaded.window->height() - 2));
+    EXPECT_FALSE(step->property("hoveredRow").isValid() && !step->property("hoveredRow").isNull());
+}
+
+TEST_F(DraftStep, ReturnInTheSearchSelectsAndNeverClicks) {
+    panelSize(1400, 1000);
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    QQuickItem* field = item("draftSearch.pick");
+    ASSERT_TRUE(shown(field));
+    field->forceActiveFocus();
+    QTest::keyClick(loaded.window, Qt::Key_Return);
+    const QStringList r = refusals(refused);
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_TRUE(r.front().startsWith(QStringLiteral("draftReturn"))) << r.front().toStdString();
+}
+
+// A received swap offers Accept and Decline, each sent as the swap command; the failure line
+// shows while a request failed even with no offer left.
+TEST_F(DraftStep, SwapButtonsSendTheSwapAndAFailureStaysInSight) {
+    view::Swaps swaps;
+    swaps.rows = {{"position-swaps", 7, true, "Kai'Sa asks: Lane swap", std::nullopt}};
+    swaps.accept = "Accept";
+    swaps.decline = "Decline";
+    swaps.menu = "Swap";
+    draft.swaps = swaps;
+    panelSize(1400, 1000);
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(item("swapAccept"));
+    click(item("swapDecline"));
+    const QStringList r = refusals(refused);
+    ASSERT_EQ(r.size(), 2);
+    for (const QString& text : r) EXPECT_TRUE(text.startsWith(QStringLiteral("swap"))) << text.toStdString();
+    EXPECT_FALSE(shown(item("swapFailed")));
+
+    draft.swaps->rows.clear();
+    draft.swaps->failed = "The swap did not go through.";
+    showDraft();
+    EXPECT_TRUE(shown(item("swapNotice")));
+    EXPECT_TRUE(shown(item("swapFailed")));
+}
+
+// Outside texts (a champion's or player's name, OP.GG's tips) are never read as markup.
+TEST_F(DraftStep, EveryTextItShowsIsPlain) {
+    draft.ours.slots[1].name = "<b>Zed</b>";
+    draft.ours.slots[1].player = "<img src=\"https://example.test/x.png\">";
+    panelSize(1900, 1000);
+    int texts = 0;
+    bool markupShown = false;
+    visit(item("draftStep"), [&](QQuickItem* it) {
+        if (!it->inherits("QQuickText")) return;
+        ++texts;
+        EXPECT_EQ(it->property("textFormat").toInt(), 0) << it->property("text").toString().toStdString();
+        markupShown = markupShown || it->property("text").toString() == QStringLiteral("<b>Zed</b>");
+    });
+    EXPECT_GT(texts, 20);
+    EXPECT_TRUE(markupShown);
+}
+
+TEST(DraftSources, ShowTextOnlyThroughThePlainTextPiece) {
+    registerQmlTypes();
+    const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
+    int files = 0;
+    QDirIterator it(QStringLiteral(":/tovlin/qml/draft"), {QStringLiteral("*.qml")});
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        const QString source = QString::fromUtf8(file.readAll());
+        ++files;
+        EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
+        EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
+        EXPECT_FALSE(source.contains(QStringLiteral("ToolTip.text"))) << path.toStdString();
+    }
+    EXPECT_GT(files, 10);
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -14,7 +14,9 @@
 #include "foundation/task.h"
 #include "foundation/task_wind_down.h"
 #include "model/tovlin_model.h"
+#include "ui/autostart.h"
 #include "ui/champion_art.h"
+#include "ui/death_frames.h"
 #include "ui/desktop_notifier.h"
 #include "ui/host_feed.h"
 #include "ui/native_pieces.h"
@@ -63,6 +65,18 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     // Declared before the engine, so the engine goes first.
     ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<ui::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);
+    if (!preview) {
+        model.functions.deathFrames = [](recording::Saved saved) { return ui::deathFrames(std::move(saved)); };
+    }
+    if (!preview && model.nativeParts()) {
+        // Launch at login is an autostart entry of the desktop.
+        const ui::Autostart autostart = ui::Autostart::standard();
+        model.setLoginState(autostart.state());
+        host.setLoginItem([autostart](bool on) {
+            const std::optional<QString> failure = autostart.set(on);
+            return std::pair{autostart.state(), failure};
+        });
+    }
     ui::HostFeed feed(model, host);
     ui::LoadedWindow loaded = ui::loadMainWindow(host, pieces);
     if (!loaded.window) {

@@ -7,15 +7,17 @@
 #include "recording/capture_config.h"
 #include "recording/media_probe.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tovlin::recording {
 
 // Raised on every change to the classes below, the host record or the entry points.
-inline constexpr int mediaEngineVersion = 1;
+inline constexpr int mediaEngineVersion = 2;
 
 // One capture writing one file, on threads of its own.
 class EngineCapture {
@@ -40,6 +42,15 @@ public:
     [[nodiscard]] virtual std::optional<MediaInfo> probe(const QString& path) = 0;
     virtual void checkCuttable(const QString& source) = 0;
     virtual void streamCopy(const QString& source, const QString& target, double start, double end) = 0;
+    // As `stillJpegs` says; an engine without pictures gives none.
+    [[nodiscard]] virtual std::vector<std::optional<QByteArray>> stills(const QString& path,
+                                                                        const std::vector<double>& times, int maxSide,
+                                                                        double quality) {
+        (void)path;
+        (void)maxSide;
+        (void)quality;
+        return std::vector<std::optional<QByteArray>>(times.size());
+    }
 };
 
 // What the program lends the module.

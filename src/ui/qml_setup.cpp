@@ -2,16 +2,20 @@
 
 #include "ui/ability_video.h"
 #include "ui/accessible_actions.h"
-#include "ui/chart_kit.h"
-#include "ui/draft_layout.h"
 #include "ui/build_layout.h"
-#include "ui/coach_layout.h"
 #include "ui/champion_layout.h"
+#include "ui/chart_kit.h"
+#include "ui/coach_layout.h"
+#include "ui/draft_layout.h"
 #include "ui/first_click_guard.h"
+#include "ui/folder_chooser.h"
 #include "ui/game_layout.h"
 #include "ui/keyed_list_model.h"
+#include "ui/lookup_entry.h"
 #include "ui/native_pieces.h"
 #include "ui/panel_layout.h"
+#include "ui/profile_layout.h"
+#include "ui/recording_player.h"
 #include "ui/rounded_picture.h"
 #include "ui/snapshot_host.h"
 
@@ -33,6 +37,12 @@ void registerQmlTypes() {
         qmlRegisterUncreatableType<SnapshotHost>(uri, 1, 0, "SnapshotHost", QStringLiteral("made by the program"));
         qmlRegisterSingletonType<PanelLayout>(uri, 1, 0, "PanelLayout",
                                               [](QQmlEngine*, QJSEngine*) -> QObject* { return new PanelLayout; });
+        qmlRegisterSingletonType<ProfileLayout>(uri, 1, 0, "ProfileLayout",
+                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new ProfileLayout; });
+        qmlRegisterType<LookupEntry>(uri, 1, 0, "LookupEntry");
+        qmlRegisterType<RecordingPlayback>(uri, 1, 0, "RecordingPlayback");
+        qmlRegisterSingletonType<FolderChooser>(uri, 1, 0, "FolderChooser",
+                                                [](QQmlEngine*, QJSEngine*) -> QObject* { return new FolderChooser; });
         qmlRegisterSingletonType<ChartKit>(uri, 1, 0, "ChartKit", [](QQmlEngine*, QJSEngine*) -> QObject* { return new ChartKit; });
         qmlRegisterSingletonType<DraftLayout>(uri, 1, 0, "DraftLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new DraftLayout; });
         qmlRegisterSingletonType<BuildLayout>(uri, 1, 0, "BuildLayout", [](QQmlEngine*, QJSEngine*) -> QObject* { return new BuildLayout; });

@@ -4,9 +4,11 @@
 #include "ui/settings_group_choice.h"
 
 #include "foundation/log.h"
+#include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/bad_message.h"
 #include "shell/command_dispatch.h"
+#include "shell/inbound_message.h"
 #include "shell/serve_loop.h"
 #include "shell/variant_command.h"
 
@@ -86,6 +88,12 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
         } else {
             const shell::DispatchOutcome outcome = shell::Dispatch::run(command, *m_model);
             if (outcome.refusal) reason = *outcome.refusal;
+            const auto* login = std::get_if<shell::commands::LoginLaunch>(&command);
+            if (!outcome.refusal && login && m_loginItem) {
+                auto [state, failure] = m_loginItem(login->on);
+                if (failure) tovlin::log(QStringLiteral("login item: ") + *failure);
+                m_model->setLoginState(std::move(state));
+            }
         }
     } catch (const shell::BadMessage& bad) {
         reason = bad.reason();
@@ -95,6 +103,24 @@ QString SnapshotHost::command(const QString& name, const QVariantMap& arguments)
         Q_EMIT refused(reason);
     }
     return reason;
+}
+
+QString SnapshotHost::answerFolder(const QString& role, const QUrl& path) {
+    if (!m_model) return QStringLiteral("folder: not asked");
+    shell::FolderAnswer answer{role, std::nullopt};
+    if (!path.isEmpty()) answer.path = path.isLocalFile() ? path.toLocalFile() : path.toString();
+    const std::optional<QString> refusal = shell::answerFolder(answer, *m_model);
+    if (refusal) {
+        tovlin::log(QStringLiteral("refused: ") + *refusal);
+        Q_EMIT refused(*refusal);
+    }
+    return refusal.value_or(QString());
+}
+
+QUrl SnapshotHost::mediaFile(const QString& mediaId) const {
+    if (!m_model) return {};
+    const std::optional<QString> file = m_model->recordings().playingFile(mediaId);
+    return file ? QUrl::fromLocalFile(*file) : QUrl();
 }
 
 std::optional<QString> SnapshotHost::execute(const shell::Command& command) {

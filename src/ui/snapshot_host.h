@@ -11,10 +11,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QUrl>
 #include <QVariant>
 #include <QVariantMap>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -68,10 +70,24 @@ public:
     [[nodiscard]] QVariant summary() const { return m_parts[9]; }
     [[nodiscard]] QVariant coach() const { return m_parts[10]; }
 
+    // Answers the open folder request of `role` ("record" or "backup") with the folder the
+    // player chose, or with none when the dialog was cancelled (`path` empty), as the shell's
+    // folder answer does; an empty text when taken, else the refusal.
+    Q_INVOKABLE QString answerFolder(const QString& role, const QUrl& path);
+
+    // The file of the playing recording or of one of its clips, by its media id; empty for
+    // an id that names neither.
+    Q_INVOKABLE QUrl mediaFile(const QString& mediaId) const;
+
     // The shell part last applied, as its record; none before the first state.
     [[nodiscard]] const view::Shell* shellRecord() const { return m_last ? &m_last->shell : nullptr; }
     // The settings group on show (a `SettingsGroupChoice`); none without a model.
     [[nodiscard]] QObject* settingsGroup() const;
+
+    // What switches launch at login once the shell accepted "loginLaunch": gives the login
+    // state word after the switch and the failure's text when the switch failed.
+    using LoginItem = std::function<std::pair<QString, std::optional<QString>>(bool on)>;
+    void setLoginItem(LoginItem item) { m_loginItem = std::move(item); }
 
     // The keyed lists alive now (for checks that none is left behind).
     [[nodiscard]] qsizetype listCount() const { return m_pool.size(); }
@@ -99,6 +115,7 @@ private:
     std::unique_ptr<SettingsGroupChoice> m_settingsGroup;
     ListPool m_pool;
     std::optional<view::ViewState> m_last;
+    LoginItem m_loginItem;
     std::array<QVariant, partCount> m_parts;
 };
 

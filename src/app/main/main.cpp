@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
             tovlin::app::printError(*usage);
             return tovlin::app::usageStatus;
         }
-        // The clips play through the FFmpeg media backend unless another one is asked for.
+        // The ability clips and the recording player play through the FFmpeg media backend
+        // unless another one is asked for.
         if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
         app = std::make_unique<QApplication>(argc, argv);
     } else {

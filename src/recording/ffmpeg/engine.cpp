@@ -2,6 +2,7 @@
 #include "recording/ffmpeg/av_capture.h"
 #include "recording/ffmpeg/av_handles.h"
 #include "recording/ffmpeg/media_reading.h"
+#include "recording/ffmpeg/still_frame.h"
 #include "recording/ffmpeg/stream_cut.h"
 #include "recording/media_engine.h"
 
@@ -21,6 +22,10 @@ public:
     void checkCuttable(const QString& source) override { av::checkCuttable(source); }
     void streamCopy(const QString& source, const QString& target, double start, double end) override {
         av::streamCopy(source, target, start, end);
+    }
+    std::vector<std::optional<QByteArray>> stills(const QString& path, const std::vector<double>& times, int maxSide,
+                                                  double quality) override {
+        return stillJpegs(path, times, maxSide, quality);
     }
 };
 

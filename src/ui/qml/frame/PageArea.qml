@@ -4,6 +4,8 @@ import Tovlin
 import "../panel"
 import "../coach"
 import "../champions"
+import "../profile"
+import "../settings"
 
 // The page the player chose; a new page slides in by 8 and fades in. The Live page is the
 // companion panel; the other pages come with their own screens, until then each shows its
@@ -49,6 +51,27 @@ Item {
 
         Loader {
             anchors.fill: parent
+            active: area.page === "profile"
+            sourceComponent: ProfilePage {
+                host: area.host
+                profile: area.host ? (area.host.profile || ({})) : ({})
+                skin: area.skin
+                railless: area.railless
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
+            active: area.page === "settings"
+            sourceComponent: SettingsPage {
+                host: area.host
+                settings: area.host ? (area.host.settings || ({})) : ({})
+                skin: area.skin
+            }
+        }
+
+        Loader {
+            anchors.fill: parent
             active: area.page === "coach"
             sourceComponent: CoachPage {
                 host: area.host
@@ -70,7 +93,7 @@ Item {
         }
 
         ColumnLayout {
-            visible: ["live", "coach", "champions"].indexOf(area.page) < 0
+            visible: ["live", "coach", "champions", "profile", "settings"].indexOf(area.page) < 0
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

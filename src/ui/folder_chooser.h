@@ -1,0 +1,17 @@
+// The desktop's folder dialog for the settings' folder rows, as the "FolderChooser" singleton.
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+namespace tovlin::ui {
+
+class FolderChooser : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // The folder the player chose, or an empty address when cancelled; waits for the dialog.
+    Q_INVOKABLE QUrl choose(const QString& title) const;
+};
+
+}  // namespace tovlin::ui

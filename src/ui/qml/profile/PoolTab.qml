@@ -1,0 +1,120 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../pieces/ToneColor.js" as ToneColor
+
+// The champion pool: one card per main lane (played champions, then mastered meta
+// champions, then the ones worth learning) and the note; without counted games the hint and
+// two placeholder cards. Cards side by side from 1100 wide.
+ColumnLayout {
+    id: pool
+    objectName: "poolTab"
+    property var page: ({})
+    property real screenWidth: 0
+    property string skin: "a"
+    readonly property bool empty: !page.lanes || page.lanes.count === 0
+
+    spacing: 16
+
+    PlainText {
+        objectName: "poolEmpty"
+        visible: pool.empty && !!pool.page.empty
+        text: pool.page.empty || ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
+    GridLayout {
+        objectName: "poolCards"
+        columns: ProfileLayout.sideBySide(pool.screenWidth) ? 2 : 1
+        columnSpacing: 16
+        rowSpacing: 16
+        Layout.fillWidth: true
+
+        Repeater {
+            model: pool.empty ? 2 : 0
+            CardBox {
+                objectName: "ghostCard"
+                title: pool.page.ghost || "–"
+                skin: pool.skin
+                opacity: 0.6
+                Accessible.ignored: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                Repeater {
+                    model: 3
+                    RowLayout {
+                        spacing: 10
+                        Rectangle { implicitWidth: 32; implicitHeight: 32; radius: 8; color: Theme.cardTop }
+                        ColumnLayout {
+                            spacing: 6
+                            Rectangle { implicitWidth: 120; implicitHeight: 10; radius: 5; color: Theme.cardTop }
+                            Rectangle { implicitWidth: 80; implicitHeight: 8; radius: 4; color: Theme.cardTop }
+                        }
+                    }
+                }
+            }
+        }
+
+        Repeater {
+            model: pool.empty ? null : pool.page.lanes
+            CardBox {
+                id: lane
+                required property var model
+                objectName: "laneCard"
+                title: model.title
+                skin: pool.skin
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.alignment: Qt.AlignTop
+                Repeater {
+                    model: lane.model.rows
+                    PoolRow { required property var model; entry: model; Layout.fillWidth: true }
+                }
+                RowLayout {
+                    objectName: "learnRow"
+                    visible: !!lane.model.learn && lane.model.learn.count > 0
+                    spacing: 12
+                    Layout.topMargin: 4
+                    PlainText {
+                        text: (lane.model.learnTitle || "").toLocaleUpperCase(Qt.locale("en_US"))
+                        font.family: Theme.family
+                        font.pixelSize: 11
+                        font.weight: Font.Bold
+                        font.letterSpacing: 0.6
+                        color: Theme.textSecondary
+                    }
+                    Repeater {
+                        model: lane.model.learn
+                        RowLayout {
+                            required property var model
+                            spacing: 6
+                            Icon { source: parent.model.champion.icon || ""; size: 24 }
+                            PlainText {
+                                text: parent.model.champion.name
+                                font.family: Theme.family
+                                font.pixelSize: 13
+                                font.weight: Font.Bold
+                            }
+                            TierChip { tier: parent.model.tier; text: parent.model.tierText }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    PlainText {
+        objectName: "poolNote"
+        visible: !pool.empty && !!pool.page.note
+        text: pool.page.note || ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,146 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "../history"
+
+// The profile screen: the player search, then a looked-up player's page while there is a
+// result; else the status while the client gives no profile; else the player's band, the
+// five tabs and the chosen tab's content (only that one exists). Padded 20, 16 apart.
+Item {
+    id: screen
+    objectName: "profilePage"
+    property var host: null
+    property var profile: ({})
+    property string skin: "a"
+    property bool railless: false
+    readonly property real screenWidth: width
+    readonly property var lookup: profile.lookup || null
+    readonly property string tab: profile.tab || "overview"
+    readonly property var player: profile.matches ? (profile.matches.player || null) : null
+
+    Flickable {
+    anchors.fill: parent
+    contentWidth: width
+    contentHeight: column.implicitHeight + 40
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    ColumnLayout {
+        id: column
+        x: 20
+        y: 20
+        width: screen.width - 40
+        spacing: 16
+
+        ProfileSearch {
+            visible: !!screen.profile.search
+            record: screen.profile.search || ({})
+            modelRegion: screen.profile.search ? screen.profile.search.region : ""
+            host: screen.host
+            railless: screen.railless
+            Layout.alignment: Qt.AlignRight
+        }
+
+        LookupPage {
+            visible: !!screen.lookup
+            lookup: screen.lookup || ({})
+            busy: !!screen.profile.search && !!screen.profile.search.busy
+            host: screen.host
+            screenWidth: screen.screenWidth
+            skin: screen.skin
+            Layout.fillWidth: true
+        }
+
+        PlainText {
+            objectName: "profileStatus"
+            visible: !screen.lookup && !screen.profile.band && !!screen.profile.status
+            text: screen.profile.status || ""
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+
+        ProfileBand {
+            objectName: "ownBand"
+            visible: !screen.lookup && !!screen.profile.band
+            band: screen.profile.band || ({})
+            host: screen.host
+            skin: screen.skin
+            Layout.fillWidth: true
+        }
+
+        TabStrip {
+            visible: !screen.lookup && !!screen.profile.band
+            tabs: screen.profile.tabs || null
+            current: screen.tab
+            small: ProfileLayout.smallTabs(screen.screenWidth)
+            host: screen.host
+            accessibleName: screen.profile.tabsLabel || ""
+        }
+
+        Loader {
+            id: tabLoader
+            objectName: "tabContent"
+            active: !screen.lookup && !!screen.profile.band
+            Layout.fillWidth: true
+            sourceComponent: {
+                switch (screen.tab) {
+                case "matches": return matches
+                case "progress": return progress
+                case "season": return season
+                case "pool": return pool
+                default: return overview
+                }
+            }
+        }
+    }
+
+    }
+
+    // The recording player, over the screen while a recording plays.
+    Loader {
+        objectName: "playerSheet"
+        anchors.fill: parent
+        active: !!screen.player
+        sourceComponent: RecordingPlayer {
+            player: screen.player || ({})
+            host: screen.host
+            focus: true
+        }
+    }
+
+    Component {
+        id: overview
+        OverviewTab {
+            page: screen.profile.overview || ({})
+            host: screen.host
+            screenWidth: screen.screenWidth
+            skin: screen.skin
+        }
+    }
+    Component {
+        id: matches
+        MatchesPage {
+            matches: screen.profile.matches || ({})
+            host: screen.host
+            wide: ProfileLayout.wide(screen.screenWidth)
+            // The list scrolls itself: it takes the height left under the tabs.
+            implicitHeight: Math.max(480, screen.height - tabLoader.y - 40)
+        }
+    }
+    Component {
+        id: progress
+        ProgressPage { progress: screen.profile.progress || ({}); host: screen.host }
+    }
+    Component {
+        id: season
+        SeasonView { season: screen.profile.season || ({}) }
+    }
+    Component {
+        id: pool
+        PoolTab { page: screen.profile.pool || ({}); screenWidth: screen.screenWidth; skin: screen.skin }
+    }
+}

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+
+// The player search: the title, the name and tag fields split at a typed "#", the region
+// menu, and the recent and kept players offered while the name is typed. Return in either
+// field searches with the region shown.
+RowLayout {
+    id: search
+    objectName: "profileSearch"
+    property var record: ({})
+    property var host: null
+    property bool railless: false
+    property string modelRegion: ""
+
+    spacing: 10
+
+    LookupEntry {
+        id: entry
+        modelRegion: search.modelRegion
+        onChanged: {
+            if (nameField.text !== entry.name) nameField.text = entry.name
+            if (tagField.text !== entry.tag) tagField.text = entry.tag
+            if (entry.tagFocused && !tagField.activeFocus) tagField.forceActiveFocus()
+        }
+    }
+    function run() {
+        const id = entry.riotId()
+        if (id.length > 0 && search.host) search.host.command("lookUp", { value: id, region: entry.regionShown })
+    }
+
+    PlainText {
+        visible: !search.railless
+        text: search.record.title || ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
+    }
+
+    Rectangle {
+        objectName: "searchField"
+        implicitHeight: 30
+        implicitWidth: fieldRow.implicitWidth + 20
+        Layout.minimumWidth: search.railless ? 120 : 160
+        Layout.maximumWidth: 320
+        radius: 8
+        color: Theme.well
+        border.color: Theme.line
+        RowLayout {
+            id: fieldRow
+            anchors.fill: parent
+            anchors.leftMargin: 10
+            anchors.rightMargin: 10
+            spacing: 6
+            PlainText { text: "⌕"; color: Theme.textSecondary; Accessible.ignored: true }
+            TextField {
+                id: nameField
+                objectName: "nameField"
+                placeholderText: search.record.name || ""
+                maximumLength: 64
+                background: null
+                color: Theme.text
+                placeholderTextColor: Theme.textTertiary
+                font: Theme.bodyFont
+                inputMethodHints: Qt.ImhNoPredictiveText
+                Layout.fillWidth: true
+                Layout.minimumWidth: 60
+                onTextEdited: {
+                    entry.name = text
+                    // The suggestions follow a name the model takes (at most 16 characters).
+                    const typed = text.trim()
+                    if (search.host && text.indexOf("#") < 0 && [...typed].length <= 16)
+                        search.host.command("lookupTyped", { value: typed })
+                }
+                onAccepted: search.run()
+                onActiveFocusChanged: if (activeFocus) entry.tagFocused = false
+                Keys.onDownPressed: if (suggestions.count > 0) { popup.open(); list.forceActiveFocus() }
+            }
+            PlainText { text: "#"; color: Theme.textTertiary; Accessible.ignored: true }
+            TextField {
+                id: tagField
+                objectName: "tagField"
+                placeholderText: search.record.tag || ""
+                maximumLength: 16
+                background: null
+                color: Theme.text
+                placeholderTextColor: Theme.textTertiary
+                font: Theme.bodyFont
+                inputMethodHints: Qt.ImhNoPredictiveText
+                Layout.preferredWidth: search.railless ? 44 : 64
+                onTextEdited: entry.tag = text
+                onAccepted: search.run()
+                onActiveFocusChanged: entry.tagFocused = activeFocus
+            }
+            BusyIndicator {
+                objectName: "lookingUp"
+                visible: !!search.record.busy
+                running: visible
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+            }
+        }
+
+        Popup {
+            id: popup
+            readonly property var suggestions: search.record.suggestions || null
+            y: parent.height + 4
+            width: parent.width
+            visible: nameField.activeFocus && !!suggestions && suggestions.count > 0 && nameField.text.trim().length > 0
+            padding: 4
+            background: Rectangle { color: Theme.popover; radius: 8; border.color: Theme.line }
+            contentItem: ListView {
+                id: list
+                implicitHeight: contentHeight
+                model: popup.suggestions
+                delegate: ItemDelegate {
+                    required property var model
+                    objectName: "suggestion"
+                    width: ListView.view.width
+                    text: model.riotId + " · " + model.region
+                    onClicked: {
+                        entry.name = model.riotId + "#" + model.region
+                        popup.close()
+                    }
+                }
+            }
+        }
+    }
+    property alias suggestions: list
+
+    ComboBox {
+        objectName: "regionMenu"
+        model: entry.regions
+        currentIndex: entry.regions.indexOf(entry.regionShown)
+        onActivated: (index) => entry.region = entry.regions[index]
+        Accessible.name: search.record.regionLabel || ""
+        implicitWidth: 92
+    }
+}

@@ -1,0 +1,227 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtMultimedia
+import Tovlin
+import "../panel"
+import "../pieces"
+import "../settings"
+
+// One saved recording over the matches tab: the video with its controls and, in a 280 column
+// beside it, the highlights (a click jumps exactly there and plays; the scissors save its clip),
+// the clip around the playhead, the last clip failure and the button that shows the file.
+// Opened at a start it shows that frame, paused; closing it pauses.
+Rectangle {
+    id: root
+    objectName: "recordingPlayer"
+    property var player: ({})
+    property var host: null
+    readonly property alias playback: playback
+
+    color: Theme.surface
+
+    function send(name, fields) { return root.host ? root.host.command(name, fields) : "" }
+    function clock(seconds) {
+        const s = Math.max(0, Math.floor(seconds))
+        const m = Math.floor(s / 60)
+        const r = s % 60
+        return m + ":" + (r < 10 ? "0" : "") + r
+    }
+    // The marker kind's symbol.
+    function glyph(kind) {
+        switch (kind) {
+        case "kill": return "◎"
+        case "death": return "✕"
+        case "assist": return "✚"
+        case "multikill": return "★"
+        case "dragon": return "◆"
+        case "baron": return "♛"
+        case "herald": return "◉"
+        case "turret": return "▲"
+        default: return "•"
+        }
+    }
+
+    RecordingPlayback {
+        id: playback
+        host: root.host
+        start: root.player.start === undefined ? null : root.player.start
+        video: root.player.video || ""
+        videoSink: output.videoSink
+    }
+
+    Keys.onSpacePressed: playback.toggle()
+    Keys.onEscapePressed: root.send("playClose", {})
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 16
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: 8
+
+            Rectangle {
+                color: "black"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 480
+                Layout.minimumHeight: 270
+                VideoOutput {
+                    id: output
+                    objectName: "video"
+                    anchors.fill: parent
+                    fillMode: VideoOutput.PreserveAspectFit
+                }
+                TapHandler { onTapped: playback.toggle() }
+                PlainText {
+                    anchors.centerIn: parent
+                    visible: playback.error.length > 0
+                    text: playback.error
+                    color: Theme.red
+                }
+            }
+
+            // The inline controls: play or pause, the playhead over the length, the times.
+            RowLayout {
+                objectName: "controls"
+                spacing: 12
+                Layout.fillWidth: true
+                RowButton {
+                    objectName: "playPause"
+                    text: playback.playing ? "❚❚" : "▶"
+                    Accessible.name: playback.playing ? "Pause" : "Play"
+                    onClicked: playback.toggle()
+                }
+                Slider {
+                    id: scrub
+                    objectName: "scrubber"
+                    from: 0
+                    to: Math.max(playback.duration, 0.001)
+                    value: playback.position
+                    live: true
+                    onMoved: playback.seekTo(value)
+                    Layout.fillWidth: true
+                }
+                PlainText {
+                    objectName: "times"
+                    text: root.clock(playback.position) + " / " + root.clock(playback.duration)
+                    font: Theme.clockFont
+                    color: Theme.textSecondary
+                }
+                RowButton {
+                    objectName: "closePlayer"
+                    text: root.player.close || "✕"
+                    onClicked: root.send("playClose", {})
+                }
+            }
+        }
+
+        ColumnLayout {
+            objectName: "sideColumn"
+            Layout.preferredWidth: 280
+            Layout.maximumWidth: 280
+            Layout.fillHeight: true
+            spacing: 8
+
+            PlainText {
+                objectName: "highlightsTitle"
+                visible: !!root.player.highlightsTitle && !!root.player.highlights && root.player.highlights.count > 0
+                text: root.player.highlightsTitle || ""
+                font: Theme.headlineFont
+            }
+            ListView {
+                objectName: "highlights"
+                visible: !!root.player.highlights && root.player.highlights.count > 0
+                model: root.player.highlights || null
+                spacing: 2
+                clip: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+                delegate: RowLayout {
+                    id: highlight
+                    required property var model
+                    objectName: "highlight"
+                    width: ListView.view.width
+                    spacing: 6
+                    Rectangle {
+                        objectName: "jump"
+                        color: jumpHover.hovered ? Theme.wellRaised : "transparent"
+                        radius: 6
+                        Layout.fillWidth: true
+                        implicitHeight: jumpRow.implicitHeight + 8
+                        Accessible.role: Accessible.Button
+                        Accessible.name: highlight.model.label + ", " + highlight.model.time
+                        Accessible.onPressAction: playback.jump(highlight.model.at)
+                        RowLayout {
+                            id: jumpRow
+                            x: 8
+                            y: 4
+                            width: parent.width - 12
+                            PlainText {
+                                text: root.glyph(highlight.model.kind) + "  " + highlight.model.label
+                                color: Theme.tint(highlight.model.tint)
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                Layout.fillWidth: true
+                            }
+                            PlainText {
+                                text: highlight.model.time
+                                font: Theme.clockFont
+                                color: Theme.textSecondary
+                            }
+                        }
+                        HoverHandler { id: jumpHover }
+                        TapHandler { onTapped: playback.jump(highlight.model.at) }
+                    }
+                    ClipMark {
+                        mark: highlight.model.clip || ({})
+                        Layout.preferredWidth: 24
+                        onSave: root.send("clipSave", { video: root.player.video, at: highlight.model.at })
+                        onReveal: (file) => root.send("reveal", { file: file })
+                    }
+                }
+            }
+            Item { visible: !root.player.highlights || root.player.highlights.count === 0; Layout.fillHeight: true }
+
+            RowLayout {
+                objectName: "clipHereRow"
+                visible: !!root.player.clipHere
+                spacing: 8
+                RowButton {
+                    objectName: "clipHere"
+                    text: "✂ " + (root.player.clipHere || "")
+                    enabled: !root.player.here || root.player.here.state !== "saving"
+                    ToolTip.visible: hovered && !!root.player.clipHereHelp
+                    ToolTip.text: root.player.clipHereHelp || ""
+                    ToolTip.delay: 600
+                    onClicked: root.send("clipHere", { video: root.player.video, at: playback.position })
+                }
+                ClipMark {
+                    visible: !!root.player.here && root.player.here.state !== "save"
+                    mark: root.player.here || ({})
+                    onReveal: (file) => root.send("reveal", { file: file })
+                }
+            }
+            PlainText {
+                objectName: "clipFailure"
+                visible: !!root.player.failure
+                text: root.player.failure || ""
+                font: Theme.captionFont
+                color: Theme.red
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            RowButton {
+                objectName: "revealVideo"
+                visible: !!root.player.reveal
+                text: root.player.reveal || ""
+                onClicked: root.send("reveal", { file: root.player.video })
+            }
+        }
+    }
+}

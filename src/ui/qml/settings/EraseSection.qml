@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+
+// The stored data: what is kept on this computer, the delete button with its question, its
+// hint, and the notice of a store that did not open or a delete that did not finish.
+SettingsCard {
+    id: section
+    objectName: "eraseSection"
+    property var erase: ({})
+    signal eraseAll()
+
+    title: erase.title || ""
+
+    RowLayout {
+        Layout.fillWidth: true
+        PlainText { text: section.erase.stored || ""; Layout.fillWidth: true }
+        PlainText { objectName: "storedValue"; text: section.erase.storedValue || ""; color: Theme.textSecondary }
+    }
+    Rectangle {
+        id: deleteButton
+        objectName: "deleteButton"
+        implicitWidth: label.implicitWidth + 24
+        implicitHeight: label.implicitHeight + 8
+        radius: 8
+        color: "transparent"
+        border.color: Theme.red
+        opacity: section.erase.enabled ? 1 : 0.45
+        Accessible.role: Accessible.Button
+        Accessible.name: label.text
+        Accessible.onPressAction: ask()
+        function ask() { if (section.erase.enabled) question.open() }
+        PlainText { id: label; anchors.centerIn: parent; text: section.erase.button || ""; color: Theme.red }
+        TapHandler { onTapped: deleteButton.ask() }
+    }
+    PlainText {
+        text: section.erase.hint || ""
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+    PlainText {
+        objectName: "eraseNotice"
+        visible: !!section.erase.failed
+        text: section.erase.failed || ""
+        font: Theme.captionFont
+        color: Theme.red
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
+    Dialog {
+        id: question
+        objectName: "eraseQuestion"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        title: section.erase.ask || ""
+        width: Math.min(480, parent ? parent.width - 48 : 480)
+        contentItem: PlainText {
+            text: section.erase.body || ""
+            wrapMode: Text.Wrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "eraseConfirm"
+                text: section.erase.confirm || ""
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: { question.close(); section.eraseAll() }
+            }
+            Button {
+                objectName: "eraseCancel"
+                text: section.erase.cancel || ""
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: question.close()
+            }
+        }
+    }
+}

@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+import "SettingsCommands.js" as Commands
+
+// One setting: its title with the control the row carries (a switch, a choice, a number, a
+// value, a button or a row of actions), then its hint, red when it warns.
+ColumnLayout {
+    id: row
+    objectName: "settingRow." + (row.row.key || "")
+    property var row: ({})
+    readonly property bool off: row.row.disabled === true
+    readonly property bool hasOptions: !!row.row.options && row.row.options.count > 0
+    signal command(string name, var fields)
+
+    function send(c) { if (c) row.command(c.name, c.fields) }
+
+    spacing: 4
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 12
+        PlainText {
+            objectName: "rowTitle"
+            visible: text.length > 0
+            text: row.row.title || ""
+            // One line: a wrapped title measured while the row has no width yet stays tall.
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+        }
+
+        ToggleSwitch {
+            objectName: "toggle"
+            visible: row.row.on !== undefined && row.row.on !== null
+            checked: row.row.on === true
+            enabled: !row.off
+            Accessible.name: row.row.title || ""
+            onToggled: {
+                const wanted = checked
+                checked = Qt.binding(() => row.row.on === true)
+                row.send(Commands.toggle(row.row.key, wanted))
+            }
+        }
+
+        // A choice: segments for a few short choices, else a menu.
+        Segments {
+            objectName: "segments"
+            visible: row.hasOptions && row.row.options.count <= 4
+            options: visible ? row.row.options : null
+            current: row.row.value || ""
+            enabled: !row.off
+            Accessible.name: row.row.title || ""
+            onChosen: (key) => row.send(Commands.value(row.row.key, key))
+        }
+        ComboBox {
+            objectName: "choice"
+            visible: row.hasOptions && row.row.options.count > 4
+            model: visible ? row.row.options : null
+            textRole: "title"
+            valueRole: "key"
+            enabled: !row.off
+            currentIndex: visible ? row.row.options.indexOf(row.row.value || "") : -1
+            onActivated: (index) => row.send(Commands.value(row.row.key, row.row.options.get(index).key))
+            Layout.preferredWidth: 260
+        }
+
+        SpinBox {
+            objectName: "number"
+            visible: !!row.row.number
+            from: row.row.number ? row.row.number.min : 0
+            to: row.row.number ? row.row.number.max : 0
+            stepSize: row.row.number ? row.row.number.step : 1
+            value: row.row.number ? row.row.number.value : 0
+            editable: true
+            enabled: !row.off
+            onValueModified: {
+                const wanted = value
+                value = Qt.binding(() => row.row.number ? row.row.number.value : 0)
+                row.send(Commands.value(row.row.key, wanted))
+            }
+        }
+
+        PlainText {
+            objectName: "value"
+            visible: !!row.row.text
+            text: row.row.text || ""
+            color: Theme.textSecondary
+            elide: Text.ElideMiddle
+            Layout.maximumWidth: 320
+        }
+
+        RowButton {
+            objectName: "button"
+            visible: !!row.row.button
+            text: row.row.button || ""
+            enabled: !row.off
+            onClicked: row.send(Commands.button(row.row.key))
+        }
+    }
+
+    Flow {
+        objectName: "actions"
+        visible: !!row.row.actions && row.row.actions.count > 0
+        spacing: 8
+        Layout.fillWidth: true
+        Repeater {
+            model: row.row.actions || null
+            RowButton {
+                required property var model
+                objectName: "action." + model.key
+                text: model.title
+                enabled: model.enabled && !row.off
+                onClicked: row.send(Commands.action(row.row.key, model.key))
+            }
+        }
+    }
+
+    PlainText {
+        objectName: "hint"
+        visible: !!row.row.hint
+        text: row.row.hint || ""
+        font: Theme.captionFont
+        color: row.row.alert ? Theme.red : Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+import "../panel"
+
+// One section of the settings form: a card with one row per setting.
+SettingsCard {
+    id: section
+    objectName: "settingsSection"
+    property var rows: null
+    signal command(string name, var fields)
+
+    Repeater {
+        model: section.rows
+        SettingsRow {
+            required property var model
+            row: model
+            onCommand: (name, fields) => section.command(name, fields)
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,110 @@
+// The profile screen, the player lookup and the settings groups in the main window.
+#include "scene_shots.h"
+
+#include "model/client_connection.h"
+#include "model/gameflow.h"
+#include "model/navigation.h"
+#include "model/player_lookup.h"
+#include "model/tovlin_model.h"
+#include "ui/settings_group_choice.h"
+
+#include "support/coro_test.h"
+
+#include <QImage>
+#include <QVariantMap>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::app {
+namespace {
+
+using preview::Scene;
+
+bool homeReady(const model::TovlinModel& m) {
+    return m.connection().running() && m.gameflow().phase() == QStringLiteral("None");
+}
+
+
+class ProfileScenes : public Scenes {
+protected:
+    // The home scene on `page` once the player's profile is read.
+    // With `native`, the rows of the recorder, the overlay and Discord show too (their
+    // controls off, as in every preview).
+    QImage shootPage(view::Page page, QSize size, bool native = false) {
+        (void)shoot(Scene::home, homeReady, size, [page, native](model::TovlinModel& m) {
+            m.navigation().showPage(page);
+            m.setNativeParts(native);
+        });
+        model::TovlinModel& m = *run.services.model;
+        for (int i = 0; i < 100 && !m.gameflow().profile().has_value(); ++i) {
+            clock.advance(std::chrono::milliseconds(200));
+            (void)test::runTask(m.connection().tick());
+            test::drainEvents();
+        }
+        EXPECT_TRUE(m.gameflow().profile().has_value());
+        return still();
+    }
+};
+
+// The band in its three arrangements and the tab strip small and regular, with the rail
+// (64) beside the page: the page is 699, 700, 1100 and 1856 wide.
+TEST_F(ProfileScenes, ProfileAtFourWidths) {
+    for (const int page : {699, 700, 1100, 1856}) {
+        SCOPED_TRACE(page);
+        const QSize size(page + 64, 820);
+        check(QStringLiteral("profile-%1").arg(page), shootPage(view::Page::profile, size), size);
+        TearDown();
+    }
+}
+
+TEST_F(ProfileScenes, ProfilePoolTab) {
+    const QSize size(1300, 900);
+    (void)shootPage(view::Page::profile, size);
+    ASSERT_EQ(host->command(QStringLiteral("profileTab"), {{QStringLiteral("value"), QStringLiteral("pool")}}), QString());
+    check(QStringLiteral("profile-pool"), still(), size);
+}
+
+// A player the OP.GG stand-in knows, at 1099 (band over the champions) and 1300 (side by
+// side); one it does not know, with the other regions offered.
+TEST_F(ProfileScenes, LookupFoundAndNotFound) {
+    struct Case {
+        const char* name;
+        const char* riotId;
+        int width;
+        bool found;
+    };
+    for (const Case& c : {Case{"lookup-found-1099", "Keresett#MINTA", 1099 + 64, true},
+                          Case{"lookup-found-1300", "Keresett#MINTA", 1300 + 64, true},
+                          Case{"lookup-not-found", "Senki#EUW1", 1200, false}}) {
+        SCOPED_TRACE(c.name);
+        const QSize size(c.width, 900);
+        (void)shootPage(view::Page::profile, size);
+        model::TovlinModel& m = *run.services.model;
+        ASSERT_EQ(host->command(QStringLiteral("lookUp"), {{QStringLiteral("value"), QLatin1String(c.riotId)},
+                                                          {QStringLiteral("region"), QStringLiteral("EUW")}}),
+                  QString());
+        for (int i = 0; i < 200 && !m.playerLookup().result(); ++i) {
+            test::drainEvents();
+            clock.advance(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(m.playerLookup().result());
+        EXPECT_EQ(m.playerLookup().result()->found, c.found);
+        check(QLatin1String(c.name), still(), size);
+        TearDown();
+    }
+}
+
+TEST_F(ProfileScenes, SettingsGroups) {
+    const QSize size(1200, 900);
+    (void)shootPage(view::Page::settings, size, true);
+    auto* choice = qobject_cast<ui::SettingsGroupChoice*>(host->settingsGroup());
+    ASSERT_TRUE(choice);
+    for (const char* group : {"general", "champSelect", "game", "recording", "data"}) {
+        SCOPED_TRACE(group);
+        choice->setGroup(QLatin1String(group));
+        check(QStringLiteral("settings-%1").arg(QLatin1String(group)), still(), size);
+    }
+}
+
+}  // namespace
+}  // namespace tovlin::app

@@ -1,0 +1,170 @@
+// The recording player's view over a player record: the highlights with their labels, times
+// and clip marks, the clip-here row, the failure line; its clicks send the host's commands and
+// drive the playback exactly.
+#include "ui/keyed_list_model.h"
+#include "ui/list_pool.h"
+#include "ui/qml_setup.h"
+#include "ui/record_variant.h"
+#include "ui/recording_player.h"
+
+#include "command_log.h"
+#include "frame_fixture.h"
+#include "view/view_state_recording.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tovlin::ui {
+namespace {
+
+class Backend final : public PlayerBackend {
+public:
+    explicit Backend(std::vector<std::string>* calls) : m_calls(calls) {}
+    void setSource(const QUrl&) override {}
+    void play() override { m_calls->push_back("play"); }
+    void pause() override {}
+    void seek(double s) override { m_calls->push_back("seek " + std::to_string(static_cast<int>(s * 10))); }
+    double position() const override { return 42; }
+    double duration() const override { return 302; }
+    bool playing() const override { return false; }
+    void setVideoSink(QObject*) override {}
+
+private:
+    std::vector<std::string>* m_calls;
+};
+
+view::Highlight highlight(std::string label, std::string time, std::string kind, double at, std::string state) {
+    view::Highlight h;
+    h.label = std::move(label);
+    h.time = std::move(time);
+    h.tint = kind == "death" ? view::Tint::alert : view::Tint::signal;
+    h.kind = std::move(kind);
+    h.at = at;
+    h.clip = view::ClipMark{state, state == "save" ? "Save clip" : state == "saving" ? "Saving…" : "Clip saved",
+                            state == "saved" ? std::optional<std::string>("c1") : std::nullopt};
+    return h;
+}
+
+class RecordingPlayerView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RecordingPlayback::setBackends([this] { return std::make_unique<Backend>(&calls); });
+        registerQmlTypes();
+    }
+    void TearDown() override {
+        window.reset();
+        RecordingPlayback::setBackends({});
+    }
+
+    QQuickItem* show(const view::Player& player) {
+        RecordConverter converter(pool);
+        pool.beginRound();
+        const QVariant record = converter.convert(player, QStringLiteral("player"));
+        pool.endRound(QStringLiteral("player."));
+        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/tovlin/qml/profile/RecordingPlayer.qml")));
+        QObject* made = component.createWithInitialProperties(
+            {{QStringLiteral("player"), record}, {QStringLiteral("host"), QVariant::fromValue<QObject*>(&log)}});
+        EXPECT_TRUE(made) << component.errorString().toStdString();
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) return nullptr;
+        auto* playback = qobject_cast<RecordingPlayback*>(item->property("playback").value<QObject*>());
+        EXPECT_TRUE(playback);
+        if (playback) playback->setResolver([](const QString&) { return QUrl::fromLocalFile(QStringLiteral("/v.mp4")); });
+        window = std::make_unique<QQuickWindow>();
+        window->resize(1400, 800);
+        item->setParentItem(window->contentItem());
+        item->setSize(QSizeF(1400, 800));
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return item;
+    }
+    void click(QQuickItem* item) {
+        ASSERT_TRUE(item);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, centre.toPoint());
+    }
+
+    std::vector<std::string> calls;
+    QQmlEngine engine;
+    ListPool pool{&engine};
+    CommandLog log;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+std::vector<QQuickItem*> named(QQuickItem* under, const QString& name) {
+    std::vector<QQuickItem*> out;
+    if (!under) return out;
+    if (under->objectName() == name && under->isVisible()) out.push_back(under);
+    for (QQuickItem* child : under->childItems())
+        for (QQuickItem* found : named(child, name)) out.push_back(found);
+    return out;
+}
+
+TEST_F(RecordingPlayerView, HighlightsJumpExactlyAndClipThroughTheHost) {
+    view::Player player;
+    player.video = "m7";
+    player.start = 95;
+    player.highlightsTitle = "Highlights";
+    player.highlights = {highlight("Kill (us) + Death", "12:05", "kill", 720.5, "save"),
+                         highlight("Death", "15:30", "death", 925, "saving"),
+                         highlight("Dragon", "20:00", "dragon", 1190, "saved")};
+    player.clipHere = "Clip from here";
+    player.clipHereHelp = "The 15 seconds before the playhead and the 5 after.";
+    player.here = view::ClipMark{"saving", "Saving…", std::nullopt};
+    player.failure = "The clip failed: disk full";
+    player.reveal = "Show in Files";
+    player.close = "Close";
+    QQuickItem* root = show(player);
+    ASSERT_TRUE(root);
+
+    const auto rows = named(root, QStringLiteral("highlight"));
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_TRUE(findItem(root, QStringLiteral("highlightsTitle"))->isVisible());
+    EXPECT_TRUE(findItem(root, QStringLiteral("clipFailure"))->isVisible());
+    // A clip here under way disables the button; highlight clips stay offered.
+    EXPECT_FALSE(findItem(root, QStringLiteral("clipHere"))->isEnabled());
+
+    calls.clear();
+    click(findItem(rows[0], QStringLiteral("jump")));
+    EXPECT_EQ(calls, (std::vector<std::string>{"seek 7205", "play"}));
+
+    click(findItem(rows[0], QStringLiteral("clipMark")));
+    click(findItem(rows[1], QStringLiteral("clipMark")));  // saving: nothing
+    click(findItem(rows[2], QStringLiteral("clipMark")));  // saved: shows the clip's file
+    ASSERT_EQ(log.sent.size(), 2U);
+    EXPECT_EQ(log.sent[0].first, QStringLiteral("clipSave"));
+    EXPECT_EQ(log.sent[0].second.value(QStringLiteral("video")).toString(), QStringLiteral("m7"));
+    EXPECT_DOUBLE_EQ(log.sent[0].second.value(QStringLiteral("at")).toDouble(), 720.5);
+    EXPECT_EQ(log.sent[1].first, QStringLiteral("reveal"));
+    EXPECT_EQ(log.sent[1].second.value(QStringLiteral("file")).toString(), QStringLiteral("c1"));
+
+    click(findItem(root, QStringLiteral("revealVideo")));
+    EXPECT_EQ(log.sent.back().first, QStringLiteral("reveal"));
+    EXPECT_EQ(log.sent.back().second.value(QStringLiteral("file")).toString(), QStringLiteral("m7"));
+    if (const QString out = qEnvironmentVariable("TOVLIN_PLAYER_SHOT"); !out.isEmpty()) window->grabWindow().save(out);
+}
+
+TEST_F(RecordingPlayerView, WithoutHighlightsTheClipHereRowStillWorks) {
+    view::Player player;
+    player.video = "m7";
+    player.highlightsTitle = "Highlights";
+    player.clipHere = "Clip from here";
+    player.reveal = "Show in Files";
+    QQuickItem* root = show(player);
+    ASSERT_TRUE(root);
+    EXPECT_FALSE(findItem(root, QStringLiteral("highlightsTitle"))->isVisible());
+    EXPECT_TRUE(named(root, QStringLiteral("highlight")).empty());
+    EXPECT_FALSE(findItem(root, QStringLiteral("clipFailure"))->isVisible());
+    click(findItem(root, QStringLiteral("clipHere")));
+    ASSERT_EQ(log.sent.size(), 1U);
+    EXPECT_EQ(log.sent[0].first, QStringLiteral("clipHere"));
+    EXPECT_DOUBLE_EQ(log.sent[0].second.value(QStringLiteral("at")).toDouble(), 42);
+}
+
+}  // namespace
+}  // namespace tovlin::ui
+

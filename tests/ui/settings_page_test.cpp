@@ -1,0 +1,120 @@
+// The settings page in the main window: each group shows its own sections, and its controls
+// change the stored settings through the host's commands; the erase keeps the recording
+// settings and the one settings object.
+#include "frame_fixture.h"
+
+#include "model/model_rig.h"
+#include "model/navigation.h"
+#include "settings/app_settings.h"
+#include "ui/settings_group_choice.h"
+
+#include <gtest/gtest.h>
+
+namespace tovlin::ui {
+namespace {
+
+class SettingsPageTest : public FrameFixture {
+protected:
+    void openGroup(const char* group) {
+        model->navigation().showPage(view::Page::settings);
+        qobject_cast<SettingsGroupChoice*>(host->settingsGroup())->setGroup(QLatin1String(group));
+        update();
+        update();
+    }
+    QQuickItem* in(const char* row, const char* child) {
+        QQuickItem* r = item((std::string("settingRow.") + row).c_str());
+        return r ? findItem(r, QLatin1String(child)) : nullptr;
+    }
+};
+
+TEST_F(SettingsPageTest, EachGroupShowsItsOwnSections) {
+    struct Case {
+        const char* group;
+        const char* shown;
+        const char* hidden;
+    };
+    for (const Case& c : {Case{"general", "settingRow.lang", "settingRow.autoApply"},
+                          Case{"champSelect", "settingRow.autoApply", "settingRow.lang"},
+                          Case{"recording", "settingRow.coach", "settingRow.breakHint"}}) {
+        SCOPED_TRACE(c.group);
+        openGroup(c.group);
+        EXPECT_TRUE(item(c.shown) && item(c.shown)->isVisible());
+        QQuickItem* hidden = item(c.hidden);
+        EXPECT_TRUE(!hidden || !hidden->isVisible());
+    }
+    openGroup("general");
+    EXPECT_TRUE(item("aboutSection")->isVisible());
+    openGroup("data");
+    EXPECT_FALSE(item("aboutSection")->isVisible());
+}
+
+TEST_F(SettingsPageTest, SwitchesAndChoicesReachTheStoredSettings) {
+    openGroup("general");
+    const bool before = model->settings().breakHint();
+    click(in("breakHint", "toggle"));
+    EXPECT_EQ(model->settings().breakHint(), !before);
+    update();
+    EXPECT_EQ(in("breakHint", "toggle")->property("checked").toBool(), !before);
+
+    click(in("lang", "option.hu"));
+    EXPECT_EQ(model->settings().lang(), Lang::hu);
+    update();
+    click(in("lang", "option.en"));
+    EXPECT_EQ(model->settings().lang(), Lang::en);
+
+    openGroup("champSelect");
+    click(in("flashKey", "option.F"));
+    EXPECT_EQ(model->settings().flashKey(), client::FlashKey::f);
+}
+
+// Every row with a switch shows it, whatever its value.
+TEST_F(SettingsPageTest, EverySwitchRowShowsItsSwitch) {
+    // The Discord rows come when the native parts do, on a page already shown.
+    model->setNativeParts(false);
+    model->setPreview(true);
+    openGroup("general");
+    model->setNativeParts(true);
+    update();
+    for (const char* key : {"breakHint", "discordPresence", "loginLaunch"}) {
+        SCOPED_TRACE(key);
+        QQuickItem* toggle = in(key, "toggle");
+        ASSERT_TRUE(toggle);
+        EXPECT_TRUE(toggle->isVisible());
+        EXPECT_GT(toggle->width(), 0);
+        EXPECT_GT(toggle->opacity(), 0);
+        // Beside its title, within its row.
+        QQuickItem* row = item((std::string("settingRow.") + key).c_str());
+        const QPointF at = toggle->mapToItem(row, QPointF(0, 0));
+        EXPECT_LT(at.y() + toggle->height(), row->height() + 1);
+    }
+}
+
+// Launch at login is not offered without the login state: the switch is off limits and a
+// click changes nothing.
+TEST_F(SettingsPageTest, LaunchAtLoginWithoutALoginStateIsOffLimits) {
+    openGroup("general");
+    QQuickItem* toggle = in("loginLaunch", "toggle");
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->isEnabled());
+}
+
+TEST(SettingsErase, KeepsTheRecordingSettingsAndTheOneSettingsObject) {
+    model::test::ModelRig rig(model::test::ModelRigOptions{.withStore = true, .withClient = false});
+    model::TovlinModel& model = rig.model();
+    SnapshotHost host(&model);
+    settings::AppSettings* const object = &model.settings();
+    model.settings().setRecordLimitGB(120);
+    model.settings().setRecordGames(true);
+    model.settings().setBreakHint(false);
+    model.settings().setLang(Lang::hu);
+    model.navigation().showPage(view::Page::settings);
+    ASSERT_EQ(host.command(QStringLiteral("eraseAll")), QString());
+    EXPECT_EQ(&model.settings(), object);
+    EXPECT_EQ(model.settings().recordLimitGB(), 120);
+    EXPECT_TRUE(model.settings().recordGames());
+    EXPECT_TRUE(model.settings().breakHint());
+    EXPECT_EQ(model.settings().lang(), Lang::en);
+}
+
+}  // namespace
+}  // namespace tovlin::ui

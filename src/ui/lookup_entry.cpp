@@ -1,21 +1,9 @@
 #include "ui/lookup_entry.h"
 
 #include "model/region_codes.h"
+#include "model/typed_text.h"
 
 namespace tovlin::ui {
-
-namespace {
-
-QString trimmedBlanks(QString text) {
-    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && blank(text[from])) ++from;
-    while (to > from && blank(text[to - 1])) --to;
-    return text.mid(from, to - from);
-}
-
-}  // namespace
 
 QStringList LookupEntry::regions() {
     QStringList codes;
@@ -37,8 +25,8 @@ void LookupEntry::setName(const QString& name) {
         Q_EMIT changed();
         return;
     }
-    m_name = trimmedBlanks(name.left(hash));
-    const QString after = trimmedBlanks(name.mid(hash + 1));
+    m_name = model::trimmedBlanks(name.left(hash));
+    const QString after = model::trimmedBlanks(name.mid(hash + 1));
     const qsizetype second = after.indexOf(QLatin1Char('#'));
     const QString tag = second < 0 ? after : after.left(second);
     if (second >= 0 && regions().contains(after.mid(second + 1))) {

@@ -2,7 +2,9 @@
 
 #include "ui/overlay_controller.h"
 
-#include <QFile>
+#include "recording/game_process.h"
+#include "recording/game_window.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
@@ -37,18 +39,8 @@ constexpr std::array<std::uint16_t, 4> layoutModifiers{
     XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_2,
     XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_2 | XCB_MOD_MASK_LOCK};
 
-QString lower(const char* data, int length) { return QString::fromUtf8(data, length).toLower(); }
 
 }  // namespace
-
-bool isGameWindow(const QString& windowClass, const QString& title, const QString& process) {
-    const QString c = windowClass.toLower();
-    const QString t = title.toLower();
-    const QString p = process.toLower();
-    return c.contains(QLatin1String("league of legends.exe")) || t.startsWith(QLatin1String("league of legends (tm)")) ||
-           t == QLatin1String("league of legends") || p == QLatin1String("league of legends.exe") ||
-           p == QLatin1String("league of legends");
-}
 
 X11GameWindow::X11GameWindow(xcb_connection_t* connection, QObject* parent) : QObject(parent), m_connection(connection) {
     if (!m_connection || xcb_connection_has_error(m_connection)) {
@@ -112,21 +104,22 @@ bool X11GameWindow::matches(std::uint32_t window) {
         auto reply = owned(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 256), nullptr));
         if (!reply) return QString();
-        return lower(static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
+        return QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                 xcb_get_property_value_length(reply.get()));
     };
+    // The recorder's rule, over the same properties it reads.
+    recording::ScreenWindow seen;
     // WM_CLASS holds the instance and the class, each ended by a zero.
-    const QString windowClass = text(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).replace(QChar(0), QLatin1Char(' '));
-    QString title = text(atom("_NET_WM_NAME"), atom("UTF8_STRING"));
-    if (title.isEmpty()) title = text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
-    QString process;
+    const QStringList classParts = text(XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split(QChar(0), Qt::SkipEmptyParts);
+    seen.instance = classParts.value(0);
+    seen.windowClass = classParts.value(1);
+    seen.title = text(atom("_NET_WM_NAME"), atom("UTF8_STRING"));
+    if (seen.title.isEmpty()) seen.title = text(XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
     auto pid = owned(xcb_get_property_reply(
         m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
-    if (pid && xcb_get_property_value_length(pid.get()) == 4) {
-        const auto id = *static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get()));
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(id));
-        if (comm.open(QIODevice::ReadOnly)) process = QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    return isGameWindow(windowClass.trimmed(), title, process);
+    if (pid && xcb_get_property_value_length(pid.get()) == 4)
+        seen.process = recording::processNames(*static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get())));
+    return recording::isGameWindow(seen);
 }
 
 std::optional<overlay::Rect> X11GameWindow::frameOf(std::uint32_t window) {

@@ -20,9 +20,6 @@ namespace tovlin::ui {
 
 struct OverlayKeys;
 
-// Whether a window's class, title or process name is the game's.
-[[nodiscard]] bool isGameWindow(const QString& windowClass, const QString& title, const QString& process);
-
 class X11GameWindow : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
 public:

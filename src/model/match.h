@@ -41,10 +41,10 @@ public:
     struct Choice {
         enum class Kind { own, foe, opgg, role, previous, against, otp };
         Kind kind = Kind::opgg;
-        std::int64_t id = 0;  // own: the index among the player's games; foe: the champion id
+        std::int64_t id = 0;  // own: the game's id; foe: the champion id
 
         static Choice of(Kind kind) { return Choice{kind, 0}; }
-        static Choice own(std::int64_t index) { return Choice{Kind::own, index}; }
+        static Choice own(std::int64_t gameId) { return Choice{Kind::own, gameId}; }
         static Choice foe(std::int64_t championId) { return Choice{Kind::foe, championId}; }
         // "own:<n>", "foe:<n>", else the kind's name ("opgg", "role", "previous", "against", "otp").
         [[nodiscard]] QString text() const;

@@ -7,6 +7,7 @@
 #include "opgg/one_trick.h"
 #include "settings/app_settings.h"
 
+#include <algorithm>
 #include <QPointer>
 
 namespace tovlin::model {
@@ -61,11 +62,12 @@ void PickBuild::loadPickBuild(Match::Choice choice) {
 
     switch (choice.kind) {
     case Kind::own: {
+        // By the game's id: the list's order changes as games come in.
         const std::vector<client::RecentGame> games = pickGames();
-        if (choice.id < 0 || choice.id >= static_cast<std::int64_t>(games.size())) return;
-        const client::RecentGame& game = games[static_cast<std::size_t>(choice.id)];
-        if (!game.build) return;
-        show(opgg::applyingOwnBuild(*game.build, meta), choice);
+        const auto game = std::find_if(games.begin(), games.end(),
+                                       [&](const client::RecentGame& g) { return g.gameId == choice.id; });
+        if (game == games.end() || !game->build) return;
+        show(opgg::applyingOwnBuild(*game->build, meta), choice);
         return;
     }
     case Kind::foe: {

@@ -50,8 +50,8 @@ std::set<QString> choosableBuildKeys(const model::TovlinModel& m) {
 
     const bool thin = !meta->fromRiot && meta->games > 0 && meta->games < thinGamesEnd;
     if (!thin && choice.kind == Kind::opgg) return keys;
-    const std::size_t games = m.pickBuild().pickGames().size();
-    for (std::size_t i = 0; i < games; ++i) keys.insert(QStringLiteral("own:") + QString::number(i));
+    for (const client::RecentGame& game : m.pickBuild().pickGames())
+        if (game.gameId) keys.insert(QStringLiteral("own:") + QString::number(*game.gameId));
     if (opgg::secondPosition(*meta)) keys.insert(QStringLiteral("role"));
     if (mt.previous.get()) keys.insert(QStringLiteral("previous"));
     return keys;

@@ -101,11 +101,12 @@ QString recentGameDate(const client::RecentGame& game, Lang lang) {
     return dotJoined(parts);
 }
 
-view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::RecentGame& game, std::size_t index) {
+view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::RecentGame& game) {
     const Lang lang = langOf(model);
     const gamedata::GameData& data = model.gameData();
+    const std::int64_t id = game.gameId.value_or(0);
     view::OwnGame own;
-    own.key = "own:" + std::to_string(index);
+    own.key = "own:" + std::to_string(id);
     own.when = wire(recentGameDate(game, lang));
     if (game.build) {
         const auto& perks = game.build->perkIds;
@@ -124,7 +125,7 @@ view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::Recent
         }
     }
     const model::Match::Choice choice = model.current().choice.get();
-    own.on = choice.kind == ChoiceKind::own && choice.id >= 0 && static_cast<std::uint64_t>(choice.id) == index;
+    own.on = choice.kind == ChoiceKind::own && game.gameId && choice.id == id;
     return own;
 }
 
@@ -151,7 +152,8 @@ view::BuildPage buildPage(const model::TovlinModel& model) {
     for (const BuildRow& row : rows) page.choices.push_back(choiceOfRow(row, lang));
     if (hasKind(RowKind::own)) {
         const std::vector<client::RecentGame> games = model.pickBuild().pickGames();
-        for (std::size_t i = 0; i < games.size(); ++i) page.own.push_back(ownGameEntry(model, games[i], i));
+        for (const client::RecentGame& game : games)
+            if (game.gameId) page.own.push_back(ownGameEntry(model, game));
     }
     if (hasKind(RowKind::foes))
         for (const model::StripSlot& slot : foeSlots(model)) page.foes.push_back(foeOf(model, slot));

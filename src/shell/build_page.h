@@ -24,9 +24,8 @@ namespace tovlin::shell {
 
 // "Mar 5 · W"; only the result for a game without a date.
 [[nodiscard]] QString recentGameDate(const client::RecentGame& game, Lang lang);
-// The own game at `index` of the pick's games; "own:<index>" is its key.
-[[nodiscard]] view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::RecentGame& game,
-                                         std::size_t index);
+// One of the pick's own games, which has an id; "own:<game id>" is its key.
+[[nodiscard]] view::OwnGame ownGameEntry(const model::TovlinModel& model, const client::RecentGame& game);
 // A build is shown: the pick's display and the match's build are there.
 [[nodiscard]] bool buildDisplayed(const model::TovlinModel& model);
 // The pick the build page is about: the build's pick, else the session's.

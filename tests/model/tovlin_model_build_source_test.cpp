@@ -96,15 +96,24 @@ TEST_F(BuildSource, SourcesAtHandShowAtOnce) {
 
     client::Profile profile;
     client::RecentGame game;
+    game.gameId = 4401;
     game.championId = ahri;
     game.position = QStringLiteral("mid");
     game.build = client::OwnBuild{8100, 8200, {1, 2, 3, 4, 5, 6}, {4, 14}, {}, std::nullopt};
     profile.games = {game};
     test::profileOf(*model).set(profile);
-    model->pickBuild().loadPickBuild(Match::Choice::own(1));  // past the end
+    model->pickBuild().loadPickBuild(Match::Choice::own(0));  // a place in the list, not a game
     EXPECT_EQ(match().choice.get(), Match::Choice::of(BuildSourceKind::previous));
-    model->pickBuild().loadPickBuild(Match::Choice::own(0));
-    EXPECT_EQ(match().choice.get(), Match::Choice::own(0));
+    model->pickBuild().loadPickBuild(Match::Choice::own(4401));
+    EXPECT_EQ(match().choice.get(), Match::Choice::own(4401));
+    EXPECT_EQ(match().build.get(), opgg::applyingOwnBuild(*game.build, metaBuild()));
+    // A newer game in front keeps the choice on the same game.
+    client::RecentGame newer = game;
+    newer.gameId = 4402;
+    newer.build = client::OwnBuild{8000, 8400, {7, 8, 9, 10, 11, 12}, {4, 12}, {}, std::nullopt};
+    profile.games = {newer, game};
+    test::profileOf(*model).set(profile);
+    model->pickBuild().loadPickBuild(Match::Choice::own(4401));
     EXPECT_EQ(match().build.get(), opgg::applyingOwnBuild(*game.build, metaBuild()));
 }
 

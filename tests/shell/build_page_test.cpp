@@ -132,9 +132,10 @@ TEST_F(BuildPage, OwnGameEntries) {
     client::OwnBuild own;
     own.itemIds = {3006, 9999};
     game.build = own;
-    m.match().choice.set(Choice::own(2));
-    view::OwnGame entry = ownGameEntry(m.model(), game, 2);
-    EXPECT_EQ(entry.key, "own:2");
+    game.gameId = 7702;
+    m.match().choice.set(Choice::own(7702));
+    view::OwnGame entry = ownGameEntry(m.model(), game);
+    EXPECT_EQ(entry.key, "own:7702") << "keyed by the game, not its place in the list";
     EXPECT_EQ(entry.when, "W");
     EXPECT_TRUE(entry.on);
     EXPECT_FALSE(entry.keystone) << "no perks";
@@ -142,7 +143,8 @@ TEST_F(BuildPage, OwnGameEntries) {
     EXPECT_EQ(entry.items[0].name, "Item 3006");
     EXPECT_EQ(entry.items[0].icon, "https://cdn.test/item/3006.png");
     EXPECT_EQ(entry.items[1], (view::Item{"#9999", "", {}, {}, {}}));
-    EXPECT_FALSE(ownGameEntry(m.model(), game, 1).on);
+    game.gameId = 7701;
+    EXPECT_FALSE(ownGameEntry(m.model(), game).on);
 
     game.win = false;
     game.played = Date::fromUnix(1772712000);  // 2026-03-05 12:00 UTC

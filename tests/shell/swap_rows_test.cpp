@@ -88,6 +88,14 @@ TEST_F(SwapRows, Block) {
     EXPECT_FALSE(block->rows[1].incoming);
     EXPECT_TRUE(block->failed);
     EXPECT_TRUE(block->busy);
+    swaps({});
+    block = swapsSection(m.model());
+    ASSERT_TRUE(block) << "the failure line stays while its flag is set";
+    EXPECT_TRUE(block->rows.empty());
+    EXPECT_TRUE(block->failed);
+    m.match().swapFailed.set(false);
+    EXPECT_FALSE(swapsSection(m.model()));
+    swaps({{SwapKind::position, 5, 2, QStringLiteral("RECEIVED")}});
     model::test::phaseOf(m.model()).set(model::phases::inProgress);
     EXPECT_FALSE(swapsSection(m.model()));
 }

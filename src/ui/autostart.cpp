@@ -32,6 +32,10 @@ QString Autostart::execValue(const QString& program) {
         quoted += c;
     }
     quoted += QLatin1Char('"');
+    // Then the file's own string escape (a backslash is written twice) and the field codes'
+    // (a percent sign is written twice), which readers undo first.
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    quoted.replace(QLatin1Char('%'), QStringLiteral("%%"));
     return quoted;
 }
 

@@ -22,7 +22,8 @@ public:
     // Writes or removes the entry; the failure's text when it did not happen.
     [[nodiscard]] std::optional<QString> set(bool on) const;
 
-    // `program` as a desktop entry's Exec value: quoted, with ", `, $ and \ escaped.
+    // `program` as a desktop entry's Exec value: quoted, with ", `, $ and \ escaped, then every
+    // backslash and percent sign written twice, as the entry's value escapes ask.
     [[nodiscard]] static QString execValue(const QString& program);
 
 private:

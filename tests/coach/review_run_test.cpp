@@ -169,7 +169,7 @@ TEST(ReviewRun, Engines) {
     EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(off))->failure, QStringLiteral("The AI analysis is off (Settings)."));
 
     const QString unavailable =
-        QStringLiteral("Az Apple modellje itt nem érhető el. Be van kapcsolva az Apple Intelligence?");
+        QStringLiteral("Linuxon nincs eszközön futó modell: az edző szövegeit a Claude Code írja.");
     ReviewRun none;  // no on-device review at all
     none.lang = Lang::hu;
     EXPECT_EQ(tovlin::test::runTask(reviewRunAttempt(none))->failure, unavailable);

@@ -37,7 +37,8 @@ TEST(Autostart, WritesAndRemovesTheEntry) {
 TEST(Autostart, ExecValueEscapesWhatTheEntryWouldExpand) {
     EXPECT_EQ(Autostart::execValue(QStringLiteral("/usr/bin/tovlin")), QStringLiteral("\"/usr/bin/tovlin\""));
     EXPECT_EQ(Autostart::execValue(QStringLiteral("/a \"b\"/$HOME/`x`\\y")),
-              QStringLiteral("\"/a \\\"b\\\"/\\$HOME/\\`x\\`\\\\y\""));
+              QStringLiteral("\"/a \\\\\"b\\\\\"/\\\\$HOME/\\\\`x\\\\`\\\\\\\\y\""));
+    EXPECT_EQ(Autostart::execValue(QStringLiteral("/opt/100%/tovlin")), QStringLiteral("\"/opt/100%%/tovlin\""));
 }
 
 TEST(Autostart, AProgramPathWithALineBreakIsRefused) {

@@ -53,12 +53,7 @@ view::Matchups matchups(const std::string& title, std::int64_t first) {
 
 view::ViewState fullBuild() {
     view::ViewState state;
-    state.shell.client = true;
-    state.shell.phase = "ChampSelect";
-    state.shell.page = "live";
-    state.shell.step = "build";
-    state.shell.lang = "en";
-    state.shell.skin = "a";
+    state.shell = host_runs::liveShell("ChampSelect", "build");
     view::BuildPage page;
     view::Build build;
     build.champion = "Ahri";

@@ -86,12 +86,7 @@ view::Item item(const std::string& name) {
 
 view::ViewState fullDraft() {
     view::ViewState state;
-    state.shell.client = true;
-    state.shell.phase = "ChampSelect";
-    state.shell.page = "live";
-    state.shell.step = "draft";
-    state.shell.lang = "en";
-    state.shell.skin = "a";
+    state.shell = host_runs::liveShell("ChampSelect", "draft");
     view::Draft d;
     d.title = "You're picking · Mid";
     d.side = "Blue side · your team picks first";
@@ -184,11 +179,8 @@ void BM_DraftCountdownFrame(benchmark::State& bench) {
     state.shell.deadline = static_cast<std::int64_t>(rig.now().sinceReference + 3600);
     SnapshotHost host;
     host.apply(state);
-    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-    NativePieces pieces(rig.model(),
-                        std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
-                        nullptr);
-    LoadedWindow loaded = loadMainWindow(host, pieces);
+    const std::unique_ptr<NativePieces> pieces = host_runs::silentPieces(rig);
+    LoadedWindow loaded = loadMainWindow(host, *pieces);
     if (!loaded.window) {
         bench.SkipWithError("the main window did not load");
         return;

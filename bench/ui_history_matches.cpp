@@ -80,13 +80,10 @@ void BM_MatchesHostUpdateWithPage(benchmark::State& bench) {
     SnapshotHost host;
     host.apply(state);
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
-    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-    NativePieces pieces(rig.model(),
-                        std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
-                        nullptr);
+    const std::unique_ptr<NativePieces> pieces = host_runs::silentPieces(rig);
     registerQmlTypes();
     QQmlEngine engine;
-    pieces.install(engine);
+    pieces->install(engine);
     QQmlComponent component(&engine);
     component.setData(pageWindow, QUrl(QStringLiteral("qrc:/tovlin/qml/history/BenchWindow.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));

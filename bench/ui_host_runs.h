@@ -2,6 +2,7 @@
 // with the main window over the host, rendered offscreen after each update.
 #pragma once
 
+#include "ui/champion_art.h"
 #include "ui/native_pieces.h"
 #include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace tovlin::ui::host_runs {
 
@@ -32,6 +34,27 @@ inline QApplication& application() {
 }
 
 using Change = std::function<void(view::ViewState&, int round)>;
+
+// The shell part of the Live page at `step` in `phase`, in English, on the first skin.
+inline view::Shell liveShell(const std::string& phase, const std::string& step) {
+    view::Shell shell;
+    shell.client = true;
+    shell.phase = phase;
+    shell.page = "live";
+    shell.step = step;
+    shell.lang = "en";
+    shell.skin = "a";
+    return shell;
+}
+
+// The native pieces over the rig's model with an art peer that answers nothing: the pictures
+// stay empty, as before they come.
+inline std::unique_ptr<NativePieces> silentPieces(model::test::ModelRig& rig) {
+    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
+    return std::make_unique<NativePieces>(
+        rig.model(), std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
+        nullptr);
+}
 
 inline void runHostUpdate(benchmark::State& bench, view::ViewState state, const Change& change) {
     application();
@@ -51,12 +74,8 @@ inline void runHostUpdateWithWindow(benchmark::State& bench, view::ViewState sta
     SnapshotHost host;
     host.apply(state);
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
-    // The art's peer answers nothing: the pictures stay empty, as before they come.
-    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-    NativePieces pieces(rig.model(),
-                        std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
-                        nullptr);
-    LoadedWindow loaded = loadMainWindow(host, pieces);
+    const std::unique_ptr<NativePieces> pieces = silentPieces(rig);
+    LoadedWindow loaded = loadMainWindow(host, *pieces);
     if (!loaded.window) {
         bench.SkipWithError("the main window did not load");
         return;

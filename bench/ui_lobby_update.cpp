@@ -52,12 +52,7 @@ view::Editor editor(bool lane) {
 
 view::ViewState fullLobby() {
     view::ViewState state;
-    state.shell.client = true;
-    state.shell.phase = "Lobby";
-    state.shell.page = "live";
-    state.shell.step = "lobby";
-    state.shell.lang = "en";
-    state.shell.skin = "a";
+    state.shell = host_runs::liveShell("Lobby", "lobby");
     state.shell.profile = view::ProfileChip{"Me#EUW", "Gold II · 40 LP", "Today: 3 W · 1 L", {}};
     view::Lobby lobby;
     lobby.title = "Get ready";

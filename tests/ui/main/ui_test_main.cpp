@@ -6,6 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt 6.4's FFmpeg media backend leaves the options dictionary it gives avcodec_open2 (a small
+// block per opened stream) when these tests play a clip; its stacks stop inside FFmpeg, so
+// only FFmpeg's allocators name it. Here only the test clips' writer calls FFmpeg, through
+// its owning handles.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:av_malloc\nleak:av_strdup\nleak:av_dict_set\n";
+}
+#endif
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

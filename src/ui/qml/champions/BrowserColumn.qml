@@ -53,7 +53,7 @@ Item {
         GridLayout {
             objectName: "browserToolbar"
             Layout.fillWidth: true
-            flow: column.wideGrid ? GridLayout.LeftToRight : GridLayout.TopToBottom
+            // One flow for both forms: only the column count changes with the width.
             columns: column.wideGrid ? 9 : 1
             rowSpacing: 10
             columnSpacing: 10

@@ -13,9 +13,6 @@
 #include "support/fake_client_state.h"
 #include "ui/record_variant.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QRegularExpression>
 
 #include <functional>
 
@@ -359,25 +356,6 @@ TEST_F(BuildStep, TheFirstClickOnAnInactiveWindowDoesNotApply) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(loaded.window));
     click(findItem(item("applyChoices"), QStringLiteral("applyPrimary")));
     EXPECT_TRUE(settlesOn(ApplyKind::applied));
-}
-
-// The build's views show text only through the panel's plain-text piece.
-TEST(BuildSources, ShowTextOnlyAsPlainText) {
-    registerQmlTypes();
-    const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/tovlin/qml/build"), {QStringLiteral("*.qml")});
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString source = QString::fromUtf8(file.readAll());
-        ++files;
-        EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
-        EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
-        EXPECT_FALSE(source.contains(QStringLiteral("ToolTip.text"))) << path.toStdString();
-    }
-    EXPECT_GT(files, 20);
 }
 
 }  // namespace

@@ -4,10 +4,7 @@
 // QML warning on the way.
 #include "ui/frame_fixture.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QQmlProperty>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -287,24 +284,6 @@ TEST_F(DraftStep, EveryTextItShowsIsPlain) {
     });
     EXPECT_GT(texts, 20);
     EXPECT_TRUE(markupShown);
-}
-
-TEST(DraftSources, ShowTextOnlyThroughThePlainTextPiece) {
-    registerQmlTypes();
-    const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/tovlin/qml/draft"), {QStringLiteral("*.qml")});
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString source = QString::fromUtf8(file.readAll());
-        ++files;
-        EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
-        EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
-        EXPECT_FALSE(source.contains(QStringLiteral("ToolTip.text"))) << path.toStdString();
-    }
-    EXPECT_GT(files, 10);
 }
 
 }  // namespace

@@ -225,26 +225,33 @@ TEST_F(Panel, EveryTextItShowsIsPlain) {
     }
 }
 
-// The panel's views show text only through their plain-text piece: no bare text element, no
-// other text format, no tooltip through the style's own text.
+// The panel's, the draft's and the build's views show text only through the panel's plain-text
+// piece: no bare text element, no other text format, no tooltip through the style's own text.
 TEST(PanelSources, ShowTextOnlyAsPlainText) {
     registerQmlTypes();
     const QRegularExpression bareText(QStringLiteral("(^|[^A-Za-z.])Text\\s*\\{"));
     const QRegularExpression attachedTip(QStringLiteral("ToolTip\\.text"));
-    int files = 0;
-    QDirIterator it(QStringLiteral(":/tovlin/qml/panel"), {QStringLiteral("*.qml")});
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        const QString source = QString::fromUtf8(file.readAll());
-        ++files;
-        const bool piece = path.endsWith(QStringLiteral("/PlainText.qml"));
-        EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
-        EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
-        EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
+    struct Folder {
+        const char* name;
+        int atLeast;  // files
+    };
+    for (const Folder folder : {Folder{"panel", 10}, Folder{"draft", 10}, Folder{"build", 20}}) {
+        SCOPED_TRACE(folder.name);
+        int files = 0;
+        QDirIterator it(QStringLiteral(":/tovlin/qml/") + QLatin1String(folder.name), {QStringLiteral("*.qml")});
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QString source = QString::fromUtf8(file.readAll());
+            ++files;
+            const bool piece = path.endsWith(QStringLiteral("/panel/PlainText.qml"));
+            EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
+            EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
+            EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
+        }
+        EXPECT_GT(files, folder.atLeast);
     }
-    EXPECT_GT(files, 10);
 }
 
 TEST_F(Panel, TheBanSearchAddsTheBestMatchOnReturn) {

@@ -40,8 +40,8 @@ GridLayout {
                 Popup {
                     id: how
                     objectName: "ratingHowPopup"
-                    y: parent.height + 6
-                    x: parent.width - width
+                    y: parent ? parent.height + 6 : 0
+                    x: parent ? parent.width - width : 0
                     width: 460
                     padding: 14
                     background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }

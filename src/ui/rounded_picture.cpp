@@ -1,6 +1,7 @@
 #include "ui/rounded_picture.h"
 
 #include <QBrush>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
 #include <QQmlEngine>
@@ -10,6 +11,7 @@
 #include <QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovlin::ui {
 
@@ -42,6 +44,21 @@ void RoundedPicture::setCrop(bool crop) {
     if (crop == m_crop) return;
     m_crop = crop;
     Q_EMIT cropChanged();
+    update();
+}
+
+void RoundedPicture::setKeepTop(bool keepTop) {
+    if (keepTop == m_keepTop) return;
+    m_keepTop = keepTop;
+    Q_EMIT keepTopChanged();
+    update();
+}
+
+void RoundedPicture::setFadeIn(qreal fadeIn) {
+    fadeIn = std::isfinite(fadeIn) ? std::clamp(fadeIn, 0.0, 1.0) : 0.0;
+    if (qFuzzyCompare(fadeIn + 1, m_fadeIn + 1)) return;
+    m_fadeIn = fadeIn;
+    Q_EMIT fadeInChanged();
     update();
 }
 
@@ -135,18 +152,19 @@ void RoundedPicture::landed(quint64 generation, QImage image) {
     update();
 }
 
-QRectF RoundedPicture::coverSource(const QSizeF& picture, const QSizeF& frame) {
+QRectF RoundedPicture::coverSource(const QSizeF& picture, const QSizeF& frame, bool keepTop) {
     if (picture.isEmpty() || frame.isEmpty()) return QRectF(QPointF(0, 0), picture);
     const qreal scale = std::max(frame.width() / picture.width(), frame.height() / picture.height());
     const QSizeF shown(frame.width() / scale, frame.height() / scale);
-    return QRectF(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2), shown);
+    const qreal top = keepTop ? 0 : (picture.height() - shown.height()) / 2;
+    return QRectF(QPointF((picture.width() - shown.width()) / 2, top), shown);
 }
 
 void RoundedPicture::paint(QPainter* painter) {
     if (m_image.isNull()) return;
     const QRectF frame(0, 0, width(), height());
     if (frame.isEmpty()) return;
-    const QRectF source = m_crop ? coverSource(m_image.size(), frame.size()) : QRectF(m_image.rect());
+    const QRectF source = m_crop ? coverSource(m_image.size(), frame.size(), m_keepTop) : QRectF(m_image.rect());
     if (source.isEmpty()) return;
     // The picture as the brush of the rounded shape, so the edge is antialiased (a clip path is not).
     QTransform place;
@@ -160,6 +178,14 @@ void RoundedPicture::paint(QPainter* painter) {
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
     painter->drawRoundedRect(frame, radius, radius);
+    if (m_fadeIn > 0) {
+        // The item paints into its own buffer, so this cuts only the picture.
+        QLinearGradient fade(frame.left(), 0, frame.left() + frame.width() * m_fadeIn, 0);
+        fade.setColorAt(0, Qt::transparent);
+        fade.setColorAt(1, Qt::black);
+        painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter->fillRect(frame, fade);
+    }
 }
 
 }  // namespace tovlin::ui

@@ -18,6 +18,8 @@ class RoundedPicture : public QQuickPaintedItem {
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)
+    Q_PROPERTY(bool keepTop READ keepTop WRITE setKeepTop NOTIFY keepTopChanged)
+    Q_PROPERTY(qreal fadeIn READ fadeIn WRITE setFadeIn NOTIFY fadeInChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
 public:
     // As the values of Qt Quick's Image.
@@ -34,18 +36,27 @@ public:
     // True: the picture covers the frame with its aspect kept and is cut to it; false: stretched.
     [[nodiscard]] bool crop() const { return m_crop; }
     void setCrop(bool crop);
+    // True: a cropped picture taller than its frame keeps its top (else it is centred).
+    [[nodiscard]] bool keepTop() const { return m_keepTop; }
+    void setKeepTop(bool keepTop);
+    // The share of the width over which the picture fades in from clear at its left edge; 0: none.
+    [[nodiscard]] qreal fadeIn() const { return m_fadeIn; }
+    void setFadeIn(qreal fadeIn);
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] const QImage& image() const { return m_image; }
 
     void paint(QPainter* painter) override;
 
-    // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred.
-    [[nodiscard]] static QRectF coverSource(const QSizeF& picture, const QSizeF& frame);
+    // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred, or
+    // with its top kept when `keepTop`.
+    [[nodiscard]] static QRectF coverSource(const QSizeF& picture, const QSizeF& frame, bool keepTop = false);
 
 Q_SIGNALS:
     void sourceChanged();
     void radiusChanged();
     void cropChanged();
+    void keepTopChanged();
+    void fadeInChanged();
     void statusChanged();
 
 protected:
@@ -59,6 +70,8 @@ private:
     QUrl m_source;
     qreal m_radius = 0;
     bool m_crop = false;
+    bool m_keepTop = false;
+    qreal m_fadeIn = 0;
     Status m_status = Null;
     QImage m_image;
     quint64 m_generation = 0;

@@ -1,5 +1,5 @@
 // The small drawing pieces: the ring, the loading placeholder with its sweep, the row entrance,
-// the turn pulse, and the countdown ring over the clock piece.
+// the turn pulse, the tiles' hover lift, and the countdown ring over the clock piece.
 #include "model/champ_select_seam.h"
 #include "model/gameflow_seam.h"
 #include "ui/frame_fixture.h"
@@ -36,7 +36,8 @@ protected:
             import QtQuick
             import Tovlin
             import "qrc:/tovlin/qml/frame"
-            Window { width: 300; height: 300; color: "white"; visible: true
+            import "qrc:/tovlin/qml/pieces"
+            Window { id: win; width: 300; height: 300; color: "white"; visible: true
             )") + body + "\n}",
                           QUrl(QStringLiteral("qrc:/tovlin/qml/pieces_looks_test.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
@@ -154,6 +155,45 @@ TEST_F(Pieces, ThePulseCardPlaysOnItsTurnAndRestsUnderReducedMotion) {
 
 // The countdown ring reads the clock piece: with a 30-second phase and 20.5 s left it is 20/29
 // full with the number 20; a small ring's number is smaller; without a phase length it is the
+// A tile under the pointer gets its ground and rises one point; under reduced motion it gets
+// the ground only; the ground goes as soon as the pointer leaves.
+TEST_F(Pieces, ATileLiftsUnderThePointer) {
+    load(R"(
+        property bool reduced: false
+        Rectangle {
+            objectName: "tile"
+            x: 40; y: 40; width: 100; height: 40; color: "transparent"
+            transform: lift.rise
+            Lift { id: lift; objectName: "lift"; reduced: win.reduced }
+        }
+    )");
+    QQuickItem* tile = named("tile");
+    QQuickItem* lift = named("lift");
+    ASSERT_TRUE(tile && lift);
+    const QColor ground(42, 37, 56);
+    // The ground at 60 % over white.
+    const QColor shown(255 - (255 - ground.red()) * 0.6, 255 - (255 - ground.green()) * 0.6, 255 - (255 - ground.blue()) * 0.6);
+    const auto risen = [&] { return tile->mapToScene(QPointF(0, 0)).y(); };
+    const auto at = [&](int x, int y) { return window->grabWindow().pixelColor(x, y); };
+
+    QTest::mouseMove(window.get(), QPoint(90, 60));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lift->property("on").toBool(); }, 1000));
+    EXPECT_DOUBLE_EQ(risen(), 39);
+    EXPECT_TRUE(near(at(90, 60), shown)) << at(90, 60).name().toStdString();
+    EXPECT_TRUE(near(at(90, 79), Qt::white)) << "the tile's last row moved up with it";
+
+    QTest::mouseMove(window.get(), QPoint(250, 250));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !lift->property("on").toBool(); }, 1000));
+    EXPECT_DOUBLE_EQ(risen(), 40);
+    EXPECT_TRUE(near(at(90, 60), Qt::white));
+
+    window->setProperty("reduced", true);
+    QTest::mouseMove(window.get(), QPoint(90, 60));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return lift->property("on").toBool(); }, 1000));
+    EXPECT_DOUBLE_EQ(risen(), 40) << "no rise under reduced motion";
+    EXPECT_TRUE(near(at(90, 60), shown));
+}
+
 // plain countdown.
 class CountdownRingTest : public FrameFixture {};
 

@@ -184,6 +184,32 @@ TEST(CoverSource, KeepsTheAspectAndCentres) {
          }) {
         EXPECT_EQ(RoundedPicture::coverSource(c.picture, c.frame), c.expected);
     }
+    // Keeping the top: a taller picture loses only its bottom; a wider one is still cut evenly.
+    EXPECT_EQ(RoundedPicture::coverSource({40, 40}, {200, 100}, true), QRectF(0, 0, 40, 20));
+    EXPECT_EQ(RoundedPicture::coverSource({40, 40}, {100, 200}, true), QRectF(10, 0, 20, 40));
+}
+
+// A banner 1000 x 300: the art fills the right 700 with its top kept (all red: the picture's
+// top half covers it), fades in over its left 336 and darkens towards the bottom.
+TEST_F(RoundedPictures, HeaderArtFillsTheRightSeventyPercentAndFadesIn) {
+    load(R"(HeaderArt { objectName: "banner"; x: 0; y: 0; width: 1000; height: 300; url: "https://static.test/Lux_0.jpg" })");
+    window->resize(1000, 300);
+    QObject* art = named("banner")->findChild<QObject*>(QStringLiteral("art"));
+    ASSERT_TRUE(art);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return art->property("status").toInt() == RoundedPicture::Ready; }));
+    const QImage shot = window->grabWindow();
+    const auto redness = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y);
+        return c.red() - (c.green() + c.blue()) / 2;
+    };
+    EXPECT_TRUE(near(shot.pixelColor(200, 100), Qt::white)) << "the left 30 % is the ground";
+    EXPECT_LT(redness(302, 100), 15) << "the art's left edge is clear";
+    EXPECT_GT(redness(468, 100), 60) << "half way through the fade";
+    EXPECT_LT(redness(468, 100), redness(700, 100) - 40);
+    EXPECT_GT(redness(700, 100), 180) << "past 48 % of the art's width it is whole (at 85 %)";
+    EXPECT_NEAR(redness(900, 100), redness(700, 100), 8);
+    EXPECT_GT(redness(900, 295), 60) << "the bottom is the picture's top half too, not its blue";
+    EXPECT_LT(shot.pixelColor(900, 295).red(), shot.pixelColor(900, 100).red()) << "darkened at the bottom";
 }
 
 }  // namespace

@@ -55,17 +55,8 @@ std::function<void(model::TovlinModel&)> champions(test::FakeStaticData& server,
 
 // The widths are the page's (the window's less the rail). The windows are 700
 // high, so that the pointer the rig rests in the screen's corner (1280 × 720) is off them.
-// Under the sanitizers Qt 6.4's grid layout now and then reads a stale item while the
-// Champions screen's layouts re-arrange as the window grows; these shots run in the normal
-// build only until that is mended.
-#if defined(__SANITIZE_ADDRESS__)
-#define TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED() GTEST_SKIP() << "champions shots run in the normal build"
-#else
-#define TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED() (void)0
-#endif
 
 TEST_F(Scenes, ChampionsListAtItsWidths) {
-    TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED();
     for (const int width : {699, 700, 1855, 1856, 2400}) {
         SCOPED_TRACE(width);
         const QSize size(windowFor(width), 700);
@@ -75,7 +66,6 @@ TEST_F(Scenes, ChampionsListAtItsWidths) {
 }
 
 TEST_F(Scenes, ChampionsGridTableAndOwnPool) {
-    TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED();
     const QSize size(windowFor(1856), 700);
     const auto mid = [](bool grid, bool table, bool mine) {
         return [=](model::ChampionPage& page) {
@@ -96,7 +86,6 @@ TEST_F(Scenes, ChampionsGridTableAndOwnPool) {
 
 // The patch block beside the tabs with one, two and five changes (two chips and "+3").
 TEST_F(Scenes, ChampionPatchChanges) {
-    TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED();
     const QSize size(1600, 600);
     for (const int n : {1, 2, 5}) {
         SCOPED_TRACE(n);
@@ -119,7 +108,6 @@ TEST_F(Scenes, ChampionPatchChanges) {
 // Ahri's mid build with three lane opponents; the guide against the most played one
 // loading, failed and loaded.
 TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
-    TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED();
     const ReducedMotion still;
     const QSize size(1600, 700);
     for (const char* state : {"loading", "failed", "loaded"}) {
@@ -157,7 +145,6 @@ TEST_F(Scenes, ChampionMatchupsWithTheGuide) {
 // The page narrow and wide, in ARAM on the augments tab, the skins gallery and viewer, and the
 // narrow screen's search results.
 TEST_F(Scenes, ChampionPageTabs) {
-    TOVLIN_CHAMPIONS_SHOTS_ONLY_UNINSTRUMENTED();
     const ReducedMotion still;
     const auto tab = [](int t, bool aram = false, std::optional<std::int64_t> skin = std::nullopt) {
         return [=](model::ChampionPage& page) {

@@ -27,7 +27,9 @@ int runOn(const QString& display) {
     child.setProcessChannelMode(QProcess::ForwardedChannels);
     child.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1));
     if (!child.waitForStarted(10000) || !child.waitForFinished(-1)) return 1;
-    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : 1;
+    if (child.exitStatus() == QProcess::NormalExit) return child.exitCode();
+    fprintf(stderr, "the tests on %s crashed\n", qPrintable(display));
+    return 1;
 }
 
 }  // namespace

@@ -20,6 +20,20 @@ ColumnLayout {
     readonly property int current: ChampionLayout.abilityIndex(screen ? screen.picked : 0, count)
     readonly property var ability: current >= 0 ? page.abilities.get(current) : null
     readonly property real side: strip.wide ? 28 : 16
+    // The stage glows in the colour of the page's art once it is known, else in lavender.
+    readonly property string art: page.art || ""
+    property color glow: Theme.lavender
+
+    function takeGlow() {
+        const known = art.length > 0 ? ArtGlow.glow(art) : Qt.rgba(0, 0, 0, 0)
+        glow = known.a > 0 ? known : Theme.lavender
+    }
+    onArtChanged: takeGlow()
+    Component.onCompleted: takeGlow()
+    Connections {
+        target: ArtGlow
+        function onGlowReady(url, glow) { if (url === tab.art) tab.glow = glow }
+    }
 
     spacing: 14
 
@@ -34,11 +48,12 @@ ColumnLayout {
 
         RowLayout {
             spacing: 20
-            ColumnLayout {
+            // Positioners, not layouts, hold the buttons: the width that picks the form can
+            // change while the layouts arrange, and Qt 6.4's layouts then keep a removed button.
+            Column {
                 visible: tab.strip.wide
                 spacing: 14
                 Layout.alignment: Qt.AlignTop
-                Layout.fillHeight: false
                 Repeater {
                     model: tab.strip.wide ? tab.page.abilities : null
                     AbilityButton {
@@ -58,6 +73,7 @@ ColumnLayout {
                 ability: tab.ability
                 reduced: tab.reduced
                 strip: tab.strip.wide
+                glow: tab.glow
                 texts: tab.screen ? tab.screen.stageTexts : ({})
             }
             AbilityText {
@@ -68,7 +84,8 @@ ColumnLayout {
                 ability: tab.ability
             }
         }
-        RowLayout {
+        Row {
+            id: narrowRow
             visible: !tab.strip.wide
             Layout.preferredWidth: tab.strip.stage
             spacing: 8
@@ -77,7 +94,7 @@ ColumnLayout {
                 AbilityButton {
                     required property int index
                     required property var model
-                    Layout.fillWidth: true
+                    width: tab.count > 0 ? Math.max(size, (narrowRow.width - narrowRow.spacing * (tab.count - 1)) / tab.count) : size
                     ability: model
                     picked: index === tab.current
                     size: 52

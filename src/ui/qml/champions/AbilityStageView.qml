@@ -37,15 +37,15 @@ Item {
 
     Shadow {
         anchors.fill: parent
-        color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.16)
-        blur: 16
+        color: Qt.rgba(view.glow.r, view.glow.g, view.glow.b, 0.22)
+        blur: 30
         cornerRadius: 16
     }
     Shadow {
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.45)
+        color: Qt.rgba(0, 0, 0, 0.55)
         blur: 14
-        offsetY: 10
+        offsetY: 12
         cornerRadius: 16
     }
     Rectangle {
@@ -142,9 +142,10 @@ Item {
                                 height: 35
                                 source: modelData
                                 fillMode: Image.PreserveAspectCrop
-                                opacity: frameHover.hovered ? 1 : 0.8
+                                opacity: 0.8
                                 Accessible.ignored: true
-                                HoverHandler { id: frameHover }
+                                transform: frameLift.rise
+                                Lift { id: frameLift; reduced: view.reduced }
                                 TapHandler { onTapped: stage.seekToFrame(index) }
                             }
                         }

@@ -20,6 +20,9 @@ Item {
     Accessible.name: row.name || ""
     Accessible.selected: !!row.chosen
     Accessible.onPressAction: if (cell.screen) cell.screen.choose(cell.row.id)
+    transform: lift.rise
+
+    Lift { id: lift; reduced: cell.screen ? cell.screen.reduced : false }
 
     ColumnLayout {
         id: column

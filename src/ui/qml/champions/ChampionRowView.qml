@@ -16,7 +16,8 @@ Rectangle {
     objectName: "championRow." + (row.id || 0)
     implicitHeight: 46
     radius: 8
-    color: row.chosen ? Theme.selected : hover.hovered ? Qt.rgba(1, 1, 1, 0.03) : "transparent"
+    color: row.chosen ? Theme.selected : "transparent"
+    transform: lift.rise
     Accessible.role: Accessible.Button
     Accessible.name: row.name || ""
     Accessible.selected: !!row.chosen
@@ -107,7 +108,7 @@ Rectangle {
         winLabel: line.screen ? line.screen.list.cardWin || "" : ""
         reduced: line.screen ? line.screen.reduced : false
     }
-    HoverHandler { id: hover }
+    Lift { id: lift; reduced: line.screen ? line.screen.reduced : false }
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: if (line.screen) line.screen.choose(line.row.id)

@@ -95,13 +95,18 @@ ListView {
                 }
             }
         }
-        Repeater {
-            model: sections.columns > 0 ? null : section.rows
-            ChampionRowView {
-                required property var model
-                Layout.fillWidth: true
-                row: model
-                screen: sections.screen
+        // In a positioner: the width that picks rows or cells can change while the layouts
+        // arrange, and Qt 6.4's layouts then keep a removed row.
+        Column {
+            Layout.fillWidth: true
+            Repeater {
+                model: sections.columns > 0 ? null : section.rows
+                ChampionRowView {
+                    required property var model
+                    width: sections.width
+                    row: model
+                    screen: sections.screen
+                }
             }
         }
     }
@@ -153,13 +158,16 @@ ListView {
                 TapHandler { onTapped: sections.screen.browse("rare") }
             }
         }
-        Repeater {
-            model: sections.list.rare ? sections.list.rare.rows : null
-            ChampionRowView {
-                required property var model
-                Layout.fillWidth: true
-                row: model
-                screen: sections.screen
+        Column {
+            Layout.fillWidth: true
+            Repeater {
+                model: sections.list.rare ? sections.list.rare.rows : null
+                ChampionRowView {
+                    required property var model
+                    width: sections.width
+                    row: model
+                    screen: sections.screen
+                }
             }
         }
     }

@@ -46,7 +46,8 @@ Item {
                     width: 220
                     height: 52
                     radius: 10
-                    color: hover.hovered ? Theme.raised : Theme.well
+                    color: Theme.well
+                    transform: lift.rise
                     Accessible.role: Accessible.Button
                     Accessible.name: champion.name
                     RowLayout {
@@ -65,7 +66,7 @@ Item {
                             PlainText { text: fit.reason; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                         }
                     }
-                    HoverHandler { id: hover }
+                    Lift { id: lift; reduced: card.screen ? card.screen.reduced : false }
                     TapHandler { onTapped: card.screen.run("champion", { champion: fit.champion.id, lane: card.lane }) }
                 }
             }

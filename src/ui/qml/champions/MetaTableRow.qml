@@ -12,6 +12,7 @@ Rectangle {
     property var row: ({})
     property var widths: []
     property bool noMastery: false
+    property bool reduced: false
     signal chosen()
     signal menuAsked(var item)
 
@@ -20,7 +21,8 @@ Rectangle {
     objectName: "metaRow." + (row.champion ? row.champion.id : 0)
     implicitHeight: 44
     radius: 8
-    color: row.chosen ? Theme.selected : hover.hovered ? Theme.raised : "transparent"
+    color: row.chosen ? Theme.selected : "transparent"
+    transform: lift.rise
     Accessible.role: Accessible.Button
     Accessible.name: row.champion ? row.champion.name : ""
 
@@ -65,7 +67,7 @@ Rectangle {
             color: Theme.tint(line.row.movedTint || "quiet")
         }
     }
-    HoverHandler { id: hover }
+    Lift { id: lift; reduced: line.reduced }
     TapHandler { acceptedButtons: Qt.LeftButton; onTapped: line.chosen() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: line.menuAsked(line) }
 }

@@ -135,6 +135,7 @@ ColumnLayout {
                             row: model
                             widths: mode.widths
                             noMastery: !!mode.table.noMastery
+                            reduced: mode.screen ? mode.screen.reduced : false
                             onChosen: mode.screen.run("champion", { champion: model.champion.id, lane: mode.table.lane })
                             onMenuAsked: (item) => { if (model.menu) mode.screen.openListMenu(item, model.champion.id, model.menu) }
                         }

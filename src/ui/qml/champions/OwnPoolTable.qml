@@ -83,7 +83,8 @@ Item {
         objectName: "poolRow." + (row.champion ? row.champion.id : 0)
         implicitHeight: 44
         radius: 8
-        color: row.chosen ? Theme.selected : hover.hovered ? Theme.raised : "transparent"
+        color: row.chosen ? Theme.selected : "transparent"
+        transform: lift.rise
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -105,7 +106,7 @@ Item {
             PlainText { Layout.preferredWidth: 90; text: line.row.games || ""; color: Theme.textSecondary }
             PlainText { Layout.preferredWidth: 90; text: line.row.kda || ""; color: Theme.textSecondary }
         }
-        HoverHandler { id: hover }
+        Lift { id: lift; reduced: line.owner && line.owner.screen ? line.owner.screen.reduced : false }
         TapHandler {
             acceptedButtons: Qt.LeftButton
             onTapped: line.owner.screen.run("champion", { champion: line.row.champion.id, lane: line.owner.lane })

@@ -44,6 +44,7 @@ Item {
                 required property var chromas
                 objectName: "skinTile." + number
                 width: gallery.cellWidth
+                transform: tileLift.rise
                 spacing: 6
                 Item {
                     Layout.fillWidth: true
@@ -84,6 +85,7 @@ Item {
                         text: tab.skins ? tab.skins.owned : ""
                         textColor: Theme.green
                     }
+                    Lift { id: tileLift; reduced: tab.screen ? tab.screen.reduced : false }
                     TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 }
                 PlainText { Layout.fillWidth: true; text: tile.name; font: Theme.captionFont; elide: Text.ElideRight }

@@ -24,15 +24,10 @@ Item {
     implicitHeight: Math.max(116, grid.implicitHeight + 40)
 
     Panel { anchors.fill: parent; skin: root.skin; ground: Theme.card }
-    SlotArt {
+    HeaderArt {
         objectName: "bandArt"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: parent.bottom
-        width: Math.min(parent.width * 0.5, 520)
+        anchors.fill: parent
         url: root.band.art || ""
-        size: "page"
-        artOpacity: 0.35
         radius: 16
     }
 

@@ -1,0 +1,26 @@
+import QtQuick
+
+// The hover effect of clickable tiles, placed inside the tile with its size: while the pointer
+// is over the tile a rounded ground stands behind its content, and unless `reduced` the tile
+// rises by one point (its `transform` takes `rise`). No animation: the change is immediate.
+Item {
+    id: lift
+    property bool reduced: false
+    readonly property bool on: hover.hovered
+    readonly property alias rise: rise
+
+    anchors.fill: parent
+    z: -1
+
+    HoverHandler { id: hover }
+    Rectangle {
+        anchors.fill: parent
+        visible: lift.on
+        radius: 8
+        color: Qt.rgba(42 / 255, 37 / 255, 56 / 255, 0.6)
+    }
+    Translate {
+        id: rise
+        y: lift.on && !lift.reduced ? -1 : 0
+    }
+}

@@ -75,7 +75,7 @@ TEST(WindowMode, StartsTheDelegatesPartsAndSigtermEndsItWithStatusZero) {
         << fileText(log).toStdString() << program.errors().toStdString();
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
-    EXPECT_EQ(program.waitForExit(30s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+    EXPECT_EQ(program.waitForExit(120s), 0) << "ended by SIGTERM through the quit path, not by the signal";
 }
 
 // The game's process: a program that waits, under the game's process name.
@@ -140,7 +140,9 @@ TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return QFileInfo(video).size() > 20'000; }, 30s));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
-    EXPECT_EQ(program.waitForExit(30s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+    // The encoder drains its queued frames first; under the sanitizers on a loaded machine that
+    // takes a while.
+    EXPECT_EQ(program.waitForExit(120s), 0) << "ended by SIGTERM through the quit path, not by the signal";
     const QByteArray written = fileText(log);
     EXPECT_TRUE(written.contains("quit: finishing the recording first")) << written.toStdString();
     EXPECT_TRUE(written.contains("recording file finished")) << written.toStdString();

@@ -327,6 +327,8 @@ TEST_F(ChampSelectSync, OfferedPickStaysUntilThePickIsLocked) {
 }
 
 TEST_F(ChampSelectSync, UnchangedSessionNotifiesNothing) {
+    // No load of the static data lands between the two syncs and renames the banned champion.
+    test::giveChampions(*model, {{24, "Jax"}, {32, "Amumu"}, {103, "Ahri"}, {157, "Yasuo"}}, {.fresh = true});
     const Json session = capturedDraftSession();
     match().unsupported.set(false);
     match().queueMode.set(QStringLiteral("ranked"));

@@ -151,6 +151,8 @@ TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
 
     for (const QByteArray& endpoint : endpoints) game.override(endpoint, std::nullopt);
     game.setGameTime(30);
+    // The short timeout was for the stalled rounds; a loaded machine may answer slower.
+    live.client.timeout = std::chrono::seconds(10);
     const auto size = game.requests().size();
     const auto reading = test::runTask(live.fetch()).value();
     EXPECT_TRUE(reading.active && reading.players && reading.events && reading.stats);

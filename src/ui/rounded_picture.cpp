@@ -1,6 +1,7 @@
 #include "ui/rounded_picture.h"
 
 #include <QBrush>
+#include <QColor>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTransform>
@@ -60,6 +61,25 @@ void RoundedPicture::setFadeIn(qreal fadeIn) {
     m_fadeIn = fadeIn;
     Q_EMIT fadeInChanged();
     update();
+}
+
+void RoundedPicture::setGrey(bool grey) {
+    if (grey == m_grey) return;
+    m_grey = grey;
+    Q_EMIT greyChanged();
+    update();
+}
+
+QImage RoundedPicture::greyOf(const QImage& image) {
+    QImage grey = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < grey.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(grey.scanLine(y));
+        for (int x = 0; x < grey.width(); ++x) {
+            const int g = qGray(line[x]);
+            line[x] = qRgba(g, g, g, qAlpha(line[x]));
+        }
+    }
+    return grey;
 }
 
 void RoundedPicture::componentComplete() {
@@ -148,6 +168,7 @@ void RoundedPicture::load() {
 void RoundedPicture::landed(quint64 generation, QImage image) {
     if (generation != m_generation) return;  // an older address
     m_image = std::move(image);
+    m_greyImage = QImage();
     if (!m_source.isEmpty()) setStatus(m_image.isNull() ? Error : Ready);
     update();
 }
@@ -164,13 +185,15 @@ void RoundedPicture::paint(QPainter* painter) {
     if (m_image.isNull()) return;
     const QRectF frame(0, 0, width(), height());
     if (frame.isEmpty()) return;
+    if (m_grey && m_greyImage.isNull()) m_greyImage = greyOf(m_image);
+    const QImage& shown = m_grey ? m_greyImage : m_image;
     const QRectF source = m_crop ? coverSource(m_image.size(), frame.size(), m_keepTop) : QRectF(m_image.rect());
     if (source.isEmpty()) return;
     // The picture as the brush of the rounded shape, so the edge is antialiased (a clip path is not).
     QTransform place;
     place.scale(frame.width() / source.width(), frame.height() / source.height());
     place.translate(-source.x(), -source.y());
-    QBrush brush(m_image);
+    QBrush brush(shown);
     brush.setTransform(place);
     const qreal radius = std::clamp(m_radius, 0.0, std::min(frame.width(), frame.height()) / 2);
     painter->setRenderHint(QPainter::Antialiasing);

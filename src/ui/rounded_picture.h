@@ -20,6 +20,7 @@ class RoundedPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)
     Q_PROPERTY(bool keepTop READ keepTop WRITE setKeepTop NOTIFY keepTopChanged)
     Q_PROPERTY(qreal fadeIn READ fadeIn WRITE setFadeIn NOTIFY fadeInChanged)
+    Q_PROPERTY(bool grey READ grey WRITE setGrey NOTIFY greyChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
 public:
     // As the values of Qt Quick's Image.
@@ -42,6 +43,9 @@ public:
     // The share of the width over which the picture fades in from clear at its left edge; 0: none.
     [[nodiscard]] qreal fadeIn() const { return m_fadeIn; }
     void setFadeIn(qreal fadeIn);
+    // True: the picture is drawn fully grey (its lightness kept, its alpha too).
+    [[nodiscard]] bool grey() const { return m_grey; }
+    void setGrey(bool grey);
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] const QImage& image() const { return m_image; }
 
@@ -49,6 +53,7 @@ public:
 
     // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred, or
     // with its top kept when `keepTop`.
+    [[nodiscard]] static QImage greyOf(const QImage& image);
     [[nodiscard]] static QRectF coverSource(const QSizeF& picture, const QSizeF& frame, bool keepTop = false);
 
 Q_SIGNALS:
@@ -57,6 +62,7 @@ Q_SIGNALS:
     void cropChanged();
     void keepTopChanged();
     void fadeInChanged();
+    void greyChanged();
     void statusChanged();
 
 protected:
@@ -72,6 +78,8 @@ private:
     bool m_crop = false;
     bool m_keepTop = false;
     qreal m_fadeIn = 0;
+    bool m_grey = false;
+    QImage m_greyImage;  // made when first drawn grey
     Status m_status = Null;
     QImage m_image;
     quint64 m_generation = 0;

@@ -146,6 +146,31 @@ TEST_F(RoundedPictures, CardArtCoversAndKeepsTheCardCorners) {
     EXPECT_TRUE(near(at(100, 50), Qt::white));
 }
 
+// Grey keeps each pixel's lightness and alpha; a grey picture paints grey where the picture is.
+TEST_F(RoundedPictures, GreyPicturesKeepTheirLightnessAndAlpha) {
+    QImage colours(2, 1, QImage::Format_ARGB32);
+    colours.setPixel(0, 0, qRgba(200, 40, 40, 255));
+    colours.setPixel(1, 0, qRgba(40, 200, 40, 100));
+    const QImage grey = RoundedPicture::greyOf(colours);
+    for (int x = 0; x < 2; ++x) {
+        const QRgb was = colours.pixel(x, 0), now = grey.pixel(x, 0);
+        EXPECT_EQ(qRed(now), qGray(was));
+        EXPECT_EQ(qGreen(now), qRed(now));
+        EXPECT_EQ(qBlue(now), qRed(now));
+        EXPECT_EQ(qAlpha(now), qAlpha(was));
+    }
+
+    load(R"(Icon { objectName: "icon"; x: 0; y: 0; size: 40; grey: true; source: "https://static.test/Ahri.png" })");
+    QObject* picture = named("icon")->findChild<QObject*>(QStringLiteral("picture"));
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+    const QColor top = at(20, 8);
+    EXPECT_TRUE(std::abs(top.red() - top.green()) < 4 && std::abs(top.red() - top.blue()) < 4) << top.name().toStdString();
+    EXPECT_TRUE(near(top, QColor(qGray(qRgb(255, 0, 0)), qGray(qRgb(255, 0, 0)), qGray(qRgb(255, 0, 0)))));
+    named("icon")->setProperty("grey", false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(at(20, 8), Qt::red); }));
+}
+
 // A late answer for an address no longer shown does not land over the new one, and an answer
 // that finishes after its picture is gone is dropped.
 TEST_F(RoundedPictures, OnlyTheLatestAddressLands) {

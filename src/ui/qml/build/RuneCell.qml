@@ -5,7 +5,7 @@ import "../pieces"
 import "../frame"
 
 // One rune or shard of the page (a rune record): its round icon on a disc of the panel's
-// ground, in full colour while lit and dimmed to 0.28 otherwise; a solid lavender ring when
+// ground, in full colour while lit and fully grey at 0.28 otherwise; a solid lavender ring when
 // chosen, a dashed one when it is on the recommended page but not chosen. Editable cells are
 // buttons; the hover card tells the rune, its page and matchup lines.
 Item {
@@ -36,6 +36,7 @@ Item {
         size: cell.size
         round: true
         source: cell.rune.icon || ""
+        grey: !cell.lit
         opacity: cell.lit ? 1 : 0.28
     }
     Rectangle {

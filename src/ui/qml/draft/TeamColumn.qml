@@ -212,6 +212,7 @@ Item {
                     required property var model
                     size: column.banSize
                     source: model.icon || ""
+                    grey: true
                     opacity: 0.75
                     Accessible.role: Accessible.StaticText
                     Accessible.name: model.name

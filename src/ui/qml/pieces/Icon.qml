@@ -9,6 +9,8 @@ Item {
     property url source
     property real size: 24
     property bool round: false
+    // Drawn fully grey.
+    property bool grey: false
 
     width: size
     height: size
@@ -26,6 +28,7 @@ Item {
             objectName: "picture"
             anchors.fill: parent
             radius: frame.radius
+            grey: root.grey
             source: root.source.toString() === "" ? "" : "image://champion/icon/" + encodeURIComponent(root.source.toString())
         }
     }

@@ -6,5 +6,8 @@ Item {
     property url source
     property real radius: 0
     property bool crop: false
+    property bool keepTop: false
+    property real fadeIn: 0
+    property bool grey: false
     readonly property int status: RoundedPicture.Null
 }

@@ -45,7 +45,7 @@ constexpr std::array<std::pair<view::Step, Key>, 5> stepKeys{{
 }};
 
 // The fixed labels after the product name, each with its text key.
-constexpr std::array<std::pair<std::string_view, Key>, 28> fixedLabels{{
+constexpr std::array<std::pair<std::string_view, Key>, 29> fixedLabels{{
     {"ready.title", Key::matchFound},
     {"minimize", Key::winMinimize},
     {"maximize", Key::winMaximize},
@@ -66,6 +66,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 28> fixedLabels{{
     {"build.retry", Key::retry},
     {"draft.select", Key::selectAction},
     {"draft.lock", Key::lockAction},
+    {"draft.bans", Key::bans},
     {"video.play", Key::champVideoPlay},
     {"video.pause", Key::champVideoPause},
     {"video.failed", Key::champVideoFailed},

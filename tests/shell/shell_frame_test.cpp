@@ -44,15 +44,15 @@ TEST(ShellFrame, ClientOffTreeIsTheFrameAlone) {
     EXPECT_EQ(view::encodeViewState(viewState(model)), expected);
 }
 
-TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
+TEST(ShellLabels, FortyFiveInOrderInBothLanguages) {
     for (Lang lang : {Lang::en, Lang::hu}) {
         const auto labels = shellLabels(lang);
-        ASSERT_EQ(labels.size(), 44u);
+        ASSERT_EQ(labels.size(), 45u);
         EXPECT_EQ(labels.front().key, "name");
         EXPECT_EQ(labels.front().title, "Tovlin");
-        EXPECT_EQ(labels[33].key, "tier0");
-        EXPECT_EQ(labels[38].key, "tier5");
-        EXPECT_EQ(labels[39].key, "lane.top");
+        EXPECT_EQ(labels[34].key, "tier0");
+        EXPECT_EQ(labels[39].key, "tier5");
+        EXPECT_EQ(labels[40].key, "lane.top");
         EXPECT_EQ(labels.back().key, "lane.support");
     }
     const auto hu = shellLabels(Lang::hu);
@@ -65,6 +65,7 @@ TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
     EXPECT_EQ(title("tray.quit"), L10n::text(Key::quit, Lang::hu).toStdString());
     EXPECT_EQ(title("core.stopped"), "A Tovlin magja leállt.");
     EXPECT_EQ(title("tier3"), "T3");
+    EXPECT_EQ(title("draft.bans"), "Tiltások");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

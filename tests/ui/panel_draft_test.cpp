@@ -165,6 +165,38 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
     }
 }
 
+// The medium width names the bans after the team's title and shows them in a row below it;
+// the other widths show the ban row in the title line. No bans, no name.
+TEST_F(DraftStep, TheMediumWidthNamesTheBansBesideTheTitle) {
+    draft.ours.bans = {{24, "Jax", std::nullopt}, {157, "Yasuo", std::nullopt}};
+    struct Case {
+        const char* what;
+        int width;
+        bool bans;
+        const char* label;
+    };
+    for (const Case& c : std::vector<Case>{{"medium", 1400, true, "Bans"},
+                                            {"medium, no bans", 1400, false, ""},
+                                            {"wide", 1900, true, nullptr}}) {
+        SCOPED_TRACE(c.what);
+        if (!c.bans) draft.ours.bans.clear();
+        panelSize(c.width, 1100);
+        QQuickItem* ours = nullptr;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!ours && i->objectName() == QStringLiteral("ourTeam") && shown(i)) ours = i;
+        });
+        ASSERT_TRUE(ours);
+        QQuickItem* label = findItem(ours, QStringLiteral("bansLabel"));
+        ASSERT_TRUE(label);
+        EXPECT_EQ(shown(label), c.label != nullptr);
+        if (c.label) {
+            EXPECT_EQ(label->property("text").toString(), QString::fromUtf8(c.label));
+        }
+        QQuickItem* row = findItem(ours, QStringLiteral("ourBans"));
+        EXPECT_EQ(row != nullptr && shown(row), c.bans);
+    }
+}
+
 // Without a pick action and off the pick turn, the draft column with the team's hints; on the
 // pick turn the pick section shows without a hover.
 TEST_F(DraftStep, TheDraftColumnShowsThePickSectionOnThePickTurn) {

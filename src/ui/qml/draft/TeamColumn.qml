@@ -22,6 +22,7 @@ Item {
     property string skin: "a"
     readonly property int banCount: team.bans ? team.bans.count : 0
     readonly property real banSize: widthClass === 1 ? 32 : widthClass === 2 ? 22 : 18
+    readonly property string bansText: panel && panel.texts ? panel.texts.label("draft.bans") : ""
     readonly property var damage: team.damage || null
 
     objectName: ours ? "ourTeam" : "theirTeam"
@@ -49,8 +50,9 @@ Item {
                 sourceComponent: banRow
             }
             PlainText {
+                objectName: "bansLabel"
                 visible: column.widthClass === 1
-                text: ""
+                text: column.banCount > 0 ? column.bansText : ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
@@ -205,7 +207,7 @@ Item {
             objectName: column.ours ? "ourBans" : "theirBans"
             spacing: column.widthClass === 1 ? 4 : 3
             Accessible.role: Accessible.List
-            Accessible.name: column.team.title || ""
+            Accessible.name: column.bansText
             Repeater {
                 model: column.team.bans || null
                 Icon {

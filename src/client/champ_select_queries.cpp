@@ -75,6 +75,13 @@ std::map<std::int64_t, std::int64_t> ChampSelectSnapshot::pickOrder() const {
     return order;
 }
 
+bool ChampSelectSnapshot::pickInProgress(const std::vector<std::vector<Action>>& actions, std::int64_t cell) {
+    for (const auto& group : actions)
+        for (const Action& a : group)
+            if (a.actorCellId == cell && a.isPick() && a.inProgress() && !a.isCompleted()) return true;
+    return false;
+}
+
 std::optional<bool> ChampSelectSnapshot::ourTeamPicksFirst() const {
     if (simultaneousPicks()) return std::nullopt;
     const auto first = firstPickAction();

@@ -145,6 +145,9 @@ struct ChampSelectSnapshot {
     // Pick order.
     [[nodiscard]] std::map<std::int64_t, std::int64_t> pickOrder() const;
     [[nodiscard]] std::optional<bool> ourTeamPicksFirst() const;
+    // The member of `cell` is choosing a champion now: a "pick" action of theirs is in progress
+    // and not completed.
+    [[nodiscard]] static bool pickInProgress(const std::vector<std::vector<Action>>& actions, std::int64_t cell);
 
     // My champion.
     [[nodiscard]] std::optional<std::int64_t> myChampionId() const;

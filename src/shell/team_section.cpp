@@ -118,6 +118,8 @@ view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& sea
     slot.mine = seat.mine;
     slot.opponent = seat.opponent;
     slot.locked = seat.locked;
+    if (const auto& session = match.session.get(); session && !seat.icon)
+        slot.picking = client::ChampSelectSnapshot::pickInProgress(session->actions, seat.id);
     if (scoutable && !seat.mine)
         if (const scouting::PlayerCard* card = seatCard(match, seat.id)) {
             const std::optional<QString> line = playerMatchesTierText(lang, true, true, *card);

@@ -97,8 +97,8 @@ QString damagePill(int index, int magic, int mixed) {
     return QStringLiteral("text");
 }
 
-SlotSize slotSize(bool ours, bool hasIcon, bool wide) {
-    if (!ours && !hasIcon) return {24, wide ? 34.0 : 29.0, true};
+SlotSize slotSize(bool ours, bool hasIcon, bool wide, bool picking) {
+    if (!ours && !hasIcon && !picking) return {24, wide ? 34.0 : 29.0, true};
     return {wide ? 48.0 : 44.0, wide ? 68.0 : 58.0, false};
 }
 
@@ -176,8 +176,8 @@ QString DraftLayout::damagePill(int index, int magic, int mixed) const {
     return draft_layout::damagePill(index, magic, mixed);
 }
 
-QVariantMap DraftLayout::slotSize(bool ours, bool hasIcon, bool wide) const {
-    const draft_layout::SlotSize s = draft_layout::slotSize(ours, hasIcon, wide);
+QVariantMap DraftLayout::slotSize(bool ours, bool hasIcon, bool wide, bool picking) const {
+    const draft_layout::SlotSize s = draft_layout::slotSize(ours, hasIcon, wide, picking);
     return {{QStringLiteral("icon"), s.icon}, {QStringLiteral("minHeight"), s.minHeight},
             {QStringLiteral("compact"), s.compact}};
 }

@@ -82,7 +82,7 @@ struct SlotSize {
     double minHeight = 58;
     bool compact = false;
 };
-[[nodiscard]] SlotSize slotSize(bool ours, bool hasIcon, bool wide);
+[[nodiscard]] SlotSize slotSize(bool ours, bool hasIcon, bool wide, bool picking);
 
 // One level cell of the skill grid: the cell at level index `level` (0 for level 1) of the
 // row `row` holds a letter when the order's key there is the row's. Its form: plan in the
@@ -124,7 +124,7 @@ public:
     Q_INVOKABLE double scalingFill(int step) const;
     Q_INVOKABLE QString damagePill(int index, int magic, int mixed) const;
     // {icon, minHeight, compact}
-    Q_INVOKABLE QVariantMap slotSize(bool ours, bool hasIcon, bool wide) const;
+    Q_INVOKABLE QVariantMap slotSize(bool ours, bool hasIcon, bool wide, bool picking) const;
     // {filled, form, fill, letter, outline}
     Q_INVOKABLE QVariantMap skillCell(int level, const QString& keyAtLevel, const QString& row, int taken, bool plan,
                                       bool next) const;

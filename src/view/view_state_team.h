@@ -50,6 +50,7 @@ struct Slot {
     bool mine = false;
     bool opponent = false;
     bool locked = false;
+    bool picking = false;  // no champion shown yet and choosing one now
     std::vector<Line> captions;
     std::optional<Verdict> verdict;
     std::vector<std::string> splash;
@@ -59,7 +60,7 @@ struct Slot {
     std::vector<Offer> offers;
     std::vector<Tag> tags;
     std::optional<Premade> premade;
-    TOVLIN_RECORD(cell, champion, name, icon, mine, opponent, locked, captions, verdict, splash, player, place,
+    TOVLIN_RECORD(cell, champion, name, icon, mine, opponent, locked, picking, captions, verdict, splash, player, place,
                   placeText, offers, tags, premade)
     bool operator==(const Slot&) const = default;
 };

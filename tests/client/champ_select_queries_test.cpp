@@ -166,6 +166,37 @@ TEST(ChampSelectQueries, APhaseEndPastTheIntegerRangeIsNoEnd) {
     }
 }
 
+// A member picks now while one "pick" action of theirs is in progress and not completed; which
+// group holds it does not matter.
+TEST(ChampSelectQueries, PickInProgressNeedsARunningUncompletedPickOfThatCell) {
+    using Action = ChampSelectSnapshot::Action;
+    const auto action = [](std::int64_t cell, const char* type, std::optional<bool> running, std::optional<bool> done) {
+        Action a;
+        a.actorCellId = cell;
+        a.type = QString::fromLatin1(type);
+        a.isInProgress = running;
+        a.completed = done;
+        return a;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::vector<Action>> actions;
+        bool expected;
+    };
+    const std::vector<Case> cases{
+        {"running, not completed", {{action(7, "pick", true, false)}}, true},
+        {"completed absent passes", {{action(7, "pick", true, std::nullopt)}}, true},
+        {"in progress absent is not running", {{action(7, "pick", std::nullopt, false)}}, false},
+        {"completed", {{action(7, "pick", true, true)}}, false},
+        {"another cell", {{action(8, "pick", true, false)}}, false},
+        {"a ban", {{action(7, "ban", true, false)}}, false},
+        {"the type's case counts", {{action(7, "Pick", true, false)}}, false},
+        {"a later group, after an empty one", {{}, {action(7, "ban", false, true)}, {action(7, "pick", true, false)}}, true},
+        {"no actions", {}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ChampSelectSnapshot::pickInProgress(c.actions, 7), c.expected) << c.what;
+}
+
 TEST(SwapWords, ConvertBothWaysExactly) {
     EXPECT_EQ(Swap::kindFromWord(QStringLiteral("pick-order-swaps")), Swap::Kind::pickOrder);
     EXPECT_EQ(Swap::kindFromWord(QStringLiteral("pickOrderSwaps")), std::nullopt);

@@ -148,17 +148,20 @@ TEST(DraftLayout, DamagePillsRunMagicMixedPhysical) {
 
 TEST(DraftLayout, SeatCardsAndTheirCompactForm) {
     struct Case {
-        bool ours, hasIcon, wide;
+        bool ours, hasIcon, wide, picking;
         double icon, minHeight;
         bool compact;
     };
+    // An enemy without a shown champion is full height only while it picks.
     const std::vector<Case> cases{
-        {true, false, false, 44, 58, false}, {true, false, true, 48, 68, false}, {false, true, false, 44, 58, false},
-        {false, true, true, 48, 68, false},  {false, false, false, 24, 29, true}, {false, false, true, 24, 34, true},
+        {true, false, false, false, 44, 58, false}, {true, false, true, false, 48, 68, false},
+        {false, true, false, false, 44, 58, false}, {false, true, true, false, 48, 68, false},
+        {false, false, false, false, 24, 29, true}, {false, false, true, false, 24, 34, true},
+        {false, false, false, true, 44, 58, false}, {false, false, true, true, 48, 68, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ours) + std::to_string(c.hasIcon) + std::to_string(c.wide));
-        const SlotSize got = slotSize(c.ours, c.hasIcon, c.wide);
+        SCOPED_TRACE(std::to_string(c.ours) + std::to_string(c.hasIcon) + std::to_string(c.wide) + std::to_string(c.picking));
+        const SlotSize got = slotSize(c.ours, c.hasIcon, c.wide, c.picking);
         EXPECT_EQ(got.icon, c.icon);
         EXPECT_EQ(got.minHeight, c.minHeight);
         EXPECT_EQ(got.compact, c.compact);

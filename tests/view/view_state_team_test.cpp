@@ -19,7 +19,7 @@ Slot emptySeat() {
 TEST(ViewStateTeam, MinimalRecords) {
     EXPECT_EQ(wire(emptySeat()),
               R"j({"captions":[],"cell":7,"champion":0,"locked":false,"mine":false,"name":"Not picked yet",)j"
-              R"j("offers":[],"opponent":false,"splash":[],"tags":[]})j");
+              R"j("offers":[],"opponent":false,"picking":false,"splash":[],"tags":[]})j");
 
     // The enemy team: no tip, no scout.
     Team enemy;
@@ -88,7 +88,7 @@ TEST(ViewStateTeam, FullTeam) {
               R"j("slots":[{"captions":[{"text":"locked in","tint":"quiet"}],"cell":2,"champion":103,)j"
               R"j("icon":"https://x.test/Ahri.png","locked":true,"mine":true,"name":"Ahri",)j"
               R"j("offers":[{"id":11,"kind":"position-swaps","title":"Lane swap: you'd play Top, they'd play Mid"}],)j"
-              R"j("opponent":false,"place":3,"placeText":"pick 3","player":"Faker#KR1",)j"
+              R"j("opponent":false,"picking":false,"place":3,"placeText":"pick 3","player":"Faker#KR1",)j"
               R"j("premade":{"group":1,"label":"Premade group 1"},"splash":["https://x.test/splash/Ahri_0.jpg"],)j"
               R"j("tags":[{"good":true,"spoken":"on a win streak","text":"Win streak"}],)j"
               R"j("verdict":{"games":"212 games","help":"Few games.","opponent":{"id":238,"name":"Zed"},)j"

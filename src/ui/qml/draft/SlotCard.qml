@@ -17,7 +17,7 @@ Item {
     property bool ours: true
     property bool wide: false
     readonly property bool hasIcon: !!slot.icon
-    readonly property var size: DraftLayout.slotSize(ours, hasIcon, wide)
+    readonly property var size: DraftLayout.slotSize(ours, hasIcon, wide, !!slot.picking)
     readonly property bool compact: size.compact
     readonly property real iconSize: size.icon
     readonly property bool hasPlace: slot.place !== null && slot.place !== undefined

@@ -49,6 +49,7 @@ view::Search playerSearch(const model::TovlinModel& model) {
     view::Search search;
     search.title = wire(Key::lookupTitle, lang);
     search.name = wire(Key::lookupName, lang);
+    search.nameShort = wire(Key::lookupNameShort, lang);
     search.tag = wire(Key::lookupTag, lang);
     search.regionLabel = wire(Key::lookupRegion, lang);
     search.region = model::regionCodes.front();

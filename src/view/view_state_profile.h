@@ -25,6 +25,8 @@ struct Search {
 
     std::string title;
     std::string name;
+    // The name field's placeholder without the rail.
+    std::string nameShort;
     std::string tag;
     std::string regionLabel;
     std::vector<std::string> regions;
@@ -34,7 +36,7 @@ struct Search {
     std::int64_t tagMax = 0;
     std::vector<Suggestion> suggestions;
     std::string typed;
-    TOVLIN_RECORD(title, name, tag, regionLabel, regions, region, busy, nameMax, tagMax, suggestions, typed)
+    TOVLIN_RECORD(title, name, nameShort, tag, regionLabel, regions, region, busy, nameMax, tagMax, suggestions, typed)
     bool operator==(const Search&) const = default;
 };
 

@@ -2,10 +2,14 @@
 #include "model/live_game_seam.h"
 #include "model/champ_select_seam.h"
 #include "model/navigation.h"
+#include "model/coach.h"
+#include "model/player_lookup.h"
+#include "client/profile.h"
 #include "ui/frame_fixture.h"
 
 #include <QColor>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVariant>
 
@@ -70,6 +74,10 @@ protected:
         if (teams) state.shell.strip = teams;
         if (edit) edit(state);
         show(state);
+    }
+
+    void type(const QString& text) {
+        for (const QChar c : text) QTest::keyClick(loaded.window, c.toLatin1());
     }
 
     std::optional<view::Strip> teams;
@@ -362,6 +370,169 @@ TEST_F(TopBar, ThePageMenuAndTooltipsAreDark) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return popupGround().has_value(); }));
     const QColor tip = *popupGround();
     EXPECT_TRUE(dark(tip)) << tip.name().toStdString();
+}
+
+// The coach's status row stands in the bar in its full form (the player's name after the
+// count) while the rail shows, and in the page in its compact form without it; in game the
+// page has only its note and the bar no row.
+TEST_F(TopBar, TheCoachStatusRowStandsHereWhileTheRailShows) {
+    client::Profile p;
+    p.name = QStringLiteral("Aster#EUW");
+    model::test::profileOf(*model).set(p);
+    const auto pageRow = [this] { return findItem(item("coachPage"), QStringLiteral("coachStatus")); };
+    const auto windowLine = [](QQuickItem* row) {
+        return findItem(row, QStringLiteral("coachWindow"))->property("text").toString();
+    };
+    struct Case {
+        const char* what;
+        view::Page page;
+        QString phase;
+        int width;
+        bool inBar, inPage;
+        bool counted;  // the status text shows (not in champion select with nothing to show)
+    };
+    const std::vector<Case> cases{
+        {"coach with the rail", view::Page::coach, QStringLiteral("None"), 1100, true, false, true},
+        {"coach without the rail", view::Page::coach, QStringLiteral("None"), 1099, false, true, true},
+        {"coach in champion select", view::Page::coach, model::phases::champSelect, 1200, true, false, false},
+        {"coach in game", view::Page::coach, QStringLiteral("InProgress"), 1200, false, false, false},
+        {"coach in game without the rail", view::Page::coach, QStringLiteral("InProgress"), 900, false, false, false},
+        {"profile", view::Page::profile, QStringLiteral("None"), 1200, false, false, false},
+        {"live", view::Page::live, QStringLiteral("None"), 1200, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->navigation().showPage(c.page);
+        model::test::phaseOf(*model).set(c.phase);
+        resize(c.width);
+        showState();
+        QQuickItem* inBar = findItem(bar(), QStringLiteral("barCoachStatus"));
+        ASSERT_TRUE(inBar);
+        EXPECT_EQ(shown(inBar), c.inBar);
+        EXPECT_EQ(shown(pageRow()), c.inPage);
+        if (c.inBar) {
+            EXPECT_FALSE(inBar->property("compact").toBool());
+            EXPECT_TRUE(shown(findItem(inBar, QStringLiteral("coachPosition"))));
+            EXPECT_EQ(shown(findItem(inBar, QStringLiteral("coachWindow"))), c.counted);
+            if (c.counted) {
+                EXPECT_EQ(windowLine(inBar), QStringLiteral("last 0 counting games · Aster#EUW"));
+            }
+            EXPECT_TRUE(shown(item("pageTitle")));
+        }
+        if (c.inPage) {
+            EXPECT_EQ(windowLine(pageRow()), QStringLiteral("last 0 counting games"));
+        }
+    }
+}
+
+// The bar's position picker runs the host's command: the model's coach takes the position,
+// and a picker the host refuses (the page no longer offered) is refused as the shell's line is.
+TEST_F(TopBar, TheCoachPickerInTheBarRunsTheHostsCommand) {
+    model->navigation().showPage(view::Page::coach);
+    resize(1200);
+    showState();
+    QQuickItem* picker = findItem(findItem(bar(), QStringLiteral("barCoachStatus")), QStringLiteral("coachPosition"));
+    ASSERT_TRUE(shown(picker));
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 0)));
+    EXPECT_EQ(refusals.size(), 0);
+    EXPECT_EQ(model->coach().coachPositionOrDefault(), QStringLiteral("top"));
+    showState();
+    EXPECT_EQ(picker->property("currentText").toString(), QStringLiteral("Top"));
+
+    model::test::editMatch(*model).unsupported.set(true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(picker, "activated", Q_ARG(int, 2)));
+    ASSERT_EQ(refusals.size(), 1);
+    EXPECT_EQ(refusals.back().front().toString(),
+              host->command(QStringLiteral("coachPosition"), {{QStringLiteral("lane"), QStringLiteral("mid")}}));
+    EXPECT_EQ(model->coach().coachPositionOrDefault(), QStringLiteral("top"));
+}
+
+// The player search stands in the bar on the profile page only, with its title and long
+// placeholder while the rail shows and without them when it does not; the page holds none.
+// Each visit makes it anew, with empty fields.
+TEST_F(TopBar, ThePlayerSearchStandsHereOnTheProfilePage) {
+    struct Case {
+        const char* what;
+        view::Page page;
+        int width;
+        bool shownHere;
+        const char* placeholder;
+        double tagWidth;
+    };
+    const std::vector<Case> cases{
+        {"profile with the rail", view::Page::profile, 1100, true, "Riot ID: Name", 64},
+        {"profile without the rail", view::Page::profile, 1099, true, "Name", 44},
+        {"profile at the narrowest", view::Page::profile, 416, true, "Name", 44},
+        {"coach", view::Page::coach, 1200, false, "", 0},
+        {"settings", view::Page::settings, 1200, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        model->navigation().showPage(c.page);
+        resize(c.width);
+        showState();
+        QQuickItem* search = findItem(bar(), QStringLiteral("profileSearch"));
+        EXPECT_EQ(shown(search), c.shownHere);
+        EXPECT_FALSE(findItem(item("pageArea"), QStringLiteral("profileSearch")));
+        if (!c.shownHere) continue;
+        QQuickItem* name = findItem(search, QStringLiteral("nameField"));
+        QQuickItem* tag = findItem(search, QStringLiteral("tagField"));
+        ASSERT_TRUE(shown(name) && shown(tag));
+        EXPECT_EQ(name->property("placeholderText").toString(), QLatin1String(c.placeholder));
+        EXPECT_EQ(tag->width(), c.tagWidth);
+        EXPECT_EQ(shown(findItem(search, QStringLiteral("searchTitle"))), c.width >= 1100);
+        // The whole search stays inside the bar.
+        const QRectF inBar = search->mapRectToItem(bar(), QRectF(0, 0, search->width(), search->height()));
+        EXPECT_LE(inBar.right(), bar()->width() + 0.5);
+        EXPECT_GE(inBar.top(), -0.5);
+        EXPECT_LE(inBar.bottom(), bar()->height() + 0.5);
+        EXPECT_GE(name->width(), 60);
+    }
+
+    model->navigation().showPage(view::Page::profile);
+    resize(1200);
+    showState();
+    click(item("nameField"));
+    type(QStringLiteral("Aster"));
+    EXPECT_EQ(item("nameField")->property("text").toString(), QStringLiteral("Aster"));
+    model->navigation().showPage(view::Page::settings);
+    showState();
+    model->navigation().showPage(view::Page::profile);
+    showState();
+    ASSERT_TRUE(shown(item("nameField")));
+    EXPECT_EQ(item("nameField")->property("text").toString(), QString());
+    EXPECT_EQ(item("tagField")->property("text").toString(), QString());
+    EXPECT_FALSE(item("tagField")->hasActiveFocus());
+}
+
+// Return in the bar's search runs the host's lookUp with the region the tag picked: the
+// model looks the player up at OP.GG's stand-in and the page shows the result. Return with
+// an empty tag sends nothing.
+TEST_F(TopBar, ReturnInTheBarsSearchLooksThePlayerUp) {
+    model->navigation().showPage(view::Page::profile);
+    resize(1200);
+    showState();
+    QQuickItem* name = item("nameField");
+    ASSERT_TRUE(shown(name));
+    click(name);
+    type(QStringLiteral("Aster"));
+    QTest::keyClick(loaded.window, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(model->playerLookup().lookingUp());
+    EXPECT_FALSE(model->playerLookup().result().has_value());
+
+    type(QStringLiteral("#EUW1"));
+    ASSERT_TRUE(item("tagField")->hasActiveFocus());
+    EXPECT_EQ(item("regionMenu")->property("currentText").toString(), QStringLiteral("EUW"));
+    QTest::keyClick(loaded.window, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->playerLookup().result().has_value(); }, 20000));
+    EXPECT_EQ(model->playerLookup().result()->riotId, QStringLiteral("Aster#EUW1"));
+    EXPECT_EQ(model->playerLookup().result()->region, QStringLiteral("EUW"));
+    showState();
+    EXPECT_TRUE(shown(item("lookupPage")));
+    // The search stays in the bar over the result.
+    EXPECT_TRUE(shown(findItem(bar(), QStringLiteral("profileSearch"))));
 }
 
 }  // namespace

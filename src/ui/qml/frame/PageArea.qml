@@ -56,7 +56,6 @@ Item {
                 host: area.host
                 profile: area.host ? (area.host.profile || ({})) : ({})
                 skin: area.skin
-                railless: area.railless
             }
         }
 

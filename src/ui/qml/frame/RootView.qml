@@ -69,6 +69,7 @@ Item {
                     objectName: "topBar"
                     anchors.fill: parent
                     shell: root.shell
+                    host: root.host
                     railless: root.railless
                     reduced: root.reduced
                     ringShown: pageArea.ringShown
@@ -79,6 +80,7 @@ Item {
                     onPageChosen: (page) => root.run("navigate", { page: page })
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })
+                    onCoachPositionChosen: (lane) => root.run("coachPosition", { lane: lane })
                 }
                 // The preview mark.
                 Rectangle {

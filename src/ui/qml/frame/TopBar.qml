@@ -2,14 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
+import "../coach"
+import "../profile"
 
 // The bar over every page. On Live during a session: the steps, the teams and the status, in
 // the first of four arrangements whose ideal width fits; otherwise the header: the page title,
-// the page's own control and the phase chip. Optional pieces vanish instead of squeezing.
+// the page's own control (the settings groups, the coach's status row while the rail shows,
+// the player search) and the phase chip. Optional pieces vanish instead of squeezing.
 // Without the rail it leads with the page menu.
 Item {
     id: bar
     property var shell: ({})
+    // The host: the coach's and the profile's parts, and the search's commands.
+    property var host: null
     property bool railless: false
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
@@ -20,10 +25,17 @@ Item {
     signal stepChosen(string step)
     signal stayToggled(bool on)
     signal groupChosen(string group)
+    signal coachPositionChosen(string lane)
 
     implicitHeight: 48
 
     readonly property string page: shell.page || ""
+    readonly property var coach: host && host.coach ? host.coach : null
+    readonly property var search: host && host.profile ? host.profile.search || null : null
+    // The coach's status row stands here while the rail shows; in game the page has only its note.
+    readonly property bool coachStatusShown: page === "coach" && !railless && !!coach && !coach.inGame
+    // The player search, made anew each time the profile page comes.
+    readonly property bool searchShown: page === "profile" && !!search
     readonly property bool endPhase: ["PreEndOfGame", "WaitingForStats", "EndOfGame"].indexOf(shell.phase) >= 0
     readonly property bool gameEndPending: (shell.open || []).indexOf("summary") >= 0
     // The session form: on Live while a step is current, in an end phase or with a game end pending.
@@ -138,6 +150,8 @@ Item {
                 readonly property real fixedWidth: title.implicitWidth
                     + (picker.visible ? bar.spacing + picker.implicitWidth : 0)
                     + (crumb.visible ? bar.spacing + crumb.fixedWidth : 0)
+                    + (coachStatus.visible ? bar.spacing + coachStatus.implicitWidth : 0)
+                    + (searchSlot.visible ? bar.spacing + searchSlot.implicitWidth : 0)
                 readonly property real room: barArea.width - 2 * bar.padding
 
                 Text {
@@ -219,6 +233,18 @@ Item {
                     }
                 }
 
+                // Coach: the full status row, its next-overview chip at its trailing edge.
+                CoachStatusRow {
+                    id: coachStatus
+                    objectName: "barCoachStatus"
+                    visible: bar.coachStatusShown
+                    Layout.fillWidth: true
+                    compact: false
+                    coach: bar.coach || ({})
+                    shell: bar.shell
+                    onPositionChosen: (lane) => bar.coachPositionChosen(lane)
+                }
+
                 // Champions with a champion open: the breadcrumb and its data sources.
                 RowLayout {
                     id: crumb
@@ -259,9 +285,23 @@ Item {
                 // The phase chip, after a spacer unless the breadcrumb brings its own; it is
                 // left out when it does not fit.
                 Item {
-                    visible: !crumb.visible
+                    visible: !crumb.visible && !coachStatus.visible
                     Layout.fillWidth: true
-                    Layout.minimumWidth: chip.visible ? 16 : 0
+                    Layout.minimumWidth: chip.visible || searchSlot.visible ? 16 : 0
+                }
+
+                // Profile: the player search at the trailing edge.
+                Loader {
+                    id: searchSlot
+                    objectName: "searchSlot"
+                    active: bar.searchShown
+                    visible: active
+                    sourceComponent: ProfileSearch {
+                        record: bar.search || ({})
+                        modelRegion: bar.search ? bar.search.region : ""
+                        host: bar.host
+                        railless: bar.railless
+                    }
                 }
                 PhaseChip {
                     id: chip
@@ -270,7 +310,7 @@ Item {
                                                    && (!!bar.shell.clientStep || bar.endPhase)
                     readonly property real before: header.fixedWidth
                         + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
-                                         : bar.spacing + 16)
+                                         : coachStatus.visible ? 0 : bar.spacing + 16)
                     readonly property bool fits: before + bar.spacing + implicitWidth <= header.room
                                                  && implicitHeight <= barArea.height
                     visible: wanted && fits

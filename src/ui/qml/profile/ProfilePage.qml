@@ -5,8 +5,8 @@ import Tovlin
 import "../panel"
 import "../history"
 
-// The profile screen: the player search, then a looked-up player's page while there is a
-// result; else the status while the client gives no profile; else the player's band, the
+// The profile screen (the player search stands in the top bar): a looked-up player's page
+// while there is a result; else the status while the client gives no profile; else the player's band, the
 // five tabs and the chosen tab's content (only that one exists). Padded 20, 16 apart.
 Item {
     id: screen
@@ -14,7 +14,6 @@ Item {
     property var host: null
     property var profile: ({})
     property string skin: "a"
-    property bool railless: false
     readonly property real screenWidth: width
     readonly property var lookup: profile.lookup || null
     readonly property string tab: profile.tab || "overview"
@@ -34,15 +33,6 @@ Item {
         y: 20
         width: screen.width - 40
         spacing: 16
-
-        ProfileSearch {
-            visible: !!screen.profile.search
-            record: screen.profile.search || ({})
-            modelRegion: screen.profile.search ? screen.profile.search.region : ""
-            host: screen.host
-            railless: screen.railless
-            Layout.alignment: Qt.AlignRight
-        }
 
         LookupPage {
             visible: !!screen.lookup

@@ -32,6 +32,7 @@ RowLayout {
     }
 
     PlainText {
+        objectName: "searchTitle"
         visible: !search.railless
         text: search.record.title || ""
         font: Theme.captionFont
@@ -57,7 +58,7 @@ RowLayout {
             TextField {
                 id: nameField
                 objectName: "nameField"
-                placeholderText: search.record.name || ""
+                placeholderText: (search.railless ? search.record.nameShort : search.record.name) || ""
                 maximumLength: 64
                 background: null
                 color: Theme.text

@@ -25,26 +25,34 @@ QString descriptionOf(const std::exception& e) {
 QCoro::Task<> Recordings::runRecordingAction(bool move, recording::Saved saved, QString backupFolder,
                                              bool withClips, QString mediaId, Lang lang) {
     const QPointer<Recordings> alive(this);
+    // What a failed action shows: the error's description, or for a volume without a trash
+    // the plain note on its own.
+    struct Failed {
+        QString description;
+        bool noTrash = false;
+    };
     // pitfall: co_await temporary
     auto work = [move, saved, backupFolder, withClips,
-                 trash = m_reads.functions().trashFile]() -> std::optional<QString> {
+                 trash = m_reads.functions().trashFile]() -> std::optional<Failed> {
         try {
             if (move)
                 recording::moveAll(saved, backupFolder, withClips);
             else
                 recording::trashAll(saved, withClips, trash);
             return std::nullopt;
+        } catch (const recording::FileError& e) {
+            return Failed{e.description(), e.isNoTrash()};
         } catch (const std::exception& e) {
-            return descriptionOf(e);
+            return Failed{descriptionOf(e)};
         }
     };
-    const std::optional<QString> failure = co_await offMain(std::move(work));
+    const std::optional<Failed> failure = co_await offMain(std::move(work));
     if (!alive) co_return;
     m_acting.mutate([&](std::set<QString>& acting) { acting.erase(mediaId); });
     if (failure) {
-        m_actFailed.mutate([&](std::map<QString, QString>& failed) {
-            failed[mediaId] = L10n::text(L10n::Key::recActionFailed, lang, {*failure});
-        });
+        const QString text = failure->noTrash ? L10n::text(L10n::Key::recNoTrash, lang)
+                                              : L10n::text(L10n::Key::recActionFailed, lang, {failure->description});
+        m_actFailed.mutate([&](std::map<QString, QString>& failed) { failed[mediaId] = text; });
         co_return;
     }
     if (m_playing->has_value() && recording::files(saved, withClips).contains((*m_playing)->file))

@@ -26,4 +26,10 @@ FileError FileError::featureUnsupported(const QString& path) {
 
 FileError FileError::fileExists(const QString& path) { return posix(EEXIST, path); }
 
+FileError FileError::noTrash(const QString& path) {
+    return FileError(QStringLiteral("trash"), ENOTSUP, QStringLiteral("This drive has no Trash: ") + QFileInfo(path).fileName());
+}
+
+bool FileError::isNoTrash() const { return m_domain == QLatin1String("trash"); }
+
 }  // namespace tovlin::recording

@@ -1,5 +1,5 @@
 // The error that file and media operations of recordings throw: a domain ("posix",
-// "ffmpeg"), a code in that domain and a readable description for the player.
+// "ffmpeg", "trash"), a code in that domain and a readable description for the player.
 #pragma once
 
 #include <QString>
@@ -22,6 +22,9 @@ public:
     [[nodiscard]] static FileError featureUnsupported(const QString& path);
     // A file is already at the destination.
     [[nodiscard]] static FileError fileExists(const QString& path);
+    // The file's volume has no trash, and none can be made there (domain "trash").
+    [[nodiscard]] static FileError noTrash(const QString& path);
+    [[nodiscard]] bool isNoTrash() const;
 
 private:
     QString m_domain;

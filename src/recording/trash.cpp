@@ -1,5 +1,6 @@
 #include "recording/trash.h"
 
+#include "foundation/log.h"
 #include "recording/file_error.h"
 #include "recording/file_moves.h"
 
@@ -32,10 +33,38 @@ void makeFolder(const QString& path) {
     if (::lstat(native(path).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) throw FileError::posix(ENOTDIR, path);
 }
 
+// The folder, made when missing, is the user's own real folder (no link), as are its
+// "files" and "info".
+bool usableTrash(const QString& folder) {
+    for (const QString& path : {folder, folder + QStringLiteral("/files"), folder + QStringLiteral("/info")}) {
+        ::mkdir(native(path).constData(), 0700);
+        if (!isOwnDirectory(path)) return false;
+    }
+    return true;
+}
+
 std::optional<dev_t> deviceOf(const QString& path) {
     struct stat st {};
     if (::lstat(native(path).constData(), &st) != 0) return std::nullopt;
     return st.st_dev;
+}
+
+// The nearest folder at or above `path` that exists, without links.
+QString existingFolder(const QString& path) {
+    QString folder = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!QFileInfo(folder).isDir() && folder != QStringLiteral("/")) folder = QFileInfo(folder).path();
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return canonical.isEmpty() ? folder : canonical;
+}
+
+// The file in its folder without links (a link itself is what goes to the trash).
+QString locate(const QString& file) {
+    const QFileInfo info(QDir::cleanPath(QFileInfo(file).absoluteFilePath()));
+    const QString folder = QFileInfo(info.path()).canonicalFilePath();
+    if (folder.isEmpty()) throw FileError::posix(ENOENT, file);
+    const QString path = folder == QStringLiteral("/") ? folder + info.fileName() : folder + QLatin1Char('/') + info.fileName();
+    if (!deviceOf(path)) throw FileError::posix(ENOENT, path);
+    return path;
 }
 
 QString nameCandidate(const QString& name, int n) {
@@ -52,7 +81,8 @@ QByteArray trashInfo(const QString& path) {
 
 }  // namespace
 
-Trash::Trash(QString homeTrash, TopTrashFor topTrash) : m_homeTrash(std::move(homeTrash)), m_topTrash(std::move(topTrash)) {}
+Trash::Trash(QString homeTrash, MountPointOf mountPointOf)
+    : m_homeTrash(std::move(homeTrash)), m_mountPointOf(std::move(mountPointOf)) {}
 
 Trash Trash::user() {
     QString data = qEnvironmentVariable("XDG_DATA_HOME");
@@ -60,46 +90,55 @@ Trash Trash::user() {
     return Trash(data + QStringLiteral("/Trash"));
 }
 
-std::optional<TrashPlace> Trash::standardTopTrash(const QString& file) {
-    const auto device = deviceOf(file);
-    if (!device) return std::nullopt;
-    QString top = QFileInfo(file).absolutePath();
+QString Trash::standardMountPoint(const QString& path) {
+    QString top = existingFolder(path);
+    const auto device = deviceOf(top);
+    if (!device) return top;
     while (top != QStringLiteral("/")) {
         const QString parent = QFileInfo(top).path();
         if (deviceOf(parent) != device) break;
         top = parent;
     }
+    return top;
+}
+
+std::optional<TrashPlace> Trash::volumeTrash(const QString& topdir) {
     const QString uid = QString::number(::getuid());
-    const QString shared = top + QStringLiteral("/.Trash");
+    const QString base = topdir == QStringLiteral("/") ? QString() : topdir;
+    const QString shared = base + QStringLiteral("/.Trash");
     struct stat st {};
-    if (::lstat(native(shared).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
-        const QString own = shared + QLatin1Char('/') + uid;
-        ::mkdir(native(own).constData(), 0700);
-        if (isOwnDirectory(own)) return TrashPlace{own, top};
+    if (::lstat(native(shared).constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) && (st.st_mode & S_ISVTX)) {
+            const QString own = shared + QLatin1Char('/') + uid;
+            if (usableTrash(own)) return TrashPlace{own, topdir};
+        } else {
+            log(QStringLiteral("recording: a volume's .Trash is not a folder with the sticky bit, not used"));
+        }
     }
-    const QString own = top + QStringLiteral("/.Trash-") + uid;
-    ::mkdir(native(own).constData(), 0700);
-    if (isOwnDirectory(own)) return TrashPlace{own, top};
+    const QString own = base + QStringLiteral("/.Trash-") + uid;
+    if (usableTrash(own)) return TrashPlace{own, topdir};
     return std::nullopt;
 }
 
-QString Trash::trash(const QString& file) const {
-    const QString path = QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-    const auto device = deviceOf(path);
-    if (!device) throw FileError::posix(ENOENT, path);
-
+std::optional<TrashPlace> Trash::placeFor(const QString& file) const {
+    const QString path = locate(file);
+    if (m_mountPointOf(path) != m_mountPointOf(existingFolder(m_homeTrash))) return volumeTrash(m_mountPointOf(path));
     QDir().mkpath(QFileInfo(m_homeTrash).path());
     makeFolder(m_homeTrash);
-    TrashPlace place{m_homeTrash, {}};
-    if (deviceOf(m_homeTrash) != device)
-        if (auto top = m_topTrash(path)) place = *top;
-    makeFolder(place.trash);
-    makeFolder(place.trash + QStringLiteral("/files"));
-    makeFolder(place.trash + QStringLiteral("/info"));
+    makeFolder(m_homeTrash + QStringLiteral("/files"));
+    makeFolder(m_homeTrash + QStringLiteral("/info"));
+    return TrashPlace{m_homeTrash, {}};
+}
+
+QString Trash::trash(const QString& file) const {
+    const QString path = locate(file);
+    const std::optional<TrashPlace> found = placeFor(path);
+    if (!found) throw FileError::noTrash(path);
+    const TrashPlace& place = *found;
 
     QString recorded = path;
-    if (!place.topdir.isEmpty() && path.startsWith(place.topdir + QLatin1Char('/')))
-        recorded = path.mid(place.topdir.size() + 1);
+    const QString top = place.topdir == QStringLiteral("/") ? QString() : place.topdir;
+    if (!place.topdir.isEmpty() && path.startsWith(top + QLatin1Char('/'))) recorded = path.mid(top.size() + 1);
     const QString name = QFileInfo(path).fileName();
     for (int n = 1; n < 10000; ++n) {
         const QString candidate = nameCandidate(name, n);

@@ -1,5 +1,6 @@
-// The desktop's trash (freedesktop.org Trash layout): the home trash in $XDG_DATA_HOME,
-// and "$topdir/.Trash/$uid" or "$topdir/.Trash-$uid" for files on other file systems.
+// The desktop's trash (freedesktop.org Trash layout): the home trash in $XDG_DATA_HOME for
+// files on its volume, and "$topdir/.Trash/$uid" or "$topdir/.Trash-$uid" for files on other
+// volumes. A file on a volume with no usable trash is refused, never copied elsewhere.
 #pragma once
 
 #include <QString>
@@ -16,23 +17,33 @@ struct TrashPlace {
 
 class Trash {
 public:
-    // The trash for a file on a file system other than the home trash's; none when there is none.
-    using TopTrashFor = std::function<std::optional<TrashPlace>(const QString& file)>;
+    // The top folder (mount point) of the volume that holds an existing path.
+    using MountPointOf = std::function<QString(const QString& path)>;
 
-    explicit Trash(QString homeTrash, TopTrashFor topTrash = standardTopTrash);
+    explicit Trash(QString homeTrash, MountPointOf mountPointOf = standardMountPoint);
     // "$XDG_DATA_HOME/Trash" (default "~/.local/share/Trash").
     [[nodiscard]] static Trash user();
-    [[nodiscard]] static std::optional<TrashPlace> standardTopTrash(const QString& file);
+    // Walks up from the path while the parent folder is on the same device.
+    [[nodiscard]] static QString standardMountPoint(const QString& path);
+    // The trash of the volume whose top folder is `topdir`: "$topdir/.Trash/$uid" when
+    // "$topdir/.Trash" is a real folder with the sticky bit, else "$topdir/.Trash-$uid"; made
+    // when missing. None when neither is the user's own folder or can be made.
+    [[nodiscard]] static std::optional<TrashPlace> volumeTrash(const QString& topdir);
+
+    // Where the file would go: the home trash for a file on its volume, else that volume's
+    // trash; none when that volume has none. Throws FileError when the file is not there.
+    [[nodiscard]] std::optional<TrashPlace> placeFor(const QString& file) const;
 
     // Moves the file into the trash and writes its ".trashinfo"; returns where it went.
-    // Throws FileError; on failure nothing is left in the trash.
+    // Throws FileError (FileError::noTrash when its volume has no trash); on failure the
+    // file is where it was and nothing is left in the trash.
     [[nodiscard]] QString trash(const QString& file) const;
 
     [[nodiscard]] const QString& homeTrash() const { return m_homeTrash; }
 
 private:
     QString m_homeTrash;
-    TopTrashFor m_topTrash;
+    MountPointOf m_mountPointOf;
 };
 
 // The user's trash; where the file went.

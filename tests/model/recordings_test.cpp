@@ -9,6 +9,7 @@
 #include "recording/file_error.h"
 #include "recording/recording_names.h"
 #include "recording/sidecar.h"
+#include "recording/trash.h"
 #include "settings/app_settings.h"
 #include "settings/settings_factory.h"
 #include "support/coro_test.h"
@@ -24,6 +25,8 @@
 
 #include <chrono>
 #include <future>
+
+#include <unistd.h>
 
 namespace tovlin::model {
 namespace {
@@ -358,6 +361,31 @@ TEST_F(RecordingsAlone, DeletingOrMovingARecordingAndThePlayerOnIt) {
     // An id that names no recording starts nothing.
     recordings().startRecordingAction(QStringLiteral("0123456789abcdef0123456789abcdef"), false, true);
     EXPECT_TRUE(rec().acting().empty());
+}
+
+TEST_F(RecordingsAlone, ATrashOnAVolumeWithoutOneSaysSoAndChangesNothing) {
+    twoRecordings();
+    // The recordings folder stands in for a volume of its own whose trash cannot be made.
+    QFile blocker(folder + QStringLiteral("/.Trash-") + QString::number(::getuid()));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString homeTrash = dir.path() + QStringLiteral("/data/Trash");
+    const recording::Trash trash(homeTrash, [top = folder](const QString& path) {
+        return path.startsWith(top + QLatin1Char('/')) ? top : QStringLiteral("/");
+    });
+    reads.replaced.trashFile = [trash](const QString& file) -> std::optional<QString> { return trash.trash(file); };
+    const QString id = idOf(r1.video);
+    for (const auto& [lang, text] : {std::pair{Lang::en, "This recording's drive has no Trash, so nothing was deleted."},
+                                     std::pair{Lang::hu, "Ennek a felvételnek a meghajtóján nincs Kuka, ezért semmi sem törlődött."}}) {
+        settings->setLang(lang);
+        recordings().startRecordingAction(id, false, true);
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return rec().acting().empty(); }, 10s));
+        ASSERT_TRUE(rec().actFailed().count(id));
+        EXPECT_EQ(rec().actFailed().at(id), QString::fromUtf8(text)) << "the note alone, not a failed step";
+    }
+    EXPECT_EQ(rec().recordingsChanged(), 0);
+    for (const QString& file : QStringList{r1.video, r1.sidecarPath()} + r1.clips) EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(homeTrash));
 }
 
 }  // namespace

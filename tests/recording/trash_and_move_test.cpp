@@ -22,6 +22,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
+#include <vector>
 
 namespace tovlin::recording {
 namespace {
@@ -122,7 +124,165 @@ TEST_F(TrashTest, TrashedFilesGoToTheHomeTrashWithTheirInfo) {
     EXPECT_EQ(namesIn(homeTrash() + QStringLiteral("/info")).size(), 2);
 }
 
-TEST_F(TrashTest, FilesOnAnotherFileSystemUseThatFileSystemsTrash) {
+// A folder of the test that stands in for a volume's top folder: paths under it are on it,
+// every other path on the home trash's volume.
+Trash::MountPointOf volumeAt(const QString& top) {
+    return [top](const QString& path) { return path == top || path.startsWith(top + QLatin1Char('/')) ? top : QStringLiteral("/"); };
+}
+
+QString uid() { return QString::number(::getuid()); }
+
+TEST_F(TrashTest, FilesOnAnotherVolumeUseThatVolumesTrash) {
+    const QString top = dir.file(QStringLiteral("volume"));
+    const QString file = dir.write(QStringLiteral("volume/rec/a b.mp4"), "far away");
+    const Trash trashCan(homeTrash(), volumeAt(top));
+    const QString where = trashCan.trash(file);
+    EXPECT_EQ(where, top + QStringLiteral("/.Trash-%1/files/a b.mp4").arg(uid()));
+    EXPECT_EQ(contents(where), QByteArray("far away"));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    const QString info = top + QStringLiteral("/.Trash-%1/info/a b.mp4.trashinfo").arg(uid());
+    EXPECT_TRUE(contents(info).contains("\nPath=rec/a%20b.mp4\n")) << contents(info).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(homeTrash())) << "the home trash is not touched";
+
+    // Put back: the file where it was, its info gone.
+    putBack(where, file);
+    EXPECT_EQ(contents(file), QByteArray("far away"));
+    EXPECT_FALSE(QFileInfo::exists(info));
+}
+
+TEST_F(TrashTest, AVolumeWithoutATrashRefusesAndChangesNothing) {
+    const QString top = dir.file(QStringLiteral("volume"));
+    const Saved saved = makeRecording(top + QStringLiteral("/rec"));
+    const QStringList before = namesIn(top + QStringLiteral("/rec"));
+    // No shared trash, and the user's own trash name is taken by a file.
+    dir.write(QStringLiteral("volume/.Trash-") + uid(), "not a folder");
+    const Trash trashCan(homeTrash(), volumeAt(top));
+    EXPECT_FALSE(trashCan.placeFor(saved.video));
+
+    const auto error = test::thrownBy<FileError>([&] { (void)trashCan.trash(saved.video); });
+    ASSERT_TRUE(error) << "the trash succeeded";
+    EXPECT_TRUE(error->isNoTrash());
+    EXPECT_EQ(error->description(), QStringLiteral("This drive has no Trash: 2025-01-01_10-00-00_1.mp4"));
+
+    // The whole recording: refused at its first file, nothing moved and nothing copied home.
+    const auto all = test::thrownBy<FileError>([&] {
+        trashAll(saved, true, [&](const QString& f) -> std::optional<QString> { return trashCan.trash(f); });
+    });
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(all->isNoTrash());
+    EXPECT_EQ(namesIn(top + QStringLiteral("/rec")), before);
+    EXPECT_EQ(contents(saved.video), QByteArray("video bytes"));
+    EXPECT_FALSE(QFileInfo::exists(homeTrash()));
+    EXPECT_EQ(contents(top + QStringLiteral("/.Trash-") + uid()), QByteArray("not a folder"));
+
+    // A file on the home trash's volume still goes to the home trash.
+    const QString home = dir.write(QStringLiteral("rec/home.mp4"), "home");
+    EXPECT_EQ(trashCan.trash(home), homeTrash() + QStringLiteral("/files/home.mp4"));
+}
+
+TEST_F(TrashTest, WhichFolderIsAVolumesTrash) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString& top)> prepare;
+        const char* expected;  // relative to the top folder, "%1" the uid; empty: none
+    };
+    const auto folder = [](const QString& path, mode_t mode) {
+        ASSERT_TRUE(QDir().mkpath(path));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), mode), 0);
+    };
+    const auto file = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    };
+    const auto link = [](const QString& target, const QString& path) { ASSERT_TRUE(QFile::link(target, path)); };
+    const QString elsewhere = dir.file(QStringLiteral("elsewhere"));
+    folder(elsewhere, 01777);
+    const std::vector<Case> cases{
+        {"nothing there: the user's own trash is made", [](const QString&) {}, ".Trash-%1"},
+        {"a shared trash with the sticky bit", [&](const QString& t) { folder(t + QStringLiteral("/.Trash"), 01777); }, ".Trash/%1"},
+        {"a shared trash with the user's folder already in it",
+         [&](const QString& t) {
+             folder(t + QStringLiteral("/.Trash"), 01777);
+             folder(t + QStringLiteral("/.Trash/") + uid() + QStringLiteral("/files"), 0700);
+         },
+         ".Trash/%1"},
+        {"a shared trash without the sticky bit is not used", [&](const QString& t) { folder(t + QStringLiteral("/.Trash"), 0777); }, ".Trash-%1"},
+        {"a shared trash that is a link is not used", [&](const QString& t) { link(elsewhere, t + QStringLiteral("/.Trash")); }, ".Trash-%1"},
+        {"a shared trash that is a file is not used", [&](const QString& t) { file(t + QStringLiteral("/.Trash")); }, ".Trash-%1"},
+        {"the user's folder in the shared trash is a link",
+         [&](const QString& t) {
+             folder(t + QStringLiteral("/.Trash"), 01777);
+             link(elsewhere, t + QStringLiteral("/.Trash/") + uid());
+         },
+         ".Trash-%1"},
+        {"the user's trash is a file", [&](const QString& t) { file(t + QStringLiteral("/.Trash-") + uid()); }, ""},
+        {"the user's trash is a link to a folder", [&](const QString& t) { link(elsewhere, t + QStringLiteral("/.Trash-") + uid()); }, ""},
+        {"the user's trash has a file for its files folder",
+         [&](const QString& t) {
+             folder(t + QStringLiteral("/.Trash-") + uid(), 0700);
+             file(t + QStringLiteral("/.Trash-") + uid() + QStringLiteral("/files"));
+         },
+         ""},
+        {"a shared trash without the user's folder and no room for one of the user's own",
+         [&](const QString& t) {
+             folder(t + QStringLiteral("/.Trash"), 01777);
+             file(t + QStringLiteral("/.Trash/") + uid());
+             file(t + QStringLiteral("/.Trash-") + uid());
+         },
+         ""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString top = dir.file(QStringLiteral("volume%1").arg(++n));
+        ASSERT_TRUE(QDir().mkpath(top));
+        c.prepare(top);
+        test::LogCapture log;
+        const std::optional<TrashPlace> place = Trash::volumeTrash(top);
+        if (!*c.expected) {
+            EXPECT_FALSE(place) << place->trash.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(place);
+        EXPECT_EQ(place->trash, top + QLatin1Char('/') + QString::fromLatin1(c.expected).arg(uid()));
+        EXPECT_EQ(place->topdir, top);
+        EXPECT_TRUE(QFileInfo(place->trash + QStringLiteral("/files")).isDir());
+        EXPECT_TRUE(QFileInfo(place->trash + QStringLiteral("/info")).isDir());
+    }
+    EXPECT_TRUE(namesIn(elsewhere).isEmpty()) << "nothing made through a link";
+    EXPECT_TRUE(QDir(elsewhere).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(TrashTest, AVolumeThatCannotTakeAFolderHasNoTrash) {
+    if (::getuid() == 0) GTEST_SKIP() << "permissions do not hold for root";
+    const QString top = dir.file(QStringLiteral("volume"));
+    const QString file = dir.write(QStringLiteral("volume/a.mp4"), "a");
+    ASSERT_EQ(::chmod(QFile::encodeName(top).constData(), 0555), 0);
+    const Trash trashCan(homeTrash(), volumeAt(top));
+    EXPECT_THROW((void)trashCan.trash(file), FileError);
+    ::chmod(QFile::encodeName(top).constData(), 0755);
+    EXPECT_EQ(contents(file), QByteArray("a"));
+}
+
+TEST_F(TrashTest, TheStandardMountPointIsWhereTheDeviceChanges) {
+    const QString top = Trash::standardMountPoint(dir.path());
+    EXPECT_TRUE(dir.path() == top || dir.path().startsWith(top == QStringLiteral("/") ? top : top + QLatin1Char('/'))) << top.toStdString();
+    EXPECT_EQ(deviceOf(top), deviceOf(dir.path()));
+    if (top != QStringLiteral("/")) {
+        EXPECT_NE(deviceOf(QFileInfo(top).path()), deviceOf(top));
+    }
+    // A path that does not exist yet is on the volume of the folder that holds it.
+    EXPECT_EQ(Trash::standardMountPoint(dir.file(QStringLiteral("not/yet/there"))), top);
+
+    const auto other = otherFileSystem(dir.path());
+    if (!other) GTEST_SKIP() << "no second file system (/dev/shm) here";
+    QTemporaryDir volume(*other + QStringLiteral("/tovlin-test-XXXXXX"));
+    ASSERT_TRUE(volume.isValid());
+    EXPECT_NE(Trash::standardMountPoint(volume.path()), top);
+    EXPECT_EQ(deviceOf(Trash::standardMountPoint(volume.path())), deviceOf(volume.path()));
+}
+
+TEST_F(TrashTest, AFileOnAnotherFileSystemStaysWhenThatFileSystemHasNoTrash) {
     const auto other = otherFileSystem(dir.path());
     if (!other) GTEST_SKIP() << "no second file system (/dev/shm) here";
     QTemporaryDir volume(*other + QStringLiteral("/tovlin-test-XXXXXX"));
@@ -134,24 +294,29 @@ TEST_F(TrashTest, FilesOnAnotherFileSystemUseThatFileSystemsTrash) {
     f.write("far away");
     f.close();
 
-    // The volume's top folder stands in for the mount point, inside the test's folder.
+    // The volume's folder of the test stands in for its mount point; the home trash's
+    // volume is found as usual.
     const QString top = volume.path();
-    const Trash trashCan(homeTrash(), [top](const QString&) { return TrashPlace{top + QStringLiteral("/.Trash-") + QString::number(::getuid()), top}; });
+    const Trash::MountPointOf mounts = [top](const QString& path) {
+        return path.startsWith(top + QLatin1Char('/')) ? top : Trash::standardMountPoint(path);
+    };
+    const Trash trashCan(homeTrash(), mounts);
     const QString where = trashCan.trash(file);
-    EXPECT_EQ(where, top + QStringLiteral("/.Trash-%1/files/a.mp4").arg(::getuid()));
+    EXPECT_EQ(where, top + QStringLiteral("/.Trash-%1/files/a.mp4").arg(uid()));
     EXPECT_EQ(deviceOf(where), deviceOf(top));
-    EXPECT_TRUE(contents(top + QStringLiteral("/.Trash-%1/info/a.mp4.trashinfo").arg(::getuid())).contains("\nPath=rec/a.mp4\n"));
+    EXPECT_TRUE(contents(top + QStringLiteral("/.Trash-%1/info/a.mp4.trashinfo").arg(uid())).contains("\nPath=rec/a.mp4\n"));
+    putBack(where, file);
 
-    // Without a trash there, the file is copied into the home trash.
-    QFile g(file);
-    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
-    g.write("again");
-    g.close();
-    const Trash homeOnly(homeTrash(), [](const QString&) { return std::nullopt; });
-    const QString home = homeOnly.trash(file);
-    EXPECT_EQ(home, homeTrash() + QStringLiteral("/files/a.mp4"));
-    EXPECT_EQ(contents(home), QByteArray("again"));
-    EXPECT_FALSE(QFileInfo::exists(file));
+    // With no trash there, nothing is copied into the home trash: the file stays.
+    ASSERT_TRUE(QDir(top + QStringLiteral("/.Trash-") + uid()).removeRecursively());
+    QFile blocker(top + QStringLiteral("/.Trash-") + uid());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const auto error = test::thrownBy<FileError>([&] { (void)trashCan.trash(file); });
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->isNoTrash());
+    EXPECT_EQ(contents(file), QByteArray("far away"));
+    EXPECT_TRUE(namesIn(homeTrash() + QStringLiteral("/files")).isEmpty());
 }
 
 TEST_F(TrashTest, TrashingVideoOnlyKeepsTheRecordingListed) {

@@ -11,10 +11,17 @@
 #include "model/client_connection_seam.h"
 #include "model/model_types.h"
 #include "model/recordings.h"
+#include "model/recordings_seam.h"
+#include "recording/recording_names.h"
+#include "recording/sidecar.h"
+#include "recording/trash.h"
 
 #include "shell/variant_command.h"
 #include "shell/command_dispatch.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 
 #include <algorithm>
@@ -74,6 +81,90 @@ protected:
         model->navigation().showProfileTab(model::ProfileTab::matches);
         update();
     }
+    // A recording written into `folder`: its sidecar, its video when asked for, and clips
+    // named by the four digits given.
+    static recording::Saved writeRecording(const QString& folder, double start, std::int64_t game, bool video,
+                                           const QStringList& clips, std::optional<std::int64_t> champion = std::nullopt) {
+        const QString base = folder + QLatin1Char('/') + recording::fileName(Date::fromUnix(start), game);
+        recording::Sidecar sidecar;
+        sidecar.gameId = game;
+        sidecar.championId = champion;
+        sidecar.start = Date::fromUnix(start);
+        sidecar.duration = 95.7;
+        sidecar.markers = {{recording::Marker::Kind::kill, 30, 25, std::nullopt}, {recording::Marker::Kind::death, 60, 55, std::nullopt}};
+        recording::writeSidecar(base + QStringLiteral(".json"), sidecar);
+        const auto touch = [](const QString& path, const QByteArray& bytes) {
+            QFile f(path);
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+            f.write(bytes);
+        };
+        recording::Saved saved;
+        saved.video = base + QStringLiteral(".mp4");
+        saved.sidecar = sidecar;
+        saved.hasVideo = video;
+        if (video) touch(saved.video, "video");
+        for (const QString& digits : clips) {
+            saved.clips.push_back(base + QLatin1Char('-') + digits + QStringLiteral(".mp4"));
+            touch(saved.clips.back(), "clip");
+        }
+        return saved;
+    }
+    // Reads the recordings folder again, as the page does after a change, and shows the result.
+    void readRecordings() {
+        model->recordings().followRecordingsKey(std::nullopt);
+        model->recordings().followRecordingsKey(model->recordings().recordingsKey());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().recordingsRead().task().isFinished(); }));
+        update();
+    }
+    // Games 42 and 43 in the list with recordings in a real folder (42 with two clips, 43
+    // without), and two of games the list does not hold: 99 with its video, 98 with clips only.
+    // The trash is a home trash in the test's folder.
+    void storeRecordingFiles() {
+        folder = rig.dir.file(QStringLiteral("recordings"));
+        backup = rig.dir.file(QStringLiteral("backup"));
+        homeTrash = rig.dir.file(QStringLiteral("data/Trash"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(QDir().mkpath(backup));
+        rig.settings->setRecordFolder(folder);
+        r42 = writeRecording(folder, 1'765'000'000, 42, true, {QStringLiteral("0100"), QStringLiteral("0230")});
+        r43 = writeRecording(folder, 1'764'900'000, 43, true, {});
+        r99 = writeRecording(folder, 1'764'000'000, 99, true, {}, 103);
+        r98 = writeRecording(folder, 1'763'000'000, 98, false, {QStringLiteral("0100"), QStringLiteral("0200")});
+        model->functions.trashFile = [trash = homeTrash](const QString& file) -> std::optional<QString> {
+            return recording::Trash(trash).trash(file);
+        };
+        storeGames({openGameRow(42), openGameRow(43)});
+        model->navigation().showProfileTab(model::ProfileTab::matches);
+        readRecordings();
+        ASSERT_EQ(model->recordings().saved().size(), 4u);
+    }
+    [[nodiscard]] QString mediaId(const QString& file) const {
+        const auto& ids = model->recordings().mediaIds();
+        const auto it = ids.find(file);
+        return it == ids.end() ? QString() : it->second;
+    }
+    // A named item in the row of game `game`, or of the loose recording whose video is `video`.
+    QQuickItem* inRow(std::int64_t game, const char* name) {
+        QQuickItem* row = item(QStringLiteral("matchRow_%1").arg(game));
+        return row ? findItem(row->parentItem(), QString::fromLatin1(name)) : nullptr;
+    }
+    QQuickItem* inLoose(const recording::Saved& saved, const char* name) {
+        QQuickItem* row = item(QStringLiteral("looseRow_") + mediaId(saved.video));
+        return row ? findItem(row, QString::fromLatin1(name)) : nullptr;
+    }
+    static QString textOf(QQuickItem* item) { return item ? item->property("text").toString() : QStringLiteral("(none)"); }
+    // Waits until no recording action runs, then reads the folder again as the page's duties do.
+    void settle() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return model->recordings().acting().empty(); }, 20000));
+        readRecordings();
+    }
+    static QStringList namesIn(const QString& where) {
+        return QDir(where).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    QString folder, backup, homeTrash;
+    recording::Saved r42, r43, r99, r98;
+
     [[nodiscard]] std::optional<view::Player> player() {
         const view::ViewState state = shell::viewState(*model);
         return state.profile && state.profile->matches ? state.profile->matches->player : std::nullopt;
@@ -364,6 +455,155 @@ TEST_F(History, ARowsRecordingAsksBeforeItGoesToTheTrash) {
     }));
     const std::lock_guard<std::mutex> hold(*lock);
     EXPECT_TRUE(std::any_of(asked->begin(), asked->end(), [&](const QString& f) { return videos.contains(f); }));
+}
+
+TEST_F(History, TheMoveQuestionAsksOnlyWhenTheRecordingHasClips) {
+    storeRecordingFiles();
+    // No backup folder, no move button.
+    ASSERT_TRUE(shown(inRow(42, "recTrash")));
+    EXPECT_FALSE(shown(inRow(42, "recMove")));
+    rig.settings->setRecordBackupFolder(backup);
+    update();
+    ASSERT_TRUE(shown(inRow(42, "recMove")));
+    ASSERT_TRUE(shown(inRow(43, "recMove")));
+    const QStringList before = namesIn(folder);
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+
+    // Video and clips: the question, with the video alone or with the clips; Escape and Cancel
+    // close it and move nothing.
+    click(inRow(42, "recMove"));
+    EXPECT_EQ(textOf(shownItem("askText")), QStringLiteral("This video has saved clips: 2. Should they go to the backup folder too?"));
+    EXPECT_TRUE(shownItem("askVideoOnly"));
+    EXPECT_TRUE(shownItem("askWithClips"));
+    EXPECT_FALSE(shownItem("askYes"));
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    update();
+    EXPECT_FALSE(shownItem("askText")) << "Escape left the question open";
+    click(inRow(42, "recMove"));
+    click(shownItem("askCancel"));
+    EXPECT_FALSE(shownItem("askText"));
+    EXPECT_EQ(namesIn(folder), before);
+    EXPECT_TRUE(namesIn(backup).isEmpty());
+
+    // The video alone: the sidecar and the clips stay, and the row keeps them.
+    click(inRow(42, "recMove"));
+    click(shownItem("askVideoOnly"));
+    settle();
+    EXPECT_EQ(refusals.count(), 0);
+    EXPECT_EQ(namesIn(backup), QStringList{QFileInfo(r42.video).fileName()});
+    EXPECT_FALSE(QFileInfo::exists(r42.video));
+    EXPECT_TRUE(QFileInfo::exists(r42.sidecarPath()));
+    for (const QString& clip : r42.clips) EXPECT_TRUE(QFileInfo::exists(clip)) << clip.toStdString();
+    EXPECT_FALSE(shown(inRow(42, "playRecording"))) << "the video is gone";
+
+    // Without clips there is no question; a name already in the backup folder moves nothing
+    // and says why under the buttons.
+    const QString taken = backup + QLatin1Char('/') + QFileInfo(r43.sidecarPath()).fileName();
+    {
+        QFile f(taken);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("theirs");
+    }
+    click(inRow(43, "recMove"));
+    EXPECT_FALSE(shownItem("askText"));
+    settle();
+    EXPECT_EQ(textOf(inRow(43, "recFailure")), QStringLiteral("Didn't work: File exists: ") + QFileInfo(taken).fileName());
+    EXPECT_TRUE(shown(inRow(43, "recFailure")));
+    EXPECT_TRUE(QFileInfo::exists(r43.video));
+    EXPECT_TRUE(QFileInfo::exists(r43.sidecarPath()));
+    ASSERT_TRUE(QFile::remove(taken));
+    click(inRow(43, "recMove"));
+    settle();
+    EXPECT_EQ(refusals.count(), 0) << (refusals.isEmpty() ? "" : refusals.at(0).at(0).toString().toStdString());
+    EXPECT_FALSE(QFileInfo::exists(r43.video));
+    EXPECT_FALSE(QFileInfo::exists(r43.sidecarPath()));
+    EXPECT_TRUE(QFileInfo::exists(backup + QLatin1Char('/') + QFileInfo(r43.sidecarPath()).fileName()));
+    EXPECT_FALSE(inRow(43, "recMove") && shown(inRow(43, "recMove"))) << "the row has no recording left";
+}
+
+TEST_F(History, TheLooseSectionHoldsRecordingsOfGamesNotInTheList) {
+    storeRecordingFiles();
+    ASSERT_TRUE(shown(item("looseRecordings")));
+    EXPECT_EQ(textOf(item("looseTitle")), QStringLiteral("Recordings of games not in the list"));
+    EXPECT_TRUE(shown(inLoose(r99, "looseText")));
+    EXPECT_TRUE(shown(inLoose(r98, "looseText")));
+    EXPECT_FALSE(item(QStringLiteral("looseRow_") + mediaId(r42.video))) << "a listed game's recording is in its row";
+    EXPECT_TRUE(textOf(inLoose(r99, "looseText")).contains(QStringLiteral(" · 1:35 · 2 moments"))) << textOf(inLoose(r99, "looseText")).toStdString();
+
+    // The one with a video plays from its row; the one with clips only has no play button.
+    ASSERT_TRUE(shown(inLoose(r99, "loosePlay")));
+    EXPECT_FALSE(shown(inLoose(r98, "loosePlay")));
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(inLoose(r99, "loosePlay"));
+    EXPECT_EQ(refusals.count(), 0);
+    ASSERT_TRUE(player()) << "the loose row's play button opened no player";
+    EXPECT_EQ(QString::fromStdString(player()->video), mediaId(r99.video));
+    ASSERT_EQ(host->command(QStringLiteral("playClose")), QString());
+
+    // Clips only: the question names them, and the trash takes the sidecar and both clips.
+    click(inLoose(r98, "recTrash"));
+    EXPECT_EQ(textOf(shownItem("askText")), QStringLiteral("The game's 2 clips and their marks go to the Trash."));
+    EXPECT_EQ(textOf(shownItem("askYes")), QStringLiteral("Move to Trash"));
+    EXPECT_FALSE(shownItem("askWithClips"));
+    click(shownItem("askYes"));
+    settle();
+    EXPECT_EQ(refusals.count(), 0);
+    EXPECT_FALSE(QFileInfo::exists(r98.sidecarPath()));
+    for (const QString& clip : r98.clips) EXPECT_FALSE(QFileInfo::exists(clip)) << clip.toStdString();
+    EXPECT_EQ(namesIn(homeTrash + QStringLiteral("/files")).size(), 3);
+    EXPECT_FALSE(item(QStringLiteral("looseRow_") + mediaId(r98.video)));
+    ASSERT_TRUE(shown(item("looseRecordings")));
+
+    // Once the list holds game 99 its recording moves into the game's row.
+    storeGames({openGameRow(99), openGameRow(42), openGameRow(43)});
+    readRecordings();
+    EXPECT_FALSE(shown(item("looseRecordings")));
+    EXPECT_TRUE(shown(inRow(99, "playRecording")));
+    storeGames({openGameRow(42), openGameRow(43)});
+    readRecordings();
+
+    // The last loose one with its video: to the Trash with its marks, and the section goes.
+    click(inLoose(r99, "recTrash"));
+    EXPECT_EQ(textOf(shownItem("askText")), QStringLiteral("The video and its marks go to the Trash."));
+    click(shownItem("askYes"));
+    settle();
+    EXPECT_FALSE(QFileInfo::exists(r99.video));
+    EXPECT_FALSE(QFileInfo::exists(r99.sidecarPath()));
+    EXPECT_FALSE(shown(item("looseRecordings")));
+    EXPECT_EQ(refusals.count(), 0);
+}
+
+TEST_F(History, TheFullNoticeOpensTheFolderAndTheSettings) {
+    storeRecordingFiles();
+    std::vector<QUrl> opened;
+    model->functions.openLink = [&opened](const QUrl& url) { opened.push_back(url); };
+    rig.settings->setRecordLimitGB(5);
+    model::test::RecordingsSeam::recordingsBytes(model->recordings()).set(4'900'000'000);
+    update();
+    EXPECT_FALSE(shown(item("recordingsFull"))) << "under the limit";
+
+    model::test::RecordingsSeam::recordingsBytes(model->recordings()).set(6'000'000'000);
+    update();
+    ASSERT_TRUE(shown(item("recordingsFull")));
+    EXPECT_EQ(textOf(item("fullText")), QStringLiteral("The recordings folder is full: 6.0 GB / 5 GB"));
+    EXPECT_EQ(textOf(item("fullHint")), L10n::text(L10n::Key::recFullHint, Lang::en));
+    QSignalSpy refusals(host.get(), &SnapshotHost::refused);
+    click(item("fullOpenFolder"));
+    EXPECT_EQ(refusals.count(), 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], QUrl::fromLocalFile(folder));
+
+    // Without a way to open folders the button is not there, and the command is refused as the
+    // shell refuses it.
+    model->functions.openLink = nullptr;
+    update();
+    EXPECT_FALSE(shown(item("fullOpenFolder")));
+    const auto expected = shell::Dispatch::run(shell::commandOf(QStringLiteral("openRecordings"), {}), *model).refusal;
+    ASSERT_TRUE(expected);
+    EXPECT_EQ(host->command(QStringLiteral("openRecordings")), *expected);
+
+    click(item("fullSettings"));
+    EXPECT_EQ(model->navigation().page(), view::Page::settings);
 }
 
 TEST_F(History, WithARecordingTheChartTheMomentsAndTheRowPlayIt) {

@@ -203,32 +203,39 @@ Item {
     component LooseRecordings: Card {
         objectName: "looseRecordings"
         spacing: 8
-        PlainText { text: page.matches.loose ? page.matches.loose.title : ""; font: Theme.headlineFont }
-        Repeater {
-            model: page.matches.loose ? page.matches.loose.rows : null
-            ColumnLayout {
-                id: loose
-                required property var model
-                Layout.fillWidth: true
-                spacing: 4
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: 10
-                    Icon { visible: !!loose.model.champion; size: 28; round: true; source: loose.model.champion && loose.model.champion.icon ? loose.model.champion.icon : "" }
-                    PlainText { text: [loose.model.when, loose.model.duration, loose.model.moments].filter((t) => t.length > 0).join(" · "); color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight }
-                    SecondaryButton {
-                        visible: !!loose.model.recording.play
-                        text: loose.model.recording.play || ""
-                        onClicked: page.run("play", { recording: loose.model.recording.id })
+        PlainText { objectName: "looseTitle"; text: page.matches.loose ? page.matches.loose.title : ""; font: Theme.headlineFont }
+        // Rows come and go with the host's updates: a positioner, not the card's layout, holds them.
+        Column {
+            Layout.fillWidth: true
+            spacing: 8
+            Repeater {
+                model: page.matches.loose ? page.matches.loose.rows : null
+                ColumnLayout {
+                    id: loose
+                    required property var model
+                    objectName: "looseRow_" + loose.model.recording.id
+                    width: parent ? parent.width : 0
+                    spacing: 4
+                    RowLayout {
+                        Layout.fillWidth: true
+                        spacing: 10
+                        Icon { visible: !!loose.model.champion; size: 28; round: true; source: loose.model.champion && loose.model.champion.icon ? loose.model.champion.icon : "" }
+                        PlainText { objectName: "looseText"; text: [loose.model.when, loose.model.duration, loose.model.moments].filter((t) => t.length > 0).join(" · "); color: Theme.textSecondary; Layout.fillWidth: true; elide: Text.ElideRight }
+                        SecondaryButton {
+                            objectName: "loosePlay"
+                            visible: !!loose.model.recording.play
+                            text: loose.model.recording.play || ""
+                            onClicked: page.run("play", { recording: loose.model.recording.id })
+                        }
+                        RecordingActions {
+                            visible: !!loose.model.recording.actions
+                            actions: loose.model.recording.actions || ({})
+                            recording: loose.model.recording.id
+                            host: page.host
+                        }
                     }
-                    RecordingActions {
-                        visible: !!loose.model.recording.actions
-                        actions: loose.model.recording.actions || ({})
-                        recording: loose.model.recording.id
-                        host: page.host
-                    }
+                    ClipStrip { clips: loose.model.recording.clips; Layout.fillWidth: true }
                 }
-                ClipStrip { clips: loose.model.recording.clips; Layout.fillWidth: true }
             }
         }
     }

@@ -36,7 +36,7 @@ RowLayout {
         text: root.actions.move || ""
         onClicked: {
             if (root.actions.moveAsk) ask.openFor("recordMove", root.actions.moveAsk)
-            else root.run("recordMove", true)
+            else root.run("recordMove")  // no question: the whole recording, sent without a choice
         }
     }
     PlainText {
@@ -60,13 +60,15 @@ RowLayout {
         y: -implicitHeight - 6
         padding: 14
         modal: false
+        // Escape is the question's Cancel.
+        focus: true
         background: Rectangle { radius: 12; color: Theme.popover; border.color: Theme.line }
         contentItem: ColumnLayout {
             spacing: 10
-            PlainText { text: ask.question.text || ""; wrapMode: Text.Wrap; Layout.maximumWidth: 320 }
+            PlainText { objectName: "askText"; text: ask.question.text || ""; wrapMode: Text.Wrap; Layout.maximumWidth: 320 }
             RowLayout {
                 spacing: 8
-                SecondaryButton { text: ask.question.cancel || ""; onClicked: ask.close() }
+                SecondaryButton { objectName: "askCancel"; text: ask.question.cancel || ""; onClicked: ask.close() }
                 PrimaryButton { objectName: "askYes"; visible: !!ask.question.yes; text: ask.question.yes || ""; onClicked: root.run(ask.command) }
                 SecondaryButton { objectName: "askVideoOnly"; visible: !!ask.question.videoOnly; text: ask.question.videoOnly || ""; onClicked: root.run(ask.command, false) }
                 PrimaryButton { objectName: "askWithClips"; visible: !!ask.question.withClips; text: ask.question.withClips || ""; onClicked: root.run(ask.command, true) }

@@ -13,16 +13,18 @@ Card {
     signal run(string name, var fields)
     spacing: 8
 
-    PlainText { text: root.full.text || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
-    PlainText { text: root.full.hint || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText { objectName: "fullText"; text: root.full.text || ""; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    PlainText { objectName: "fullHint"; text: root.full.hint || ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     RowLayout {
         spacing: 8
         SecondaryButton {
+            objectName: "fullOpenFolder"
             visible: !!root.full.open
             text: root.full.open || ""
             onClicked: root.run("openRecordings", {})
         }
         SecondaryButton {
+            objectName: "fullSettings"
             text: root.full.settings || ""
             onClicked: root.run("navigate", { page: "settings" })
         }

@@ -83,12 +83,12 @@ protected:
         press(dialog, QDialogButtonBox::Open);
     }
 
-    // Types `path` into the dialog's name field and presses Return.
+    // Puts `path` into the dialog's name field (at once, so that no completion pops up over
+    // it) and presses Return.
     static void type(QFileDialog& dialog, const QString& path) {
         auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_TRUE(field);
-        field->clear();
-        QTest::keyClicks(field, path);
+        field->setText(path);
         QTest::keyClick(field, Qt::Key_Return);
     }
 
@@ -116,7 +116,7 @@ TEST_F(SettingsFolders, AChosenRecordingsFolderIsStoredAndACancelChangesNothing)
     EXPECT_EQ(opened, kept);
     EXPECT_EQ(model->settings().recordFolder(), kept);
     EXPECT_FALSE(model->recordings().folderAsk());
-    // Typed into the dialog's field, as the player may.
+    // Written into the dialog's field, as the player may.
     const QString typed = folder("Typed");
     choose("recordFolder", [&](QFileDialog& dialog) { type(dialog, typed); });
     EXPECT_EQ(model->settings().recordFolder(), typed);

@@ -10,8 +10,9 @@ class FolderChooser : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // The folder the player chose, or an empty address when cancelled; waits for the dialog.
-    Q_INVOKABLE QUrl choose(const QString& title) const;
+    // The folder the player chose, or an empty address when cancelled; waits for the dialog,
+    // which opens at `start` when that folder exists, else at the home folder.
+    Q_INVOKABLE QUrl choose(const QString& title, const QString& start = {}) const;
 };
 
 }  // namespace tovlin::ui

@@ -117,6 +117,12 @@ QString SnapshotHost::answerFolder(const QString& role, const QUrl& path) {
     return refusal.value_or(QString());
 }
 
+QString SnapshotHost::folderStart() const {
+    if (!m_model) return {};
+    const auto& ask = m_model->recordings().folderAsk();
+    return ask && ask->start ? *ask->start : QString();
+}
+
 QUrl SnapshotHost::mediaFile(const QString& mediaId) const {
     if (!m_model) return {};
     const std::optional<QString> file = m_model->recordings().playingFile(mediaId);

@@ -74,6 +74,8 @@ public:
     // player chose, or with none when the dialog was cancelled (`path` empty), as the shell's
     // folder answer does; an empty text when taken, else the refusal.
     Q_INVOKABLE QString answerFolder(const QString& role, const QUrl& path);
+    // Where the open folder request starts its dialog; empty when it names no folder.
+    Q_INVOKABLE QString folderStart() const;
 
     // The file of the playing recording or of one of its clips, by its media id; empty for
     // an id that names neither.

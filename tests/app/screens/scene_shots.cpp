@@ -118,7 +118,8 @@ QImage Scenes::still() {
     QImage last;
     QElapsedTimer waited;
     waited.start();
-    while (waited.elapsed() < 8000) {
+    // A watchdog: on a loaded machine the first frames (OpenGL's shaders, the fonts) come slowly.
+    while (waited.elapsed() < 30000) {
         QTest::qWait(250);
         host->apply(shell::viewState(*run.services.model));
         QImage now = loaded.window->grabWindow();

@@ -1,6 +1,8 @@
 // Main of the screenshot tests. Run plainly, it starts a private Xvfb on a free display number
 // and runs itself again on that display; the second run is a widget application on the X
-// display, drawn by the software renderer. Without Xvfb the tests run offscreen and skip.
+// display, drawn by the software renderer, or with TOVLIN_SCREENS_RENDERER=opengl by OpenGL
+// (Mesa's software rasteriser), which video frames need. Without Xvfb the tests run offscreen
+// and skip.
 #include "support/test_run.h"
 #include "support/virtual_display.h"
 
@@ -8,6 +10,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QQuickWindow>
 
 #include <gtest/gtest.h>
 
@@ -46,7 +49,12 @@ int main(int argc, char** argv) {
     }
     testing::InitGoogleTest(&argc, argv);
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty(onDisplay) ? "offscreen" : "xcb");
-    qputenv("QT_QUICK_BACKEND", "software");
+    if (qEnvironmentVariable("TOVLIN_SCREENS_RENDERER") == QStringLiteral("opengl")) {
+        qunsetenv("QT_QUICK_BACKEND");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    } else {
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     QApplication app(argc, argv);
     return tovlin::test::runAllTestsInPrivateFolders();
 }

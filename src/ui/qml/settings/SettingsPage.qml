@@ -23,11 +23,12 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    // A folder choice asks the model first, then the desktop's folder dialog answers it.
+    // A folder choice asks the model first, then the desktop's folder dialog, opened where the
+    // request starts, answers it.
     function send(name, fields) {
         const refusal = page.host ? page.host.command(name, fields) : ""
         if (refusal === "" && name === "chooseFolder")
-            page.host.answerFolder(fields.value, FolderChooser.choose(page.settings.title || ""))
+            page.host.answerFolder(fields.value, FolderChooser.choose(page.settings.title || "", page.host.folderStart()))
         return refusal
     }
 

@@ -9,6 +9,7 @@
 #include "coach/sentence_check.h"
 #include "foundation/l10n.h"
 #include "foundation/log.h"
+#include "model/coach_engine.h"
 #include "model/phase_groups.h"
 #include "settings/app_settings.h"
 
@@ -61,7 +62,7 @@ void Coach::runCoachOverview(std::optional<QString> asked) {
 QCoro::Task<> Coach::overviewRunBody(QString position, coach::Overview copy, QString facts, int generation, int run,
                                      QString account) {
     const QPointer<Coach> alive(this);
-    const coach::Engine engine = m_services.settings.coach();
+    const coach::Engine engine = coachEngine(m_services.settings, m_reads.functions());
     const Lang lang = m_services.settings.lang();
     const auto appleWriter = m_reads.functions().appleOverview;
     auto runner = m_reads.functions().overviewRunner;

@@ -5,6 +5,7 @@
 
 #include "coach/overview_text.h"
 #include "coach/patterns.h"
+#include "model/coach_engine.h"
 #include "model/phase_groups.h"
 #include "records/match_stats.h"
 #include "settings/app_settings.h"
@@ -146,8 +147,8 @@ QCoro::Task<> Coach::refreshCoachWindow(QString position) {
         m_window = std::move(games);
         m_lookBack.set(std::move(look));
     }
-    if (m_newOverview.get() == first && unworded && m_services.settings.coach() == coach::Engine::apple &&
-        m_services.settings.coachAuto() && m_reads.functions().appleOverview)
+    if (m_newOverview.get() == first && unworded &&
+        coachWorksAlone(m_services.settings, m_reads.functions(), CoachWork::overview))
         runCoachOverview(position);
 }
 

@@ -5,6 +5,7 @@
 
 #include "coach/review_run.h"
 #include "model/coach.h"
+#include "model/coach_engine.h"
 #include "model/game_fact_sheet.h"
 #include "settings/app_settings.h"
 
@@ -16,7 +17,7 @@ std::function<QCoro::Task<coach::Analysis>()> MatchesPage::reviewDispatch(
     QString facts, std::optional<recording::Saved> recording) const {
     const ModelFunctions& functions = m_reads.functions();
     coach::ReviewRun run;
-    run.engine = m_services.settings.coach();
+    run.engine = coachEngine(m_services.settings, functions);
     run.facts = std::move(facts);
     run.lang = m_services.settings.lang();
     run.onDevice = functions.appleAnalysis;

@@ -54,7 +54,7 @@ inline constexpr bool raiseByDefault = true;
     X(QString, recordBackupFolder, RecordBackupFolder, "recordBackupFolder", QString()) \
     X(int, recordLimitGB, RecordLimitGB, "recordLimitGB", 50) \
     X(bool, recordLimitNotified, RecordLimitNotified, "recordLimitNotified", false) \
-    X(coach::Engine, coach, Coach, "coach", coach::Engine::apple) \
+    X(coach::Engine, coach, Coach, "coach", coach::enginePlatform().byDefault()) \
     X(bool, raiseOnGameEnd, RaiseOnGameEnd, "raiseOnGameEnd", raiseByDefault) \
     X(bool, coachAuto, CoachAuto, "coachAuto", true) \
     X(bool, breakHint, BreakHint, "breakHint", true) \

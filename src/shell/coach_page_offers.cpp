@@ -5,6 +5,7 @@
 #include "foundation/l10n.h"
 #include "model/client_connection.h"
 #include "model/coach.h"
+#include "model/coach_engine.h"
 #include "model/coach_pattern_key.h"
 #include "model/gameflow.h"
 #include "model/phase_groups.h"
@@ -80,7 +81,7 @@ bool patternOpens(const model::TovlinModel& m, const QString& key) {
 bool showsWriteLabel(const model::TovlinModel& m) {
     const coach::Overview* overview = newest(m);
     if (!overview || m.coach().coachFetchingHere()) return false;
-    const coach::Engine engine = m.settings().coach();
+    const coach::Engine engine = model::coachEngine(m.settings(), m.functions);
     if (engine == coach::Engine::off) return false;  // the words show the off line only
     if (overview->writer) return true;              // the rewrite button
     const model::CoachRun run = m.coach().currentCoachRun();

@@ -7,6 +7,7 @@
 #include "coach/overview_text.h"
 #include "foundation/formatters.h"
 #include "model/coach.h"
+#include "model/coach_engine.h"
 #include "model/gameflow.h"
 #include "model/phase_groups.h"
 #include "model/tovlin_model.h"
@@ -41,7 +42,7 @@ void wordsTrouble(view::CoachPage::Words& words, bool rewrite, const model::Coac
 view::CoachPage::Words coachWords(const model::TovlinModel& model, const coach::Overview& newest,
                                   const std::optional<CleanedWords>& cleaned) {
     const Lang lang = langOf(model);
-    const coach::Engine engine = model.settings().coach();
+    const coach::Engine engine = model::coachEngine(model.settings(), model.functions);
     const model::CoachRun run = model.coach().currentCoachRun();
     view::CoachPage::Words words;
     if (engine == coach::Engine::off) {

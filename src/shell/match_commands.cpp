@@ -86,12 +86,7 @@ Refusal handle(const commands::Analyse& c, model::TovlinModel& m) {
     if (const auto it = m.coach().reviews().find(*open); it != m.coach().reviews().end() && it->second.working) return notOffered(c);
     if (m.preview()) return QStringLiteral("analyse: not in a preview");
     if (m.settings().coach() == coach::Engine::off) return QStringLiteral("analyse: the coach is off");
-    std::optional<recording::Saved> recording;
-    if (m.navigation().page() == view::Page::profile && shownGamePlayable(m, *shown)) {
-        const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
-        if (const auto it = recordings.find(*open); it != recordings.end()) recording = it->second;
-    }
-    m.matchesPage().analyseOpenGame(std::move(recording));
+    m.matchesPage().analyseOpenGame(shownGameRecording(m, *shown));
     return std::nullopt;
 }
 

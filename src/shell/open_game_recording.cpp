@@ -1,5 +1,6 @@
 #include "shell/open_game_recording.h"
 
+#include "model/coach_engine.h"
 #include "model/tovlin_model.h"
 #include "recording/highlight_text.h"
 #include "settings/app_settings.h"
@@ -18,8 +19,8 @@ void fillOpenGameRecording(view::OpenGame& open, const std::optional<recording::
     if (open.gold) open.gold->hint = wire(Key::matchTimelineHint, lang);
     if (open.end) open.highlights = highlightRows(saved->sidecar, false, lang);
     if (!open.coach) return;
-    if (model.settings().coach() == coach::Engine::claude && model.functions.deathFrames && !open.coach->line)
-        open.coach->line = wire(Key::coachFrames, lang);
+    const bool claude = model::coachEngine(model.settings(), model.functions) == coach::Engine::claude;
+    if (claude && model.functions.deathFrames && !open.coach->line) open.coach->line = wire(Key::coachFrames, lang);
     if (open.coach->review) {
         for (view::Coach::Moment& moment : open.coach->review->moments)
             moment.at = recording::momentPosition(QString::fromStdString(moment.time), saved->sidecar);

@@ -1,6 +1,7 @@
 #include "shell/open_game_view.h"
 
 #include "model/coach.h"
+#include "model/coach_engine.h"
 #include "model/gameflow.h"
 #include "model/match_filters.h"
 #include "model/matches_page.h"
@@ -58,6 +59,14 @@ bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) 
     return it != recordings.end() && it->second.hasVideo;
 }
 
+std::optional<recording::Saved> shownGameRecording(const model::TovlinModel& m, const ShownOpenGame& shown) {
+    if (m.navigation().page() != view::Page::profile || !shownGamePlayable(m, shown) || !shown.row.gameId) return std::nullopt;
+    const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
+    const auto it = recordings.find(*shown.row.gameId);
+    if (it == recordings.end()) return std::nullopt;
+    return it->second;
+}
+
 std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {
     if (m.preview()) return std::nullopt;
     const std::optional<ShownOpenGame> shown = shownOpenGame(m);
@@ -69,7 +78,7 @@ std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {
     if (const auto it = coaching.find(id); it != coaching.end() && (it->second.analysis || it->second.working))
         return std::nullopt;
     if (!m.matchesPage().view().detail || m.matchesPage().view().detail->gold.empty()) return std::nullopt;
-    if (!m.settings().coachAuto() || m.settings().coach() != coach::Engine::apple) return std::nullopt;
+    if (!model::coachWorksAlone(m.settings(), m.functions, model::CoachWork::review)) return std::nullopt;
     return id;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/recent_games.h"
+#include "recording/saved_recordings.h"
 #include "records/match_detail.h"
 
 #include <QString>
@@ -36,10 +37,13 @@ struct ShownOpenGame {
 [[nodiscard]] bool shownGameHasTabs(const model::TovlinModel& m);
 [[nodiscard]] bool shownGameHasCoach(const model::TovlinModel& m);
 [[nodiscard]] bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown);
+// The recording whose death frames go with a review of the shown game: on the profile page,
+// when the game plays.
+[[nodiscard]] std::optional<recording::Saved> shownGameRecording(const model::TovlinModel& m, const ShownOpenGame& shown);
 // The open game due for automatic analysis: the summary's game, or the matches tab's when it
 // was opened from elsewhere; it shows its coach block, has no review and none working, its
-// detail has a gold timeline, and the on-device coach reviews automatically. None otherwise,
-// and always in a preview.
+// detail has a gold timeline, and the coach reviews on its own (the automatic coach on and an
+// engine that works alone at hand). None otherwise, and always in a preview.
 [[nodiscard]] std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m);
 [[nodiscard]] std::set<QString> shownGameNoteFields(const model::TovlinModel& m, const ShownOpenGame& shown);
 

@@ -83,8 +83,10 @@ void PageDuties::afterBuild(const view::ViewState&) {
     // The summary shows the ended game opened as soon as the history holds it.
     if (dispatch::summaryShown(m) && !shownOpenGame(m)) m.matchesPage().openEndedGame();
     // A game due for analysis is analysed automatically at most once per run.
-    if (const std::optional<std::int64_t> due = autoAnalysisTarget(m); due && m_analysed.insert(*due).second)
-        m.matchesPage().analyseOpenGame(std::nullopt);
+    if (const std::optional<std::int64_t> due = autoAnalysisTarget(m); due && m_analysed.insert(*due).second) {
+        const std::optional<ShownOpenGame> shown = shownOpenGame(m);
+        m.matchesPage().analyseOpenGame(shown ? shownGameRecording(m, *shown) : std::nullopt);
+    }
     // A game opened for the matches tab stays "opened automatically" only while that tab shows.
     if (m.navigation().page() != view::Page::profile || m.navigation().profileTab() != model::ProfileTab::matches) {
         m.coach().setAutoGame(std::nullopt);

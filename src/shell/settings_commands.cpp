@@ -1,4 +1,5 @@
 // The settings page's commands: the boolean settings, the value settings, links and cards.
+#include "model/coach_engine.h"
 #include "model/gameflow.h"
 #include "model/navigation.h"
 #include "model/phase_groups.h"
@@ -6,6 +7,7 @@
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
 #include "shell/page_commands.h"
+#include "shell/settings_page.h"
 #include "shell/snapshot_assembly.h"
 
 #include <array>
@@ -90,8 +92,10 @@ Refusal handle(const commands::Setting& c, model::TovlinModel& m) {
     if (c.key == QLatin1StringView("proBuild") && match.mode.get() != QStringLiteral("ranked")) {
         return QStringLiteral("setting: proBuild only in ranked");
     }
-    if (c.key == QLatin1StringView("coachAuto") && s.coach() != coach::Engine::apple) {
-        return QStringLiteral("setting: coachAuto only with Apple's model");
+    const coach::EnginePlatform& platform = coach::enginePlatform();
+    if (c.key == QLatin1StringView("coachAuto") && !platform.worksAlone(model::coachEngine(s, m.functions))) {
+        return platform.onDeviceModel ? QStringLiteral("setting: coachAuto only with Apple's model")
+                                      : QStringLiteral("setting: coachAuto only with Claude Code");
     }
     if (c.key == QLatin1StringView("recordGames")) {
         if (!recordingHere(m)) return QStringLiteral("setting: recordGames not here");
@@ -112,7 +116,7 @@ Refusal handle(const commands::InGameMode& c, model::TovlinModel& m) {
 }
 
 Refusal handle(const commands::CoachProvider& c, model::TovlinModel& m) {
-    if (!m.nativeParts() && c.provider == coach::Engine::apple) return QStringLiteral("setting: coach apple is Mac only");
+    if (c.provider == coach::Engine::apple && !onDeviceCoachOffered(m)) return QStringLiteral("setting: coach apple is Mac only");
     m.settings().setCoach(c.provider);
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 #include "coach/engine.h"
 #include "discord/application_id.h"
 #include "foundation/formatters.h"
+#include "model/coach_engine.h"
 #include "model/stored_games.h"
 #include "model/tovlin_model.h"
 #include "settings/app_settings.h"
@@ -23,13 +24,6 @@ using Section = view::SettingsPage::Section;
 
 namespace {
 
-// No on-device model outside macOS: the coach offers Claude and off only.
-#ifdef __APPLE__
-constexpr bool onDeviceCoach = true;
-#else
-constexpr bool onDeviceCoach = false;
-#endif
-
 using Getter = std::function<bool(const settings::AppSettings&)>;
 
 const std::vector<std::pair<std::string, Getter>>& toggleTable() {
@@ -46,12 +40,6 @@ const std::vector<std::pair<std::string, Getter>>& toggleTable() {
     };
 #undef TOVLIN_TOGGLE
     return table;
-}
-
-// The coach as offered here: a stored on-device choice reads as off where there is none.
-coach::Engine shownCoach(const settings::AppSettings& s) {
-    if (!onDeviceCoach && s.coach() == coach::Engine::apple) return coach::Engine::off;
-    return s.coach();
 }
 
 class RowMaker {
@@ -165,6 +153,12 @@ std::vector<Row> loginRows(const model::TovlinModel& model) {
     return rows;
 }
 
+bool onDeviceCoachOffered(const model::TovlinModel& model) {
+    if (!model.nativeParts()) return false;
+    return coach::enginePlatform().onDeviceModel ||
+           model::coachEngine(model.settings(), model.functions) == coach::Engine::apple;
+}
+
 view::SettingsPage settingsPage(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const settings::AppSettings& s = model.settings();
@@ -248,9 +242,10 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
         page.sections.push_back(Section{wire(Key::recTitle, lang), recordingSettingsRows(model), "recording"});
     }
 
-    const coach::Engine engine = shownCoach(s);
+    // A stored on-device choice shows as the engine it works as here.
+    const coach::Engine engine = model::coachEngine(s, model.functions);
     std::vector<view::Labeled> engines;
-    if (native && onDeviceCoach) engines.push_back(make.option("apple", Key::coachApple));
+    if (onDeviceCoachOffered(model)) engines.push_back(make.option("apple", Key::coachApple));
     engines.push_back(make.option("claude", Key::coachClaude));
     engines.push_back(make.option("off", Key::modeOff));
     std::optional<Key> coachHint;
@@ -259,7 +254,8 @@ view::SettingsPage settingsPage(const model::TovlinModel& model) {
     Section coachSection{wire(Key::coachTitle, lang),
                          {make.choice("coach", Key::coachTitle, coachHint, view::wireWord(engine), engines)},
                          "recording"};
-    if (engine == coach::Engine::apple) coachSection.rows.push_back(make.toggle("coachAuto", Key::coachAutoToggle));
+    if (coach::enginePlatform().worksAlone(engine))
+        coachSection.rows.push_back(make.toggle("coachAuto", Key::coachAutoToggle));
     page.sections.push_back(std::move(coachSection));
 
     page.aboutTitle = wire(Key::aboutTitle, lang);

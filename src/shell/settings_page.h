@@ -31,6 +31,10 @@ namespace tovlin::shell {
 [[nodiscard]] QString storedDataText(std::int64_t games, std::int64_t bytes, Lang lang);
 [[nodiscard]] QString eraseQuestionText(const model::TovlinModel& model);
 
+// Whether the coach's choices hold the on-device model: with the native parts, where the
+// platform has one (or an on-device writer was put in place).
+[[nodiscard]] bool onDeviceCoachOffered(const model::TovlinModel& model);
+
 [[nodiscard]] std::vector<view::SettingsPage::Row> loginRows(const model::TovlinModel& model);
 [[nodiscard]] view::SettingsPage settingsPage(const model::TovlinModel& model);
 

@@ -57,7 +57,8 @@ TEST(PreviewModel, EachSceneGetsItsFakesStoreAndSettings) {
         EXPECT_EQ(model.matchStore()->hasDatabase(), scene == Scene::home || scene == Scene::coach);
         EXPECT_EQ(model.navigation().page(), scene == Scene::coach ? view::Page::coach : view::Page::live);
         EXPECT_EQ(static_cast<bool>(model.functions.askRunner), scene == Scene::coach);
-        EXPECT_EQ(model.settings().coach() == coach::Engine::claude, scene == Scene::coach);
+        // The coach scene chooses Claude Code; the others keep this platform's default.
+        EXPECT_EQ(model.settings().coach(), scene == Scene::coach ? coach::Engine::claude : coach::enginePlatform().byDefault());
         const settings::PickLists lists = model.settings().pickLists();
         if (scene == Scene::draftMine || scene == Scene::draftAll) {
             EXPECT_EQ(lists, (settings::PickLists{{QStringLiteral("mid"), mid}}));

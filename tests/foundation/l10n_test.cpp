@@ -246,7 +246,7 @@ TEST(L10n, DesktopTextsNameNoMacPlace) {
     GTEST_SKIP() << "the macOS build keeps the macOS wording";
 #endif
     const auto desktop = desktopTexts();
-    EXPECT_EQ(desktop.size(), 14u);
+    EXPECT_EQ(desktop.size(), 15u);
     const QStringList macWords{QStringLiteral("Finder"),  QStringLiteral("System Settings"),
                                QStringLiteral("Rendszerbeállítás"), QStringLiteral("Dock"),
                                QStringLiteral("Movies"), QStringLiteral("Mac"),

@@ -1,6 +1,7 @@
 #include "model/coach_seam.h"
 #include "model/client_connection_seam.h"
 #include "model/navigation.h"
+#include "model/coach_engine.h"
 #include "model/stored_games_seam.h"
 #include "model_rig.h"
 
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 
 namespace tovlin::model {
@@ -59,22 +59,7 @@ TovlinModel& tenGames(test::ModelRig& rig) {
     return m;
 }
 
-// The fake tool as ~/.local/bin/claude for the lifetime of the object.
-class ToolAtHome {
-public:
-    explicit ToolAtHome(const QString& body) : m_oldHome(qgetenv("HOME")), m_fake(body) {
-        QDir().mkpath(m_home.file(QStringLiteral(".local/bin")));
-        QFile::link(m_fake.path(), m_home.file(QStringLiteral(".local/bin/claude")));
-        qputenv("HOME", m_home.path().toUtf8());
-    }
-    ~ToolAtHome() { qputenv("HOME", m_oldHome); }
-    [[nodiscard]] const tovlin::test::FakeClaude& fake() const { return m_fake; }
-
-private:
-    QByteArray m_oldHome;
-    tovlin::test::TempDir m_home;
-    tovlin::test::FakeClaude m_fake;
-};
+using ToolAtHome = tovlin::test::ClaudeAtHome;
 
 QString wordsResult() {
     return QStringLiteral(
@@ -86,6 +71,7 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     test::ModelRig rig;
     TovlinModel& m = tenGames(rig);
     rig.settings->setCoach(coach::Engine::claude);
+    rig.settings->setCoachAuto(false);
     ASSERT_TRUE(tovlin::test::runTask(m.coach().openCoach(QStringLiteral("mid"))));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().fetch() && m.coach().fetch()->end && m.coach().newOverview(); }));
     EXPECT_EQ(m.coach().fetch()->end, (CoachFetch::End{CoachFetch::End::Kind::olderNot, 0}));
@@ -93,7 +79,7 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().windowGames().size() == 10; }));
     ASSERT_EQ(m.coach().overviews().size(), 1u);
     EXPECT_EQ(rig.store->overviews<coach::Overview>(coachFlowAccount, QStringLiteral("mid")).size(), 1u);
-    EXPECT_FALSE(m.coach().overviews().front().words);  // the command-line engine waits for the click
+    EXPECT_FALSE(m.coach().overviews().front().words);  // without the automatic coach it waits for the click
     EXPECT_EQ(m.coach().newOverview(), m.coach().overviews().front());
 
     ToolAtHome tool(tovlin::test::FakeClaude::printLines({wordsResult()}));
@@ -113,6 +99,93 @@ TEST(CoachFlow, OpeningTheCoachDownloadsMakesTheDueOverviewAndTheToolWordsIt) {
     // Opening the page for the position takes the notice away.
     ASSERT_TRUE(tovlin::test::runTask(m.coach().openCoach(QStringLiteral("mid"))));
     EXPECT_FALSE(m.coach().newOverview());
+}
+
+TEST(CoachFlow, TheEngineInEffectAndWhetherItWorksAlone) {
+    struct Case {
+        const char* what;
+        coach::Engine stored;
+        bool automatic;
+        bool tool;           // ~/.local/bin/claude
+        bool onDeviceWords;  // an on-device overview writer put in place
+        bool overviewRunner;
+        coach::Engine inEffect;
+        bool overviewAlone;
+        bool reviewAlone;
+    };
+    using E = coach::Engine;
+    const Case cases[] = {
+        {"claude with the tool", E::claude, true, true, false, false, E::claude, true, true},
+        {"a stored on-device choice with the tool", E::apple, true, true, false, false, E::claude, true, true},
+        {"a stored on-device choice without the tool", E::apple, true, false, false, false, E::claude, false, false},
+        {"claude without the tool, a runner in its place", E::claude, true, false, false, true, E::claude, true, false},
+        {"the automatic coach off", E::claude, false, true, false, false, E::claude, false, false},
+        {"the coach off", E::off, true, true, false, false, E::off, false, false},
+        {"an on-device writer put in place", E::apple, true, true, true, false, E::apple, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ModelRig rig;
+        TovlinModel& m = rig.model();
+        rig.settings->setCoach(c.stored);
+        rig.settings->setCoachAuto(c.automatic);
+        if (c.onDeviceWords)
+            m.functions.appleOverview = [](QString, Lang) -> QCoro::Task<coach::Words> { co_return coach::Words{}; };
+        if (c.overviewRunner)
+            m.functions.overviewRunner = [](QString, Lang) -> QCoro::Task<std::pair<coach::Words, coach::Usage>> {
+                co_return std::pair<coach::Words, coach::Usage>{};
+            };
+        std::optional<ToolAtHome> home;
+        if (c.tool) {
+            home.emplace(QStringLiteral("exit 0\n"));
+        } else {
+            home.emplace(ToolAtHome::Empty{});
+            if (coach::claudeExecutable()) GTEST_SKIP() << "Claude Code is installed outside HOME";
+        }
+        EXPECT_EQ(coachEngine(*rig.settings, m.functions), c.inEffect);
+        EXPECT_EQ(coachWorksAlone(*rig.settings, m.functions, CoachWork::overview), c.overviewAlone);
+        EXPECT_EQ(coachWorksAlone(*rig.settings, m.functions, CoachWork::review), c.reviewAlone);
+        EXPECT_EQ(rig.settings->coach(), c.stored) << "the stored choice stays";
+    }
+}
+
+TEST(CoachFlow, WithClaudeCodeTheEngineADueOverviewIsWordedAtOnceUnlessTheCoachIsOff) {
+    struct Case {
+        const char* what;
+        coach::Engine stored;
+        bool automatic;
+        bool worded;
+    };
+    const Case cases[] = {
+        {"claude", coach::Engine::claude, true, true},
+        {"a stored on-device choice", coach::Engine::apple, true, true},
+        {"the automatic coach off", coach::Engine::claude, false, false},
+        {"the coach off", coach::Engine::off, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ModelRig rig;
+        TovlinModel& m = tenGames(rig);
+        rig.settings->setCoach(c.stored);
+        rig.settings->setCoachAuto(c.automatic);
+        ToolAtHome tool(tovlin::test::FakeClaude::printLines({wordsResult()}));
+        ASSERT_TRUE(tovlin::test::runTask(m.coach().openCoach(QStringLiteral("mid"))));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().windowGames().size() == 10; }));
+        ASSERT_EQ(m.coach().overviews().size(), 1u);
+        if (!c.worded) {
+            // The automatic run would have started with the refresh that made the overview.
+            EXPECT_FALSE(m.coach().currentCoachRun().working);
+            EXPECT_FALSE(m.coach().overviews().front().words);
+            EXPECT_FALSE(QFile::exists(tool.fake().file(QStringLiteral("args"))));
+            continue;
+        }
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return m.coach().overviews().front().words.has_value(); }));
+        EXPECT_EQ(m.coach().overviews().front().words->lead, QStringLiteral("Your laning holds."));
+        EXPECT_EQ(m.coach().overviews().front().writer, QStringLiteral("claude"));
+        EXPECT_FALSE(tool.fake().input().isEmpty());
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !m.storedGames().writer().writing(); }));
+        EXPECT_EQ(rig.settings->coach(), c.stored);
+    }
 }
 
 TEST(CoachFlow, AStoppedOverviewRunKeepsNoWordsAndAnOffCoachFailsAtOnce) {

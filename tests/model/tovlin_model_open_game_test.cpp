@@ -399,10 +399,16 @@ TEST_F(Review, TheRunnerGetsAtMostFourFramesOfTwoImagesAndTheRunIsLogged) {
 
 TEST_F(Review, FailuresLandInTheEntryAndNothingStartsWithoutADetail) {
     TovlinModel& m = opened();
-    rig.settings->setCoach(coach::Engine::apple);  // no on-device review installed
+    // No on-device review here: a stored on-device choice runs the Claude Code step.
+    rig.settings->setCoach(coach::Engine::apple);
+    m.functions.analysisRunner = [](QString, std::vector<coach::Frame>,
+                                    Lang) -> QCoro::Task<std::pair<coach::Review, coach::Usage>> {
+        throw coach::Failure(QStringLiteral("The tool said no."));
+        co_return std::pair<coach::Review, coach::Usage>{};
+    };
     m.matchesPage().analyseOpenGame(std::nullopt);
     ASSERT_TRUE(spinUntil([&] { return reviewed(m); }));
-    EXPECT_EQ(m.coach().reviews().at(storedId).failure, L10n::text(L10n::Key::coachAppleUnavailable, Lang::en));
+    EXPECT_EQ(m.coach().reviews().at(storedId).failure, QStringLiteral("The tool said no."));
 
     rig.settings->setCoach(coach::Engine::off);
     m.matchesPage().analyseOpenGame(std::nullopt);

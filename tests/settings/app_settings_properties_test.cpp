@@ -131,7 +131,7 @@ TEST(AppSettingsProperties, EveryKindOfValueRoundTripsThroughQtProperties) {
         {"cardOpacity", QVariant(0.5)},
         {"recordFolder", QVariant(QStringLiteral("/media/Felvételek"))},
         {"flashKey", QVariant::fromValue(client::FlashKey::f)},
-        {"coach", QVariant::fromValue(coach::Engine::claude)},
+        {"coach", QVariant::fromValue(coach::Engine::off)},
         {"inGameMode", QVariant::fromValue(settings::InGameMode::toggle)},
         {"skin", QVariant::fromValue(settings::Skin::b)},
         {"banList", QVariant::fromValue(settings::ChampionList{103, 238})},
@@ -155,7 +155,7 @@ TEST(AppSettingsProperties, EveryKindOfValueRoundTripsThroughQtProperties) {
     }
     EXPECT_EQ(s.lang(), Lang::hu);
     EXPECT_EQ(s.banList(), (settings::ChampionList{103, 238}));
-    EXPECT_EQ(s.coach(), coach::Engine::claude);
+    EXPECT_EQ(s.coach(), coach::Engine::off);
     EXPECT_EQ(log.seen.size(), static_cast<qsizetype>(cases.size()));
 
     // Writing back what each property holds changes and announces nothing.

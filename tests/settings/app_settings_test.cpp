@@ -102,7 +102,9 @@ TEST(AppSettings, AFreshStoreGivesTheDefaults) {
     EXPECT_TRUE(s.recordFolder().isEmpty() && s.recordBackupFolder().isEmpty());
     EXPECT_EQ(s.recordScale(), 0.0);
     EXPECT_EQ(s.recordLimitGB(), 50);
-    EXPECT_EQ(s.coach(), coach::Engine::apple);
+    // Claude Code where there is no on-device model.
+    EXPECT_EQ(s.coach(), coach::enginePlatform().byDefault());
+    EXPECT_EQ(s.coach(), coach::Engine::claude);
     EXPECT_TRUE(s.coachAuto() && s.breakHint());
     EXPECT_EQ(s.breakHidden(), 0.0);
     EXPECT_EQ(s.skin(), Skin::a);
@@ -286,6 +288,25 @@ TEST(AppSettings, TheMirrorHoldsTheKnownKeysThatHaveAValue) {
     const QByteArray bytes = f.readAll();
     EXPECT_TRUE(bytes.contains("<plist version=\"1.0\">"));
     EXPECT_TRUE(bytes.contains("<key>autoApply</key>"));
+}
+
+TEST(AppSettings, AStoredOnDeviceChoiceReadsBackAndStaysStored) {
+    // A choice stored where the Mac's model exists: read as it is; what it works as is the
+    // coach's business, and other writes keep it in the store and the mirror.
+    test::TempDir dir;
+    auto store = DefaultsStore::inMemory();
+    ASSERT_FALSE(store->set(QStringLiteral("coach"), Value(QStringLiteral("apple"))));
+    const QString mirror = dir.file(QStringLiteral("mirror.plist"));
+    AppSettings s(store, std::nullopt, mirror);
+    EXPECT_EQ(s.coach(), coach::Engine::apple);
+    s.setCoachAuto(false);
+    EXPECT_TRUE(store->object(QStringLiteral("coach")) == Value(QStringLiteral("apple")));
+    const auto written = readPlist(mirror);
+    ASSERT_TRUE(written);
+    EXPECT_TRUE(*written == (Dict{{QStringLiteral("coach"), Value(QStringLiteral("apple"))},
+                                  {QStringLiteral("coachAuto"), Value(false)}}));
+    AppSettings again(store, std::nullopt, std::nullopt);
+    EXPECT_EQ(again.coach(), coach::Engine::apple);
 }
 
 TEST(AppSettings, TheMirrorWinsOverTheStoreAtConstruction) {

@@ -20,13 +20,9 @@
 #include "support/coro_test.h"
 #include "support/fake_claude.h"
 #include "support/fixtures.h"
-#include "support/temp_dir.h"
 #include "support/text_literals.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
 
 #include <functional>
 #include <memory>
@@ -107,21 +103,7 @@ struct Runner {
     }
 };
 
-// The fake tool as ~/.local/bin/claude for the lifetime of the object.
-class ToolAtHome {
-public:
-    explicit ToolAtHome(const QString& body) : m_oldHome(qgetenv("HOME")), m_fake(body) {
-        QDir().mkpath(m_home.file(QStringLiteral(".local/bin")));
-        QFile::link(m_fake.path(), m_home.file(QStringLiteral(".local/bin/claude")));
-        qputenv("HOME", m_home.path().toUtf8());
-    }
-    ~ToolAtHome() { qputenv("HOME", m_oldHome); }
-
-private:
-    QByteArray m_oldHome;
-    tovlin::test::TempDir m_home;
-    tovlin::test::FakeClaude m_fake;
-};
+using ToolAtHome = tovlin::test::ClaudeAtHome;
 
 TEST(CoachPageCommands, EveryCommandIsRefusedOffTheLiveCoachPageAndInAGame) {
     const std::vector<Command> all{c::CoachPattern{solo}, c::CoachMatches{}, c::Ask{q("Why?")}, c::AskChip{0},
@@ -480,8 +462,8 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
          notOffered("writeOverview")},
         {"coach off", [&](TovlinModel& m, settings::AppSettings& s) { written(m); s.setCoach(coach::Engine::off); },
          notOffered("writeOverview")},
-        {"Apple without its model", [](TovlinModel&, settings::AppSettings& s) { s.setCoach(coach::Engine::apple); },
-         notOffered("writeOverview")},
+        {"a stored on-device choice writes with Claude Code here",
+         [](TovlinModel&, settings::AppSettings& s) { s.setCoach(coach::Engine::apple); }, std::nullopt},
         {"no overview", [](TovlinModel& m, settings::AppSettings&) { model::test::CoachSeam::overviews(m.coach()).set({}); },
          notOffered("writeOverview")},
         {"download running here",
@@ -523,6 +505,7 @@ TEST(CoachPageCommands, WritingTheOverviewNeedsALabelAndAFreeWriter) {
 TEST(CoachPageCommands, AppleWritesWhenItsModelIsThere) {
     model::test::ModelRig rig;
     TovlinModel& m = coachPageCommandsCoachPage(rig);
+    rig.settings->setCoach(coach::Engine::apple);
     ASSERT_TRUE(rig.store->saveOverview(overview()));
     m.functions.appleOverview = [](QString, Lang) -> QCoro::Task<coach::Words> {
         co_return coach::Words{QStringLiteral("Apple lead."), {}, QStringLiteral("Apple focus.")};

@@ -3,6 +3,7 @@
 // first overview, a running challenge, the words' and the questions' states.
 #include "shell/coach_page.h"
 
+#include "coach/claude_runner.h"
 #include "model/client_connection_seam.h"
 #include "model/coach.h"
 #include "model/coach_seam.h"
@@ -13,6 +14,7 @@
 #include "shell/coach_page_offers.h"
 #include "shell/snapshot_assembly.h"
 #include "shell_test_model.h"
+#include "support/fake_claude.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,9 @@ TEST(CoachPageTitle, WithoutFillerInEveryPlaceholderForm) {
 }
 
 TEST_F(CoachPage, TwoOverviewsWithTheirLookBackGolden) {
+    // Claude Code, the engine here by default, is not on this computer.
+    const tovlin::test::ClaudeAtHome home{tovlin::test::ClaudeAtHome::Empty{}};
+    if (coach::claudeExecutable()) GTEST_SKIP() << "Claude Code is installed outside HOME";
     withOverviews();
     EXPECT_EQ(json::encodeText(page()), test::golden(QStringLiteral("coach_two_overviews.json")));
 }

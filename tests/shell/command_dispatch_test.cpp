@@ -268,9 +268,15 @@ std::vector<CommandDispatchCase> cases() {
     add("setting proBuild in ranked", c::Setting{q("proBuild"), true},
         [](auto&, TovlinModel& m) { model::test::editMatch(m).mode.set(q("ranked")); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_TRUE(m.settings().proBuild()); });
-    add("setting coachAuto with another coach", c::Setting{q("coachAuto"), false},
-        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::claude); },
-        q("setting: coachAuto only with Apple's model"));
+    add("setting coachAuto with the coach off", c::Setting{q("coachAuto"), false},
+        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::off); },
+        q("setting: coachAuto only with Claude Code"));
+    add("setting coachAuto with Claude Code", c::Setting{q("coachAuto"), false},
+        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::claude); }, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().coachAuto()); });
+    add("setting coachAuto with a stored on-device choice", c::Setting{q("coachAuto"), false},
+        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::apple); }, std::nullopt,
+        [](auto&, TovlinModel& m) { EXPECT_FALSE(m.settings().coachAuto()); });
     add("setting recordGames off the settings page", c::Setting{q("recordGames"), true}, nothing,
         q("setting: recordGames not here"));
     add("setting recordGames in a preview", c::Setting{q("recordGames"), true},
@@ -293,6 +299,8 @@ std::vector<CommandDispatchCase> cases() {
             m.settings().setCoach(coach::Engine::off);
         },
         q("setting: coach apple is Mac only"));
+    add("coachProvider apple where there is no on-device model", c::CoachProvider{coach::Engine::apple},
+        [](auto&, TovlinModel& m) { m.settings().setCoach(coach::Engine::off); }, q("setting: coach apple is Mac only"));
     add("coachProvider claude without native parts", c::CoachProvider{coach::Engine::claude},
         [](auto&, TovlinModel& m) { m.setNativeParts(false); }, std::nullopt,
         [](auto&, TovlinModel& m) { EXPECT_EQ(m.settings().coach(), coach::Engine::claude); });

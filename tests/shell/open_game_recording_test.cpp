@@ -75,9 +75,11 @@ TEST_F(OpenGameRecording, TheFramesNoteOnlyForClaudeWithFramesAndAnEmptyLine) {
         bool frames;
         std::optional<std::string> line;
         std::optional<std::string> expected;
+        bool onDevice = false;  // an on-device review put in place
     };
     const Case cases[] = {
-        {"on-device coach", coach::Engine::apple, true, std::nullopt, std::nullopt},
+        {"on-device coach", coach::Engine::apple, true, std::nullopt, std::nullopt, true},
+        {"a stored on-device choice works as Claude Code here", coach::Engine::apple, true, std::nullopt, framesNote},
         {"coach off", coach::Engine::off, true, std::nullopt, std::nullopt},
         {"no frame reader", coach::Engine::claude, false, std::nullopt, std::nullopt},
         {"a line shown already", coach::Engine::claude, true, "Analysing…", "Analysing…"},
@@ -85,6 +87,9 @@ TEST_F(OpenGameRecording, TheFramesNoteOnlyForClaudeWithFramesAndAnEmptyLine) {
     for (const Case& k : cases) {
         model().settings().setCoach(k.engine);
         if (!k.frames) model().functions.deathFrames = nullptr;
+        model().functions.appleAnalysis = nullptr;
+        if (k.onDevice)
+            model().functions.appleAnalysis = [](QString, Lang) -> QCoro::Task<coach::Review> { co_return coach::Review{}; };
         view::OpenGame open = opened();
         open.coach->line = k.line;
         fillOpenGameRecording(open, withVideo, model());

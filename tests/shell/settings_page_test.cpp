@@ -31,8 +31,8 @@ TEST(SettingsPage, WithoutNativeParts) {
     ASSERT_TRUE(QCoreApplication::applicationVersion().isEmpty());
     test::ShellModel m{true};
     m.model().setNativeParts(false);
-    // The stored default coach is the on-device one, which this platform lacks: it reads as off.
-    ASSERT_EQ(m.settings().coach(), coach::Engine::apple);
+    // The default coach here is Claude Code: there is no on-device model.
+    ASSERT_EQ(m.settings().coach(), coach::Engine::claude);
     EXPECT_EQ(json::encodeText(settingsPage(m.model())), test::golden(QStringLiteral("settings_without_native_parts.json")));
 }
 
@@ -102,18 +102,28 @@ TEST_F(NativeSettings, CoachChoiceHasNoOnDeviceModelHere) {
         coach::Engine stored;
         std::string value;
         std::optional<std::string> hint;
+        std::vector<std::string> keys;
     };
+    const std::string claudeHint = L10n::text(L10n::Key::coachHintClaude, Lang::en).toStdString();
+    const std::vector<std::string> automatic{"coach", "coachAuto"};
     const std::vector<Case> cases{
-        {coach::Engine::apple, "off", std::nullopt},
-        {coach::Engine::claude, "claude", L10n::text(L10n::Key::coachHintClaude, Lang::en).toStdString()},
-        {coach::Engine::off, "off", std::nullopt},
+        // A choice stored where the on-device model exists works, and shows, as Claude Code.
+        {coach::Engine::apple, "claude", claudeHint, automatic},
+        {coach::Engine::claude, "claude", claudeHint, automatic},
+        {coach::Engine::off, "off", std::nullopt, {"coach"}},
     };
     for (const Case& c : cases) {
         m.settings().setCoach(c.stored);
         const Page p = page();
         const Page::Section* section = sectionOf(p, "Post-game AI analysis");
         ASSERT_TRUE(section);
-        ASSERT_EQ(settingsPageKeysOf(*section), std::vector<std::string>{"coach"});  // never the automatic run
+        ASSERT_EQ(settingsPageKeysOf(*section), c.keys);
+        if (c.keys.size() > 1) {
+            EXPECT_EQ(section->rows[1].title,
+                      "Analyse on its own after a game (through your Claude Code, from your plan)");
+            EXPECT_EQ(section->rows[1].on, true);
+        }
+        EXPECT_EQ(m.settings().coach(), c.stored) << "showing changes nothing stored";
         const auto& row = section->rows[0];
         EXPECT_EQ(row.value, c.value);
         EXPECT_EQ(row.hint, c.hint);

@@ -1,5 +1,6 @@
 #include "support/fake_claude.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTextStream>
 
@@ -51,6 +52,16 @@ QString FakeClaude::workingFolder() const {
 }
 
 QByteArray FakeClaude::input() const { return readAll(m_dir.file(QStringLiteral("stdin"))); }
+
+ClaudeAtHome::ClaudeAtHome(const QString& body) : m_oldHome(qgetenv("HOME")), m_fake(std::in_place, body) {
+    QDir().mkpath(m_home.file(QStringLiteral(".local/bin")));
+    QFile::link(m_fake->path(), m_home.file(QStringLiteral(".local/bin/claude")));
+    qputenv("HOME", m_home.path().toUtf8());
+}
+
+ClaudeAtHome::ClaudeAtHome(Empty) : m_oldHome(qgetenv("HOME")) { qputenv("HOME", m_home.path().toUtf8()); }
+
+ClaudeAtHome::~ClaudeAtHome() { qputenv("HOME", m_oldHome); }
 
 QString FakeClaude::printLines(const QStringList& lines) {
     QString out;

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace tovlin::test {
 
 class FakeClaude {
@@ -29,6 +31,26 @@ public:
 private:
     TempDir m_dir;
     QString m_path;
+};
+
+// HOME set to a private folder for the lifetime of the object, with the fake tool as
+// ~/.local/bin/claude (or without any tool there).
+class ClaudeAtHome {
+public:
+    explicit ClaudeAtHome(const QString& body);
+    struct Empty {};
+    explicit ClaudeAtHome(Empty);
+    ~ClaudeAtHome();
+    ClaudeAtHome(const ClaudeAtHome&) = delete;
+    ClaudeAtHome& operator=(const ClaudeAtHome&) = delete;
+
+    // Only with a tool.
+    [[nodiscard]] const FakeClaude& fake() const { return *m_fake; }
+
+private:
+    QByteArray m_oldHome;
+    TempDir m_home;
+    std::optional<FakeClaude> m_fake;
 };
 
 // Whether a process id is gone (or only a zombie).

@@ -70,6 +70,13 @@ void RoundedPicture::setGrey(bool grey) {
     update();
 }
 
+void RoundedPicture::setBottomShade(const QColor& shade) {
+    if (shade == m_bottomShade) return;
+    m_bottomShade = shade;
+    Q_EMIT bottomShadeChanged();
+    update();
+}
+
 QImage RoundedPicture::greyOf(const QImage& image) {
     QImage grey = image.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < grey.height(); ++y) {
@@ -201,6 +208,13 @@ void RoundedPicture::paint(QPainter* painter) {
     painter->setPen(Qt::NoPen);
     painter->setBrush(brush);
     painter->drawRoundedRect(frame, radius, radius);
+    if (m_bottomShade.alpha() > 0) {
+        QLinearGradient shade(0, frame.top() + frame.height() * 0.65, 0, frame.bottom());
+        shade.setColorAt(0, Qt::transparent);
+        shade.setColorAt(1, m_bottomShade);
+        painter->setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter->fillRect(frame, shade);
+    }
     if (m_fadeIn > 0) {
         // The item paints into its own buffer, so this cuts only the picture.
         QLinearGradient fade(frame.left(), 0, frame.left() + frame.width() * m_fadeIn, 0);

@@ -21,6 +21,7 @@ class RoundedPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool keepTop READ keepTop WRITE setKeepTop NOTIFY keepTopChanged)
     Q_PROPERTY(qreal fadeIn READ fadeIn WRITE setFadeIn NOTIFY fadeInChanged)
     Q_PROPERTY(bool grey READ grey WRITE setGrey NOTIFY greyChanged)
+    Q_PROPERTY(QColor bottomShade READ bottomShade WRITE setBottomShade NOTIFY bottomShadeChanged)
     Q_PROPERTY(Status status READ status NOTIFY statusChanged)
 public:
     // As the values of Qt Quick's Image.
@@ -46,6 +47,10 @@ public:
     // True: the picture is drawn fully grey (its lightness kept, its alpha too).
     [[nodiscard]] bool grey() const { return m_grey; }
     void setGrey(bool grey);
+    // Laid over the picture's lower third, from clear at 65 % of its height to this colour at
+    // the bottom, before the fade; a clear colour: none.
+    [[nodiscard]] QColor bottomShade() const { return m_bottomShade; }
+    void setBottomShade(const QColor& shade);
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] const QImage& image() const { return m_image; }
 
@@ -63,6 +68,7 @@ Q_SIGNALS:
     void keepTopChanged();
     void fadeInChanged();
     void greyChanged();
+    void bottomShadeChanged();
     void statusChanged();
 
 protected:
@@ -79,6 +85,7 @@ private:
     bool m_keepTop = false;
     qreal m_fadeIn = 0;
     bool m_grey = false;
+    QColor m_bottomShade = Qt::transparent;
     QImage m_greyImage;  // made when first drawn grey
     Status m_status = Null;
     QImage m_image;

@@ -12,28 +12,19 @@ Item {
     enabled: false
     Accessible.ignored: true
 
-    Item {
+    // The darkening is drawn into the picture, so it fades in with it and is absent without one.
+    RoundedPicture {
+        objectName: "art"
         anchors.right: parent.right
         anchors.top: parent.top
         width: parent.width * 0.7
         height: parent.height
-        RoundedPicture {
-            objectName: "art"
-            anchors.fill: parent
-            crop: true
-            keepTop: true
-            fadeIn: 0.48
-            radius: banner.radius
-            opacity: 0.85
-            source: banner.url.toString() === "" ? "" : "image://champion/page/" + encodeURIComponent(banner.url.toString())
-        }
-        Rectangle {
-            anchors.fill: parent
-            radius: banner.radius
-            gradient: Gradient {
-                GradientStop { position: 0.65; color: "transparent" }
-                GradientStop { position: 1; color: Qt.rgba(19 / 255, 17 / 255, 26 / 255, 0.5) }
-            }
-        }
+        crop: true
+        keepTop: true
+        fadeIn: 0.48
+        bottomShade: Qt.rgba(19 / 255, 17 / 255, 26 / 255, 0.5)
+        radius: banner.radius
+        opacity: 0.85
+        source: banner.url.toString() === "" ? "" : "image://champion/page/" + encodeURIComponent(banner.url.toString())
     }
 }

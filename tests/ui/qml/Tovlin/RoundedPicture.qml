@@ -9,5 +9,6 @@ Item {
     property bool keepTop: false
     property real fadeIn: 0
     property bool grey: false
+    property color bottomShade: "transparent"
     readonly property int status: RoundedPicture.Null
 }

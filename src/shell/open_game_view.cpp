@@ -52,19 +52,26 @@ bool shownGameHasCoach(const model::TovlinModel& m) {
     return shownGameHasTabs(m) && m.matchesPage().view().detailTab == model::MatchesView::DetailTab::overview;
 }
 
-bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) {
-    if (shown.summary || !m.matchesPage().view().detail || !shown.row.gameId) return false;
+namespace {
+
+// The recording with a video of the game shown with its detail; none for the summary.
+std::optional<recording::Saved> playableRecording(const model::TovlinModel& m, const ShownOpenGame& shown) {
+    if (shown.summary || !m.matchesPage().view().detail || !shown.row.gameId) return std::nullopt;
     const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
     const auto it = recordings.find(*shown.row.gameId);
-    return it != recordings.end() && it->second.hasVideo;
+    if (it == recordings.end() || !it->second.hasVideo) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+bool shownGamePlayable(const model::TovlinModel& m, const ShownOpenGame& shown) {
+    return playableRecording(m, shown).has_value();
 }
 
 std::optional<recording::Saved> shownGameRecording(const model::TovlinModel& m, const ShownOpenGame& shown) {
-    if (m.navigation().page() != view::Page::profile || !shownGamePlayable(m, shown) || !shown.row.gameId) return std::nullopt;
-    const std::map<std::int64_t, recording::Saved> recordings = m.recordings().recordingsByGame();
-    const auto it = recordings.find(*shown.row.gameId);
-    if (it == recordings.end()) return std::nullopt;
-    return it->second;
+    if (m.navigation().page() != view::Page::profile) return std::nullopt;
+    return playableRecording(m, shown);
 }
 
 std::optional<std::int64_t> autoAnalysisTarget(const model::TovlinModel& m) {

@@ -1,13 +1,14 @@
 // Drives a steady champion select against a client and measures it, for scripts/measure_serve.sh.
 //
-//   tovlin_serve_harness TOVLIN BARE_CLIENT [EVENTS]
+//   tovlin_serve_harness TOVLIN BARE_CLIENT [EVENTS [GAP_MS]]
 //
 // Starts the League client stand-in (TLS on loopback, the captured champion-select session on
 // its REST paths) and a static-data stand-in, then runs each subject in turn against them:
 // BARE_CLIENT (the baseline: a bare WebSocket client that writes a line per frame read) and
 // `TOVLIN --serve` (a snapshot line per change). Once the subject is subscribed and settled it
 // pushes EVENTS frames (default 200), one at a time, each waiting for the subject's next
-// output line, and takes from the subject's output, the stand-in's request log and /proc:
+// output line and then for GAP_MS (default 100) without a line, and takes from the subject's
+// output, the stand-in's request log and /proc:
 //   the time from a push to the next line (p50, p99, max, in microseconds),
 //   the REST requests while the events were pushed, per event and per path,
 //   the output lines per event, and VmRSS and VmHWM at the end of the select.
@@ -44,7 +45,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int warmUpEvents = 10;
 constexpr int lineTimeoutMs = 2000;
-constexpr int eventGapMs = 100;  // quiet after each line, so one event's follow-ups end before the next
 
 void note(const QString& text) { std::fprintf(stderr, "harness: %s\n", qPrintable(text)); }
 
@@ -123,6 +123,15 @@ struct Subject {
         QFile file(home.filePath(QStringLiteral("stderr.txt")));
         return file.open(QIODevice::ReadOnly) ? file.readAll().right(2000) : QByteArray();
     }
+    // With TOVLIN_HARNESS_MAPS set to a folder, the subject's /proc smaps go there as <name>.smaps.
+    void keepMaps(const QString& label) const {
+        const QString folder = qEnvironmentVariable("TOVLIN_HARNESS_MAPS");
+        if (folder.isEmpty()) return;
+        QFile in(QStringLiteral("/proc/%1/smaps").arg(process.processId()));
+        QFile out(folder + QLatin1Char('/') + QString(label).replace(QLatin1Char(' '), QLatin1Char('_')) +
+                  QStringLiteral(".smaps"));
+        if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
+    }
     [[nodiscard]] qint64 status(const char* field) const {
         QFile file(QStringLiteral("/proc/%1/status").arg(process.processId()));
         if (!file.open(QIODevice::ReadOnly)) return -1;
@@ -154,6 +163,9 @@ double percentile(std::vector<double> values, double p) {
 
 class Harness {
 public:
+    // `gapMs`: the quiet after each line, so one event's follow-ups end before the next.
+    explicit Harness(int gapMs) : gapMs_(gapMs) {}
+
     bool start() {
         event_ = capturedChampSelectEvent();
         if (event_.is_null()) {
@@ -210,6 +222,7 @@ public:
             ++f.readsByPath[requests[i].method + ' ' + requests[i].target];
             ++f.reads;
         }
+        subject.keepMaps(name);
         f.rssKb = subject.status("VmRSS");
         f.hwmKb = subject.status("VmHWM");
         return f;
@@ -226,7 +239,7 @@ private:
         std::optional<double> latency;
         if (answered)
             latency = std::chrono::duration<double, std::micro>(subject.lineTimes[before] - sent).count();
-        (void)subject.settle(eventGapMs, 5000);
+        (void)subject.settle(gapMs_, 5000);
         return latency;
     }
 
@@ -263,6 +276,7 @@ private:
         return env;
     }
 
+    int gapMs_;
     json::Json event_;
     test::FakeStaticData staticData_;
     test::FakeLeagueClient client_;
@@ -282,15 +296,16 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 3) {
-        std::fprintf(stderr, "usage: tovlin_serve_harness TOVLIN BARE_CLIENT [EVENTS]\n");
+        std::fprintf(stderr, "usage: tovlin_serve_harness TOVLIN BARE_CLIENT [EVENTS [GAP_MS]]\n");
         return 64;
     }
     const int events = args.size() > 3 ? args[3].toInt() : 200;
-    if (events < 1) {
-        std::fprintf(stderr, "EVENTS must be a positive number\n");
+    const int gapMs = args.size() > 4 ? args[4].toInt() : 100;
+    if (events < 1 || gapMs < 1) {
+        std::fprintf(stderr, "EVENTS and GAP_MS must be positive numbers\n");
         return 64;
     }
-    tovlin::bench::Harness harness;
+    tovlin::bench::Harness harness(gapMs);
     if (!harness.start()) return 1;
     const auto bare = harness.run(QStringLiteral("bare client"), args[2], {}, events, false);
     const auto serve = harness.run(QStringLiteral("tovlin --serve"), args[1], {QStringLiteral("--serve")}, events, true);

@@ -1,4 +1,4 @@
-// The start-up floor of `tovlin --probe`: a program that links the same Qt libraries as `tovlin`,
+// The start-up floor of `tovlin --probe`: a program that links the same Qt libraries as `tovlin`
 // sets up its application object as `tovlin` does in its headless modes, and exits.
 #include <QCoreApplication>
 

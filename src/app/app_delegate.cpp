@@ -199,7 +199,7 @@ int runShellChild(const QStringList& arguments) {
     io.lines = shell::startReading(STDIN_FILENO);
     io.writer = &shell::LineWriter::standard();
     io.parts = serveParts();
-    io.notifier = std::make_shared<ui::FreedesktopNotifier>();
+    io.notifier = std::make_shared<model::FreedesktopNotifier>();
     int status = 0;
     {
         AppDelegate delegate(assembleServices(AssemblyMode::shellChild), std::move(io));

@@ -6,7 +6,7 @@
 // presence cleared.
 #pragma once
 
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 #include "app/nap_guard.h"
 #include "app/raise_notices.h"
 #include "app/service_assembly.h"
@@ -36,7 +36,7 @@ public:
         std::shared_ptr<shell::LineQueue> lines;  // the shell's input
         shell::LineWriter* writer = nullptr;      // the shell's output
         shell::ServeLoop::Parts parts;
-        std::shared_ptr<ui::DesktopNotifier> notifier;  // none: no desktop notices
+        std::shared_ptr<model::DesktopNotifier> notifier;  // none: no desktop notices
         // The recorder's capture service; none: the X11 capture of $DISPLAY.
         std::unique_ptr<recording::CaptureBackend> capture;
         // The free bytes of a folder's volume; none: the volume's own figure.

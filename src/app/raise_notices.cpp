@@ -17,10 +17,10 @@ const QString acceptAction = QStringLiteral("accept");
 
 }  // namespace
 
-ui::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::RaiseMoment moment) {
+model::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::RaiseMoment moment) {
     using Key = L10n::Key;
     const Lang lang = model.settings().lang();
-    ui::DesktopNotifier::Notice notice;
+    model::DesktopNotifier::Notice notice;
     switch (moment) {
     case model::RaiseMoment::readyCheck:
         notice.summary = L10n::text(Key::matchFound, lang);
@@ -45,7 +45,7 @@ ui::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::
     return notice;
 }
 
-RaiseNotices::RaiseNotices(model::TovlinModel& model, std::shared_ptr<ui::DesktopNotifier> notifier, QObject* parent)
+RaiseNotices::RaiseNotices(model::TovlinModel& model, std::shared_ptr<model::DesktopNotifier> notifier, QObject* parent)
     : QObject(parent), m_model(model), m_notifier(std::move(notifier)) {}
 
 RaiseNotices::~RaiseNotices() {
@@ -57,7 +57,7 @@ void RaiseNotices::start() {
     if (!m_notifier || m_hub) return;
     m_seen = m_model.navigation().raises();
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
-    m_actions = QObject::connect(m_notifier.get(), &ui::DesktopNotifier::actionInvoked, this, [this](const QString& action) {
+    m_actions = QObject::connect(m_notifier.get(), &model::DesktopNotifier::actionInvoked, this, [this](const QString& action) {
         if (action != acceptAction) return;
         model::TovlinModel& m = m_model;
         TaskHandle::start(QStringLiteral("accept"), &m, [&m](TaskContext) -> QCoro::Task<> {

@@ -3,7 +3,7 @@
 // carries an "accept" action that accepts the ready check.
 #pragma once
 
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 #include "model/model_types.h"
 
 #include <QObject>
@@ -17,12 +17,12 @@ class TovlinModel;
 namespace tovlin::app {
 
 // The notice shown for a moment, in the settings language.
-[[nodiscard]] ui::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::RaiseMoment moment);
+[[nodiscard]] model::DesktopNotifier::Notice raiseNotice(const model::TovlinModel& model, model::RaiseMoment moment);
 
 class RaiseNotices : public QObject {
     Q_OBJECT
 public:
-    RaiseNotices(model::TovlinModel& model, std::shared_ptr<ui::DesktopNotifier> notifier, QObject* parent = nullptr);
+    RaiseNotices(model::TovlinModel& model, std::shared_ptr<model::DesktopNotifier> notifier, QObject* parent = nullptr);
     ~RaiseNotices() override;
 
     // Raises made before this call are not shown.
@@ -32,7 +32,7 @@ private:
     void follow();
 
     model::TovlinModel& m_model;
-    std::shared_ptr<ui::DesktopNotifier> m_notifier;
+    std::shared_ptr<model::DesktopNotifier> m_notifier;
     QMetaObject::Connection m_hub;
     QMetaObject::Connection m_actions;
     int m_seen = 0;

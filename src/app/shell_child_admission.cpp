@@ -1,15 +1,17 @@
 #include "app/shell_child_admission.h"
 
+#include "app/program_main.h"
 #include "app/single_instance_lock.h"
 
 #include <QCoreApplication>
-
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <unistd.h>
+
+#include <set>
+#include <utility>
 
 namespace tovlin::app {
 namespace {
@@ -77,9 +79,17 @@ std::optional<QString> shellChildRefusal(const AdmissionFacts& facts) {
 
 AdmissionFacts processFacts(const QStringList& arguments) {
     const auto parent = parentExecutable();
-    const QString program = QCoreApplication::applicationFilePath();
-    return AdmissionFacts{arguments, parentIsShell(parent, QCoreApplication::applicationDirPath()),
-                          otherInstances(program, ::getpid(), ::getppid()),
+    // Either of the program's two executables is another Tovlin.
+    const QString folder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    std::set<QString> programs{QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath()};
+    for (const QString& name : {QStringLiteral("tovlin"), QString::fromLatin1(windowProgramName)})
+        if (const QString path = QFileInfo(folder + name).canonicalFilePath(); !path.isEmpty()) programs.insert(path);
+    std::vector<pid_t> others;
+    for (const QString& program : programs) {
+        const std::vector<pid_t> found = otherInstances(program, ::getpid(), ::getppid());
+        others.insert(others.end(), found.begin(), found.end());
+    }
+    return AdmissionFacts{arguments, parentIsShell(parent, QCoreApplication::applicationDirPath()), std::move(others),
                           [] { return holdLockForProcess(lockPath(), std::chrono::seconds(15)); }};
 }
 

@@ -9,8 +9,6 @@
 #include "recording/trash.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include <cerrno>
 
@@ -20,15 +18,6 @@ namespace {
 // A display to capture: an X11 server or a Wayland compositor.
 bool displayPresent() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-std::optional<std::pair<int, int>> mainDisplaySize() {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return std::nullopt;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return std::nullopt;
-    const QSize size = screen->geometry().size() * screen->devicePixelRatio();
-    if (size.isEmpty()) return std::nullopt;
-    return std::pair{size.width(), size.height()};
 }
 
 using MetByRiotId = std::map<QString, scouting::players::Met>;
@@ -76,7 +65,8 @@ ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QStrin
     };
     f.readRecordings = [](const QString& folder) { return recording::savedRecordings(folder); };
     if (displayPresent())
-        f.screenCapture = ScreenCapture{[] { return true; }, [] {}, [] { return mainDisplaySize(); }};
+        // The window program puts the screen's size in place; without a window it is unknown.
+        f.screenCapture = ScreenCapture{[] { return true; }, [] {}, [] { return std::optional<std::pair<int, int>>(); }};
     f.readMet = [](std::optional<records::MatchStore> store, std::set<QString> riotIds, QString ownPuuid) {
         return readMetOf(std::move(store), std::move(riotIds), std::move(ownPuuid));
     };

@@ -8,7 +8,7 @@
 namespace tovlin::ui {
 
 NativePieces::NativePieces(model::TovlinModel& model, std::shared_ptr<ChampionArt> art,
-                           std::shared_ptr<DesktopNotifier> notifier, QObject* parent)
+                           std::shared_ptr<model::DesktopNotifier> notifier, QObject* parent)
     : QObject(parent),
       m_art(std::move(art)),
       m_glow(m_art),

@@ -6,7 +6,7 @@
 #include "ui/champion_art.h"
 #include "ui/champion_art_provider.h"
 #include "ui/countdown_clock.h"
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 #include "ui/icon_table.h"
 #include "ui/motion_preference.h"
 #include "ui/system_alerts.h"
@@ -27,7 +27,7 @@ class NativePieces : public QObject {
     Q_OBJECT
 public:
     // `notifier` none: no desktop notifications.
-    NativePieces(model::TovlinModel& model, std::shared_ptr<ChampionArt> art, std::shared_ptr<DesktopNotifier> notifier,
+    NativePieces(model::TovlinModel& model, std::shared_ptr<ChampionArt> art, std::shared_ptr<model::DesktopNotifier> notifier,
                  QObject* parent = nullptr);
     ~NativePieces() override;
 

@@ -27,7 +27,7 @@ bool waiting(const std::optional<model::ReadyCheckState>& state) {
 
 }  // namespace
 
-SystemAlerts::SystemAlerts(model::TovlinModel& model, std::shared_ptr<DesktopNotifier> notifier, QObject* parent)
+SystemAlerts::SystemAlerts(model::TovlinModel& model, std::shared_ptr<model::DesktopNotifier> notifier, QObject* parent)
     : QObject(parent), m_model(model), m_notifier(std::move(notifier)) {}
 
 SystemAlerts::~SystemAlerts() {
@@ -35,9 +35,9 @@ SystemAlerts::~SystemAlerts() {
     QObject::disconnect(m_actions);
 }
 
-DesktopNotifier::Notice SystemAlerts::readyCheckNotice(const model::TovlinModel& model) {
+model::DesktopNotifier::Notice SystemAlerts::readyCheckNotice(const model::TovlinModel& model) {
     const Lang lang = model.settings().lang();
-    DesktopNotifier::Notice notice;
+    model::DesktopNotifier::Notice notice;
     notice.summary = L10n::text(L10n::Key::matchFound, lang);
     notice.body = L10n::text(L10n::Key::matchFoundBody, lang);
     notice.actions = {{defaultAction, L10n::text(L10n::Key::openTovlin, lang)},
@@ -47,8 +47,8 @@ DesktopNotifier::Notice SystemAlerts::readyCheckNotice(const model::TovlinModel&
     return notice;
 }
 
-DesktopNotifier::Notice SystemAlerts::recordingsFullNotice(const model::TovlinModel& model) {
-    DesktopNotifier::Notice notice;
+model::DesktopNotifier::Notice SystemAlerts::recordingsFullNotice(const model::TovlinModel& model) {
+    model::DesktopNotifier::Notice notice;
     notice.summary = model.recordings().recordLimitText();
     notice.body = L10n::text(L10n::Key::recFullBody, model.settings().lang());
     notice.tag = recordingsFullTag;
@@ -66,7 +66,7 @@ void SystemAlerts::start() {
     updateBadge();
     m_hub = QObject::connect(&m_model.changeHub(), &ChangeHub::changed, this, [this] { follow(); });
     if (m_notifier)
-        m_actions = QObject::connect(m_notifier.get(), &DesktopNotifier::actionInvoked, this,
+        m_actions = QObject::connect(m_notifier.get(), &model::DesktopNotifier::actionInvoked, this,
                                      [this](const QString& action) { actionInvoked(action); });
 }
 

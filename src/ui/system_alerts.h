@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/model_types.h"
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +26,7 @@ class SystemAlerts : public QObject {
 public:
     // Notifications go through `notifier` (none: no notifications) and only while the model's
     // notices are on (off in a preview); the badge, raises and announcements do not depend on it.
-    SystemAlerts(model::TovlinModel& model, std::shared_ptr<DesktopNotifier> notifier, QObject* parent = nullptr);
+    SystemAlerts(model::TovlinModel& model, std::shared_ptr<model::DesktopNotifier> notifier, QObject* parent = nullptr);
     ~SystemAlerts() override;
 
     // Whether the main window is active and visible; without one it never is.
@@ -40,8 +40,8 @@ public:
     [[nodiscard]] QString announcement() const { return m_announcement; }
 
     // The notification of a ready check and of a full recordings folder, in the settings language.
-    [[nodiscard]] static DesktopNotifier::Notice readyCheckNotice(const model::TovlinModel& model);
-    [[nodiscard]] static DesktopNotifier::Notice recordingsFullNotice(const model::TovlinModel& model);
+    [[nodiscard]] static model::DesktopNotifier::Notice readyCheckNotice(const model::TovlinModel& model);
+    [[nodiscard]] static model::DesktopNotifier::Notice recordingsFullNotice(const model::TovlinModel& model);
 
 Q_SIGNALS:
     void badgeChanged();
@@ -60,7 +60,7 @@ private:
     void updateBadge();
 
     model::TovlinModel& m_model;
-    std::shared_ptr<DesktopNotifier> m_notifier;
+    std::shared_ptr<model::DesktopNotifier> m_notifier;
     std::function<bool()> m_inFront;
     QMetaObject::Connection m_hub;
     QMetaObject::Connection m_actions;

@@ -20,7 +20,7 @@ namespace {
 using tovlin::test::spinUntil;
 
 // Keeps what it is asked to show.
-class RecordingNotifier : public ui::DesktopNotifier {
+class RecordingNotifier : public model::DesktopNotifier {
 public:
     void post(const Notice& notice) override { posted.push_back(notice); }
     void withdraw(const QString&) override {}
@@ -57,7 +57,7 @@ TEST_F(RaiseNoticesTest, EachRaiseMomentPostsOneNotice) {
     round();
     round();  // the same moment again: no second notice
     ASSERT_EQ(notifier->posted.size(), 1u);
-    EXPECT_EQ(notifier->posted[0], (ui::DesktopNotifier::Notice{.summary = QStringLiteral("Match found!"),
+    EXPECT_EQ(notifier->posted[0], (model::DesktopNotifier::Notice{.summary = QStringLiteral("Match found!"),
                                                             .body = QStringLiteral("Accept it here or in the client."),
                                                             .actions = {{QStringLiteral("accept"), QStringLiteral("Accept")}}}));
 

@@ -3,7 +3,7 @@
 #include "ui/motion_preference.h"
 
 #include "ui/frame_fixture.h"
-#include "ui/private_bus.h"
+#include "support/private_bus.h"
 #include "ui/settings_portal.h"
 
 #include "support/coro_test.h"
@@ -55,7 +55,7 @@ TEST(MotionPreference, PortalValuesThatSpeakOfMotion) {
 }
 
 TEST(MotionPreference, FollowsTheDesktopPortal) {
-    test::PrivateBus bus;
+    tovlin::test::PrivateBus bus;
     if (!bus.running()) GTEST_SKIP() << "no dbus-daemon";
     QDBusConnection service = bus.connect(QStringLiteral("portal"));
     test::FakeSettingsPortal portal;
@@ -77,7 +77,7 @@ TEST(MotionPreference, FollowsTheDesktopPortal) {
 }
 
 TEST(MotionPreference, WithoutAPortalTheMotionIsFull) {
-    test::PrivateBus bus;
+    tovlin::test::PrivateBus bus;
     if (!bus.running()) GTEST_SKIP() << "no dbus-daemon";
     MotionPreference motion(std::nullopt, bus.connect(QStringLiteral("alone")));
     // A reply (the service is unknown) comes back before a ping sent after the reads does.

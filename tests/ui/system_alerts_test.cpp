@@ -12,7 +12,7 @@
 #include "support/coro_test.h"
 #include "support/log_capture.h"
 #include "support/qt_print.h"
-#include "ui/private_bus.h"
+#include "support/private_bus.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ using tovlin::test::spinUntil;
 using State = model::ReadyCheckState;
 
 // Keeps what it is asked to show and to close.
-class RecordingNotifier : public DesktopNotifier {
+class RecordingNotifier : public model::DesktopNotifier {
 public:
     void post(const Notice& notice) override { journal.push_back(QStringLiteral("post ") + notice.tag); posted.push_back(notice); }
     void withdraw(const QString& tag) override { journal.push_back(QStringLiteral("withdraw ") + tag); }
@@ -86,7 +86,7 @@ TEST_F(SystemAlertsTest, AReadyCheckIsNotifiedUnlessTheWindowIsInFrontEvenWhenRa
         EXPECT_EQ(readyNotices(), c.notices);
         EXPECT_EQ(raises, c.raises);
     }
-    const DesktopNotifier::Notice& notice = notifier->posted.front();
+    const model::DesktopNotifier::Notice& notice = notifier->posted.front();
     EXPECT_EQ(notice.summary, QStringLiteral("Match found!"));
     EXPECT_EQ(notice.body, QStringLiteral("Accept it here or in the client."));
     EXPECT_TRUE(notice.urgent);
@@ -145,7 +145,7 @@ TEST_F(SystemAlertsTest, AFullRecordingsFolderIsToldOncePerNewNotice) {
     tovlin::model::test::RecordingsSeam::recordingsBytes(m->recordings()).set(61'000'000'000);  // still full: the model makes no new notice
     settle();
     ASSERT_EQ(notifier->posted.size(), 1u);
-    const DesktopNotifier::Notice& notice = notifier->posted.front();
+    const model::DesktopNotifier::Notice& notice = notifier->posted.front();
     EXPECT_EQ(notice.tag, QStringLiteral("recordings-full"));
     EXPECT_EQ(notice.summary, full);
     EXPECT_EQ(notice.body, QStringLiteral("Tovlin keeps recording; delete or move recordings on Profile › Matches."));
@@ -205,16 +205,16 @@ TEST_F(SystemAlertsTest, AnAcceptWhenNoReadyCheckIsOpenIsRefusedAsOnTheInputPath
 }
 
 TEST(SystemAlertsOnTheBus, TheServicesAcceptActionAcceptsTheReadyCheck) {
-    test::PrivateBus bus;
+    tovlin::test::PrivateBus bus;
     if (!bus.running()) GTEST_SKIP() << "dbus-daemon is not installed (Debian package dbus): no private bus";
     QDBusConnection server = bus.connect(QStringLiteral("service"));
-    test::FakeNotificationService service;
+    tovlin::test::FakeNotificationService service;
     ASSERT_TRUE(service.serve(server));
     model::test::ModelRig rig;
     model::TovlinModel& m = rig.model();
     model::test::clientOf(m) = rig.lcuClient();
     m.setShellNotices(true);
-    SystemAlerts alerts(m, std::make_shared<FreedesktopNotifier>(bus.connect(QStringLiteral("program"))));
+    SystemAlerts alerts(m, std::make_shared<model::FreedesktopNotifier>(bus.connect(QStringLiteral("program"))));
     alerts.start();
     model::test::phaseOf(m).set(model::phases::readyCheck);
     model::test::readyCheckOf(m).set(State::open);

@@ -1,4 +1,4 @@
-#include "app/window_mode.h"
+#include "app/main/window_mode.h"
 
 #include "app/app_delegate.h"
 #include "app/command_line.h"
@@ -17,7 +17,7 @@
 #include "ui/autostart.h"
 #include "ui/champion_art.h"
 #include "ui/death_frames.h"
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 #include "ui/host_feed.h"
 #include "ui/native_pieces.h"
 #include "ui/overlay_host.h"
@@ -28,11 +28,14 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <variant>
 
 namespace tovlin::app {
@@ -44,6 +47,15 @@ QCoro::Task<> stageThenStart(model::TovlinModel* model, preview::Scene scene, Ca
     waits.stop = std::move(stop);
     co_await preview::stage(*model, scene, waits);
     if (!waits.stop.isCancelled()) model->start();
+}
+
+// The primary screen's size in pixels; none without a screen.
+std::optional<std::pair<int, int>> mainDisplaySize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return std::nullopt;
+    const QSize size = screen->geometry().size() * screen->devicePixelRatio();
+    if (size.isEmpty()) return std::nullopt;
+    return std::pair{size.width(), size.height()};
 }
 
 // Brings the main window to the front.
@@ -63,11 +75,12 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     model.settings().setChangeHub(&model.changeHub());
     if (!preview) model.setShellNotices(true);
     // Declared before the engine, so the engine goes first.
-    ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<ui::FreedesktopNotifier>());
+    ui::NativePieces pieces(model, ui::ChampionArt::standard(), std::make_shared<model::FreedesktopNotifier>());
     ui::SnapshotHost host(&model);
     if (!preview) {
         model.functions.deathFrames = [](recording::Saved saved) { return ui::deathFrames(std::move(saved)); };
     }
+    if (model.functions.screenCapture) model.functions.screenCapture->display = [] { return mainDisplaySize(); };
     if (!preview && model.nativeParts()) {
         // Launch at login is an autostart entry of the desktop.
         const ui::Autostart autostart = ui::Autostart::standard();
@@ -125,11 +138,6 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
 }
 
 }  // namespace
-
-bool windowedArguments(const QStringList& arguments) {
-    const Mode mode = modeFor(arguments);
-    return std::holds_alternative<WindowedMode>(mode) || std::holds_alternative<PreviewMode>(mode);
-}
 
 int runWindowed(const QStringList& arguments) {
     if (const auto usage = preview::check(arguments, preview::fixturesFolder())) {

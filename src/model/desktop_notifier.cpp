@@ -1,4 +1,4 @@
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 
 #include "foundation/log.h"
 
@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
-namespace tovlin::ui {
+namespace tovlin::model {
 
 namespace {
 
@@ -95,4 +95,4 @@ void FreedesktopNotifier::onClosed(uint id, uint) {
     }
 }
 
-}  // namespace tovlin::ui
+}  // namespace tovlin::model

@@ -1,10 +1,10 @@
 // Desktop notices in their freedesktop form, against a notification service on a private
 // session bus.
-#include "ui/desktop_notifier.h"
+#include "model/desktop_notifier.h"
 
 #include "support/coro_test.h"
 #include "support/log_capture.h"
-#include "ui/private_bus.h"
+#include "support/private_bus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -13,12 +13,12 @@
 
 #include <memory>
 
-namespace tovlin::ui {
+namespace tovlin::model {
 namespace {
 
 using tovlin::test::spinUntil;
-using test::FakeNotificationService;
-using test::PrivateBus;
+using tovlin::test::FakeNotificationService;
+using tovlin::test::PrivateBus;
 
 class FreedesktopNotices : public ::testing::Test {
 protected:
@@ -123,4 +123,4 @@ TEST(FreedesktopNoticesWithoutService, AFailedPostIsLoggedOnce) {
 }
 
 }  // namespace
-}  // namespace tovlin::ui
+}  // namespace tovlin::model

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace tovlin::ui {
+namespace tovlin::model {
 
 class DesktopNotifier : public QObject {
     Q_OBJECT
@@ -65,4 +65,4 @@ private:
     bool m_failureLogged = false;
 };
 
-}  // namespace tovlin::ui
+}  // namespace tovlin::model

@@ -8,10 +8,6 @@
 
 namespace tovlin::app {
 
-// Whether the arguments ask for one of the windowed modes (the process then needs a widget
-// application object before anything else).
-[[nodiscard]] bool windowedArguments(const QStringList& arguments);
-
 // Runs the windowed mode the arguments ask for; the process's exit status.
 [[nodiscard]] int runWindowed(const QStringList& arguments);
 

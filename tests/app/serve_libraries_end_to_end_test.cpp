@@ -1,5 +1,6 @@
-// "--serve" running in the lobby maps none of FFmpeg's libraries: the media module is opened
-// only when something is recorded, cut or probed.
+// "--serve" running in the lobby maps none of FFmpeg's libraries (the media module is opened
+// only when something is recorded, cut or probed) and none of the window's (those are the
+// window program's); a windowed mode without the window program beside `tovlin` says so.
 #include "peer_environment.h"
 #include "serve_process.h"
 
@@ -7,8 +8,11 @@
 #include "support/fake_mcp_server.h"
 #include "support/fake_static_data.h"
 
+#include "support/temp_dir.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -29,7 +33,7 @@ QStringList mappedLibraries(qint64 pid) {
     return libraries;
 }
 
-TEST(ServeLibraries, TheLobbyRunsWithoutFfmpegMapped) {
+TEST(ServeLibraries, TheLobbyRunsWithoutFfmpegOrTheWindowsLibrariesMapped) {
     const QString module = QFileInfo(tovlin::test::programPath()).absolutePath() +
                            QStringLiteral("/tovlin_recorder_ffmpeg.so");
     ASSERT_TRUE(QFileInfo::exists(module)) << "the media module is built beside the program";
@@ -53,11 +57,30 @@ TEST(ServeLibraries, TheLobbyRunsWithoutFfmpegMapped) {
     for (const QString& library : libraries) {
         const QString name = QFileInfo(library).fileName();
         for (const char* ffmpeg : {"libavdevice", "libavformat", "libavcodec", "libavutil", "libavfilter", "libswscale",
-                                   "libswresample", "libpostproc", "tovlin_recorder_ffmpeg"})
+                                   "libswresample", "libpostproc", "tovlin_recorder_ffmpeg", "libQt6Gui",
+                                   "libQt6Quick", "libQt6Qml", "libQt6Widgets", "libQt6Multimedia", "libGL", "libEGL",
+                                   "libX11"})
             EXPECT_FALSE(name.startsWith(QLatin1String(ffmpeg))) << library.toStdString();
     }
     serve.closeInput();
     EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+TEST(ServeLibraries, AWindowedModeWithoutTheWindowProgramFailsClearly) {
+    tovlin::test::TempDir folder;
+    const QString alone = folder.path() + QStringLiteral("/tovlin");
+    ASSERT_TRUE(QFile::copy(tovlin::test::programPath(), alone));
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), folder.path());
+    program.setProcessEnvironment(env);
+    program.start(alone, {QStringLiteral("--preview"), QStringLiteral("lobby")});
+    ASSERT_TRUE(program.waitForFinished(20'000));
+    EXPECT_EQ(program.exitCode(), 69);
+    const QString error = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(error.contains(QStringLiteral("tovlin-window does not start: No such file or directory")))
+        << error.toStdString();
+    EXPECT_TRUE(program.readAllStandardOutput().isEmpty());
 }
 
 }  // namespace

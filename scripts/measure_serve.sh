@@ -3,7 +3,7 @@
 #   champion select: `tovlin --serve` against the League client stand-in while a steady
 #     champion select is pushed, beside a bare Qt WebSocket client reading the same frames
 #     (bench/harness/serve_harness.cpp): VmRSS, REST reads per pushed event, push-to-line
-#     latency p50/p99;
+#     latency p50/p99, with the events paced faster than the snapshot rounds and spaced wider;
 #   start: the median wall time of 20 runs of `tovlin --probe` (no client answering) beside a
 #     program that links the same Qt libraries, starts and exits;
 #   window: VmRSS of the windowed `tovlin --preview lobby` beside a minimal QML window, both on
@@ -48,11 +48,15 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else
 
 echo "# tovlin: $tovlin ($(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?')), cores $cpus, $(date -u +%FT%TZ)"
 
-# Champion select against the client stand-in.
-echo
-echo "## champion select ($events pushed events per subject)"
-pin "$harness/tovlin_serve_harness" "$tovlin" "$harness/tovlin_baseline_event_client" "$events" 2>"$home/harness.log" \
-  || { cat "$home/harness.log" >&2; exit 1; }
+# Champion select against the client stand-in: events 100 ms after the last line (faster than
+# the snapshot rounds, at most four a second, so a line waits for its round), then 400 ms after
+# it (each event after a quiet longer than a round's interval: the latency is the work's).
+for gap in 100 400; do
+  echo
+  echo "## champion select ($events pushed events per subject, each $gap ms after the last line)"
+  pin "$harness/tovlin_serve_harness" "$tovlin" "$harness/tovlin_baseline_event_client" "$events" "$gap" \
+    2>"$home/harness.log" || { cat "$home/harness.log" >&2; exit 1; }
+done
 
 # Start of --probe.
 probe_median_ms() {

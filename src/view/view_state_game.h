@@ -56,13 +56,24 @@ struct Items {
         TOVLIN_RECORD(item, owned, next)
         bool operator==(const Core&) const = default;
     };
+    // One component of the next item: the gold it still costs (0 when held), that cost as a
+    // text, and whether the gold in hand covers it.
+    struct Part {
+        Item item;
+        std::int64_t cost = 0;
+        std::string text;
+        bool affordable = false;
+        TOVLIN_RECORD(item, cost, text, affordable)
+        bool operator==(const Part&) const = default;
+    };
 
     std::string starterTitle;
     std::vector<Item> starter;
     std::string title;
     std::vector<Core> core;
     std::optional<std::string> next;
-    TOVLIN_RECORD(starterTitle, starter, title, core, next)
+    std::vector<Part> parts;
+    TOVLIN_RECORD(starterTitle, starter, title, core, next, parts)
     bool operator==(const Items&) const = default;
 };
 

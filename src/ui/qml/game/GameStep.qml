@@ -4,6 +4,7 @@ import Tovlin
 import "../frame"
 import "../panel"
 import "../pieces"
+import "../build"
 
 // The panel's step while a game runs (the game part `page`): the header with the pick and the
 // objective timers, a line, the notice bar, then the build spread over one to four columns by
@@ -59,33 +60,36 @@ ColumnLayout {
         Layout.preferredHeight: 1
         color: Theme.line
     }
+    // The notice bar: a warning with Retry while the build shown is an old saved one or the
+    // client's own, else the plain note of a game reached without champion select.
     Rectangle {
         objectName: "gameNotice"
+        readonly property string freshness: step.page.build && step.page.build.standIn ? step.page.build.standIn : ""
         visible: !!step.page.notice
         Layout.fillWidth: true
-        Layout.preferredHeight: noticeRow.implicitHeight + 20
+        Layout.preferredHeight: (freshness.length > 0 ? warning.implicitHeight : note.implicitHeight) + 20
         color: Theme.raised
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
-        RowLayout {
-            id: noticeRow
+        WarningRow {
+            id: warning
+            visible: parent.freshness.length > 0
             x: 20
             width: Math.min(parent.width - 40, 2496)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
-            PlainText {
-                text: Icons.glyph("exclamationmark.triangle.fill")
-                font.family: Icons.family
-                font.pixelSize: 16
-                color: Theme.accent
-                Accessible.ignored: true
-            }
-            PlainText {
-                Layout.fillWidth: true
-                text: step.page.notice || ""
-                font: Theme.bodyFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-            }
+            panel: step.panel
+            text: step.page.notice || ""
+        }
+        PlainText {
+            id: note
+            objectName: "gameNoticeText"
+            visible: parent.freshness.length === 0
+            x: 20
+            width: Math.min(parent.width - 40, 2496)
+            anchors.verticalCenter: parent.verticalCenter
+            text: step.page.notice || ""
+            font: Theme.bodyFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
         }
     }
 
@@ -115,7 +119,7 @@ ColumnLayout {
     }
     Component {
         id: itemBlock
-        ItemColumn { items: step.page.items || ({}); skin: step.skin }
+        ItemColumn { items: step.page.items || ({}); skin: step.skin; reduced: step.reduced }
     }
     Component {
         id: matchupBlock
@@ -280,6 +284,7 @@ ColumnLayout {
                     gridCell: 18
                     skin: step.skin
                     hasGold: step.hasGold
+                    reduced: step.reduced
                 }
             }
             PlayersColumn {

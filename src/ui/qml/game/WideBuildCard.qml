@@ -15,6 +15,7 @@ ColumnLayout {
     property real gridCell: 18
     property string skin: "a"
     property bool hasGold: false
+    property bool reduced: false
     readonly property var build: page.build || ({})
 
     spacing: 12
@@ -81,6 +82,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 items: card.page.items || ({})
                 skin: card.skin
+                reduced: card.reduced
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
             GameMatchupColumn {

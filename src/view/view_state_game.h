@@ -103,6 +103,8 @@ struct Gold {
 };
 
 // One player in a lane pair; `items` are the slots in order, an empty slot written as null.
+// `gameName` and `rank` come from the player's scouting card; `rank` (the rank text, "…"
+// while the card loads) is absent without a card or for a hidden one.
 struct Side {
     Champ champion;
     std::optional<std::int64_t> level;
@@ -118,7 +120,10 @@ struct Side {
     std::string cs;
     std::vector<std::optional<Item>> items;
     std::string spoken;
-    TOVLIN_RECORD(champion, level, art, line, tint, mine, opponent, premade, tag, jungler, kda, cs, items, spoken)
+    std::optional<std::string> gameName;
+    std::optional<std::string> rank;
+    TOVLIN_RECORD(champion, level, art, line, tint, mine, opponent, premade, tag, jungler, kda, cs, items, spoken,
+                  gameName, rank)
     bool operator==(const Side&) const = default;
 };
 

@@ -53,6 +53,7 @@ ColumnLayout {
         Layout.fillWidth: true
         page: step.page
         sideColumn: step.sideColumn
+        reduced: step.reduced
         onHeightChanged: Qt.callLater(step.measureHeader)
     }
     Rectangle {
@@ -106,6 +107,16 @@ ColumnLayout {
                        : step.content === "fetching" ? fetching
                        : step.content === "message" ? message
                        : null
+        // The build enters as the first row of a list does: rising 6 into place while it fades
+        // in; under reduced motion it only fades.
+        readonly property bool build: step.hasBody
+        onBuildChanged: if (build) enter.restart()
+        transform: Translate { id: rise }
+        ParallelAnimation {
+            id: enter
+            NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.motion("row", step.reduced); easing.type: step.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            NumberAnimation { target: rise; property: "y"; from: step.reduced ? 0 : 6; to: 0; duration: Theme.motion("row", step.reduced); easing.type: Easing.OutBack; easing.overshoot: 0.6 }
+        }
     }
 
     // The blocks.
@@ -114,6 +125,7 @@ ColumnLayout {
         SkillColumn {
             skills: step.page.skills || ({})
             skin: step.skin
+            reduced: step.reduced
             cellSize: step.columns === 4 ? 18 : Math.min(18, step.layout.cellSize)
         }
     }

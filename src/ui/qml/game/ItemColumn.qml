@@ -101,22 +101,16 @@ ColumnLayout {
                 shownName = nextName
             }
             Component.onCompleted: shownName = nextName
-            PlainText {
+            NumberText {
                 id: shown
                 objectName: "nextItemText"
                 width: parent.width
                 text: note.text
+                key: note.text
+                reduced: column.reduced
                 font: Theme.bodyFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
-                Behavior on text {
-                    enabled: !column.reduced
-                    SequentialAnimation {
-                        NumberAnimation { target: shown; property: "opacity"; to: 0.35; duration: 90; easing.type: Easing.OutQuad }
-                        PropertyAction {}
-                        NumberAnimation { target: shown; property: "opacity"; to: 1; duration: 210; easing.type: Easing.OutQuad }
-                    }
-                }
             }
             PlainText {
                 id: leaving
@@ -143,32 +137,10 @@ ColumnLayout {
             Repeater {
                 id: partsRepeater
                 model: column.items.parts || null
-                Column {
-                    id: part
+                ItemPartCell {
                     required property var model
-                    readonly property bool held: model.cost <= 0
-                    objectName: "itemPart"
-                    spacing: 2
-                    ItemIcon {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        size: 24
-                        item: part.model.item
-                        reduced: column.reduced
-                        opacity: part.held ? 0.4 : 1
-                    }
-                    PlainText {
-                        objectName: part.held ? "partHeld" : "partCost"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: part.held ? Icons.glyph("checkmark") : part.model.text
-                        font.family: part.held ? Icons.family : Theme.family
-                        font.pixelSize: part.held ? 10 : 11
-                        font.weight: Font.Bold
-                        color: part.held ? Theme.text : part.model.affordable ? Theme.green : Theme.textSecondary
-                        Accessible.ignored: true
-                    }
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: part.model.item.name
-                    Accessible.description: part.held ? "" : part.model.text
+                    part: model
+                    reduced: column.reduced
                 }
             }
         }

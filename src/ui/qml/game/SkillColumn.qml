@@ -13,6 +13,7 @@ ColumnLayout {
     property real cellSize: 18
     property string skin: "a"
     property int trigger: 0
+    property bool reduced: false
     readonly property var order: skills.order || null
     readonly property bool leadBlock: !!skills.points && !!skills.levelUp
     readonly property bool pastStart: skills.lead === "levelUp" || skills.lead === "next"
@@ -23,9 +24,11 @@ ColumnLayout {
         objectName: "skillLead"
         visible: column.leadBlock
         spacing: 6
-        PlainText {
+        NumberText {
             objectName: "skillPoints"
             text: column.skills.points || ""
+            key: text
+            reduced: column.reduced
             font.pixelSize: 15
             color: Theme.textSecondary
         }

@@ -76,6 +76,7 @@ ColumnLayout {
                 skills: card.page.skills || ({})
                 cellSize: card.gridCell
                 skin: card.skin
+                reduced: card.reduced
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
             ItemColumn {

@@ -81,7 +81,7 @@ ColumnLayout {
                 model: column.order ? column.order.start : null
                 PlainText {
                     required property var model
-                    text: model.key
+                    text: String(model.key).split("#")[0]
                     font.family: Theme.monoFamily
                     font.pixelSize: 24
                     font.weight: Font.DemiBold
@@ -141,7 +141,8 @@ ColumnLayout {
     function keysOf(list) {
         const keys = []
         if (!list) return keys
-        for (let i = 0; i < list.count; ++i) keys.push(list.get(i).key)
+        // A list's repeated keys come with "#n" after them; the skill is the part before.
+        for (let i = 0; i < list.count; ++i) keys.push(String(list.get(i).key).split("#")[0])
         return keys
     }
 }

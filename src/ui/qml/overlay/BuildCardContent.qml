@@ -96,25 +96,25 @@ OverlayCard {
         }
     }
     component LeadRows: Column {
-        id: rows
+        id: leadRows
         property var rows: null
         property int trigger: 0
-        readonly property bool hasKey: !!rows && rows.key.length > 0
+        readonly property bool hasKey: !!leadRows.rows && !!leadRows.rows.key && leadRows.rows.key.length > 0
         spacing: 8
         LevelUpKey {
             id: levelUp
             objectName: "overlayLevelUp"
-            visible: rows.hasKey
-            key: rows.rows ? rows.rows.key : ""
-            parts: rows.rows ? levelUp.split(rows.rows.levelUpText, rows.rows.key) : []
+            visible: leadRows.hasKey
+            key: leadRows.rows ? leadRows.rows.key : ""
+            parts: leadRows.rows ? levelUp.split(leadRows.rows.levelUpText, leadRows.rows.key) : []
             size: 22
-            still: !rows.rows || rows.rows.still
-            trigger: rows.trigger
-            Accessible.name: rows.rows ? rows.rows.levelUpText : ""
+            still: !leadRows.rows || leadRows.rows.still
+            trigger: leadRows.trigger
+            Accessible.name: leadRows.rows ? leadRows.rows.levelUpText : ""
         }
         PlainText {
-            visible: !!rows.rows && (rows.rows.still || !rows.hasKey) && text.length > 0
-            text: rows.rows ? rows.rows.line : ""
+            visible: !!leadRows.rows && (leadRows.rows.still || !leadRows.hasKey) && text.length > 0
+            text: leadRows.rows ? leadRows.rows.line : ""
             font.pixelSize: 14
             font.weight: Font.DemiBold
             color: Theme.textSecondary

@@ -326,6 +326,34 @@ TEST_F(GameInPlay, ThePartsOfTheNextItemAgainstTheGoldInHand) {
     EXPECT_TRUE(page().items->parts.empty());
 }
 
+// The ids and their described items side by side as far as the shorter list goes; owned and
+// next follow the ids.
+TEST(CoreItemRows, ZippedToTheShorterList) {
+    const auto described = [](std::size_t n) {
+        std::vector<gamedata::Described> out;
+        for (std::size_t i = 0; i < n; ++i) out.push_back(gamedata::Described{QStringLiteral("Item %1").arg(i), {}, {}, 100});
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> ids;
+        std::size_t records;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{"as many", {1, 2, 3}, 3, 3}, Case{"more ids", {1, 2, 3}, 1, 1},
+                          Case{"more records", {1}, 3, 1}, Case{"no ids", {}, 2, 0}}) {
+        SCOPED_TRACE(c.what);
+        const auto rows = coreItemRows(c.ids, described(c.records), {1}, 2, Lang::en);
+        ASSERT_EQ(rows.size(), c.rows);
+        if (!rows.empty()) {
+            EXPECT_TRUE(rows[0].owned && !rows[0].next);
+        }
+        if (rows.size() > 1) {
+            EXPECT_TRUE(!rows[1].owned && rows[1].next);
+        }
+    }
+}
+
 TEST(NextItemPartRows, CostAgainstWholeGold) {
     gamedata::GameData data;
     struct Case {

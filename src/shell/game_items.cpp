@@ -7,6 +7,7 @@
 #include "shell/shell_texts.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tovlin::shell {
 
@@ -33,6 +34,25 @@ QString nextItemLine(const QString& name, std::int64_t missing, Lang lang) {
     return dotJoined(parts);
 }
 
+std::vector<view::Items::Part> nextItemPartRows(const std::vector<std::pair<int, std::int64_t>>& parts,
+                                                const gamedata::GameData& data, std::optional<double> gold, Lang lang) {
+    // Whole gold only; a value that is not a number counts as none.
+    const double whole = gold && std::isfinite(*gold) ? std::trunc(*gold) : 0.0;
+    std::vector<view::Items::Part> rows;
+    for (const auto& [id, remaining] : parts) {
+        view::Items::Part row;
+        row.item = describedItem(data.item(id), std::nullopt, lang);
+        row.cost = std::max<std::int64_t>(0, remaining);
+        QString text = L10n::number(row.cost, lang);
+        // Hungarian groups these costs with a narrow no-break space.
+        if (lang == Lang::hu) text.replace(QChar(0x00A0), QChar(0x202F));
+        row.text = wire(text);
+        row.affordable = whole >= static_cast<double>(row.cost);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
 view::Items itemsBlock(const model::TovlinModel& model, const league::Build& build, const model::BuildDisplay& display) {
     const Lang lang = langOf(model);
     const model::Lead lead = model.liveGame().inGameLead();
@@ -53,6 +73,7 @@ view::Items itemsBlock(const model::TovlinModel& model, const league::Build& bui
         items.core.push_back(std::move(boots));
     }
     if (next) items.next = wire(nextItemLine(model.gameData().item(next->itemId).name, next->missingGold, lang));
+    items.parts = nextItemPartRows(model.liveGame().nextItemParts(), model.gameData(), model.liveGame().gold(), lang);
     return items;
 }
 

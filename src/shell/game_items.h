@@ -4,6 +4,7 @@
 
 #include "foundation/lang.h"
 #include "gamedata/described.h"
+#include "gamedata/game_data.h"
 #include "model/build_display.h"
 #include "view/view_state_game.h"
 
@@ -11,6 +12,7 @@
 
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace tovlin::model {
@@ -26,6 +28,10 @@ namespace tovlin::shell {
                                                           Lang lang);
 // "Next item: …", then the gold still missing when there is any.
 [[nodiscard]] QString nextItemLine(const QString& name, std::int64_t missing, Lang lang);
+// The components of the next item with the gold each still costs, against `gold` in hand.
+[[nodiscard]] std::vector<view::Items::Part> nextItemPartRows(const std::vector<std::pair<int, std::int64_t>>& parts,
+                                                              const gamedata::GameData& data,
+                                                              std::optional<double> gold, Lang lang);
 // The block for the build in play.
 [[nodiscard]] view::Items itemsBlock(const model::TovlinModel& model, const league::Build& build,
                                      const model::BuildDisplay& display);

@@ -98,6 +98,13 @@ view::Side playerSide(const model::TovlinModel& model, const records::LiveClient
     std::vector<scouting::players::Tag> tags;
     std::optional<QString> jungler;
     if (card) {
+        side.gameName = wire(gameName);
+        if (card->state != scouting::PlayerCard::State::hidden) {
+            const std::optional<QString> tier = playerMatchesTierText(lang, true, false, *card);
+            side.rank = wire(tier ? *tier
+                             : card->state == scouting::PlayerCard::State::loading ? QStringLiteral("\u2026")
+                                                                                    : L10n::rankText(std::nullopt, lang));
+        }
         if (card->premade)
             side.premade = view::Premade{*card->premade, wire(Key::premadeChip, lang, {*card->premade})};
         tags = model.liveGame().playerTags(*card, true);

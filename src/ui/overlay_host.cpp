@@ -97,7 +97,8 @@ QStringList OverlayHost::shownCards() const {
 QString OverlayHost::text(const QString& key) const {
     static const QStringList own{QStringLiteral("cardLayout"), QStringLiteral("cardLayoutHint"), QStringLiteral("cardSize"),
                                  QStringLiteral("cardOpacity"), QStringLiteral("cardLayoutDone"), QStringLiteral("cardAugments"),
-                                 QStringLiteral("cardAugmentsSub"), QStringLiteral("augmentsSource")};
+                                 QStringLiteral("cardAugmentsSub"), QStringLiteral("augmentsSource"),
+                                 QStringLiteral("enemyTeam")};
     if (!own.contains(key)) return {};
     const std::optional<L10n::Key> found = L10n::keyNamed(key);
     return found ? L10n::text(*found, m_model.settings().lang()) : QString();
@@ -125,6 +126,17 @@ QVariantMap OverlayHost::sampleBuild() const {
             {QStringLiteral("items"), items},
             {QStringLiteral("next"), shell::nextItemLine(first, 640, lang)},
             {QStringLiteral("matchup"), L10n::text(L10n::Key::matchupTitle, lang, {m_model.staticData().championName(238)}).toUpper()}};
+}
+
+QVariantList OverlayHost::sampleEnemies() const {
+    const gamedata::GameData& data = m_model.gameData();
+    QVariantList rows;
+    for (const int id : {86, 19, 238, 145, 412}) {
+        const std::optional<QUrl> icon = data.championIconURL(id);
+        rows.append(QVariantMap{{QStringLiteral("name"), m_model.staticData().championName(id)},
+                                {QStringLiteral("icon"), icon ? icon->toString() : QString()}});
+    }
+    return rows;
 }
 
 QString OverlayHost::opacityLabel() const {

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QVariantList>
 #include <QVariantMap>
 
 #include <memory>
@@ -45,6 +46,8 @@ public:
     // The layout mode's sample build card: {icon, name, detail, max, levelUp, levelUpText,
     // then, itemsTitle, items [{name, icon}], next, matchup}, champion 103 at level 11.
     Q_INVOKABLE QVariantMap sampleBuild() const;
+    // The layout mode's sample enemies: five [{name, icon}], champions 86, 19, 238, 145, 412.
+    Q_INVOKABLE QVariantList sampleEnemies() const;
     // "Opacity · 94%" for the settings' language.
     Q_INVOKABLE QString opacityLabel() const;
     // The situation the model gives now.

@@ -56,13 +56,24 @@ struct Items {
         TOVLIN_RECORD(item, owned, next)
         bool operator==(const Core&) const = default;
     };
+    // One component of the next item: the gold it still costs (0 when held), that cost as a
+    // text, and whether the gold in hand covers it.
+    struct Part {
+        Item item;
+        std::int64_t cost = 0;
+        std::string text;
+        bool affordable = false;
+        TOVLIN_RECORD(item, cost, text, affordable)
+        bool operator==(const Part&) const = default;
+    };
 
     std::string starterTitle;
     std::vector<Item> starter;
     std::string title;
     std::vector<Core> core;
     std::optional<std::string> next;
-    TOVLIN_RECORD(starterTitle, starter, title, core, next)
+    std::vector<Part> parts;
+    TOVLIN_RECORD(starterTitle, starter, title, core, next, parts)
     bool operator==(const Items&) const = default;
 };
 
@@ -92,6 +103,8 @@ struct Gold {
 };
 
 // One player in a lane pair; `items` are the slots in order, an empty slot written as null.
+// `gameName` and `rank` come from the player's scouting card; `rank` (the rank text, "…"
+// while the card loads) is absent without a card or for a hidden one.
 struct Side {
     Champ champion;
     std::optional<std::int64_t> level;
@@ -107,7 +120,10 @@ struct Side {
     std::string cs;
     std::vector<std::optional<Item>> items;
     std::string spoken;
-    TOVLIN_RECORD(champion, level, art, line, tint, mine, opponent, premade, tag, jungler, kda, cs, items, spoken)
+    std::optional<std::string> gameName;
+    std::optional<std::string> rank;
+    TOVLIN_RECORD(champion, level, art, line, tint, mine, opponent, premade, tag, jungler, kda, cs, items, spoken,
+                  gameName, rank)
     bool operator==(const Side&) const = default;
 };
 

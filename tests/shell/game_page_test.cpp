@@ -299,6 +299,90 @@ TEST_F(GameInPlay, ItemsCoreBootsAndTheNextItem) {
     EXPECT_TRUE(p.items->core[2].owned);
 }
 
+// The parts row of the next item: a held part costs nothing, the rest what is left of its price.
+TEST_F(GameInPlay, ThePartsOfTheNextItemAgainstTheGoldInHand) {
+    auto data = std::make_shared<gamedata::GameData>(m.model().gameData());
+    for (const auto& [id, price] : std::vector<std::pair<int, int>>{{3802, 1250}, {1026, 850}}) {
+        data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), {}, {}, price};
+        data->itemPrices[id] = price;
+    }
+    data->itemParts[6655] = {3802, 1026};
+    model::test::setGameData(m.model(), data);
+    Player me = *m.model().liveGame().me();
+    me.items = std::vector<Player::Item>{{1026, {}, 0}};
+    model::test::LiveGameSeam::me(m.model().liveGame()).set(me);
+    view::Game p = page();
+    ASSERT_TRUE(p.items);
+    ASSERT_EQ(p.items->parts.size(), 2u);
+    EXPECT_EQ(p.items->parts[0].item.name, "Item 3802");
+    EXPECT_EQ(p.items->parts[0].cost, 1250);
+    EXPECT_EQ(p.items->parts[0].text, "1,250");
+    EXPECT_FALSE(p.items->parts[0].affordable) << "1000 gold in hand";
+    EXPECT_EQ(p.items->parts[1].cost, 0) << "held";
+    EXPECT_TRUE(p.items->parts[1].affordable);
+
+    me.items = std::vector<Player::Item>{{6655, {}, 0}};  // the next item itself: another one is next
+    model::test::LiveGameSeam::me(m.model().liveGame()).set(me);
+    EXPECT_TRUE(page().items->parts.empty());
+}
+
+// The ids and their described items side by side as far as the shorter list goes; owned and
+// next follow the ids.
+TEST(CoreItemRows, ZippedToTheShorterList) {
+    const auto described = [](std::size_t n) {
+        std::vector<gamedata::Described> out;
+        for (std::size_t i = 0; i < n; ++i) out.push_back(gamedata::Described{QStringLiteral("Item %1").arg(i), {}, {}, 100});
+        return out;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::int64_t> ids;
+        std::size_t records;
+        std::size_t rows;
+    };
+    for (const Case& c : {Case{"as many", {1, 2, 3}, 3, 3}, Case{"more ids", {1, 2, 3}, 1, 1},
+                          Case{"more records", {1}, 3, 1}, Case{"no ids", {}, 2, 0}}) {
+        SCOPED_TRACE(c.what);
+        const auto rows = coreItemRows(c.ids, described(c.records), {1}, 2, Lang::en);
+        ASSERT_EQ(rows.size(), c.rows);
+        if (!rows.empty()) {
+            EXPECT_TRUE(rows[0].owned && !rows[0].next);
+        }
+        if (rows.size() > 1) {
+            EXPECT_TRUE(!rows[1].owned && rows[1].next);
+        }
+    }
+}
+
+TEST(NextItemPartRows, CostAgainstWholeGold) {
+    gamedata::GameData data;
+    struct Case {
+        const char* what;
+        std::int64_t remaining;
+        std::optional<double> gold;
+        Lang lang;
+        std::string text;
+        bool affordable;
+    };
+    const std::vector<Case> cases{
+        {"gold just enough", 1200, 1200.0, Lang::en, "1,200", true},
+        {"one short", 1200, 1199.9, Lang::en, "1,200", false},
+        {"no gold known", 1, std::nullopt, Lang::en, "1", false},
+        {"gold not a number", 1, std::nan(""), Lang::en, "1", false},
+        {"held", 0, 0.0, Lang::en, "0", true},
+        {"a cost below 0 is none", -40, 0.0, Lang::en, "0", true},
+        {"Hungarian groups narrowly", 1200, 0.0, Lang::hu, "1\u202F200", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rows = nextItemPartRows({{3802, c.remaining}}, data, c.gold, c.lang);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].text, c.text);
+        EXPECT_EQ(rows[0].affordable, c.affordable);
+        EXPECT_EQ(rows[0].item.name, "#3802") << "an id missing from the game data";
+    }
+}
+
 TEST(NextItemLine, GoldMissingOnlyFromOne) {
     EXPECT_EQ(nextItemLine(QStringLiteral("Luden"), 0, Lang::en), QStringLiteral("Next item: Luden"));
     EXPECT_EQ(nextItemLine(QStringLiteral("Luden"), 1, Lang::en), QStringLiteral("Next item: Luden · 1 gold to go"));

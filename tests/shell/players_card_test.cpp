@@ -1,6 +1,8 @@
 #include "model/live_game_seam.h"
 #include "shell/players_card.h"
 
+#include "foundation/formatters.h"
+
 #include "shell/scout_texts.h"
 #include "shell_test_model.h"
 
@@ -106,6 +108,8 @@ TEST(PlayerSide, TheScoutCardOfThePlayer) {
 
     view::Side side = playerSide(m.model(), lee, false, true);
     EXPECT_EQ(side.line, "Blind Monk · Gold II · your likely lane opponent");
+    EXPECT_EQ(side.gameName, "Blind Monk");
+    EXPECT_EQ(side.rank, "Gold II");
     ASSERT_TRUE(side.premade);
     EXPECT_EQ(side.premade->group, 2);
     EXPECT_EQ(side.premade->label, "Premade group 2");
@@ -128,7 +132,16 @@ TEST(PlayerSide, TheScoutCardOfThePlayer) {
     m.match().players.set({card});
     side = playerSide(m.model(), lee, false, false);
     EXPECT_FALSE(side.line);
-    EXPECT_FALSE(side.premade || side.tag || side.jungler);
+    EXPECT_FALSE(side.premade || side.tag || side.jungler || side.gameName || side.rank);
+
+    // Without a rank: "…" while the card loads, then the unranked text.
+    card.rank.reset();
+    card.state = scouting::PlayerCard::State::loading;
+    m.match().players.set({card});
+    EXPECT_EQ(playerSide(m.model(), lee, false, false).rank, "\u2026");
+    card.state = scouting::PlayerCard::State::noData;
+    m.match().players.set({card});
+    EXPECT_EQ(playerSide(m.model(), lee, false, false).rank, L10n::rankText(std::nullopt, Lang::en).toStdString());
 }
 
 TEST(PlayerMatchesTierText, ShortAndFullForms) {

@@ -66,7 +66,7 @@ TEST(ViewStateGame, Full) {
                              Key{"E", wireWord(GridCell::later)}},
                             {{"done", "Spent"}}}};
     g.items = Items{"Starting items", {viewStateGameNamed("Doran's Ring")}, "Items", {Items::Core{viewStateGameNamed("Luden's"), true, false}},
-                    "Next item: Rabadon's · 1,200 gold to go"};
+                    "Next item: Rabadon's · 1,200 gold to go", {Items::Part{viewStateGameNamed("Tome"), 435, "435", false}}};
     Matchup m;
     m.title = "Matchup vs Zed";
     m.opponent = Champ{238, "Zed", {}};
@@ -117,7 +117,8 @@ TEST(ViewStateGame, Full) {
                   R"j("doneLabel":"Honored","line":"Couldn't honor. Honor them in the client.","open":true,)j"
                   R"j("sub":"Honor a teammate","title":"Honor"},)j"
                   R"j("items":{"core":[{"item":{"name":"Luden's","text":""},"next":false,"owned":true}],)j"
-                  R"j("next":"Next item: Rabadon's · 1,200 gold to go","starter":[{"name":"Doran's Ring","text":""}],)j"
+                  R"j("next":"Next item: Rabadon's · 1,200 gold to go","parts":[{"affordable":false,"cost":435,"item":{"name":"Tome","text":""},"text":"435"}],)j"
+                  R"j("starter":[{"name":"Doran's Ring","text":""}],)j"
                   R"j("starterTitle":"Starting items","title":"Items"},)j"
                   R"j("matchup":{"against":"Zed all-ins at 6.","bot":{"champion":{"id":51,"name":"Caitlyn"},)j"
                   R"j("tips":["Dodge traps."],"tipsTitle":"Tips against Caitlyn","title":"Bot lane"},)j"

@@ -13,6 +13,7 @@ Item {
     objectName: "gameHeader"
     property var page: ({})
     property bool sideColumn: false
+    property bool reduced: false
     readonly property var timers: page.objectives || null
     readonly property int timerCount: timers ? timers.count : 0
     readonly property bool hasPick: !sideColumn && !!page.champion
@@ -93,10 +94,12 @@ Item {
                     color: Theme.text
                     elide: Text.ElideRight
                 }
-                PlainText {
+                NumberText {
                     objectName: "gameChampionLevel"
                     visible: text.length > 0
                     text: header.page.caption || ""
+                    key: text
+                    reduced: header.reduced
                     font: Theme.bodyFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight

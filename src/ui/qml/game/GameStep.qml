@@ -4,6 +4,7 @@ import Tovlin
 import "../frame"
 import "../panel"
 import "../pieces"
+import "../build"
 
 // The panel's step while a game runs (the game part `page`): the header with the pick and the
 // objective timers, a line, the notice bar, then the build spread over one to four columns by
@@ -52,6 +53,7 @@ ColumnLayout {
         Layout.fillWidth: true
         page: step.page
         sideColumn: step.sideColumn
+        reduced: step.reduced
         onHeightChanged: Qt.callLater(step.measureHeader)
     }
     Rectangle {
@@ -59,33 +61,36 @@ ColumnLayout {
         Layout.preferredHeight: 1
         color: Theme.line
     }
+    // The notice bar: a warning with Retry while the build shown is an old saved one or the
+    // client's own, else the plain note of a game reached without champion select.
     Rectangle {
         objectName: "gameNotice"
+        readonly property string freshness: step.page.build && step.page.build.standIn ? step.page.build.standIn : ""
         visible: !!step.page.notice
         Layout.fillWidth: true
-        Layout.preferredHeight: noticeRow.implicitHeight + 20
+        Layout.preferredHeight: (freshness.length > 0 ? warning.implicitHeight : note.implicitHeight) + 20
         color: Theme.raised
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
-        RowLayout {
-            id: noticeRow
+        WarningRow {
+            id: warning
+            visible: parent.freshness.length > 0
             x: 20
             width: Math.min(parent.width - 40, 2496)
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
-            PlainText {
-                text: Icons.glyph("exclamationmark.triangle.fill")
-                font.family: Icons.family
-                font.pixelSize: 16
-                color: Theme.accent
-                Accessible.ignored: true
-            }
-            PlainText {
-                Layout.fillWidth: true
-                text: step.page.notice || ""
-                font: Theme.bodyFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-            }
+            panel: step.panel
+            text: step.page.notice || ""
+        }
+        PlainText {
+            id: note
+            objectName: "gameNoticeText"
+            visible: parent.freshness.length === 0
+            x: 20
+            width: Math.min(parent.width - 40, 2496)
+            anchors.verticalCenter: parent.verticalCenter
+            text: step.page.notice || ""
+            font: Theme.bodyFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
         }
     }
 
@@ -102,6 +107,16 @@ ColumnLayout {
                        : step.content === "fetching" ? fetching
                        : step.content === "message" ? message
                        : null
+        // The build enters as the first row of a list does: rising 6 into place while it fades
+        // in; under reduced motion it only fades.
+        readonly property bool build: step.hasBody
+        onBuildChanged: if (build) enter.restart()
+        transform: Translate { id: rise }
+        ParallelAnimation {
+            id: enter
+            NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.motion("row", step.reduced); easing.type: step.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            NumberAnimation { target: rise; property: "y"; from: step.reduced ? 0 : 6; to: 0; duration: Theme.motion("row", step.reduced); easing.type: Easing.OutBack; easing.overshoot: 0.6 }
+        }
     }
 
     // The blocks.
@@ -110,12 +125,13 @@ ColumnLayout {
         SkillColumn {
             skills: step.page.skills || ({})
             skin: step.skin
+            reduced: step.reduced
             cellSize: step.columns === 4 ? 18 : Math.min(18, step.layout.cellSize)
         }
     }
     Component {
         id: itemBlock
-        ItemColumn { items: step.page.items || ({}); skin: step.skin }
+        ItemColumn { items: step.page.items || ({}); skin: step.skin; reduced: step.reduced }
     }
     Component {
         id: matchupBlock
@@ -280,6 +296,7 @@ ColumnLayout {
                     gridCell: 18
                     skin: step.skin
                     hasGold: step.hasGold
+                    reduced: step.reduced
                 }
             }
             PlayersColumn {

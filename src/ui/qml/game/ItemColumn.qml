@@ -11,6 +11,7 @@ ColumnLayout {
     objectName: "itemColumn"
     property var items: ({})
     property string skin: "a"
+    property bool reduced: false
     readonly property bool hasStarter: !!items.starter && items.starter.count > 0
 
     spacing: 12
@@ -75,14 +76,73 @@ ColumnLayout {
                 }
             }
         }
-        PlainText {
+        // The note under the items: it cross-fades when the next item changes; its gold to go
+        // changes in place, without motion when motion is reduced.
+        Item {
+            id: note
             objectName: "nextItem"
+            readonly property string text: column.items.next || ""
+            readonly property string nextName: {
+                const core = column.items.core
+                for (let i = 0; core && i < core.count; ++i)
+                    if (core.get(i).next) return core.get(i).item.name
+                return ""
+            }
+            property string shownName
             visible: text.length > 0
             Layout.fillWidth: true
-            text: column.items.next || ""
-            font: Theme.bodyFont
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
+            Layout.topMargin: 2
+            implicitHeight: shown.implicitHeight
+            onNextNameChanged: {
+                if (shownName.length > 0 && nextName !== shownName) {
+                    leaving.text = shown.text
+                    fade.restart()
+                }
+                shownName = nextName
+            }
+            Component.onCompleted: shownName = nextName
+            NumberText {
+                id: shown
+                objectName: "nextItemText"
+                width: parent.width
+                text: note.text
+                key: note.text
+                reduced: column.reduced
+                font: Theme.bodyFont
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+            }
+            PlainText {
+                id: leaving
+                width: parent.width
+                opacity: 0
+                font: shown.font
+                color: shown.color
+                wrapMode: Text.Wrap
+                Accessible.ignored: true
+            }
+            ParallelAnimation {
+                id: fade
+                NumberAnimation { target: leaving; property: "opacity"; from: 1; to: 0; duration: Theme.motion("snap", column.reduced); easing.type: Easing.InOutQuad }
+                NumberAnimation { target: shown; property: "opacity"; from: 0; to: 1; duration: Theme.motion("snap", column.reduced); easing.type: Easing.InOutQuad }
+            }
+        }
+        // The parts of the next item: what each still costs against the gold in hand, a held
+        // part faded with a tick.
+        Row {
+            objectName: "itemParts"
+            visible: partsRepeater.count > 0
+            Layout.fillWidth: true
+            spacing: 10
+            Repeater {
+                id: partsRepeater
+                model: column.items.parts || null
+                ItemPartCell {
+                    required property var model
+                    part: model
+                    reduced: column.reduced
+                }
+            }
         }
     }
 }

@@ -13,6 +13,7 @@ ColumnLayout {
     property real cellSize: 18
     property string skin: "a"
     property int trigger: 0
+    property bool reduced: false
     readonly property var order: skills.order || null
     readonly property bool leadBlock: !!skills.points && !!skills.levelUp
     readonly property bool pastStart: skills.lead === "levelUp" || skills.lead === "next"
@@ -23,9 +24,11 @@ ColumnLayout {
         objectName: "skillLead"
         visible: column.leadBlock
         spacing: 6
-        PlainText {
+        NumberText {
             objectName: "skillPoints"
             text: column.skills.points || ""
+            key: text
+            reduced: column.reduced
             font.pixelSize: 15
             color: Theme.textSecondary
         }
@@ -78,7 +81,7 @@ ColumnLayout {
                 model: column.order ? column.order.start : null
                 PlainText {
                     required property var model
-                    text: model.key
+                    text: String(model.key).split("#")[0]
                     font.family: Theme.monoFamily
                     font.pixelSize: 24
                     font.weight: Font.DemiBold
@@ -138,7 +141,8 @@ ColumnLayout {
     function keysOf(list) {
         const keys = []
         if (!list) return keys
-        for (let i = 0; i < list.count; ++i) keys.push(list.get(i).key)
+        // A list's repeated keys come with "#n" after them; the skill is the part before.
+        for (let i = 0; i < list.count; ++i) keys.push(String(list.get(i).key).split("#")[0])
         return keys
     }
 }

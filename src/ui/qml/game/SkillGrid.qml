@@ -39,7 +39,8 @@ Column {
                 Rectangle {
                     required property var model
                     required property int index
-                    readonly property bool taken: model.key === keyRow.modelData
+                    // A list's repeated keys come with "#n" after them; the skill is the part before.
+                    readonly property bool taken: String(model.key).split("#")[0] === keyRow.modelData
                     width: grid.cellSize
                     height: grid.cellSize
                     radius: 3

@@ -15,6 +15,7 @@ ColumnLayout {
     property real gridCell: 18
     property string skin: "a"
     property bool hasGold: false
+    property bool reduced: false
     readonly property var build: page.build || ({})
 
     spacing: 12
@@ -75,12 +76,14 @@ ColumnLayout {
                 skills: card.page.skills || ({})
                 cellSize: card.gridCell
                 skin: card.skin
+                reduced: card.reduced
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
             ItemColumn {
                 Layout.fillWidth: true
                 items: card.page.items || ({})
                 skin: card.skin
+                reduced: card.reduced
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
             GameMatchupColumn {

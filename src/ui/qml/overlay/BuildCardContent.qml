@@ -21,6 +21,7 @@ OverlayCard {
     readonly property var skills: game.skills || ({})
     readonly property var items: game.items || ({})
     property int glow: 0
+    property bool reduced: false
 
     onSkillsChanged: if (skills.levelUp) glow++
 
@@ -63,24 +64,61 @@ OverlayCard {
         font: Theme.bodyFont
         color: Theme.red
     }
-    LevelUpKey {
-        id: levelUp
-        objectName: "overlayLevelUp"
-        visible: card.sampled || !!card.skills.levelUp
-        key: card.sampled ? card.sample.levelUp : card.skills.levelUp || ""
-        parts: card.sampled ? levelUp.split(card.sample.levelUpText, card.sample.levelUp)
-                            : levelUp.split(card.skills.levelUpText || "", card.skills.levelUp || "")
-        size: 22
-        still: card.sampled
-        trigger: card.glow
-        Accessible.name: card.sampled ? card.sample.levelUpText : card.skills.levelUpText || ""
+    // The lead rows (the level-up line, else the next skill) carry the lead state: when it
+    // changes the rows of the old state fade out over the new ones fading in.
+    Item {
+        id: lead
+        objectName: "overlayLead"
+        readonly property var now: card.sampled
+            ? { "state": "sample", "key": card.sample.levelUp, "levelUpText": card.sample.levelUpText, "line": card.sample.then, "still": true }
+            : { "state": card.skills.lead || "", "key": card.skills.levelUp || "", "levelUpText": card.skills.levelUpText || "",
+                "line": card.skills.next || card.skills.then || "", "still": false }
+        property var before: null
+        property string shownState: ""
+        width: parent.width
+        height: current.implicitHeight
+        visible: height > 0
+        onNowChanged: {
+            if (shownState.length > 0 && now.state !== shownState) {
+                leaving.rows = before
+                crossFade.restart()
+            }
+            shownState = now.state
+            before = now
+        }
+        Component.onCompleted: { shownState = now.state; before = now }
+        LeadRows { id: current; objectName: "overlayLeadNow"; rows: lead.now; trigger: card.glow; width: parent.width }
+        LeadRows { id: leaving; rows: null; width: parent.width; opacity: 0; Accessible.ignored: true }
+        ParallelAnimation {
+            id: crossFade
+            NumberAnimation { target: leaving; property: "opacity"; from: 1; to: 0; duration: 160; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: current; property: "opacity"; from: 0; to: 1; duration: 160; easing.type: Easing.InOutQuad }
+        }
     }
-    PlainText {
-        visible: (card.sampled || !card.skills.levelUp) && text.length > 0
-        text: card.sampled ? card.sample.then : card.skills.next || card.skills.then || ""
-        font.pixelSize: 14
-        font.weight: Font.DemiBold
-        color: Theme.textSecondary
+    component LeadRows: Column {
+        id: leadRows
+        property var rows: null
+        property int trigger: 0
+        readonly property bool hasKey: !!leadRows.rows && !!leadRows.rows.key && leadRows.rows.key.length > 0
+        spacing: 8
+        LevelUpKey {
+            id: levelUp
+            objectName: "overlayLevelUp"
+            visible: leadRows.hasKey
+            key: leadRows.rows ? leadRows.rows.key : ""
+            parts: leadRows.rows ? levelUp.split(leadRows.rows.levelUpText, leadRows.rows.key) : []
+            size: 22
+            still: !leadRows.rows || leadRows.rows.still
+            trigger: leadRows.trigger
+            Accessible.name: leadRows.rows ? leadRows.rows.levelUpText : ""
+        }
+        PlainText {
+            visible: !!leadRows.rows && (leadRows.rows.still || !leadRows.hasKey) && text.length > 0
+            text: leadRows.rows ? leadRows.rows.line : ""
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: Theme.textSecondary
+        }
     }
     Row {
         objectName: "overlayCoreItems"
@@ -115,6 +153,16 @@ OverlayCard {
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
+    }
+    Row {
+        objectName: "overlayItemParts"
+        visible: !card.sampled && partsRepeater.count > 0
+        spacing: 10
+        Repeater {
+            id: partsRepeater
+            model: card.sampled ? null : card.items.parts || null
+            ItemPartCell { required property var model; part: model; reduced: card.reduced }
+        }
     }
     PlainText {
         objectName: "overlayMatchup"

@@ -16,6 +16,8 @@ Item {
     property var host: null
     property var cards: null
     property bool keyRefused: false
+    // The desktop's reduced-motion setting, for the cards' number changes.
+    readonly property bool reduced: Motion ? Motion.reduced : false
     readonly property var game: host && host.game ? host.game : ({})
     readonly property bool layout: cards ? cards.layout : false
     readonly property var shown: cards ? cards.shown : []
@@ -79,13 +81,20 @@ Item {
             game: view.game
             layout: view.layout
             sample: view.layout && view.overlayTexts ? view.overlayTexts.sampleBuild() : null
+            reduced: view.reduced
             groundOpacity: view.groundOpacity
             outlined: view.layout
         }
     }
     Placed {
         card: "enemies"
-        EnemiesCardContent { game: view.game; groundOpacity: view.groundOpacity; outlined: view.layout }
+        EnemiesCardContent {
+            game: view.game
+            texts: view.overlayTexts
+            sample: view.layout
+            groundOpacity: view.groundOpacity
+            outlined: view.layout
+        }
     }
     Placed {
         card: "augments"

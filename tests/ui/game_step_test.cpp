@@ -1,0 +1,199 @@
+// The panel's game step over a rig's model with the League client stand-in: the parts row of
+// the next item against the gold in hand, and the notice bar's Retry going through the host's
+// checks as the shell's own input does.
+#include "frame_fixture.h"
+
+#include "model/champ_select_seam.h"
+#include "model/client_connection_seam.h"
+#include "model/live_game_seam.h"
+#include "model/navigation.h"
+#include "model/static_data_seam.h"
+#include "support/coro_test.h"
+
+#include <QColor>
+#include <QSignalSpy>
+
+namespace tovlin::ui {
+namespace {
+
+using Player = records::LiveClient::Player;
+
+league::Build lichBuild() {
+    league::Build build;
+    build.champion = QStringLiteral("Ahri");
+    build.position = QStringLiteral("mid");
+    build.coreItemIds = {6655, 3020};
+    build.bootsId = 3020;
+    build.skillOrder = {QStringLiteral("Q"), QStringLiteral("W"), QStringLiteral("E"), QStringLiteral("Q")};
+    build.skillMasteries = {QStringLiteral("Q"), QStringLiteral("E"), QStringLiteral("W")};
+    return build;
+}
+
+std::shared_ptr<gamedata::GameData> partsData(const gamedata::GameData& from) {
+    auto data = std::make_shared<gamedata::GameData>(from);
+    data->champions[103] = gamedata::GameData::Champion{QStringLiteral("Ahri"), QStringLiteral("Ahri"), QStringLiteral("Ahri"), {}, {}};
+    const std::vector<std::pair<int, int>> prices{{6655, 2900}, {3802, 1250}, {1026, 850}, {1052, 435}, {3020, 1100}};
+    for (const auto& [id, price] : prices) {
+        data->items[id] = gamedata::Described{QStringLiteral("Item %1").arg(id), {}, {}, price};
+        data->itemPrices[id] = price;
+    }
+    data->itemParts[6655] = {3802, 1026};
+    data->itemParts[3802] = {1052};
+    return data;
+}
+
+class GameStep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        model = &rig.model();
+        model::test::clientOf(*model) = *model->connection().discover()();
+        model::test::runningOf(*model).set(true);
+        model::test::setGameData(*model, partsData(model->gameData()));
+        model::test::phaseOf(*model).set(model::phases::inProgress);
+        rig.setPhase(model::phases::inProgress);
+        model::Match& m = match();
+        m.unsupported.set(false);
+        const client::MyPick pick{103, QStringLiteral("mid"), 4, 14, true};
+        m.pick.set(pick);
+        m.buildPick = pick;
+        m.build.set(lichBuild());
+        m.meta.set(lichBuild());
+        model->navigation().setManualStep(view::Step::game);
+        records::ActivePlayer active;
+        active.level = 6;
+        active.skills = {{QStringLiteral("Q"), 3}, {QStringLiteral("W"), 1}, {QStringLiteral("E"), 1}, {QStringLiteral("R"), 1}};
+        model::test::LiveGameSeam::active(model->liveGame()).set(active);
+        hold({1026}, 1250);
+
+        host = std::make_unique<SnapshotHost>(model);
+        gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
+        pieces = std::make_unique<NativePieces>(
+            *model, std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))), nullptr);
+        loaded = loadMainWindow(*host, *pieces);
+        ASSERT_TRUE(loaded.window);
+        loaded.window->resize(900, 900);
+        loaded.window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(loaded.window));
+        update();
+    }
+    void TearDown() override {
+        match().buildTask.cancel();
+        loaded.engine.reset();
+        pieces.reset();
+        host.reset();
+        tovlin::test::drainEvents();
+        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
+    }
+    // The own player holding `items`, with `gold` in hand.
+    void hold(const std::vector<std::int64_t>& items, double gold) {
+        Player me;
+        me.championName = QStringLiteral("Ahri");
+        me.position = QStringLiteral("MIDDLE");
+        me.team = QStringLiteral("ORDER");
+        std::vector<Player::Item> held;
+        for (std::size_t i = 0; i < items.size(); ++i) held.push_back(Player::Item{items[i], {}, static_cast<std::int64_t>(i)});
+        if (!held.empty()) me.items = std::move(held);
+        model::test::LiveGameSeam::me(model->liveGame()).set(me);
+        model::test::LiveGameSeam::players(model->liveGame()).set({me});
+        model::test::LiveGameSeam::gold(model->liveGame()).set(gold);
+    }
+    void update() {
+        QCoreApplication::processEvents();
+        host->apply(shell::viewState(*model));
+        (void)loaded.window->grabWindow();
+    }
+    QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    // The parts' cells in order.
+    std::vector<QQuickItem*> parts() {
+        std::vector<QQuickItem*> out;
+        QQuickItem* row = item("itemParts");
+        if (!row) return out;
+        for (QQuickItem* child : row->childItems())
+            if (child->objectName() == QLatin1String("itemPart")) out.push_back(child);
+        return out;
+    }
+    void click(QQuickItem* target) {
+        ASSERT_TRUE(target);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(loaded.window, Qt::LeftButton, {}, centre.toPoint());
+    }
+    model::Match& match() { return model::test::editMatch(*model); }
+
+    tovlin::test::LogCapture logs;
+    model::test::ModelRig rig;
+    model::TovlinModel* model = nullptr;
+    std::unique_ptr<SnapshotHost> host;
+    std::unique_ptr<NativePieces> pieces;
+    LoadedWindow loaded;
+};
+
+// A held part is faded with a tick; a missing one shows its cost, green once the gold in hand
+// covers it and grey while it does not.
+TEST_F(GameStep, ThePartsRowMarksHeldAndMissingParts) {
+    struct Case {
+        const char* what;
+        double gold;
+        bool affordable;
+    };
+    for (const Case& c : {Case{"gold covers the cost", 1250.0, true}, Case{"one gold short", 1249.0, false}}) {
+        SCOPED_TRACE(c.what);
+        hold({1026}, c.gold);
+        update();
+        ASSERT_TRUE(shown(item("gameStep")));
+        const std::vector<QQuickItem*> cells = parts();
+        ASSERT_EQ(cells.size(), 2u);
+        QQuickItem* cost = findItem(cells[0], QStringLiteral("partCost"));
+        ASSERT_TRUE(cost);
+        EXPECT_EQ(cost->property("text").toString(), QStringLiteral("1,250"));
+        EXPECT_EQ(cost->property("color").value<QColor>(), c.affordable ? QColor(91, 208, 138) : QColor(179, 173, 196));
+        EXPECT_FALSE(findItem(cells[0], QStringLiteral("partHeld")));
+        QQuickItem* held = findItem(cells[1], QStringLiteral("partHeld"));
+        ASSERT_TRUE(held) << "the held part has its tick";
+        EXPECT_FALSE(findItem(cells[1], QStringLiteral("partCost")));
+        EXPECT_DOUBLE_EQ(findItem(cells[1], QStringLiteral("item.Item 1026"))->opacity(), 0.4);
+        EXPECT_DOUBLE_EQ(findItem(cells[0], QStringLiteral("item.Item 3802"))->opacity(), 1.0);
+    }
+
+    // Holding the next item itself moves on to the boots, which have no parts: no row.
+    hold({6655}, 0);
+    update();
+    EXPECT_TRUE(parts().empty());
+    EXPECT_FALSE(shown(item("itemParts")));
+}
+
+// While the build shown is a stand-in, the notice bar offers Retry: it runs the build's load
+// again through the host; once the stand-in is gone the host refuses it as the shell would.
+TEST_F(GameStep, TheNoticesRetryGoesThroughTheHost) {
+    EXPECT_FALSE(shown(item("gameNotice")));
+    league::Build stale = lichBuild();
+    stale.fromRiot = true;
+    match().meta.set(stale);
+    update();
+    ASSERT_TRUE(shown(item("gameNotice")));
+    QQuickItem* retry = findItem(item("gameNotice"), QStringLiteral("warningRetry"));
+    ASSERT_TRUE(shown(retry));
+    EXPECT_FALSE(shown(item("gameNoticeText")));
+
+    QSignalSpy refused(host.get(), &SnapshotHost::refused);
+    click(retry);
+    EXPECT_TRUE(refused.isEmpty());
+    EXPECT_TRUE(match().buildTask.isRunning()) << "the build loads again";
+    match().buildTask.cancel();
+
+    // The view still offers Retry when the model no longer does: the host refuses.
+    match().meta.set(lichBuild());
+    click(retry);
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_EQ(refused.first().first().toString(), QStringLiteral("retry: not offered now"));
+    EXPECT_FALSE(match().buildTask.isRunning());
+
+    // A game reached without champion select: the plain note, no Retry.
+    match().startedInGame.set(true);
+    update();
+    ASSERT_TRUE(shown(item("gameNotice")));
+    EXPECT_FALSE(shown(findItem(item("gameNotice"), QStringLiteral("warningRetry"))));
+    EXPECT_TRUE(shown(item("gameNoticeText")));
+}
+
+}  // namespace
+}  // namespace tovlin::ui

@@ -299,6 +299,8 @@ Item {
                                 visible: step.middle === "pickNarrow" && rows > 0
                                 record: step.draft.meta || ({})
                                 rows: step.metaBeside
+                                shortNames: true
+                                compact: true
                                 panel: step
                                 texts: step.texts
                                 skin: step.skin
@@ -342,6 +344,8 @@ Item {
                             visible: (step.middle === "ban" || step.middle === "pickClassTwo") && rows > 0
                             record: step.draft.meta || ({})
                             rows: step.middle === "ban" ? step.metaBlock : step.metaBeside
+                            shortNames: true
+                            compact: step.middle === "pickClassTwo"
                             panel: step
                             texts: step.texts
                             skin: step.skin
@@ -360,6 +364,8 @@ Item {
                             visible: rows > 0
                             record: step.draft.meta || ({})
                             rows: step.metaBlock
+                            shortNames: true
+                            compact: step.middle === "pickWide"
                             panel: step
                             texts: step.texts
                             skin: step.skin

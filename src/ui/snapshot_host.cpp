@@ -2,6 +2,7 @@
 
 #include "ui/record_variant.h"
 #include "ui/settings_group_choice.h"
+#include "ui/tips_disclosure.h"
 
 #include "foundation/log.h"
 #include "model/recordings.h"
@@ -31,12 +32,17 @@ void forEachPart(S& state, F&& f) {
 SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
     : QObject(parent), m_model(model), m_pool(this) {
     for (QVariant& part : m_parts) part = QVariant::fromValue(nullptr);
-    if (model) m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
+    if (model) {
+        m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
+        m_tips = std::make_unique<TipsDisclosure>(model->settings());
+    }
 }
 
 SnapshotHost::~SnapshotHost() = default;
 
 QObject* SnapshotHost::settingsGroup() const { return m_settingsGroup.get(); }
+
+QObject* SnapshotHost::tips() const { return m_tips.get(); }
 
 void SnapshotHost::apply(const view::ViewState& state) {
     std::array<bool, partCount> changed{};

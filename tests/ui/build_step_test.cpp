@@ -121,6 +121,11 @@ protected:
         }
     }
     QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    static void visitItems(QQuickItem* under, const std::function<void(QQuickItem*)>& f) {
+        if (!under) return;
+        f(under);
+        for (QQuickItem* child : under->childItems()) visitItems(child, f);
+    }
     void click(QQuickItem* target) {
         ASSERT_TRUE(target);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -183,6 +188,42 @@ TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
     panelSize(950, 800);
     EXPECT_FALSE(shown(item("buildStep")));
     EXPECT_TRUE(shown(item("pickBuildView")));
+}
+
+// The full tips list shows its first tip, every tip while the stored setting is on: a click on
+// its label flips the setting at once, and a change of the setting from elsewhere is followed.
+// Compact (a low panel), the click opens a popover and leaves the setting alone.
+TEST_F(BuildStep, TheTipsFoldByTheStoredSetting) {
+    match().allyTips.set({QStringLiteral("Poke with Q."), QStringLiteral("Charm first."), QStringLiteral("Ult out.")});
+    panelSize(2000, 1200);
+    const auto rows = [&] {
+        int n = 0;
+        visitItems(item("tipsBlock"), [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("tipRow") && i->isVisible()) ++n;
+        });
+        return n;
+    };
+    ASSERT_TRUE(shown(item("tipsBlock")));
+    EXPECT_FALSE(model->settings().tipsOpen());
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(item("tipsChevron")->rotation(), 0);
+
+    click(item("tipsLabel"));
+    EXPECT_TRUE(model->settings().tipsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == 3; }));
+    EXPECT_EQ(item("tipsChevron")->rotation(), 180);
+
+    model->settings().setTipsOpen(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == 1; }));
+
+    panelSize(2000, 660);
+    ASSERT_TRUE(shown(item("tipsBlock")));
+    EXPECT_EQ(rows(), 0);
+    click(item("tipsLabel"));
+    QObject* popover = item("tipsBlock")->findChild<QObject*>(QStringLiteral("tipsPopover"));
+    ASSERT_TRUE(popover);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover->property("visible").toBool(); }));
+    EXPECT_FALSE(model->settings().tipsOpen());
 }
 
 // A fake apply record stepped through every state: the button's label, look and enabled flag,

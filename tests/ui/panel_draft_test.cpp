@@ -198,6 +198,50 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
     }
 }
 
+// The tips against the lane opponent fold under their header by the stored setting in the
+// draft column; in the matchup block of a low panel they open in a popover instead, and the
+// setting stays as it was.
+TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    matchup.tipsTitle = "Tips against Zed (2)";
+    matchup.tips = {"Buy Zhonya's.", "Ward the side brush."};
+    draft.matchup = matchup;
+    const auto bullets = [&] { return visibleCount("enemyTip"); };
+    const auto popover = [&]() -> QObject* {
+        QQuickItem* header = item("enemyTipsHeader");
+        return header ? header->findChild<QObject*>(QStringLiteral("enemyTipsPopover")) : nullptr;
+    };
+
+    draft.pickTurn = false;
+    draft.ours.slots[0].place.reset();
+    panelSize(1400, 1100);
+    ASSERT_TRUE(shown(item("draftColumn")));
+    ASSERT_TRUE(shown(item("enemyTipsHeader")));
+    EXPECT_EQ(bullets(), 0);
+    click(item("enemyTipsHeader"));
+    EXPECT_TRUE(model->settings().enemyTipsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bullets() == 2; }));
+    EXPECT_EQ(item("enemyTipsChevron")->rotation(), 180);
+    click(item("enemyTipsHeader"));
+    EXPECT_FALSE(model->settings().enemyTipsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bullets() == 0; }));
+
+    // Open in the setting, but the low matchup block shows no list: its tips are a popover.
+    model->settings().setEnemyTipsOpen(true);
+    draft.pickTurn = true;
+    draft.ours.slots[0].place = 1;
+    panelSize(1400, 800);
+    ASSERT_TRUE(shown(item("draftMiddle.pickNarrow")));
+    ASSERT_TRUE(shown(item("enemyTipsHeader")));
+    EXPECT_EQ(bullets(), 0);
+    ASSERT_TRUE(popover());
+    EXPECT_FALSE(popover()->property("visible").toBool());
+    click(item("enemyTipsHeader"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("visible").toBool(); }));
+    EXPECT_TRUE(model->settings().enemyTipsOpen());
+}
+
 // The medium width names the bans after the team's title and shows them in a row below it;
 // the other widths show the ban row in the title line. No bans, no name.
 TEST_F(DraftStep, TheMediumWidthNamesTheBansBesideTheTitle) {

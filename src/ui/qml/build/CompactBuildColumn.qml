@@ -117,6 +117,7 @@ ColumnLayout {
         skin: column.skin
         tips: column.page.tips || null
         compact: false
+        panel: column.panel
     }
     CombosBlock {
         Layout.fillWidth: true

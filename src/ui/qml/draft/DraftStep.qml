@@ -153,6 +153,10 @@ Item {
             matchup: step.draft.matchup || null
             hard: step.level === 0 ? step.draft.hard || null : null
             skin: step.skin
+            // The draft column keeps the tips in place; the matchup block opens them in a
+            // popover where the panel is low.
+            popovers: step.arrangement !== "column" && step.level > 1
+            panel: step.panel
         }
     }
     Component {

@@ -226,6 +226,61 @@ TEST_F(BuildStep, TheTipsFoldByTheStoredSetting) {
     EXPECT_FALSE(model->settings().tipsOpen());
 }
 
+// A click on a described entry makes it the panel's one expanded entry and shows its text under
+// it, and under every other entry of that name (the boots are also a core item here); a second
+// click folds it, a click on another entry moves the expansion there.
+TEST_F(BuildStep, ADescribedEntryExpandsOnClickByItsName) {
+    auto data = std::make_shared<gamedata::GameData>(model->gameData());
+    data->items[3020] = {QStringLiteral("Sorcerer's Shoes"), QStringLiteral("+12 Magic Penetration"), std::nullopt, 1100};
+    data->items[6655] = {QStringLiteral("Luden's Companion"), QStringLiteral("+95 Ability Power"), std::nullopt, 2850};
+    model::test::setGameData(*model, data);
+    panelSize(2000, 1200);
+    struct Entry {
+        QQuickItem* row;
+        QString name;
+        QQuickItem* text;
+    };
+    const auto entries = [&] {
+        std::vector<Entry> out;
+        visitItems(item("itemsCard"), [&](QQuickItem* i) {
+            if (i->objectName() != QStringLiteral("describedEntry") || !i->isVisible()) return;
+            QQuickItem* entry = i->parentItem();
+            out.push_back({i, entry->property("name").toString(), findItem(entry, QStringLiteral("describedText"))});
+        });
+        return out;
+    };
+    const auto expanded = [&] {
+        QStringList names;
+        for (const Entry& e : entries())
+            if (e.text && e.text->isVisible()) names << e.name;
+        return names;
+    };
+    const std::vector<Entry> all = entries();
+    ASSERT_GE(all.size(), 3u);
+    const QString boots = QStringLiteral("Sorcerer's Shoes");
+    const auto named = [&](const QString& name) -> QQuickItem* {
+        for (const Entry& e : entries())
+            if (e.name == name) return e.row;
+        return nullptr;
+    };
+    ASSERT_EQ(std::count_if(all.begin(), all.end(), [&](const Entry& e) { return e.name == boots; }), 2);
+    EXPECT_TRUE(expanded().isEmpty());
+
+    click(named(boots));
+    EXPECT_EQ(expanded(), QStringList({boots, boots}));
+    for (const Entry& e : entries())
+        if (e.name == boots) {
+            EXPECT_EQ(e.text->property("text").toString(), QStringLiteral("+12 Magic Penetration"));
+        }
+    click(named(boots));
+    EXPECT_TRUE(expanded().isEmpty());
+
+    const QString other = QStringLiteral("Luden's Companion");
+    click(named(boots));
+    click(named(other));
+    EXPECT_EQ(expanded(), QStringList({other}));
+}
+
 // A fake apply record stepped through every state: the button's label, look and enabled flag,
 // and the rows around it.
 TEST_F(BuildStep, EveryApplyStateDrawsItsControls) {

@@ -176,6 +176,7 @@ Item {
                         item: model
                         key: index === 0 ? "D" : "F"
                         reduced: card.reduced
+                        panel: card.panel
                     }
                 }
             }
@@ -262,6 +263,7 @@ Item {
                         item: model
                         key: index === 0 ? "D" : "F"
                         reduced: card.reduced
+                        panel: card.panel
                     }
                 }
             }

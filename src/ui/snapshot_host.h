@@ -79,6 +79,10 @@ public:
     // Where the open folder request starts its dialog; empty when it names no folder.
     Q_INVOKABLE QString folderStart() const;
 
+    // The core items' line of the pick's build, {rate, tone, rest} ("52.3%", "positive",
+    // "· 1,234 games"); none while the build has no game with them.
+    Q_INVOKABLE QVariant coreStats() const;
+
     // The file of the playing recording or of one of its clips, by its media id; empty for
     // an id that names neither.
     Q_INVOKABLE QUrl mediaFile(const QString& mediaId) const;

@@ -281,6 +281,23 @@ TEST_F(BuildStep, ADescribedEntryExpandsOnClickByItsName) {
     EXPECT_EQ(expanded(), QStringList({other}));
 }
 
+// The host's core items' line comes from the pick's build: none without games, else the win
+// rate, its tone and the games in the interface's language.
+TEST_F(BuildStep, TheHostGivesTheCoreItemsLineOfThePicksBuild) {
+    EXPECT_FALSE(host->coreStats().isValid());
+    league::Build build = ahriBuild();
+    build.coreStats.games = 12345;
+    build.coreStats.wins = 6543;
+    match().build.set(build);
+    QVariantMap line = host->coreStats().toMap();
+    EXPECT_EQ(line.value(QStringLiteral("rate")).toString(), QStringLiteral("53.0%"));
+    EXPECT_EQ(line.value(QStringLiteral("tone")).toString(), QStringLiteral("positive"));
+    EXPECT_EQ(line.value(QStringLiteral("rest")).toString(), QStringLiteral("· 12,345 games"));
+    model->settings().setLang(Lang::hu);
+    line = host->coreStats().toMap();
+    EXPECT_EQ(line.value(QStringLiteral("rest")).toString(), QStringLiteral("· 12\u00a0345 meccs"));
+}
+
 // A fake apply record stepped through every state: the button's label, look and enabled flag,
 // and the rows around it.
 TEST_F(BuildStep, EveryApplyStateDrawsItsControls) {

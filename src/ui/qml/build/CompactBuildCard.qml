@@ -5,6 +5,7 @@ import "../panel"
 import "../pieces"
 import "../frame"
 import "../draft"
+import "../pieces/ToneColor.js" as ToneColor
 
 // The pick's build in one card (a build record), in one of four bands: "full" (the header and
 // the whole build in five columns, the compact apply bar last), "compact" (the header, the apply
@@ -25,6 +26,13 @@ Item {
     readonly property var caption: build && build.caption ? build.caption : []
     readonly property bool hasMax: !!build && !!build.skillMax && build.skillMax.length > 0
     readonly property string applyState: apply ? apply.state : ""
+    // The player's pick is locked in: the caption's "locked in" turns green.
+    property bool locked: false
+    // The core items' statistics line; read again with every new build record.
+    readonly property var coreStats: {
+        if (!build || !build.core || build.core.count === 0 || !panel || !panel.host) return null
+        return panel.host.coreStats() || null
+    }
 
     visible: !!build
     implicitHeight: column.implicitHeight + 28
@@ -50,15 +58,19 @@ Item {
                 font: Theme.headlineFont
                 maximumLineCount: 1
             }
-            PlainText {
+            Text {
                 objectName: "cardCaption"
-                visible: text.length > 0
-                text: card.caption.slice(1).join(" · ")
+                readonly property string plain: card.caption.slice(1).join(" · ")
+                visible: plain.length > 0
+                // Escaped parts: only the green run is markup.
+                textFormat: Text.StyledText
+                text: card.captionMarkup(plain, card.locked, card.label("build.locked"))
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.maximumWidth: 360
+                Accessible.name: plain
             }
             // The mini build of the row band.
             RowLayout {
@@ -212,6 +224,7 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
+                CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
             }
             Item { Layout.fillWidth: true }
             ApplyBar {
@@ -286,18 +299,55 @@ Item {
                 starter: true
                 runes: false
             }
-            PlainText {
+            ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.topMargin: card.build && card.build.starter && card.build.starter.count > 0 ? 28 : 0
-                text: card.coreNames()
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
+                spacing: 4
+                PlainText {
+                    Layout.fillWidth: true
+                    text: card.coreNames()
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
             }
         }
+    }
+
+    // The win rate of the core items in its tone, then their games.
+    component CoreStatsLine: Row {
+        property var stats: null
+        objectName: "coreStatsLine"
+        spacing: 4
+        Accessible.role: Accessible.StaticText
+        Accessible.name: stats ? stats.rate + " " + stats.rest : ""
+        PlainText {
+            text: parent.stats ? parent.stats.rate : ""
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: ToneColor.of(Theme, parent.stats ? parent.stats.tone : "muted")
+            Accessible.ignored: true
+        }
+        PlainText {
+            text: parent.stats ? parent.stats.rest : ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            Accessible.ignored: true
+        }
+    }
+
+    // The caption with the first "locked in" in green while the pick is locked.
+    function captionMarkup(plain, locked, lockedText) {
+        const esc = (t) => String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+        const at = locked && lockedText.length > 0 ? plain.indexOf(lockedText) : -1
+        if (at < 0) return esc(plain)
+        return esc(plain.slice(0, at)) + "<font color=\"" + Theme.green + "\">" + esc(lockedText) + "</font>"
+               + esc(plain.slice(at + lockedText.length))
     }
 
     function coreNames() {

@@ -417,6 +417,7 @@ Item {
                     build: step.draft.build || null
                     apply: step.draft.apply || null
                     withApply: true
+                    locked: step.locked
                     panel: step.panel
                     phase: step.shell.phase || ""
                     titleWidth: BuildLayout.titleWidth(step.widthClass, columnsRow.width, step.panelWidth)

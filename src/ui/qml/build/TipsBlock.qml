@@ -82,14 +82,26 @@ BuildSection {
             }
         }
     }
-    // In a positioner: the rows change with the panel's height.
-    Column {
+    // In a positioner: the rows change with the panel's height. As wide as its widest row
+    // asks, as the rows would be in the layout.
+    Item {
         visible: !block.compact
         Layout.fillWidth: true
-        spacing: 6
-        Repeater {
-            model: block.compact ? [] : block.open ? block.rows : block.rows.slice(0, 1)
-            TipRow { objectName: "tipRow"; required property var modelData; width: parent.width; tip: modelData }
+        implicitWidth: {
+            let widest = 0
+            for (let i = 0; i < rowsColumn.children.length; ++i)
+                widest = Math.max(widest, rowsColumn.children[i].implicitWidth)
+            return widest
+        }
+        implicitHeight: rowsColumn.height
+        Column {
+            id: rowsColumn
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: block.compact ? [] : block.open ? block.rows : block.rows.slice(0, 1)
+                TipRow { objectName: "tipRow"; required property var modelData; width: parent.width; tip: modelData }
+            }
         }
     }
 

@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <array>
+
 namespace tovlin::ui {
 namespace {
 
@@ -162,21 +164,20 @@ TEST_F(BuildCard, EachBandCarriesItsApplyControls) {
     EXPECT_TRUE(inCard("applyBar"));  // the full band's apply column
 }
 
-// The caption's first "locked in" is green while the pick is locked, and only then; every part
-// of it is escaped, so an outside text is never read as markup.
+// The caption's first "locked in" is green while the pick is locked, and only then; the rest
+// stays in the caption's colour, and an outside text in it is shown as it came.
 TEST_F(BuildCard, TheCaptionsLockedInIsGreenOnlyForALockedPick) {
     struct Case {
         const char* what;
         bool locked;
         std::vector<std::string> caption;
-        bool greenRun;
-        const char* plain;
+        std::array<const char*, 3> parts;  // before, green, after
     };
     const std::vector<Case> cases{
-        {"locked", true, {"Mid", "locked in", "few games"}, true, "locked in · few games"},
-        {"not locked", false, {"Mid", "locked in"}, false, "locked in"},
-        {"locked, another caption", true, {"Mid", "no. 1 on your list"}, false, "no. 1 on your list"},
-        {"markup stays text", true, {"Mid", "locked in", "<b>5</b> & more"}, true, "locked in · <b>5</b> & more"},
+        {"locked", true, {"Mid", "locked in", "few games"}, {"", "locked in", " · few games"}},
+        {"not locked", false, {"Mid", "locked in"}, {"locked in", "", ""}},
+        {"locked, another caption", true, {"Mid", "no. 1 on your list"}, {"no. 1 on your list", "", ""}},
+        {"the first of two", true, {"Mid", "<b>x</b>", "locked in", "locked in"}, {"<b>x</b> · ", "locked in", " · locked in"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,14 +187,16 @@ TEST_F(BuildCard, TheCaptionsLockedInIsGreenOnlyForALockedPick) {
         show(build, std::nullopt, 64);
         QQuickItem* caption = findItem(shownCard(), QStringLiteral("cardCaption"));
         ASSERT_TRUE(shown(caption));
-        const QString markup = caption->property("text").toString();
-        EXPECT_EQ(markup.contains(QStringLiteral(">locked in</font>")), c.greenRun) << markup.toStdString();
-        EXPECT_FALSE(markup.contains(QStringLiteral("<b>")));
-        EXPECT_EQ(caption->property("plain").toString(), QString::fromUtf8(c.plain));
-        if (c.greenRun) {
-            EXPECT_EQ(markup.count(QStringLiteral("<font")), 1);
-            EXPECT_TRUE(markup.startsWith(QStringLiteral("<font")));
-        }
+        QQuickItem* before = findItem(caption, QStringLiteral("captionBefore"));
+        QQuickItem* green = findItem(caption, QStringLiteral("captionLocked"));
+        QQuickItem* after = findItem(caption, QStringLiteral("captionAfter"));
+        ASSERT_TRUE(before && green && after);
+        EXPECT_EQ(before->property("text").toString(), QString::fromUtf8(c.parts[0]));
+        EXPECT_EQ(green->property("text").toString(), QString::fromUtf8(c.parts[1]));
+        EXPECT_EQ(after->property("text").toString(), QString::fromUtf8(c.parts[2]));
+        EXPECT_EQ(shown(green), c.parts[1][0] != '\0');
+        EXPECT_NE(green->property("color").value<QColor>(), before->property("color").value<QColor>());
+        EXPECT_EQ(after->property("color").value<QColor>(), before->property("color").value<QColor>());
     }
 }
 

@@ -58,19 +58,50 @@ Item {
                 font: Theme.headlineFont
                 maximumLineCount: 1
             }
-            Text {
+            // The caption, its first "locked in" green while the pick is locked.
+            RowLayout {
+                id: captionRow
                 objectName: "cardCaption"
                 readonly property string plain: card.caption.slice(1).join(" · ")
+                readonly property var parts: card.captionParts(plain, card.locked, card.label("build.locked"))
                 visible: plain.length > 0
-                // Escaped parts: only the green run is markup.
-                textFormat: Text.StyledText
-                text: card.captionMarkup(plain, card.locked, card.label("build.locked"))
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                spacing: 0
                 Layout.maximumWidth: 360
+                Accessible.role: Accessible.StaticText
                 Accessible.name: plain
+                PlainText {
+                    objectName: "captionBefore"
+                    visible: text.length > 0
+                    text: captionRow.parts[0]
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: captionRow.parts[1].length === 0
+                    Layout.minimumWidth: 0
+                    Accessible.ignored: true
+                }
+                PlainText {
+                    objectName: "captionLocked"
+                    visible: text.length > 0
+                    text: captionRow.parts[1]
+                    font: Theme.captionFont
+                    color: Theme.green
+                    maximumLineCount: 1
+                    Accessible.ignored: true
+                }
+                PlainText {
+                    objectName: "captionAfter"
+                    visible: text.length > 0
+                    text: captionRow.parts[2]
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Accessible.ignored: true
+                }
             }
             // The mini build of the row band.
             RowLayout {
@@ -341,13 +372,12 @@ Item {
         }
     }
 
-    // The caption with the first "locked in" in green while the pick is locked.
-    function captionMarkup(plain, locked, lockedText) {
-        const esc = (t) => String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+    // The caption cut around its first "locked in" while the pick is locked: [before, the
+    // locked text, after]; else the whole caption first.
+    function captionParts(plain, locked, lockedText) {
         const at = locked && lockedText.length > 0 ? plain.indexOf(lockedText) : -1
-        if (at < 0) return esc(plain)
-        return esc(plain.slice(0, at)) + "<font color=\"" + Theme.green + "\">" + esc(lockedText) + "</font>"
-               + esc(plain.slice(at + lockedText.length))
+        if (at < 0) return [plain, "", ""]
+        return [plain.slice(0, at), lockedText, plain.slice(at + lockedText.length)]
     }
 
     function coreNames() {

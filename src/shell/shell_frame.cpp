@@ -45,7 +45,7 @@ constexpr std::array<std::pair<view::Step, Key>, 5> stepKeys{{
 }};
 
 // The fixed labels after the product name, each with its text key.
-constexpr std::array<std::pair<std::string_view, Key>, 29> fixedLabels{{
+constexpr std::array<std::pair<std::string_view, Key>, 30> fixedLabels{{
     {"ready.title", Key::matchFound},
     {"minimize", Key::winMinimize},
     {"maximize", Key::winMaximize},
@@ -64,6 +64,7 @@ constexpr std::array<std::pair<std::string_view, Key>, 29> fixedLabels{{
     {"build.boots", Key::boots},
     {"build.shards", Key::statShards},
     {"build.retry", Key::retry},
+    {"build.locked", Key::lockedCaption},
     {"draft.select", Key::selectAction},
     {"draft.lock", Key::lockAction},
     {"draft.bans", Key::bans},
@@ -163,7 +164,7 @@ std::vector<view::MenuEntry> menuEntries(settings::InGameMode mode) {
 
 std::vector<view::Labeled> shellLabels(Lang lang) {
     std::vector<view::Labeled> labels;
-    labels.reserve(44);
+    labels.reserve(47);
     labels.push_back(labeled("name", productName));
     for (const auto& [key, text] : fixedLabels) labels.push_back(labeled(std::string(key), L10n::text(text, lang)));
     labels.push_back(labeled("tray.quit", L10n::text(Key::quit, lang, {productName})));
@@ -175,6 +176,8 @@ std::vector<view::Labeled> shellLabels(Lang lang) {
                                  tier == 0 ? L10n::text(Key::tierZero, lang) : L10n::text(Key::tierShort, lang, {tier})));
     for (std::string_view lane : laneWords)
         labels.push_back(labeled("lane." + std::string(lane), L10n::laneName(QString::fromLatin1(lane), lang)));
+    labels.push_back(labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)));
+    labels.push_back(labeled("lane.short.support", L10n::text(Key::posSupportShort, lang)));
     return labels;
 }
 

@@ -2,14 +2,18 @@
 
 #include "ui/record_variant.h"
 #include "ui/settings_group_choice.h"
+#include "ui/tips_disclosure.h"
 
 #include "foundation/log.h"
 #include "model/recordings.h"
 #include "model/tovlin_model.h"
 #include "shell/bad_message.h"
+#include "shell/build_sections.h"
+#include "shell/champion_rows.h"
 #include "shell/command_dispatch.h"
 #include "shell/inbound_message.h"
 #include "shell/serve_loop.h"
+#include "shell/shell_texts.h"
 #include "shell/variant_command.h"
 
 namespace tovlin::ui {
@@ -31,12 +35,17 @@ void forEachPart(S& state, F&& f) {
 SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
     : QObject(parent), m_model(model), m_pool(this) {
     for (QVariant& part : m_parts) part = QVariant::fromValue(nullptr);
-    if (model) m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
+    if (model) {
+        m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
+        m_tips = std::make_unique<TipsDisclosure>(model->settings());
+    }
 }
 
 SnapshotHost::~SnapshotHost() = default;
 
 QObject* SnapshotHost::settingsGroup() const { return m_settingsGroup.get(); }
+
+QObject* SnapshotHost::tips() const { return m_tips.get(); }
 
 void SnapshotHost::apply(const view::ViewState& state) {
     std::array<bool, partCount> changed{};
@@ -121,6 +130,18 @@ QString SnapshotHost::folderStart() const {
     if (!m_model) return {};
     const auto& ask = m_model->recordings().folderAsk();
     return ask && ask->start ? *ask->start : QString();
+}
+
+QVariant SnapshotHost::coreStats() const {
+    if (!m_model) return {};
+    const std::optional<league::Build>& build = m_model->current().build.get();
+    if (!build) return {};
+    const std::optional<shell::Hover> line = shell::choiceHover(build->coreStats.games, build->coreStats.wins,
+                                                                shell::langOf(*m_model));
+    if (!line) return {};
+    return QVariantMap{{QStringLiteral("rate"), line->rate},
+                       {QStringLiteral("tone"), QString::fromStdString(shell::toneWord(line->tone))},
+                       {QStringLiteral("rest"), line->text.mid(line->rate.size()).trimmed()}};
 }
 
 QUrl SnapshotHost::mediaFile(const QString& mediaId) const {

@@ -27,6 +27,7 @@ class TovlinModel;
 namespace tovlin::ui {
 
 class SettingsGroupChoice;
+class TipsDisclosure;
 
 class SnapshotHost : public QObject {
     Q_OBJECT
@@ -42,6 +43,7 @@ class SnapshotHost : public QObject {
     Q_PROPERTY(QVariant summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariant coach READ coach NOTIFY coachChanged)
     Q_PROPERTY(QObject* settingsGroup READ settingsGroup CONSTANT)
+    Q_PROPERTY(QObject* tips READ tips CONSTANT)
 public:
     // Commands run on `model` (may be none: every command is then refused as not offered).
     explicit SnapshotHost(model::TovlinModel* model = nullptr, QObject* parent = nullptr);
@@ -77,6 +79,10 @@ public:
     // Where the open folder request starts its dialog; empty when it names no folder.
     Q_INVOKABLE QString folderStart() const;
 
+    // The core items' line of the pick's build, {rate, tone, rest} ("52.3%", "positive",
+    // "· 1,234 games"); none while the build has no game with them.
+    Q_INVOKABLE QVariant coreStats() const;
+
     // The file of the playing recording or of one of its clips, by its media id; empty for
     // an id that names neither.
     Q_INVOKABLE QUrl mediaFile(const QString& mediaId) const;
@@ -85,6 +91,8 @@ public:
     [[nodiscard]] const view::Shell* shellRecord() const { return m_last ? &m_last->shell : nullptr; }
     // The settings group on show (a `SettingsGroupChoice`); none without a model.
     [[nodiscard]] QObject* settingsGroup() const;
+    // The open state of the stored tip disclosures (a `TipsDisclosure`); none without a model.
+    [[nodiscard]] QObject* tips() const;
 
     // What switches launch at login once the shell accepted "loginLaunch": gives the login
     // state word after the switch and the failure's text when the switch failed.
@@ -115,6 +123,7 @@ private:
 
     QPointer<model::TovlinModel> m_model;
     std::unique_ptr<SettingsGroupChoice> m_settingsGroup;
+    std::unique_ptr<TipsDisclosure> m_tips;
     ListPool m_pool;
     std::optional<view::ViewState> m_last;
     LoginItem m_loginItem;

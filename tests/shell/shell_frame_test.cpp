@@ -44,16 +44,17 @@ TEST(ShellFrame, ClientOffTreeIsTheFrameAlone) {
     EXPECT_EQ(view::encodeViewState(viewState(model)), expected);
 }
 
-TEST(ShellLabels, FortyFiveInOrderInBothLanguages) {
+TEST(ShellLabels, FortyEightInOrderInBothLanguages) {
     for (Lang lang : {Lang::en, Lang::hu}) {
         const auto labels = shellLabels(lang);
-        ASSERT_EQ(labels.size(), 45u);
+        ASSERT_EQ(labels.size(), 48u);
         EXPECT_EQ(labels.front().key, "name");
         EXPECT_EQ(labels.front().title, "Tovlin");
-        EXPECT_EQ(labels[34].key, "tier0");
-        EXPECT_EQ(labels[39].key, "tier5");
-        EXPECT_EQ(labels[40].key, "lane.top");
-        EXPECT_EQ(labels.back().key, "lane.support");
+        EXPECT_EQ(labels[35].key, "tier0");
+        EXPECT_EQ(labels[40].key, "tier5");
+        EXPECT_EQ(labels[41].key, "lane.top");
+        EXPECT_EQ(labels[45].key, "lane.support");
+        EXPECT_EQ(labels.back().key, "lane.short.support");
     }
     const auto hu = shellLabels(Lang::hu);
     const auto title = [&](const std::string& key) {
@@ -66,6 +67,8 @@ TEST(ShellLabels, FortyFiveInOrderInBothLanguages) {
     EXPECT_EQ(title("core.stopped"), "A Tovlin magja leállt.");
     EXPECT_EQ(title("tier3"), "T3");
     EXPECT_EQ(title("draft.bans"), "Tiltások");
+    EXPECT_EQ(title("build.locked"), L10n::text(Key::lockedCaption, Lang::hu).toStdString());
+    EXPECT_EQ(title("lane.short.jungle"), "Jgl");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

@@ -9,6 +9,8 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include <array>
+
 namespace tovlin::ui {
 namespace {
 
@@ -68,11 +70,18 @@ protected:
                 property var calls: []
                 QtObject {
                     id: fakePanel
+                    objectName: "fakePanel"
                     property bool reduced: true
                     property string skin: "a"
                     property real width: 1500
                     property bool railless: false
-                    property var texts: null
+                    property QtObject texts: QtObject {
+                        function label(key) { return key === "build.locked" ? "locked in" : "" }
+                    }
+                    property QtObject host: QtObject {
+                        property var stats: null
+                        function coreStats() { return stats }
+                    }
                     function run(name, fields) { root.calls = root.calls.concat([name]); return "" }
                 }
                 BuildTitle { objectName: "title"; width: 1372; titleWidth: 1440; panel: fakePanel; phase: "ChampSelect" }
@@ -153,6 +162,95 @@ TEST_F(BuildCard, EachBandCarriesItsApplyControls) {
     }
     show(sampleBuild(), sampleApply("idle"), 2000);
     EXPECT_TRUE(inCard("applyBar"));  // the full band's apply column
+}
+
+// The caption's first "locked in" is green while the pick is locked, and only then; the rest
+// stays in the caption's colour, and an outside text in it is shown as it came.
+TEST_F(BuildCard, TheCaptionsLockedInIsGreenOnlyForALockedPick) {
+    struct Case {
+        const char* what;
+        bool locked;
+        std::vector<std::string> caption;
+        std::array<const char*, 3> parts;  // before, green, after
+    };
+    const std::vector<Case> cases{
+        {"locked", true, {"Mid", "locked in", "few games"}, {"", "locked in", " · few games"}},
+        {"not locked", false, {"Mid", "locked in"}, {"locked in", "", ""}},
+        {"locked, another caption", true, {"Mid", "no. 1 on your list"}, {"no. 1 on your list", "", ""}},
+        {"the first of two", true, {"Mid", "<b>x</b>", "locked in", "locked in"}, {"<b>x</b> · ", "locked in", " · locked in"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view::Build build = sampleBuild();
+        build.caption = c.caption;
+        title->setProperty("locked", c.locked);
+        show(build, std::nullopt, 64);
+        QQuickItem* caption = findItem(shownCard(), QStringLiteral("cardCaption"));
+        ASSERT_TRUE(shown(caption));
+        QQuickItem* before = findItem(caption, QStringLiteral("captionBefore"));
+        QQuickItem* green = findItem(caption, QStringLiteral("captionLocked"));
+        QQuickItem* after = findItem(caption, QStringLiteral("captionAfter"));
+        ASSERT_TRUE(before && green && after);
+        EXPECT_EQ(before->property("text").toString(), QString::fromUtf8(c.parts[0]));
+        EXPECT_EQ(green->property("text").toString(), QString::fromUtf8(c.parts[1]));
+        EXPECT_EQ(after->property("text").toString(), QString::fromUtf8(c.parts[2]));
+        EXPECT_EQ(shown(green), c.parts[1][0] != '\0');
+        EXPECT_NE(green->property("color").value<QColor>(), before->property("color").value<QColor>());
+        EXPECT_EQ(after->property("color").value<QColor>(), before->property("color").value<QColor>());
+    }
+}
+
+// The core items' line (their win rate in its tone and their games) follows the core names in
+// the full and the compact bands, and is absent while the build has no game with them.
+TEST_F(BuildCard, TheCoreStatsLineShowsOnlyWithCoreGames) {
+    QObject* panel = root->findChild<QObject*>(QStringLiteral("fakePanel"));
+    ASSERT_TRUE(panel);
+    QObject* host = panel->property("host").value<QObject*>();
+    ASSERT_TRUE(host);
+    const auto lines = [&] {
+        QStringList texts;
+        std::function<void(QQuickItem*)> visit = [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("coreStatsLine") && i->isVisible()) {
+                QStringList parts;
+                for (QQuickItem* child : i->childItems()) parts << child->property("text").toString();
+                texts << parts.join(QLatin1Char('|'));
+            }
+            for (QQuickItem* child : i->childItems()) visit(child);
+        };
+        visit(shownCard());
+        return texts;
+    };
+    const QVariantMap stats{{QStringLiteral("rate"), QStringLiteral("52.7%")},
+                            {QStringLiteral("tone"), QStringLiteral("positive")},
+                            {QStringLiteral("rest"), QStringLiteral("· 1,234 games")}};
+    // A room just short of the full band's card without the line, from the title's measures.
+    const auto heightOf = [&](const char* band) {
+        double height = 0;
+        std::function<void(QQuickItem*)> measure = [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("compactBuildCard") && i->property("band") == QLatin1String(band))
+                height = std::max(height, i->implicitHeight());
+            for (QQuickItem* child : i->childItems()) measure(child);
+        };
+        measure(title);
+        return height;
+    };
+    show(sampleBuild(), std::nullopt, 2000);
+    const double compactRoom = heightOf("full") - 1;
+    host->setProperty("stats", stats);
+    show(sampleBuild(), std::nullopt, 2001);
+    ASSERT_LE(heightOf("compact"), compactRoom);
+    for (const auto& [room, band] : {std::pair{2000.0, "full"}, std::pair{compactRoom, "compact"}}) {
+        SCOPED_TRACE(band);
+        host->setProperty("stats", QVariant());
+        show(sampleBuild(), std::nullopt, room);
+        EXPECT_EQ(title->property("band").toString(), QLatin1String(band));
+        EXPECT_TRUE(lines().isEmpty());
+        host->setProperty("stats", stats);
+        view::Build next = sampleBuild();
+        next.core.push_back(item("Rabadon's Deathcap"));  // a new record reads the line again
+        show(next, std::nullopt, room);
+        EXPECT_EQ(lines(), QStringList{QStringLiteral("52.7%|· 1,234 games")});
+    }
 }
 
 TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {

@@ -121,6 +121,11 @@ protected:
         }
     }
     QQuickItem* item(const char* name) { return findItem(loaded.window->contentItem(), QString::fromLatin1(name)); }
+    static void visitItems(QQuickItem* under, const std::function<void(QQuickItem*)>& f) {
+        if (!under) return;
+        f(under);
+        for (QQuickItem* child : under->childItems()) visitItems(child, f);
+    }
     void click(QQuickItem* target) {
         ASSERT_TRUE(target);
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
@@ -183,6 +188,114 @@ TEST_F(BuildStep, ItsCardsFollowThePanelsSize) {
     panelSize(950, 800);
     EXPECT_FALSE(shown(item("buildStep")));
     EXPECT_TRUE(shown(item("pickBuildView")));
+}
+
+// The full tips list shows its first tip, every tip while the stored setting is on: a click on
+// its label flips the setting at once, and a change of the setting from elsewhere is followed.
+// Compact (a low panel), the click opens a popover and leaves the setting alone.
+TEST_F(BuildStep, TheTipsFoldByTheStoredSetting) {
+    match().allyTips.set({QStringLiteral("Poke with Q."), QStringLiteral("Charm first."), QStringLiteral("Ult out.")});
+    panelSize(2000, 1200);
+    const auto rows = [&] {
+        int n = 0;
+        visitItems(item("tipsBlock"), [&](QQuickItem* i) {
+            if (i->objectName() == QStringLiteral("tipRow") && i->isVisible()) ++n;
+        });
+        return n;
+    };
+    ASSERT_TRUE(shown(item("tipsBlock")));
+    EXPECT_FALSE(model->settings().tipsOpen());
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(item("tipsChevron")->rotation(), 0);
+
+    click(item("tipsLabel"));
+    EXPECT_TRUE(model->settings().tipsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == 3; }));
+    EXPECT_EQ(item("tipsChevron")->rotation(), 180);
+
+    model->settings().setTipsOpen(false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rows() == 1; }));
+
+    panelSize(2000, 660);
+    ASSERT_TRUE(shown(item("tipsBlock")));
+    EXPECT_EQ(rows(), 0);
+    click(item("tipsLabel"));
+    QObject* popover = item("tipsBlock")->findChild<QObject*>(QStringLiteral("tipsPopover"));
+    ASSERT_TRUE(popover);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover->property("visible").toBool(); }));
+    EXPECT_FALSE(model->settings().tipsOpen());
+}
+
+// A click on a described entry makes it the panel's one expanded entry and shows its text under
+// it, and under every other entry of that name (the boots are also a core item here); a second
+// click folds it, a click on another entry moves the expansion there.
+TEST_F(BuildStep, ADescribedEntryExpandsOnClickByItsName) {
+    auto data = std::make_shared<gamedata::GameData>(model->gameData());
+    data->items[3020] = {QStringLiteral("Sorcerer's Shoes"), QStringLiteral("+12 Magic Penetration"), std::nullopt, 1100};
+    data->items[6655] = {QStringLiteral("Luden's Companion"), QStringLiteral("+95 Ability Power"), std::nullopt, 2850};
+    model::test::setGameData(*model, data);
+    panelSize(2000, 1200);
+    struct Entry {
+        QQuickItem* row;
+        QString name;
+        QQuickItem* text;
+    };
+    const auto entries = [&] {
+        std::vector<Entry> out;
+        visitItems(item("itemsCard"), [&](QQuickItem* i) {
+            if (i->objectName() != QStringLiteral("describedEntry") || !i->isVisible()) return;
+            QQuickItem* entry = i->parentItem();
+            out.push_back({i, entry->property("name").toString(), findItem(entry, QStringLiteral("describedText"))});
+        });
+        return out;
+    };
+    const auto expanded = [&] {
+        QStringList names;
+        for (const Entry& e : entries())
+            if (e.text && e.text->isVisible()) names << e.name;
+        return names;
+    };
+    const std::vector<Entry> all = entries();
+    ASSERT_GE(all.size(), 3u);
+    const QString boots = QStringLiteral("Sorcerer's Shoes");
+    const auto named = [&](const QString& name) -> QQuickItem* {
+        for (const Entry& e : entries())
+            if (e.name == name) return e.row;
+        return nullptr;
+    };
+    ASSERT_EQ(std::count_if(all.begin(), all.end(), [&](const Entry& e) { return e.name == boots; }), 2);
+    EXPECT_TRUE(expanded().isEmpty());
+
+    click(named(boots));
+    EXPECT_EQ(expanded(), QStringList({boots, boots}));
+    for (const Entry& e : entries())
+        if (e.name == boots) {
+            EXPECT_EQ(e.text->property("text").toString(), QStringLiteral("+12 Magic Penetration"));
+        }
+    click(named(boots));
+    EXPECT_TRUE(expanded().isEmpty());
+
+    const QString other = QStringLiteral("Luden's Companion");
+    click(named(boots));
+    click(named(other));
+    EXPECT_EQ(expanded(), QStringList({other}));
+}
+
+// The host's core items' line comes from the pick's build: none without games, else the win
+// rate, its tone and the games in the interface's language.
+TEST_F(BuildStep, TheHostGivesTheCoreItemsLineOfThePicksBuild) {
+    EXPECT_FALSE(host->coreStats().isValid());
+    league::Build build = ahriBuild();
+    build.coreStats.games = 12345;
+    build.coreStats.wins = 6543;
+    match().build.set(build);
+    QVariantMap line = host->coreStats().toMap();
+    EXPECT_EQ(line.value(QStringLiteral("rate")).toString(), QStringLiteral("53.0%"));
+    EXPECT_EQ(line.value(QStringLiteral("tone")).toString(), QStringLiteral("positive"));
+    EXPECT_EQ(line.value(QStringLiteral("rest")).toString(), QStringLiteral("· 12,345 games"));
+    model->settings().setLang(Lang::hu);
+    line = host->coreStats().toMap();
+    EXPECT_EQ(line.value(QStringLiteral("rest")).toString(), QStringLiteral("· 12\u00a0345 meccs"));
 }
 
 // A fake apply record stepped through every state: the button's label, look and enabled flag,

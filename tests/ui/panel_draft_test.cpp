@@ -111,6 +111,26 @@ protected:
         });
         return n;
     }
+    int visibleCount(const char* name) {
+        int n = 0;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (i->objectName() == QLatin1String(name) && visibleAll(i)) ++n;
+        });
+        return n;
+    }
+    // The label of the shown meta section's lane segment.
+    QString laneLabel(const char* lane) {
+        QString label;
+        visit(loaded.window->contentItem(), [&](QQuickItem* i) {
+            if (!label.isEmpty() || i->objectName() != QStringLiteral("draftMeta") || !i->isVisible()) return;
+            visit(i, [&](QQuickItem* segment) {
+                if (segment->objectName() != QLatin1String("lane.") + QLatin1String(lane)) return;
+                for (QQuickItem* child : segment->childItems())
+                    if (label.isEmpty()) label = child->property("text").toString();
+            });
+        });
+        return label;
+    }
     static bool visibleAll(QQuickItem* i) { return i && i->isVisible(); }
     static void visit(QQuickItem* under, const std::function<void(QQuickItem*)>& f) {
         if (!under) return;
@@ -127,31 +147,37 @@ protected:
 };
 
 TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
+    enum class Rows { none, compact, list };
     struct Case {
         const char* what;
         int width, height;
-        bool banPhase, locked;
+        bool banPhase, locked, noPick;
         const char* arrangement;
         const char* middle;
         bool buildColumn;
         int metaRows;
+        // The meta rows' form and whether the lane picker says "Jgl" and "Sup".
+        Rows rows;
+        bool shortLanes;
     };
     const std::vector<Case> cases{
-        {"narrow", 1000, 1100, false, false, "narrowDraftColumn", nullptr, false, 8},
-        {"medium, tall: the matchup and 6 rows under the pick", 1400, 1100, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 6},
-        {"medium, low: no meta", 1400, 700, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 0},
-        {"medium, locked: the build in the middle", 1400, 1100, false, true, "draftWideBody", "draftMiddle.pickLocked", false, 0},
-        {"wide: the build column", 1900, 1100, false, false, "draftWideBody", "draftMiddle.pickClassTwo", true, 6},
-        {"widest: the third block with 8 rows", 2300, 1100, false, false, "draftWideBody", "draftMiddle.pickWide", true, 8},
-        {"widest in the ban phase", 2300, 1100, true, false, "draftWideBody", "draftMiddle.banWide", true, 8},
-        {"ban phase, medium: meta beside the pool", 1400, 850, true, false, "draftWideBody", "draftMiddle.ban", false, 3},
+        {"narrow", 1000, 1100, false, false, false, "narrowDraftColumn", nullptr, false, 8, Rows::list, false},
+        {"no pick yet: the draft column", 1400, 1100, false, false, true, "draftColumn", nullptr, false, 8, Rows::list, false},
+        {"medium, tall: the matchup and 6 rows under the pick", 1400, 1100, false, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 6, Rows::compact, true},
+        {"medium, low: no meta", 1400, 700, false, false, false, "draftWideBody", "draftMiddle.pickNarrow", false, 0, Rows::none, false},
+        {"medium, locked: the build in the middle", 1400, 1100, false, true, false, "draftWideBody", "draftMiddle.pickLocked", false, 0, Rows::none, false},
+        {"wide: the build column", 1900, 1100, false, false, false, "draftWideBody", "draftMiddle.pickClassTwo", true, 6, Rows::compact, true},
+        {"widest: the third block with 8 rows", 2300, 1100, false, false, false, "draftWideBody", "draftMiddle.pickWide", true, 8, Rows::compact, true},
+        {"widest in the ban phase", 2300, 1100, true, false, false, "draftWideBody", "draftMiddle.banWide", true, 8, Rows::list, true},
+        {"ban phase, medium: meta beside the pool", 1400, 850, true, false, false, "draftWideBody", "draftMiddle.ban", false, 3, Rows::list, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         draft.banPhase = c.banPhase;
-        draft.pickTurn = !c.banPhase;
+        draft.pickTurn = !c.banPhase && !c.noPick;
         draft.ours.slots[0].locked = c.locked;
         draft.ours.slots[0].champion = c.locked ? 103 : 0;
+        draft.ours.slots[0].place = c.noPick ? std::nullopt : std::optional<std::int64_t>(1);
         panelSize(c.width, c.height);
         for (const char* name : {"narrowDraftColumn", "draftWideBody", "draftColumn"})
             EXPECT_EQ(shown(item(name)), std::string(name) == c.arrangement) << name;
@@ -160,9 +186,60 @@ TEST_F(DraftStep, TheArrangementAndTheMiddleFollowThePanelsSize) {
         }
         EXPECT_EQ(shown(item("draftBuildColumn")), c.buildColumn);
         EXPECT_EQ(visibleMetaRows(), c.metaRows);
+        EXPECT_EQ(visibleCount("compactMetaRow"), c.rows == Rows::compact ? c.metaRows : 0);
+        EXPECT_EQ(visibleCount("championListRow"), c.rows == Rows::list ? c.metaRows : 0);
+        if (c.rows != Rows::none) {
+            EXPECT_EQ(laneLabel("jungle"), QLatin1String(c.shortLanes ? "Jgl" : "Jungle"));
+            EXPECT_EQ(laneLabel("support"), QLatin1String(c.shortLanes ? "Sup" : "Support"));
+            EXPECT_EQ(laneLabel("mid"), QLatin1String("Mid"));
+        }
         // The build area, with its skill grid, in the build column or in the middle once locked.
         EXPECT_EQ(shown(item("skillGrid")), c.buildColumn || c.locked);
     }
+}
+
+// The tips against the lane opponent fold under their header by the stored setting in the
+// draft column; in the matchup block of a low panel they open in a popover instead, and the
+// setting stays as it was.
+TEST_F(DraftStep, TheEnemyTipsFoldByTheSettingOrOpenInAPopover) {
+    view::Matchup matchup;
+    matchup.title = "Matchup vs Zed";
+    matchup.tipsTitle = "Tips against Zed (2)";
+    matchup.tips = {"Buy Zhonya's.", "Ward the side brush."};
+    draft.matchup = matchup;
+    const auto bullets = [&] { return visibleCount("enemyTip"); };
+    const auto popover = [&]() -> QObject* {
+        QQuickItem* header = item("enemyTipsHeader");
+        return header ? header->findChild<QObject*>(QStringLiteral("enemyTipsPopover")) : nullptr;
+    };
+
+    draft.pickTurn = false;
+    draft.ours.slots[0].place.reset();
+    panelSize(1400, 1100);
+    ASSERT_TRUE(shown(item("draftColumn")));
+    ASSERT_TRUE(shown(item("enemyTipsHeader")));
+    EXPECT_EQ(bullets(), 0);
+    click(item("enemyTipsHeader"));
+    EXPECT_TRUE(model->settings().enemyTipsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bullets() == 2; }));
+    EXPECT_EQ(item("enemyTipsChevron")->rotation(), 180);
+    click(item("enemyTipsHeader"));
+    EXPECT_FALSE(model->settings().enemyTipsOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bullets() == 0; }));
+
+    // Open in the setting, but the low matchup block shows no list: its tips are a popover.
+    model->settings().setEnemyTipsOpen(true);
+    draft.pickTurn = true;
+    draft.ours.slots[0].place = 1;
+    panelSize(1400, 800);
+    ASSERT_TRUE(shown(item("draftMiddle.pickNarrow")));
+    ASSERT_TRUE(shown(item("enemyTipsHeader")));
+    EXPECT_EQ(bullets(), 0);
+    ASSERT_TRUE(popover());
+    EXPECT_FALSE(popover()->property("visible").toBool());
+    click(item("enemyTipsHeader"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return popover()->property("visible").toBool(); }));
+    EXPECT_TRUE(model->settings().enemyTipsOpen());
 }
 
 // The medium width names the bans after the team's title and shows them in a row below it;

@@ -3,11 +3,17 @@
 // texts it shows against the draft part's.
 #include "scene_shots.h"
 
+#include "foundation/json_record.h"
 #include "model/champ_select.h"
 #include "model/gameflow.h"
+#include "model/static_data_seam.h"
 #include "model/tovlin_model.h"
 #include "shell/snapshot_assembly.h"
+#include "support/coro_test.h"
+#include "support/fixtures.h"
 #include "support/log_capture.h"
+
+#include <QFile>
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -113,6 +119,53 @@ TEST_F(DraftScenes, DraftEnemyFirstPick) {
         });
     };
     check(QStringLiteral("draft-enemy-first"), shoot(Scene::draft, inDraft, size, enemyFirst), size);
+}
+
+// The ARAM bench on its own, from a real captured ARAM session at its finalization: the local
+// player and four teammates picked, three champions on the bench. That client named the bench
+// by ids only (benchChampionIds); the fixture moves them to the bench entries read today.
+TEST_F(DraftScenes, AramBenchOfACapturedSession) {
+    const QSize size(1300, 900);
+    const auto captured = [](model::TovlinModel& m) {
+        QFile file(test::sharedDataPath(
+            QStringLiteral("captures/lcu-champselect/lcu_champselect_session_aram_finalization_na_2021-10.json")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        json::Json raw = json::Json::parse(file.readAll().toStdString());
+        json::Json bench = json::Json::array();
+        for (const json::Json& id : raw["benchChampionIds"]) bench.push_back({{"championId", id}});
+        ASSERT_EQ(bench.size(), 3u);
+        raw["benchChampions"] = bench;
+        const auto session = json::decode<client::ChampSelectSnapshot>(raw);
+        // The session's champions as the real Data Dragon file names them.
+        QFile names(test::sharedDataPath(QStringLiteral("captures/ddragon/ddragon_16.16.1_en_US_champion.json")));
+        ASSERT_TRUE(names.open(QIODevice::ReadOnly));
+        const json::Json champions = json::Json::parse(names.readAll().toStdString())["data"];
+        // After the scene's own load, which would replace them.
+        for (int i = 0; i < 500 && model::test::StaticDataSeam::gameLoad(m.staticData()); ++i) test::drainEvents();
+        ASSERT_FALSE(model::test::StaticDataSeam::gameLoad(m.staticData()));
+        auto data = std::make_shared<gamedata::GameData>(m.gameData());
+        for (const auto& [alias, champion] : champions.items()) {
+            const int id = std::stoi(champion["key"].get<std::string>());
+            const QString name = QString::fromStdString(champion["name"].get<std::string>());
+            data->champions[id] = gamedata::GameData::Champion{QString::fromStdString(alias), name, name, {}, {}};
+        }
+        model::test::setGameData(m, data);
+        m.champSelect().stagePreview([&](model::Match& match) {
+            model::Match::Marks marks = match.marks.get();
+            marks.myCell = session.localPlayerCellId;
+            marks.allyShown = session.championsByCell();
+            marks.myTeam = session.withoutNames().myTeam;
+            match.marks.set(marks);
+            match.session.set(session);
+            match.pick.set(session.myLockedPick());
+            match.offered.set({});
+        });
+    };
+    const auto inChampSelect = [](const model::TovlinModel& m) {
+        return m.gameflow().phase() == QStringLiteral("ChampSelect") && m.current().session->has_value();
+    };
+    check(QStringLiteral("draft-aram-bench"), shoot(Scene::aram, inChampSelect, size, captured), size);
+    EXPECT_EQ(run.services.model->staticData().championName(201), QStringLiteral("Braum"));
 }
 
 // The texts the panel shows are the draft part's own, in both languages: the headline, the

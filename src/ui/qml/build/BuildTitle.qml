@@ -11,6 +11,7 @@ Item {
     property var apply: null
     property var panel: null
     property bool withApply: false
+    property bool locked: false
     property real room: 0
     property real titleWidth: 0
     property string phase
@@ -44,6 +45,7 @@ Item {
                 build: title.build
                 apply: title.withApply ? title.apply : null
                 cell: title.cell
+                locked: title.locked
                 panel: title.panel
             }
         }
@@ -55,6 +57,7 @@ Item {
         build: title.build
         apply: title.withApply ? title.apply : null
         cell: title.cell
+        locked: title.locked
         panel: title.panel
     }
 }

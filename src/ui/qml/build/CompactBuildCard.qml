@@ -5,6 +5,7 @@ import "../panel"
 import "../pieces"
 import "../frame"
 import "../draft"
+import "../pieces/ToneColor.js" as ToneColor
 
 // The pick's build in one card (a build record), in one of four bands: "full" (the header and
 // the whole build in five columns, the compact apply bar last), "compact" (the header, the apply
@@ -25,6 +26,13 @@ Item {
     readonly property var caption: build && build.caption ? build.caption : []
     readonly property bool hasMax: !!build && !!build.skillMax && build.skillMax.length > 0
     readonly property string applyState: apply ? apply.state : ""
+    // The player's pick is locked in: the caption's "locked in" turns green.
+    property bool locked: false
+    // The core items' statistics line; read again with every new build record.
+    readonly property var coreStats: {
+        if (!build || !build.core || build.core.count === 0 || !panel || !panel.host) return null
+        return panel.host.coreStats() || null
+    }
 
     visible: !!build
     implicitHeight: column.implicitHeight + 28
@@ -50,15 +58,50 @@ Item {
                 font: Theme.headlineFont
                 maximumLineCount: 1
             }
-            PlainText {
+            // The caption, its first "locked in" green while the pick is locked.
+            RowLayout {
+                id: captionRow
                 objectName: "cardCaption"
-                visible: text.length > 0
-                text: card.caption.slice(1).join(" · ")
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                readonly property string plain: card.caption.slice(1).join(" · ")
+                readonly property var parts: card.captionParts(plain, card.locked, card.label("build.locked"))
+                visible: plain.length > 0
+                spacing: 0
                 Layout.maximumWidth: 360
+                Accessible.role: Accessible.StaticText
+                Accessible.name: plain
+                PlainText {
+                    objectName: "captionBefore"
+                    visible: text.length > 0
+                    text: captionRow.parts[0]
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: captionRow.parts[1].length === 0
+                    Layout.minimumWidth: 0
+                    Accessible.ignored: true
+                }
+                PlainText {
+                    objectName: "captionLocked"
+                    visible: text.length > 0
+                    text: captionRow.parts[1]
+                    font: Theme.captionFont
+                    color: Theme.green
+                    maximumLineCount: 1
+                    Accessible.ignored: true
+                }
+                PlainText {
+                    objectName: "captionAfter"
+                    visible: text.length > 0
+                    text: captionRow.parts[2]
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 0
+                    Accessible.ignored: true
+                }
             }
             // The mini build of the row band.
             RowLayout {
@@ -176,6 +219,7 @@ Item {
                         item: model
                         key: index === 0 ? "D" : "F"
                         reduced: card.reduced
+                        panel: card.panel
                     }
                 }
             }
@@ -211,6 +255,7 @@ Item {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
+                CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
             }
             Item { Layout.fillWidth: true }
             ApplyBar {
@@ -262,6 +307,7 @@ Item {
                         item: model
                         key: index === 0 ? "D" : "F"
                         reduced: card.reduced
+                        panel: card.panel
                     }
                 }
             }
@@ -284,18 +330,54 @@ Item {
                 starter: true
                 runes: false
             }
-            PlainText {
+            ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.topMargin: card.build && card.build.starter && card.build.starter.count > 0 ? 28 : 0
-                text: card.coreNames()
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
+                spacing: 4
+                PlainText {
+                    Layout.fillWidth: true
+                    text: card.coreNames()
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                }
+                CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
             }
         }
+    }
+
+    // The win rate of the core items in its tone, then their games.
+    component CoreStatsLine: Row {
+        property var stats: null
+        objectName: "coreStatsLine"
+        spacing: 4
+        Accessible.role: Accessible.StaticText
+        Accessible.name: stats ? stats.rate + " " + stats.rest : ""
+        PlainText {
+            text: parent.stats ? parent.stats.rate : ""
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: ToneColor.of(Theme, parent.stats ? parent.stats.tone : "muted")
+            Accessible.ignored: true
+        }
+        PlainText {
+            text: parent.stats ? parent.stats.rest : ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            Accessible.ignored: true
+        }
+    }
+
+    // The caption cut around its first "locked in" while the pick is locked: [before, the
+    // locked text, after]; else the whole caption first.
+    function captionParts(plain, locked, lockedText) {
+        const at = locked && lockedText.length > 0 ? plain.indexOf(lockedText) : -1
+        if (at < 0) return [plain, "", ""]
+        return [plain.slice(0, at), lockedText, plain.slice(at + lockedText.length)]
     }
 
     function coreNames() {

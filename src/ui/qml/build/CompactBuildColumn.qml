@@ -43,6 +43,7 @@ ColumnLayout {
                     item: model
                     key: index === 0 ? "D" : "F"
                     reduced: column.reduced
+                    panel: column.panel
                 }
             }
         }
@@ -76,7 +77,7 @@ ColumnLayout {
         title: column.texts ? column.texts.label("build.core") : ""
         Repeater {
             model: column.build.core || null
-            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced }
+            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced; panel: column.panel }
         }
         PlainText {
             visible: !!column.build.boots
@@ -90,6 +91,7 @@ ColumnLayout {
             Layout.fillWidth: true
             item: column.build.boots || ({})
             reduced: column.reduced
+            panel: column.panel
         }
         PlainText {
             visible: !!column.build.starter && column.build.starter.count > 0
@@ -100,7 +102,7 @@ ColumnLayout {
         }
         Repeater {
             model: column.build.starter || null
-            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced }
+            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced; panel: column.panel }
         }
     }
     AugmentsCard {
@@ -117,6 +119,7 @@ ColumnLayout {
         skin: column.skin
         tips: column.page.tips || null
         compact: false
+        panel: column.panel
     }
     CombosBlock {
         Layout.fillWidth: true

@@ -19,16 +19,16 @@ BuildSection {
     title: panel && panel.texts ? panel.texts.label("build.runes") : ""
     titleColor: Theme.lavender
 
-    DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; reduced: card.reduced }
+    DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; reduced: card.reduced; panel: card.panel }
     PlainText { text: card.build.primaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
     Repeater {
         model: card.build.primaryRunes || null
-        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced }
+        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced; panel: card.panel }
     }
     PlainText { Layout.topMargin: 2; text: card.build.secondaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
     Repeater {
         model: card.build.secondaryRunes || null
-        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced }
+        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced; panel: card.panel }
     }
     PlainText {
         Layout.fillWidth: true

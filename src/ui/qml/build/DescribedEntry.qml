@@ -5,33 +5,63 @@ import "../panel"
 import "../pieces"
 import "../frame"
 
-// An item, rune or summoner spell (an item record) as a row: its icon with the hover card, then
-// its name; `key` puts a summoner-spell key letter before it.
-RowLayout {
+// An item, rune or summoner spell (an item record) as a button row: its icon with the hover
+// card, then its name; `key` puts a summoner-spell key letter before it. A click makes it the
+// panel's one expanded entry (kept by name) or collapses it; expanded, its text shows under it.
+ColumnLayout {
     id: entry
     property var item: ({})
     property real size: 22
     property string key
     property bool prominent: false
     property bool reduced: false
+    // The panel keeping the expanded entry's name (`expanded`); without one nothing expands.
+    property var panel: null
+    readonly property string name: item ? item.name || "" : ""
+    readonly property string description: item ? item.text || "" : ""
+    readonly property bool expanded: !!panel && name.length > 0 && panel.expanded === name
 
-    spacing: 6
-    PlainText {
-        visible: entry.key.length > 0
-        text: entry.key
-        font.family: Theme.monoFamily
-        font.pixelSize: 12
-        font.weight: Font.Bold
-        color: Theme.textSecondary
-        Accessible.ignored: true
+    function toggle() {
+        if (!panel || name.length === 0) return
+        panel.expanded = expanded ? "" : name
     }
-    ItemIcon { size: entry.size; item: entry.item || ({}); reduced: entry.reduced }
-    PlainText {
+
+    spacing: 2
+    RowLayout {
+        objectName: "describedEntry"
         Layout.fillWidth: true
-        text: entry.item ? entry.item.name || "" : ""
-        font: entry.prominent ? Theme.headlineFont : Theme.bodyFont
-        elide: Text.ElideRight
-        maximumLineCount: 1
-        Accessible.ignored: true
+        spacing: 6
+        Accessible.role: Accessible.Button
+        Accessible.name: entry.name
+        Accessible.description: entry.item ? [entry.item.text, entry.item.detail, entry.item.source ? entry.item.source.text : ""].filter((t) => !!t).join("\n") : ""
+        Accessible.onPressAction: entry.toggle()
+        PlainText {
+            visible: entry.key.length > 0
+            text: entry.key
+            font.family: Theme.monoFamily
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: Theme.textSecondary
+            Accessible.ignored: true
+        }
+        ItemIcon { size: entry.size; item: entry.item || ({}); reduced: entry.reduced }
+        PlainText {
+            Layout.fillWidth: true
+            text: entry.name
+            font: entry.prominent ? Theme.headlineFont : Theme.bodyFont
+            elide: Text.ElideRight
+            maximumLineCount: 1
+            Accessible.ignored: true
+        }
+        TapHandler { onTapped: entry.toggle() }
+    }
+    PlainText {
+        objectName: "describedText"
+        visible: entry.expanded && entry.description.length > 0
+        Layout.fillWidth: true
+        text: entry.description
+        wrapMode: Text.Wrap
+        font: Theme.captionFont
+        color: Theme.textSecondary
     }
 }

@@ -61,6 +61,7 @@ ColumnLayout {
                     item: model
                     key: index === 0 ? "D" : "F"
                     reduced: lists.reduced
+                    panel: lists.panel
                 }
             }
         }
@@ -72,7 +73,7 @@ ColumnLayout {
             numbers: lists.numbers.starter || null
             Repeater {
                 model: lists.build.starter || null
-                DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: lists.reduced }
+                DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: lists.reduced; panel: lists.panel }
             }
         }
         BuildSection {
@@ -91,7 +92,7 @@ ColumnLayout {
                     RowLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        DescribedEntry { Layout.fillWidth: true; item: core.model.item; reduced: lists.reduced }
+                        DescribedEntry { Layout.fillWidth: true; item: core.model.item; reduced: lists.reduced; panel: lists.panel }
                         PlainText {
                             visible: text.length > 0
                             text: core.model.price || ""
@@ -130,7 +131,7 @@ ColumnLayout {
             Layout.fillWidth: true
             title: lists.texts ? lists.texts.label("build.boots") : ""
             numbers: lists.numbers.boots || null
-            DescribedEntry { Layout.fillWidth: true; item: lists.build.boots || ({}); reduced: lists.reduced }
+            DescribedEntry { Layout.fillWidth: true; item: lists.build.boots || ({}); reduced: lists.reduced; panel: lists.panel }
         }
     }
 

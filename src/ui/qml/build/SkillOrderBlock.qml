@@ -68,6 +68,7 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             tips: block.page.tips || null
+            panel: block.panel
             compact: !!block.step && BuildLayout.tipsCompact(block.step.roomLevel)
         }
     }

@@ -7,14 +7,17 @@ import "../pieces"
 import "../frame"
 
 // The pick's playing tips (a fold record): the label with their count and a chevron. In full
-// the first tip shows, every tip once opened; compact, a click opens all of them in a popover.
+// the first tip shows, every tip while the stored open state is on (a click flips it); compact,
+// a click opens all of them in a popover.
 BuildSection {
     id: block
     objectName: "tipsBlock"
     property var tips: null
     property bool compact: false
-    property bool open: false
+    property var panel: null
     property bool popoverOpen: false
+    readonly property var store: panel && panel.tips ? panel.tips : null
+    readonly property bool open: !!store && store.allyOpen
     readonly property var rows: tips && tips.rows ? tips.rows : []
 
     visible: rows.length > 0
@@ -48,10 +51,12 @@ BuildSection {
             color: Theme.textSecondary
         }
         PlainText {
+            objectName: "tipsChevron"
             text: Icons.glyph(block.compact ? "chevron.right" : "chevron.down")
             font.family: Icons.family
             font.pixelSize: 9
             color: Theme.textFaint
+            // Open, the chevron points up.
             rotation: !block.compact && block.open ? 180 : 0
             Accessible.ignored: true
         }
@@ -77,13 +82,31 @@ BuildSection {
             }
         }
     }
-    Repeater {
-        model: block.compact ? [] : block.open ? block.rows : block.rows.slice(0, 1)
-        TipRow { required property var modelData; Layout.fillWidth: true; tip: modelData }
+    // In a positioner: the rows change with the panel's height. As wide as its widest row
+    // asks, as the rows would be in the layout.
+    Item {
+        visible: !block.compact
+        Layout.fillWidth: true
+        implicitWidth: {
+            let widest = 0
+            for (let i = 0; i < rowsColumn.children.length; ++i)
+                widest = Math.max(widest, rowsColumn.children[i].implicitWidth)
+            return widest
+        }
+        implicitHeight: rowsColumn.height
+        Column {
+            id: rowsColumn
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: block.compact ? [] : block.open ? block.rows : block.rows.slice(0, 1)
+                TipRow { objectName: "tipRow"; required property var modelData; width: parent.width; tip: modelData }
+            }
+        }
     }
 
     function flip() {
         if (compact) popoverOpen = !popoverOpen
-        else open = !open
+        else if (store) store.allyOpen = !open
     }
 }

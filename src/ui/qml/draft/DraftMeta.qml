@@ -5,11 +5,15 @@ import "../frame"
 import "../panel"
 
 // The meta section of the draft (a meta list record) at a number of rows: the lane picker and
-// the lane's strong champions, the first `rows` of them.
+// the lane's strong champions, the first `rows` of them. `shortNames` labels the jungle and
+// support "Jgl" and "Sup" and drops the compact rows' pick-rate column; `compact` draws one-line
+// rows, else the champion rows of the panel's lists.
 SectionCard {
     id: section
     property var record: ({})
     property int rows: 8
+    property bool shortNames: false
+    property bool compact: false
     property var texts: null
     property var panel: null
 
@@ -17,21 +21,50 @@ SectionCard {
     visible: rows > 0
     title: record.title || ""
 
+    // The picker's labels: the short ones where they exist, else the lane's name.
+    QtObject {
+        id: shortLabels
+        readonly property var lanes: ["jungle", "support"]
+        function indexOf(lane) { return section.texts && lanes.indexOf(lane) >= 0 ? lanes.indexOf(lane) : -1 }
+        function get(i) { return { title: section.texts.label("lane.short." + lanes[i]) } }
+    }
+
     PositionPicker {
         lane: section.record.lane || ""
         texts: section.texts
+        labels: section.shortNames ? shortLabels : null
         onChosen: (lane) => { if (section.panel) section.panel.run("metaLane", { lane: lane, second: false }) }
     }
     Note { text: section.record.note || "" }
     Repeater {
         model: section.record.rows || null
-        CompactMetaRow {
+        Loader {
             required property var model
             required property int index
             objectName: "metaRow"
             visible: index < section.rows
+            active: visible
             Layout.fillWidth: true
-            row: model
+            sourceComponent: section.compact ? compactRow : listRow
+            readonly property var row: model
+        }
+    }
+    Component {
+        id: compactRow
+        CompactMetaRow {
+            objectName: "compactMetaRow"
+            width: parent ? parent.width : 0
+            row: parent ? parent.row : ({})
+            texts: section.texts
+            pickColumn: !section.shortNames
+        }
+    }
+    Component {
+        id: listRow
+        ChampionListRow {
+            objectName: "championListRow"
+            width: parent ? parent.width : 0
+            row: parent ? parent.row : ({})
             texts: section.texts
         }
     }

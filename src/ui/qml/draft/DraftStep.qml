@@ -153,6 +153,10 @@ Item {
             matchup: step.draft.matchup || null
             hard: step.level === 0 ? step.draft.hard || null : null
             skin: step.skin
+            // The draft column keeps the tips in place; the matchup block opens them in a
+            // popover where the panel is low.
+            popovers: step.arrangement !== "column" && step.level > 1
+            panel: step.panel
         }
     }
     Component {
@@ -299,6 +303,8 @@ Item {
                                 visible: step.middle === "pickNarrow" && rows > 0
                                 record: step.draft.meta || ({})
                                 rows: step.metaBeside
+                                shortNames: true
+                                compact: true
                                 panel: step
                                 texts: step.texts
                                 skin: step.skin
@@ -342,6 +348,8 @@ Item {
                             visible: (step.middle === "ban" || step.middle === "pickClassTwo") && rows > 0
                             record: step.draft.meta || ({})
                             rows: step.middle === "ban" ? step.metaBlock : step.metaBeside
+                            shortNames: true
+                            compact: step.middle === "pickClassTwo"
                             panel: step
                             texts: step.texts
                             skin: step.skin
@@ -360,6 +368,8 @@ Item {
                             visible: rows > 0
                             record: step.draft.meta || ({})
                             rows: step.metaBlock
+                            shortNames: true
+                            compact: step.middle === "pickWide"
                             panel: step
                             texts: step.texts
                             skin: step.skin
@@ -407,6 +417,7 @@ Item {
                     build: step.draft.build || null
                     apply: step.draft.apply || null
                     withApply: true
+                    locked: step.locked
                     panel: step.panel
                     phase: step.shell.phase || ""
                     titleWidth: BuildLayout.titleWidth(step.widthClass, columnsRow.width, step.panelWidth)

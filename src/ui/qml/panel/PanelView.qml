@@ -33,6 +33,10 @@ Item {
     readonly property var summary: host && host.summary ? host.summary : null
     readonly property var draft: host && host.draft ? host.draft : null
     readonly property var game: host && host.game ? host.game : null
+    // The stored open state of the tip lists (allyOpen, enemyOpen).
+    readonly property var tips: host && host.tips ? host.tips : null
+    // The name of the one described entry whose text shows under it; empty for none.
+    property string expanded
     readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
     readonly property string pageKind: hero ? "hero"

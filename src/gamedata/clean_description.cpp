@@ -46,20 +46,23 @@ qsizetype entityAt(QStringView s, qsizetype i) {
 }
 
 // What the text becomes after tags and entities, fed in order: runs of blanks and tabs become
-// one blank, blanks next to a line break and before ".,;:!" go.
+// one blank, blanks next to a line break and before ".,;:!" go. No input character gives more
+// than one output character (a blank written is one held back), so the output fits in a
+// buffer of the input's size.
 class Spacing {
 public:
-    explicit Spacing(qsizetype size) { m_out.reserve(size); }
+    explicit Spacing(qsizetype size) : m_out(size, Qt::Uninitialized), m_begin(reinterpret_cast<char16_t*>(m_out.data())), m_at(m_begin) {}
 
     void put(QChar c) {
-        if (c == u' ' || c == u'\t') {
+        const char16_t u = c.unicode();
+        if (u == u' ' || u == u'\t') {
             m_blank = true;
             return;
         }
-        if (m_blank && !m_afterBreak && c != u'\n' && !isPunctuation(c)) m_out += QLatin1Char(' ');
+        if (m_blank && !m_afterBreak && u != u'\n' && !isPunctuation(c)) *m_at++ = u' ';
         m_blank = false;
-        m_afterBreak = c == u'\n';
-        m_out += c;
+        m_afterBreak = u == u'\n';
+        *m_at++ = u;
     }
     void put(QStringView text) {
         for (QChar c : text) put(c);
@@ -67,15 +70,20 @@ public:
 
     // Trimmed of white space at both ends; a trailing blank was never written.
     QString take() {
-        qsizetype begin = 0, end = m_out.size();
-        while (begin < end && isWhite(m_out[begin])) ++begin;
-        while (end > begin && isWhite(m_out[end - 1])) --end;
-        if (begin == 0 && end == m_out.size()) return std::move(m_out);
-        return m_out.mid(begin, end - begin);
+        qsizetype begin = 0, end = m_at - m_begin;
+        while (begin < end && isWhite(QChar(m_begin[begin]))) ++begin;
+        while (end > begin && isWhite(QChar(m_begin[end - 1]))) --end;
+        if (begin == 0) {
+            m_out.truncate(end);
+            return std::move(m_out);
+        }
+        return QString(reinterpret_cast<const QChar*>(m_begin + begin), end - begin);
     }
 
 private:
     QString m_out;
+    char16_t* m_begin;
+    char16_t* m_at;
     bool m_blank = false;
     bool m_afterBreak = false;
 };

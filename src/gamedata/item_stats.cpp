@@ -1,38 +1,83 @@
 #include "gamedata/item_stats.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace tovlin::gamedata::DamageProfile {
 
+namespace {
+
+// The white space of the pattern language's "\s": ASCII only.
+bool isPatternSpace(char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); }
+bool isNumberChar(char16_t u) { return (u >= u'0' && u <= u'9') || u == u'.'; }
+
+qsizetype skipSpace(QStringView s, qsizetype i) {
+    while (i < s.size() && isPatternSpace(s[i].unicode())) ++i;
+    return i;
+}
+
+// One entry "<attention> 30 % </attention> name" starting at `i` (just after "<attention>"):
+// its value, percent sign and name; `end` is where the entry stops. False when the text at
+// `i` is not an entry.
+struct Entry {
+    QStringView value;
+    bool percent = false;
+    QStringView name;
+    qsizetype end = 0;
+};
+
+bool entryAt(QStringView s, qsizetype i, Entry& out) {
+    static constexpr QStringView close = u"</attention>";
+    i = skipSpace(s, i);
+    const qsizetype valueBegin = i;
+    while (i < s.size() && isNumberChar(s[i].unicode())) ++i;
+    if (i == valueBegin) return false;
+    out.value = s.mid(valueBegin, i - valueBegin);
+    i = skipSpace(s, i);
+    out.percent = i < s.size() && s[i] == u'%';
+    if (out.percent) ++i;
+    i = skipSpace(s, i);
+    if (!s.mid(i).startsWith(close)) return false;
+    i += close.size();
+    const qsizetype nameBegin = i;
+    while (i < s.size() && s[i] != u'<') ++i;
+    out.name = s.mid(nameBegin, i - nameBegin);
+    out.end = i;
+    return true;
+}
+
+}  // namespace
+
+// The entries are read from the text between the first "<stats>" and the "</stats>" after it.
 Stats parseItemStats(const QString& description) {
-    static const QRegularExpression block = [] {
-        QRegularExpression r(QStringLiteral("<stats>(.*?)<\\/stats>"), QRegularExpression::DotMatchesEverythingOption);
-        r.optimize();
-        return r;
-    }();
-    static const QRegularExpression entry = [] {
-        QRegularExpression r(QStringLiteral("<attention>\\s*([\\d.]+)\\s*(%?)\\s*<\\/attention>([^<]*)"));
-        r.optimize();
-        return r;
-    }();
+    static constexpr QStringView open = u"<stats>";
+    static constexpr QStringView close = u"</stats>";
+    static constexpr QStringView attention = u"<attention>";
     Stats stats;
-    const auto found = block.match(description);
-    if (!found.hasMatch()) return stats;
-    const QString inner = found.captured(1);
-    auto it = entry.globalMatch(inner);
-    while (it.hasNext()) {
-        const auto m = it.next();
+    const QStringView text(description);
+    const qsizetype begin = text.indexOf(open);
+    if (begin < 0) return stats;
+    const qsizetype innerBegin = begin + open.size();
+    const qsizetype innerEnd = text.indexOf(close, innerBegin);
+    if (innerEnd < 0) return stats;
+    const QStringView inner = text.mid(innerBegin, innerEnd - innerBegin);
+    qsizetype at = inner.indexOf(attention);
+    while (at >= 0) {
+        Entry entry;
+        if (!entryAt(inner, at + attention.size(), entry)) {
+            at = inner.indexOf(attention, at + 1);
+            continue;
+        }
+        at = inner.indexOf(attention, entry.end);
         bool ok = false;
-        const double value = m.capturedView(1).toDouble(&ok);
+        const double value = entry.value.toDouble(&ok);
         if (!ok) continue;
-        const bool percent = !m.capturedView(2).isEmpty();
-        QString name = m.captured(3);
+        QString name = entry.name.toString();
         name.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
         qsizetype b = 0, e = name.size();
         while (b < e && (name[b] == QLatin1Char(' ') || name[b] == QLatin1Char('\t'))) ++b;
         while (e > b && (name[e - 1] == QLatin1Char(' ') || name[e - 1] == QLatin1Char('\t'))) --e;
-        name = name.mid(b, e - b).toLower();
-        if (!percent) {
+        name = QStringView(name).mid(b, e - b).toString().toLower();
+        if (!entry.percent) {
             if (name == QLatin1String("armor")) stats.armor += value;
             else if (name == QLatin1String("magic resist")) stats.mr += value;
             else if (name == QLatin1String("lethality")) stats.lethality += value;

@@ -10,6 +10,14 @@ namespace {
 bool isPatternSpace(char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); }
 bool isNumberChar(char16_t u) { return (u >= u'0' && u <= u'9') || u == u'.'; }
 
+// Where the tag `tag` (which starts with "<") is first found from `from`, or -1; each "<" is
+// found by the fast one-character search, where a text search would build its tables per call.
+qsizetype tagAt(QStringView s, QStringView tag, qsizetype from) {
+    for (qsizetype i = s.indexOf(u'<', from); i >= 0; i = s.indexOf(u'<', i + 1))
+        if (s.mid(i).startsWith(tag)) return i;
+    return -1;
+}
+
 qsizetype skipSpace(QStringView s, qsizetype i) {
     while (i < s.size() && isPatternSpace(s[i].unicode())) ++i;
     return i;
@@ -54,20 +62,20 @@ Stats parseItemStats(const QString& description) {
     static constexpr QStringView attention = u"<attention>";
     Stats stats;
     const QStringView text(description);
-    const qsizetype begin = text.indexOf(open);
+    const qsizetype begin = tagAt(text, open, 0);
     if (begin < 0) return stats;
     const qsizetype innerBegin = begin + open.size();
-    const qsizetype innerEnd = text.indexOf(close, innerBegin);
+    const qsizetype innerEnd = tagAt(text, close, innerBegin);
     if (innerEnd < 0) return stats;
     const QStringView inner = text.mid(innerBegin, innerEnd - innerBegin);
-    qsizetype at = inner.indexOf(attention);
+    qsizetype at = tagAt(inner, attention, 0);
     while (at >= 0) {
         Entry entry;
         if (!entryAt(inner, at + attention.size(), entry)) {
-            at = inner.indexOf(attention, at + 1);
+            at = tagAt(inner, attention, at + 1);
             continue;
         }
-        at = inner.indexOf(attention, entry.end);
+        at = tagAt(inner, attention, entry.end);
         bool ok = false;
         const double value = entry.value.toDouble(&ok);
         if (!ok) continue;

@@ -18,6 +18,10 @@ qsizetype tagAt(QStringView s, QStringView tag, qsizetype from) {
     return -1;
 }
 
+// The lengths of the stat names read: "armor", "lethality", "magic resist", "magic penetration"
+// and "armor penetration".
+bool knownLength(qsizetype n) { return n == 5 || n == 9 || n == 12 || n == 17; }
+
 qsizetype skipSpace(QStringView s, qsizetype i) {
     while (i < s.size() && isPatternSpace(s[i].unicode())) ++i;
     return i;
@@ -76,24 +80,31 @@ Stats parseItemStats(const QString& description) {
             continue;
         }
         at = tagAt(inner, attention, entry.end);
+        QString replaced;
+        QStringView name = entry.name;
+        if (name.contains(u'&')) {
+            replaced = name.toString().replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+            name = replaced;
+        }
+        while (!name.isEmpty() && (name.front() == u' ' || name.front() == u'\t')) name = name.mid(1);
+        while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'\t')) name.chop(1);
+        // Lower case keeps the length of any text that lowers to one of the ASCII names below.
+        if (!knownLength(name.size())) continue;
+        const QString lower = name.toString().toLower();
+        double* target = nullptr;
+        if (!entry.percent) {
+            if (lower == QLatin1String("armor")) target = &stats.armor;
+            else if (lower == QLatin1String("magic resist")) target = &stats.mr;
+            else if (lower == QLatin1String("lethality")) target = &stats.lethality;
+            else if (lower == QLatin1String("magic penetration")) target = &stats.magicPen;
+        } else {
+            if (lower == QLatin1String("armor penetration")) target = &stats.armorPenPct;
+            else if (lower == QLatin1String("magic penetration")) target = &stats.magicPenPct;
+        }
+        if (!target) continue;
         bool ok = false;
         const double value = entry.value.toDouble(&ok);
-        if (!ok) continue;
-        QString name = entry.name.toString();
-        name.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-        qsizetype b = 0, e = name.size();
-        while (b < e && (name[b] == QLatin1Char(' ') || name[b] == QLatin1Char('\t'))) ++b;
-        while (e > b && (name[e - 1] == QLatin1Char(' ') || name[e - 1] == QLatin1Char('\t'))) --e;
-        name = QStringView(name).mid(b, e - b).toString().toLower();
-        if (!entry.percent) {
-            if (name == QLatin1String("armor")) stats.armor += value;
-            else if (name == QLatin1String("magic resist")) stats.mr += value;
-            else if (name == QLatin1String("lethality")) stats.lethality += value;
-            else if (name == QLatin1String("magic penetration")) stats.magicPen += value;
-        } else {
-            if (name == QLatin1String("armor penetration")) stats.armorPenPct += value;
-            else if (name == QLatin1String("magic penetration")) stats.magicPenPct += value;
-        }
+        if (ok) *target += value;
     }
     return stats;
 }

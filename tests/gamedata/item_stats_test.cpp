@@ -94,6 +94,7 @@ TEST(DamageProfile, ParseItemStatsAsTheExpressionsDid) {
         QStringLiteral("&nbsp;"), QStringLiteral("Armor"), QStringLiteral("armor"), QStringLiteral("ARMOR"),
         QStringLiteral("Magic Resist"), QStringLiteral("Lethality"), QStringLiteral("Magic Penetration"),
         QStringLiteral("Armor Penetration"), QStringLiteral("\u0661"), QStringLiteral("x"),
+        QStringLiteral("\u0130"), QStringLiteral("\u212A"), QStringLiteral("ARMOR\u0130"),
     };
     std::mt19937 random(20251229);
     std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);

@@ -51,7 +51,7 @@ qsizetype entityAt(QStringView s, qsizetype i) {
 // buffer of the input's size.
 class Spacing {
 public:
-    explicit Spacing(qsizetype size) : m_out(size, Qt::Uninitialized), m_begin(reinterpret_cast<char16_t*>(m_out.data())), m_at(m_begin) {}
+    explicit Spacing(char16_t* buffer) : m_begin(buffer), m_at(buffer) {}
 
     void put(QChar c) {
         const char16_t u = c.unicode();
@@ -68,25 +68,35 @@ public:
         for (QChar c : text) put(c);
     }
 
-    // Trimmed of white space at both ends; a trailing blank was never written.
-    QString take() {
+    // The text written to `buffer` (whose data the constructor was given), trimmed of white
+    // space at both ends; a trailing blank was never written.
+    QString take(QString& buffer) {
         qsizetype begin = 0, end = m_at - m_begin;
         while (begin < end && isWhite(QChar(m_begin[begin]))) ++begin;
         while (end > begin && isWhite(QChar(m_begin[end - 1]))) --end;
         if (begin == 0) {
-            m_out.truncate(end);
-            return std::move(m_out);
+            buffer.truncate(end);
+            return std::move(buffer);
         }
         return QString(reinterpret_cast<const QChar*>(m_begin + begin), end - begin);
     }
 
 private:
-    QString m_out;
     char16_t* m_begin;
     char16_t* m_at;
     bool m_blank = false;
     bool m_afterBreak = false;
 };
+
+// Where the tag opened at `open` closes: the first ">" after it that does not end a line-break
+// tag begun after `open`; -1 when there is none.
+qsizetype tagEnd(QStringView s, qsizetype open) {
+    for (qsizetype k = s.indexOf(u'>', open + 1); k >= 0; k = s.indexOf(u'>', k + 1)) {
+        const bool endsBreak = (k - 3 > open && breakTagAt(s, k - 3) == 4) || (k - 4 > open && breakTagAt(s, k - 4) == 5);
+        if (!endsBreak) return k;
+    }
+    return -1;
+}
 
 // The plain text of decodeEntity.
 struct Plain {
@@ -145,7 +155,8 @@ QString decodeEntity(QStringView entity) {
 QString cleanDescription(const QString& text) {
     const QStringView s(text);
     const qsizetype n = s.size();
-    Spacing out(n);
+    QString buffer(n, Qt::Uninitialized);
+    Spacing out(reinterpret_cast<char16_t*>(buffer.data()));
     bool closeAhead = true;  // false once a tag search found no ">" up to the end
     qsizetype i = 0;
     while (i < n) {
@@ -157,12 +168,8 @@ QString cleanDescription(const QString& text) {
                 continue;
             }
             if (closeAhead) {
-                qsizetype j = i + 1;
-                while (j < n && s[j] != u'>') {
-                    const qsizetype br = breakTagAt(s, j);
-                    j += br ? br : 1;
-                }
-                if (j == n) {
+                const qsizetype j = tagEnd(s, i);
+                if (j < 0) {
                     closeAhead = false;
                 } else if (j > i + 1) {
                     out.put(QChar(u' '));
@@ -180,7 +187,7 @@ QString cleanDescription(const QString& text) {
         out.put(c);
         ++i;
     }
-    return out.take();
+    return out.take(buffer);
 }
 
 }  // namespace tovlin::gamedata

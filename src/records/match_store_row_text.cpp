@@ -37,12 +37,14 @@ struct KeyPattern {
     }
 };
 
+// The readers of single values are inlined into the row's loop, so the position stays in a
+// register.
 class PlainReader {
 public:
     explicit PlainReader(std::string_view text) : m_text(text) {}
 
     bool atEnd() const { return m_at == m_text.size(); }
-    bool take(char c) {
+    [[gnu::always_inline]] bool take(char c) {
         if (m_at < m_text.size() && m_text[m_at] == c) {
             ++m_at;
             return true;
@@ -51,7 +53,7 @@ public:
     }
     // The key of `pattern` with its colon, when it stands here; the key it gives is the one
     // text() and take(':') would read.
-    bool key(const KeyPattern& pattern) {
+    [[gnu::always_inline]] bool key(const KeyPattern& pattern) {
         if (m_text.size() - m_at < 16) {
             if (m_text.size() - m_at < pattern.size) return false;
             char bytes[16];
@@ -67,7 +69,7 @@ public:
         return true;
     }
     // A string of printable ASCII without escapes.
-    bool text(std::string_view& out) {
+    [[gnu::always_inline]] bool text(std::string_view& out) {
         if (!take('"')) return false;
         const std::size_t begin = m_at;
         while (m_at < m_text.size()) {
@@ -103,7 +105,7 @@ public:
         return true;
     }
     // A whole number that fits 64 bits, without fraction or exponent.
-    bool whole(std::int64_t& out) {
+    [[gnu::always_inline]] bool whole(std::int64_t& out) {
         const std::size_t begin = m_at;
         take('-');
         const std::size_t digits = m_at;

@@ -1,5 +1,7 @@
 #include "gamedata/clean_description.h"
 
+#include <cstring>
+
 namespace tovlin::gamedata {
 
 namespace {
@@ -67,6 +69,15 @@ public:
     void put(QStringView text) {
         for (QChar c : text) put(c);
     }
+    // Whether a blank is held back; while none is, put() writes the characters of a plainRun
+    // as they are, which putPlain does at once.
+    [[nodiscard]] bool holdsBlank() const { return m_blank; }
+    void putPlain(const QChar* from, qsizetype count) {
+        if (count == 0) return;
+        std::memcpy(m_at, from, static_cast<std::size_t>(count) * sizeof(char16_t));
+        m_at += count;
+        m_afterBreak = false;
+    }
 
     // The text written to `buffer` (whose data the constructor was given), trimmed of white
     // space at both ends; a trailing blank was never written.
@@ -87,6 +98,17 @@ private:
     bool m_blank = false;
     bool m_afterBreak = false;
 };
+
+// How many characters from `i` on are neither mark-up starts nor blanks, tabs or line breaks.
+qsizetype plainRun(QStringView s, qsizetype i) {
+    qsizetype j = i;
+    while (j < s.size()) {
+        const char16_t u = s[j].unicode();
+        if (u == u'<' || u == u'&' || u == u' ' || u == u'\t' || u == u'\n') break;
+        ++j;
+    }
+    return j - i;
+}
 
 // Where the tag opened at `open` closes: the first ">" after it that does not end a line-break
 // tag begun after `open`; -1 when there is none.
@@ -186,6 +208,11 @@ QString cleanDescription(const QString& text) {
         }
         out.put(c);
         ++i;
+        if (!out.holdsBlank()) {
+            const qsizetype run = plainRun(s, i);
+            out.putPlain(s.data() + i, run);
+            i += run;
+        }
     }
     return out.take(buffer);
 }

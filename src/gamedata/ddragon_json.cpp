@@ -1,6 +1,8 @@
 #include "gamedata/ddragon_json.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 
 namespace tovlin::gamedata::ddragon {
@@ -32,6 +34,21 @@ std::optional<int> decimalId(const QString& text) {
     const int value = text.toInt(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
+}
+
+std::optional<int> decimalId(std::string_view text) {
+    const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    if (text.size() == sign) return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t i = sign; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+    }
+    if (text.front() == '-') value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
 }
 
 // Digits, then any number of "." and digits.

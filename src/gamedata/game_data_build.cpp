@@ -39,13 +39,13 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
     const Addresses addresses(game);
     const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/");
     for (const auto& [key, item] : file.data) {
-        const auto id = ddragon::decimalId(QString::fromStdString(key));
+        const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
         std::optional<int> price;
         if (item.gold) price = fittingInt(item.gold->total);
-        game.items[*id] = Described{item.name, cleanDescription(item.description.value_or(QString())),
+        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(item.description.value_or(QString())),
                                     addresses.url(folder, QString::number(*id), QLatin1String(".png")),
-                                    price};
+                                    price});
         auto& parts = game.itemParts[*id];
         if (item.from)
             for (const auto& part : *item.from)
@@ -131,9 +131,9 @@ void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddrag
 void fillItemStats(GameData& game, const ddragon::ItemFile& file) {
     game.itemStats.reserve(file.data.size());
     for (const auto& [key, item] : file.data) {
-        const auto id = ddragon::decimalId(QString::fromStdString(key));
+        const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
-        game.itemStats[*id] = DamageProfile::parseItemStats(item.description.value_or(QString()));
+        game.itemStats.insert_or_assign(*id, DamageProfile::parseItemStats(item.description.value_or(QString())));
     }
 }
 

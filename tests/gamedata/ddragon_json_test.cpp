@@ -74,6 +74,11 @@ TEST(DataDragonJson, VersionsAndSafeNames) {
     EXPECT_EQ(decimalId(QStringLiteral("-2147483648")), std::numeric_limits<int>::min());
     for (const char* bad : {"", "x", "1.5", "99999999999", " 1", "1 ", "+", "-", "+-1", "2147483648", "0x10"})
         EXPECT_FALSE(decimalId(QLatin1String(bad))) << bad;
+    // The key of a decoded map reads as the same text would.
+    for (const char* text : {"", "x", "1.5", "99999999999", " 1", "1 ", "+", "-", "+-1", "2147483648", "0x10", "1001",
+                             "-3", "+7", "007", "-0", "2147483647", "-2147483648", "-2147483649", "+2147483648",
+                             "99999999999999999999999", "\xd9\xa1", "12\xc3\xa9"})
+        EXPECT_EQ(decimalId(std::string_view(text)), decimalId(QString::fromUtf8(text))) << text;
 }
 
 }  // namespace tovlin::gamedata::ddragon

@@ -12,20 +12,19 @@ namespace {
 
 bool isEnglish(const QString& locale) { return locale == QLatin1String("en_US"); }
 
-// Addresses under the Data Dragon root, whose text is taken once for a whole table.
+// Addresses under the Data Dragon root, as DataDragon::url gives them, from parts joined.
 class Addresses {
 public:
-    explicit Addresses(const GameData& game) : m_root(game.source.roots().ddragon.toString(QUrl::FullyEncoded)) {}
-    // The address of the parts joined, under the root, as DataDragon::url gives it.
+    explicit Addresses(const GameData& game) : m_root(game.source.roots().ddragon) {}
     template <class... Parts>
     [[nodiscard]] QUrl url(const Parts&... parts) const {
-        QString text = m_root;
-        (text.append(parts), ...);
-        return QUrl(text, QUrl::TolerantMode);
+        QString relative;
+        (relative.append(parts), ...);
+        return appendPath(m_root, relative);
     }
 
 private:
-    QString m_root;
+    QUrl m_root;
 };
 
 std::optional<int> fittingInt(std::int64_t v) {

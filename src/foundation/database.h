@@ -35,6 +35,9 @@ public:
     // The column's text as `query`'s text value would hold it (invalid UTF-8 replaced), or
     // none when the column is not text; a view into the statement or into this view.
     [[nodiscard]] std::optional<std::string_view> text(int column) const;
+    // The column's text bytes as stored, unchecked (equal to `text` when they are ASCII), or
+    // none when the column is not text; a view into the statement.
+    [[nodiscard]] std::optional<std::string_view> bytes(int column) const;
 
 private:
     sqlite3_stmt* m_statement;

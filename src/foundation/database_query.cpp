@@ -168,6 +168,14 @@ std::optional<std::string_view> db::RowView::text(int column) const {
     return std::string_view(m_repaired);
 }
 
+std::optional<std::string_view> db::RowView::bytes(int column) const {
+    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    const int size = sqlite3_column_bytes(m_statement, column);
+    if (!bytes || size <= 0) return std::string_view();
+    return std::string_view(bytes, static_cast<std::size_t>(size));
+}
+
 Database::Rows Database::query(std::string_view sql, const std::vector<Value>& bindings, Connection connection) {
     const db::StatementHandle statement = prepareBound(sql, bindings, connection);
     sqlite3_stmt* st = statement.get();

@@ -1,5 +1,7 @@
 #include "gamedata/clean_description.h"
 
+#include <cstring>
+
 namespace tovlin::gamedata {
 
 namespace {
@@ -46,39 +48,77 @@ qsizetype entityAt(QStringView s, qsizetype i) {
 }
 
 // What the text becomes after tags and entities, fed in order: runs of blanks and tabs become
-// one blank, blanks next to a line break and before ".,;:!" go.
+// one blank, blanks next to a line break and before ".,;:!" go. No input character gives more
+// than one output character (a blank written is one held back), so the output fits in a
+// buffer of the input's size.
 class Spacing {
 public:
-    explicit Spacing(qsizetype size) { m_out.reserve(size); }
+    explicit Spacing(char16_t* buffer) : m_begin(buffer), m_at(buffer) {}
 
     void put(QChar c) {
-        if (c == u' ' || c == u'\t') {
+        const char16_t u = c.unicode();
+        if (u == u' ' || u == u'\t') {
             m_blank = true;
             return;
         }
-        if (m_blank && !m_afterBreak && c != u'\n' && !isPunctuation(c)) m_out += QLatin1Char(' ');
+        if (m_blank && !m_afterBreak && u != u'\n' && !isPunctuation(c)) *m_at++ = u' ';
         m_blank = false;
-        m_afterBreak = c == u'\n';
-        m_out += c;
+        m_afterBreak = u == u'\n';
+        *m_at++ = u;
     }
     void put(QStringView text) {
         for (QChar c : text) put(c);
     }
+    // Whether a blank is held back; while none is, put() writes the characters of a plainRun
+    // as they are, which putPlain does at once.
+    [[nodiscard]] bool holdsBlank() const { return m_blank; }
+    void putPlain(const QChar* from, qsizetype count) {
+        if (count == 0) return;
+        std::memcpy(m_at, from, static_cast<std::size_t>(count) * sizeof(char16_t));
+        m_at += count;
+        m_afterBreak = false;
+    }
 
-    // Trimmed of white space at both ends; a trailing blank was never written.
-    QString take() {
-        qsizetype begin = 0, end = m_out.size();
-        while (begin < end && isWhite(m_out[begin])) ++begin;
-        while (end > begin && isWhite(m_out[end - 1])) --end;
-        if (begin == 0 && end == m_out.size()) return std::move(m_out);
-        return m_out.mid(begin, end - begin);
+    // The text written to `buffer` (whose data the constructor was given), trimmed of white
+    // space at both ends; a trailing blank was never written.
+    QString take(QString& buffer) {
+        qsizetype begin = 0, end = m_at - m_begin;
+        while (begin < end && isWhite(QChar(m_begin[begin]))) ++begin;
+        while (end > begin && isWhite(QChar(m_begin[end - 1]))) --end;
+        if (begin == 0) {
+            buffer.truncate(end);
+            return std::move(buffer);
+        }
+        return QString(reinterpret_cast<const QChar*>(m_begin + begin), end - begin);
     }
 
 private:
-    QString m_out;
+    char16_t* m_begin;
+    char16_t* m_at;
     bool m_blank = false;
     bool m_afterBreak = false;
 };
+
+// How many characters from `i` on are neither mark-up starts nor blanks, tabs or line breaks.
+qsizetype plainRun(QStringView s, qsizetype i) {
+    qsizetype j = i;
+    while (j < s.size()) {
+        const char16_t u = s[j].unicode();
+        if (u == u'<' || u == u'&' || u == u' ' || u == u'\t' || u == u'\n') break;
+        ++j;
+    }
+    return j - i;
+}
+
+// Where the tag opened at `open` closes: the first ">" after it that does not end a line-break
+// tag begun after `open`; -1 when there is none.
+qsizetype tagEnd(QStringView s, qsizetype open) {
+    for (qsizetype k = s.indexOf(u'>', open + 1); k >= 0; k = s.indexOf(u'>', k + 1)) {
+        const bool endsBreak = (k - 3 > open && breakTagAt(s, k - 3) == 4) || (k - 4 > open && breakTagAt(s, k - 4) == 5);
+        if (!endsBreak) return k;
+    }
+    return -1;
+}
 
 // The plain text of decodeEntity.
 struct Plain {
@@ -137,7 +177,8 @@ QString decodeEntity(QStringView entity) {
 QString cleanDescription(const QString& text) {
     const QStringView s(text);
     const qsizetype n = s.size();
-    Spacing out(n);
+    QString buffer(n, Qt::Uninitialized);
+    Spacing out(reinterpret_cast<char16_t*>(buffer.data()));
     bool closeAhead = true;  // false once a tag search found no ">" up to the end
     qsizetype i = 0;
     while (i < n) {
@@ -149,12 +190,8 @@ QString cleanDescription(const QString& text) {
                 continue;
             }
             if (closeAhead) {
-                qsizetype j = i + 1;
-                while (j < n && s[j] != u'>') {
-                    const qsizetype br = breakTagAt(s, j);
-                    j += br ? br : 1;
-                }
-                if (j == n) {
+                const qsizetype j = tagEnd(s, i);
+                if (j < 0) {
                     closeAhead = false;
                 } else if (j > i + 1) {
                     out.put(QChar(u' '));
@@ -171,8 +208,13 @@ QString cleanDescription(const QString& text) {
         }
         out.put(c);
         ++i;
+        if (!out.holdsBlank()) {
+            const qsizetype run = plainRun(s, i);
+            out.putPlain(s.data() + i, run);
+            i += run;
+        }
     }
-    return out.take();
+    return out.take(buffer);
 }
 
 }  // namespace tovlin::gamedata

@@ -1,6 +1,9 @@
 #include "gamedata/ddragon_json.h"
 
-#include <QRegularExpression>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 
 namespace tovlin::gamedata::ddragon {
 
@@ -18,23 +21,54 @@ std::optional<QString> firstVersion(const QByteArray& bytes) {
     return versions->front();
 }
 
+namespace {
+
+bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+}  // namespace
+
 std::optional<int> decimalId(const QString& text) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+")));
-    if (!pattern.match(text).hasMatch()) return std::nullopt;
+    const qsizetype sign = !text.isEmpty() && (text.front() == u'+' || text.front() == u'-') ? 1 : 0;
+    if (text.size() == sign || !std::all_of(text.begin() + sign, text.end(), isAsciiDigit)) return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok, 10);
     if (!ok) return std::nullopt;
     return value;
 }
 
+std::optional<int> decimalId(std::string_view text) {
+    const std::size_t sign = !text.empty() && (text.front() == '+' || text.front() == '-') ? 1 : 0;
+    if (text.size() == sign) return std::nullopt;
+    std::int64_t value = 0;
+    for (std::size_t i = sign; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{std::numeric_limits<int>::max()} + 1) return std::nullopt;
+    }
+    if (text.front() == '-') value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// Digits, then any number of "." and digits.
 bool safeVersion(const QString& version) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]+(\\.[0-9]+)*")));
-    return pattern.match(version).hasMatch();
+    bool afterDigit = false;
+    for (QChar c : version) {
+        if (isAsciiDigit(c))
+            afterDigit = true;
+        else if (c == u'.' && afterDigit)
+            afterDigit = false;
+        else
+            return false;
+    }
+    return afterDigit;
 }
 
 bool safeAlias(const QString& alias) {
-    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z0-9_]+")));
-    return pattern.match(alias).hasMatch();
+    return !alias.isEmpty() && std::all_of(alias.begin(), alias.end(), [](QChar c) {
+        return isAsciiDigit(c) || c == u'_' || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    });
 }
 
 }  // namespace tovlin::gamedata::ddragon

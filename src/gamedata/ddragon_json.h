@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tovlin::gamedata::ddragon {
@@ -126,6 +127,7 @@ using TreeFile = std::vector<TreeJSON>;
 
 // A decimal integer key ("1001", "-3"), or nothing; no sign-less garbage, no overflow.
 [[nodiscard]] std::optional<int> decimalId(const QString& text);
+[[nodiscard]] std::optional<int> decimalId(std::string_view text);  // UTF-8
 
 // Text that may become part of a cache path: a version of digits and dots, an alias of
 // letters, digits and underscore.

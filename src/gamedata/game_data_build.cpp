@@ -3,12 +3,29 @@
 #include "gamedata/clean_description.h"
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 namespace tovlin::gamedata {
 
 namespace {
 
 bool isEnglish(const QString& locale) { return locale == QLatin1String("en_US"); }
+
+// Addresses under the Data Dragon root, as DataDragon::url gives them, from parts joined.
+class Addresses {
+public:
+    explicit Addresses(const GameData& game) : m_root(game.source.roots().ddragon) {}
+    template <class... Parts>
+    [[nodiscard]] QUrl url(const Parts&... parts) const {
+        QString relative;
+        (relative.append(parts), ...);
+        return appendPath(m_root, relative);
+    }
+
+private:
+    QUrl m_root;
+};
 
 std::optional<int> fittingInt(std::int64_t v) {
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
@@ -18,15 +35,16 @@ std::optional<int> fittingInt(std::int64_t v) {
 void fillItems(GameData& game, const ddragon::ItemFile& file) {
     static const QStringList excluded{QStringLiteral("Consumable"), QStringLiteral("Trinket"), QStringLiteral("GoldPer")};
     game.items.reserve(file.data.size());
+    const Addresses addresses(game);
+    const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/");
     for (const auto& [key, item] : file.data) {
-        const auto id = ddragon::decimalId(QString::fromStdString(key));
+        const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
         std::optional<int> price;
         if (item.gold) price = fittingInt(item.gold->total);
-        game.items[*id] = Described{item.name, cleanDescription(item.description.value_or(QString())),
-                                    game.source.url(QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/") +
-                                                    QString::number(*id) + QStringLiteral(".png")),
-                                    price};
+        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(item.description.value_or(QString())),
+                                    addresses.url(folder, QString::number(*id), QLatin1String(".png")),
+                                    price});
         auto& parts = game.itemParts[*id];
         if (item.from)
             for (const auto& part : *item.from)
@@ -44,6 +62,7 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
 }
 
 void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
+    const Addresses addresses(game);
     for (const auto& tree : trees) {
         const auto treeId = fittingInt(tree.id);
         if (!treeId) continue;
@@ -58,7 +77,7 @@ void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
                 if (!id) continue;
                 row.push_back(*id);
                 std::optional<QUrl> icon;
-                if (rune.icon) icon = game.source.url(QStringLiteral("cdn/img/") + *rune.icon);
+                if (rune.icon) icon = addresses.url(QLatin1String("cdn/img/"), *rune.icon);
                 game.runes[*id] = Described{rune.name, cleanDescription(rune.shortDesc.value_or(QString())), icon, {}};
             }
             rows.push_back(std::move(row));
@@ -67,17 +86,21 @@ void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
 }
 
 void fillSpells(GameData& game, const ddragon::SpellFile& file) {
+    const Addresses addresses(game);
+    const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/spell/");
     for (const auto& [entry, spell] : file.data) {
         const auto id = ddragon::decimalId(spell.key);
         if (!id) continue;
         std::optional<QUrl> icon;
         if (spell.image)
-            icon = game.source.url(QStringLiteral("cdn/") + game.version + QStringLiteral("/img/spell/") + spell.image->full);
+            icon = addresses.url(folder, spell.image->full);
         game.spells[*id] = Described{spell.name, cleanDescription(spell.description.value_or(QString())), icon, {}};
     }
 }
 
 void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddragon::ChampionFile& english) {
+    // The stat names are the same for every champion: each is made a QString once and shared.
+    std::map<std::string, QString, std::less<>> statNames;
     for (const auto& [entry, c] : own.data) {
         const auto id = ddragon::decimalId(c.key);
         // The alias names files and folders: anything but letters, digits and "_" is skipped.
@@ -94,7 +117,11 @@ void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddrag
             champion.info.magic = fittingInt(c.info->magic).value_or(0);
         }
         if (c.stats)
-            for (const auto& [k, v] : *c.stats) champion.stats.emplace(QString::fromStdString(k), v);
+            for (const auto& [k, v] : *c.stats) {
+                auto name = statNames.find(k);
+                if (name == statNames.end()) name = statNames.emplace(k, QString::fromStdString(k)).first;
+                champion.stats.emplace_hint(champion.stats.end(), name->second, v);
+            }
         game.champions[*id] = std::move(champion);
     }
     game.fillByName();
@@ -103,9 +130,9 @@ void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddrag
 void fillItemStats(GameData& game, const ddragon::ItemFile& file) {
     game.itemStats.reserve(file.data.size());
     for (const auto& [key, item] : file.data) {
-        const auto id = ddragon::decimalId(QString::fromStdString(key));
+        const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
-        game.itemStats[*id] = DamageProfile::parseItemStats(item.description.value_or(QString()));
+        game.itemStats.insert_or_assign(*id, DamageProfile::parseItemStats(item.description.value_or(QString())));
     }
 }
 

@@ -1,46 +1,110 @@
 #include "gamedata/item_stats.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 namespace tovlin::gamedata::DamageProfile {
 
+namespace {
+
+// The white space of the pattern language's "\s": ASCII only.
+bool isPatternSpace(char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); }
+bool isNumberChar(char16_t u) { return (u >= u'0' && u <= u'9') || u == u'.'; }
+
+// Where the tag `tag` (which starts with "<") is first found from `from`, or -1; each "<" is
+// found by the fast one-character search, where a text search would build its tables per call.
+qsizetype tagAt(QStringView s, QStringView tag, qsizetype from) {
+    for (qsizetype i = s.indexOf(u'<', from); i >= 0; i = s.indexOf(u'<', i + 1))
+        if (s.mid(i).startsWith(tag)) return i;
+    return -1;
+}
+
+// The lengths of the stat names read: "armor", "lethality", "magic resist", "magic penetration"
+// and "armor penetration".
+bool knownLength(qsizetype n) { return n == 5 || n == 9 || n == 12 || n == 17; }
+
+qsizetype skipSpace(QStringView s, qsizetype i) {
+    while (i < s.size() && isPatternSpace(s[i].unicode())) ++i;
+    return i;
+}
+
+// One entry "<attention> 30 % </attention> name" starting at `i` (just after "<attention>"):
+// its value, percent sign and name; `end` is where the entry stops. False when the text at
+// `i` is not an entry.
+struct Entry {
+    QStringView value;
+    bool percent = false;
+    QStringView name;
+    qsizetype end = 0;
+};
+
+bool entryAt(QStringView s, qsizetype i, Entry& out) {
+    static constexpr QStringView close = u"</attention>";
+    i = skipSpace(s, i);
+    const qsizetype valueBegin = i;
+    while (i < s.size() && isNumberChar(s[i].unicode())) ++i;
+    if (i == valueBegin) return false;
+    out.value = s.mid(valueBegin, i - valueBegin);
+    i = skipSpace(s, i);
+    out.percent = i < s.size() && s[i] == u'%';
+    if (out.percent) ++i;
+    i = skipSpace(s, i);
+    if (!s.mid(i).startsWith(close)) return false;
+    i += close.size();
+    const qsizetype nameBegin = i;
+    while (i < s.size() && s[i] != u'<') ++i;
+    out.name = s.mid(nameBegin, i - nameBegin);
+    out.end = i;
+    return true;
+}
+
+}  // namespace
+
+// The entries are read from the text between the first "<stats>" and the "</stats>" after it.
 Stats parseItemStats(const QString& description) {
-    static const QRegularExpression block = [] {
-        QRegularExpression r(QStringLiteral("<stats>(.*?)<\\/stats>"), QRegularExpression::DotMatchesEverythingOption);
-        r.optimize();
-        return r;
-    }();
-    static const QRegularExpression entry = [] {
-        QRegularExpression r(QStringLiteral("<attention>\\s*([\\d.]+)\\s*(%?)\\s*<\\/attention>([^<]*)"));
-        r.optimize();
-        return r;
-    }();
+    static constexpr QStringView open = u"<stats>";
+    static constexpr QStringView close = u"</stats>";
+    static constexpr QStringView attention = u"<attention>";
     Stats stats;
-    const auto found = block.match(description);
-    if (!found.hasMatch()) return stats;
-    const QString inner = found.captured(1);
-    auto it = entry.globalMatch(inner);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        bool ok = false;
-        const double value = m.capturedView(1).toDouble(&ok);
-        if (!ok) continue;
-        const bool percent = !m.capturedView(2).isEmpty();
-        QString name = m.captured(3);
-        name.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
-        qsizetype b = 0, e = name.size();
-        while (b < e && (name[b] == QLatin1Char(' ') || name[b] == QLatin1Char('\t'))) ++b;
-        while (e > b && (name[e - 1] == QLatin1Char(' ') || name[e - 1] == QLatin1Char('\t'))) --e;
-        name = name.mid(b, e - b).toLower();
-        if (!percent) {
-            if (name == QLatin1String("armor")) stats.armor += value;
-            else if (name == QLatin1String("magic resist")) stats.mr += value;
-            else if (name == QLatin1String("lethality")) stats.lethality += value;
-            else if (name == QLatin1String("magic penetration")) stats.magicPen += value;
-        } else {
-            if (name == QLatin1String("armor penetration")) stats.armorPenPct += value;
-            else if (name == QLatin1String("magic penetration")) stats.magicPenPct += value;
+    const QStringView text(description);
+    const qsizetype begin = tagAt(text, open, 0);
+    if (begin < 0) return stats;
+    const qsizetype innerBegin = begin + open.size();
+    const qsizetype innerEnd = tagAt(text, close, innerBegin);
+    if (innerEnd < 0) return stats;
+    const QStringView inner = text.mid(innerBegin, innerEnd - innerBegin);
+    qsizetype at = tagAt(inner, attention, 0);
+    while (at >= 0) {
+        Entry entry;
+        if (!entryAt(inner, at + attention.size(), entry)) {
+            at = tagAt(inner, attention, at + 1);
+            continue;
         }
+        at = tagAt(inner, attention, entry.end);
+        QString replaced;
+        QStringView name = entry.name;
+        if (name.contains(u'&')) {
+            replaced = name.toString().replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+            name = replaced;
+        }
+        while (!name.isEmpty() && (name.front() == u' ' || name.front() == u'\t')) name = name.mid(1);
+        while (!name.isEmpty() && (name.back() == u' ' || name.back() == u'\t')) name.chop(1);
+        // Lower case keeps the length of any text that lowers to one of the ASCII names below.
+        if (!knownLength(name.size())) continue;
+        const QString lower = name.toString().toLower();
+        double* target = nullptr;
+        if (!entry.percent) {
+            if (lower == QLatin1String("armor")) target = &stats.armor;
+            else if (lower == QLatin1String("magic resist")) target = &stats.mr;
+            else if (lower == QLatin1String("lethality")) target = &stats.lethality;
+            else if (lower == QLatin1String("magic penetration")) target = &stats.magicPen;
+        } else {
+            if (lower == QLatin1String("armor penetration")) target = &stats.armorPenPct;
+            else if (lower == QLatin1String("magic penetration")) target = &stats.magicPenPct;
+        }
+        if (!target) continue;
+        bool ok = false;
+        const double value = entry.value.toDouble(&ok);
+        if (ok) *target += value;
     }
     return stats;
 }

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <algorithm>
+
 namespace tovlin::gamedata {
 
 namespace {
@@ -35,7 +37,29 @@ QUrl asRoot(const QUrl& url) {
     return root;
 }
 
+namespace {
+
+// Characters that stand for themselves in a path in every form of it.
+bool plainPathCharacter(QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-' ||
+           c == u'.' || c == u'_' || c == u'~' || c == u'/';
+}
+
+}  // namespace
+
+// The address the root's text followed by the relative text parses to. When that text only
+// lengthens the root's path (a valid root without query or fragment, whose path ends in "/",
+// and a relative of plain path characters), the root's path is set instead of parsing the
+// whole address again: the same address at a fraction of the cost.
 QUrl appendPath(const QUrl& root, const QString& relative) {
+    const bool onlyPath = root.isValid() && !root.hasQuery() && !root.hasFragment() && !root.scheme().isEmpty() &&
+                          !root.host().isEmpty() && root.path().endsWith(u'/') &&
+                          std::all_of(relative.begin(), relative.end(), plainPathCharacter);
+    if (onlyPath) {
+        QUrl url = root;
+        url.setPath(root.path(QUrl::FullyEncoded) + relative, QUrl::TolerantMode);
+        return url;
+    }
     return QUrl(root.toString(QUrl::FullyEncoded) + relative, QUrl::TolerantMode);
 }
 

@@ -29,7 +29,12 @@ std::vector<MatchStore::Row> readRows(std::string_view sql, const std::vector<Va
     Database::forEachRow(sql, bindings, c, [&](const Database::RowView& r) {
         std::optional<MatchStore::Row> row;
         if (r.size() >= 2) {
-            if (const std::optional<std::string_view> text = r.text(1)) row = reader.read(*text);
+            // The plain form is ASCII throughout, so it reads from the bytes as stored; any
+            // other text is read as `text` gives it.
+            if (const std::optional<std::string_view> bytes = r.bytes(1)) row = reader.readPlain(*bytes);
+            if (!row) {
+                if (const std::optional<std::string_view> text = r.text(1)) row = reader.read(*text);
+            }
         }
         if (!row) {
             log(QStringLiteral("kept games: a row does not read; left as it is"));

@@ -3,24 +3,73 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace tovlin::records::store {
 namespace {
 
+// Byte equality of two short texts, without a call.
+bool sameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
+// A key with its quotes and colon ("\"cs\":"), compared sixteen bytes at once.
+struct KeyPattern {
+    std::uint64_t word[2] = {};
+    std::uint64_t mask[2] = {};
+    std::size_t size = 0;
+
+    explicit KeyPattern(std::string_view name) {
+        char bytes[16] = {};
+        char masks[16] = {};
+        size = name.size() + 3;
+        bytes[0] = '"';
+        std::memcpy(bytes + 1, name.data(), name.size());
+        bytes[name.size() + 1] = '"';
+        bytes[name.size() + 2] = ':';
+        std::memset(masks, 0xFF, size);
+        std::memcpy(word, bytes, 16);
+        std::memcpy(mask, masks, 16);
+    }
+};
+
+// The readers of single values are inlined into the row's loop, so the position stays in a
+// register.
 class PlainReader {
 public:
     explicit PlainReader(std::string_view text) : m_text(text) {}
 
     bool atEnd() const { return m_at == m_text.size(); }
-    bool take(char c) {
+    [[gnu::always_inline]] bool take(char c) {
         if (m_at < m_text.size() && m_text[m_at] == c) {
             ++m_at;
             return true;
         }
         return false;
     }
+    // The key of `pattern` with its colon, when it stands here; the key it gives is the one
+    // text() and take(':') would read.
+    [[gnu::always_inline]] bool key(const KeyPattern& pattern) {
+        if (m_text.size() - m_at < 16) {
+            if (m_text.size() - m_at < pattern.size) return false;
+            char bytes[16];
+            std::memcpy(bytes, pattern.word, 16);
+            if (!sameBytes(m_text.substr(m_at, pattern.size), std::string_view(bytes, pattern.size))) return false;
+        } else {
+            std::uint64_t here[2];
+            std::memcpy(here, m_text.data() + m_at, 16);
+            if (((here[0] ^ pattern.word[0]) & pattern.mask[0]) | ((here[1] ^ pattern.word[1]) & pattern.mask[1]))
+                return false;
+        }
+        m_at += pattern.size;
+        return true;
+    }
     // A string of printable ASCII without escapes.
-    bool text(std::string_view& out) {
+    [[gnu::always_inline]] bool text(std::string_view& out) {
         if (!take('"')) return false;
         const std::size_t begin = m_at;
         while (m_at < m_text.size()) {
@@ -46,7 +95,7 @@ public:
         std::string_view s;
         if (!text(s)) return false;
         for (const auto& [bytes, string] : seen) {
-            if (bytes == s) {
+            if (sameBytes(bytes, s)) {
                 out = string;
                 return true;
             }
@@ -56,7 +105,7 @@ public:
         return true;
     }
     // A whole number that fits 64 bits, without fraction or exponent.
-    bool whole(std::int64_t& out) {
+    [[gnu::always_inline]] bool whole(std::int64_t& out) {
         const std::size_t begin = m_at;
         take('-');
         const std::size_t digits = m_at;
@@ -87,10 +136,11 @@ public:
         const char* first = m_text.data() + begin;
         const char* last = m_text.data() + m_at;
         if (!fraction) {
-            // Read as the integer it is, as the JSON parser does ("-0" is 0).
+            // Read as the integer it is, as the JSON parser does ("-0" is 0); 15 digits
+            // cannot overflow.
             std::int64_t whole = 0;
-            if (std::from_chars(first, last, whole).ec != std::errc()) return false;
-            out = static_cast<double>(whole);
+            for (std::size_t k = digits; k < m_at; ++k) whole = whole * 10 + (m_text[k] - '0');
+            out = static_cast<double>(digits == begin ? whole : -whole);
             return true;
         }
         const auto result = std::from_chars(first, last, out);
@@ -136,6 +186,12 @@ std::optional<Row> RowTextReader::readPlain(std::string_view text) {
                                                      "position", "queueId",   "win"};
     constexpr unsigned required = (1u << championId) | (1u << cs) | (1u << duration) | (1u << gameId) |
                                   (1u << items) | (1u << kda) | (1u << position) | (1u << win);
+    static const KeyPattern patterns[keys] = {
+        KeyPattern(names[account]), KeyPattern(names[championId]), KeyPattern(names[cs]),
+        KeyPattern(names[duration]), KeyPattern(names[gameId]), KeyPattern(names[items]),
+        KeyPattern(names[kda]), KeyPattern(names[played]), KeyPattern(names[position]),
+        KeyPattern(names[queueId]), KeyPattern(names[win]),
+    };
     PlainReader in(text);
     Row row;
     unsigned seen = 0;
@@ -143,12 +199,14 @@ std::optional<Row> RowTextReader::readPlain(std::string_view text) {
     if (!in.take('{')) return std::nullopt;
     if (!in.take('}')) {
         do {
-            std::string_view name;
-            if (!in.text(name) || !in.take(':')) return std::nullopt;
             unsigned key = next;
-            for (unsigned tried = 1; names[key] != name; ++tried) {
-                if (tried == keys) return std::nullopt;  // a key the row does not have
-                key = (key + 1) % keys;
+            if (!in.key(patterns[next])) {
+                std::string_view name;
+                if (!in.text(name) || !in.take(':')) return std::nullopt;
+                for (unsigned tried = 1; !sameBytes(names[key], name); ++tried) {
+                    if (tried == keys) return std::nullopt;  // a key the row does not have
+                    key = (key + 1) % keys;
+                }
             }
             if (seen & (1u << key)) return std::nullopt;
             seen |= 1u << key;

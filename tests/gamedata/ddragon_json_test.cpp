@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tovlin::gamedata::ddragon {
 
 namespace {
@@ -56,14 +58,27 @@ TEST(DataDragonJson, VersionsAndSafeNames) {
     EXPECT_FALSE(firstVersion("[]"));
     EXPECT_FALSE(firstVersion("{}"));
     EXPECT_FALSE(firstVersion("[1]"));
-    EXPECT_TRUE(safeVersion(QStringLiteral("15.24.1")));
-    for (const char* bad : {"", "../15", "15.24.1/..", "lolpatch_3.7", "15..1", ".15"})
+    for (const char* good : {"15.24.1", "7", "0.0.0"}) EXPECT_TRUE(safeVersion(QLatin1String(good))) << good;
+    for (const char* bad : {"", "../15", "15.24.1/..", "lolpatch_3.7", "15..1", ".15", "15.", "15.24.1\n", "1 5"})
         EXPECT_FALSE(safeVersion(QLatin1String(bad))) << bad;
-    EXPECT_TRUE(safeAlias(QStringLiteral("MonkeyKing")));
-    for (const char* bad : {"", "../x", "Kai'Sa", "a/b", "a b"}) EXPECT_FALSE(safeAlias(QLatin1String(bad))) << bad;
+    for (const char* good : {"MonkeyKing", "_", "Z9_a"}) EXPECT_TRUE(safeAlias(QLatin1String(good))) << good;
+    for (const char* bad : {"", "../x", "Kai'Sa", "a/b", "a b", "Ahri\n", "a-b", "[", "`", "{"})
+        EXPECT_FALSE(safeAlias(QLatin1String(bad))) << bad;
+    // Letters and digits of other scripts are not safe either.
+    EXPECT_FALSE(safeAlias(QStringLiteral("Ahr\u00ED")));
+    EXPECT_FALSE(safeVersion(QStringLiteral("15.\u0661")));
+    EXPECT_FALSE(decimalId(QStringLiteral("\u0661\u0662")));
     EXPECT_EQ(decimalId(QStringLiteral("1001")), 1001);
     EXPECT_EQ(decimalId(QStringLiteral("-3")), -3);
-    for (const char* bad : {"", "x", "1.5", "99999999999", " 1"}) EXPECT_FALSE(decimalId(QLatin1String(bad))) << bad;
+    EXPECT_EQ(decimalId(QStringLiteral("+7")), 7);
+    EXPECT_EQ(decimalId(QStringLiteral("-2147483648")), std::numeric_limits<int>::min());
+    for (const char* bad : {"", "x", "1.5", "99999999999", " 1", "1 ", "+", "-", "+-1", "2147483648", "0x10"})
+        EXPECT_FALSE(decimalId(QLatin1String(bad))) << bad;
+    // The key of a decoded map reads as the same text would.
+    for (const char* text : {"", "x", "1.5", "99999999999", " 1", "1 ", "+", "-", "+-1", "2147483648", "0x10", "1001",
+                             "-3", "+7", "007", "-0", "2147483647", "-2147483648", "-2147483649", "+2147483648",
+                             "99999999999999999999999", "\xd9\xa1", "12\xc3\xa9"})
+        EXPECT_EQ(decimalId(std::string_view(text)), decimalId(QString::fromUtf8(text))) << text;
 }
 
 }  // namespace tovlin::gamedata::ddragon

@@ -83,5 +83,36 @@ TEST(RowText, OtherTextsGoToTheStrictDecoding) {
     EXPECT_FALSE(readPlainRowText("{" + base + ",\"extra\":1}").has_value());
 }
 
+// Keys matched as a whole with their quotes and colon, wherever they stand: out of the written
+// order, near the end of the text, cut short, or a known key's prefix or extension.
+TEST(RowText, KeysAreMatchedWholeInAnyOrder) {
+    const std::string cases[] = {
+        R"({"win":true,"position":"top","kda":"1/1/1","items":[],"gameId":1,"duration":900,"cs":10,"championId":9})",
+        R"({"cs":10,"championId":9,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true,"played":5})",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true,"queueId":1})",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","wi":true})",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","wins":true})",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win")",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":)",
+        R"({"championI":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
+        R"({"championIds":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
+        R"({"championId" :9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
+        R"({"championId":9,"cs":10,"cs":11,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
+        R"({"account":"me","championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
+    };
+    for (const std::string& text : cases) {
+        const auto quick = readPlainRowText(text);
+        if (quick) {
+            EXPECT_EQ(quick, strict(text)) << text;
+        }
+        EXPECT_EQ(readRowText(text), strict(text)) << text;
+    }
+    EXPECT_TRUE(readPlainRowText(cases[0]).has_value());
+    EXPECT_TRUE(readPlainRowText(cases[2]).has_value());
+    EXPECT_TRUE(readPlainRowText(cases[12]).has_value());
+    for (int cut : {4, 5, 6, 7, 8, 9}) EXPECT_FALSE(readPlainRowText(cases[cut]).has_value()) << cases[cut];
+}
+
 }  // namespace
 }  // namespace tovlin::records::store

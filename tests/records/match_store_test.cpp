@@ -85,6 +85,32 @@ TEST_F(MatchStoreTest, RowsThatDoNotReadAreLeftOutWithOneLineEach) {
     EXPECT_EQ(oneValue(db, "SELECT count(*) FROM games"), db::Value(3));
 }
 
+// Rows outside the plain ASCII form read as before: UTF-8 texts decoded, invalid bytes replaced.
+TEST_F(MatchStoreTest, RowsWithOtherThanAsciiReadAsTheirRepairedText) {
+    const std::string rows[] = {
+        R"({"gameId":1,"championId":9,"win":true,"kda":"1/1/1","duration":900,"cs":10,"items":[],"position":"caf\u00e9"})",
+        "{\"gameId\":2,\"championId\":9,\"win\":true,\"kda\":\"1/1/1\",\"duration\":900,\"cs\":10,\"items\":[],"
+        "\"position\":\"caf\xc3\xa9\"}",
+        "{\"gameId\":3,\"championId\":9,\"win\":true,\"kda\":\"1/\xff/1\",\"duration\":900,\"cs\":10,\"items\":[],"
+        "\"position\":\"top\"}",
+    };
+    double played = 10;
+    for (const std::string& row : rows) {
+        ASSERT_TRUE(Database::run(db, [&](Database::Connection c) {
+            Database::query("INSERT INTO games VALUES (?, ?, ?, ?)",
+                            {db::Value(static_cast<std::int64_t>(played)), db::Value(me), db::Value(played),
+                             db::Value(db::Value::Text(row))},
+                            c);
+        }));
+        played += 1;
+    }
+    const auto merged = store.mergedRecentGames({}, me);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[2].position, QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(merged[1].position, QStringLiteral("caf\u00e9"));
+    EXPECT_EQ(merged[0].kda, QStringLiteral("1/\uFFFD/1"));
+}
+
 TEST_F(MatchStoreTest, DetailsReviewsOverviewsLpAndOngoingRoundTrip) {
     const QByteArray gameText = R"({"gameCreation":1700000000000,"participantIdentities":[)"
                                 R"({"participantId":1,"player":{"puuid":"a","gameName":"Ann","tagLine":"EUW"}},)"

@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <functional>
 #include <stdexcept>
@@ -77,9 +78,16 @@ protected:
             };
         });
         model::TovlinModel& m = *run.services.model;
-        for (int i = 0; i < 100 && m.recordings().listedGames().empty(); ++i) {
-            clock.advance(200ms);
-            (void)test::runTask(m.connection().tick());
+        // The listing is read on the pool: a watchdog in real time, not a count of rounds, so a
+        // loaded machine still gets there.
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        for (int i = 0; m.recordings().listedGames().empty() && std::chrono::steady_clock::now() < deadline; ++i) {
+            if (i < 100) {
+                clock.advance(200ms);
+                (void)test::runTask(m.connection().tick());
+            } else {
+                std::this_thread::sleep_for(10ms);
+            }
             test::drainEvents();
         }
         ASSERT_FALSE(m.recordings().listedGames().empty());

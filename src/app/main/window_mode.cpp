@@ -140,10 +140,6 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
 }  // namespace
 
 int runWindowed(const QStringList& arguments) {
-    if (const auto usage = preview::check(arguments, preview::fixturesFolder())) {
-        printError(*usage);
-        return usageStatus;
-    }
     if (const auto scene = preview::scene(arguments)) {
         preview::PreviewServices run = preview::makeModel(*scene, gamedata::DataDragon::standard());
         model::TovlinModel& model = *run.services.model;

@@ -8,7 +8,8 @@
 
 namespace tovlin::app {
 
-// Runs the windowed mode the arguments ask for; the process's exit status.
+// Runs the windowed mode the arguments ask for, whose preview scene, if any, was checked
+// already; the process's exit status.
 [[nodiscard]] int runWindowed(const QStringList& arguments);
 
 }  // namespace tovlin::app

@@ -12,6 +12,7 @@
 #include "model/static_data.h"
 #include "shell/game_items.h"
 #include "gamedata/game_data.h"
+#include "ui/overlay_timers.h"
 #include "ui/snapshot_host.h"
 
 #include <QGuiApplication>
@@ -151,6 +152,10 @@ void OverlayHost::follow() {
     const OverlaySituation now = situation();
     m_cards.setLayout(now.layout);
     m_cards.setShownNames(shownCards());
+    if (QVariantMap timers = timersCard(m_model, now.layout); timers != m_timers) {
+        m_timers = std::move(timers);
+        Q_EMIT timersChanged();
+    }
     m_controller.update(now);
 }
 

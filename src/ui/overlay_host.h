@@ -29,6 +29,7 @@ class SnapshotHost;
 class OverlayHost : public QObject, public OverlayPlatform {
     Q_OBJECT
     Q_PROPERTY(bool hotKeyRefused READ hotKeyRefused NOTIFY hotKeyRefusedChanged)
+    Q_PROPERTY(QVariantMap timers READ timers NOTIFY timersChanged)
 public:
     // `x11` is the window system's side (none: no X11, the overlay only shows in layout mode
     // over the main screen). Everything given outlives the host.
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] QQuickWindow* window() const { return m_window; }
     // The last grab of Ctrl+Alt+L was refused (the layout panel says so).
     [[nodiscard]] bool hotKeyRefused() const { return m_refused; }
+    // The timers card as it shows now (the sample in layout mode).
+    [[nodiscard]] QVariantMap timers() const { return m_timers; }
     // The text of one of the overlay's own keys in the settings' language ("" for another key).
     Q_INVOKABLE QString text(const QString& key) const;
     // The layout mode's sample build card: {icon, name, detail, max, levelUp, levelUpText,
@@ -69,6 +72,7 @@ public:
 
 Q_SIGNALS:
     void hotKeyRefusedChanged();
+    void timersChanged();
 
 private:
     void follow();
@@ -82,6 +86,7 @@ private:
     OverlayController m_controller;
     QPointer<QQuickWindow> m_window;
     bool m_refused = false;
+    QVariantMap m_timers;
 };
 
 }  // namespace tovlin::ui

@@ -145,14 +145,35 @@ OverlayCard {
             }
         }
     }
-    PlainText {
+    // The next-item line with the item's name in lavender; the pieces are escaped, only the
+    // colour is markup.
+    Text {
         objectName: "overlayNextItem"
-        visible: text.length > 0
+        readonly property string line: card.sampled ? card.sample.next : card.items.next || ""
+        readonly property string name: {
+            if (card.sampled) return card.sample.items.length > 0 ? card.sample.items[0].name : ""
+            const core = line.length > 0 ? card.items.core : null
+            for (let i = 0; core && i < core.count; ++i) {
+                const row = core.get(i)
+                if (row.next) return row.item ? row.item.name || "" : ""
+            }
+            return ""
+        }
+        function esc(s) { return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
+        visible: line.length > 0
         width: parent.width
-        text: card.sampled ? card.sample.next : card.items.next || ""
+        textFormat: Text.StyledText
+        text: {
+            const at = name.length > 0 ? line.indexOf(name) : -1
+            if (at < 0) return esc(line)
+            return esc(line.slice(0, at)) + "<font color=\"" + Theme.lavender + "\">" + esc(name) + "</font>"
+                   + esc(line.slice(at + name.length))
+        }
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
+        Accessible.role: Accessible.StaticText
+        Accessible.name: line
     }
     Row {
         objectName: "overlayItemParts"

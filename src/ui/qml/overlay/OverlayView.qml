@@ -107,10 +107,14 @@ Item {
     }
     Placed {
         card: "timers"
-        TimersCardContent { game: view.game; groundOpacity: view.groundOpacity; outlined: view.layout }
+        TimersCardContent {
+            timers: view.overlayTexts ? view.overlayTexts.timers : ({})
+            groundOpacity: view.groundOpacity
+            outlined: view.layout
+        }
     }
 
-    // The texts of the overlay's own keys, through the overlay host.
+    // The overlay host: the texts of its own keys, the samples and the timers card.
     property var overlayTexts: null
     // The ARAM augments of the game in popularity order, from the build part.
     readonly property var augmentNames: {

@@ -1,35 +1,166 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../game"
 import "../panel"
 import "../pieces"
 
-// The timers card: the objective timers of the game, then the lane and team gold difference.
+// The timers card: the objectives heading with the game clock and one row per objective
+// timer, then the gold heading with the lane and team gold difference. `timers` is the card
+// as the overlay host gives it (its sample rows in layout mode); each section shows only when
+// its setting is on and it has rows.
 OverlayCard {
     id: card
     objectName: "overlayTimersCard"
-    property var game: ({})
-    readonly property var gold: game.gold || null
+    property var timers: ({})
+    readonly property var symbols: ({
+        dragon: "lizard", elder: "lizard.fill", baron: "crown", herald: "eye", nexusTurret: "building.columns",
+        baronBuff: "sparkles", elderBuff: "sparkles", inhibitor: "shield.lefthalf.filled"
+    })
 
-    implicitWidth: 260
-    Repeater {
-        model: card.game.objectives || null
-        ObjectiveChip { required property var model; timer: model }
+    implicitWidth: 300
+
+    component Heading: PlainText {
+        font.family: Theme.labelFont.family
+        font.pixelSize: 11
+        font.weight: Font.Bold
+        font.letterSpacing: 0.8
+        color: Theme.textSecondary
     }
-    Repeater {
-        model: card.gold ? card.gold.rows : null
-        RowLayout {
-            required property var model
+
+    Column {
+        width: parent.width
+        spacing: 8
+
+        Item {
+            objectName: "timersHeader"
+            visible: !!card.timers.showTimers
             width: parent.width
-            spacing: 10
-            PlainText { text: parent.model.label; font: Theme.captionFont; color: Theme.textSecondary; Layout.fillWidth: true }
-            CenteredDeltaBar {
-                Layout.preferredWidth: 80
-                Layout.preferredHeight: 8
-                value: parent.model.total >= 1 ? Math.max(-1, Math.min(1, 2 * parent.model.diff / parent.model.total)) : 0
+            height: Math.max(objectivesHeading.implicitHeight, clock.implicitHeight)
+            Heading {
+                id: objectivesHeading
+                objectName: "objectivesHeading"
+                text: card.timers.heading || ""
+                y: clock.visible ? clock.baselineOffset - baselineOffset : 0
             }
-            PlainText { text: parent.model.text; font.pixelSize: 13; font.weight: Font.Bold; color: Theme.text }
+            PlainText {
+                id: clock
+                objectName: "gameClock"
+                visible: text.length > 0
+                anchors.right: parent.right
+                text: card.timers.clock || ""
+                font.pixelSize: 12
+                color: Theme.textSecondary
+            }
+        }
+        Repeater {
+            model: card.timers.showTimers ? card.timers.objectives : null
+            RowLayout {
+                id: objective
+                objectName: "objectiveRow"
+                required property var modelData
+                width: parent.width
+                spacing: 8
+                Accessible.role: Accessible.StaticText
+                Accessible.name: [modelData.name, modelData.side, modelData.time].filter((t) => t.length > 0).join(", ")
+                PlainText {
+                    Layout.preferredWidth: 16
+                    horizontalAlignment: Text.AlignHCenter
+                    text: Icons.glyph(card.symbols[objective.modelData.kind] || "sparkles")
+                    font.family: Icons.family
+                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                    Accessible.ignored: true
+                }
+                // Its full width from the metrics: an elided text's implicit width follows the
+                // elision in a layout.
+                TextMetrics { id: nameWidth; font: name.font; text: name.text }
+                PlainText {
+                    id: name
+                    objectName: "objectiveName"
+                    text: objective.modelData.name
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(nameWidth.advanceWidth)
+                    Layout.maximumWidth: Math.ceil(nameWidth.advanceWidth)
+                }
+                // The side, in a capsule outline.
+                Rectangle {
+                    objectName: "objectiveSide"
+                    visible: objective.modelData.side.length > 0
+                    implicitWidth: side.implicitWidth + 12
+                    implicitHeight: side.implicitHeight + 2
+                    radius: height / 2
+                    color: "transparent"
+                    border.width: 1
+                    border.color: Theme.line
+                    PlainText {
+                        id: side
+                        anchors.centerIn: parent
+                        text: objective.modelData.side
+                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                    }
+                }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 6; Layout.preferredWidth: 6 }
+                PlainText {
+                    objectName: "objectiveTime"
+                    text: objective.modelData.time
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                }
+            }
+        }
+
+        Heading {
+            objectName: "goldHeading"
+            visible: !!card.timers.showGold
+            text: card.timers.goldHeading || ""
+            topPadding: card.timers.goldPadding || 0
+        }
+        Repeater {
+            model: card.timers.showGold ? card.timers.gold : null
+            RowLayout {
+                id: gold
+                objectName: "goldRow"
+                required property var modelData
+                width: parent.width
+                spacing: 10
+                Accessible.role: Accessible.StaticText
+                Accessible.name: modelData.label + ", " + modelData.text
+                PlainText {
+                    text: gold.modelData.label
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                    Layout.preferredWidth: 52
+                }
+                CenteredDeltaBar {
+                    objectName: "goldBar"
+                    Layout.preferredWidth: 140
+                    Layout.preferredHeight: 8
+                    scale: 70
+                    value: gold.modelData.total >= 1
+                           ? Math.max(-1, Math.min(1, 2 * gold.modelData.diff / gold.modelData.total)) : 0
+                }
+                Item { Layout.fillWidth: true; Layout.minimumWidth: 4; Layout.preferredWidth: 4 }
+                PlainText {
+                    objectName: "goldNumber"
+                    text: gold.modelData.text
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    color: Theme.text
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    horizontalAlignment: Text.AlignRight
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: implicitWidth
+                    Layout.maximumWidth: implicitWidth
+                }
+            }
         }
     }
 }

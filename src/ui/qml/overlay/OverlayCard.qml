@@ -1,7 +1,7 @@
 import QtQuick
 import Tovlin
 
-// The frame of every overlay card: padded 14, 300 wide, on the dark card ground at the
+// The frame of every overlay card: padded 14, 300 wide, on the dark card gradient at the
 // settings' opacity with rounded corners; in layout mode a dashed lavender outline.
 Item {
     id: card
@@ -15,7 +15,10 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 16
-        color: Qt.rgba(26 / 255, 23 / 255, 35 / 255, card.groundOpacity)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(31 / 255, 28 / 255, 40 / 255, card.groundOpacity) }
+            GradientStop { position: 1; color: Qt.rgba(26 / 255, 23 / 255, 35 / 255, card.groundOpacity) }
+        }
         border.color: Qt.rgba(1, 1, 1, 0.08)
         border.width: 1
     }

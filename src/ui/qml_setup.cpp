@@ -25,10 +25,14 @@
 #include <QtQml/qqml.h>
 #include <QUrl>
 
+// The loader of the QML files compiled ahead (src/ui/CMakeLists.txt): registers their units.
+int qInitResources_qmlcache_tovlin_ui();
+
 namespace tovlin::ui {
 
 void registerQmlTypes() {
     static const bool done = [] {
+        qInitResources_qmlcache_tovlin_ui();
         const char* uri = "Tovlin";
         qmlRegisterSingletonType(QUrl(QStringLiteral("qrc:/tovlin/qml/frame/theme/Theme.qml")), uri, 1, 0, "Theme");
         qmlRegisterType<RoundedPicture>(uri, 1, 0, "RoundedPicture");

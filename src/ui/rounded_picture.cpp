@@ -10,15 +10,17 @@
 #include <QQuickImageProvider>
 #include <QQuickTextureFactory>
 #include <QQuickWindow>
+#include <QSGImageNode>
+#include <QSGTexture>
 
 #include <algorithm>
 #include <cmath>
 
 namespace tovlin::ui {
 
-RoundedPicture::RoundedPicture(QQuickItem* parent) : QQuickPaintedItem(parent) {
+RoundedPicture::RoundedPicture(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
     setAntialiasing(true);
-    setOpaquePainting(false);
 }
 
 // A provider may still hold an answer it was asked for, so an answer is only cancelled here; it
@@ -90,7 +92,7 @@ QImage RoundedPicture::greyOf(const QImage& image) {
 }
 
 void RoundedPicture::componentComplete() {
-    QQuickPaintedItem::componentComplete();
+    QQuickItem::componentComplete();
     load();
 }
 
@@ -186,6 +188,53 @@ QRectF RoundedPicture::coverSource(const QSizeF& picture, const QSizeF& frame, b
     const QSizeF shown(frame.width() / scale, frame.height() / scale);
     const qreal top = keepTop ? 0 : (picture.height() - shown.height()) / 2;
     return QRectF(QPointF((picture.width() - shown.width()) / 2, top), shown);
+}
+
+void RoundedPicture::itemChange(ItemChange change, const ItemChangeData& value) {
+    if (change == ItemDevicePixelRatioHasChanged) update();
+    QQuickItem::itemChange(change, value);
+}
+
+// Drawn at the whole-pixel size of the item (times the window's pixel ratio) into a clear image
+// that becomes the node's texture, shown unscaled over the item; the texture is the one copy
+// kept. Without a picture or a size the node goes.
+QSGNode* RoundedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    auto* node = static_cast<QSGImageNode*>(old);
+    QQuickWindow* shownIn = window();
+    const QSize size(qRound(width()), qRound(height()));
+    if (m_image.isNull() || size.isEmpty() || !shownIn) {
+        delete node;
+        return nullptr;
+    }
+    const QSize pixels = size * shownIn->effectiveDevicePixelRatio();
+    if (pixels.isEmpty()) {
+        delete node;
+        return nullptr;
+    }
+    QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        if (antialiasing())
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.scale(pixels.width() / qreal(size.width()), pixels.height() / qreal(size.height()));
+        paint(&painter);
+    }
+    QSGTexture* texture = shownIn->createTextureFromImage(drawn);
+    drawn = QImage();
+    if (!texture) {
+        delete node;
+        return nullptr;
+    }
+    if (!node) {
+        node = shownIn->createImageNode();
+        node->setOwnsTexture(true);
+    }
+    node->setFiltering(smooth() ? QSGTexture::Linear : QSGTexture::Nearest);
+    node->setTexture(texture);
+    node->setRect(QRectF(0, 0, size.width(), size.height()));
+    node->setSourceRect(QRectF(QPointF(0, 0), texture->textureSize()));
+    return node;
 }
 
 void RoundedPicture::paint(QPainter* painter) {

@@ -1,19 +1,20 @@
 // A picture painted through a rounded rectangle, for round portraits and art in rounded cards:
 // the scene graph's `clip` cuts only to an item's bounds, and the software renderer draws no
-// masks. Loads from an image provider ("image://…"), a file or a resource; the old picture stays
+// masks. Drawn once per change into an image the scene graph shows as it is, and without a
+// picture nothing is drawn or kept for the scene graph. Loads from an image provider ("image://…"), a file or a resource; the old picture stays
 // until a new address has loaded, and a failed load clears it.
 #pragma once
 
 #include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QUrl>
 
 class QQuickImageResponse;
 
 namespace tovlin::ui {
 
-class RoundedPicture : public QQuickPaintedItem {
+class RoundedPicture : public QQuickItem {
     Q_OBJECT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
@@ -54,7 +55,8 @@ public:
     [[nodiscard]] Status status() const { return m_status; }
     [[nodiscard]] const QImage& image() const { return m_image; }
 
-    void paint(QPainter* painter) override;
+    // Draws the picture into the item's frame, (0, 0) to its size.
+    void paint(QPainter* painter);
 
     // The part of a `picture`-sized image that covers `frame` with its aspect kept, centred, or
     // with its top kept when `keepTop`.
@@ -73,6 +75,8 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData* data) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
     void load();

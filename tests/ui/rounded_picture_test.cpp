@@ -196,6 +196,26 @@ TEST_F(RoundedPictures, OnlyTheLatestAddressLands) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !held->asked[2]; }));
 }
 
+// A resized picture is drawn again at its new size, not its old drawing stretched: a 40-point
+// circle grown to 80 keeps radius 20, so its corners stay filled near the edge. Cleared, it
+// draws nothing.
+TEST_F(RoundedPictures, AResizedPictureIsDrawnAgainAndAClearedOneVanishes) {
+    load(R"(RoundedPicture { objectName: "picture"; width: 40; height: 40; radius: 20; source: "image://champion/icon" })");
+    QQuickItem* picture = named("picture");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == RoundedPicture::Ready; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(at(20, 5), Qt::red); }));
+    EXPECT_TRUE(near(at(3, 3), Qt::white)) << "outside the circle";
+
+    picture->setSize(QSizeF(80, 80));
+    // (8, 8) is inside a radius-20 corner of the 80 square but outside a circle stretched to 80.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(at(8, 8), Qt::red); })) << at(8, 8).name().toStdString();
+    EXPECT_TRUE(near(at(40, 70), Qt::blue));
+
+    picture->setProperty("source", QString());
+    EXPECT_EQ(picture->property("status").toInt(), RoundedPicture::Null);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return near(at(40, 20), Qt::white) && near(at(40, 70), Qt::white); }));
+}
+
 TEST(CoverSource, KeepsTheAspectAndCentres) {
     struct Case {
         QSizeF picture, frame;

@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 import "../panel"
-import "../coach"
-import "../champions"
-import "../profile"
-import "../settings"
 
 // The page the player chose; a new page slides in by 8 and fades in. The Live page is the
 // companion panel; the other pages come with their own screens, until then each shows its
@@ -49,46 +45,25 @@ Item {
             }
         }
 
+        // The other pages by address, so that their types are loaded only once one is shown.
         Loader {
             anchors.fill: parent
-            active: area.page === "profile"
-            sourceComponent: ProfilePage {
-                host: area.host
-                profile: area.host ? (area.host.profile || ({})) : ({})
-                skin: area.skin
-            }
+            source: area.page === "profile" ? "ProfileSlot.qml" : ""
         }
 
         Loader {
             anchors.fill: parent
-            active: area.page === "settings"
-            sourceComponent: SettingsPage {
-                host: area.host
-                settings: area.host ? (area.host.settings || ({})) : ({})
-                skin: area.skin
-            }
+            source: area.page === "settings" ? "SettingsSlot.qml" : ""
         }
 
         Loader {
             anchors.fill: parent
-            active: area.page === "coach"
-            sourceComponent: CoachPage {
-                host: area.host
-                railless: area.railless
-                reduced: area.reduced
-                skin: area.skin
-            }
+            source: area.page === "coach" ? "CoachSlot.qml" : ""
         }
 
         Loader {
             anchors.fill: parent
-            active: area.page === "champions"
-            sourceComponent: ChampionsScreen {
-                host: area.host
-                shell: area.shell
-                reduced: area.reduced
-                skin: area.skin
-            }
+            source: area.page === "champions" ? "ChampionsSlot.qml" : ""
         }
 
         ColumnLayout {

@@ -3,9 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 import "../pieces"
-import "../draft"
-import "../build"
-import "../game"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion
@@ -135,20 +132,21 @@ Item {
             x: view.contentLeft
             y: view.contentTop
             width: Math.max(0, live.width - 2 * view.contentLeft)
-            sourceComponent: {
+            // By address, so that a step's types are loaded only once it is shown.
+            source: {
                 switch (view.pageKind) {
-                case "clientOff": return clientOffPage
-                case "unsupported": return unsupportedPage
-                case "lobby": return lobbyPage
-                case "home": return homePage
-                case "aram": return aramPage
-                case "draft": return draftPage
-                case "summary": return summaryPage
-                case "game": return gamePage
-                case "hero": return heroPage
+                case "clientOff": return "ClientOffSlot.qml"
+                case "unsupported": return "UnsupportedSlot.qml"
+                case "lobby": return "LobbySlot.qml"
+                case "home": return "HomeSlot.qml"
+                case "aram": return "AramSlot.qml"
+                case "draft": return "DraftSlot.qml"
+                case "summary": return "SummarySlot.qml"
+                case "game": return "GameSlot.qml"
+                case "hero": return "HeroSlot.qml"
                 case "build": return BuildLayout.wideBuildStep(view.shell.client, view.step, true, !view.shell.noData,
-                                                               view.width, view.railless) ? buildStepPage : pickBuildPage
-                default: return null
+                                                               view.width, view.railless) ? "BuildStepSlot.qml" : "PickBuildSlot.qml"
+                default: return ""
                 }
             }
         }
@@ -159,93 +157,5 @@ Item {
         property real offset: 8
         NumberAnimation { target: page; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", view.reduced); easing.type: Easing.OutCubic }
         NumberAnimation { target: page; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", view.reduced); easing.type: Easing.OutCubic }
-    }
-
-    Component {
-        id: clientOffPage
-        Item {
-            implicitHeight: notice.implicitHeight + 72
-            ClientOffNotice {
-                id: notice
-                y: 72
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 480)
-                clientOff: view.shell.clientOff || ({})
-            }
-        }
-    }
-    Component {
-        id: unsupportedPage
-        PlainText {
-            objectName: "unsupportedMode"
-            text: view.shell.noData || ""
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
-        }
-    }
-    Component {
-        id: lobbyPage
-        LobbyStep {
-            lobby: view.lobby || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: homePage
-        HomeStep {
-            page: view.home || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: aramPage
-        AramStep {
-            page: view.build || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: draftPage
-        DraftStep {
-            draft: view.draft || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: buildStepPage
-        BuildStepView {
-            page: view.build || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: pickBuildPage
-        PickBuildView {
-            page: view.build || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: summaryPage
-        SummaryStep {
-            summary: view.summary || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: gamePage
-        GameStep {
-            page: view.game || ({})
-            panel: view
-        }
-    }
-    Component {
-        id: heroPage
-        HeroView {
-            page: view.hero ? view.hero.page || ({}) : ({})
-            layoutWidth: view.hero && view.hero.width ? view.hero.width : view.width
-            current: !!view.hero && !!view.hero.current
-            panel: view
-        }
     }
 }

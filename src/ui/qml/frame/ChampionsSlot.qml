@@ -1,0 +1,11 @@
+import QtQuick
+import "../champions"
+
+// The champions screen as the page area loads it by address, only when shown: its bindings
+// read the area (`area`) through the loader's scope.
+ChampionsScreen {
+    host: area.host
+    shell: area.shell
+    reduced: area.reduced
+    skin: area.skin
+}

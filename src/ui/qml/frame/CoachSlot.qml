@@ -1,0 +1,11 @@
+import QtQuick
+import "../coach"
+
+// The coach page as the page area loads it by address, only when shown: its bindings read the
+// area (`area`) through the loader's scope.
+CoachPage {
+    host: area.host
+    railless: area.railless
+    reduced: area.reduced
+    skin: area.skin
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import "../profile"
+
+// The profile page as the page area loads it by address, only when shown: its bindings read
+// the area (`area`) through the loader's scope.
+ProfilePage {
+    host: area.host
+    profile: area.host ? (area.host.profile || ({})) : ({})
+    skin: area.skin
+}

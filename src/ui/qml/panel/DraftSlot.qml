@@ -1,0 +1,9 @@
+import QtQuick
+import "../draft"
+
+// The draft step as the panel's page loader makes it from its address, only while shown; its
+// bindings read the panel (`view`) through the loader's scope.
+DraftStep {
+    draft: view.draft || ({})
+    panel: view
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// The home step as the panel's page loader makes it from its address, only while shown; its
+// bindings read the panel (`view`) through the loader's scope.
+HomeStep {
+    page: view.home || ({})
+    panel: view
+}

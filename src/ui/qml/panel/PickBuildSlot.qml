@@ -1,0 +1,9 @@
+import QtQuick
+import "../build"
+
+// The narrow build step as the panel's page loader makes it from its address, only while shown; its
+// bindings read the panel (`view`) through the loader's scope.
+PickBuildView {
+    page: view.build || ({})
+    panel: view
+}

@@ -44,7 +44,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int warmUpEvents = 10;
-constexpr int lineTimeoutMs = 2000;
+
+// Every wait, longer by 20 with TOVLIN_HARNESS_SLOW set (a subject under a profiler).
+int waitMs(int ms) { return qEnvironmentVariableIsSet("TOVLIN_HARNESS_SLOW") ? 20 * ms : ms; }
 
 void note(const QString& text) { std::fprintf(stderr, "harness: %s\n", qPrintable(text)); }
 
@@ -89,7 +91,7 @@ struct Subject {
     ~Subject() {
         if (process.state() == QProcess::NotRunning) return;
         process.closeWriteChannel();
-        if (!process.waitForFinished(10'000)) {
+        if (!process.waitForFinished(waitMs(10'000))) {
             process.kill();
             process.waitForFinished(2000);
         }
@@ -181,23 +183,23 @@ public:
     std::optional<Figures> run(const QString& name, const QString& program, const QStringList& arguments,
                                int events, bool waitForChampSelect) {
         // The session of the subject before ends first.
-        (void)waitFor([&] { return client_.sessionCount() == 0; }, 10'000);
+        (void)waitFor([&] { return client_.sessionCount() == 0; }, waitMs(10'000));
         const int subscribed = client_.subscriptionCount();
         Subject subject(name, program, arguments, environment());
-        if (!subject.process.waitForStarted(10'000)) {
+        if (!subject.process.waitForStarted(waitMs(10'000))) {
             note(name + QStringLiteral(": did not start"));
             return std::nullopt;
         }
-        if (!waitFor([&] { return client_.subscriptionCount() > subscribed; }, 30'000)) {
+        if (!waitFor([&] { return client_.subscriptionCount() > subscribed; }, waitMs(30'000))) {
             note(name + QStringLiteral(": never subscribed to the events; ") + QString::fromUtf8(subject.errors()));
             return std::nullopt;
         }
         if (waitForChampSelect &&
-            !waitFor([&] { return subject.lastLine.contains("\"phase\":\"ChampSelect\""); }, 30'000)) {
+            !waitFor([&] { return subject.lastLine.contains("\"phase\":\"ChampSelect\""); }, waitMs(30'000))) {
             note(name + QStringLiteral(": never showed the champion select; ") + QString::fromUtf8(subject.errors()));
             return std::nullopt;
         }
-        (void)subject.settle(1500, 30'000);
+        (void)subject.settle(1500, waitMs(30'000));
         note(name + QStringLiteral(": settled in the champion select; warming up"));
         int step = 0;
         for (int i = 0; i < warmUpEvents; ++i) (void)push(subject, step++);
@@ -235,11 +237,11 @@ private:
         const std::size_t before = subject.lines();
         const Clock::time_point sent = Clock::now();
         client_.sendText(frame);
-        const bool answered = waitFor([&] { return subject.lines() > before; }, lineTimeoutMs);
+        const bool answered = waitFor([&] { return subject.lines() > before; }, waitMs(2000));
         std::optional<double> latency;
         if (answered)
             latency = std::chrono::duration<double, std::micro>(subject.lineTimes[before] - sent).count();
-        (void)subject.settle(gapMs_, 5000);
+        (void)subject.settle(gapMs_, waitMs(5000));
         return latency;
     }
 

@@ -162,7 +162,17 @@ std::vector<view::MenuEntry> menuEntries(settings::InGameMode mode) {
     return entries;
 }
 
-std::vector<view::Labeled> shellLabels(Lang lang) {
+namespace {
+
+// What depends on the language alone, made once for each language (one table per `make`) and
+// copied into every round.
+template <std::vector<view::Labeled> (*make)(Lang)>
+const std::vector<view::Labeled>& perLang(Lang lang) {
+    static const std::array<std::vector<view::Labeled>, 2> made{make(Lang::hu), make(Lang::en)};
+    return made[lang == Lang::hu ? 0 : 1];
+}
+
+std::vector<view::Labeled> makeShellLabels(Lang lang) {
     std::vector<view::Labeled> labels;
     labels.reserve(47);
     labels.push_back(labeled("name", productName));
@@ -181,17 +191,25 @@ std::vector<view::Labeled> shellLabels(Lang lang) {
     return labels;
 }
 
-std::vector<view::Labeled> pageTabs(Lang lang) {
+std::vector<view::Labeled> makePageTabs(Lang lang) {
     std::vector<view::Labeled> tabs;
     for (const auto& [page, key] : pageKeys) tabs.push_back(labeled(view::wireWord(page), L10n::text(key, lang)));
     return tabs;
 }
 
-std::vector<view::Labeled> stepTabs(Lang lang) {
+std::vector<view::Labeled> makeStepTabs(Lang lang) {
     std::vector<view::Labeled> tabs;
     for (const auto& [step, key] : stepKeys) tabs.push_back(labeled(view::wireWord(step), L10n::text(key, lang)));
     return tabs;
 }
+
+}  // namespace
+
+std::vector<view::Labeled> shellLabels(Lang lang) { return perLang<&makeShellLabels>(lang); }
+
+std::vector<view::Labeled> pageTabs(Lang lang) { return perLang<&makePageTabs>(lang); }
+
+std::vector<view::Labeled> stepTabs(Lang lang) { return perLang<&makeStepTabs>(lang); }
 
 view::Shell shellFrame(const model::TovlinModel& model) {
     const Lang lang = langOf(model);

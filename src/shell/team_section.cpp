@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace tovlin::shell {
 
@@ -106,8 +107,9 @@ std::vector<std::string> seatSplash(const model::TovlinModel& model, const model
     return art;
 }
 
+// `order`: the session's pick order, made once for all the seats.
 view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& seat, bool ours, bool scoutable,
-                    bool inChampSelect) {
+                    bool inChampSelect, const std::map<std::int64_t, std::int64_t>& order) {
     const model::Match& match = model.current();
     const Lang lang = langOf(model);
     view::Slot slot;
@@ -149,12 +151,9 @@ view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& sea
             if (swap.state == QLatin1String("AVAILABLE") && swap.cellId == seat.id)
                 slot.offers.push_back(
                     {wire(client::Swap::word(swap.kind)), swap.id, wire(swapRowText(model, swap.kind, swap.cellId))});
-    if (const auto& session = match.session.get()) {
-        const std::map<std::int64_t, std::int64_t> order = session->pickOrder();
-        if (const auto at = order.find(seat.id); at != order.end()) {
-            slot.place = at->second;
-            slot.placeText = wire(Key::pickOrderPlace, lang, {at->second});
-        }
+    if (const auto at = order.find(seat.id); at != order.end()) {
+        slot.place = at->second;
+        slot.placeText = wire(Key::pickOrderPlace, lang, {at->second});
     }
     return slot;
 }
@@ -250,8 +249,10 @@ view::Team teamSection(const model::TovlinModel& model, bool ours) {
     for (const std::int64_t id : ours ? match.marks->myBans : match.marks->theirBans)
         team.bans.push_back(champOf(model, id));
     const auto seats = model.champSelect().stripSlots();
+    std::map<std::int64_t, std::int64_t> order;
+    if (const auto& session = match.session.get()) order = session->pickOrder();
     for (const model::StripSlot& seat : ours ? seats.first : seats.second)
-        team.slots.push_back(teamSlot(model, seat, ours, scoutable, inChampSelect));
+        team.slots.push_back(teamSlot(model, seat, ours, scoutable, inChampSelect, order));
     team.facts = teamFacts(model, ours, signals, profile);
     if (inChampSelect && scaling) {
         team.scaling = scalingSection(*scaling, lang);

@@ -44,6 +44,35 @@ TEST(ShellFrame, ClientOffTreeIsTheFrameAlone) {
     EXPECT_EQ(view::encodeViewState(viewState(model)), expected);
 }
 
+// The lists are made once per language: each call, in whatever order, gives its own list in
+// the language asked for.
+TEST(ShellLabels, TabsAndLabelsInTheAskedLanguageWhateverWasAskedBefore) {
+    const auto keys = [](const std::vector<view::Labeled>& list) {
+        std::vector<std::string> out;
+        for (const auto& l : list) out.push_back(l.key);
+        return out;
+    };
+    const auto title = [](const std::vector<view::Labeled>& list, const std::string& key) {
+        for (const auto& l : list)
+            if (l.key == key) return l.title;
+        return std::string("missing");
+    };
+    const std::vector<std::string> pages{"live", "champions", "profile", "coach", "settings"};
+    const std::vector<std::string> steps{"lobby", "draft", "build", "game", "summary"};
+    for (Lang lang : {Lang::hu, Lang::en, Lang::en, Lang::hu}) {
+        SCOPED_TRACE(langWord(lang).toStdString());
+        const auto pageList = pageTabs(lang);
+        const auto stepList = stepTabs(lang);
+        const auto labels = shellLabels(lang);
+        EXPECT_EQ(keys(pageList), pages);
+        EXPECT_EQ(keys(stepList), steps);
+        EXPECT_EQ(labels.size(), 48u);
+        EXPECT_EQ(title(pageList, "settings"), lang == Lang::hu ? "Beállítások" : "Settings");
+        EXPECT_EQ(title(stepList, "summary"), lang == Lang::hu ? "Összegzés" : "Summary");
+        EXPECT_EQ(title(labels, "core.stopped"), L10n::text(Key::coreStopped, lang, {QStringLiteral("Tovlin")}).toStdString());
+    }
+}
+
 TEST(ShellLabels, FortyEightInOrderInBothLanguages) {
     for (Lang lang : {Lang::en, Lang::hu}) {
         const auto labels = shellLabels(lang);

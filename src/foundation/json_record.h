@@ -284,14 +284,13 @@ struct Codec<std::optional<T>> {
         decodeInto(j, value, path);
         out = std::move(value);
     }
+    // Read in place: a refused read leaves a part-read value, which the caller drops.
     static void read(const Node& n, std::optional<T>& out) {
         if (n.isNull()) {
             out.reset();
             return;
         }
-        T value{};
-        readInto(n, value);
-        out = std::move(value);
+        readInto(n, out.emplace());
     }
     static Json encode(const std::optional<T>& v) { return v ? encodeValue(*v) : Json(nullptr); }
     static void write(std::string& out, const std::optional<T>& v) {
@@ -319,11 +318,7 @@ struct Codec<std::vector<T>> {
         if (!n.isArray()) detail::refuse();
         out.clear();
         out.reserve(n.size());
-        n.forEachElement([&](const Node& element) {
-            T value{};
-            readInto(element, value);
-            out.push_back(std::move(value));
-        });
+        n.forEachElement([&](const Node& element) { readInto(element, out.emplace_back()); });
     }
     static Json encode(const std::vector<T>& v) {
         Json a = Json::array();
@@ -353,14 +348,18 @@ struct Codec<std::map<std::string, T>> {
             out.emplace(it.key(), std::move(value));
         }
     }
-    // A repeated key keeps its last value, as in the tree.
+    // A repeated key keeps its last value, as in the tree. Each value is read in its node; the
+    // place after the last one is the hint, so keys in order cost one comparison each.
     static void read(const Node& n, std::map<std::string, T>& out) {
         if (!n.isObject()) detail::refuse();
         out.clear();
+        auto hint = out.end();
         n.forEachMember([&](std::string_view key, const Node& element) {
-            T value{};
-            readInto(element, value);
-            out.insert_or_assign(std::string(key), std::move(value));
+            const std::size_t before = out.size();
+            const auto at = out.try_emplace(hint, std::string(key));
+            if (out.size() == before) at->second = T{};
+            readInto(element, at->second);
+            hint = std::next(at);
         });
     }
     static Json encode(const std::map<std::string, T>& v) {

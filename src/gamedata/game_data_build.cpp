@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tovlin::gamedata {
 
@@ -20,11 +22,11 @@ public:
     [[nodiscard]] QUrl url(const Parts&... parts) const {
         QString relative;
         (relative.append(parts), ...);
-        return appendPath(m_root, relative);
+        return m_root.url(relative);
     }
 
 private:
-    QUrl m_root;
+    PathsUnder m_root;
 };
 
 std::optional<int> fittingInt(std::int64_t v) {
@@ -33,7 +35,7 @@ std::optional<int> fittingInt(std::int64_t v) {
 }
 
 void fillItems(GameData& game, const ddragon::ItemFile& file) {
-    static const QStringList excluded{QStringLiteral("Consumable"), QStringLiteral("Trinket"), QStringLiteral("GoldPer")};
+    static constexpr std::string_view excluded[] = {"Consumable", "Trinket", "GoldPer"};
     game.items.reserve(file.data.size());
     const Addresses addresses(game);
     const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/");
@@ -53,8 +55,8 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
         if (item.specialRecipe)
             if (const auto base = fittingInt(*item.specialRecipe)) game.itemBases[*id] = *base;
         const bool buildsOn = item.into && !item.into->empty();
-        const bool excludedTag = item.tags && std::any_of(item.tags->begin(), item.tags->end(), [](const QString& t) {
-                                     return excluded.contains(t);
+        const bool excludedTag = item.tags && std::any_of(item.tags->begin(), item.tags->end(), [](const std::string& t) {
+                                     return std::find(std::begin(excluded), std::end(excluded), t) != std::end(excluded);
                                  });
         if (!buildsOn && !excludedTag) game.itemEnds.insert(*id);
     }
@@ -100,6 +102,7 @@ void fillSpells(GameData& game, const ddragon::SpellFile& file) {
 
 void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddragon::ChampionFile& english) {
     // The stat names are the same for every champion: each is made a QString once and shared.
+    // They come in the same order each time, so the name after the last one is tried first.
     std::map<std::string, QString, std::less<>> statNames;
     for (const auto& [entry, c] : own.data) {
         const auto id = ddragon::decimalId(c.key);
@@ -108,20 +111,29 @@ void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddrag
         GameData::Champion champion;
         champion.alias = c.id;
         champion.name = c.name;
-        const auto en = english.data.find(c.id.toStdString());
-        champion.english = en == english.data.end() ? c.name : en->second.name;
+        // Found at once in its own file (the alias is ASCII, checked above: equal as Latin-1
+        // only when the bytes are the same).
+        if (&english == &own && QLatin1String(entry.data(), static_cast<qsizetype>(entry.size())) == c.id) {
+            champion.english = c.name;
+        } else {
+            const auto en = english.data.find(c.id.toStdString());
+            champion.english = en == english.data.end() ? c.name : en->second.name;
+        }
         if (c.tags) champion.info.tags = QStringList(c.tags->begin(), c.tags->end());
         if (c.info) {
             champion.info.attack = fittingInt(c.info->attack).value_or(0);
             champion.info.defense = fittingInt(c.info->defense).value_or(0);
             champion.info.magic = fittingInt(c.info->magic).value_or(0);
         }
-        if (c.stats)
+        if (c.stats) {
+            auto name = statNames.end();
             for (const auto& [k, v] : *c.stats) {
-                auto name = statNames.find(k);
+                if (name != statNames.end()) ++name;
+                if (name == statNames.end() || name->first != k) name = statNames.find(k);
                 if (name == statNames.end()) name = statNames.emplace(k, QString::fromStdString(k)).first;
                 champion.stats.emplace_hint(champion.stats.end(), name->second, v);
             }
+        }
         game.champions[*id] = std::move(champion);
     }
     game.fillByName();

@@ -25,4 +25,16 @@ struct ServiceRoots {
 // The root followed by the relative path, unchanged ("a/b.png" adds two segments).
 [[nodiscard]] QUrl appendPath(const QUrl& root, const QString& relative);
 
+// appendPath for many paths under one root, the root's own parts looked at once.
+class PathsUnder {
+public:
+    explicit PathsUnder(QUrl root);
+    [[nodiscard]] QUrl url(const QString& relative) const;
+
+private:
+    QUrl m_root;
+    QString m_path;  // fully encoded; set when only the path needs lengthening
+    bool m_onlyPath;
+};
+
 }  // namespace tovlin::gamedata

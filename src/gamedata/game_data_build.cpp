@@ -3,6 +3,7 @@
 #include "gamedata/clean_description.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <iterator>
 #include <string>
@@ -20,14 +21,26 @@ public:
     explicit Addresses(const GameData& game) : m_root(game.source.roots().ddragon) {}
     template <class... Parts>
     [[nodiscard]] QUrl url(const Parts&... parts) const {
-        QString relative;
-        (relative.append(parts), ...);
-        return m_root.url(relative);
+        return m_root.url({QStringView(parts)...});
     }
 
 private:
     PathsUnder m_root;
 };
+
+// The decimal text of `value` (as QString::number writes it), in `buffer`.
+QStringView decimal(int value, char16_t (&buffer)[12]) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = end - digits;
+    std::copy(digits, end, buffer);
+    return {buffer, static_cast<qsizetype>(length)};
+}
+
+const QString& orEmpty(const std::optional<QString>& text) {
+    static const QString empty;
+    return text ? *text : empty;
+}
 
 std::optional<int> fittingInt(std::int64_t v) {
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
@@ -44,9 +57,9 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
         if (!id) continue;
         std::optional<int> price;
         if (item.gold) price = fittingInt(item.gold->total);
-        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(item.description.value_or(QString())),
-                                    addresses.url(folder, QString::number(*id), QLatin1String(".png")),
-                                    price});
+        char16_t digits[12];
+        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(orEmpty(item.description)),
+                                    addresses.url(folder, decimal(*id, digits), u".png"), price});
         auto& parts = game.itemParts[*id];
         if (item.from)
             for (const auto& part : *item.from)
@@ -79,8 +92,8 @@ void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
                 if (!id) continue;
                 row.push_back(*id);
                 std::optional<QUrl> icon;
-                if (rune.icon) icon = addresses.url(QLatin1String("cdn/img/"), *rune.icon);
-                game.runes[*id] = Described{rune.name, cleanDescription(rune.shortDesc.value_or(QString())), icon, {}};
+                if (rune.icon) icon = addresses.url(u"cdn/img/", *rune.icon);
+                game.runes[*id] = Described{rune.name, cleanDescription(orEmpty(rune.shortDesc)), icon, {}};
             }
             rows.push_back(std::move(row));
         }
@@ -96,7 +109,7 @@ void fillSpells(GameData& game, const ddragon::SpellFile& file) {
         std::optional<QUrl> icon;
         if (spell.image)
             icon = addresses.url(folder, spell.image->full);
-        game.spells[*id] = Described{spell.name, cleanDescription(spell.description.value_or(QString())), icon, {}};
+        game.spells[*id] = Described{spell.name, cleanDescription(orEmpty(spell.description)), icon, {}};
     }
 }
 
@@ -144,7 +157,7 @@ void fillItemStats(GameData& game, const ddragon::ItemFile& file) {
     for (const auto& [key, item] : file.data) {
         const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
-        game.itemStats.insert_or_assign(*id, DamageProfile::parseItemStats(item.description.value_or(QString())));
+        game.itemStats.insert_or_assign(*id, DamageProfile::parseItemStats(orEmpty(item.description)));
     }
 }
 

@@ -59,13 +59,25 @@ PathsUnder::PathsUnder(QUrl root)
     if (m_onlyPath) m_path = m_root.path(QUrl::FullyEncoded);
 }
 
-QUrl PathsUnder::url(const QString& relative) const {
-    if (m_onlyPath && std::all_of(relative.begin(), relative.end(), plainPathCharacter)) {
+QUrl PathsUnder::url(std::initializer_list<QStringView> parts) const {
+    qsizetype length = 0;
+    bool plain = m_onlyPath;
+    for (const QStringView part : parts) {
+        length += part.size();
+        plain = plain && std::all_of(part.begin(), part.end(), plainPathCharacter);
+    }
+    if (plain) {
+        QString path;
+        path.reserve(m_path.size() + length);
+        path += m_path;
+        for (const QStringView part : parts) path += part;
         QUrl url = m_root;
-        url.setPath(m_path + relative, QUrl::TolerantMode);
+        url.setPath(path, QUrl::TolerantMode);
         return url;
     }
-    return QUrl(m_root.toString(QUrl::FullyEncoded) + relative, QUrl::TolerantMode);
+    QString text = m_root.toString(QUrl::FullyEncoded);
+    for (const QStringView part : parts) text += part;
+    return QUrl(text, QUrl::TolerantMode);
 }
 
 QUrl appendPath(const QUrl& root, const QString& relative) { return PathsUnder(root).url(relative); }

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QUrl>
+
+#include <initializer_list>
 
 namespace tovlin::gamedata {
 
@@ -29,7 +32,9 @@ struct ServiceRoots {
 class PathsUnder {
 public:
     explicit PathsUnder(QUrl root);
-    [[nodiscard]] QUrl url(const QString& relative) const;
+    [[nodiscard]] QUrl url(const QString& relative) const { return url({QStringView(relative)}); }
+    // The relative path of these parts joined.
+    [[nodiscard]] QUrl url(std::initializer_list<QStringView> parts) const;
 
 private:
     QUrl m_root;

@@ -382,6 +382,63 @@ struct Codec<std::map<std::string, T>> {
     }
 };
 
+// An object's members as one vector sorted by key, a repeated key keeping its last value: what
+// std::map<std::string, T> holds, in one block instead of a node per member (large files of
+// many small objects).
+template <class T>
+struct SortedMembers : std::vector<std::pair<std::string, T>> {
+    // The value of `key`, or null.
+    [[nodiscard]] const T* find(std::string_view key) const {
+        const auto it = std::lower_bound(this->begin(), this->end(), key,
+                                         [](const auto& member, std::string_view k) { return member.first < k; });
+        return it != this->end() && it->first == key ? &it->second : nullptr;
+    }
+};
+
+template <class T>
+struct Codec<SortedMembers<T>> {
+    static void decode(const Json& j, SortedMembers<T>& out, const Path& path) {
+        if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
+        out.clear();
+        out.reserve(j.size());
+        // The tree's members are already sorted, each key once.
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            auto& member = out.emplace_back(it.key(), T{});
+            decodeInto(it.value(), member.second, path.field(it.key()));
+        }
+    }
+    static void read(const Node& n, SortedMembers<T>& out) {
+        if (!n.isObject()) detail::refuse();
+        out.clear();
+        out.reserve(n.size());
+        n.forEachMember([&](std::string_view key, const Node& element) {
+            auto& member = out.emplace_back(std::string(key), T{});
+            readInto(element, member.second);
+        });
+        // Stable: of a repeated key the last in the text stays, the others go.
+        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        const auto last = std::unique(out.rbegin(), out.rend(), [](const auto& a, const auto& b) { return a.first == b.first; });
+        out.erase(out.begin(), last.base());
+    }
+    static Json encode(const SortedMembers<T>& v) {
+        Json o = Json::object();
+        for (const auto& [k, e] : v) o[k] = encodeValue(e);
+        return o;
+    }
+    static void write(std::string& out, const SortedMembers<T>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, e] : v) {
+            if (!first) out += ',';
+            first = false;
+            detail::writeString(out, k);
+            out += ':';
+            writeValue(out, e);
+        }
+        out += '}';
+    }
+};
+
 template <WordEnum E>
 struct Codec<E> {
     static void decode(const Json& j, E& out, const Path& path) {

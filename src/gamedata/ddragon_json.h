@@ -104,7 +104,7 @@ struct ChampionJSON {
     QString name;
     std::optional<std::vector<QString>> tags;
     std::optional<Info> info;
-    std::optional<std::map<std::string, double>> stats;
+    std::optional<json::SortedMembers<double>> stats;
     std::optional<std::vector<QString>> allytips;
     std::optional<std::vector<QString>> enemytips;
     std::optional<QString> title;

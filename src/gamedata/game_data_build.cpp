@@ -115,7 +115,7 @@ void fillSpells(GameData& game, const ddragon::SpellFile& file) {
 
 void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddragon::ChampionFile& english) {
     // The stat names are the same for every champion: each is made a QString once and shared.
-    // They come in the same order each time, so the name after the last one is tried first.
+    // They come sorted and the same each time, so the name after the last one is tried first.
     std::map<std::string, QString, std::less<>> statNames;
     for (const auto& [entry, c] : own.data) {
         const auto id = ddragon::decimalId(c.key);

@@ -407,18 +407,38 @@ struct Codec<SortedMembers<T>> {
             decodeInto(it.value(), member.second, path.field(it.key()));
         }
     }
+    // The members are sorted as (key, place in the text) before any is read: of a repeated
+    // key only the last value is read, as the tree keeps only that one.
     static void read(const Node& n, SortedMembers<T>& out) {
         if (!n.isObject()) detail::refuse();
-        out.clear();
-        out.reserve(n.size());
-        n.forEachMember([&](std::string_view key, const Node& element) {
-            auto& member = out.emplace_back(std::string(key), T{});
-            readInto(element, member.second);
+        struct Entry {
+            std::string_view key;
+            std::size_t place;
+            Node value;
+        };
+        constexpr std::size_t onStack = 32;
+        const std::size_t count = n.size();
+        Entry stack[onStack];
+        std::vector<Entry> heap;
+        Entry* entries = stack;
+        if (count > onStack) {
+            heap.resize(count);
+            entries = heap.data();
+        }
+        std::size_t at = 0;
+        n.forEachMember([&](std::string_view key, const Node& value) {
+            entries[at] = Entry{key, at, value};
+            ++at;
         });
-        // Stable: of a repeated key the last in the text stays, the others go.
-        std::stable_sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        const auto last = std::unique(out.rbegin(), out.rend(), [](const auto& a, const auto& b) { return a.first == b.first; });
-        out.erase(out.begin(), last.base());
+        std::sort(entries, entries + count, [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.place < b.place;
+        });
+        out.clear();
+        out.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 1 < count && entries[i + 1].key == entries[i].key) continue;
+            readInto(entries[i].value, out.emplace_back(std::string(entries[i].key), T{}).second);
+        }
     }
     static Json encode(const SortedMembers<T>& v) {
         Json o = Json::object();

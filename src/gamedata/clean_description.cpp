@@ -1,5 +1,7 @@
 #include "gamedata/clean_description.h"
 
+#include <vector>
+
 namespace tovlin::gamedata {
 
 namespace {
@@ -75,16 +77,11 @@ public:
         *m_at++ = u;
     }
 
-    // The text written to `buffer` (whose data the constructor was given), trimmed of white
-    // space at both ends; a trailing blank was never written.
-    QString take(QString& buffer) {
+    // The text written, trimmed of white space at both ends; a trailing blank was never written.
+    [[nodiscard]] QString take() const {
         qsizetype begin = 0, end = m_at - m_begin;
         while (begin < end && isWhite(QChar(m_begin[begin]))) ++begin;
         while (end > begin && isWhite(QChar(m_begin[end - 1]))) --end;
-        if (begin == 0) {
-            buffer.truncate(end);
-            return std::move(buffer);
-        }
         return QString(reinterpret_cast<const QChar*>(m_begin + begin), end - begin);
     }
 
@@ -167,8 +164,12 @@ QString cleanDescription(const QString& text) {
     const QStringView s(text);
     const char16_t* const in = s.utf16();
     const qsizetype n = s.size();
-    QString buffer(n, Qt::Uninitialized);
-    Spacing out(reinterpret_cast<char16_t*>(buffer.data()));
+    // Written to a buffer kept from one text to the next, then copied at its own size: the
+    // mark-up is much of a description, and the tables keep every text.
+    thread_local std::vector<char16_t> buffer;
+    // Never empty, so an empty result is an empty text rather than a null one.
+    if (buffer.size() <= static_cast<std::size_t>(n)) buffer.resize(static_cast<std::size_t>(n) + 1);
+    Spacing out(buffer.data());
     bool closeAhead = true;  // false once a tag search found no ">" up to the end
     for (qsizetype i = 0; i < n;) {
         const char16_t u = in[i];
@@ -207,7 +208,7 @@ QString cleanDescription(const QString& text) {
         out.putOther(u);
         ++i;
     }
-    return out.take(buffer);
+    return out.take();
 }
 
 }  // namespace tovlin::gamedata

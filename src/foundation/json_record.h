@@ -284,14 +284,13 @@ struct Codec<std::optional<T>> {
         decodeInto(j, value, path);
         out = std::move(value);
     }
+    // Read in place: a refused read leaves a part-read value, which the caller drops.
     static void read(const Node& n, std::optional<T>& out) {
         if (n.isNull()) {
             out.reset();
             return;
         }
-        T value{};
-        readInto(n, value);
-        out = std::move(value);
+        readInto(n, out.emplace());
     }
     static Json encode(const std::optional<T>& v) { return v ? encodeValue(*v) : Json(nullptr); }
     static void write(std::string& out, const std::optional<T>& v) {
@@ -319,11 +318,7 @@ struct Codec<std::vector<T>> {
         if (!n.isArray()) detail::refuse();
         out.clear();
         out.reserve(n.size());
-        n.forEachElement([&](const Node& element) {
-            T value{};
-            readInto(element, value);
-            out.push_back(std::move(value));
-        });
+        n.forEachElement([&](const Node& element) { readInto(element, out.emplace_back()); });
     }
     static Json encode(const std::vector<T>& v) {
         Json a = Json::array();
@@ -353,14 +348,18 @@ struct Codec<std::map<std::string, T>> {
             out.emplace(it.key(), std::move(value));
         }
     }
-    // A repeated key keeps its last value, as in the tree.
+    // A repeated key keeps its last value, as in the tree. Each value is read in its node; the
+    // place after the last one is the hint, so keys in order cost one comparison each.
     static void read(const Node& n, std::map<std::string, T>& out) {
         if (!n.isObject()) detail::refuse();
         out.clear();
+        auto hint = out.end();
         n.forEachMember([&](std::string_view key, const Node& element) {
-            T value{};
-            readInto(element, value);
-            out.insert_or_assign(std::string(key), std::move(value));
+            const std::size_t before = out.size();
+            const auto at = out.try_emplace(hint, std::string(key));
+            if (out.size() == before) at->second = T{};
+            readInto(element, at->second);
+            hint = std::next(at);
         });
     }
     static Json encode(const std::map<std::string, T>& v) {
@@ -370,6 +369,83 @@ struct Codec<std::map<std::string, T>> {
     }
     // The map's order is the tree's: keys compared byte by byte.
     static void write(std::string& out, const std::map<std::string, T>& v) {
+        out += '{';
+        bool first = true;
+        for (const auto& [k, e] : v) {
+            if (!first) out += ',';
+            first = false;
+            detail::writeString(out, k);
+            out += ':';
+            writeValue(out, e);
+        }
+        out += '}';
+    }
+};
+
+// An object's members as one vector sorted by key, a repeated key keeping its last value: what
+// std::map<std::string, T> holds, in one block instead of a node per member (large files of
+// many small objects).
+template <class T>
+struct SortedMembers : std::vector<std::pair<std::string, T>> {
+    // The value of `key`, or null.
+    [[nodiscard]] const T* find(std::string_view key) const {
+        const auto it = std::lower_bound(this->begin(), this->end(), key,
+                                         [](const auto& member, std::string_view k) { return member.first < k; });
+        return it != this->end() && it->first == key ? &it->second : nullptr;
+    }
+};
+
+template <class T>
+struct Codec<SortedMembers<T>> {
+    static void decode(const Json& j, SortedMembers<T>& out, const Path& path) {
+        if (!j.is_object()) fail(path, "expected an object, got " + describe(j));
+        out.clear();
+        out.reserve(j.size());
+        // The tree's members are already sorted, each key once.
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            auto& member = out.emplace_back(it.key(), T{});
+            decodeInto(it.value(), member.second, path.field(it.key()));
+        }
+    }
+    // The members are sorted as (key, place in the text) before any is read: of a repeated
+    // key only the last value is read, as the tree keeps only that one.
+    static void read(const Node& n, SortedMembers<T>& out) {
+        if (!n.isObject()) detail::refuse();
+        struct Entry {
+            std::string_view key;
+            std::size_t place;
+            Node value;
+        };
+        constexpr std::size_t onStack = 32;
+        const std::size_t count = n.size();
+        Entry stack[onStack];
+        std::vector<Entry> heap;
+        Entry* entries = stack;
+        if (count > onStack) {
+            heap.resize(count);
+            entries = heap.data();
+        }
+        std::size_t at = 0;
+        n.forEachMember([&](std::string_view key, const Node& value) {
+            entries[at] = Entry{key, at, value};
+            ++at;
+        });
+        std::sort(entries, entries + count, [](const Entry& a, const Entry& b) {
+            return a.key != b.key ? a.key < b.key : a.place < b.place;
+        });
+        out.clear();
+        out.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (i + 1 < count && entries[i + 1].key == entries[i].key) continue;
+            readInto(entries[i].value, out.emplace_back(std::string(entries[i].key), T{}).second);
+        }
+    }
+    static Json encode(const SortedMembers<T>& v) {
+        Json o = Json::object();
+        for (const auto& [k, e] : v) o[k] = encodeValue(e);
+        return o;
+    }
+    static void write(std::string& out, const SortedMembers<T>& v) {
         out += '{';
         bool first = true;
         for (const auto& [k, e] : v) {

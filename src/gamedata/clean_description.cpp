@@ -1,6 +1,6 @@
 #include "gamedata/clean_description.h"
 
-#include <cstring>
+#include <vector>
 
 namespace tovlin::gamedata {
 
@@ -57,38 +57,31 @@ public:
 
     void put(QChar c) {
         const char16_t u = c.unicode();
-        if (u == u' ' || u == u'\t') {
-            m_blank = true;
-            return;
-        }
-        if (m_blank && !m_afterBreak && u != u'\n' && !isPunctuation(c)) *m_at++ = u' ';
-        m_blank = false;
-        m_afterBreak = u == u'\n';
-        *m_at++ = u;
+        if (u == u' ' || u == u'\t')
+            holdBlank();
+        else
+            putOther(u);
     }
     void put(QStringView text) {
         for (QChar c : text) put(c);
     }
-    // Whether a blank is held back; while none is, put() writes the characters of a plainRun
-    // as they are, which putPlain does at once.
-    [[nodiscard]] bool holdsBlank() const { return m_blank; }
-    void putPlain(const QChar* from, qsizetype count) {
-        if (count == 0) return;
-        std::memcpy(m_at, from, static_cast<std::size_t>(count) * sizeof(char16_t));
-        m_at += count;
-        m_afterBreak = false;
+    void holdBlank() { m_blank = true; }
+    // Any character but a blank or a tab.
+    void putOther(char16_t u) {
+        if (m_blank) {
+            // A blank at the very start is trimmed anyway: it is not written.
+            if (!m_afterBreak && u != u'\n' && !isPunctuation(QChar(u)) && m_at != m_begin) *m_at++ = u' ';
+            m_blank = false;
+        }
+        m_afterBreak = u == u'\n';
+        *m_at++ = u;
     }
 
-    // The text written to `buffer` (whose data the constructor was given), trimmed of white
-    // space at both ends; a trailing blank was never written.
-    QString take(QString& buffer) {
+    // The text written, trimmed of white space at both ends; a trailing blank was never written.
+    [[nodiscard]] QString take() const {
         qsizetype begin = 0, end = m_at - m_begin;
         while (begin < end && isWhite(QChar(m_begin[begin]))) ++begin;
         while (end > begin && isWhite(QChar(m_begin[end - 1]))) --end;
-        if (begin == 0) {
-            buffer.truncate(end);
-            return std::move(buffer);
-        }
         return QString(reinterpret_cast<const QChar*>(m_begin + begin), end - begin);
     }
 
@@ -99,21 +92,14 @@ private:
     bool m_afterBreak = false;
 };
 
-// How many characters from `i` on are neither mark-up starts nor blanks, tabs or line breaks.
-qsizetype plainRun(QStringView s, qsizetype i) {
-    qsizetype j = i;
-    while (j < s.size()) {
-        const char16_t u = s[j].unicode();
-        if (u == u'<' || u == u'&' || u == u' ' || u == u'\t' || u == u'\n') break;
-        ++j;
-    }
-    return j - i;
-}
-
 // Where the tag opened at `open` closes: the first ">" after it that does not end a line-break
-// tag begun after `open`; -1 when there is none.
+// tag begun after `open`; -1 when there is none. Tags are short: a plain loop beats a search
+// call per tag.
 qsizetype tagEnd(QStringView s, qsizetype open) {
-    for (qsizetype k = s.indexOf(u'>', open + 1); k >= 0; k = s.indexOf(u'>', k + 1)) {
+    const char16_t* const text = s.utf16();
+    const qsizetype n = s.size();
+    for (qsizetype k = open + 1; k < n; ++k) {
+        if (text[k] != u'>') continue;
         const bool endsBreak = (k - 3 > open && breakTagAt(s, k - 3) == 4) || (k - 4 > open && breakTagAt(s, k - 4) == 5);
         if (!endsBreak) return k;
     }
@@ -176,16 +162,21 @@ QString decodeEntity(QStringView entity) {
 // least one character between), then entities are decoded, then the spacing is tidied.
 QString cleanDescription(const QString& text) {
     const QStringView s(text);
+    const char16_t* const in = s.utf16();
     const qsizetype n = s.size();
-    QString buffer(n, Qt::Uninitialized);
-    Spacing out(reinterpret_cast<char16_t*>(buffer.data()));
+    // Written to a buffer kept from one text to the next, then copied at its own size: the
+    // mark-up is much of a description, and the tables keep every text.
+    thread_local std::vector<char16_t> buffer;
+    // Never empty, so an empty result is an empty text rather than a null one.
+    if (buffer.size() <= static_cast<std::size_t>(n)) buffer.resize(static_cast<std::size_t>(n) + 1);
+    Spacing out(buffer.data());
     bool closeAhead = true;  // false once a tag search found no ">" up to the end
-    qsizetype i = 0;
-    while (i < n) {
-        const QChar c = s[i];
-        if (c == u'<') {
+    for (qsizetype i = 0; i < n;) {
+        const char16_t u = in[i];
+        switch (u) {
+        case u'<':
             if (const qsizetype br = breakTagAt(s, i)) {
-                out.put(QChar(u'\n'));
+                out.putOther(u'\n');
                 i += br;
                 continue;
             }
@@ -194,27 +185,30 @@ QString cleanDescription(const QString& text) {
                 if (j < 0) {
                     closeAhead = false;
                 } else if (j > i + 1) {
-                    out.put(QChar(u' '));
+                    out.holdBlank();
                     i = j + 1;
                     continue;
                 }
             }
-        } else if (c == u'&') {
+            break;
+        case u'&':
             if (const qsizetype length = entityAt(s, i)) {
                 putEntity(s.mid(i, length), out);
                 i += length;
                 continue;
             }
+            break;
+        case u' ':
+        case u'\t':
+            out.holdBlank();
+            ++i;
+            continue;
+        default: break;
         }
-        out.put(c);
+        out.putOther(u);
         ++i;
-        if (!out.holdsBlank()) {
-            const qsizetype run = plainRun(s, i);
-            out.putPlain(s.data() + i, run);
-            i += run;
-        }
     }
-    return out.take(buffer);
+    return out.take();
 }
 
 }  // namespace tovlin::gamedata

@@ -29,11 +29,12 @@ struct ItemJSON {
     };
     QString name;
     std::optional<QString> description;
-    std::optional<std::vector<QString>> from;
+    // Ids and tag words, only compared: kept as the file's UTF-8.
+    std::optional<std::vector<std::string>> from;
     std::optional<Gold> gold;
     std::optional<std::int64_t> specialRecipe;
-    std::optional<std::vector<QString>> into;
-    std::optional<std::vector<QString>> tags;
+    std::optional<std::vector<std::string>> into;
+    std::optional<std::vector<std::string>> tags;
     TOVLIN_RECORD(name, description, from, gold, specialRecipe, into, tags)
 };
 
@@ -103,7 +104,7 @@ struct ChampionJSON {
     QString name;
     std::optional<std::vector<QString>> tags;
     std::optional<Info> info;
-    std::optional<std::map<std::string, double>> stats;
+    std::optional<json::SortedMembers<double>> stats;
     std::optional<std::vector<QString>> allytips;
     std::optional<std::vector<QString>> enemytips;
     std::optional<QString> title;

@@ -3,8 +3,11 @@
 #include "gamedata/clean_description.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace tovlin::gamedata {
 
@@ -18,14 +21,26 @@ public:
     explicit Addresses(const GameData& game) : m_root(game.source.roots().ddragon) {}
     template <class... Parts>
     [[nodiscard]] QUrl url(const Parts&... parts) const {
-        QString relative;
-        (relative.append(parts), ...);
-        return appendPath(m_root, relative);
+        return m_root.url({QStringView(parts)...});
     }
 
 private:
-    QUrl m_root;
+    PathsUnder m_root;
 };
+
+// The decimal text of `value` (as QString::number writes it), in `buffer`.
+QStringView decimal(int value, char16_t (&buffer)[12]) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = end - digits;
+    std::copy(digits, end, buffer);
+    return {buffer, static_cast<qsizetype>(length)};
+}
+
+const QString& orEmpty(const std::optional<QString>& text) {
+    static const QString empty;
+    return text ? *text : empty;
+}
 
 std::optional<int> fittingInt(std::int64_t v) {
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
@@ -33,7 +48,7 @@ std::optional<int> fittingInt(std::int64_t v) {
 }
 
 void fillItems(GameData& game, const ddragon::ItemFile& file) {
-    static const QStringList excluded{QStringLiteral("Consumable"), QStringLiteral("Trinket"), QStringLiteral("GoldPer")};
+    static constexpr std::string_view excluded[] = {"Consumable", "Trinket", "GoldPer"};
     game.items.reserve(file.data.size());
     const Addresses addresses(game);
     const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/");
@@ -42,9 +57,9 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
         if (!id) continue;
         std::optional<int> price;
         if (item.gold) price = fittingInt(item.gold->total);
-        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(item.description.value_or(QString())),
-                                    addresses.url(folder, QString::number(*id), QLatin1String(".png")),
-                                    price});
+        char16_t digits[12];
+        game.items.insert_or_assign(*id, Described{item.name, cleanDescription(orEmpty(item.description)),
+                                    addresses.url(folder, decimal(*id, digits), u".png"), price});
         auto& parts = game.itemParts[*id];
         if (item.from)
             for (const auto& part : *item.from)
@@ -53,8 +68,8 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
         if (item.specialRecipe)
             if (const auto base = fittingInt(*item.specialRecipe)) game.itemBases[*id] = *base;
         const bool buildsOn = item.into && !item.into->empty();
-        const bool excludedTag = item.tags && std::any_of(item.tags->begin(), item.tags->end(), [](const QString& t) {
-                                     return excluded.contains(t);
+        const bool excludedTag = item.tags && std::any_of(item.tags->begin(), item.tags->end(), [](const std::string& t) {
+                                     return std::find(std::begin(excluded), std::end(excluded), t) != std::end(excluded);
                                  });
         if (!buildsOn && !excludedTag) game.itemEnds.insert(*id);
     }
@@ -77,8 +92,8 @@ void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
                 if (!id) continue;
                 row.push_back(*id);
                 std::optional<QUrl> icon;
-                if (rune.icon) icon = addresses.url(QLatin1String("cdn/img/"), *rune.icon);
-                game.runes[*id] = Described{rune.name, cleanDescription(rune.shortDesc.value_or(QString())), icon, {}};
+                if (rune.icon) icon = addresses.url(u"cdn/img/", *rune.icon);
+                game.runes[*id] = Described{rune.name, cleanDescription(orEmpty(rune.shortDesc)), icon, {}};
             }
             rows.push_back(std::move(row));
         }
@@ -94,12 +109,13 @@ void fillSpells(GameData& game, const ddragon::SpellFile& file) {
         std::optional<QUrl> icon;
         if (spell.image)
             icon = addresses.url(folder, spell.image->full);
-        game.spells[*id] = Described{spell.name, cleanDescription(spell.description.value_or(QString())), icon, {}};
+        game.spells[*id] = Described{spell.name, cleanDescription(orEmpty(spell.description)), icon, {}};
     }
 }
 
 void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddragon::ChampionFile& english) {
     // The stat names are the same for every champion: each is made a QString once and shared.
+    // They come sorted and the same each time, so the name after the last one is tried first.
     std::map<std::string, QString, std::less<>> statNames;
     for (const auto& [entry, c] : own.data) {
         const auto id = ddragon::decimalId(c.key);
@@ -108,20 +124,29 @@ void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddrag
         GameData::Champion champion;
         champion.alias = c.id;
         champion.name = c.name;
-        const auto en = english.data.find(c.id.toStdString());
-        champion.english = en == english.data.end() ? c.name : en->second.name;
+        // Found at once in its own file (the alias is ASCII, checked above: equal as Latin-1
+        // only when the bytes are the same).
+        if (&english == &own && QLatin1String(entry.data(), static_cast<qsizetype>(entry.size())) == c.id) {
+            champion.english = c.name;
+        } else {
+            const auto en = english.data.find(c.id.toStdString());
+            champion.english = en == english.data.end() ? c.name : en->second.name;
+        }
         if (c.tags) champion.info.tags = QStringList(c.tags->begin(), c.tags->end());
         if (c.info) {
             champion.info.attack = fittingInt(c.info->attack).value_or(0);
             champion.info.defense = fittingInt(c.info->defense).value_or(0);
             champion.info.magic = fittingInt(c.info->magic).value_or(0);
         }
-        if (c.stats)
+        if (c.stats) {
+            auto name = statNames.end();
             for (const auto& [k, v] : *c.stats) {
-                auto name = statNames.find(k);
+                if (name != statNames.end()) ++name;
+                if (name == statNames.end() || name->first != k) name = statNames.find(k);
                 if (name == statNames.end()) name = statNames.emplace(k, QString::fromStdString(k)).first;
                 champion.stats.emplace_hint(champion.stats.end(), name->second, v);
             }
+        }
         game.champions[*id] = std::move(champion);
     }
     game.fillByName();
@@ -132,7 +157,7 @@ void fillItemStats(GameData& game, const ddragon::ItemFile& file) {
     for (const auto& [key, item] : file.data) {
         const auto id = ddragon::decimalId(std::string_view(key));
         if (!id) continue;
-        game.itemStats.insert_or_assign(*id, DamageProfile::parseItemStats(item.description.value_or(QString())));
+        game.itemStats.insert_or_assign(*id, DamageProfile::parseItemStats(orEmpty(item.description)));
     }
 }
 

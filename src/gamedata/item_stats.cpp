@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 namespace tovlin::gamedata::DamageProfile {
 
 namespace {
@@ -10,11 +12,14 @@ namespace {
 bool isPatternSpace(char16_t u) { return u == u' ' || (u >= u'\t' && u <= u'\r'); }
 bool isNumberChar(char16_t u) { return (u >= u'0' && u <= u'9') || u == u'.'; }
 
-// Where the tag `tag` (which starts with "<") is first found from `from`, or -1; each "<" is
-// found by the fast one-character search, where a text search would build its tables per call.
+// Where the tag `tag` (which starts with "<") is first found from `from`, or -1. The tags
+// are a few characters apart: plain loops, no search call per tag.
 qsizetype tagAt(QStringView s, QStringView tag, qsizetype from) {
-    for (qsizetype i = s.indexOf(u'<', from); i >= 0; i = s.indexOf(u'<', i + 1))
-        if (s.mid(i).startsWith(tag)) return i;
+    const char16_t* const text = s.utf16();
+    const char16_t* const name = tag.utf16();
+    const qsizetype last = s.size() - tag.size();
+    for (qsizetype i = from; i <= last; ++i)
+        if (text[i] == u'<' && std::equal(name + 1, name + tag.size(), text + i + 1)) return i;
     return -1;
 }
 

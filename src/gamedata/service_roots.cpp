@@ -3,6 +3,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <utility>
 
 namespace tovlin::gamedata {
 
@@ -51,16 +52,34 @@ bool plainPathCharacter(QChar c) {
 // lengthens the root's path (a valid root without query or fragment, whose path ends in "/",
 // and a relative of plain path characters), the root's path is set instead of parsing the
 // whole address again: the same address at a fraction of the cost.
-QUrl appendPath(const QUrl& root, const QString& relative) {
-    const bool onlyPath = root.isValid() && !root.hasQuery() && !root.hasFragment() && !root.scheme().isEmpty() &&
-                          !root.host().isEmpty() && root.path().endsWith(u'/') &&
-                          std::all_of(relative.begin(), relative.end(), plainPathCharacter);
-    if (onlyPath) {
-        QUrl url = root;
-        url.setPath(root.path(QUrl::FullyEncoded) + relative, QUrl::TolerantMode);
+PathsUnder::PathsUnder(QUrl root)
+    : m_root(std::move(root)),
+      m_onlyPath(m_root.isValid() && !m_root.hasQuery() && !m_root.hasFragment() && !m_root.scheme().isEmpty() &&
+                 !m_root.host().isEmpty() && m_root.path().endsWith(u'/')) {
+    if (m_onlyPath) m_path = m_root.path(QUrl::FullyEncoded);
+}
+
+QUrl PathsUnder::url(std::initializer_list<QStringView> parts) const {
+    qsizetype length = 0;
+    bool plain = m_onlyPath;
+    for (const QStringView part : parts) {
+        length += part.size();
+        plain = plain && std::all_of(part.begin(), part.end(), plainPathCharacter);
+    }
+    if (plain) {
+        QString path;
+        path.reserve(m_path.size() + length);
+        path += m_path;
+        for (const QStringView part : parts) path += part;
+        QUrl url = m_root;
+        url.setPath(path, QUrl::TolerantMode);
         return url;
     }
-    return QUrl(root.toString(QUrl::FullyEncoded) + relative, QUrl::TolerantMode);
+    QString text = m_root.toString(QUrl::FullyEncoded);
+    for (const QStringView part : parts) text += part;
+    return QUrl(text, QUrl::TolerantMode);
 }
+
+QUrl appendPath(const QUrl& root, const QString& relative) { return PathsUnder(root).url(relative); }
 
 }  // namespace tovlin::gamedata

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QUrl>
+
+#include <initializer_list>
 
 namespace tovlin::gamedata {
 
@@ -24,5 +27,19 @@ struct ServiceRoots {
 
 // The root followed by the relative path, unchanged ("a/b.png" adds two segments).
 [[nodiscard]] QUrl appendPath(const QUrl& root, const QString& relative);
+
+// appendPath for many paths under one root, the root's own parts looked at once.
+class PathsUnder {
+public:
+    explicit PathsUnder(QUrl root);
+    [[nodiscard]] QUrl url(const QString& relative) const { return url({QStringView(relative)}); }
+    // The relative path of these parts joined.
+    [[nodiscard]] QUrl url(std::initializer_list<QStringView> parts) const;
+
+private:
+    QUrl m_root;
+    QString m_path;  // fully encoded; set when only the path needs lengthening
+    bool m_onlyPath;
+};
 
 }  // namespace tovlin::gamedata

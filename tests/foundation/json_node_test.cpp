@@ -20,9 +20,10 @@ struct Edges {
     std::optional<std::int32_t> maybe;
     std::vector<std::int32_t> list;
     std::map<std::string, std::int32_t> counts;
+    json::SortedMembers<std::int32_t> sorted;
     Side side = Side::blue;
     std::optional<json::Json> kept;
-    TOVLIN_RECORD(wide, count, narrow, small, rate, text, name, maybe, list, counts, side, kept)
+    TOVLIN_RECORD(wide, count, narrow, small, rate, text, name, maybe, list, counts, sorted, side, kept)
 };
 
 }  // namespace
@@ -120,7 +121,7 @@ std::string outcome(const auto& decodeIt) {
 
 // The record read from the tape has the value, or the failure text, of the tree's decode.
 TEST(JsonNode, RecordsReadFromTheTapeAsFromTheTree) {
-    const std::string base = R"("count":1,"narrow":1,"small":1,"rate":1,"text":"t","name":"n","list":[],"counts":{},"side":"red")";
+    const std::string base = R"("count":1,"narrow":1,"small":1,"rate":1,"text":"t","name":"n","list":[],"counts":{},"sorted":{},"side":"red")";
     const std::string cases[] = {
         R"("wide":9223372036854775807)",
         R"("wide":-9223372036854775808)",
@@ -157,6 +158,11 @@ TEST(JsonNode, RecordsReadFromTheTapeAsFromTheTree) {
         R"("wide":1,"counts":{"b":1,"a":2,"b":3})",
         R"("wide":1,"counts":{"b":"x","b":3})",
         R"("wide":1,"counts":[])",
+        R"("wide":1,"sorted":{"b":1,"a":2,"b":3,"c":4,"a":5})",
+        R"("wide":1,"sorted":{"\u00e9":1,"z":2,"Z":3,"":4})",
+        R"("wide":1,"sorted":{"b":"x","b":3})",
+        R"("wide":1,"sorted":{"b":3,"b":"x"})",
+        R"("wide":1,"sorted":[])",
         R"("wide":1,"side":"Red")",
         R"("wide":1,"side":1)",
         R"("wide":1,"kept":{"z":[1,-1,1.5,"s",null,{}],"a":18446744073709551615})",

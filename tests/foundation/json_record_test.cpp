@@ -196,5 +196,34 @@ TEST(JsonRecord, NestingPastTheLimitIsRefusedAndNamesTheByte) {
     EXPECT_FALSE(json::parse("[\"\\\\\", " + nested(json::maxNestingDepth, '[', ']') + "]").has_value());
 }
 
+// Sorted members hold what a map of the same object holds, from the tape and from the tree,
+// and write the same text.
+TEST(JsonRecord, SortedMembersHoldWhatAMapHolds) {
+    const std::string texts[] = {
+        R"({"b":1,"a":2,"b":3,"c":4,"a":5,"b":6})",
+        R"({"\u00e9":1,"z":2,"Z":3,"":4,"e":5})",
+        R"({})",
+    };
+    for (const std::string& text : texts) {
+        const auto map = json::decodeText<std::map<std::string, std::int32_t>>(text);
+        for (const auto& members : {json::decodeText<json::SortedMembers<std::int32_t>>(text),
+                                    json::decode<json::SortedMembers<std::int32_t>>(json::parseOrThrow(text))}) {
+            using Member = std::pair<std::string, std::int32_t>;
+            EXPECT_EQ(std::vector<Member>(members.begin(), members.end()), std::vector<Member>(map.begin(), map.end()))
+                << text;
+            EXPECT_EQ(json::encodeText(members), json::encodeText(map)) << text;
+            EXPECT_EQ(json::dump(json::encode(members)), json::encodeText(map)) << text;
+            for (const auto& [key, value] : map) {
+                ASSERT_NE(members.find(key), nullptr) << key;
+                EXPECT_EQ(*members.find(key), value) << key;
+            }
+            EXPECT_EQ(members.find("missing"), nullptr);
+        }
+    }
+    std::string error;
+    EXPECT_FALSE(json::tryDecode<json::SortedMembers<std::int32_t>>(json::parseOrThrow(R"({"a":"x"})"), &error));
+    EXPECT_NE(error.find("$.a"), std::string::npos) << error;
+}
+
 }  // namespace
 }  // namespace tovlin

@@ -96,13 +96,19 @@ QCoro::Task<> StaticData::runGameDataLoad(QString locale) {
 
 QCoro::Task<> StaticData::refreshLanes() {
     const QPointer<StaticData> alive(this);
+    // A failed read is not repeated for every event that asks before the retry delay.
+    Clock& clock = *m_services.clock;
+    if (m_lanesFailedAt && clock.now() - *m_lanesFailedAt < m_services.timing.retryDelay) co_return;
     opgg::LaneTables answer;
     try {
         answer = co_await m_services.opgg.laneMeta();
     } catch (...) {
-        co_return;  // the lane tables that were there stay
+        // The lane tables that were there stay.
+        if (alive) m_lanesFailedAt = clock.now();
+        co_return;
     }
     if (!alive) co_return;
+    m_lanesFailedAt.reset();
     m_lanes.set(std::move(answer));
 }
 

@@ -119,6 +119,7 @@ private:
     };
     std::optional<GameLoad> m_gameLoad;
     Observed<opgg::LaneTables> m_lanes{&m_services.hub};
+    std::optional<Clock::TimePoint> m_lanesFailedAt;  // the last failed lane-meta read
     mutable std::optional<ChampionIndex> m_index;
 
     std::map<std::int64_t, client::ClientChampion> m_clientChampions;

@@ -103,6 +103,28 @@ TEST(ModelStart, WarmUpLogsAndAsksForTheLaneMetaEveryThirtySecondsWhileEmpty) {
     EXPECT_EQ(log.startingWith("warm-up done in ").size(), 1u);
 }
 
+// Every champion-select event asks for the lane meta; after a failed read the asks within the
+// retry delay are answered from the tables there are, without a call.
+TEST(ModelStart, AFailedLaneMetaReadIsNotRepeatedBeforeTheRetryDelay) {
+    test::ModelRig rig;
+    int calls = 0;
+    serveLaneMeta(rig, 1, calls);
+    tovlin::test::LogCapture log;
+    TovlinModel& m = rig.model();
+    m.start();
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !log.startingWith("warm-up done in ").empty(); }));
+    ASSERT_EQ(calls, 1);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(tovlin::test::runTask(m.staticData().refreshLanes()));
+    EXPECT_EQ(calls, 1);
+    rig.advance(9999ms);
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().refreshLanes()));
+    EXPECT_EQ(calls, 1);
+    rig.advance(1ms);
+    ASSERT_TRUE(tovlin::test::runTask(m.staticData().refreshLanes()));
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(m.staticData().lanes().size(), 5u);
+}
+
 TEST(ModelStart, WarmUpEndsWithTheModel) {
     test::ModelRig rig;
     int calls = 0;

@@ -1,13 +1,9 @@
 // The compact build card and the build title block on their own, in an offscreen window: the
 // band that fits the room, what each band shows, and the apply controls only with an apply
 // record.
-#include "frame_fixture.h"
+#include "qml_scene.h"
 
 #include "ui/record_variant.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 #include <array>
 
@@ -54,13 +50,7 @@ view::Apply sampleApply(const std::string& state) {
 class BuildCard : public ::testing::Test {
 protected:
     void SetUp() override {
-        gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-        pieces = std::make_unique<NativePieces>(
-            rig.model(), std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
-            nullptr);
-        registerQmlTypes();
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import "qrc:/tovlin/qml/build"
             Item {
@@ -87,38 +77,24 @@ protected:
                 BuildTitle { objectName: "title"; width: 1372; titleWidth: 1440; panel: fakePanel; phase: "ChampSelect" }
             }
         )",
-                          QUrl(QStringLiteral("qrc:/tovlin/qml/build/test.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        root->setParentItem(window.contentItem());
-        window.resize(1400, 900);
-        window.show();
-        title = findItem(root.get(), QStringLiteral("title"));
+                               QStringLiteral("qrc:/tovlin/qml/build/test.qml"), 1400, 900));
+        title = scene.item(QStringLiteral("title"));
         ASSERT_TRUE(title);
-    }
-    void TearDown() override {
-        root.reset();
-        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
     }
     void show(const view::Build& build, std::optional<view::Apply> apply, double room) {
         title->setProperty("build", RecordConverter(pool).convert(build, QStringLiteral("b")));
         title->setProperty("apply", apply ? RecordConverter(pool).convert(*apply, QStringLiteral("a")) : QVariant());
         title->setProperty("withApply", apply.has_value());
         title->setProperty("room", room);
-        (void)window.grabWindow();
+        scene.render();
     }
     QQuickItem* shownCard() { return findItem(title, QStringLiteral("buildTitleCard")); }
     bool inCard(const char* name) { return shown(findItem(shownCard(), QString::fromLatin1(name))); }
 
-    tovlin::test::LogCapture logs;
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
-    std::unique_ptr<NativePieces> pieces;
-    QQmlEngine engine;
     QObject poolOwner;
     ListPool pool{&poolOwner};
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
+    test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
     QQuickItem* title = nullptr;
 };
 
@@ -203,7 +179,7 @@ TEST_F(BuildCard, TheCaptionsLockedInIsGreenOnlyForALockedPick) {
 // The core items' line (their win rate in its tone and their games) follows the core names in
 // the full and the compact bands, and is absent while the build has no game with them.
 TEST_F(BuildCard, TheCoreStatsLineShowsOnlyWithCoreGames) {
-    QObject* panel = root->findChild<QObject*>(QStringLiteral("fakePanel"));
+    QObject* panel = scene.root()->findChild<QObject*>(QStringLiteral("fakePanel"));
     ASSERT_TRUE(panel);
     QObject* host = panel->property("host").value<QObject*>();
     ASSERT_TRUE(host);
@@ -258,7 +234,7 @@ TEST_F(BuildCard, TheFullBuildLinkOpensTheBuildStep) {
     QQuickItem* link = findItem(shownCard(), QStringLiteral("fullBuildLink"));
     ASSERT_TRUE(shown(link));
     QMetaObject::invokeMethod(link, "clicked");
-    EXPECT_EQ(root->property("calls").toStringList(), QStringList{QStringLiteral("step")});
+    EXPECT_EQ(scene.root()->property("calls").toStringList(), QStringList{QStringLiteral("step")});
 }
 
 }  // namespace

@@ -1,13 +1,9 @@
 // The overlay's enemies card on its own, in an offscreen window: one row per enemy of the lane
 // pairs with the game name and scouting line only where the card gives them, and the sample
 // rows of layout mode.
-#include "frame_fixture.h"
+#include "qml_scene.h"
 
 #include "ui/record_variant.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 namespace tovlin::ui {
 namespace {
@@ -24,14 +20,7 @@ view::Side enemy(const char* champion) {
 class OverlayEnemies : public ::testing::Test {
 protected:
     void SetUp() override {
-        gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-        pieces = std::make_unique<NativePieces>(
-            rig.model(), std::make_shared<ChampionArt>(std::move(fetch), DiskCache(rig.dir.file(QStringLiteral("Icons")))),
-            nullptr);
-        registerQmlTypes();
-        pieces->install(engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
+        ASSERT_TRUE(scene.load(R"(
             import QtQuick
             import "qrc:/tovlin/qml/overlay"
             Item {
@@ -47,26 +36,16 @@ protected:
                 EnemiesCardContent { objectName: "card"; texts: texts }
             }
         )",
-                          QUrl(QStringLiteral("qrc:/tovlin/qml/overlay/test.qml")));
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        root.reset(qobject_cast<QQuickItem*>(component.create()));
-        ASSERT_TRUE(root);
-        root->setParentItem(window.contentItem());
-        window.resize(400, 900);
-        window.show();
-        card = findItem(root.get(), QStringLiteral("card"));
+                               QStringLiteral("qrc:/tovlin/qml/overlay/test.qml"), 400, 900));
+        card = scene.item(QStringLiteral("card"));
         ASSERT_TRUE(card);
-    }
-    void TearDown() override {
-        root.reset();
-        for (const std::string& line : logs.startingWith("qml: ")) ADD_FAILURE() << line;
     }
     void show(const std::vector<view::Lane>& lanes, bool sample) {
         view::Game game;
         game.players = view::Players{"Players", "", "", lanes};
         card->setProperty("game", RecordConverter(pool).convert(game, QStringLiteral("g")));
         card->setProperty("sample", sample);
-        (void)window.grabWindow();
+        scene.render();
     }
     // The shown rows, top to bottom.
     std::vector<QQuickItem*> rows() {
@@ -86,14 +65,10 @@ protected:
         return shown(found) ? found->property("text").toString() : QStringLiteral("(none)");
     }
 
-    tovlin::test::LogCapture logs;
     model::test::ModelRig rig{model::test::ModelRigOptions{.withStore = false, .withClient = false}};
-    std::unique_ptr<NativePieces> pieces;
-    QQmlEngine engine;
     QObject poolOwner;
     ListPool pool{&poolOwner};
-    QQuickWindow window;
-    std::unique_ptr<QQuickItem> root;
+    test::QmlScene scene{rig.model(), rig.dir.file(QStringLiteral("Icons"))};
     QQuickItem* card = nullptr;
 };
 

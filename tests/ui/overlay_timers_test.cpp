@@ -1,15 +1,11 @@
 // The overlay's timers card: what the host gives it (objective rows, the game clock, the lane
 // and team gold rows, the layout-mode sample, the two card settings) and how the card shows it
 // in an offscreen window.
-#include "frame_fixture.h"
+#include "qml_scene.h"
 
 #include "model/live_game_seam.h"
 #include "shell/shell_test_model.h"
 #include "ui/overlay_timers.h"
-
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickWindow>
 
 #include <cmath>
 #include <limits>
@@ -17,6 +13,7 @@
 namespace tovlin::ui {
 namespace {
 
+using test::QmlScene;
 using Kind = records::Objective::Kind;
 using State = records::Objective::State;
 using Player = records::LiveClient::Player;
@@ -170,32 +167,18 @@ TEST_F(OverlayTimers, TheSampleAndTheSettings) {
 // The card in a window: the heading row with the clock, one row per objective with the side
 // only where there is one, the gold heading and rows; each section gone with its setting.
 TEST_F(OverlayTimers, TheCardShowsWhatItIsGiven) {
-    gamedata::Fetch fetch = [](QUrl) -> QCoro::Task<http::Reply> { co_return http::Reply{404, {}, {}}; };
-    NativePieces pieces(m.model(),
-                        std::make_shared<ChampionArt>(std::move(fetch), DiskCache(m.rig.dir.file(QStringLiteral("Icons")))),
-                        nullptr);
-    registerQmlTypes();
-    QQmlEngine engine;
-    pieces.install(engine);
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
+    ASSERT_TRUE(scene.load(R"(
         import QtQuick
         import "qrc:/tovlin/qml/overlay"
         Item { width: 400; height: 600; TimersCardContent { objectName: "card" } }
     )",
-                      QUrl(QStringLiteral("qrc:/tovlin/qml/overlay/test.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    std::unique_ptr<QQuickItem> root(qobject_cast<QQuickItem*>(component.create()));
-    ASSERT_TRUE(root);
-    QQuickWindow window;
-    root->setParentItem(window.contentItem());
-    window.resize(400, 600);
-    window.show();
-    QQuickItem* shownCard = findItem(root.get(), QStringLiteral("card"));
+                           QStringLiteral("qrc:/tovlin/qml/overlay/test.qml"), 400, 600));
+    QQuickItem* shownCard = scene.item(QStringLiteral("card"));
     ASSERT_TRUE(shownCard);
     const auto show = [&](const QVariantMap& timers) {
         shownCard->setProperty("timers", timers);
-        (void)window.grabWindow();
+        scene.render();
     };
     const auto count = [&](const char* name) {
         int n = 0;
@@ -239,7 +222,6 @@ TEST_F(OverlayTimers, TheCardShowsWhatItIsGiven) {
     EXPECT_EQ(count("objectiveRow"), 5);
     EXPECT_FALSE(shown(item("goldHeading")));
     EXPECT_EQ(count("goldRow"), 0);
-    root.reset();
 }
 
 }  // namespace

@@ -126,6 +126,10 @@ concept WritesText = requires(std::string& out, const T& v) { Codec<T>::write(ou
 template <class T>
 void writeValue(std::string& out, const T& value);
 
+// An object's text from its (key, value) members in the order they come.
+template <class Members>
+void writeMembers(std::string& out, const Members& members);
+
 template <class T>
 struct IsOptional : std::false_type {};
 template <class T>
@@ -182,6 +186,20 @@ template <std::integral T>
     refuse();
 }
 }  // namespace detail
+
+template <class Members>
+void writeMembers(std::string& out, const Members& members) {
+    out += '{';
+    bool first = true;
+    for (const auto& [k, e] : members) {
+        if (!first) out += ',';
+        first = false;
+        detail::writeString(out, k);
+        out += ':';
+        writeValue(out, e);
+    }
+    out += '}';
+}
 
 template <>
 struct Codec<bool> {
@@ -369,16 +387,7 @@ struct Codec<std::map<std::string, T>> {
     }
     // The map's order is the tree's: keys compared byte by byte.
     static void write(std::string& out, const std::map<std::string, T>& v) {
-        out += '{';
-        bool first = true;
-        for (const auto& [k, e] : v) {
-            if (!first) out += ',';
-            first = false;
-            detail::writeString(out, k);
-            out += ':';
-            writeValue(out, e);
-        }
-        out += '}';
+        writeMembers(out, v);
     }
 };
 
@@ -446,16 +455,7 @@ struct Codec<SortedMembers<T>> {
         return o;
     }
     static void write(std::string& out, const SortedMembers<T>& v) {
-        out += '{';
-        bool first = true;
-        for (const auto& [k, e] : v) {
-            if (!first) out += ',';
-            first = false;
-            detail::writeString(out, k);
-            out += ':';
-            writeValue(out, e);
-        }
-        out += '}';
+        writeMembers(out, v);
     }
 };
 

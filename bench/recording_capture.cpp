@@ -1,6 +1,8 @@
 // Recording 1280x720 at 30 frames a second for 30 s from a virtual display with a busy
 // picture, without and with the desktop sound (a private sound server playing a tone): the
 // recorder's CPU share of one core, the X server's, and the memory it takes.
+#include "proc_figures.h"
+
 #include "recording/media_probe.h"
 #include "recording/screen_recording.h"
 #include "support/sound_server.h"
@@ -37,21 +39,7 @@ double cpuSeconds(int who) {
 }
 
 // kB of a line of /proc/self/status ("VmRSS", "VmHWM").
-double statusMegabytes(const char* key) {
-    QFile file(QStringLiteral("/proc/self/status"));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(line.indexOf(':') + 1).trimmed().split(' ').value(0).toDouble() / 1024;
-    return 0;
-}
-
-double processCpuSeconds(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray text = file.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
+double statusMegabytes(const char* field) { return double(std::max<qint64>(0, bench::procStatus(::getpid(), field))) / 1024; }
 
 // A full-screen window whose tiles change colour every frame, painted on its own thread.
 class BusyWindow {
@@ -134,7 +122,7 @@ void RecordVirtualScreen(benchmark::State& state) {
         config.audio = withSound;
         config.output = output;
         QFile(output).open(QIODevice::WriteOnly);
-        const double serverBefore = processCpuSeconds(display.processId());
+        const double serverBefore = bench::processCpuSeconds(display.processId()).value_or(0);
         const double before = cpuSeconds(RUSAGE_SELF);
         const auto start = std::chrono::steady_clock::now();
         auto recording = ScreenRecording::open(config, {}, display.name());
@@ -144,7 +132,7 @@ void RecordVirtualScreen(benchmark::State& state) {
         recording->finish();
         wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu = cpuSeconds(RUSAGE_SELF) - before;
-        serverCpu = processCpuSeconds(display.processId()) - serverBefore;
+        serverCpu = bench::processCpuSeconds(display.processId()).value_or(0) - serverBefore;
         recording.reset();
         painterCpu = window.cpu();
     }

@@ -11,6 +11,8 @@
 // overlay's share of a core and its memory above the run without it; progress to standard
 // error; with TOVLIN_HARNESS_LOG set, each run's log too. Everything runs in temporary folders
 // and on loopback.
+#include "../proc_figures.h"
+
 #include "foundation/app_identifier.h"
 #include "foundation/json_node.h"
 #include "settings/app_settings.h"
@@ -35,7 +37,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace tovlin::bench {
 namespace {
@@ -45,26 +46,6 @@ void note(const QString& text) { std::fprintf(stderr, "harness: %s\n", qPrintabl
 void turn(int ms) {
     QDeadlineTimer deadline(ms);
     while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
-// Marks `window` as the active one on the display, as a window manager would.
-bool activate(const QString& display, std::uint32_t window) {
-    xcb_connection_t* c = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    if (!c || xcb_connection_has_error(c)) return false;
-    static const char name[] = "_NET_ACTIVE_WINDOW";
-    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof(name) - 1, name), nullptr);
-    bool ok = reply != nullptr;
-    // Checked, so the property is set before the program looks.
-    if (ok) {
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-        xcb_generic_error_t* error = xcb_request_check(
-            c, xcb_change_property_checked(c, XCB_PROP_MODE_REPLACE, root, reply->atom, XCB_ATOM_WINDOW, 32, 1, &window));
-        ok = error == nullptr;
-        std::free(error);
-        std::free(reply);
-    }
-    xcb_disconnect(c);
-    return ok;
 }
 
 // Mapped top-level windows of the process `pid` (by _NET_WM_PID).
@@ -94,25 +75,6 @@ int mappedWindows(const QString& display, qint64 pid) {
     std::free(atom);
     xcb_disconnect(c);
     return count;
-}
-
-// utime + stime of a process in clock ticks; -1 when it is gone.
-long long cpuTicks(qint64 pid) {
-    QFile file(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray stat = file.readAll();
-    // The fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return -1;
-    return fields[11].toLongLong() + fields[12].toLongLong();
-}
-
-long long statusKb(qint64 pid, const char* key) {
-    QFile file(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!file.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : file.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key) + 1).trimmed().split(' ').front().toLongLong();
-    return -1;
 }
 
 struct Figures {
@@ -165,7 +127,7 @@ public:
         live_.setGameTime(time_);
         QObject::connect(&clock_, &QTimer::timeout, [this] { live_.setGameTime(++time_); });
         clock_.start(1000);
-        if (!window_.shown() || !activate(display_.name(), window_.id())) {
+        if (!window_.activate()) {
             note(QStringLiteral("the stand-in game window is not shown"));
             return false;
         }
@@ -203,13 +165,13 @@ public:
         const qint64 pid = process.processId();
         note(QStringLiteral("%1: settling for %2 s").arg(label(mode)).arg(settle));
         turn(settle * 1000);
-        const long long before = cpuTicks(pid);
+        const std::optional<double> before = processCpuSeconds(pid);
         note(QStringLiteral("%1: measuring for %2 s").arg(label(mode)).arg(seconds));
         turn(seconds * 1000);
-        const long long after = cpuTicks(pid);
+        const std::optional<double> after = processCpuSeconds(pid);
         Figures f;
-        f.rssKb = statusKb(pid, "VmRSS:");
-        f.hwmKb = statusKb(pid, "VmHWM:");
+        f.rssKb = procStatus(pid, "VmRSS");
+        f.hwmKb = procStatus(pid, "VmHWM");
         f.windows = mappedWindows(display_.name(), pid);
         note(QStringLiteral("%1: %2 Live Client reads, %3 OP.GG calls")
                  .arg(label(mode)).arg(live_.requests().size()).arg(mcp_.toolCalls().size()));
@@ -219,8 +181,8 @@ public:
         }
         ::kill(static_cast<pid_t>(pid), SIGTERM);
         if (!process.waitForFinished(30000)) process.kill();
-        if (before < 0 || after < 0) return std::nullopt;
-        f.coreShare = double(after - before) / double(::sysconf(_SC_CLK_TCK)) / seconds;
+        if (!before || !after) return std::nullopt;
+        f.coreShare = (*after - *before) / seconds;
         return f;
     }
 

@@ -14,6 +14,7 @@
 //   the output lines per event, and VmRSS and VmHWM at the end of the select.
 // One tab-separated table goes to standard output; progress goes to standard error.
 #include "champ_select_frames.h"
+#include "../proc_figures.h"
 
 #include "support/fake_league_client.h"
 #include "support/fake_static_data.h"
@@ -134,14 +135,7 @@ struct Subject {
                   QStringLiteral(".smaps"));
         if (in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly)) out.write(in.readAll());
     }
-    [[nodiscard]] qint64 status(const char* field) const {
-        QFile file(QStringLiteral("/proc/%1/status").arg(process.processId()));
-        if (!file.open(QIODevice::ReadOnly)) return -1;
-        const QByteArray prefix = QByteArray(field) + ':';
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed().split(' ').first().toLongLong();
-        return -1;
-    }
+    [[nodiscard]] qint64 status(const char* field) const { return procStatus(process.processId(), field); }
 };
 
 struct Figures {

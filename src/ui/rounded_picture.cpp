@@ -202,12 +202,8 @@ QSGNode* RoundedPicture::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     auto* node = static_cast<QSGImageNode*>(old);
     QQuickWindow* shownIn = window();
     const QSize size(qRound(width()), qRound(height()));
-    if (m_image.isNull() || size.isEmpty() || !shownIn) {
-        delete node;
-        return nullptr;
-    }
-    const QSize pixels = size * shownIn->effectiveDevicePixelRatio();
-    if (pixels.isEmpty()) {
+    const QSize pixels = shownIn ? size * shownIn->effectiveDevicePixelRatio() : QSize();
+    if (m_image.isNull() || size.isEmpty() || pixels.isEmpty()) {
         delete node;
         return nullptr;
     }

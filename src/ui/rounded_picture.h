@@ -1,8 +1,9 @@
 // A picture painted through a rounded rectangle, for round portraits and art in rounded cards:
 // the scene graph's `clip` cuts only to an item's bounds, and the software renderer draws no
 // masks. Drawn once per change into an image the scene graph shows as it is, and without a
-// picture nothing is drawn or kept for the scene graph. Loads from an image provider ("image://…"), a file or a resource; the old picture stays
-// until a new address has loaded, and a failed load clears it.
+// picture nothing is drawn or kept for the scene graph. Loads from an image provider
+// ("image://…"), a file or a resource; the old picture stays until a new address has loaded,
+// and a failed load clears it.
 #pragma once
 
 #include <QImage>

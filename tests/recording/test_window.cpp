@@ -70,6 +70,17 @@ void TestWindow::setProcess(std::uint32_t pid) {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
 
+bool setActiveWindow(xcb_connection_t* connection, std::uint32_t window) {
+    const xcb_atom_t active = atomNamed(connection, "_NET_ACTIVE_WINDOW");
+    if (active == XCB_ATOM_NONE) return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, root, active, XCB_ATOM_WINDOW, 32, 1, &window);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    return true;
+}
+
+bool TestWindow::activate() { return m_connection && setActiveWindow(m_connection, m_window); }
+
 void TestWindow::paint() {
     if (!m_connection) return;
     xcb_clear_area(m_connection, 0, m_window, 0, 0, 0, 0);

@@ -26,6 +26,8 @@ public:
     void setNetTitle(const QString& title);
     // Sets _NET_WM_PID, the process the window belongs to.
     void setProcess(std::uint32_t pid);
+    // Names this window the active one (see setActiveWindow); false without a window.
+    bool activate();
 
 private:
     ::xcb_connection_t* m_connection = nullptr;
@@ -35,5 +37,10 @@ private:
     int m_height = 0;
     int m_step = 0;
 };
+
+// Names `window` the active one on the root of the connection's screen, as a window manager
+// would (0: none); after a round trip, so the server holds it on return. False when the atom is
+// not there.
+bool setActiveWindow(xcb_connection_t* connection, std::uint32_t window);
 
 }  // namespace tovlin::test

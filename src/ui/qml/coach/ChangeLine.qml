@@ -1,5 +1,6 @@
 import QtQuick
 import Tovlin
+import "../pieces/Markup.js" as Markup
 
 // How the older focus pattern changed: its title and count, a lumen arrow, the newer count
 // ("–" when the pattern is gone).
@@ -12,8 +13,7 @@ Text {
     color: tone
     wrapMode: Text.Wrap
     // The pieces are escaped: only the arrow's colour is markup.
-    function esc(s) { return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
-    text: change ? esc(change.title) + "&nbsp;&nbsp;" + esc(change.then)
-                   + "<font color=\"" + Theme.lavender + "\"> → </font>" + esc(change.now) : ""
+    text: change ? Markup.escaped(change.title) + "&nbsp;&nbsp;" + Markup.escaped(change.then)
+                   + "<font color=\"" + Theme.lavender + "\"> → </font>" + Markup.escaped(change.now) : ""
     Accessible.name: change ? change.title + "  " + change.then + " → " + change.now : ""
 }

@@ -1,16 +1,13 @@
 import QtQuick
 import Tovlin
 import "../panel"
+import "ObjectiveSymbol.js" as ObjectiveSymbol
 
 // One objective timer of the running game (a timer record: `kind`, `text`) as a chip: the
 // symbol of its kind, then its text in monospaced digits.
 Rectangle {
     id: chip
     property var timer: ({})
-    readonly property var symbols: ({
-        dragon: "lizard", elder: "lizard.fill", baron: "crown", herald: "eye", nexusTurret: "building.columns",
-        baronBuff: "sparkles", elderBuff: "sparkles", inhibitor: "shield.lefthalf.filled"
-    })
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
@@ -26,7 +23,7 @@ Rectangle {
         anchors.centerIn: parent
         spacing: 6
         PlainText {
-            text: Icons.glyph(chip.symbols[chip.timer.kind] || "sparkles")
+            text: Icons.glyph(ObjectiveSymbol.of(chip.timer.kind))
             font.family: Icons.family
             font.pixelSize: 14
             color: Theme.lavender

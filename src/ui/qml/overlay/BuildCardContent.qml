@@ -4,6 +4,7 @@ import Tovlin
 import "../game"
 import "../panel"
 import "../pieces"
+import "../pieces/Markup.js" as Markup
 
 // The build card over the game (the game part `game`): the champion with its lane and level
 // and the max order, the respawn line while dead, the level-up line with its glowing key or the
@@ -159,15 +160,14 @@ OverlayCard {
             }
             return ""
         }
-        function esc(s) { return String(s).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;") }
         visible: line.length > 0
         width: parent.width
         textFormat: Text.StyledText
         text: {
             const at = name.length > 0 ? line.indexOf(name) : -1
-            if (at < 0) return esc(line)
-            return esc(line.slice(0, at)) + "<font color=\"" + Theme.lavender + "\">" + esc(name) + "</font>"
-                   + esc(line.slice(at + name.length))
+            if (at < 0) return Markup.escaped(line)
+            return Markup.escaped(line.slice(0, at)) + "<font color=\"" + Theme.lavender + "\">" + Markup.escaped(name)
+                   + "</font>" + Markup.escaped(line.slice(at + name.length))
         }
         font: Theme.captionFont
         color: Theme.textSecondary

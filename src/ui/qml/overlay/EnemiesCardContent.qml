@@ -17,14 +17,9 @@ OverlayCard {
     readonly property var samples: sample && texts ? texts.sampleEnemies() : []
 
     implicitWidth: 300
-    PlainText {
+    CardHeading {
         objectName: "enemiesHeading"
         text: card.texts ? card.texts.text("enemyTeam").toUpperCase() : ""
-        font.family: Theme.labelFont.family
-        font.pixelSize: Theme.labelFont.pixelSize
-        font.weight: Theme.labelFont.weight
-        font.letterSpacing: 0.8
-        color: Theme.textSecondary
     }
     // The enemies of the lane pairs in order; a pair without one draws nothing.
     Repeater {

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tovlin
 import "../panel"
 import "../pieces"
+import "../game/ObjectiveSymbol.js" as ObjectiveSymbol
 
 // The timers card: the objectives heading with the game clock and one row per objective
 // timer, then the gold heading with the lane and team gold difference. `timers` is the card
@@ -12,20 +13,8 @@ OverlayCard {
     id: card
     objectName: "overlayTimersCard"
     property var timers: ({})
-    readonly property var symbols: ({
-        dragon: "lizard", elder: "lizard.fill", baron: "crown", herald: "eye", nexusTurret: "building.columns",
-        baronBuff: "sparkles", elderBuff: "sparkles", inhibitor: "shield.lefthalf.filled"
-    })
 
     implicitWidth: 300
-
-    component Heading: PlainText {
-        font.family: Theme.labelFont.family
-        font.pixelSize: 11
-        font.weight: Font.Bold
-        font.letterSpacing: 0.8
-        color: Theme.textSecondary
-    }
 
     Column {
         width: parent.width
@@ -36,7 +25,7 @@ OverlayCard {
             visible: !!card.timers.showTimers
             width: parent.width
             height: Math.max(objectivesHeading.implicitHeight, clock.implicitHeight)
-            Heading {
+            CardHeading {
                 id: objectivesHeading
                 objectName: "objectivesHeading"
                 text: card.timers.heading || ""
@@ -65,7 +54,7 @@ OverlayCard {
                 PlainText {
                     Layout.preferredWidth: 16
                     horizontalAlignment: Text.AlignHCenter
-                    text: Icons.glyph(card.symbols[objective.modelData.kind] || "sparkles")
+                    text: Icons.glyph(ObjectiveSymbol.of(objective.modelData.kind))
                     font.family: Icons.family
                     font.pixelSize: 12
                     color: Theme.textSecondary
@@ -115,7 +104,7 @@ OverlayCard {
             }
         }
 
-        Heading {
+        CardHeading {
             objectName: "goldHeading"
             visible: !!card.timers.showGold
             text: card.timers.goldHeading || ""

@@ -74,7 +74,8 @@ struct LiveGameBench : FeatureServices {
 
     const client::MyPick livePick{268, QStringLiteral("mid"), 0, 0, true};
     tovlin::test::FakeLiveClient game;
-    records::LiveClient client = records::LiveClient::atPort(startedGame(game).port());
+    records::LiveClient client =
+        tovlin::test::FakeLiveClient::answering(records::LiveClient::atPort(startedGame(game).port()));
     LiveGameFields reads{hub, staticData.dragon};
     LiveGame live{services(), reads, client};
 };

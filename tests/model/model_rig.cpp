@@ -3,6 +3,7 @@
 #include "client/lockfile.h"
 #include "records/live_client.h"
 #include "settings/settings_factory.h"
+#include "support/fake_live_client.h"
 
 #include <QFile>
 
@@ -29,7 +30,8 @@ TovlinModel& ModelRig::model() {
         if (!found) return std::nullopt;
         return client::LCUClient{found->port, found->password, client::LCUClient::leagueTimeout};
     };
-    records::LiveClient live = records::LiveClient::atPort(m_options.livePort);
+    const records::LiveClient live =
+        tovlin::test::FakeLiveClient::answering(records::LiveClient::atPort(m_options.livePort));
     m_model = std::make_unique<TovlinModel>(*settings, *opgg, staticData.dragon, discover, live, store);
     m_model->clock = &clock;
     m_model->functions.now = [this] { return m_now; };

@@ -102,7 +102,7 @@ TEST(LiveClientFetch, ReadsTheFourEndpointsWithoutAuthorization) {
     game.addEvent(R"({"EventName":"GameStart","EventTime":0.1})");
     game.addEvent(R"({"EventName":"DragonKill","EventTime":400,"DragonType":"Fire","KillerName":"Me#EUW"})");
     game.setGameTime(120);
-    const LiveClient live = LiveClient::atPort(game.port());
+    const LiveClient live = test::FakeLiveClient::answering(LiveClient::atPort(game.port()));
     EXPECT_FALSE(live.client.password.has_value());
 
     const auto reading = test::runTask(live.fetch()).value();
@@ -112,7 +112,9 @@ TEST(LiveClientFetch, ReadsTheFourEndpointsWithoutAuthorization) {
     EXPECT_EQ(reading.events->events.size(), 1u);
     EXPECT_EQ(reading.stats->gameTime, 120);
     game.setGameTime(401);
-    EXPECT_EQ(test::runTask(live.fetch()).value().events->events.size(), 2u);
+    const auto later = test::runTask(live.fetch()).value();
+    ASSERT_TRUE(later.events);
+    EXPECT_EQ(later.events->events.size(), 2u);
     for (const auto& request : game.requests()) EXPECT_TRUE(request.header("Authorization").isEmpty());
 }
 
@@ -122,17 +124,18 @@ TEST(LiveClientFetch, FailedPartsAreAbsentAndTheRequestsRunTogether) {
     game.override("activeplayer", test::HttpAnswer::json("{}", 500));
     game.override("playerlist", test::HttpAnswer::json("[{\"items\":[{}]}]"));
     test::HttpAnswer slow = test::HttpAnswer::json(R"({"gameTime":5})");
-    slow.delayMs = 1000;
+    slow.delayMs = 1500;
     game.override("gamestats", slow);
     game.override("eventdata", slow);
-    const auto started = std::chrono::steady_clock::now();
-    const auto reading = test::runTask(LiveClient::atPort(game.port()).fetch()).value();
-    const auto took = std::chrono::steady_clock::now() - started;
+    const LiveClient live = test::FakeLiveClient::answering(LiveClient::atPort(game.port()));
+    auto fetching = live.fetch();
+    // Both slow answers are pending at once: the second request did not wait for the first.
+    EXPECT_TRUE(test::spinUntil([&] { return game.heldConnections() == 2; }));
+    const auto reading = test::runTask(std::move(fetching)).value();
     EXPECT_FALSE(reading.active);
     EXPECT_FALSE(reading.players);
     EXPECT_FALSE(reading.events);  // the body is not event data
     ASSERT_TRUE(reading.stats);
-    EXPECT_LT(took, std::chrono::milliseconds(1900));  // both delays overlap: one after the other is 2 s
 }
 
 TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
@@ -151,8 +154,8 @@ TEST(LiveClientFetch, ReadsResumeAtOnceWhenAStalledGameAnswersAgain) {
 
     for (const QByteArray& endpoint : endpoints) game.override(endpoint, std::nullopt);
     game.setGameTime(30);
-    // The short timeout was for the stalled rounds; a loaded machine may answer slower.
-    live.client.timeout = std::chrono::seconds(10);
+    // The short timeout was for the stalled rounds.
+    live.client.timeout = test::FakeLiveClient::answeringTimeout;
     const auto size = game.requests().size();
     const auto reading = test::runTask(live.fetch()).value();
     EXPECT_TRUE(reading.active && reading.players && reading.events && reading.stats);
@@ -174,7 +177,7 @@ QByteArray eventLogOf(qint64 bytes) {
 TEST(LiveClientFetch, RepliesPastTheCapAreAbsent) {
     test::FakeLiveClient game;
     ASSERT_TRUE(game.start());
-    const LiveClient live = LiveClient::atPort(game.port());
+    const LiveClient live = test::FakeLiveClient::answering(LiveClient::atPort(game.port()));
     EXPECT_EQ(live.client.maxBytes, client::LCUClient::liveMaxBytes);
     struct Case {
         qint64 bytes;

@@ -182,23 +182,23 @@ TEST(ObjectiveTimers, FollowAScriptedGame) {
     game.addEvent(R"({"EventName":"InhibKilled","EventTime":1300,"InhibKilled":"Barracks_T2_L1","KillerName":"Blue"})");
     game.addEvent(R"({"EventName":"BaronKill","EventTime":1400,"KillerName":"Blue"})");
     game.addEvent(R"({"EventName":"InhibRespawned","EventTime":1600,"InhibRespawned":"Barracks_T2_L1"})");
-    const LiveClient live = LiveClient::atPort(game.port());
+    const LiveClient live = test::FakeLiveClient::answering(LiveClient::atPort(game.port()));
 
-    const auto at = [&](double now) {
+    const auto at = [&](double now) -> std::optional<std::vector<Objective>> {
         game.setGameTime(now);
         const auto reading = test::runTask(live.fetch()).value();
-        EXPECT_TRUE(reading.events && reading.players && reading.stats);
+        if (!reading.events || !reading.players || !reading.stats) return std::nullopt;
         return Objective::timers(reading.events->events, *reading.players, order, reading.stats->gameTime);
     };
-    EXPECT_EQ(at(100).front(), obj(Kind::dragon, State::spawns, 300));
-    EXPECT_EQ(at(450).front(), obj(Kind::dragon, State::spawns, 700));
-    const auto mid = at(1450);
-    EXPECT_EQ(mid, (std::vector<Objective>{obj(Kind::dragon, State::up, 0), obj(Kind::baron, State::spawns, 1760),
-                                          obj(Kind::baronBuff, State::ends, 1580, true),
-                                          obj(Kind::inhibitor, State::rebuilt, 1600, false, QStringLiteral("top"))}));
-    const auto later = at(1599);
-    EXPECT_EQ(later.size(), 3u);  // the respawn is not in the log yet
-    EXPECT_EQ(later.back(), obj(Kind::inhibitor, State::rebuilt, 1600, false, QStringLiteral("top")));
+    const auto early = at(100), afterDragon = at(450), mid = at(1450), later = at(1599);
+    ASSERT_TRUE(early && afterDragon && mid && later);
+    EXPECT_EQ(early->front(), obj(Kind::dragon, State::spawns, 300));
+    EXPECT_EQ(afterDragon->front(), obj(Kind::dragon, State::spawns, 700));
+    EXPECT_EQ(*mid, (std::vector<Objective>{obj(Kind::dragon, State::up, 0), obj(Kind::baron, State::spawns, 1760),
+                                           obj(Kind::baronBuff, State::ends, 1580, true),
+                                           obj(Kind::inhibitor, State::rebuilt, 1600, false, QStringLiteral("top"))}));
+    ASSERT_EQ(later->size(), 3u);  // the respawn is not in the log yet
+    EXPECT_EQ(later->back(), obj(Kind::inhibitor, State::rebuilt, 1600, false, QStringLiteral("top")));
 }
 
 }  // namespace

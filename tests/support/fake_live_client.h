@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <map>
 #include <optional>
 #include <vector>
@@ -24,6 +25,16 @@ namespace tovlin::test {
 class FakeLiveClient {
 public:
     FakeLiveClient();
+
+    // The client timeout for reads a test expects answered: the game's own two seconds can
+    // pass before four TLS handshakes end on a loaded machine.
+    static constexpr std::chrono::seconds answeringTimeout{8};
+    // A client of this stand-in (a records::LiveClient) with that timeout.
+    template <class Live>
+    [[nodiscard]] static Live answering(Live live) {
+        live.client.timeout = answeringTimeout;
+        return live;
+    }
 
     [[nodiscard]] bool start();
     [[nodiscard]] int port() const { return m_server.port(); }

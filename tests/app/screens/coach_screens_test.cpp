@@ -12,7 +12,6 @@
 #include "shell/snapshot_assembly.h"
 #include "ui/snapshot_host.h"
 
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -95,18 +94,7 @@ protected:
         change(*state.coach);
         host->apply(state);
         if (after) after();
-        QImage last;
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 8000) {
-            QTest::qWait(250);
-            host->apply(state);
-            QImage now = loaded.window->grabWindow();
-            if (!last.isNull() && now == last) return now;
-            last = std::move(now);
-        }
-        ADD_FAILURE() << "the window did not come to rest";
-        return last;
+        return grabAtRest(*loaded.window, [&] { host->apply(state); }, std::chrono::seconds(8));
     }
     QQuickItem* item(const char* name) {
         return named(loaded.window ? loaded.window->contentItem() : nullptr, QString::fromLatin1(name));

@@ -38,18 +38,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return window->contentItem()->width() == width; }));
         update();
     }
-    // The window, or the part of it under `part`, once two grabs a while apart are the same.
+    // The window, or the part of it under `part`, once nothing moves.
     QImage still(QQuickItem* part = nullptr) {
         // The pointer stays off the charts, whose hover line would follow it.
         QTest::mouseMove(window.get(), QPoint(window->width() - 2, window->height() - 2));
-        QImage last;
-        for (int i = 0; i < 40; ++i) {
-            feed();
-            QTest::qWait(50);
-            QImage now = window->grabWindow();
-            if (now == last) break;
-            last = std::move(now);
-        }
+        const QImage last = app::grabAtRest(*window, [this] { feed(); }, std::chrono::seconds(8), std::chrono::milliseconds(50));
         if (!part) return last;
         const QRectF at = part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
         return last.copy(at.toAlignedRect().intersected(last.rect()));

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QQuickWindow>
 #include <QScreen>
 #include <QTest>
 
@@ -114,20 +115,28 @@ QImage Scenes::shoot(Scene scene, const std::function<bool(const model::TovlinMo
     return still();
 }
 
-QImage Scenes::still() {
+QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab, std::chrono::milliseconds watchdog,
+                  std::chrono::milliseconds interval) {
     QImage last;
+    int same = 0;
     QElapsedTimer waited;
     waited.start();
-    // A watchdog: on a loaded machine the first frames (OpenGL's shaders, the fonts) come slowly.
-    while (waited.elapsed() < 30000) {
-        QTest::qWait(250);
-        host->apply(shell::viewState(*run.services.model));
-        QImage now = loaded.window->grabWindow();
-        if (!last.isNull() && now == last) return now;
+    while (waited.elapsed() < watchdog.count()) {
+        QTest::qWait(static_cast<int>(interval.count()));
+        if (beforeGrab) beforeGrab();
+        QImage now = window.grabWindow();
+        same = !last.isNull() && now == last ? same + 1 : 0;
+        if (same == 2) return now;
         last = std::move(now);
     }
     ADD_FAILURE() << "the window did not come to rest";
     return last;
+}
+
+QImage Scenes::still() {
+    // A long watchdog: on a loaded machine the first frames (OpenGL's shaders, the fonts) come slowly.
+    return grabAtRest(*loaded.window, [this] { host->apply(shell::viewState(*run.services.model)); },
+                      std::chrono::seconds(30));
 }
 
 void Scenes::check(const QString& name, const QImage& picture, QSize size) {

@@ -20,8 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+
+class QQuickWindow;
 
 namespace tovlin::app {
 
@@ -39,6 +42,12 @@ struct Difference {
 
 Difference compare(const QImage& actual, const QImage& stored, const Tolerance& tolerance);
 
+// The window once nothing moves any more: three grabs in a row, `interval` apart, are equal
+// (two could be equal mid-swell, one on each side of its turn). `beforeGrab` runs before each;
+// the test fails when the window is not at rest within `watchdog`.
+QImage grabAtRest(QQuickWindow& window, const std::function<void()>& beforeGrab, std::chrono::milliseconds watchdog,
+                  std::chrono::milliseconds interval = std::chrono::milliseconds(250));
+
 // Every picture the window asks for is one small square, so the portraits look the same on
 // every run.
 gamedata::Fetch samplePictures();
@@ -53,7 +62,7 @@ protected:
     // opens the main window at `size` and returns it once nothing moves any more.
     QImage shoot(preview::Scene scene, const std::function<bool(const model::TovlinModel&)>& ready,
                  QSize size = {1200, 760}, const std::function<void(model::TovlinModel&)>& arrange = {});
-    // The window once nothing moves any more: two grabs a while apart are the same.
+    // The window once nothing moves any more (grabAtRest).
     QImage still();
     // Compares `picture` with the stored picture `name` (or writes it, see above).
     void check(const QString& name, const QImage& picture, QSize size = {1200, 760});

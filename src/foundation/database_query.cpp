@@ -73,6 +73,21 @@ void bind(sqlite3_stmt* statement, int index, const Value& value, sqlite3* conne
     if (rc != SQLITE_OK) throw connectionError(connection);
 }
 
+// Whether the text is plain ASCII (so valid UTF-8 as it stands).
+bool isAscii(std::string_view text) {
+    // Eight bytes at a time: any high bit ends it.
+    std::size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + at, 8);
+        if (word & 0x8080808080808080ULL) return false;
+    }
+    for (; at < text.size(); ++at) {
+        if (static_cast<unsigned char>(text[at]) >= 0x80) return false;
+    }
+    return true;
+}
+
 // The column's bytes, and whether they are plain ASCII (so valid UTF-8 as they stand).
 std::string_view columnBytes(sqlite3_stmt* statement, int column, bool& ascii) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -80,23 +95,23 @@ std::string_view columnBytes(sqlite3_stmt* statement, int column, bool& ascii) {
     ascii = true;
     if (!bytes || size <= 0) return {};
     const std::string_view text(bytes, static_cast<std::size_t>(size));
-    // Eight bytes at a time: any high bit ends it.
-    std::size_t at = 0;
-    for (; at + 8 <= text.size(); at += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + at, 8);
-        if (word & 0x8080808080808080ULL) {
-            ascii = false;
-            return text;
-        }
-    }
-    for (; at < text.size(); ++at) {
-        if (static_cast<unsigned char>(text[at]) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    }
+    ascii = isAscii(text);
     return text;
+}
+
+// A row view's text column as one value, taken under the connection's lock once; its bytes
+// are then read without the lock, which is sound as a row is read only on the thread that
+// steps its statement, and an operation's connection serves no other thread meanwhile.
+sqlite3_value* textValue(sqlite3_stmt* statement, int column) {
+    sqlite3_value* value = sqlite3_column_value(statement, column);
+    return value && sqlite3_value_type(value) == SQLITE_TEXT ? value : nullptr;
+}
+
+std::string_view valueBytes(sqlite3_value* value) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int size = sqlite3_value_bytes(value);
+    if (!bytes || size <= 0) return {};
+    return std::string_view(bytes, static_cast<std::size_t>(size));
 }
 
 // Text with invalid UTF-8 sequences replaced by U+FFFD, embedded NULs kept.
@@ -160,20 +175,18 @@ int db::RowView::size() const { return sqlite3_column_count(m_statement); }
 Value db::RowView::value(int column) const { return readColumn(m_statement, column); }
 
 std::optional<std::string_view> db::RowView::text(int column) const {
-    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) return std::nullopt;
-    bool ascii = true;
-    const std::string_view text = columnBytes(m_statement, column, ascii);
-    if (ascii) return text;
+    sqlite3_value* value = textValue(m_statement, column);
+    if (!value) return std::nullopt;
+    const std::string_view text = valueBytes(value);
+    if (isAscii(text)) return text;
     m_repaired = repairedText(text);
     return std::string_view(m_repaired);
 }
 
 std::optional<std::string_view> db::RowView::bytes(int column) const {
-    if (sqlite3_column_type(m_statement, column) != SQLITE_TEXT) return std::nullopt;
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    const int size = sqlite3_column_bytes(m_statement, column);
-    if (!bytes || size <= 0) return std::string_view();
-    return std::string_view(bytes, static_cast<std::size_t>(size));
+    sqlite3_value* value = textValue(m_statement, column);
+    if (!value) return std::nullopt;
+    return valueBytes(value);
 }
 
 Database::Rows Database::query(std::string_view sql, const std::vector<Value>& bindings, Connection connection) {

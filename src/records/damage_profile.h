@@ -2,6 +2,7 @@
 // rebuilt from base stats, level and the item stats of the static data.
 #pragma once
 
+#include "gamedata/champion_stats.h"
 #include "gamedata/item_stats.h"
 #include "records/match_detail.h"
 
@@ -15,7 +16,7 @@
 
 namespace tovlin::records::DamageProfile {
 
-using BaseStats = std::map<QString, double>;
+using BaseStats = gamedata::ChampionStats;
 
 struct Part {
     double landed = 0;  // as recorded, after mitigation

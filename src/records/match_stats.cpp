@@ -2,6 +2,7 @@
 #include "records/match_stats.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tovlin::records::MatchStats {
 namespace {
@@ -18,7 +19,17 @@ const std::set<std::int64_t>& countedQueues() {
 }
 
 bool isCounted(const client::RecentGame& game) {
-    return !game.practice && game.queueId && countedQueues().contains(*game.queueId);
+    if (game.practice || !game.queueId) return false;
+    // The queues of countedQueues(), without a tree search per game.
+    switch (*game.queueId) {
+    case 400:
+    case 420:
+    case 430:
+    case 440:
+    case 490:
+    case 700: return true;
+    default: return false;
+    }
 }
 
 std::optional<KDA> kdaParts(const QString& text) {
@@ -111,8 +122,30 @@ std::optional<Lineup> lineup(const std::vector<MatchDetail::Line>& lines) {
 
 std::map<QString, std::vector<const client::RecentGame*>> countedByPosition(const std::vector<client::RecentGame>& games) {
     std::map<QString, std::vector<const client::RecentGame*>> out;
+    // The lists of the last few positions met, by the text's data: games read together share
+    // one text per lane, so a lane is looked up in the map only once.
+    struct Seen {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        std::vector<const client::RecentGame*>* games = nullptr;  // none for "all"
+    };
+    std::array<Seen, 8> seen{};
+    std::size_t next = 0;
     for (const client::RecentGame& g : games) {
-        if (isCounted(g) && g.position != QLatin1String("all")) out[g.position].push_back(&g);
+        if (!isCounted(g)) continue;
+        const QChar* data = g.position.constData();
+        const qsizetype size = g.position.size();
+        const auto known = std::find_if(seen.begin(), seen.end(),
+                                        [&](const Seen& s) { return s.data == data && s.size == size; });
+        std::vector<const client::RecentGame*>* list = nullptr;
+        if (known != seen.end() && known->data) {
+            list = known->games;
+        } else {
+            if (g.position != QLatin1String("all")) list = &out[g.position];
+            seen[next] = Seen{data, size, list};
+            next = (next + 1) % seen.size();
+        }
+        if (list) list->push_back(&g);
     }
     return out;
 }
@@ -132,27 +165,47 @@ Champion championSummary(std::int64_t championId, const std::vector<client::Rece
     return c;
 }
 
-std::vector<Champion> championStats(const std::vector<const client::RecentGame*>& games) {
-    // Per champion, in the order of the games: the ratios add up as championSummary adds them.
+namespace {
+
+// Per champion, in the order of the games: the ratios add up as championSummary adds them.
+// Champions are found by id in a table for the usual ids, in a map for any other.
+template <class Games, class Game>
+std::vector<Champion> championStatsOf(const Games& games, Game&& game) {
     struct Sum {
         Champion champion;
         double ratios = 0;
         int readable = 0;
     };
-    std::map<std::int64_t, Sum> sums;
-    for (const client::RecentGame* g : games) {
-        Sum& sum = sums[g->championId];
+    constexpr std::int64_t tableIds = 2048;
+    std::vector<Sum> sums;
+    std::vector<std::int32_t> byId(tableIds, -1);
+    std::map<std::int64_t, std::size_t> otherIds;
+    for (const auto& entry : games) {
+        const client::RecentGame& g = game(entry);
+        std::size_t at = 0;
+        if (g.championId >= 0 && g.championId < tableIds) {
+            std::int32_t& slot = byId[static_cast<std::size_t>(g.championId)];
+            if (slot < 0) {
+                slot = static_cast<std::int32_t>(sums.size());
+                sums.emplace_back().champion.id = g.championId;
+            }
+            at = static_cast<std::size_t>(slot);
+        } else {
+            const auto [it, added] = otherIds.try_emplace(g.championId, sums.size());
+            if (added) sums.emplace_back().champion.id = g.championId;
+            at = it->second;
+        }
+        Sum& sum = sums[at];
         ++sum.champion.games;
-        if (g->win) ++sum.champion.wins;
-        if (const auto k = kdaParts(g->kda)) {
+        if (g.win) ++sum.champion.wins;
+        if (const auto k = kdaParts(g.kda)) {
             sum.ratios += ratio(*k);
             ++sum.readable;
         }
     }
     std::vector<Champion> out;
     out.reserve(sums.size());
-    for (auto& [id, sum] : sums) {
-        sum.champion.id = id;
+    for (Sum& sum : sums) {
         sum.champion.kda = sum.readable ? sum.ratios / sum.readable : 0;
         out.push_back(sum.champion);
     }
@@ -164,11 +217,14 @@ std::vector<Champion> championStats(const std::vector<const client::RecentGame*>
     return out;
 }
 
+}  // namespace
+
+std::vector<Champion> championStats(const std::vector<const client::RecentGame*>& games) {
+    return championStatsOf(games, [](const client::RecentGame* g) -> const client::RecentGame& { return *g; });
+}
+
 std::vector<Champion> championStats(const std::vector<client::RecentGame>& games) {
-    std::vector<const client::RecentGame*> all;
-    all.reserve(games.size());
-    for (const client::RecentGame& g : games) all.push_back(&g);
-    return championStats(all);
+    return championStatsOf(games, [](const client::RecentGame& g) -> const client::RecentGame& { return g; });
 }
 
 std::vector<Champion> matchups(const std::vector<MatchDetail>& details) {

@@ -17,29 +17,41 @@ using Value = db::Value;
 
 Value textOrNull(const std::optional<QString>& text) { return text ? Value(*text) : Value(nullptr); }
 
-// The rows of a read of `account, row` columns, decoded as the statement steps; rows that do not
-// read are left out with a log line.
-std::vector<MatchStore::Row> readRows(std::string_view sql, const std::vector<Value>& bindings,
-                                      Database::Connection c) {
-    std::vector<MatchStore::Row> out;
+// The stored row text in `column` read into `out`. The plain form is ASCII throughout, so
+// `plain` reads it from the bytes as stored; any other text is read as `text` gives it and
+// handed to `full`. A row that reads neither way is false, with a log line.
+template <class Out, class Plain, class Full>
+bool readStoredRow(const Database::RowView& r, int column, store::RowTextReader& reader, Out& out, Plain&& plain,
+                   Full&& full) {
+    if (const std::optional<std::string_view> bytes = r.bytes(column); bytes && plain(*bytes, out)) return true;
+    if (const std::optional<std::string_view> text = r.text(column)) {
+        if (std::optional<MatchStore::Row> row = reader.read(*text)) {
+            full(std::move(*row), out);
+            return true;
+        }
+    }
+    log(QStringLiteral("kept games: a row does not read; left as it is"));
+    return false;
+}
+
+// Each row of a read of `account, row` columns, decoded as the statement steps and handed to
+// `each`; rows that do not read are left out with a log line.
+template <class Each>
+void forEachStoredRow(std::string_view sql, const std::vector<Value>& bindings, Database::Connection c, Each&& each) {
     std::string lastAccount;  // the rows of one account share its text
     bool hadAccount = false;
     QString account;
     store::RowTextReader reader;
     Database::forEachRow(sql, bindings, c, [&](const Database::RowView& r) {
         std::optional<MatchStore::Row> row;
-        if (r.size() >= 2) {
-            // The plain form is ASCII throughout, so it reads from the bytes as stored; any
-            // other text is read as `text` gives it.
-            if (const std::optional<std::string_view> bytes = r.bytes(1)) row = reader.readPlain(*bytes);
-            if (!row) {
-                if (const std::optional<std::string_view> text = r.text(1)) row = reader.read(*text);
-            }
-        }
-        if (!row) {
-            log(QStringLiteral("kept games: a row does not read; left as it is"));
-            return;
-        }
+        const bool read = readStoredRow(
+            r, 1, reader, row,
+            [&](std::string_view bytes, std::optional<MatchStore::Row>& out) {
+                out = reader.readPlain(bytes);
+                return out.has_value();
+            },
+            [](MatchStore::Row&& full, std::optional<MatchStore::Row>& out) { out = std::move(full); });
+        if (!read) return;
         if (const std::optional<std::string_view> text = r.text(0)) {
             if (!hadAccount || lastAccount != *text) {
                 account = QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()));
@@ -50,8 +62,13 @@ std::vector<MatchStore::Row> readRows(std::string_view sql, const std::vector<Va
         } else {
             row->account.reset();
         }
-        out.push_back(std::move(*row));
+        each(std::move(*row));
     });
+}
+
+std::vector<MatchStore::Row> readRows(std::string_view sql, const std::vector<Value>& bindings, Database::Connection c) {
+    std::vector<MatchStore::Row> out;
+    forEachStoredRow(sql, bindings, c, [&](MatchStore::Row&& row) { out.push_back(std::move(row)); });
     return out;
 }
 
@@ -63,16 +80,50 @@ void insertRow(const MatchStore::Row& row, Database::Connection c) {
                     c);
 }
 
-std::vector<MatchStore::Row> selectAccountRows(const QString& account, Database::Connection c) {
-    return readRows("SELECT account, row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC",
-                    {Value(account)}, c);
+// The account's games, newest first, as recent games; a stored game that is also in `given`
+// is the given one. `expected` is how many rows to make room for. Each row is read in place
+// at the end of the result; rows that do not read are left out with a log line.
+std::vector<client::RecentGame> selectAccountGames(const QString& account,
+                                                   const std::map<std::int64_t, const client::RecentGame*>& given,
+                                                   std::size_t expected, Database::Connection c) {
+    std::vector<client::RecentGame> out;
+    out.reserve(expected);
+    store::RowTextReader reader;
+    Database::forEachRow(
+        "SELECT row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC", {Value(account)}, c,
+        [&](const Database::RowView& r) {
+            client::RecentGame& game = out.emplace_back();
+            const bool read = readStoredRow(
+                r, 0, reader, game,
+                [&](std::string_view bytes, client::RecentGame& into) { return reader.readPlainGame(bytes, into); },
+                [](MatchStore::Row&& full, client::RecentGame& into) { into = std::move(full).recentGame(); });
+            if (!read) {
+                out.pop_back();
+                return;
+            }
+            if (given.empty()) return;
+            if (const auto it = given.find(*game.gameId); it != given.end()) game = *it->second;
+        });
+    return out;
 }
 
-// Whether some game row has no account yet (the index on the account answers it).
-bool hasUnowned(Database::Connection c) {
-    const Database::Rows rows = Database::query("SELECT EXISTS (SELECT 1 FROM games WHERE account IS NULL)", {}, c);
-    const auto* flag = rows.empty() || rows.front().empty() ? nullptr : rows.front().front().asInt();
-    return !flag || *flag != 0;
+// Whether some game row has no account yet (the index on the account answers both), and how
+// many rows the account has.
+struct Owners {
+    bool unowned = true;
+    std::size_t rows = 0;
+};
+Owners owners(const QString& account, Database::Connection c) {
+    const Database::Rows rows = Database::query(
+        "SELECT EXISTS (SELECT 1 FROM games WHERE account IS NULL), (SELECT count(*) FROM games WHERE account = ?)",
+        {Value(account)}, c);
+    Owners out;
+    if (rows.empty() || rows.front().size() < 2) return out;
+    const auto* flag = rows.front()[0].asInt();
+    const auto* count = rows.front()[1].asInt();
+    out.unowned = !flag || *flag != 0;
+    if (count && *count > 0) out.rows = static_cast<std::size_t>(*count);
+    return out;
 }
 
 MatchStore::Row rowOf(const client::RecentGame& game, const QString& account) {
@@ -143,34 +194,28 @@ std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<
     if (saved) *saved = false;
     if (!m_db) return games;
     const bool writes = std::any_of(games.begin(), games.end(), [](const client::RecentGame& g) { return g.gameId.has_value(); });
+    std::map<std::int64_t, const client::RecentGame*> given;
+    for (const client::RecentGame& game : games) {
+        if (game.gameId) given.emplace(*game.gameId, &game);
+    }
     auto merged = Database::run(*m_db, [&](Database::Connection c) {
         // A plain read takes no write lock: the adoption of rows without an account is a
         // write only when there are such rows.
-        if (!writes && !hasUnowned(c)) return selectAccountRows(account, c);
+        const Owners found = owners(account, c);
+        if (!writes && !found.unowned) return selectAccountGames(account, given, found.rows, c);
         return Database::transaction(
             [&](Database::Connection tc) {
                 Database::query("UPDATE games SET account = ? WHERE account IS NULL", {Value(account)}, tc);
                 for (const client::RecentGame& game : games) {
                     if (game.gameId) insertRow(rowOf(game, account), tc);
                 }
-                return selectAccountRows(account, tc);
+                return selectAccountGames(account, given, found.rows + given.size(), tc);
             },
             c);
     });
     if (!merged) return games;
     if (saved) *saved = true;
-
-    std::map<std::int64_t, const client::RecentGame*> given;
-    for (const client::RecentGame& game : games) {
-        if (game.gameId) given.emplace(*game.gameId, &game);
-    }
-    std::vector<client::RecentGame> out;
-    out.reserve(merged->size());
-    for (Row& row : *merged) {
-        const auto it = given.find(row.gameId);
-        out.push_back(it != given.end() ? *it->second : std::move(row).recentGame());
-    }
-    return out;
+    return std::move(*merged);
 }
 
 std::optional<std::vector<MatchStore::Row>> MatchStore::allRows() const {

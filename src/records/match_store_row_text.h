@@ -1,10 +1,12 @@
 // Reading the JSON text of a stored game row (`games.row`).
 #pragma once
 
+#include "client/recent_games.h"
 #include "records/store_records.h"
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,15 +23,38 @@ namespace tovlin::records::store {
 // strict decoding. Whatever it gives equals what the strict decoding gives.
 [[nodiscard]] std::optional<Row> readPlainRowText(std::string_view text);
 
+// The texts met in one read, each with one QString that every row holding it shares.
+class TextCache {
+public:
+    // The QString of these bytes (printable ASCII), made at the first meeting.
+    [[nodiscard]] QString text(std::string_view bytes);
+
+private:
+    struct Short {
+        std::uint64_t bytes = 0;  // up to eight bytes as a little-endian load reads them
+        int size = -1;            // -1: a free slot
+        QString text;
+    };
+    void grow();
+
+    // Texts of up to eight bytes in an open-addressed table; a few longer ones in a list.
+    std::vector<Short> m_short;
+    std::size_t m_shortUsed = 0;
+    std::vector<std::pair<std::string, QString>> m_long;
+};
+
 // The same for the rows of one read: texts that repeat from row to row (lane names, the
 // account) share one QString.
 class RowTextReader {
 public:
     [[nodiscard]] std::optional<Row> read(std::string_view text);
     [[nodiscard]] std::optional<Row> readPlain(std::string_view text);
+    // The plain form straight into `game`, as the row's `recentGame()` would give it (the
+    // account is not kept); false for any other text, `game` then partly written.
+    [[nodiscard]] bool readPlainGame(std::string_view text, client::RecentGame& game);
 
 private:
-    std::vector<std::pair<std::string, QString>> m_texts;
+    TextCache m_texts;
 };
 
 }  // namespace tovlin::records::store

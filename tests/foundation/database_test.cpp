@@ -98,15 +98,23 @@ TEST(DatabaseQuery, RowsReadInPlaceAreTheRowsTheQueryGives) {
     ASSERT_EQ(copied.size(), 1u);
     std::vector<Value> values;
     std::vector<std::optional<std::string>> texts;
+    std::vector<std::optional<std::string>> bytes;  // as stored, unrepaired
+    const auto kept = [](std::optional<std::string_view> view) {
+        return view ? std::optional<std::string>(std::string(*view)) : std::nullopt;
+    };
     ASSERT_TRUE(Database::run(db, [&](Database::Connection c) {
         Database::forEachRow(sql, {}, c, [&](const Database::RowView& row) {
             for (int column = 0; column < row.size(); ++column) {
                 values.push_back(row.value(column));
-                const auto text = row.text(column);
-                texts.push_back(text ? std::optional<std::string>(std::string(*text)) : std::nullopt);
+                bytes.push_back(kept(row.bytes(column)));
+                texts.push_back(kept(row.text(column)));
             }
         });
     }));
+    const std::vector<std::optional<std::string>> stored = {
+        "\xff" "ab", "abcdefg\xff", "abcdefgh\xff", "abcdefghi\xff", "seventeen letters", "CafÃ©",
+        std::nullopt, std::nullopt, std::nullopt, std::nullopt, ""};
+    EXPECT_EQ(bytes, stored);
     EXPECT_EQ(values, copied.front());
     ASSERT_EQ(texts.size(), copied.front().size());
     for (std::size_t column = 0; column < texts.size(); ++column) {

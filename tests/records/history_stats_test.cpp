@@ -93,6 +93,59 @@ TEST(HistoryStats, VersusPointsAndChampions) {
     EXPECT_EQ(byPosition.size(), 2u);
 }
 
+// Champion records and position lists against a plain count: champion ids of any size, lanes
+// whose texts are shared or separate copies, more lanes than are remembered, "all" and games
+// that do not count.
+TEST(HistoryStats, ChampionRecordsAndPositionListsForAnyIdsAndTexts) {
+    const std::int64_t ids[] = {1, 103, 2047, 2048, -5, 0, 9'000'000'000LL, 7};
+    const QString shared[] = {QStringLiteral("top"), QStringLiteral("mid"), QStringLiteral("all")};
+    std::vector<client::RecentGame> games;
+    for (int i = 0; i < 400; ++i) {
+        client::RecentGame g;
+        g.gameId = i;
+        g.championId = ids[(i * 7) % std::size(ids)];
+        g.win = i % 3 == 0;
+        g.kda = i % 11 == 0 ? QStringLiteral("x") : QStringLiteral("%1/%2/%3").arg(i % 9).arg(i % 4).arg(i % 13);
+        g.queueId = i % 17 == 0 ? 450 : 420;
+        g.practice = i % 29 == 0;
+        // Shared lane texts, separate copies of the same lane, and twelve other lanes.
+        g.position = i % 4 == 0 ? QString::fromLatin1(i % 8 == 0 ? "top" : "jungle")
+                     : i % 4 == 1 ? QStringLiteral("lane%1").arg(i / 4 % 12)
+                                  : shared[i % 3];
+        games.push_back(g);
+    }
+
+    std::map<std::int64_t, MatchStats::Champion> expected;
+    std::map<std::int64_t, std::pair<double, int>> ratios;
+    std::map<QString, std::vector<const client::RecentGame*>> lists;
+    for (const client::RecentGame& g : games) {
+        auto& c = expected[g.championId];
+        c.id = g.championId;
+        ++c.games;
+        if (g.win) ++c.wins;
+        if (const auto k = MatchStats::kdaParts(g.kda)) {
+            ratios[g.championId].first += static_cast<double>(k->kills + k->assists) / std::max<std::int64_t>(k->deaths, 1);
+            ++ratios[g.championId].second;
+        }
+        if (MatchStats::isCounted(g) && g.position != QLatin1String("all")) lists[g.position].push_back(&g);
+    }
+    std::vector<MatchStats::Champion> champions;
+    for (auto& [id, c] : expected) {
+        const auto& [sum, readable] = ratios[id];
+        c.kda = readable ? sum / readable : 0;
+        champions.push_back(c);
+    }
+    std::sort(champions.begin(), champions.end(), [](const auto& a, const auto& b) {
+        return a.games != b.games ? a.games > b.games : a.wins != b.wins ? a.wins > b.wins : a.id < b.id;
+    });
+    EXPECT_EQ(MatchStats::championStats(games), champions);
+    std::vector<const client::RecentGame*> pointers;
+    for (const auto& g : games) pointers.push_back(&g);
+    EXPECT_EQ(MatchStats::championStats(pointers), champions);
+    EXPECT_EQ(MatchStats::countedByPosition(games), lists);
+    EXPECT_EQ(lists.size(), 15u);
+}
+
 TEST(HistoryStats, LpSeriesFromTheStore) {
     test::TempDir dir;
     const StoredHistory h = storedHistory(dir);
@@ -150,6 +203,12 @@ TEST(MatchStatsRules, KdaVersusAndLineup) {
     EXPECT_TRUE(MatchStats::isCounted(practice));
     practice.queueId.reset();
     EXPECT_FALSE(MatchStats::isCounted(practice));
+    // A game counts exactly when its queue is one of the counted queues.
+    for (const std::int64_t queue : {-1LL, 0LL, 399LL, 400LL, 420LL, 430LL, 440LL, 450LL, 490LL, 700LL, 701LL, 1700LL,
+                                     420LL + (1LL << 32)}) {
+        practice.queueId = queue;
+        EXPECT_EQ(MatchStats::isCounted(practice), MatchStats::countedQueues().contains(queue)) << queue;
+    }
 
     const auto detail = MatchDetail::fromTexts(test::fixture(QStringLiteral("records/game.json")), std::nullopt,
                                                QStringLiteral("me-puuid"), 103);

@@ -13,10 +13,28 @@ std::optional<Row> strict(std::string_view text) {
     return parsed ? json::tryDecode<Row>(*parsed) : std::nullopt;
 }
 
+// The quick readings of one text against the strict decoding: into a row, and straight into a
+// recent game (which holds what the row's recentGame() gives, or nothing when the row reading
+// gives nothing).
+void expectQuickReadingsAsStrict(std::string_view text, RowTextReader& reader) {
+    const auto quick = reader.readPlain(text);
+    if (quick) {
+        EXPECT_EQ(quick, strict(text)) << text;
+    }
+    client::RecentGame game;
+    const bool read = reader.readPlainGame(text, game);
+    EXPECT_EQ(read, quick.has_value()) << text;
+    if (read && quick) {
+        EXPECT_EQ(game, quick->recentGame()) << text;
+    }
+    EXPECT_EQ(readRowText(text), strict(text)) << text;
+}
+
 TEST(RowText, WrittenRowsReadQuicklyAsTheStrictDecodingReadsThem) {
     std::mt19937_64 random(7);
     const double playedTimes[] = {0, 771692800, 771692800.5, -3.25, 0.001, 123456789.123456789, 6.02e14};
-    const char* texts[] = {"", "3/1/4", "12/0/30", "top", "UTILITY", "puuid-1234-abcd", "a b", "x/y"};
+    const char* texts[] = {"", "3/1/4", "12/0/30", "top", "UTILITY", "puuid-1234-abcd", "a b", "x/y", "12345678", "123456789"};
+    RowTextReader reader;  // one for all rows, as a read of many rows has
     for (int round = 0; round < 2000; ++round) {
         Row row;
         row.gameId = static_cast<std::int64_t>(random() % 9'000'000'000'000'000'000ULL) - (round % 7 == 0 ? 1 : 0);
@@ -35,6 +53,56 @@ TEST(RowText, WrittenRowsReadQuicklyAsTheStrictDecodingReadsThem) {
         ASSERT_TRUE(quick.has_value()) << text;
         EXPECT_EQ(*quick, row) << text;
         EXPECT_EQ(strict(text), quick) << text;
+        EXPECT_EQ(reader.readPlain(text), row) << text;
+        client::RecentGame game;
+        ASSERT_TRUE(reader.readPlainGame(text, game)) << text;
+        EXPECT_EQ(game, row.recentGame()) << text;
+    }
+}
+
+// Numbers of every length up to the 64-bit limits, with the text's end near or far, and the
+// number forms the quick reading refuses.
+TEST(RowText, NumbersReadAsTheStrictDecodingReadsThem) {
+    const std::string numbers[] = {
+        "0", "7", "-7", "42", "420", "3071", "12345", "123456", "1234567", "12345678", "123456789",
+        "1234567890", "98765432109876", "123456789012345678", "999999999999999999",
+        "1000000000000000000", "9223372036854775807", "-9223372036854775807", "-9223372036854775808",
+        "9223372036854775808", "12345678901234567890", "-0", "00", "01", "-", "1.5", "1e3", "1E3",
+        "12345678.", "0.25", "-0.5", "123456789012345", "1234567890123456", "1234567890123456.5",
+    };
+    RowTextReader reader;
+    for (const std::string& n : numbers) {
+        const std::string head = R"({"championId":)" + n + R"(,"cs":10,"duration":900,"gameId":)";
+        const std::string rest = R"(,"items":[)" + n + "," + n + R"(],"kda":"1/1/1","position":"top")";
+        // The number far from the end, then as the last value with little text after it.
+        expectQuickReadingsAsStrict(head + n + rest + R"(,"played":)" + n + R"(,"queueId":)" + n + R"(,"win":true})", reader);
+        expectQuickReadingsAsStrict(head + "1" + rest + R"(,"win":true,"queueId":)" + n + "}", reader);
+        expectQuickReadingsAsStrict(head + "1" + rest + R"(,"win":true,"played":)" + n + "}", reader);
+    }
+    const std::string plain =
+        R"({"championId":9,"cs":10,"duration":900,"gameId":9223372036854775807,"items":[3071,1],"kda":"1/1/1","position":"top","queueId":-9223372036854775807,"win":false})";
+    const auto row = readPlainRowText(plain);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->gameId, 9223372036854775807);
+    EXPECT_EQ(row->queueId, -9223372036854775807);
+    EXPECT_EQ(row->items, (std::vector<std::int64_t>{3071, 1}));
+}
+
+// One reader shares a QString per distinct text; more distinct texts than it keeps, texts of
+// eight bytes and more, and the empty text all read as written.
+TEST(RowText, ManyDistinctTextsReadAsWritten) {
+    RowTextReader reader;
+    for (int i = 0; i < 6000; ++i) {
+        Row row;
+        row.gameId = i;
+        row.kda = QStringLiteral("%1/%2/%3").arg(i % 97).arg(i / 97).arg(i % 3);
+        row.position = i % 7 == 0 ? QString() : QStringLiteral("p%1").arg(i % 11, i % 5 == 0 ? 8 : 1, 10, QLatin1Char('0'));
+        if (i % 2) row.account = QStringLiteral("account-%1").arg(i % 20);
+        const std::string text = json::encodeText(row);
+        ASSERT_EQ(reader.readPlain(text), row) << text;
+        client::RecentGame game;
+        ASSERT_TRUE(reader.readPlainGame(text, game)) << text;
+        ASSERT_EQ(game, row.recentGame()) << text;
     }
 }
 
@@ -53,6 +121,12 @@ TEST(RowText, OtherTextsGoToTheStrictDecoding) {
         "{" + base + "} ",
         "{" + base + ",\"played\":1234567890123456}",
         "{" + base + ",\"played\":-0}",
+        R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[1,2],"kda":"1\/1\/1","position":"top","win":true})",
+        "{\"account\":\"a\\\"b\"," + base + "}",
+        "{\"account\":\"a\tb\"," + base + "}",
+        "{\"account\":\"\x7f\"," + base + "}",
+        "{\"account\":\"\xff\"," + base + "}",
+        "{\"account\":\"me\"," + base + ",\"played\":5,\"queueId\":420}",
         // not rows
         "{" + base + ",\"queueId\":\"420\"}",
         "{" + base + ",\"played\":01}",
@@ -69,13 +143,8 @@ TEST(RowText, OtherTextsGoToTheStrictDecoding) {
         R"({"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":1})",
         "", "[]", "{}", "null", "not json",
     };
-    for (const std::string& text : cases) {
-        const auto quick = readPlainRowText(text);
-        if (quick) {
-            EXPECT_EQ(quick, strict(text)) << text;
-        }
-        EXPECT_EQ(readRowText(text), strict(text)) << text;
-    }
+    RowTextReader reader;
+    for (const std::string& text : cases) expectQuickReadingsAsStrict(text, reader);
     // The plain form itself.
     EXPECT_TRUE(readPlainRowText("{" + base + "}").has_value());
     EXPECT_TRUE(readPlainRowText("{" + base + ",\"played\":-0.5,\"queueId\":-3}").has_value());
@@ -101,13 +170,8 @@ TEST(RowText, KeysAreMatchedWholeInAnyOrder) {
         R"({"championId":9,"cs":10,"cs":11,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
         R"({"account":"me","championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":"top","win":true})",
     };
-    for (const std::string& text : cases) {
-        const auto quick = readPlainRowText(text);
-        if (quick) {
-            EXPECT_EQ(quick, strict(text)) << text;
-        }
-        EXPECT_EQ(readRowText(text), strict(text)) << text;
-    }
+    RowTextReader reader;
+    for (const std::string& text : cases) expectQuickReadingsAsStrict(text, reader);
     EXPECT_TRUE(readPlainRowText(cases[0]).has_value());
     EXPECT_TRUE(readPlainRowText(cases[2]).has_value());
     EXPECT_TRUE(readPlainRowText(cases[12]).has_value());

@@ -111,6 +111,43 @@ TEST_F(MatchStoreTest, RowsWithOtherThanAsciiReadAsTheirRepairedText) {
     EXPECT_EQ(merged[0].kda, QStringLiteral("1/\uFFFD/1"));
 }
 
+// A history read gives each stored row as the row reading gives it, whatever form the text
+// has: as written, keys in another order, blanks, escapes, keys left out or unknown.
+TEST_F(MatchStoreTest, HistoryGamesAreTheStoredRowsInEveryForm) {
+    const std::string rows[] = {
+        R"({"account":"puuid-me","championId":9,"cs":10,"duration":900,"gameId":1,"items":[3071,1001],"kda":"1/2/3","played":5,"position":"top","queueId":420,"win":true})",
+        R"({"win":false,"position":"mid","kda":"4/5/6","items":[],"gameId":2,"duration":901,"cs":11,"championId":8})",
+        R"({ "championId": 7, "cs": 12, "duration": 902, "gameId": 3, "items": [1], "kda": "7/8/9", "position": "adc", "win": true })",
+        R"({"championId":6,"cs":13,"duration":903,"gameId":4,"items":[2,3],"kda":"1\/1\/1","position":"sup","win":true,"played":1.5e2})",
+        R"({"championId":5,"cs":14,"duration":904,"gameId":5,"items":[4],"kda":"2/2/2","position":"top","win":true,"extra":[1,{"a":null}]})",
+        R"({"championId":4,"cs":15,"duration":905,"gameId":6,"items":[5],"kda":"3/3/3","position":"jungle","queueId":450,"win":false})",
+    };
+    double played = 100;
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        ASSERT_TRUE(Database::run(db, [&](Database::Connection c) {
+            Database::query("INSERT INTO games VALUES (?, ?, ?, ?)",
+                            {db::Value(static_cast<std::int64_t>(i + 1)), db::Value(me), db::Value(played),
+                             db::Value(db::Value::Text(rows[i]))},
+                            c);
+        }));
+        played += 1;
+    }
+    const auto stored = store.allRows();
+    ASSERT_TRUE(stored.has_value());
+    ASSERT_EQ(stored->size(), std::size(rows));
+    const auto merged = store.mergedRecentGames({}, me);
+    ASSERT_EQ(merged.size(), std::size(rows));
+    for (std::size_t i = 0; i < merged.size(); ++i) EXPECT_EQ(merged[i], (*stored)[i].recentGame()) << i;
+    // Newest first: the last row inserted stands first.
+    EXPECT_EQ(merged[0].gameId, 6);
+    EXPECT_EQ(merged[0].queueId, 450);
+    EXPECT_EQ(merged[2].kda, QStringLiteral("1/1/1"));
+    EXPECT_EQ(merged[2].position, QStringLiteral("sup"));
+    EXPECT_EQ(merged[2].played, Date{150});
+    EXPECT_EQ(merged[5].items, (std::vector<std::int64_t>{3071, 1001}));
+    EXPECT_EQ(merged[5].played, Date{5});
+}
+
 TEST_F(MatchStoreTest, DetailsReviewsOverviewsLpAndOngoingRoundTrip) {
     const QByteArray gameText = R"({"gameCreation":1700000000000,"participantIdentities":[)"
                                 R"({"participantId":1,"player":{"puuid":"a","gameName":"Ann","tagLine":"EUW"}},)"

@@ -111,8 +111,10 @@ BENCHMARK(BM_FillTables)->Unit(benchmark::kMillisecond);
 void BM_CleanDescriptions(benchmark::State& state) {
     if (missing(state)) return;
     const GameDataFiles files = decodeAll(bytes());
+    // The items' texts are read as the file's UTF-8, the others as decoded text.
+    std::vector<std::string> itemTexts;
+    for (const auto& [id, item] : files.items.data) itemTexts.push_back(item.description.value_or(std::string()));
     std::vector<QString> texts;
-    for (const auto& [id, item] : files.items.data) texts.push_back(item.description.value_or(QString()));
     for (const auto& tree : files.trees) {
         for (const auto& slot : tree.slots.value_or(std::vector<ddragon::TreeJSON::Slot>{})) {
             for (const auto& rune : slot.runes) texts.push_back(rune.shortDesc.value_or(QString()));
@@ -120,9 +122,10 @@ void BM_CleanDescriptions(benchmark::State& state) {
     }
     for (const auto& [id, spell] : files.spells.data) texts.push_back(spell.description.value_or(QString()));
     for (auto _ : state) {
+        for (const std::string& text : itemTexts) benchmark::DoNotOptimize(cleanDescription(std::string_view(text)));
         for (const QString& text : texts) benchmark::DoNotOptimize(cleanDescription(text));
     }
-    state.counters["texts"] = static_cast<double>(texts.size());
+    state.counters["texts"] = static_cast<double>(itemTexts.size() + texts.size());
 }
 BENCHMARK(BM_CleanDescriptions)->Unit(benchmark::kMillisecond);
 

@@ -125,24 +125,43 @@ void writeDouble(std::string& out, double value) {
 }
 
 void writeString(std::string& out, std::string_view text) {
-    bool plain = true;
     bool ascii = true;
     for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x20 || b == '"' || b == '\\') {
-            plain = false;
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
             break;
         }
-        if (b >= 0x80) ascii = false;
     }
-    if (plain && (ascii || simdjson::validate_utf8(text.data(), text.size()))) {
-        out += '"';
-        out += text;
-        out += '"';
+    if (!ascii && !simdjson::validate_utf8(text.data(), text.size())) {
+        // Invalid UTF-8 as the tree writes it (each bad sequence replaced).
+        writeTree(out, Json(std::string(text)));
         return;
     }
-    // Escapes and invalid UTF-8 as the tree writes them.
-    writeTree(out, Json(std::string(text)));
+    // The tree's escapes: the short forms, then \u00xx for the other control characters.
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b >= 0x20 && b != '"' && b != '\\') continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
+        switch (b) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            out += "\\u00";
+            out += hex[b >> 4];
+            out += hex[b & 0xF];
+        }
+    }
+    out.append(text.data() + run, text.size() - run);
+    out += '"';
 }
 
 void writeTree(std::string& out, const Json& value) {

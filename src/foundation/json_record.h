@@ -439,8 +439,15 @@ struct Codec<SortedMembers<T>> {
             entries[at] = Entry{key, at, value};
             ++at;
         });
+        // Keys are short: compared inline, byte by byte as unsigned values (the order of
+        // std::string's compare), without a call per comparison.
         std::sort(entries, entries + count, [](const Entry& a, const Entry& b) {
-            return a.key != b.key ? a.key < b.key : a.place < b.place;
+            const std::size_t common = std::min(a.key.size(), b.key.size());
+            for (std::size_t i = 0; i < common; ++i) {
+                const auto x = static_cast<unsigned char>(a.key[i]), y = static_cast<unsigned char>(b.key[i]);
+                if (x != y) return x < y;
+            }
+            return a.key.size() != b.key.size() ? a.key.size() < b.key.size() : a.place < b.place;
         });
         out.clear();
         out.reserve(count);

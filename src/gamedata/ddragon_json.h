@@ -28,7 +28,8 @@ struct ItemJSON {
         TOVLIN_RECORD(total)
     };
     QString name;
-    std::optional<QString> description;
+    // Mark-up, only read through (cleaned or scanned for stats): kept as the file's UTF-8.
+    std::optional<std::string> description;
     // Ids and tag words, only compared: kept as the file's UTF-8.
     std::optional<std::vector<std::string>> from;
     std::optional<Gold> gold;

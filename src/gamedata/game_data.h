@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/lang.h"
+#include "gamedata/champion_stats.h"
 #include "gamedata/item_stats.h"
 #include "gamedata/data_dragon.h"
 #include "gamedata/described.h"
@@ -57,7 +58,7 @@ struct GameData {
         QString name;     // in the data's locale
         QString english;  // in English
         ChampionInfo info;
-        std::map<QString, double> stats;
+        ChampionStats stats;
         friend bool operator==(const Champion&, const Champion&) = default;
     };
 

@@ -42,6 +42,8 @@ const QString& orEmpty(const std::optional<QString>& text) {
     return text ? *text : empty;
 }
 
+std::string_view orEmpty(const std::optional<std::string>& text) { return text ? std::string_view(*text) : std::string_view(); }
+
 std::optional<int> fittingInt(std::int64_t v) {
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
     return static_cast<int>(v);
@@ -50,6 +52,9 @@ std::optional<int> fittingInt(std::int64_t v) {
 void fillItems(GameData& game, const ddragon::ItemFile& file) {
     static constexpr std::string_view excluded[] = {"Consumable", "Trinket", "GoldPer"};
     game.items.reserve(file.data.size());
+    game.itemParts.reserve(file.data.size());
+    game.itemPrices.reserve(file.data.size());
+    game.itemEnds.reserve(file.data.size());
     const Addresses addresses(game);
     const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/item/");
     for (const auto& [key, item] : file.data) {
@@ -61,9 +66,11 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
         game.items.insert_or_assign(*id, Described{item.name, cleanDescription(orEmpty(item.description)),
                                     addresses.url(folder, decimal(*id, digits), u".png"), price});
         auto& parts = game.itemParts[*id];
-        if (item.from)
+        if (item.from) {
+            parts.reserve(item.from->size());
             for (const auto& part : *item.from)
                 if (const auto p = ddragon::decimalId(part)) parts.push_back(*p);
+        }
         if (price) game.itemPrices[*id] = *price;
         if (item.specialRecipe)
             if (const auto base = fittingInt(*item.specialRecipe)) game.itemBases[*id] = *base;
@@ -77,6 +84,11 @@ void fillItems(GameData& game, const ddragon::ItemFile& file) {
 }
 
 void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
+    std::size_t runes = 0;
+    for (const auto& tree : trees)
+        if (tree.slots)
+            for (const auto& slot : *tree.slots) runes += slot.runes.size();
+    game.runes.reserve(runes);
     const Addresses addresses(game);
     for (const auto& tree : trees) {
         const auto treeId = fittingInt(tree.id);
@@ -85,8 +97,10 @@ void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
         auto& rows = game.trees[*treeId];
         rows.clear();
         if (!tree.slots) continue;
+        rows.reserve(tree.slots->size());
         for (const auto& slot : *tree.slots) {
             std::vector<int> row;
+            row.reserve(slot.runes.size());
             for (const auto& rune : slot.runes) {
                 const auto id = fittingInt(rune.id);
                 if (!id) continue;
@@ -101,6 +115,7 @@ void fillRunes(GameData& game, const ddragon::TreeFile& trees) {
 }
 
 void fillSpells(GameData& game, const ddragon::SpellFile& file) {
+    game.spells.reserve(file.data.size());
     const Addresses addresses(game);
     const QString folder = QStringLiteral("cdn/") + game.version + QStringLiteral("/img/spell/");
     for (const auto& [entry, spell] : file.data) {
@@ -139,13 +154,17 @@ void fillChampions(GameData& game, const ddragon::ChampionFile& own, const ddrag
             champion.info.magic = fittingInt(c.info->magic).value_or(0);
         }
         if (c.stats) {
+            champion.stats.reserve(c.stats->size());
             auto name = statNames.end();
             for (const auto& [k, v] : *c.stats) {
                 if (name != statNames.end()) ++name;
                 if (name == statNames.end() || name->first != k) name = statNames.find(k);
                 if (name == statNames.end()) name = statNames.emplace(k, QString::fromStdString(k)).first;
-                champion.stats.emplace_hint(champion.stats.end(), name->second, v);
+                champion.stats.append(name->second, v);
             }
+            // The file gives them in byte order: the same as the names' order but for a few
+            // characters beyond ASCII.
+            champion.stats.sortByName();
         }
         game.champions[*id] = std::move(champion);
     }

@@ -1,6 +1,9 @@
 #include "gamedata/item_stats.h"
 
+#include <QByteArrayView>
+#include <QStringDecoder>
 #include <QStringView>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -62,21 +65,10 @@ bool entryAt(QStringView s, qsizetype i, Entry& out) {
     return true;
 }
 
-}  // namespace
-
-// The entries are read from the text between the first "<stats>" and the "</stats>" after it.
-Stats parseItemStats(const QString& description) {
-    static constexpr QStringView open = u"<stats>";
-    static constexpr QStringView close = u"</stats>";
+// The stats of the entries of a "<stats>" block's inner text.
+Stats statsOfBlock(QStringView inner) {
     static constexpr QStringView attention = u"<attention>";
     Stats stats;
-    const QStringView text(description);
-    const qsizetype begin = tagAt(text, open, 0);
-    if (begin < 0) return stats;
-    const qsizetype innerBegin = begin + open.size();
-    const qsizetype innerEnd = tagAt(text, close, innerBegin);
-    if (innerEnd < 0) return stats;
-    const QStringView inner = text.mid(innerBegin, innerEnd - innerBegin);
     qsizetype at = tagAt(inner, attention, 0);
     while (at >= 0) {
         Entry entry;
@@ -112,6 +104,38 @@ Stats parseItemStats(const QString& description) {
         if (ok) *target += value;
     }
     return stats;
+}
+
+}  // namespace
+
+// The entries are read from the text between the first "<stats>" and the "</stats>" after it.
+Stats parseItemStats(const QString& description) {
+    static constexpr QStringView open = u"<stats>";
+    static constexpr QStringView close = u"</stats>";
+    const QStringView text(description);
+    const qsizetype begin = tagAt(text, open, 0);
+    if (begin < 0) return {};
+    const qsizetype innerBegin = begin + open.size();
+    const qsizetype innerEnd = tagAt(text, close, innerBegin);
+    if (innerEnd < 0) return {};
+    return statsOfBlock(text.mid(innerBegin, innerEnd - innerBegin));
+}
+
+// The tags are ASCII: the block is found in the bytes, and only it is converted.
+Stats parseItemStats(std::string_view description) {
+    static constexpr std::string_view open = "<stats>";
+    static constexpr std::string_view close = "</stats>";
+    const std::size_t begin = description.find(open);
+    if (begin == std::string_view::npos) return {};
+    const std::size_t innerBegin = begin + open.size();
+    const std::size_t innerEnd = description.find(close, innerBegin);
+    if (innerEnd == std::string_view::npos) return {};
+    const std::string_view inner = description.substr(innerBegin, innerEnd - innerBegin);
+    // Decoded into a buffer on the stack (a block is short; no more characters than bytes).
+    QVarLengthArray<QChar, 1024> text(static_cast<qsizetype>(inner.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QChar* const end = utf8.appendToBuffer(text.data(), QByteArrayView(inner.data(), static_cast<qsizetype>(inner.size())));
+    return statsOfBlock(QStringView(text.data(), end - text.data()));
 }
 
 }  // namespace tovlin::gamedata::DamageProfile

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <string_view>
 #include <unordered_map>
 
 namespace tovlin::gamedata::DamageProfile {
@@ -22,5 +23,7 @@ using ItemStats = std::unordered_map<int, Stats>;  // item id -> stats
 
 // The stats of the first "<stats>" block of a raw (English) item description.
 [[nodiscard]] Stats parseItemStats(const QString& description);
+// The same for a UTF-8 description.
+[[nodiscard]] Stats parseItemStats(std::string_view description);
 
 }  // namespace tovlin::gamedata::DamageProfile

@@ -31,8 +31,9 @@ std::optional<qlonglong> decimal(const QString& text) {
 
 std::vector<double> reals(const std::vector<int>& values) { return std::vector<double>(values.begin(), values.end()); }
 
-QStringList descriptionLines(const std::optional<QString>& description) {
-    QStringList lines = cleanDescription(description.value_or(QString())).split(QLatin1Char('\n'));
+QStringList descriptionLines(const std::optional<std::string>& description) {
+    QStringList lines = cleanDescription(description ? std::string_view(*description) : std::string_view())
+                            .split(QLatin1Char('\n'));
     lines.removeAll(QString());
     return lines;
 }

@@ -67,7 +67,10 @@ QUrl PathsUnder::url(std::initializer_list<QStringView> parts) const {
         plain = plain && std::all_of(part.begin(), part.end(), plainPathCharacter);
     }
     if (plain) {
-        QString path;
+        // The address keeps its own copy of the path: the text is put together in a buffer
+        // kept from one address to the next (were it shared, it would be copied on change).
+        thread_local QString path;
+        path.resize(0);
         path.reserve(m_path.size() + length);
         path += m_path;
         for (const QStringView part : parts) path += part;

@@ -124,11 +124,14 @@ TEST(JsonRecord, TextWrittenFromTheRecordsIsTheTreesDump) {
     const std::string texts[] = {
         "", "plain", "a/b", "quote \" and \\ backslash", "tab\t line\n cr\r bell\x07 nul" + std::string(1, '\0'),
         "\x7f del", "caf\xc3\xa9 \xf0\x9f\x98\x80", "bad \xff byte", "cut \xe2\x82", "\xc0\xaf overlong",
-        "\xed\xa0\x80 surrogate", "\xf4\x90\x80\x80 past U+10FFFF",
+        "\xed\xa0\x80 surrogate", "\xf4\x90\x80\x80 past U+10FFFF", "caf\xc3\xa9\n\"line\"\\", "\n", "end\\",
     };
+    std::string controls;
+    for (char c = 1; c < 0x20; ++c) controls += std::string{'x', c};
     const double numbers[] = {0.0, -0.0, 0.1, -2.5, 1e-7, 123456.789, 1e300, -1e-300, 5e-324, 9007199254740992.0,
                               9007199254740991.0, -9007199254740993.0, 1.7976931348623157e308, 52.0, std::nan(""),
                               -INFINITY};
+    EXPECT_EQ(json::encodeText(controls), json::dump(json::encode(controls)));
     for (const std::string& t : texts) {
         EXPECT_EQ(json::encodeText(t), json::dump(json::encode(t))) << t;
         EXPECT_EQ(json::encodeText(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()))),
@@ -202,6 +205,7 @@ TEST(JsonRecord, SortedMembersHoldWhatAMapHolds) {
     const std::string texts[] = {
         R"({"b":1,"a":2,"b":3,"c":4,"a":5,"b":6})",
         R"({"\u00e9":1,"z":2,"Z":3,"":4,"e":5})",
+        R"({"ab":1,"a":2,"abc":3,"b":4,"a":5,"aa":6})",
         R"({})",
     };
     for (const std::string& text : texts) {

@@ -150,3 +150,41 @@ TEST(GameDataLookup, ChampionByNameTriesEachRuleOverEveryChampion) {
 }
 
 }  // namespace tovlin::gamedata
+
+namespace tovlin::gamedata {
+
+// The stats block reads as the map it replaced: sorted by name, the first of a repeated name
+// kept, found by any kind of text, nothing for a missing name.
+TEST(ChampionStats, ReadsAsASortedMap) {
+    const ChampionStats stats{{QStringLiteral("spellblock"), 30},
+                              {QStringLiteral("armor"), 21},
+                              {QStringLiteral("armorperlevel"), 4.5},
+                              {QStringLiteral("armor"), 99},
+                              {QString(QChar(0xFF5E)), 1},
+                              {QString::fromUtf8("\xF0\x9F\x98\x80"), 2}};
+    std::vector<QString> names;
+    for (const auto& [name, value] : stats) names.push_back(name);
+    // QString order: a character beyond the first 64K (two UTF-16 units from 0xD800) comes
+    // before U+FF5E, where the UTF-8 bytes would put it after.
+    EXPECT_EQ(names, (std::vector<QString>{QStringLiteral("armor"), QStringLiteral("armorperlevel"),
+                                           QStringLiteral("spellblock"), QString::fromUtf8("\xF0\x9F\x98\x80"),
+                                           QString(QChar(0xFF5E))}));
+    ASSERT_NE(stats.find(QLatin1String("armor")), stats.end());
+    EXPECT_EQ(stats.find(QLatin1String("armor"))->second, 21);
+    EXPECT_EQ(stats.find(QStringLiteral("armorperlevel"))->second, 4.5);
+    EXPECT_EQ(stats.find(QStringView(u"spellblock"))->second, 30);
+    EXPECT_EQ(stats.find(QLatin1String("armo")), stats.end());
+    EXPECT_EQ(stats.find(QLatin1String("zzz")), stats.end());
+    EXPECT_EQ(ChampionStats().find(QLatin1String("armor")), ChampionStats().end());
+
+    ChampionStats added;
+    added.append(QString(QChar(0xFF5E)), 1);
+    added.append(QString::fromUtf8("\xF0\x9F\x98\x80"), 2);
+    added.append(QStringLiteral("armor"), 21);
+    added.sortByName();
+    EXPECT_EQ(added.size(), 3u);
+    EXPECT_EQ(added.begin()->first, QStringLiteral("armor"));
+    EXPECT_EQ(added.find(QString(QChar(0xFF5E)))->second, 1);
+}
+
+}  // namespace tovlin::gamedata

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string_view>
 
 namespace tovlin::gamedata::DamageProfile {
 
@@ -80,6 +81,7 @@ TEST(DamageProfile, ParseItemStatsAsTheExpressionsDid) {
         for (const QString& text : descriptionsUnder(folder)) {
             const Stats stats = parseItemStats(text);
             ASSERT_EQ(stats, byExpressions(text)) << text.toStdString();
+            ASSERT_EQ(parseItemStats(std::string_view(text.toStdString())), stats) << text.toStdString();
             if (stats != Stats{}) ++withStats;
         }
     }
@@ -102,7 +104,9 @@ TEST(DamageProfile, ParseItemStatsAsTheExpressionsDid) {
     for (int round = 0; round < 30000; ++round) {
         QString text;
         for (int n = length(random); n > 0; --n) text += pieces[pick(random)];
-        ASSERT_EQ(parseItemStats(text), byExpressions(text)) << text.toStdString();
+        const Stats stats = parseItemStats(text);
+        ASSERT_EQ(stats, byExpressions(text)) << text.toStdString();
+        ASSERT_EQ(parseItemStats(std::string_view(text.toStdString())), stats) << text.toStdString();
     }
 }
 

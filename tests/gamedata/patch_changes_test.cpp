@@ -99,7 +99,7 @@ ddragon::ItemFile items(std::vector<std::tuple<const char*, const char*, const c
     for (const auto& [key, name, description, total] : entries) {
         ddragon::ItemJSON item;
         item.name = QString::fromUtf8(name);
-        item.description = QString::fromUtf8(description);
+        item.description = description;
         if (total) item.gold = ddragon::ItemJSON::Gold{*total};
         f.data[key] = item;
     }

@@ -32,17 +32,7 @@ for tool in Xvfb xwininfo taskset python3; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 69; }
 done
 
-home=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$home"
-}
-trap cleanup EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-export XDG_STATE_HOME="$home/state"
-export TOVLIN_LOCKFILE="$home/no-lockfile" TOVLIN_OPGG_URL=http://127.0.0.1:9/mcp TOVLIN_LIVE_PORT=9
+source "$root/scripts/private_session.sh"
 pin() { taskset -c "$cpus" "$@"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else printf "n/a" }'; }
 
@@ -55,7 +45,7 @@ for gap in 100 400; do
   echo
   echo "## champion select ($events pushed events per subject, each $gap ms after the last line)"
   pin "$harness/tovlin_serve_harness" "$tovlin" "$harness/tovlin_baseline_event_client" "$events" "$gap" \
-    2>"$home/harness.log" || { cat "$home/harness.log" >&2; exit 1; }
+    2>"$work/harness.log" || { cat "$work/harness.log" >&2; exit 1; }
 done
 
 # Start of --probe.
@@ -80,21 +70,8 @@ printf 'baseline (same Qt libraries)\t%s\ntovlin --probe\t%s\nratio\t%s\n' "$sta
 # Windowed memory on a private Xvfb display.
 echo
 echo "## window (software renderer on Xvfb, kB)"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$home/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-[ -s "$home/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$home/display")" QT_QPA_PLATFORM=xcb QT_QUICK_BACKEND=software
-# The preview's static data from the fixtures, on loopback.
-serve_folder() {
-  python3 -u -m http.server --bind 127.0.0.1 --directory "$1" 0 >"$2" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do grep -q 'port [0-9]*' "$2" && break; sleep 0.1; done
-  sed -n 's/.*port \([0-9]*\).*/\1/p' "$2" | head -n 1
-}
-ddragon_port=$(serve_folder "$root/tests/fixtures/gamedata/ddragon" "$home/ddragon.log")
-cdragon_port=$(serve_folder "$root/tests/fixtures/gamedata/cdragon" "$home/cdragon.log")
-export TOVLIN_DDRAGON_ROOT="http://127.0.0.1:$ddragon_port/" TOVLIN_CDRAGON_ROOT="http://127.0.0.1:$cdragon_port/"
+start_private_display
+serve_static_data "$root"
 
 # VmRSS and VmHWM of a program 5 s after its window "$1" is mapped; the program is ended after.
 window_memory() {

@@ -4,7 +4,7 @@
 #   the resident memory (VmRSS) of an idle `tovlin --serve` after 3 s,
 #   the number of shared libraries that `tovlin --serve` has mapped.
 # Usage: scripts/measure_start.sh PROGRAM [PROGRAM...]
-# Every run has HOME and the XDG folders in a private temporary folder.
+# Every run has HOME and the XDG folders in a private temporary folder, and no peers.
 set -euo pipefail
 if [ $# -eq 0 ]; then
   echo "usage: $0 PROGRAM [PROGRAM...]" >&2
@@ -16,10 +16,8 @@ for program in "$@"; do
     exit 66
   fi
 done
-home=$(mktemp -d)
-trap 'rm -rf "$home"' EXIT
-export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache"
-export XDG_STATE_HOME="$home/state" QT_QPA_PLATFORM=offscreen
+source "$(dirname "$0")/private_session.sh"
+export QT_QPA_PLATFORM=offscreen
 runs=20
 
 probe_median_ms() {
@@ -35,11 +33,11 @@ probe_median_ms() {
 
 serve_figures() {
   local program=$1 pid rss libraries ffmpeg
-  rm -f "$home/input"
-  mkfifo "$home/input"
-  "$program" --serve <"$home/input" >/dev/null 2>&1 &
+  rm -f "$work/input"
+  mkfifo "$work/input"
+  "$program" --serve <"$work/input" >/dev/null 2>&1 &
   pid=$!
-  exec 3>"$home/input"
+  exec 3>"$work/input"
   sleep 3
   rss=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   libraries=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | wc -l)

@@ -21,6 +21,13 @@ void addPresent(std::set<std::int64_t>& to, const std::optional<std::int64_t>& i
     if (id) to.insert(*id);
 }
 
+// Every action of the session in order, read in place.
+template <class Fn>
+void eachAction(const ChampSelectSnapshot& s, Fn fn) {
+    for (const auto& group : s.actions)
+        for (const Action& a : group) fn(a);
+}
+
 }  // namespace
 
 bool ChampSelectSnapshot::isSubsetBanPick() const { return subsetPicks() && isBanPick(); }
@@ -67,11 +74,12 @@ bool ChampSelectSnapshot::isOnBench(std::int64_t championId) const {
 std::map<std::int64_t, std::int64_t> ChampSelectSnapshot::pickOrder() const {
     std::map<std::int64_t, std::int64_t> order;
     if (simultaneousPicks()) return order;
-    for (const auto& a : pickActions()) {
-        if (a.actorCellId < 0 || order.count(a.actorCellId)) continue;
-        const auto next = static_cast<std::int64_t>(order.size()) + 1;
-        order.emplace(a.actorCellId, next);
-    }
+    for (const auto& group : actions)
+        for (const Action& a : group) {
+            if (!a.isPick() || a.actorCellId < 0 || order.count(a.actorCellId)) continue;
+            const auto next = static_cast<std::int64_t>(order.size()) + 1;
+            order.emplace(a.actorCellId, next);
+        }
     return order;
 }
 
@@ -156,8 +164,9 @@ std::vector<std::int64_t> ChampSelectSnapshot::bansOfTeam(bool mine) const {
     }
     std::set<std::int64_t> cells;
     for (const auto& m : mine ? myTeam : theirTeam) cells.insert(m.cellId);
-    for (const auto& a : completedBansBy(cells))
-        if (a.championId) all.push_back(*a.championId);
+    eachAction(*this, [&](const Action& a) {
+        if (isCompletedBanBy(a, cells) && a.championId) all.push_back(*a.championId);
+    });
 
     std::vector<std::int64_t> out;
     std::set<std::int64_t> seen;
@@ -172,7 +181,10 @@ std::set<std::int64_t> ChampSelectSnapshot::bannedOrEnemyChampions() const {
         for (const auto* list : {&bans->myTeamBans, &bans->theirTeamBans})
             if (*list) ids.insert((*list)->begin(), (*list)->end());
     }
-    for (const auto& a : takenActions()) addPresent(ids, a.championId);
+    eachAction(*this, [&](const Action& a) {
+        if (a.isCompleted() && (a.isBan() || (a.isPick() && a.actorCellId != localPlayerCellId)))
+            addPresent(ids, a.championId);
+    });
     for (const auto& m : theirTeam) addPresent(ids, m.championId);
     ids.erase(0);
     return ids;
@@ -183,7 +195,9 @@ std::set<std::int64_t> ChampSelectSnapshot::allyTakenChampions() const {
     std::set<std::int64_t> ids;
     for (const auto& m : myTeam)
         if (cells.count(m.cellId)) addPresent(ids, m.championPickIntent);
-    for (const auto& a : allyOpenPicks()) addPresent(ids, a.championId);
+    eachAction(*this, [&](const Action& a) {
+        if (a.isPick() && !a.isCompleted() && cells.count(a.actorCellId)) addPresent(ids, a.championId);
+    });
     ids.erase(0);
     return ids;
 }
@@ -201,7 +215,10 @@ std::set<std::int64_t> ChampSelectSnapshot::unavailableChampions() const {
 
 std::set<std::int64_t> ChampSelectSnapshot::allyBanHovers() const {
     std::set<std::int64_t> ids;
-    for (const auto& a : allyHoveredBans()) addPresent(ids, a.championId);
+    const auto cells = allyCells();
+    eachAction(*this, [&](const Action& a) {
+        if (a.isBan() && a.inProgress() && !a.isCompleted() && cells.count(a.actorCellId)) addPresent(ids, a.championId);
+    });
     ids.erase(0);
     return ids;
 }
@@ -222,16 +239,17 @@ std::vector<std::int64_t> ChampSelectSnapshot::enemyChampionIds() const {
 
 std::map<std::int64_t, ChampSelectSnapshot::Shown> ChampSelectSnapshot::championsByCell() const {
     std::map<std::int64_t, Shown> out;
-    const auto picks = pickActions();
+    std::vector<const Action*> cellPicks;
     for (const auto& m : myTeam) {
-        std::vector<Action> cellPicks;
-        for (const auto& a : picks)
-            if (a.actorCellId == m.cellId) cellPicks.push_back(a);
-        const auto done = std::find_if(cellPicks.begin(), cellPicks.end(), [](const Action& a) { return a.isCompleted(); });
+        cellPicks.clear();
+        for (const auto& group : actions)
+            for (const Action& a : group)
+                if (a.isPick() && a.actorCellId == m.cellId) cellPicks.push_back(&a);
+        const auto done = std::find_if(cellPicks.begin(), cellPicks.end(), [](const Action* a) { return a->isCompleted(); });
 
         std::vector<std::optional<std::int64_t>> lockedCandidates;
         if (cellPicks.empty()) lockedCandidates = {m.championId};
-        else if (done != cellPicks.end()) lockedCandidates = {m.championId, done->championId};
+        else if (done != cellPicks.end()) lockedCandidates = {m.championId, (*done)->championId};
 
         std::optional<Shown> shown;
         for (const auto& c : lockedCandidates)
@@ -241,8 +259,8 @@ std::map<std::int64_t, ChampSelectSnapshot::Shown> ChampSelectSnapshot::champion
             }
         if (!shown) {
             std::vector<std::optional<std::int64_t>> open;
-            const auto firstOpen = std::find_if(cellPicks.begin(), cellPicks.end(), [](const Action& a) { return !a.isCompleted(); });
-            if (firstOpen != cellPicks.end()) open.push_back(firstOpen->championId);
+            const auto firstOpen = std::find_if(cellPicks.begin(), cellPicks.end(), [](const Action* a) { return !a->isCompleted(); });
+            if (firstOpen != cellPicks.end()) open.push_back((*firstOpen)->championId);
             open.push_back(m.championId);
             open.push_back(m.championPickIntent);
             for (const auto& c : open)

@@ -2,6 +2,10 @@
 
 #include <cerrno>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tovlin::shell {
@@ -19,8 +23,29 @@ bool writeWhole(int fd, const char* data, std::size_t size) {
     return true;
 }
 
+namespace {
+
+bool isPipe(int fd) {
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Whether a write of `size` bytes to the pipe `fd` goes through without waiting: the reader
+// has taken everything, so every buffer of the pipe is free.
+bool pipeTakesAtOnce(int fd, std::size_t size) {
+    int unread = 0;
+    if (::ioctl(fd, FIONREAD, &unread) != 0 || unread != 0) return false;
+    const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
+    return capacity > 0 && size <= static_cast<std::size_t>(capacity);
+}
+
+}  // namespace
+
 LineWriter::LineWriter(int fd, std::size_t maxQueuedBytes)
-    : m_fd(fd), m_maxQueuedBytes(maxQueuedBytes < 1 ? 1 : maxQueuedBytes), m_thread([this] { run(); }) {}
+    : m_fd(fd),
+      m_maxQueuedBytes(maxQueuedBytes < 1 ? 1 : maxQueuedBytes),
+      m_pipe(isPipe(fd)),
+      m_thread([this] { run(); }) {}
 
 LineWriter::~LineWriter() {
     {
@@ -43,7 +68,20 @@ void LineWriter::emitSnapshot(std::string line) { enqueue(std::move(line), true)
 
 void LineWriter::enqueue(std::string line, bool snapshot) {
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
+        line.push_back('\n');
+        // Nothing waits or is being written and the pipe has room for the whole line: written
+        // here, without the hand-over to the writer's thread.
+        if (m_pipe && m_queue.empty() && m_writing == 0 && !m_stopping && pipeTakesAtOnce(m_fd, line.size())) {
+            m_writing = ++m_lastQueued;
+            lock.unlock();
+            (void)writeWhole(m_fd, line.data(), line.size());
+            lock.lock();
+            m_writing = 0;
+            lock.unlock();
+            m_changed.notify_all();
+            return;
+        }
         if (snapshot) {
             for (auto it = m_queue.begin(); it != m_queue.end(); ++it) {
                 if (it->snapshot) {
@@ -52,7 +90,6 @@ void LineWriter::enqueue(std::string line, bool snapshot) {
                 }
             }
         }
-        line.push_back('\n');
         if (!snapshot) m_queuedBytes += line.size();
         m_queue.push_back(Entry{++m_lastQueued, std::move(line), snapshot});
     }
@@ -96,7 +133,8 @@ void LineWriter::drain() {
 void LineWriter::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+        // A line written by `enqueue` itself goes first.
+        m_changed.wait(lock, [&] { return m_writing == 0 && (m_stopping || !m_queue.empty()); });
         if (m_queue.empty()) return;
         Entry entry = std::move(m_queue.front());
         m_queue.pop_front();

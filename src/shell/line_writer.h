@@ -1,5 +1,6 @@
 // The one writer of the lines to the shell: a thread of its own writes them in order, each
-// whole with its line feed. Of the snapshots at most one waits unsent: a newer one replaces
+// whole with its line feed (a line that finds nothing waiting and an emptied pipe with room for
+// it is written at once by the caller, which is then never held up). Of the snapshots at most one waits unsent: a newer one replaces
 // it, since each is a whole state. The other lines are never dropped: once they hold
 // `maxQueuedBytes` the writer is full, and whoever produces them waits for room (the serve loop
 // stops taking input). A failed write (the shell has gone) drops the line quietly.
@@ -62,6 +63,7 @@ private:
     std::uint64_t m_writing = 0;  // the entry being written, 0 when none
     std::size_t m_queuedBytes = 0;  // of the queued entries that are no snapshot
     std::function<void()> m_ready;
+    bool m_pipe = false;  // the lines go to a pipe, which tells how much it holds unread
     bool m_stopping = false;
     std::thread m_thread;
 };

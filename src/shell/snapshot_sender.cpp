@@ -92,7 +92,12 @@ void SnapshotSender::pace() {
     m_state = State::pacing;
     const auto due = m_roundStart + m_timing.interval;
     const auto now = m_clock.now();
-    const auto delay = due > now ? std::chrono::duration_cast<Clock::Duration>(due - now) : Clock::Duration{0};
+    if (due <= now) {
+        // The interval is over: the round runs now, not a loop turn later.
+        round();
+        return;
+    }
+    const auto delay = std::chrono::duration_cast<Clock::Duration>(due - now);
     m_timer = m_clock.schedule(delay, [this] {
         m_timer.reset();
         round();

@@ -19,17 +19,17 @@ using SwapMember = client::ChampSelectSnapshot::Member;
 
 namespace {
 
-std::optional<QString> swapMemberLane(const std::optional<SwapMember>& member) {
+std::optional<QString> swapMemberLane(const SwapMember* member) {
     if (!member || !member->assignedPosition) return std::nullopt;
     const QString lane = league::normalizedPosition(*member->assignedPosition);
     if (lane == league::lane::all) return std::nullopt;
     return lane;
 }
 
-std::optional<SwapMember> sessionMember(const client::ChampSelectSnapshot& session, std::int64_t cell) {
+const SwapMember* sessionMember(const client::ChampSelectSnapshot& session, std::int64_t cell) {
     for (const SwapMember& member : session.myTeam)
-        if (member.cellId == cell) return member;
-    return std::nullopt;
+        if (member.cellId == cell) return &member;
+    return nullptr;
 }
 
 QString swapKindLabel(SwapKind kind, Lang lang) {
@@ -55,9 +55,9 @@ QString swapPartnerText(const model::TovlinModel& model, std::int64_t cell) {
             parts.append(slot.icon ? slot.name : L10n::text(Key::notPickedYet, lang));
             break;
         }
-    std::optional<SwapMember> member;
+    const SwapMember* member = nullptr;
     for (const SwapMember& m : model.current().marks->myTeam)
-        if (m.cellId == cell) member = m;
+        if (m.cellId == cell) member = &m;
     if (const auto lane = swapMemberLane(member)) parts.append(L10n::laneName(*lane, lang));
     return dotJoined(parts);
 }
@@ -70,12 +70,13 @@ QString swapReceivedText(const model::TovlinModel& model, const client::Swap& sw
                       {partner, label});
 }
 
-std::optional<QString> swapOutcomeText(const model::TovlinModel& model, SwapKind kind, std::int64_t cell) {
+std::optional<QString> swapOutcomeText(const model::TovlinModel& model, SwapKind kind, std::int64_t cell,
+                                       const std::map<std::int64_t, std::int64_t>* order) {
     const auto& session = model.current().session.get();
     if (!session) return std::nullopt;
     const Lang lang = langOf(model);
-    const std::optional<SwapMember> mine = sessionMember(*session, session->localPlayerCellId);
-    const std::optional<SwapMember> theirs = sessionMember(*session, cell);
+    const SwapMember* mine = sessionMember(*session, session->localPlayerCellId);
+    const SwapMember* theirs = sessionMember(*session, cell);
     switch (kind) {
     case SwapKind::position: {
         const auto myLane = swapMemberLane(mine);
@@ -85,10 +86,14 @@ std::optional<QString> swapOutcomeText(const model::TovlinModel& model, SwapKind
                           {L10n::laneName(*theirLane, lang), L10n::laneName(*myLane, lang)});
     }
     case SwapKind::pickOrder: {
-        const std::map<std::int64_t, std::int64_t> order = session->pickOrder();
-        const auto myPlace = order.find(session->localPlayerCellId);
-        const auto theirPlace = order.find(cell);
-        if (myPlace == order.end() || theirPlace == order.end()) return std::nullopt;
+        std::map<std::int64_t, std::int64_t> made;
+        if (!order) {
+            made = session->pickOrder();
+            order = &made;
+        }
+        const auto myPlace = order->find(session->localPlayerCellId);
+        const auto theirPlace = order->find(cell);
+        if (myPlace == order->end() || theirPlace == order->end()) return std::nullopt;
         return L10n::text(Key::swapOutcomeOrder, lang, {theirPlace->second, myPlace->second});
     }
     case SwapKind::champion: break;
@@ -100,9 +105,10 @@ std::optional<QString> swapOutcomeText(const model::TovlinModel& model, SwapKind
                        model.staticData().championName(*mine->championId)});
 }
 
-QString swapRowText(const model::TovlinModel& model, SwapKind kind, std::int64_t cell) {
+QString swapRowText(const model::TovlinModel& model, SwapKind kind, std::int64_t cell,
+                    const std::map<std::int64_t, std::int64_t>* order) {
     const QString label = swapKindLabel(kind, langOf(model));
-    const std::optional<QString> outcome = swapOutcomeText(model, kind, cell);
+    const std::optional<QString> outcome = swapOutcomeText(model, kind, cell, order);
     return outcome ? label + QStringLiteral(": ") + *outcome : label;
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 namespace tovlin::model {
@@ -20,11 +21,14 @@ namespace tovlin::shell {
 [[nodiscard]] QString swapPartnerText(const model::TovlinModel& model, std::int64_t cell);
 // "Ahri · Mid asks: Lane swap", "Sent: Lane swap · Ahri · Mid".
 [[nodiscard]] QString swapReceivedText(const model::TovlinModel& model, const client::Swap& swap);
-// What the player and the teammate would get; none while it cannot be told.
+// What the player and the teammate would get; none while it cannot be told. `order`: the
+// session's pick order when the caller has it already.
 [[nodiscard]] std::optional<QString> swapOutcomeText(const model::TovlinModel& model, client::Swap::Kind kind,
-                                                     std::int64_t cell);
+                                                     std::int64_t cell,
+                                                     const std::map<std::int64_t, std::int64_t>* order = nullptr);
 // The kind's label and, when known, ": " and the outcome.
-[[nodiscard]] QString swapRowText(const model::TovlinModel& model, client::Swap::Kind kind, std::int64_t cell);
+[[nodiscard]] QString swapRowText(const model::TovlinModel& model, client::Swap::Kind kind, std::int64_t cell,
+                                  const std::map<std::int64_t, std::int64_t>* order = nullptr);
 // None outside champion select or without a swap received, sent or available.
 [[nodiscard]] std::optional<view::Swaps> swapsSection(const model::TovlinModel& model);
 

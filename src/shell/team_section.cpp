@@ -150,7 +150,7 @@ view::Slot teamSlot(const model::TovlinModel& model, const model::StripSlot& sea
         for (const client::Swap& swap : match.marks->swaps)
             if (swap.state == QLatin1String("AVAILABLE") && swap.cellId == seat.id)
                 slot.offers.push_back(
-                    {wire(client::Swap::word(swap.kind)), swap.id, wire(swapRowText(model, swap.kind, swap.cellId))});
+                    {wire(client::Swap::word(swap.kind)), swap.id, wire(swapRowText(model, swap.kind, swap.cellId, &order))});
     if (const auto at = order.find(seat.id); at != order.end()) {
         slot.place = at->second;
         slot.placeText = wire(Key::pickOrderPlace, lang, {at->second});

@@ -5,11 +5,16 @@ namespace tovlin::view {
 std::string encodeViewState(const ViewState& state) { return json::encodeText(state); }
 
 std::string encodeSnapshotLine(const ViewState& state) {
-    // The envelope's two keys in sorted order around the tree's text.
-    std::string line = "{\"snapshot\":";
-    json::writeValue(line, state);
-    line += ",\"t\":\"snapshot\"}";
+    std::string line;
+    appendSnapshotLine(line, state);
     return line;
+}
+
+void appendSnapshotLine(std::string& out, const ViewState& state) {
+    // The envelope's two keys in sorted order around the tree's text.
+    out += "{\"snapshot\":";
+    json::writeValue(out, state);
+    out += ",\"t\":\"snapshot\"}";
 }
 
 }  // namespace tovlin::view

@@ -14,5 +14,7 @@ namespace tovlin::view {
 
 // The snapshot line without its line break: {"snapshot":<tree>,"t":"snapshot"}.
 [[nodiscard]] std::string encodeSnapshotLine(const ViewState& state);
+// The same line appended to `out`.
+void appendSnapshotLine(std::string& out, const ViewState& state);
 
 }  // namespace tovlin::view

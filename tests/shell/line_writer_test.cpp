@@ -58,6 +58,55 @@ TEST(LineWriter, LinesLeaveWholeAndInOrder) {
     EXPECT_EQ(out, "one\n" + std::string(1'000'000, 's') + "\ntwo\nthree\n");
 }
 
+// Line `i` of a producer: its tag, its number and a length that varies.
+std::string taggedLine(char tag, int i) {
+    std::string line = std::to_string(i);
+    line.insert(line.begin(), tag);
+    line.resize(line.size() + static_cast<std::size_t>(i % 7) * 300, tag);
+    return line;
+}
+
+TEST(LineWriter, LinesFromTwoThreadsStayWholeAndInTheirOrder) {
+    // Some lines find the pipe empty and are written by the caller, others wait for the
+    // writer's thread: none may cut into another or overtake one of the same thread.
+    Pipe pipe;
+    (void)::fcntl(pipe.write, F_SETPIPE_SZ, 4096);
+    std::string out;
+    std::thread reader([&] { out = pipe.readAll(); });
+    constexpr int perThread = 2000;
+    {
+        LineWriter writer(pipe.write);
+        auto produce = [&writer](char tag) {
+            for (int i = 0; i < perThread; ++i)
+                writer.emit(taggedLine(tag, i));
+        };
+        std::thread a(produce, 'a');
+        std::thread b(produce, 'b');
+        a.join();
+        b.join();
+        writer.drain();
+    }
+    ::close(pipe.write);
+    pipe.write = -1;
+    reader.join();
+    int next[2] = {0, 0};
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        ASSERT_NE(end, std::string::npos);
+        const std::string line = out.substr(at, end - at);
+        at = end + 1;
+        ASSERT_FALSE(line.empty());
+        const char tag = line[0];
+        ASSERT_TRUE(tag == 'a' || tag == 'b') << line.substr(0, 40);
+        int& expected = next[tag == 'a' ? 0 : 1];
+        ASSERT_EQ(line, taggedLine(tag, expected));
+        ++expected;
+    }
+    EXPECT_EQ(next[0], perThread);
+    EXPECT_EQ(next[1], perThread);
+}
+
 TEST(LineWriter, AnUnsentSnapshotIsReplacedByTheNewer) {
     Pipe pipe;
     (void)::fcntl(pipe.write, F_SETPIPE_SZ, 4096);

@@ -3,6 +3,7 @@
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -125,6 +126,23 @@ TEST(SnapshotSender, WakeUpsArePacedToTheInterval) {
     rig.at(3000);
     EXPECT_EQ(rig.builds, 3);
     EXPECT_EQ(rig.lines.size(), 3u);
+}
+
+TEST(SnapshotSender, AChangeAfterTheIntervalIsAnsweredWithoutATimer) {
+    SnapshotSenderRig rig;
+    rig.sender.start();
+    rig.at(1000);
+    rig.phase.set("ChampSelect");
+    QCoreApplication::sendPostedEvents();  // the hub's signal, the clock standing still
+    EXPECT_EQ(rig.builds, 2);
+    ASSERT_EQ(rig.lines.size(), 2u);
+    EXPECT_NE(rig.lines.back().find(R"("phase":"ChampSelect")"), std::string::npos);
+    // Within the interval the round still waits for it.
+    rig.phase.set("InProgress");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(rig.builds, 2);
+    rig.at(1250);
+    EXPECT_EQ(rig.builds, 3);
 }
 
 TEST(SnapshotSender, AChangeOutsideTheTreeRunsARoundAndSendsNothing) {

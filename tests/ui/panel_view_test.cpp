@@ -422,6 +422,41 @@ TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !removeShown(second); }, 1000));
 }
 
+// A ban cell's help shows in its tip, as plain text, once the pointer has rested on the cell,
+// and goes when the pointer leaves; a cell never rested on has no tip made.
+TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
+    enterLobby({QStringLiteral("mid")});
+    rig.settings->setBanList({238, 103});
+    update();
+    QTest::qWait(600);  // the page's entrance settles
+    QQuickItem* first = item("ban.238");
+    QQuickItem* second = item("ban.103");
+    ASSERT_TRUE(shown(first) && shown(second));
+    const auto tipOf = [](QQuickItem* cell) -> QObject* {
+        for (QObject* child : cell->findChildren<QObject*>())
+            if (child->inherits("QQuickToolTip")) return child;
+        return nullptr;
+    };
+    EXPECT_EQ(tipOf(first), nullptr);
+    const QPoint centre = first->mapToScene({first->width() / 2, first->height() / 2}).toPoint();
+    QTest::mouseMove(loaded.window, centre - QPoint(0, 60));
+    QTest::mouseMove(loaded.window, centre);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QObject* tip = tipOf(first);
+        return tip && tip->property("visible").toBool();
+    }));
+    QObject* tip = tipOf(first);
+    const QString text = tip->property("text").toString();
+    EXPECT_FALSE(text.isEmpty());
+    auto* content = qvariant_cast<QQuickItem*>(tip->property("contentItem"));
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->property("text").toString(), text);
+    EXPECT_EQ(content->property("textFormat").toInt(), 0);
+    EXPECT_EQ(tipOf(second), nullptr);
+    QTest::mouseMove(loaded.window, centre + QPoint(0, 200));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !tip->property("visible").toBool(); }));
+}
+
 TEST_F(Panel, HomeCardsSitSideBySideFromElevenHundred) {
     tovlin::model::test::runningOf(*model).set(true);
     model::test::phaseOf(*model).set(QStringLiteral("None"));

@@ -228,5 +228,26 @@ TEST(Snapshot, LineFilterSendsOnlyChanges) {
     EXPECT_EQ(filter.next(v), first);
 }
 
+TEST(Snapshot, LineFilterLinesAreWholeWhateverTheLastLineWas) {
+    // Each line is made in a buffer sized by the one before: a much longer line, a shorter
+    // one and an equal one after it.
+    SnapshotLineFilter filter;
+    ViewState v;
+    v.shell = frame();
+    for (const std::size_t length : {1u, 20000u, 3u, 3u, 70000u, 0u}) {
+        const std::string before = filter.last().value_or(std::string());
+        v.shell.status = std::string(length, 'x');
+        const std::string expected = encodeSnapshotLine(v);
+        const auto line = filter.next(v);
+        if (expected == before) {
+            EXPECT_FALSE(line) << length;
+        } else {
+            ASSERT_TRUE(line) << length;
+            EXPECT_EQ(*line, expected) << length;
+        }
+        EXPECT_EQ(filter.last(), expected) << length;
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::view

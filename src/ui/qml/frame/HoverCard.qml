@@ -15,12 +15,15 @@ Item {
     property bool focusWish: false
     property bool shown: false
     readonly property bool wanted: hovering || focusWish
+    // The card is made the first time it is wanted: most anchors are never rested on.
+    readonly property bool cardWanted: shown && card !== null
 
     activeFocusOnTab: focusable
     Keys.onSpacePressed: if (focusable) shown = true
 
     onActiveFocusChanged: focusWish = activeFocus ? true : (focusWish && shown)
     onShownChanged: if (!shown && !activeFocus) focusWish = false
+    onCardWantedChanged: if (cardWanted) cardLoader.active = true
     onWantedChanged: {
         if (wanted) {
             delay.interval = reduced ? 0 : 350
@@ -37,44 +40,49 @@ Item {
         onTriggered: hover.shown = true
     }
 
-    Popup {
-        id: popup
-        objectName: "hoverCardPopup"
-        visible: hover.shown && hover.card !== null
-        x: hover.width + 10
-        y: (hover.height - height) / 2
-        width: 280
-        padding: 14
-        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
-        onClosed: hover.shown = false
-        contentItem: Loader {
-            sourceComponent: hover.card
-        }
-        background: Item {
-            // The arrow on the edge toward the anchor.
-            Rectangle {
-                width: 10
-                height: 10
-                rotation: 45
-                x: -5
-                y: parent.height / 2 - 5
-                color: Theme.popover
-                border.width: 1
-                border.color: Theme.line
+    Loader {
+        id: cardLoader
+        active: false
+        sourceComponent: Popup {
+            id: popup
+            objectName: "hoverCardPopup"
+            parent: hover
+            visible: hover.cardWanted
+            x: hover.width + 10
+            y: (hover.height - height) / 2
+            width: 280
+            padding: 14
+            closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+            onClosed: hover.shown = false
+            contentItem: Loader {
+                sourceComponent: hover.card
             }
-            Rectangle {
-                anchors.fill: parent
-                radius: 10
-                color: Theme.popover
-                border.width: 1
-                border.color: Theme.line
-            }
-            Rectangle {  // covers the arrow's inner half of the border
-                width: 2
-                height: 12
-                x: 0
-                y: parent.height / 2 - 6
-                color: Theme.popover
+            background: Item {
+                // The arrow on the edge toward the anchor.
+                Rectangle {
+                    width: 10
+                    height: 10
+                    rotation: 45
+                    x: -5
+                    y: parent.height / 2 - 5
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 10
+                    color: Theme.popover
+                    border.width: 1
+                    border.color: Theme.line
+                }
+                Rectangle {  // covers the arrow's inner half of the border
+                    width: 2
+                    height: 12
+                    x: 0
+                    y: parent.height / 2 - 6
+                    color: Theme.popover
+                }
             }
         }
     }

@@ -11,6 +11,7 @@ namespace tovlin {
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
+constexpr const char* mappedBytesPragma = "PRAGMA mmap_size = 268435456";
 
 void logFailure(const QString& text) { log(QStringLiteral("database: ") + text); }
 
@@ -80,6 +81,9 @@ bool Database::runBody(const Database& db, const std::function<void(Connection)>
         return false;
     }
     sqlite3_busy_timeout(connection.get(), busyTimeoutMs);
+    // Every operation opens the file anew, with an empty page cache: pages read through a
+    // read-only mapping are not copied in one by one.
+    sqlite3_exec(connection.get(), mappedBytesPragma, nullptr, nullptr, nullptr);
     return guarded(body, connection.get());
 }
 

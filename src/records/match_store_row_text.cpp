@@ -144,13 +144,8 @@ public:
         }
         return false;
     }
-    bool text(QString& out) {
-        std::string_view s;
-        if (!text(s)) return false;
-        out = QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
-        return true;
-    }
-    // The same, sharing one QString per distinct text of the run (lane names, the account).
+    // The same as a QString, one shared per distinct text of the run (lane names, scores,
+    // the account).
     [[gnu::always_inline]] bool sharedText(QString& out, TextCache& seen) {
         std::string_view s;
         if (!text(s)) return false;
@@ -305,7 +300,7 @@ bool readWritten(std::string_view text, Target& out, TextCache& texts) {
     if (!in.literal(nextGameId) || !in.whole(gameId)) return false;
     out.gameId = gameId;
     if (!in.literal(nextItems) || !readItems(in, out.items)) return false;
-    if (!in.literal(nextKda) || !in.text(out.kda)) return false;
+    if (!in.literal(nextKda) || !in.sharedText(out.kda, texts)) return false;
     if (in.literal(nextPlayed)) {
         if (!in.number(played)) return false;
         out.played = Date{played};
@@ -354,7 +349,7 @@ bool readPlainInto(std::string_view text, Target& out, TextCache& texts) {
                 break;
             }
             case items: ok = readItems(in, out.items); break;
-            case kda: ok = in.text(out.kda); break;
+            case kda: ok = in.sharedText(out.kda, texts); break;
             case played: {
                 double v = 0;
                 ok = in.number(v);

@@ -79,6 +79,18 @@ protected:
         model::test::LobbyPlanSeam::positions(model->lobbyPlan()).set(std::move(positions));
         update();
     }
+    // The lobby with the ban cells of 238 and 103, once the page's entrance has settled; the
+    // pointer rests above the first.
+    std::pair<QQuickItem*, QQuickItem*> twoBanCells() {
+        enterLobby({QStringLiteral("mid")});
+        rig.settings->setBanList({238, 103});
+        update();
+        QTest::qWait(600);
+        QQuickItem* first = item("ban.238");
+        if (first) QTest::mouseMove(loaded.window, centreOf(first) - QPoint(0, 60));
+        return {first, item("ban.103")};
+    }
+    static QPoint centreOf(QQuickItem* it) { return it->mapToScene({it->width() / 2, it->height() / 2}).toPoint(); }
     void knowPlayer() {
         client::Profile profile;
         profile.name = QStringLiteral("Me#EUW");
@@ -400,37 +412,29 @@ TEST_F(Panel, AnItemsHoverCardTonesOnlyItsRate) {
 // Going straight from one ban cell to the next leaves the remove button on the new one: a
 // cell's leave clears only its own hover.
 TEST_F(Panel, ABanCellsLeaveKeepsTheNextCellsHover) {
-    enterLobby({QStringLiteral("mid")});
-    rig.settings->setBanList({238, 103});
-    update();
-    QTest::qWait(600);  // the page's entrance settles
-    QQuickItem* first = item("ban.238");
-    QQuickItem* second = item("ban.103");
+    const auto cells = twoBanCells();
+    QQuickItem* first = cells.first;
+    QQuickItem* second = cells.second;
     ASSERT_TRUE(shown(first) && shown(second));
     const auto removeShown = [](QQuickItem* cell) {
         QQuickItem* button = findItem(cell, QStringLiteral("banRemove"));
         return button && button->isVisible();
     };
-    const auto centre = [](QQuickItem* it) { return it->mapToScene({it->width() / 2, it->height() / 2}).toPoint(); };
-    QTest::mouseMove(loaded.window, centre(first) - QPoint(0, 60));
-    QTest::mouseMove(loaded.window, centre(first));
+    QTest::mouseMove(loaded.window, centreOf(first));
     ASSERT_TRUE(QTest::qWaitFor([&] { return removeShown(first); }, 1000));
-    QTest::mouseMove(loaded.window, centre(second));
+    QTest::mouseMove(loaded.window, centreOf(second));
     ASSERT_TRUE(QTest::qWaitFor([&] { return removeShown(second); }, 1000));
     EXPECT_FALSE(removeShown(first));
-    QTest::mouseMove(loaded.window, centre(second) + QPoint(0, 200));
+    QTest::mouseMove(loaded.window, centreOf(second) + QPoint(0, 200));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !removeShown(second); }, 1000));
 }
 
 // A ban cell's help shows in its tip, as plain text, once the pointer has rested on the cell,
 // and goes when the pointer leaves; a cell never rested on has no tip made.
 TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
-    enterLobby({QStringLiteral("mid")});
-    rig.settings->setBanList({238, 103});
-    update();
-    QTest::qWait(600);  // the page's entrance settles
-    QQuickItem* first = item("ban.238");
-    QQuickItem* second = item("ban.103");
+    const auto cells = twoBanCells();
+    QQuickItem* first = cells.first;
+    QQuickItem* second = cells.second;
     ASSERT_TRUE(shown(first) && shown(second));
     const auto tipOf = [](QQuickItem* cell) -> QObject* {
         for (QObject* child : cell->findChildren<QObject*>())
@@ -438,8 +442,7 @@ TEST_F(Panel, ABanCellsTipShowsWhileThePointerRestsOnIt) {
         return nullptr;
     };
     EXPECT_EQ(tipOf(first), nullptr);
-    const QPoint centre = first->mapToScene({first->width() / 2, first->height() / 2}).toPoint();
-    QTest::mouseMove(loaded.window, centre - QPoint(0, 60));
+    const QPoint centre = centreOf(first);
     QTest::mouseMove(loaded.window, centre);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         QObject* tip = tipOf(first);

@@ -336,7 +336,15 @@ struct Codec<std::vector<T>> {
         if (!n.isArray()) detail::refuse();
         out.clear();
         out.reserve(n.size());
-        n.forEachElement([&](const Node& element) { readInto(element, out.emplace_back()); });
+        n.forEachElement([&](const Node& element) {
+            if constexpr (std::is_same_v<T, bool>) {
+                bool value = false;  // a vector<bool> has no element to read into
+                readInto(element, value);
+                out.push_back(value);
+            } else {
+                readInto(element, out.emplace_back());
+            }
+        });
     }
     static Json encode(const std::vector<T>& v) {
         Json a = Json::array();

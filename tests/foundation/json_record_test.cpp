@@ -90,8 +90,11 @@ TEST(JsonRecord, StrictFailuresNameTheKeyPath) {
     EXPECT_THROW((void)json::decodeText<Outer>("{not json"), json::DecodeError);
 }
 
-TEST(JsonRecord, WholeFloatsFitIntegersAndTopLevelScalarsParse) {
+TEST(JsonRecord, WholeFloatsFitIntegersAndTopLevelScalarsAndFlagListsParse) {
     EXPECT_EQ(json::decodeText<std::int32_t>("7.0"), 7);
+    // A list of flags has no element to read into in place.
+    EXPECT_EQ(json::decodeText<std::vector<bool>>("[true,false,true]"), (std::vector<bool>{true, false, true}));
+    EXPECT_THROW((void)json::decodeText<std::vector<bool>>("[true,1]"), json::DecodeError);
     EXPECT_EQ(json::decodeText<std::string>(R"("ChampSelect")"), "ChampSelect");
     EXPECT_THROW((void)json::decodeText<std::uint32_t>("-1"), json::DecodeError);
     EXPECT_FALSE(json::tryDecode<std::int32_t>(Json(0.25)));

@@ -30,7 +30,7 @@ QString Coach::coachPositionOrDefault() const {
     // The most played position over the counted games; the first seen wins a tie.
     std::vector<std::pair<QString, int>> counts;
     for (const client::RecentGame& g : m_reads.recentGames()) {
-        if (g.practice || !g.queueId || !records::MatchStats::countedQueues().contains(*g.queueId)) continue;
+        if (!records::MatchStats::isCounted(g)) continue;
         if (g.position.isEmpty() || g.position == QLatin1String("all")) continue;
         auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == g.position; });
         if (it == counts.end())

@@ -21,13 +21,6 @@ void addPresent(std::set<std::int64_t>& to, const std::optional<std::int64_t>& i
     if (id) to.insert(*id);
 }
 
-// Every action of the session in order, read in place.
-template <class Fn>
-void eachAction(const ChampSelectSnapshot& s, Fn fn) {
-    for (const auto& group : s.actions)
-        for (const Action& a : group) fn(a);
-}
-
 }  // namespace
 
 bool ChampSelectSnapshot::isSubsetBanPick() const { return subsetPicks() && isBanPick(); }
@@ -74,12 +67,11 @@ bool ChampSelectSnapshot::isOnBench(std::int64_t championId) const {
 std::map<std::int64_t, std::int64_t> ChampSelectSnapshot::pickOrder() const {
     std::map<std::int64_t, std::int64_t> order;
     if (simultaneousPicks()) return order;
-    for (const auto& group : actions)
-        for (const Action& a : group) {
-            if (!a.isPick() || a.actorCellId < 0 || order.count(a.actorCellId)) continue;
-            const auto next = static_cast<std::int64_t>(order.size()) + 1;
-            order.emplace(a.actorCellId, next);
-        }
+    forEachAction([&](const Action& a) {
+        if (!a.isPick() || a.actorCellId < 0 || order.count(a.actorCellId)) return;
+        const auto next = static_cast<std::int64_t>(order.size()) + 1;
+        order.emplace(a.actorCellId, next);
+    });
     return order;
 }
 
@@ -164,7 +156,7 @@ std::vector<std::int64_t> ChampSelectSnapshot::bansOfTeam(bool mine) const {
     }
     std::set<std::int64_t> cells;
     for (const auto& m : mine ? myTeam : theirTeam) cells.insert(m.cellId);
-    eachAction(*this, [&](const Action& a) {
+    forEachAction([&](const Action& a) {
         if (isCompletedBanBy(a, cells) && a.championId) all.push_back(*a.championId);
     });
 
@@ -181,9 +173,8 @@ std::set<std::int64_t> ChampSelectSnapshot::bannedOrEnemyChampions() const {
         for (const auto* list : {&bans->myTeamBans, &bans->theirTeamBans})
             if (*list) ids.insert((*list)->begin(), (*list)->end());
     }
-    eachAction(*this, [&](const Action& a) {
-        if (a.isCompleted() && (a.isBan() || (a.isPick() && a.actorCellId != localPlayerCellId)))
-            addPresent(ids, a.championId);
+    forEachAction([&](const Action& a) {
+        if (isTaken(a)) addPresent(ids, a.championId);
     });
     for (const auto& m : theirTeam) addPresent(ids, m.championId);
     ids.erase(0);
@@ -195,8 +186,8 @@ std::set<std::int64_t> ChampSelectSnapshot::allyTakenChampions() const {
     std::set<std::int64_t> ids;
     for (const auto& m : myTeam)
         if (cells.count(m.cellId)) addPresent(ids, m.championPickIntent);
-    eachAction(*this, [&](const Action& a) {
-        if (a.isPick() && !a.isCompleted() && cells.count(a.actorCellId)) addPresent(ids, a.championId);
+    forEachAction([&](const Action& a) {
+        if (isOpenPickBy(a, cells)) addPresent(ids, a.championId);
     });
     ids.erase(0);
     return ids;
@@ -216,8 +207,8 @@ std::set<std::int64_t> ChampSelectSnapshot::unavailableChampions() const {
 std::set<std::int64_t> ChampSelectSnapshot::allyBanHovers() const {
     std::set<std::int64_t> ids;
     const auto cells = allyCells();
-    eachAction(*this, [&](const Action& a) {
-        if (a.isBan() && a.inProgress() && !a.isCompleted() && cells.count(a.actorCellId)) addPresent(ids, a.championId);
+    forEachAction([&](const Action& a) {
+        if (isHoveredBanBy(a, cells)) addPresent(ids, a.championId);
     });
     ids.erase(0);
     return ids;
@@ -242,9 +233,9 @@ std::map<std::int64_t, ChampSelectSnapshot::Shown> ChampSelectSnapshot::champion
     std::vector<const Action*> cellPicks;
     for (const auto& m : myTeam) {
         cellPicks.clear();
-        for (const auto& group : actions)
-            for (const Action& a : group)
-                if (a.isPick() && a.actorCellId == m.cellId) cellPicks.push_back(&a);
+        forEachAction([&](const Action& a) {
+            if (a.isPick() && a.actorCellId == m.cellId) cellPicks.push_back(&a);
+        });
         const auto done = std::find_if(cellPicks.begin(), cellPicks.end(), [](const Action* a) { return a->isCompleted(); });
 
         std::vector<std::optional<std::int64_t>> lockedCandidates;

@@ -1,15 +1,22 @@
 #include "client/champ_select_snapshot.h"
 
+#include <utility>
+
 namespace tovlin::client {
 
 ChampSelectSnapshot ChampSelectSnapshot::withoutNames() const {
     ChampSelectSnapshot copy = *this;
-    for (auto* team : {&copy.myTeam, &copy.theirTeam})
-        for (auto& m : *team) {
-            m.gameName.reset();
-            m.tagLine.reset();
-        }
+    copy.myTeam = teamWithoutNames(std::move(copy.myTeam));
+    copy.theirTeam = teamWithoutNames(std::move(copy.theirTeam));
     return copy;
+}
+
+std::vector<ChampSelectSnapshot::Member> ChampSelectSnapshot::teamWithoutNames(std::vector<Member> team) {
+    for (Member& m : team) {
+        m.gameName.reset();
+        m.tagLine.reset();
+    }
+    return team;
 }
 
 std::optional<std::int64_t> ChampSelectSnapshot::phaseEndEpochMs() const {
@@ -26,9 +33,9 @@ namespace {
 template <class Keep>
 std::vector<ChampSelectSnapshot::Action> select(const ChampSelectSnapshot& s, Keep keep) {
     std::vector<ChampSelectSnapshot::Action> out;
-    for (const auto& group : s.actions)
-        for (const auto& a : group)
-            if (keep(a)) out.push_back(a);
+    s.forEachAction([&](const ChampSelectSnapshot::Action& a) {
+        if (keep(a)) out.push_back(a);
+    });
     return out;
 }
 
@@ -36,10 +43,6 @@ std::vector<ChampSelectSnapshot::Action> select(const ChampSelectSnapshot& s, Ke
 
 std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::myActions() const {
     return select(*this, [&](const Action& a) { return a.actorCellId == localPlayerCellId; });
-}
-
-std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::pickActions() const {
-    return select(*this, [](const Action& a) { return a.isPick(); });
 }
 
 std::optional<ChampSelectSnapshot::Action> ChampSelectSnapshot::firstPickAction() const {
@@ -53,10 +56,8 @@ std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::completedPicks() c
     return select(*this, [](const Action& a) { return a.isPick() && a.isCompleted(); });
 }
 
-std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::takenActions() const {
-    return select(*this, [&](const Action& a) {
-        return a.isCompleted() && (a.isBan() || (a.isPick() && a.actorCellId != localPlayerCellId));
-    });
+bool ChampSelectSnapshot::isTaken(const Action& a) const {
+    return a.isCompleted() && (a.isBan() || (a.isPick() && a.actorCellId != localPlayerCellId));
 }
 
 std::set<std::int64_t> ChampSelectSnapshot::allyCells() const {
@@ -66,24 +67,16 @@ std::set<std::int64_t> ChampSelectSnapshot::allyCells() const {
     return cells;
 }
 
-std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::allyOpenPicks() const {
-    const auto cells = allyCells();
-    return select(*this, [&](const Action& a) { return a.isPick() && !a.isCompleted() && cells.count(a.actorCellId); });
+bool ChampSelectSnapshot::isOpenPickBy(const Action& a, const std::set<std::int64_t>& cells) {
+    return a.isPick() && !a.isCompleted() && cells.count(a.actorCellId);
 }
 
-std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::allyHoveredBans() const {
-    const auto cells = allyCells();
-    return select(*this, [&](const Action& a) {
-        return a.isBan() && a.inProgress() && !a.isCompleted() && cells.count(a.actorCellId);
-    });
+bool ChampSelectSnapshot::isHoveredBanBy(const Action& a, const std::set<std::int64_t>& cells) {
+    return a.isBan() && a.inProgress() && !a.isCompleted() && cells.count(a.actorCellId);
 }
 
 bool ChampSelectSnapshot::isCompletedBanBy(const Action& action, const std::set<std::int64_t>& cells) {
     return action.isBan() && action.isCompleted() && !cells.empty() && cells.count(action.actorCellId);
-}
-
-std::vector<ChampSelectSnapshot::Action> ChampSelectSnapshot::completedBansBy(const std::set<std::int64_t>& cells) const {
-    return select(*this, [&](const Action& a) { return isCompletedBanBy(a, cells); });
 }
 
 std::optional<ChampSelectSnapshot::Member> ChampSelectSnapshot::myMember() const {

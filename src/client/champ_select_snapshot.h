@@ -109,21 +109,30 @@ struct ChampSelectSnapshot {
 
     // A copy without the players' game names and tag lines.
     [[nodiscard]] ChampSelectSnapshot withoutNames() const;
+    // The same for one team.
+    [[nodiscard]] static std::vector<Member> teamWithoutNames(std::vector<Member> team);
     // The end of the phase in milliseconds since 1970, or none (no clock, infinite, incomplete,
     // or a sum out of range).
     [[nodiscard]] std::optional<std::int64_t> phaseEndEpochMs() const;
 
+    // Every action in turn order, read in place.
+    template <class Fn>
+    void forEachAction(Fn&& fn) const {
+        for (const auto& group : actions)
+            for (const Action& a : group) fn(a);
+    }
     // Selections, in turn order.
     [[nodiscard]] std::vector<Action> myActions() const;
-    [[nodiscard]] std::vector<Action> pickActions() const;
     [[nodiscard]] std::optional<Action> firstPickAction() const;
     [[nodiscard]] std::vector<Action> completedPicks() const;
-    [[nodiscard]] std::vector<Action> takenActions() const;
     [[nodiscard]] std::set<std::int64_t> allyCells() const;
-    [[nodiscard]] std::vector<Action> allyOpenPicks() const;
-    [[nodiscard]] std::vector<Action> allyHoveredBans() const;
+    // What an action is: a completed ban, or another player's completed pick; a pick of one
+    // of `cells` not completed yet; a ban of one of them hovered (in progress, not completed);
+    // a completed ban of one of them.
+    [[nodiscard]] bool isTaken(const Action& action) const;
+    [[nodiscard]] static bool isOpenPickBy(const Action& action, const std::set<std::int64_t>& cells);
+    [[nodiscard]] static bool isHoveredBanBy(const Action& action, const std::set<std::int64_t>& cells);
     [[nodiscard]] static bool isCompletedBanBy(const Action& action, const std::set<std::int64_t>& cells);
-    [[nodiscard]] std::vector<Action> completedBansBy(const std::set<std::int64_t>& cells) const;
     [[nodiscard]] std::optional<Member> myMember() const;
     // The members of the player's team without the player, in session order.
     [[nodiscard]] std::vector<Member> teammates() const;

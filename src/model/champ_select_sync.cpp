@@ -37,16 +37,6 @@ std::optional<Date> deadlineOf(const Snapshot& session) {
     return Date::fromUnix(static_cast<double>(*end) / 1000.0);
 }
 
-// A team without the players' names (the marks keep no names).
-std::vector<Snapshot::Member> unnamedTeam(const std::vector<Snapshot::Member>& team) {
-    std::vector<Snapshot::Member> copy = team;
-    for (Snapshot::Member& member : copy) {
-        member.gameName.reset();
-        member.tagLine.reset();
-    }
-    return copy;
-}
-
 Match::Marks marksOf(const Snapshot& session, const std::optional<Snapshot::Action>& ban,
                      const std::optional<Snapshot::Action>& pick) {
     Match::Marks marks;
@@ -59,8 +49,9 @@ Match::Marks marksOf(const Snapshot& session, const std::optional<Snapshot::Acti
     marks.allyBans = session.allyBanHovers();
     marks.myBans = session.bansOfTeam(true);
     marks.theirBans = session.bansOfTeam(false);
-    marks.myTeam = unnamedTeam(session.myTeam);
-    marks.theirTeam = unnamedTeam(session.theirTeam);
+    // The marks keep no names.
+    marks.myTeam = Snapshot::teamWithoutNames(session.myTeam);
+    marks.theirTeam = Snapshot::teamWithoutNames(session.theirTeam);
     marks.myCell = session.localPlayerCellId;
     marks.allyShown = session.championsByCell();
     marks.enemyPicksShow = session.hasSimultaneousPicks != true;

@@ -26,8 +26,8 @@ std::optional<QString> swapMemberLane(const SwapMember* member) {
     return lane;
 }
 
-const SwapMember* sessionMember(const client::ChampSelectSnapshot& session, std::int64_t cell) {
-    for (const SwapMember& member : session.myTeam)
+const SwapMember* teamMember(const std::vector<SwapMember>& team, std::int64_t cell) {
+    for (const SwapMember& member : team)
         if (member.cellId == cell) return &member;
     return nullptr;
 }
@@ -55,9 +55,7 @@ QString swapPartnerText(const model::TovlinModel& model, std::int64_t cell) {
             parts.append(slot.icon ? slot.name : L10n::text(Key::notPickedYet, lang));
             break;
         }
-    const SwapMember* member = nullptr;
-    for (const SwapMember& m : model.current().marks->myTeam)
-        if (m.cellId == cell) member = &m;
+    const SwapMember* member = teamMember(model.current().marks->myTeam, cell);
     if (const auto lane = swapMemberLane(member)) parts.append(L10n::laneName(*lane, lang));
     return dotJoined(parts);
 }
@@ -75,8 +73,8 @@ std::optional<QString> swapOutcomeText(const model::TovlinModel& model, SwapKind
     const auto& session = model.current().session.get();
     if (!session) return std::nullopt;
     const Lang lang = langOf(model);
-    const SwapMember* mine = sessionMember(*session, session->localPlayerCellId);
-    const SwapMember* theirs = sessionMember(*session, cell);
+    const SwapMember* mine = teamMember(session->myTeam, session->localPlayerCellId);
+    const SwapMember* theirs = teamMember(session->myTeam, cell);
     switch (kind) {
     case SwapKind::position: {
         const auto myLane = swapMemberLane(mine);

@@ -24,6 +24,13 @@ endfunction()
 # core, QCoro, the JSON kit; from the model up the model's header; in tests the test kit), so
 # a file pays only for what is its own. A header named here must be one that changes rarely
 # and that the area's files would include anyway.
+#
+# The header sets come in four groups (libraries or tests, below the model or from it up),
+# and each group's set is compiled once, by the group's first target, which the others reuse:
+# a compiled header is 170 to 540 MB, so one per target took 8.5 GB of each build folder. The
+# targets of a group differ only in which Qt modules they name (QT_<module>_LIB), which these
+# headers do not test; GCC would refuse a header compiled under other definitions it reads
+# (-Winvalid-pch, an error here).
 set(TOVLIN_PCH_COMMON
   <algorithm> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string>
   <utility> <variant> <vector>
@@ -32,24 +39,36 @@ set(TOVLIN_PCH_COMMON
   <foundation/json_record.h> <foundation/task.h>)
 set(TOVLIN_PCH_MODEL <model/tovlin_model.h> <settings/app_settings.h>)
 set(TOVLIN_PCH_TESTS <gtest/gtest.h> <gmock/gmock.h> <support/coro_test.h> <support/fixtures.h>)
+set(TOVLIN_PCH_MODEL_TESTS <support/fake_clock.h> <support/fake_league_client.h>
+  <support/fake_mcp_server.h> <support/log_capture.h> <support/static_data_env.h>
+  <support/temp_dir.h>)
 
 function(tovlin_precompile target area)
   cmake_parse_arguments(ARG "TESTS" "" "" ${ARGN})
   set(headers ${TOVLIN_PCH_COMMON})
+  set(group libraries)
+  if(ARG_TESTS)
+    set(group tests)
+  endif()
   list(FIND TOVLIN_ALL_AREAS ${area} position)
   list(FIND TOVLIN_ALL_AREAS model model_position)
   if(position GREATER_EQUAL model_position)
     list(APPEND headers ${TOVLIN_PCH_MODEL})
+    string(APPEND group _model)
   endif()
   if(ARG_TESTS)
     list(APPEND headers ${TOVLIN_PCH_TESTS})
     if(position GREATER_EQUAL model_position)
-      list(APPEND headers <support/fake_clock.h> <support/fake_league_client.h>
-        <support/fake_mcp_server.h> <support/log_capture.h> <support/static_data_env.h>
-        <support/temp_dir.h>)
+      list(APPEND headers ${TOVLIN_PCH_MODEL_TESTS})
     endif()
   endif()
-  target_precompile_headers(${target} PRIVATE ${headers})
+  get_property(owner GLOBAL PROPERTY TOVLIN_PCH_${group})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    set_property(GLOBAL PROPERTY TOVLIN_PCH_${group} ${target})
+  endif()
 endfunction()
 
 # Unity batches: the target's files compile TOVLIN_UNITY_BATCH at a time in one translation

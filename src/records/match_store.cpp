@@ -81,9 +81,8 @@ void insertRow(const MatchStore::Row& row, Database::Connection c) {
 }
 
 // The account's games, newest first, as recent games; a stored game that is also in `given`
-// is the given one. `expected` is how many rows to make room for, at least as many as there
-// are. Each row is read in place at the end of the result; rows that do not read are left out
-// with a log line.
+// is the given one. `expected` is how many rows to make room for at once. Each row is read in
+// place at the end of the result; rows that do not read are left out with a log line.
 std::vector<client::RecentGame> selectAccountGames(const QString& account,
                                                    const std::map<std::int64_t, const client::RecentGame*>& given,
                                                    std::size_t expected, Database::Connection c) {
@@ -105,28 +104,17 @@ std::vector<client::RecentGame> selectAccountGames(const QString& account,
             if (given.empty()) return;
             if (const auto it = given.find(*game.gameId); it != given.end()) game = *it->second;
         });
-    // Room was made for every stored game: other accounts' games are not kept as spare room.
+    // Room made for another account's games is not kept as spare room.
     if (out.size() < out.capacity() / 2) out.shrink_to_fit();
     return out;
 }
 
-// Whether some game row has no account yet (the index on the account answers it), and how
-// many rows the store has: a count SQLite keeps by pages, where the account's own would step
-// through every row.
-struct Owners {
-    bool unowned = true;
-    std::size_t rows = 0;
-};
-Owners owners(Database::Connection c) {
-    const Database::Rows rows = Database::query(
-        "SELECT EXISTS (SELECT 1 FROM games WHERE account IS NULL), (SELECT count(*) FROM games)", {}, c);
-    Owners out;
-    if (rows.empty() || rows.front().size() < 2) return out;
+// Whether some game row has no account yet (the index on the account answers it).
+bool hasUnowned(Database::Connection c) {
+    const Database::Rows rows = Database::query("SELECT EXISTS (SELECT 1 FROM games WHERE account IS NULL)", {}, c);
+    if (rows.empty() || rows.front().empty()) return true;
     const auto* flag = rows.front()[0].asInt();
-    const auto* count = rows.front()[1].asInt();
-    out.unowned = !flag || *flag != 0;
-    if (count && *count > 0) out.rows = static_cast<std::size_t>(*count);
-    return out;
+    return !flag || *flag != 0;
 }
 
 MatchStore::Row rowOf(const client::RecentGame& game, const QString& account) {
@@ -204,19 +192,20 @@ std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<
     auto merged = Database::run(*m_db, [&](Database::Connection c) {
         // A plain read takes no write lock: the adoption of rows without an account is a
         // write only when there are such rows.
-        const Owners found = owners(c);
-        if (!writes && !found.unowned) return selectAccountGames(account, given, found.rows, c);
+        const std::size_t room = m_readRoom->load(std::memory_order_relaxed);
+        if (!writes && !hasUnowned(c)) return selectAccountGames(account, given, room, c);
         return Database::transaction(
             [&](Database::Connection tc) {
                 Database::query("UPDATE games SET account = ? WHERE account IS NULL", {Value(account)}, tc);
                 for (const client::RecentGame& game : games) {
                     if (game.gameId) insertRow(rowOf(game, account), tc);
                 }
-                return selectAccountGames(account, given, found.rows + given.size(), tc);
+                return selectAccountGames(account, given, room + given.size(), tc);
             },
             c);
     });
     if (!merged) return games;
+    m_readRoom->store(merged->size(), std::memory_order_relaxed);
     if (saved) *saved = true;
     return std::move(*merged);
 }

@@ -14,7 +14,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,7 +107,8 @@ public:
     bool eraseAll() const;
 
 private:
-    explicit MatchStore(Database db) : m_db(std::move(db)) {}
+    explicit MatchStore(Database db)
+        : m_db(std::move(db)), m_readRoom(std::make_shared<std::atomic<std::size_t>>(0)) {}
 
     bool saveReviewText(std::int64_t gameId, const std::string& json) const;
     [[nodiscard]] std::optional<std::string> reviewText(std::int64_t gameId) const;
@@ -113,6 +117,9 @@ private:
     [[nodiscard]] std::vector<std::string> overviewTexts(const QString& account, const QString& position) const;
 
     std::optional<Database> m_db;
+    // How many games the last history read gave (copies of the store share it): the room the
+    // next one makes at once, where counting the rows first would step through them.
+    std::shared_ptr<std::atomic<std::size_t>> m_readRoom;
 };
 
 }  // namespace tovlin::records

@@ -253,13 +253,15 @@ TEST_F(MatchStoreTest, HistoryReadTakesNoWriteLockOnceNoRowLacksAnAccount) {
     ASSERT_EQ(sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
 }
 
-// Room is made for every stored game; another account's many games are neither read nor
-// kept as spare room, and a score many games share reads the same in each.
+// Room is made for as many games as the last read gave; another account's many games are
+// neither read nor kept as spare room, and a score many games share reads the same in each.
 TEST_F(MatchStoreTest, AFewGamesAmongManyOfAnotherAccountAreReadWithoutTheirRoom) {
     std::vector<client::RecentGame> others;
     for (std::int64_t id = 100; id < 400; ++id) others.push_back(game(id, 1.6e9 + static_cast<double>(id)));
     ASSERT_EQ(store.mergedRecentGames(others, QStringLiteral("puuid-other")).size(), others.size());
-    ASSERT_EQ(store.mergedRecentGames({game(1, 1.7e9), game(2, 1.8e9), game(3, 1.9e9)}, me).size(), 3u);
+    const auto merged = store.mergedRecentGames({game(1, 1.7e9), game(2, 1.8e9), game(3, 1.9e9)}, me);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_LT(merged.capacity(), 6u);
 
     const auto mine = store.mergedRecentGames({}, me);
     ASSERT_EQ(mine.size(), 3u);

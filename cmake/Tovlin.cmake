@@ -26,11 +26,11 @@ endfunction()
 # and that the area's files would include anyway.
 #
 # The header sets come in four groups (libraries or tests, below the model or from it up),
-# and each group's set is compiled once, by the group's first target, which the others reuse:
-# a compiled header is 170 to 540 MB, so one per target took 8.5 GB of each build folder. The
-# targets of a group differ only in which Qt modules they name (QT_<module>_LIB), which these
-# headers do not test; GCC would refuse a header compiled under other definitions it reads
-# (-Winvalid-pch, an error here).
+# and each group's set is compiled once and reused by every member: a compiled header is 170
+# to 540 MB, so one per target took 8.5 GB of each build folder. The targets of a group differ
+# only in which Qt modules they name (QT_<module>_LIB), which these headers do not test; GCC
+# would refuse a header compiled under other definitions it reads (-Winvalid-pch, an error
+# here).
 set(TOVLIN_PCH_COMMON
   <algorithm> <chrono> <cstdint> <functional> <map> <memory> <optional> <set> <string>
   <utility> <variant> <vector>
@@ -62,13 +62,21 @@ function(tovlin_precompile target area)
       list(APPEND headers ${TOVLIN_PCH_MODEL_TESTS})
     endif()
   endif()
-  get_property(owner GLOBAL PROPERTY TOVLIN_PCH_${group})
-  if(owner)
-    target_precompile_headers(${target} REUSE_FROM ${owner})
-  else()
-    target_precompile_headers(${target} PRIVATE ${headers})
-    set_property(GLOBAL PROPERTY TOVLIN_PCH_${group} ${target})
+  # The group's header is compiled by a target that builds nothing else, with the folders,
+  # definitions and options of the group's first member, so the members wait for the header
+  # alone and not for one another.
+  set(owner tovlin_pch_${group})
+  if(NOT TARGET ${owner})
+    set(source ${PROJECT_BINARY_DIR}/precompiled/${group}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the ${group} group's precompiled header.\n")
+    add_library(${owner} OBJECT ${source})
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+    foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
+      set_property(TARGET ${owner} PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
+    endforeach()
+    target_precompile_headers(${owner} PRIVATE ${headers})
   endif()
+  target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
 
 # Unity batches: the target's files compile TOVLIN_UNITY_BATCH at a time in one translation

@@ -4,8 +4,8 @@
 #     champion select is pushed, beside a bare Qt WebSocket client reading the same frames
 #     (bench/harness/serve_harness.cpp): VmRSS, REST reads per pushed event, push-to-line
 #     latency p50/p99, with the events paced faster than the snapshot rounds and spaced wider;
-#   start: the median wall time of 20 runs of `tovlin --probe` (no client answering) beside a
-#     program that links the same Qt libraries, starts and exits;
+#   start: the median wall time of 40 runs of `tovlin --probe` (no client answering) beside a
+#     program that links the same Qt libraries, starts and exits, the two run in turns;
 #   window: VmRSS of the windowed `tovlin --preview lobby` beside a minimal QML window, both on
 #     a private Xvfb display with the software renderer, 5 s after the window is mapped.
 # Usage: scripts/measure_serve.sh [BUILD_DIR]   (default: build)
@@ -48,22 +48,32 @@ for gap in 100 400; do
     2>"$work/harness.log" || { cat "$work/harness.log" >&2; exit 1; }
 done
 
-# Start of --probe.
-probe_median_ms() {
-  local times=() i start end
-  for ((i = 0; i < 20; i++)); do
-    start=$(date +%s%N)
-    pin "$@" >/dev/null 2>&1 || true
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'
+# Start of --probe: the two programs run in turns, so a drift of the machine's speed falls on
+# both alike; each start varies by a few milliseconds, hence 40 of each.
+starts=40
+elapsed_us() {
+  local start end
+  start=$(date +%s%N)
+  pin "$@" >/dev/null 2>&1 || true
+  end=$(date +%s%N)
+  echo $(( (end - start) / 1000 ))
 }
+median_ms() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
 echo
-echo "## start (median of 20 runs, ms)"
-QT_QPA_PLATFORM=offscreen probe_median_ms "$harness/tovlin_baseline_start" >/dev/null  # warm the page cache
-start_base=$(QT_QPA_PLATFORM=offscreen probe_median_ms "$harness/tovlin_baseline_start")
-start_probe=$(QT_QPA_PLATFORM=offscreen probe_median_ms "$tovlin" --probe)
+echo "## start (median of $starts runs each, taken in turns, ms)"
+export QT_QPA_PLATFORM=offscreen
+for ((i = 0; i < 3; i++)); do  # warm the page cache
+  elapsed_us "$harness/tovlin_baseline_start" >/dev/null
+  elapsed_us "$tovlin" --probe >/dev/null
+done
+base_times=() probe_times=()
+for ((i = 0; i < starts; i++)); do
+  base_times+=("$(elapsed_us "$harness/tovlin_baseline_start")")
+  probe_times+=("$(elapsed_us "$tovlin" --probe)")
+done
+unset QT_QPA_PLATFORM
+start_base=$(printf '%s\n' "${base_times[@]}" | median_ms)
+start_probe=$(printf '%s\n' "${probe_times[@]}" | median_ms)
 printf 'baseline (same Qt libraries)\t%s\ntovlin --probe\t%s\nratio\t%s\n' "$start_base" "$start_probe" \
   "$(ratio "$start_probe" "$start_base")"
 

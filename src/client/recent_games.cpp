@@ -23,7 +23,8 @@ std::int64_t wholePart(double value) {
     return static_cast<std::int64_t>(std::trunc(std::clamp(value, -limit, limit)));
 }
 
-void appendPositive(std::vector<std::int64_t>& out, const std::optional<std::int64_t>& id) {
+template <class List>
+void appendPositive(List& out, const std::optional<std::int64_t>& id) {
     if (id && *id > 0) out.push_back(*id);
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/date.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,9 @@ struct OwnBuild {
     bool operator==(const OwnBuild&) const = default;
 };
 
+// The items of one game, slots 0 to 6: held in the game itself.
+using ItemSlots = QVarLengthArray<std::int64_t, 7>;
+
 struct RecentGame {
     std::int64_t championId = 0;
     bool win = false;
@@ -37,7 +41,7 @@ struct RecentGame {
     std::optional<std::int64_t> gameId;
     std::int64_t duration = 0;  // s, at least 300
     std::int64_t cs = 0;        // minions plus monsters
-    std::vector<std::int64_t> items;  // slots 0 to 6 (each when > 0)
+    ItemSlots items;  // slots 0 to 6 (each when > 0)
     bool practice = false;
 
     bool operator==(const RecentGame&) const = default;

@@ -127,7 +127,7 @@ MatchStore::Row rowOf(const client::RecentGame& game, const QString& account) {
     row.played = game.played;
     row.duration = game.duration;
     row.cs = game.cs;
-    row.items = game.items;
+    row.items.assign(game.items.begin(), game.items.end());
     row.position = game.position;
     row.account = account;
     return row;
@@ -176,7 +176,7 @@ client::RecentGame store::Row::recentGame() && {
     game.gameId = gameId;
     game.duration = duration;
     game.cs = cs;
-    game.items = std::move(items);
+    game.items = client::ItemSlots(items.begin(), items.end());
     return game;
 }
 

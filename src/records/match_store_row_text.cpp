@@ -149,7 +149,7 @@ public:
     [[gnu::always_inline]] bool sharedText(QString& out, TextCache& seen) {
         std::string_view s;
         if (!text(s)) return false;
-        out = seen.text(s);
+        out = seen.text(s, m_end);
         return true;
     }
     // A whole number that fits 64 bits, without fraction or exponent.
@@ -233,11 +233,20 @@ constexpr KeyPattern patterns[keys] = {
     KeyPattern(names[queueId]), KeyPattern(names[win]),
 };
 
-// "[1,2,3]" into `out`, allocated once at its size.
-[[gnu::always_inline]] inline bool readItems(PlainReader& in, std::vector<std::int64_t>& out) {
+// "[1,2,3]" into `out`, which grows once to its size.
+template <class List>
+[[gnu::always_inline]] inline bool readItems(PlainReader& in, List& out) {
     if (!in.take('[')) return false;
     out.clear();
     if (in.take(']')) return true;
+    // A vector's and the slots' append of a range.
+    const auto append = [&out](const std::int64_t* from, const std::int64_t* to) {
+        if constexpr (std::is_same_v<List, client::ItemSlots>) {
+            out.append(from, static_cast<qsizetype>(to - from));
+        } else {
+            out.assign(from, to);
+        }
+    };
     std::int64_t first[8];
     std::size_t count = 0;
     bool ok = true;
@@ -247,11 +256,11 @@ constexpr KeyPattern patterns[keys] = {
         if (count < std::size(first)) {
             first[count++] = v;
         } else {
-            if (out.empty()) out.assign(first, first + count);
+            if (out.empty()) append(first, first + count);
             out.push_back(v);
         }
     } while (ok && in.take(','));
-    if (out.empty()) out.assign(first, first + count);
+    if (out.empty()) append(first, first + count);
     return ok && in.take(']');
 }
 
@@ -375,22 +384,27 @@ bool readPlainInto(std::string_view text, Target& out, TextCache& texts) {
 
 }  // namespace
 
-QString TextCache::text(std::string_view bytes) {
+QString TextCache::text(std::string_view bytes, const char* readable) {
     const auto made = [&] { return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())); };
     if (bytes.size() <= 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, bytes.data(), bytes.size());
-        const int size = static_cast<int>(bytes.size());
+        if (readable - bytes.data() >= 8) {
+            std::memcpy(&word, bytes.data(), 8);
+            if (bytes.size() < 8) word &= (std::uint64_t{1} << (8 * bytes.size())) - 1;
+        } else {
+            std::memcpy(&word, bytes.data(), bytes.size());
+        }
+        const auto size = static_cast<std::int32_t>(bytes.size());
         if (m_short.empty()) grow();
         const std::size_t mask = m_short.size() - 1;
         for (std::size_t at = slotOf(word);; ++at) {
             Short& slot = m_short[at & mask];
-            if (slot.size == size && slot.bytes == word) return slot.text;
+            if (slot.size == size && slot.bytes == word) return m_shortTexts[slot.text];
             if (slot.size < 0) {
-                if (m_shortUsed >= maxShortTexts) return made();
-                slot = Short{word, size, made()};
-                QString text = slot.text;
-                if (++m_shortUsed * 2 > m_short.size()) grow();
+                if (m_shortTexts.size() >= maxShortTexts) return made();
+                slot = Short{word, size, static_cast<std::uint32_t>(m_shortTexts.size())};
+                const QString& text = m_shortTexts.emplace_back(made());
+                if (m_shortTexts.size() * 2 > m_short.size()) grow();
                 return text;
             }
         }
@@ -407,11 +421,11 @@ void TextCache::grow() {
     const std::size_t size = std::max<std::size_t>(64, m_short.size() * 2);
     std::vector<Short> old = std::exchange(m_short, std::vector<Short>(size));
     const std::size_t mask = size - 1;
-    for (Short& slot : old) {
+    for (const Short& slot : old) {
         if (slot.size < 0) continue;
         std::size_t at = slotOf(slot.bytes);
         while (m_short[at & mask].size >= 0) ++at;
-        m_short[at & mask] = std::move(slot);
+        m_short[at & mask] = slot;
     }
 }
 

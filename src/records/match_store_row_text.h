@@ -26,20 +26,22 @@ namespace tovlin::records::store {
 // The texts met in one read, each with one QString that every row holding it shares.
 class TextCache {
 public:
-    // The QString of these bytes (printable ASCII), made at the first meeting.
-    [[nodiscard]] QString text(std::string_view bytes);
+    // The QString of these bytes (printable ASCII), made at the first meeting. The memory up to
+    // `readable` after them may be read too.
+    [[nodiscard]] QString text(std::string_view bytes, const char* readable);
 
 private:
     struct Short {
         std::uint64_t bytes = 0;  // up to eight bytes as a little-endian load reads them
-        int size = -1;            // -1: a free slot
-        QString text;
+        std::int32_t size = -1;   // -1: a free slot
+        std::uint32_t text = 0;   // in m_shortTexts
     };
     void grow();
 
-    // Texts of up to eight bytes in an open-addressed table; a few longer ones in a list.
+    // Texts of up to eight bytes in an open-addressed table of small slots; a few longer ones
+    // in a list.
     std::vector<Short> m_short;
-    std::size_t m_shortUsed = 0;
+    std::vector<QString> m_shortTexts;
     std::vector<std::pair<std::string, QString>> m_long;
 };
 

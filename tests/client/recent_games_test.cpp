@@ -36,7 +36,7 @@ TEST(RecentGames, FullGameConverts) {
     EXPECT_EQ(g.queueId, 420);
     EXPECT_EQ(g.duration, 1800);
     EXPECT_EQ(g.cs, 192);
-    EXPECT_EQ(g.items, (std::vector<std::int64_t>{3020, 6655, 4645, 3089, 3135, 1058, 3340}));
+    EXPECT_EQ(g.items, (ItemSlots{3020, 6655, 4645, 3089, 3135, 1058, 3340}));
     const OwnBuild build{8100, 8200, {8112, 8143, 8138, 8135, 8226, 8210}, {4, 14},
                          {3020, 6655, 4645, 3089, 3135, 1058}, 3340};
     EXPECT_EQ(g.build, build);
@@ -78,7 +78,7 @@ TEST(RecentGames, ConversionRules) {
         {1010, [](const RecentGame& g) { EXPECT_FALSE(g.build); }},  // no perkSubStyle
         {1011,
          [](const RecentGame& g) {  // empty slots and a trinket of 0
-             EXPECT_EQ(g.items, (std::vector<std::int64_t>{3020, 6655, 3089, 1058}));
+             EXPECT_EQ(g.items, (ItemSlots{3020, 6655, 3089, 1058}));
              ASSERT_TRUE(g.build);
              EXPECT_EQ(g.build->itemIds, (std::vector<std::int64_t>{3020, 6655, 3089, 1058}));
              EXPECT_FALSE(g.build->trinketId);

@@ -135,7 +135,7 @@ TEST(TovlinModelConstruction, StoredGameTakesTheRowsFields) {
     EXPECT_EQ(g.played, std::optional<Date>(Date::fromUnix(1.7e9)));
     EXPECT_EQ(g.duration, 1500);
     EXPECT_EQ(g.cs, 150);
-    EXPECT_EQ(g.items, (std::vector<std::int64_t>{1001, 3020}));
+    EXPECT_EQ(g.items, (client::ItemSlots{1001, 3020}));
     EXPECT_EQ(g.position, QStringLiteral("mid"));
     EXPECT_FALSE(g.offPool);
     EXPECT_FALSE(g.practice);

@@ -45,7 +45,8 @@ TEST(RowText, WrittenRowsReadQuicklyAsTheStrictDecodingReadsThem) {
         if (random() % 4) row.played = Date{playedTimes[random() % std::size(playedTimes)]};
         row.duration = static_cast<std::int64_t>(random() % 4000);
         row.cs = static_cast<std::int64_t>(random() % 500);
-        for (std::uint64_t k = random() % 8; k > 0; --k) row.items.push_back(static_cast<std::int64_t>(random() % 8000));
+        // Up to eleven items: more than the seven slots a game holds in place.
+        for (std::uint64_t k = random() % 12; k > 0; --k) row.items.push_back(static_cast<std::int64_t>(random() % 8000));
         row.position = QString::fromLatin1(texts[random() % std::size(texts)]);
         if (random() % 2) row.account = QString::fromLatin1(texts[random() % std::size(texts)]);
         const std::string text = json::encodeText(row);

@@ -144,7 +144,7 @@ TEST_F(MatchStoreTest, HistoryGamesAreTheStoredRowsInEveryForm) {
     EXPECT_EQ(merged[2].kda, QStringLiteral("1/1/1"));
     EXPECT_EQ(merged[2].position, QStringLiteral("sup"));
     EXPECT_EQ(merged[2].played, Date{150});
-    EXPECT_EQ(merged[5].items, (std::vector<std::int64_t>{3071, 1001}));
+    EXPECT_EQ(merged[5].items, (client::ItemSlots{3071, 1001}));
     EXPECT_EQ(merged[5].played, Date{5});
 }
 

@@ -10,6 +10,10 @@
 #include <type_traits>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tovlin::records::store {
 namespace {
 
@@ -133,6 +137,25 @@ public:
     [[gnu::always_inline]] bool text(std::string_view& out) {
         if (!take('"')) return false;
         const char* begin = m_at;
+#if defined(__SSE2__)
+        // A text shorter than sixteen bytes is found and checked in one block, without a
+        // branch per byte.
+        if (m_end - begin >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(begin));
+            const auto quotes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_set1_epi8('"'))));
+            if (quotes) {
+                const auto size = static_cast<unsigned>(std::countr_zero(quotes));
+                // Signed bytes: those from 0x80 up are below 0x20 too.
+                const __m128i other = _mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
+                                                   _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8(0x7F)),
+                                                                _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+                if (static_cast<unsigned>(_mm_movemask_epi8(other)) & ((1u << size) - 1)) return false;
+                out = std::string_view(begin, size);
+                m_at = begin + size + 1;
+                return true;
+            }
+        }
+#endif
         for (const char* p = begin; p != m_end; ++p) {
             const char c = *p;
             if (c == '"') {

@@ -153,6 +153,31 @@ TEST(RowText, OtherTextsGoToTheStrictDecoding) {
     EXPECT_FALSE(readPlainRowText("{" + base + ",\"extra\":1}").has_value());
 }
 
+// Texts of every length around the sixteen bytes read at once, clean or with one byte that is
+// not plain (a control, DEL, beyond ASCII, an escape) at each place.
+TEST(RowText, TextsOfEveryLengthReadAsTheStrictDecodingReadsThem) {
+    const std::string rest = R"(,"championId":9,"cs":10,"duration":900,"gameId":1,"items":[],"kda":"1/1/1","position":)";
+    const std::string others[] = {"\t", "\x1f", "\x7f", "\x80", "\xff", "\\\"", "\\n", "\\u0041"};
+    RowTextReader reader;
+    for (std::size_t size = 0; size <= 20; ++size) {
+        const std::string clean(size, 'a');
+        const std::string row = R"({"account":")" + clean + "\"" + rest + "\"" + clean + R"(","win":true})";
+        const auto plain = reader.readPlain(row);
+        ASSERT_TRUE(plain.has_value()) << row;
+        EXPECT_EQ(plain->account, QString::fromLatin1(clean));
+        EXPECT_EQ(plain->position, QString::fromLatin1(clean));
+        expectQuickReadingsAsStrict(row, reader);
+        for (std::size_t at = 0; at < size; ++at) {
+            for (const std::string& other : others) {
+                std::string text = clean;
+                text.replace(at, 1, other);
+                expectQuickReadingsAsStrict(R"({"account":")" + text + "\"" + rest + R"("top","win":true})", reader);
+                expectQuickReadingsAsStrict(R"({"account":"me")" + rest + "\"" + text + R"(","win":true})", reader);
+            }
+        }
+    }
+}
+
 // Keys matched as a whole with their quotes and colon, wherever they stand: out of the written
 // order, near the end of the text, cut short, or a known key's prefix or extension.
 TEST(RowText, KeysAreMatchedWholeInAnyOrder) {

@@ -11,20 +11,11 @@ double ratio(const KDA& k) {
     return static_cast<double>(k.kills + k.assists) / static_cast<double>(std::max<std::int64_t>(k.deaths, 1));
 }
 
-// The queues whose games count, in one list for the set and the per-game check.
-constexpr std::array<std::int64_t, 6> countedQueueIds = {400, 420, 430, 440, 490, 700};
-
 }  // namespace
 
 const std::set<std::int64_t>& countedQueues() {
     static const std::set<std::int64_t> queues(countedQueueIds.begin(), countedQueueIds.end());
     return queues;
-}
-
-bool isCounted(const client::RecentGame& game) {
-    if (game.practice || !game.queueId) return false;
-    // A scan of six ids, without a tree search per game.
-    return std::find(countedQueueIds.begin(), countedQueueIds.end(), *game.queueId) != countedQueueIds.end();
 }
 
 std::optional<KDA> kdaParts(const QString& text) {

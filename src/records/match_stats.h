@@ -21,8 +21,17 @@
 
 namespace tovlin::records::MatchStats {
 
+// The queues whose games count, in one list for the set and the per-game check.
+inline constexpr std::array<std::int64_t, 6> countedQueueIds = {400, 420, 430, 440, 490, 700};
+
 [[nodiscard]] const std::set<std::int64_t>& countedQueues();
-[[nodiscard]] bool isCounted(const client::RecentGame& game);
+// Inline, as the summaries ask it of every stored game: a scan of six ids.
+[[nodiscard]] inline bool isCounted(const client::RecentGame& game) {
+    if (game.practice || !game.queueId) return false;
+    for (const std::int64_t id : countedQueueIds)
+        if (id == *game.queueId) return true;
+    return false;
+}
 
 struct KDA {
     std::int64_t kills = 0, deaths = 0, assists = 0;

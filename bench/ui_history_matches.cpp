@@ -85,7 +85,7 @@ void BM_MatchesHostUpdateWithPage(benchmark::State& bench) {
     QQmlEngine engine;
     pieces->install(engine);
     QQmlComponent component(&engine);
-    component.setData(pageWindow, QUrl(QStringLiteral("qrc:/tovlin/qml/history/BenchWindow.qml")));
+    component.setData(pageWindow, QUrl(QStringLiteral("qrc:/tests/BenchWindow.qml")));
     std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow*>(component.create()));
     if (!window) {
         bench.SkipWithError(component.errorString().toStdString().c_str());

@@ -12,7 +12,7 @@ packages=(
   qt6-declarative-dev qt6-declarative-dev-tools libqt6quicktest6
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-window qml6-module-qtquick-shapes qml6-module-qtquick-templates
-  qml6-module-qtqml-workerscript qml6-module-qttest
+  qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript qml6-module-qttest
   qt6-multimedia-dev qml6-module-qtmultimedia
   fonts-jetbrains-mono fonts-inter fonts-material-design-icons-iconfont
   libgtest-dev libgmock-dev libbenchmark-dev

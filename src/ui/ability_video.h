@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -76,6 +77,7 @@ inline constexpr int readyWithinMs = 15000;
 
 class AbilityStage : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    QML_ELEMENT
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(QUrl video READ video WRITE setVideo NOTIFY videoChanged)
     Q_PROPERTY(bool reduced READ reduced WRITE setReduced NOTIFY reducedChanged)

@@ -13,6 +13,7 @@
 #include <QVariantMap>
 
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -119,6 +120,8 @@ struct PathCell {
 
 class BuildLayout : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
 

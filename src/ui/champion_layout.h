@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -78,6 +79,8 @@ struct PatchBlock {
 
 class ChampionLayout : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
 

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -78,6 +79,8 @@ struct Point {
 
 class ChartKit : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
 

@@ -5,11 +5,14 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
 class CoachLayout : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(qreal sideWidth READ sideWidth CONSTANT)
 public:
     static constexpr qreal wideFrom = 1100;

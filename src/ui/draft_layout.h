@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -102,6 +103,8 @@ struct SkillCell {
 
 class DraftLayout : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
 

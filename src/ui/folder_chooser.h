@@ -3,11 +3,14 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
 class FolderChooser : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
     // The folder the player chose, or an empty address when cancelled; waits for the dialog,

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -44,6 +45,8 @@ struct Wide {
 
 class GameLayout : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
     // {columns, cellSize, spareWidth}

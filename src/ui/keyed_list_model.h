@@ -10,11 +10,14 @@
 #include <QVariant>
 
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
 class KeyedListModel : public QAbstractListModel {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the host")
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     struct Row {

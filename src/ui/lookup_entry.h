@@ -8,11 +8,13 @@
 #include <QStringList>
 
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
 class LookupEntry : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString tag READ tag WRITE setTag NOTIFY changed)
     // The region picked or taken from the text; empty while the model's region is used.

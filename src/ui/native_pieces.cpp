@@ -22,35 +22,30 @@ namespace {
 // The engine's property naming the pieces installed on it.
 const char* const piecesProperty = "tovlinNativePieces";
 
-// A singleton that each engine takes from the pieces installed on it (none: not installed).
+// The piece of the pieces installed on `engine`, left to C++ to own; none when none are.
 template <typename T>
-void registerPiece(const char* name, T& (NativePieces::*part)()) {
-    qmlRegisterSingletonType<T>("Tovlin", 1, 0, name, [part](QQmlEngine* engine, QJSEngine*) -> QObject* {
-        auto* pieces = qobject_cast<NativePieces*>(engine->property(piecesProperty).value<QObject*>());
-        if (!pieces) return nullptr;
-        QObject* piece = &(pieces->*part)();
-        QJSEngine::setObjectOwnership(piece, QJSEngine::CppOwnership);
-        return piece;
-    });
+T* installedPiece(QQmlEngine* engine, T& (NativePieces::*part)()) {
+    auto* pieces = engine ? qobject_cast<NativePieces*>(engine->property(piecesProperty).value<QObject*>()) : nullptr;
+    if (!pieces) return nullptr;
+    T* piece = &(pieces->*part)();
+    QJSEngine::setObjectOwnership(piece, QJSEngine::CppOwnership);
+    return piece;
 }
 
 }  // namespace
 
 void NativePieces::install(QQmlEngine& engine) {
-    // Registered once per process; each engine reaches the pieces installed on it, so windows
-    // made one after another (each with its own pieces) never meet a gone instance.
-    static const bool registered = [] {
-        registerPiece("Icons", &NativePieces::icons);
-        registerPiece("ArtGlow", &NativePieces::artGlow);
-        registerPiece("Clocks", &NativePieces::clock);
-        registerPiece("Alerts", &NativePieces::alerts);
-        registerPiece("Motion", &NativePieces::motion);
-        return true;
-    }();
-    (void)registered;
+    // Each engine reaches the pieces installed on it, so windows made one after another (each
+    // with its own pieces) never meet a gone instance.
     engine.setProperty(piecesProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     // The engine owns the provider; its loads run on the main thread.
     engine.addImageProvider(QStringLiteral("champion"), new ChampionArtProvider(m_art, QCoreApplication::instance()));
 }
+
+IconTable* IconsPiece::create(QQmlEngine* engine, QJSEngine*) { return installedPiece(engine, &NativePieces::icons); }
+ArtGlow* ArtGlowPiece::create(QQmlEngine* engine, QJSEngine*) { return installedPiece(engine, &NativePieces::artGlow); }
+CountdownClock* ClocksPiece::create(QQmlEngine* engine, QJSEngine*) { return installedPiece(engine, &NativePieces::clock); }
+SystemAlerts* AlertsPiece::create(QQmlEngine* engine, QJSEngine*) { return installedPiece(engine, &NativePieces::alerts); }
+MotionPreference* MotionPiece::create(QQmlEngine* engine, QJSEngine*) { return installedPiece(engine, &NativePieces::motion); }
 
 }  // namespace tovlin::ui

@@ -12,9 +12,11 @@
 #include "ui/system_alerts.h"
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
+class QJSEngine;
 class QQmlEngine;
 
 namespace tovlin::model {
@@ -48,6 +50,49 @@ private:
     CountdownClock m_clock;
     SystemAlerts m_alerts;
     MotionPreference m_motion;
+};
+
+// The pieces as the module's singletons: each engine gets the one of the pieces installed on
+// it (none when none are).
+struct IconsPiece {
+    Q_GADGET
+    QML_FOREIGN(IconTable)
+    QML_NAMED_ELEMENT(Icons)
+    QML_SINGLETON
+public:
+    static IconTable* create(QQmlEngine* engine, QJSEngine*);
+};
+struct ArtGlowPiece {
+    Q_GADGET
+    QML_FOREIGN(ArtGlow)
+    QML_NAMED_ELEMENT(ArtGlow)
+    QML_SINGLETON
+public:
+    static ArtGlow* create(QQmlEngine* engine, QJSEngine*);
+};
+struct ClocksPiece {
+    Q_GADGET
+    QML_FOREIGN(CountdownClock)
+    QML_NAMED_ELEMENT(Clocks)
+    QML_SINGLETON
+public:
+    static CountdownClock* create(QQmlEngine* engine, QJSEngine*);
+};
+struct AlertsPiece {
+    Q_GADGET
+    QML_FOREIGN(SystemAlerts)
+    QML_NAMED_ELEMENT(Alerts)
+    QML_SINGLETON
+public:
+    static SystemAlerts* create(QQmlEngine* engine, QJSEngine*);
+};
+struct MotionPiece {
+    Q_GADGET
+    QML_FOREIGN(MotionPreference)
+    QML_NAMED_ELEMENT(Motion)
+    QML_SINGLETON
+public:
+    static MotionPreference* create(QQmlEngine* engine, QJSEngine*);
 };
 
 }  // namespace tovlin::ui

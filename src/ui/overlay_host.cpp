@@ -13,6 +13,7 @@
 #include "shell/game_items.h"
 #include "gamedata/game_data.h"
 #include "ui/overlay_timers.h"
+#include "ui/qml_setup.h"
 #include "ui/snapshot_host.h"
 
 #include <QGuiApplication>
@@ -189,7 +190,7 @@ std::optional<overlay::Rect> OverlayHost::gameWindow() { return m_x11 ? m_x11->g
 bool OverlayHost::shown() { return m_window && m_window->isVisible(); }
 
 void OverlayHost::makeWindow() {
-    QQmlComponent component(&m_engine, QUrl(QStringLiteral("qrc:/tovlin/qml/overlay/OverlayWindow.qml")));
+    QQmlComponent component(&m_engine, qmlAddress(u"OverlayWindow"));
     QObject* made = component.createWithInitialProperties(
         {{QStringLiteral("host"), QVariant::fromValue(static_cast<QObject*>(&m_host))},
          {QStringLiteral("cards"), QVariant::fromValue(static_cast<QObject*>(&m_cards))},

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -35,6 +36,8 @@ inline constexpr double wideFrom = 1856;
 
 class ProfileLayout : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 public:
     using QObject::QObject;
     Q_INVOKABLE bool smallTabs(double width) const { return profile_layout::smallTabs(width); }

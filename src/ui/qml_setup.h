@@ -3,6 +3,8 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QStringView>
+#include <QUrl>
 
 #include <memory>
 
@@ -11,8 +13,13 @@ namespace tovlin::ui {
 class NativePieces;
 class SnapshotHost;
 
-// Registers the theme singleton and the host's types under "Tovlin" (once per process).
+// Registers the module "Tovlin" (its C++ types; its files are found by its qmldir), once per
+// process.
 void registerQmlTypes();
+
+// The address of the module's file of the type `type` ("MainWindow"), for a component made
+// from C++.
+[[nodiscard]] QUrl qmlAddress(QStringView type);
 
 // The main window over `host`, loaded from the resources; the engine owns it. Registers the
 // types and installs `pieces` first (they must outlive the engine). Nothing when the window did

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::ui {
 
@@ -47,6 +48,7 @@ Q_SIGNALS:
 
 class RecordingPlayback : public QObject {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QObject* host READ host WRITE setHost NOTIFY sourceChanged)
     Q_PROPERTY(QString video READ video WRITE setVideo NOTIFY sourceChanged)
     Q_PROPERTY(QVariant start READ start WRITE setStart NOTIFY sourceChanged)

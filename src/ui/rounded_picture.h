@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 class QQuickImageResponse;
 
@@ -17,6 +18,7 @@ namespace tovlin::ui {
 
 class RoundedPicture : public QQuickItem {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY radiusChanged)
     Q_PROPERTY(bool crop READ crop WRITE setCrop NOTIFY cropChanged)

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 namespace tovlin::model {
 class TovlinModel;
@@ -31,6 +32,8 @@ class TipsDisclosure;
 
 class SnapshotHost : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the program")
     Q_PROPERTY(QVariant shell READ shell NOTIFY shellChanged)
     Q_PROPERTY(QVariant lobby READ lobby NOTIFY lobbyChanged)
     Q_PROPERTY(QVariant draft READ draft NOTIFY draftChanged)

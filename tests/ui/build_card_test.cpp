@@ -52,7 +52,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(scene.load(R"(
             import QtQuick
-            import "qrc:/tovlin/qml/build"
+            import Tovlin
             Item {
                 id: root
                 width: 1400
@@ -77,7 +77,7 @@ protected:
                 BuildTitle { objectName: "title"; width: 1372; titleWidth: 1440; panel: fakePanel; phase: "ChampSelect" }
             }
         )",
-                               QStringLiteral("qrc:/tovlin/qml/build/test.qml"), 1400, 900));
+                               QStringLiteral("qrc:/tests/test.qml"), 1400, 900));
         title = scene.item(QStringLiteral("title"));
         ASSERT_TRUE(title);
     }

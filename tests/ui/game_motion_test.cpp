@@ -19,10 +19,10 @@ TEST(GameMotion, ANumberChangeRollsInUnlessMotionIsReduced) {
         QQmlComponent component(&engine);
         component.setData(R"(
             import QtQuick
-            import "qrc:/tovlin/qml/game"
+            import Tovlin
             NumberText { text: "Skill points to spend: 2"; key: 2 }
         )",
-                          QUrl(QStringLiteral("qrc:/tovlin/qml/game/test.qml")));
+                          QUrl(QStringLiteral("qrc:/tests/test.qml")));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         std::unique_ptr<QQuickItem> text(qobject_cast<QQuickItem*>(component.create()));
         ASSERT_TRUE(text);

@@ -94,7 +94,7 @@ protected:
         });
         pieces->install(*engine);
         QQmlComponent component(engine.get());
-        component.setData(historyHarness, QUrl(QStringLiteral("qrc:/tovlin/qml/history/Harness.qml")));
+        component.setData(historyHarness, QUrl(QStringLiteral("qrc:/tests/Harness.qml")));
         ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();

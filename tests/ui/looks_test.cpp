@@ -28,12 +28,11 @@ protected:
             import QtQuick
             import QtQuick.Window
             import Tovlin
-            import "qrc:/tovlin/qml/frame"
             Window {
                 id: win
                 width: 300; height: 300; color: "white"; visible: true
             )") + body + "\n}",
-                          QUrl(QStringLiteral("qrc:/tovlin/qml/looks_test.qml")));
+                          QUrl(QStringLiteral("qrc:/tests/looks_test.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -27,7 +27,7 @@ TEST(NativePieces, TheViewsReachTheSingletonsAndTheProvider) {
 
     QQmlComponent component(&engine);
     component.setData(QByteArrayLiteral("import QtQml\n"
-                                        "import Tovlin 1.0\n"
+                                        "import Tovlin\n"
                                         "QtObject {\n"
                                         "    property string glyph: Icons.glyph(\"pin.fill\")\n"
                                         "    property string family: Icons.family\n"
@@ -59,7 +59,7 @@ TEST(NativePieces, EachEngineReachesThePiecesInstalledOnIt) {
         pieces.install(engine);
         QQmlComponent component(&engine);
         component.setData(QByteArrayLiteral("import QtQml\n"
-                                            "import Tovlin 1.0\n"
+                                            "import Tovlin\n"
                                             "QtObject {\n"
                                             "    property var icons: Icons\n"
                                             "    property var clocks: Clocks\n"

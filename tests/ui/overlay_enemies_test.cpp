@@ -22,7 +22,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(scene.load(R"(
             import QtQuick
-            import "qrc:/tovlin/qml/overlay"
+            import Tovlin
             Item {
                 width: 400
                 height: 900
@@ -36,7 +36,7 @@ protected:
                 EnemiesCardContent { objectName: "card"; texts: texts }
             }
         )",
-                               QStringLiteral("qrc:/tovlin/qml/overlay/test.qml"), 400, 900));
+                               QStringLiteral("qrc:/tests/test.qml"), 400, 900));
         card = scene.item(QStringLiteral("card"));
         ASSERT_TRUE(card);
     }

@@ -170,10 +170,10 @@ TEST_F(OverlayTimers, TheCardShowsWhatItIsGiven) {
     QmlScene scene(m.model(), m.rig.dir.file(QStringLiteral("Icons")));
     ASSERT_TRUE(scene.load(R"(
         import QtQuick
-        import "qrc:/tovlin/qml/overlay"
+        import Tovlin
         Item { width: 400; height: 600; TimersCardContent { objectName: "card" } }
     )",
-                           QStringLiteral("qrc:/tovlin/qml/overlay/test.qml"), 400, 600));
+                           QStringLiteral("qrc:/tests/test.qml"), 400, 600));
     QQuickItem* shownCard = scene.item(QStringLiteral("card"));
     ASSERT_TRUE(shownCard);
     const auto show = [&](const QVariantMap& timers) {

@@ -250,7 +250,7 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
     for (const Folder folder : {Folder{"panel", 10}, Folder{"draft", 10}, Folder{"build", 20}}) {
         SCOPED_TRACE(folder.name);
         int files = 0;
-        QDirIterator it(QStringLiteral(":/tovlin/qml/") + QLatin1String(folder.name), {QStringLiteral("*.qml")});
+        QDirIterator it(QStringLiteral(TOVLIN_QML_SOURCES "/") + QLatin1String(folder.name), {QStringLiteral("*.qml")});
         while (it.hasNext()) {
             const QString path = it.next();
             QFile file(path);
@@ -690,7 +690,7 @@ TEST_F(Panel, ALockInAndABanAreSpoken) {
 
 // A count rolls to its new value, the old one leaving; with reduced motion it just changes.
 TEST_F(Panel, ACountRollsUnlessMotionIsReduced) {
-    QQmlComponent component(loaded.engine.get(), QUrl(QStringLiteral("qrc:/tovlin/qml/panel/RollingText.qml")));
+    QQmlComponent component(loaded.engine.get(), qmlAddress(u"RollingText"));
     std::unique_ptr<QObject> made(component.create());
     ASSERT_TRUE(made) << component.errorString().toStdString();
     auto* roll = qobject_cast<QQuickItem*>(made.get());

@@ -35,11 +35,9 @@ protected:
         component.setData(QByteArray(R"(
             import QtQuick
             import Tovlin
-            import "qrc:/tovlin/qml/frame"
-            import "qrc:/tovlin/qml/pieces"
             Window { id: win; width: 300; height: 300; color: "white"; visible: true
             )") + body + "\n}",
-                          QUrl(QStringLiteral("qrc:/tovlin/qml/pieces_looks_test.qml")));
+                          QUrl(QStringLiteral("qrc:/tests/pieces_looks_test.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -95,8 +93,8 @@ TEST_F(Pieces, SkeletonsSweepInStepAndRestUnderReducedMotion) {
 
     (void)window->grabWindow();  // the second is made after the first has drawn
     QQmlComponent later(&engine);
-    later.setData("import QtQuick\nimport \"qrc:/tovlin/qml/frame\"\nSkeleton { width: 200; height: 20; y: 80 }",
-                  QUrl(QStringLiteral("qrc:/tovlin/qml/later.qml")));
+    later.setData("import QtQuick\nimport Tovlin\nSkeleton { width: 200; height: 20; y: 80 }",
+                  QUrl(QStringLiteral("qrc:/tests/later.qml")));
     std::unique_ptr<QObject> made(later.create());
     auto* second = qobject_cast<QQuickItem*>(made.get());
     ASSERT_TRUE(second) << later.errorString().toStdString();
@@ -208,9 +206,9 @@ TEST_F(CountdownRingTest, ShowsTheSecondsLeftAsARingOrAClock) {
     update();
 
     QQmlComponent component(loaded.engine.get());
-    component.setData("import QtQuick\nimport \"qrc:/tovlin/qml/frame\"\n"
+    component.setData("import QtQuick\nimport Tovlin\n"
                       "Row { CountdownRing { objectName: \"big\"; size: 44 } CountdownRing { objectName: \"small\"; size: 28 } }",
-                      QUrl(QStringLiteral("qrc:/tovlin/qml/countdown_test.qml")));
+                      QUrl(QStringLiteral("qrc:/tests/countdown_test.qml")));
     std::unique_ptr<QObject> made(component.create());
     auto* row = qobject_cast<QQuickItem*>(made.get());
     ASSERT_TRUE(row) << component.errorString().toStdString();

@@ -57,7 +57,7 @@ TEST(CompiledQml, TheProgramsFilesAreNotCompiledWhenLoadedButOthersAre) {
     ASSERT_TRUE(loads(QUrl::fromLocalFile(loose)));
     ASSERT_TRUE(QFileInfo::exists(looseCache)) << "a compiled file is cached at " << looseCache.toStdString();
 
-    for (const char* path : {"/tovlin/qml/pieces/TagChip.qml", "/tovlin/qml/panel/PlainText.qml"}) {
+    for (const char* path : {"/qt-project.org/imports/Tovlin/TagChip.qml", "/qt-project.org/imports/Tovlin/PlainText.qml"}) {
         SCOPED_TRACE(path);
         const QString resource = QString::fromLatin1(path);
         const QString cache = diskCacheFile(QLatin1Char(':') + resource);

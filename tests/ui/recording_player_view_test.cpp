@@ -65,7 +65,7 @@ protected:
         pool.beginRound();
         const QVariant record = converter.convert(player, QStringLiteral("player"));
         pool.endRound(QStringLiteral("player."));
-        QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/tovlin/qml/profile/RecordingPlayer.qml")));
+        QQmlComponent component(&engine, qmlAddress(u"RecordingPlayer"));
         QObject* made = component.createWithInitialProperties(
             {{QStringLiteral("player"), record}, {QStringLiteral("host"), QVariant::fromValue<QObject*>(&log)}});
         EXPECT_TRUE(made) << component.errorString().toStdString();

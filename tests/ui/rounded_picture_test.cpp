@@ -76,10 +76,9 @@ protected:
         component.setData(QByteArray(R"(
             import QtQuick
             import Tovlin
-            import "qrc:/tovlin/qml/pieces"
             Window { width: 300; height: 300; color: "white"; visible: true
             )") + body + "\n}",
-                          QUrl(QStringLiteral("qrc:/tovlin/qml/rounded_picture_test.qml")));
+                          QUrl(QStringLiteral("qrc:/tests/rounded_picture_test.qml")));
         window.reset(qobject_cast<QQuickWindow*>(component.create()));
         ASSERT_TRUE(window) << component.errorString().toStdString();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

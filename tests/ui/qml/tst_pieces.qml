@@ -1,7 +1,7 @@
 // The shared pieces laid out offscreen: their geometry and the choices they make.
 import QtQuick
 import QtTest
-import "../../../src/ui/qml/pieces"
+import Tovlin
 
 Item {
     id: scene

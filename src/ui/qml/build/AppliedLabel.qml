@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The applied line of an apply record: "✓ Applied" in bold green, then its hint in the
 // secondary colour, wrapping.

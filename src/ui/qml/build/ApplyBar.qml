@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The apply bar of an apply record (there is one only in champion select). Full: a rule, the
 // tick boxes with Apply at the end (none at the rune-page limit), the applied line, then the

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The Apply button of an apply record in its look (primary unless the record says otherwise),
 // disabled while a write runs or while the edited rune page blocks it: then half transparent,

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The what-to-apply tick boxes of an apply record (rune page, summoner spells, item set), side
 // by side or, `stacked`, one under another; a tick writes its setting through the shell. The

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build header's what-to-apply box on a card row: the tick boxes and Apply (140 wide),
 // under them the failure in red or the applied line.

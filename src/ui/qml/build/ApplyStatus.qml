@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // What an apply record's state has to say: the rune-page limit with Overwrite and Cancel (in a
 // row or stacked), or the failure in red; nothing in the other states.

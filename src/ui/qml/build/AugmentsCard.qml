@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The ARAM build's popular augments (an augments record, champion select only): six bars while
 // they load, else the failure line, the augments numbered from 1 with their text (two lines,

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // One candidate build (a choice record of kind "pick" or "own"): its title over its sub line,
 // the win-rate chip in its tone; on the raised ground with a lavender edge while it is the

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build's cards side by side, top-aligned: the matchups (in champion select), then the
 // runes and the skill order each in their own card when the widths give the runes a column,

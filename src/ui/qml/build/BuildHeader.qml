@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build step's header strip: the pick's icon in a lavender ring, its name, the chips (lane,
 // source, tier, rank), in champion select the focus and record lines; where it fits, the

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build's columns while it loads: the loading text over skeleton bars in the columns' widths
 // (the matchups column only in champion select; the runes and skills column takes the rest).

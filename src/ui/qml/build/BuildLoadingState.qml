@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build's load state of a pending line: a failure in red with Retry (or, while it loads
 // again, the loading text at least 34 high); without a failure the loading text alone.

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The strips over the build: the rune-page limit while applying in champion select, the note
 // that the build is a saved or the client's own one (with Retry), and a failed load while no

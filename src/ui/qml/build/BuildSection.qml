@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // A titled section of the build: its title over its content, with the sample's figures (a
 // numbers record: the rate in its tone, then the rest) at the end of the title line while they

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build step's card: its content padded 16 on the card look, filling its frame. Its width
 // comes from the columns alone, so wrapping content cannot feed back into it.

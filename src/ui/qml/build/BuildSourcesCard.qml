@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The "Builds" card: one row per candidate build of the pick. A pick row shows its build; the
 // foes row offers a build against each other enemy; the own row opens the player's own games

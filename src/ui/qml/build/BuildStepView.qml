@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build step while it is wide: the champion header, a rule, the notices, then the build's
 // columns, their loading placeholder or a hint. The room level comes from the panel's height

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // A titled list of matchups (a matchups record): its first three rows, then its note; nothing
 // without rows.

@@ -1,8 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The card look of a note or a small row: padded 12 by 8 on the surface colour in a rounded
 // rectangle of radius 9 with a one-point line around it.

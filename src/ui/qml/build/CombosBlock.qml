@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The pick's combos (a fold record): at most five, each its key sequence in the monospace face;
 // one with a video is a link that asks the shell to open it (it opens only https addresses).

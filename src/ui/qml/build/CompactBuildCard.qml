@@ -1,11 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../draft"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The pick's build in one card (a build record), in one of four bands: "full" (the header and
 // the whole build in five columns, the compact apply bar last), "compact" (the header, the apply
@@ -233,7 +228,7 @@ Item {
                     SkillOrderText { label: card.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
                     SkillOrderText { label: card.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
                 }
-                SkillGrid {
+                SkillOrderGrid {
                     objectName: "cardSkillGrid"
                     levels: card.build && card.build.levels ? card.build.levels : []
                     cell: card.cell
@@ -317,7 +312,7 @@ Item {
                 spacing: 6
                 SkillOrderText { label: card.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
                 SkillOrderText { label: card.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
-                SkillGrid {
+                SkillOrderGrid {
                     levels: card.build && card.build.levels ? card.build.levels : []
                     cell: 12
                     title: card.label("build.skillOrder")

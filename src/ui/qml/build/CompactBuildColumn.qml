@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build column of the narrow build step: summoner spells beside the max order, the core
 // items with boots and starting items, the ARAM augments in champion select, the tips in full,

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The runes of a build record in short: the keystone, the primary tree's name and runes, the
 // secondary tree's, and the shards' names.

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // An item, rune or summoner spell (an item record) as a button row: its icon with the hover
 // card, then its name; `key` puts a summoner-spell key letter before it. A click makes it the

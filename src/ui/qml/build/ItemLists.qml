@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The build's items: the summoner spells, starting items, core items with their prices and
 // parts, and boots, each with its sample's figures; then the 4th and 5th item choices as a list,

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One matchup (a matchups row): the champion's round icon, its name, the win rate in its tone
 // and the games, 32 high, one element for the screen reader.

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../draft"
 
 // The build step's matchups column: in ARAM the popular augments alone; otherwise the build
 // sources, the lane matchup and the hard matchups, then the easy matchups while the room level

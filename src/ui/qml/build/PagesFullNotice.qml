@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The rune-page limit of an apply record: its text, the Overwrite button naming the page on
 // one line, and Cancel; in a row (`inRow`), stacked, or as the buttons alone (`buttonsOnly`).

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build step on a panel too narrow for its columns: the build source switch (ranked
 // builds), then the pick's header (icon, name and position, caption), on a narrow panel the

@@ -1,9 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // A win rate on a capsule of its tone: red or green deep for a poor or good rate, the raised
 // ground otherwise; the text in the tone's colour.

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The position's figures (a header record's stats): win rate in its tone, pick rate and games,
 // each with its label and a bar 110 wide (none under the games); without figures the

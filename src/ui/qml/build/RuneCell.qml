@@ -1,8 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // One rune or shard of the page (a rune record): its round icon on a disc of the panel's
 // ground, in full colour while lit and fully grey at 0.28 otherwise; a solid lavender ring when

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build's rune page as the game lays it out (a runes record): the primary tree, the
 // secondary tree and the stat shards, under the secondary tree when `large`, else beside it.

@@ -3,9 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // One rune tree of the page (a tree record): its name (a menu of the other trees while the page
 // is editable), then its rows of cells, the first at `firstSize`, the rest at `size`; behind

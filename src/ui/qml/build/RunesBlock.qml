@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The build's runes: the very-little-data warning when OP.GG has few games of it, then the
 // "Runes" section with the page's figures, or, for a page edited by hand, what it still lacks

@@ -1,8 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The ground of a selected row: the raised colour in a rounded rectangle of radius 8 reaching 6
 // beyond the row's sides and 2 above and below it, with a 2-wide lavender bar at its leading

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../draft"
 
 // The build's skill order: its start and max lines and the grid of the whole order at the
 // columns' cell size (while the build has a max order), then the combos and tips side by side.
@@ -38,7 +34,7 @@ ColumnLayout {
                 color: Theme.text
             }
         }
-        SkillGrid {
+        SkillOrderGrid {
             objectName: "skillGrid"
             visible: !!block.build.levels && block.build.levels.length > 0
             levels: block.build.levels || []

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The stat shards of the page: the title, then the three shard rows; a shard is lit only while
 // chosen, and an editable one sets its row's shard.

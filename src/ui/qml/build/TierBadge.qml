@@ -1,8 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // A tier badge: the text on the tier's fill (the tier clamped to 0…5), bold, padded 6 by 1 in a
 // rounded rectangle of radius 4; only the top tier casts a soft lavender glow.

@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The pick's playing tips (a fold record): the label with their count and a chevron. In full
 // the first tip shows, every tip while the stored open state is on (a click flips it); compact,

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // A warning with a way out: the triangle mark, the message wrapping, then Retry, which asks
 // the shell to load the pick's build again.

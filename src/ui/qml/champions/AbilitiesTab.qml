@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../frame"
 
 // The abilities tab: the ability buttons, the chosen ability's video stage and its text with
 // the numbers (beside the stage when there is room), then the biography and tips.

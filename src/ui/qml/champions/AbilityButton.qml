@@ -1,7 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // An ability's icon button with its key cap at the corner; the chosen one is lit with a ring.
 Item {

@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtMultimedia
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The video stage of the chosen ability: the clip muted on a loop over a dark rounded card,
 // with the progress line, play and pause, and on wide pages eight still frames to jump in it;

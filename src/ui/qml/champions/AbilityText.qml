@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // An ability's title with its key, its numbers as label and value pairs, and its description.
 ColumnLayout {

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The ARAM augments tab: the popular augments ranked in two columns, and beside them (below
 // on narrow pages) similar champions and the patch's item changes.

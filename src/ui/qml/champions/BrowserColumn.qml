@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../frame"
 
 // The browser beside the champion page: the list column (search, positions, the toolbar and
 // the sectioned list) or, with the grid on and room for it, the wide grid with its one-row

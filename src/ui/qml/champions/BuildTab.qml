@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../frame"
 
 // The build tab: OP.GG's build for the lane (or the ARAM build) drawn by the panel's hero
 // view, a placeholder while it loads, or the line saying why there is none.

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One cell of the wide grid: the 72 icon with a ring when chosen, the name, the chips and the
 // win rate, and "not owned" under a champion the player does not have.

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One champion's page: the header (name and title, class chips, Ranked or ARAM, the lane
 // chips, difficulty, the pick-list button), the statistics strip on wide pages, the tab strip
@@ -153,7 +149,7 @@ ColumnLayout {
         }
     }
 
-    TabStrip {
+    ChampionTabStrip {
         Layout.fillWidth: true
         Layout.topMargin: 8
         page: pageView.page

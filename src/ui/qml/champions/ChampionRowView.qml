@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One champion line of the browser: icon, name with the tier and mastery chips, the rates
 // line with its mark, and the win bar with a chosen position; dimmed when not owned. A click

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The browser's sections as one scrolling list: each section's header (its tier mark and
 // upper-cased title) over its champions, as rows or as a grid of `columns` cells; the empty

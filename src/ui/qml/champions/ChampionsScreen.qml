@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../frame"
 
 // The Champions screen: the browser (list, wide grid or the meta table) and the chosen
 // champion's page over its faded splash. Under 700 wide the search box stands over the page

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // One patch change in an outlined chip: ▲ better in green, ▼ worse in red, ↔ otherwise.
 OutlinedChip {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // One patch change as a line: the mark and the values in its colour.
 RowLayout {

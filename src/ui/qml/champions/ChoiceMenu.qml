@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // A compact menu button: its title (or the chosen entry's), and a pop-up of the keyed list of
 // labelled entries with a mark at `current`; choosing an entry asks for it.

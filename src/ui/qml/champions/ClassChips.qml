@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // One removable chip per chosen class, in the order of the English class names.
 Flow {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The Filters button with the number of chosen classes; it opens the class checkboxes and
 // "Clear filters".

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // "Champions that suit you": up to five suggestions with their tier and reason, or the note
 // that there is too little to go on.

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // A skill key in a small cap (JetBrains Mono).
 Rectangle {

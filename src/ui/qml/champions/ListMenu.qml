@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tovlin
-import "../panel"
 
 // The pick-list entry of a champion's menu: add to, or remove from, the position's list; the
 // entry is disabled while the list has no free place for it.

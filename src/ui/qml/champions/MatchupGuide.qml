@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The lane guide against the chosen opponent: the head with rate and games, then a loading
 // placeholder, the failure line, or the facts, OP.GG's tip (marked when in English) and the

@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The matchups tab: the opponents of the lane with their rate and games (sortable, chosen by
 // click or the arrow keys), the guide against the chosen one, and the player's own record.

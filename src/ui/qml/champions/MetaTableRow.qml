@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One row of the meta tier table: rank, champion with classes, tier chip, the three rates
 // with their bars, mastery, games and the places moved since the last patch.

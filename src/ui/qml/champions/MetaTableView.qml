@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The table mode: the table bar (lane title with the count, Meta or Mine, the lane picker,
 // the filters and the view switch), then the lane's meta tier table with its sort headers, or

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // A capsule outline around one line of small text.
 Rectangle {

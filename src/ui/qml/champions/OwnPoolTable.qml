@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The player's own pool of the lane: numbered graded champions, then those with too few
 // games for a grade; a row click opens the champion for the lane.

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The player's own record against the lane opponents met on this champion.
 Item {

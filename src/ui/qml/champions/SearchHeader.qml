@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The browser's search box: typing narrows the sections, Return opens the first champion, the
 // arrow keys step through the listed champions and Escape clears the text.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // A segmented picker over a keyed list of labelled entries (`key`, `title`); `current` is the
 // chosen key, and a click on another entry asks for it.

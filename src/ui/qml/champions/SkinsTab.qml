@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
 
 // The skins tab: the gallery of base skins (loading art, favourite star, owned chip, name and
 // a dot per chroma), or one skin opened large with arrows that wrap, its place, rarity and

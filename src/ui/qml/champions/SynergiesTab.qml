@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The synergies tab: the partner lane picker and the partners with their tier, rate and games
 // together (dimmed under 20 games); a click opens the partner's own page for its lane.

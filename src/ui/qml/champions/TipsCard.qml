@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../frame"
 
 // The biography (seven lines, the whole text on hover) and the tip groups that have tips,
 // side by side on wide pages.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // Questions to the coach: each question with its answer, its failure with Retry, or the
 // wait with Stop; then, while nothing is being answered, the question field with Ask and the

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // One question to the coach: the question in its bubble at the trailing edge, then the
 // answer's paragraphs with the left-out count and who wrote it, the failure with Retry, or

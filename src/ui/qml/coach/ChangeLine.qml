@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../pieces/Markup.js" as Markup
 
 // How the older focus pattern changed: its title and count, a lumen arrow, the newer count
 // ("–" when the pattern is gone).

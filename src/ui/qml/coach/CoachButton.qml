@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The coach page's small secondary button: its ideal size, never shortened.
 SecondaryButton {

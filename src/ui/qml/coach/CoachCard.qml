@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // A card of the coach page: the card look, its content stacked with 16 of padding.
 Item {

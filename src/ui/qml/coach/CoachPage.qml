@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The coach page: in game only its note; otherwise (without the rail) the status row, then
 // the overview card beside the side column from 1100 wide, else above it. Every command

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The focus card: the area to work on, the pattern it comes from, what to try and the
 // coach's reason, then the challenge (running with its dots and Stop, or suggested with

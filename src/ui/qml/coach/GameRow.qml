@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // One game behind a pattern: the result bar, the day, the champion, what happened and the
 // result; narrow with an event it takes two lines.

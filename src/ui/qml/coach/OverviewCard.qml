@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // The overview card: its header, then the first that applies of the running download, the
 // newest overview, the ARAM and Arena note, the paused note, the older games with the first

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // One recurring pattern: its mark, title, line and the written sentence, its figure with a
 // dot per game (or the few-games badge) and, when it opens, the games behind it.

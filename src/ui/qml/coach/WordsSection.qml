@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // The overview's words: the writing block while the run works; otherwise the run's note
 // (stopped or failed, with Retry), the line (the engine is off, or the numbers are ready),

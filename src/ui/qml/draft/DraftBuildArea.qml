@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
-import "../panel"
-import "../build"
 
 // The pick's build in the draft: the header with the champion, its caption and the link to
 // the full build step; then the build rows (runes, spells and orders, items, the skill grid
@@ -67,7 +63,7 @@ ColumnLayout {
         texts: area.texts
         starter: area.level <= 1
     }
-    SkillGrid {
+    SkillOrderGrid {
         visible: !!area.build && area.level < 3 && levels.length > 0
         levels: area.build && area.build.levels ? area.build.levels : []
         cell: 22

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // The draft's header line: the countdown ring while the phase has a deadline, then on one
 // baseline the headline, the side line (which side, who picks first) and, once the pick is

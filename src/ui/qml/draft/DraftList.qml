@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // A titled list of suggested champions (a list record: the counters to the lane opponent or
 // the player's pool); on the player's pick turn its rows pick like the pick section's.

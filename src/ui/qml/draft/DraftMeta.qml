@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // The meta section of the draft (a meta list record) at a number of rows: the lane picker and
 // the lane's strong champions, the first `rows` of them. `shortNames` labels the jungle and

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
-import "../build"
 
 // The champion-select step (a draft record) in the arrangement the panel's width asks for:
 // when the player has a pick (or on his pick turn) the wide body (header, swap notice, then our

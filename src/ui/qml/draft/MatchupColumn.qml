@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
-import "../panel"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The lane matchup (a matchup record) on a card: the likely lane opponent with its caption,
 // how the pick does against it in its tone, the facts, the tip and the enemy's tips; below

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../panel"
 
 // A team's scaling in its column (a scaling record): the title with the phase labels (the
 // strongest phases bold), moving under the title when they do not fit beside it; a bar per

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
-import "../frame"
-import "../panel"
 
 // The team scaling card: both teams' curves over early, mid and late (theirs dashed behind,
 // ours solid on top), the phase legend, the tip while in champion select, the help line.

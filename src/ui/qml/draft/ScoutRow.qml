@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The lobby scout on one line (a scout record): the title, the summary (two lines at most)
 // and an info mark; hovering shows the premade groups, one per line.

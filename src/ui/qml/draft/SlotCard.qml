@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
-import "../pieces"
-import "../panel"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One seat of a team (a slot record) on a rounded card over the champion's splash art: the
 // icon (half transparent while only hovered, a dashed circle without a champion) with the

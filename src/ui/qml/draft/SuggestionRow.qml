@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
-import "../panel"
 
 // One suggested champion (a row record) of the ban or pick list. On the player's own turn a
 // button with the "Select" capsule, or, on the champion already on the action, the raised

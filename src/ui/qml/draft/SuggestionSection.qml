@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // The ban or the pick section (a card record): the title, the turn-state line (the done mark
 // in green), the search field (typing searches, Return selects the best match and never

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQml.Models
 import Tovlin
-import "../panel"
 
 // The swaps a teammate's seat offers (its offers list): a small button that opens a menu of
 // them; each entry sends the request. Shown only while the seat has offers; waits while a swap

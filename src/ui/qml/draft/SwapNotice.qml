@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
-import "../panel"
 
 // The swap and trade offers (a swaps record): one row per offer received or sent, its text
 // and, in lavender, what each player would end up with; a received one with Accept and

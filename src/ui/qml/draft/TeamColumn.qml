@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
-import "../panel"
 
 // One team of the draft (a team record) on a card: the title with the bans (beside it, or in
 // a row of their own in the medium width class), the damage split and the tags, the scaling

@@ -1,5 +1,5 @@
 import QtQuick
-import "../champions"
+import Tovlin
 
 // The champions screen as the page area loads it by address, only when shown: its bindings
 // read the area (`area`) through the loader's scope.

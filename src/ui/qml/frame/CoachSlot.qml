@@ -1,5 +1,5 @@
 import QtQuick
-import "../coach"
+import Tovlin
 
 // The coach page as the page area loads it by address, only when shown: its bindings read the
 // area (`area`) through the loader's scope.

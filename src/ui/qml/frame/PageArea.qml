@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The page the player chose; a new page slides in by 8 and fades in. The Live page is the
 // companion panel; the other pages come with their own screens, until then each shows its

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tovlin
-import "../pieces"
 
 // One page button of the rail: 40 x 40, the selection backdrop on the current page.
 AbstractButton {

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The accept control of a ready check: the button (off while accepting and when no check is
 // open), then the failure, the hint or nothing; once accepted only the accepted line.

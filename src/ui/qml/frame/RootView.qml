@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The main window's content: the rail (left out below 1100 wide), the top bar on the glass
 // look, a separator, the ready-check strip while a check is open, then the page; the ready

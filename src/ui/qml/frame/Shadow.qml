@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // A soft shadow of a rounded rectangle, drawn as layered rounded rectangles that grow by
 // `blur` in steps, so it renders the same on every scene-graph backend. Place it behind its

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The five panel steps: connector, dot and title each; the phase step carries its clock. The
 // full row shows every title and the connectors, the compact row only the current title.

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../coach"
-import "../profile"
 
 // The bar over every page. On Live during a session: the steps, the teams and the status, in
 // the first of four arrangements whose ideal width fits; otherwise the header: the page title,

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // A secondary line in a chip: the header's "In-game cards · Always".
 Rectangle {

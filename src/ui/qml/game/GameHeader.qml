@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The game step's header: the pick (icon, name, lane and level) or, beside the players column,
 // the "Objectives" label; the objective timers; and the caption chip with the in-game mode.

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../draft"
-import "../panel"
 
 // The matchup column of the game step: the lane matchup of the shown build, then the enemy
 // team's make-up (the game part's `enemy` facts) when it is known.

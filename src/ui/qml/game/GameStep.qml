@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
-import "../pieces"
-import "../build"
 
 // The panel's step while a game runs (the game part `page`): the header with the pick and the
 // objective timers, a line, the notice bar, then the build spread over one to four columns by

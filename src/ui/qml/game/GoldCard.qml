@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The item gold of both sides compared: per lane and for the team, each a label, a bar centred
 // on zero (our lead fills to the left) and the signed difference. `gold` is the game part's

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The build's items in the game: the starting items, the core items with the owned ones
 // ticked and the next one marked, and the line that names the next item and its gold to go.

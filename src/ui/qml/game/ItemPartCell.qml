@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // One part of the next item: its icon over the gold it still costs, green once the gold in
 // hand covers it; a held part faded, with a tick instead of the cost. `part` is an items

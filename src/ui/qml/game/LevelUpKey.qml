@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // The level-up line: the text before the key, the key on an accent cap, the text after it.
 // Each change of `trigger` plays one glow on the cap (up in 0.1 s, down in 0.5 s), unless

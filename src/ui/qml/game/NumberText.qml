@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // A text whose changes of `key` (a number it shows) roll in: the new text rises 6 into place
 // while it fades up. Under reduced motion the text changes at once.

@@ -1,7 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
-import "ObjectiveSymbol.js" as ObjectiveSymbol
 
 // One objective timer of the running game (a timer record: `kind`, `text`) as a chip: the
 // symbol of its kind, then its text in monospaced digits.

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // Both teams in lane pairs (the game part's `players` record): the heading with its caption,
 // then one lane row per pair at the given height, the first one with the lane-gold caption.

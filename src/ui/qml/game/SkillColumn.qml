@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // Which ability to level: the points to spend with the level-up key and the skill after it,
 // or the next level's skill; then the skill order card (start and max orders, the grid, the
@@ -103,7 +102,7 @@ ColumnLayout {
                 color: Theme.text
             }
         }
-        SkillGrid {
+        LiveSkillGrid {
             objectName: "skillGrid"
             cells: column.order ? column.order.grid : null
             cellSize: column.cellSize

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
-import "../pieces"
 
 // The build beside the players: on a card, the champion with its lane, level and creep score
 // and the max order; the skills; a line; the items; a line; the lane matchup. Under it the gold

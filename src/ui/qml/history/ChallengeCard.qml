@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // A five-game challenge (a challenge record): running with one dot per counted game (green
 // reached, red missed, empty not played yet), its progress and counts and the stop button;

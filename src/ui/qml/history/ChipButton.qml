@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // A small text chip that can be chosen: filled while `on`, dimmed while disabled.
 Rectangle {

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "GameTexts.js" as Texts
 
 // The AI review of one game (a coach record) with the replay control: the button that runs
 // the review, its working and failure lines, and the review with the moments whose time chips
@@ -73,9 +70,9 @@ Card {
                 ChipButton {
                     objectName: "momentChip"
                     text: model.time
-                    enabled: root.playable && Texts.seconds(model.at) !== null
+                    enabled: root.playable && GameTexts.seconds(model.at) !== null
                     on: enabled
-                    onClicked: root.playAt(Texts.seconds(model.at))
+                    onClicked: root.playAt(GameTexts.seconds(model.at))
                 }
                 ColumnLayout {
                     spacing: 2

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The damage and runes of one game (a damage record): the damage dealt and taken by kind with
 // the share the resistances took, the damage to each enemy, and the runes against the

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
-import "../panel"
-import "GameTexts.js" as Texts
 
 // The gold difference by minute (a gold record): the curve over zero, green above and red
 // below, the kills and deaths as marks on the minute axis and the objectives under it. With a
@@ -15,14 +13,14 @@ ColumnLayout {
     signal playMinute(real minute)
 
     spacing: 8
-    readonly property var points: Texts.rows(gold.points)
+    readonly property var points: GameTexts.rows(gold.points)
     readonly property var minutes: points.map(function (p) { return p.minute })
     readonly property var diffs: points.map(function (p) { return p.diff })
     readonly property var yRange: ChartKit.range(diffs, true, 4)
     // The minute axis runs to the last point or the last mark, whichever is later.
     readonly property real lastMinute: {
         var last = minutes.length > 0 ? minutes[minutes.length - 1] : 1
-        var marks = Texts.column(gold.kills, "time").concat(Texts.column(gold.deaths, "time"), Texts.column(gold.epics, "time"))
+        var marks = GameTexts.column(gold.kills, "time").concat(GameTexts.column(gold.deaths, "time"), GameTexts.column(gold.epics, "time"))
         for (var i = 0; i < marks.length; ++i) if (isFinite(marks[i])) last = Math.max(last, marks[i] / 60)
         return Math.max(1, last)
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // Kills / deaths / assists as plain decimals, the deaths in red; the caller sets the font.
 Row {

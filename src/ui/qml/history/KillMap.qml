@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "GameTexts.js" as Texts
 
 // The map of kills and deaths (a map record with the gold record's spots): the Rift picture
 // with a green dot per kill and a red dot per death; with a recording a dot plays it from that
@@ -66,7 +64,7 @@ ColumnLayout {
         x: Math.max(0, Math.min(1, at.x)) * (root.side - width)
         y: (1 - Math.max(0, Math.min(1, at.y))) * (root.side - height)
         Accessible.role: Accessible.StaticText
-        Accessible.name: Texts.clock(at.time)
+        Accessible.name: GameTexts.clock(at.time)
         TapHandler { enabled: root.playable; onTapped: root.playAt(parent.at.time) }
     }
 }

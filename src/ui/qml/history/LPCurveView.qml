@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
-import "../panel"
-import "GameTexts.js" as Texts
 
 // How the ranked LP moved (an LP record): the rank now, the window's balance, the points game
 // by game over one LP scale with a dashed line and name at every division boundary, the day
@@ -15,7 +13,7 @@ Card {
     signal chooseWindow(string key)
     spacing: 10
 
-    readonly property var values: Texts.column(lp.points, "value")
+    readonly property var values: GameTexts.column(lp.points, "value")
     readonly property var xs: values.map(function (v, i) { return i })
     readonly property var frame: ({ xLo: 0, xHi: Math.max(1, values.length - 1), yLo: lp.lo || 0, yHi: lp.hi || 1,
                                     width: plot.width, height: plot.height })

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The lane duel (a duel record): the lane opponent and, per checked minute, the CS, gold and
 // experience leads as signed texts, green when ahead and red when behind.

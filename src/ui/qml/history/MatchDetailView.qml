@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "GameTexts.js" as Texts
 
 // One stored game in full (an opened game record): the result header for the game that has
 // just ended, the tab picker, and the chosen tab: the overview (coach panel with the replay
@@ -33,7 +30,7 @@ Rectangle {
         return reason
     }
     function playAt(seconds) {
-        const at = Texts.seconds(seconds)
+        const at = GameTexts.seconds(seconds)
         if (at !== null) run("play", { game: root.game.game, at: at })
     }
     function playMinute(minute) {
@@ -52,7 +49,7 @@ Rectangle {
             objectName: "detailPending"
             visible: !!root.game.pending
             text: root.game.pending ? root.game.pending.text : ""
-            color: root.game.pending ? Texts.tint(Theme, root.game.pending.tint) : Theme.textSecondary
+            color: root.game.pending ? GameTexts.tint(Theme, root.game.pending.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -87,7 +84,7 @@ Rectangle {
         PlainText {
             visible: text.length > 0
             text: root.game.tabLine ? root.game.tabLine.text : ""
-            color: root.game.tabLine ? Texts.tint(Theme, root.game.tabLine.tint) : Theme.textSecondary
+            color: root.game.tabLine ? GameTexts.tint(Theme, root.game.tabLine.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The filters of the match list (a filters record): queue, position, losses only, the chosen
 // champion and the coach pattern's set of games, each with a way back, and the count.

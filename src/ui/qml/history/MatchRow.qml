@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "GameTexts.js" as Texts
 
 // One stored game as a row (a match row record): result, champion, queue and position, K / D / A
 // with the ratio, CS, items, the line-ups and the LP change; `compact` leaves out the line-ups

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "GameTexts.js" as Texts
 
 // One team of an opened game (a team record): the heading with the result, then one row per
 // player with champion and level, name, K / D / A, the damage bar with the top-damage mark,
@@ -12,14 +9,14 @@ ColumnLayout {
     id: root
     property var team: ({})
     spacing: 4
-    readonly property var lines: Texts.rows(team.lines)
+    readonly property var lines: GameTexts.rows(team.lines)
     readonly property real scale: {
         var top = 0
         for (var i = 0; i < lines.length; ++i) top = Math.max(top, lines[i].damage)
         return top >= 2 ? top : 1
     }
     function help(key) {
-        var rows = Texts.rows(team.help)
+        var rows = GameTexts.rows(team.help)
         for (var i = 0; i < rows.length; ++i) if (rows[i].key === key) return rows[i].title
         return ""
     }

@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "GameTexts.js" as Texts
 
 // The player's stored games (a matches record): the full-folder notice, the hint, the
 // recordings of no listed game, the filter bar, the trend tiles and champion chips, the rows

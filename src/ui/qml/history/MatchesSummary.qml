@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The summary of the listed games (the matches record's trends and champions): three trend tiles
 // with their sparklines, and the top champions' chips that choose or lift the champion filter.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // This game against the player's median (a versus record): one cell per figure with this
 // game's value, the median and an arrow, green when better and red when worse.

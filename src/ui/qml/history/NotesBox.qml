@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The champion notes (a notes record): one field per note. A note is written 500 ms after the
 // last key, when its field loses focus and when the view goes away; it is held to the

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The progress tab (a progress record): the position picker, one small chart per rating area
 // of the last games against the player's median, the challenge card, the focus areas, the

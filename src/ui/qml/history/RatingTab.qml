@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The rating of one game (a rating record): the card with the place among the players, the best
 // of each team and one row per area (the score against the player's median tick), the focus box

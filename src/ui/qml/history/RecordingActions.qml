@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The buttons of a recording (an actions record): to the Trash and to the backup folder, each
 // asking first (the video alone or with its clips, when the question offers that); a progress

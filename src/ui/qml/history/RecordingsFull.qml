@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The notice of a recordings folder over its limit (a full record): the text, the hint and the
 // buttons that open the folder and the settings.

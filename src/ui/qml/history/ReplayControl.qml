@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The client's replay of the game (a replay record): the button to watch or download it when
 // the client offers one, else the state line with the download's progress.

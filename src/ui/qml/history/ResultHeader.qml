@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The head of the game that has just ended (an end record): the result card with queue and
 // length, WIN or LOSS, the champion line, the items, the LP change and the buttons that play

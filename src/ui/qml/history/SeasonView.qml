@@ -2,10 +2,6 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../frame"
-import "GameTexts.js" as Texts
 
 // The season summary (a season record): the title with the year, the most played champion,
 // the games by month as stacked bars, the best month with the longest streak, the lanes as a
@@ -16,13 +12,13 @@ ColumnLayout {
     property var season: ({})
     spacing: 16
 
-    readonly property var months: Texts.rows(season.months)
+    readonly property var months: GameTexts.rows(season.months)
     readonly property real monthTop: {
         var top = 1
         for (var i = 0; i < months.length; ++i) top = Math.max(top, months[i].wins + months[i].losses)
         return top
     }
-    readonly property var lanes: Texts.rows(season.lanes)
+    readonly property var lanes: GameTexts.rows(season.lanes)
     readonly property var laneOpacity: [1.0, 0.7, 0.5, 0.35, 0.25]
 
     PlainText {

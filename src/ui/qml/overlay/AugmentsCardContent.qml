@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The ARAM augments in popularity order: the header, six numbered rows (a placeholder bar
 // where no augment is known) and the source line. `names` holds at most six names.

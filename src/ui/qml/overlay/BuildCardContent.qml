@@ -1,10 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../game"
-import "../panel"
-import "../pieces"
-import "../pieces/Markup.js" as Markup
 
 // The build card over the game (the game part `game`): the champion with its lane and level
 // and the max order, the respawn line while dead, the level-up line with its glowing key or the

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // A heading of an overlay card: 11 bold with 0.8 tracking, secondary, as given (the cards pass
 // it upper-cased).

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // The enemy team: the heading, then one row per enemy: the champion's round icon, its name with
 // the player's game name, the scouting line unless the card is hidden, and the jungle habits.

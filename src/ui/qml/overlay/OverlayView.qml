@@ -2,9 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../game"
-import "../panel"
-import "../pieces"
 
 // The cards over the game, the size of the whole screen: build, enemies, augments and timers,
 // each at the frame the card layout gives it; in layout mode the screen dimmed, every card

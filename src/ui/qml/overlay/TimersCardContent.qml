@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../game/ObjectiveSymbol.js" as ObjectiveSymbol
 
 // The timers card: the objectives heading with the game clock and one row per objective
 // timer, then the gold heading with the lane and team gold difference. `timers` is the card

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../pieces"
 
 // One champion of the ARAM bench or offer (a benched record) as a card that takes the click on
 // its whole area: a pick and lock-in or a switch, named by `label`; `link` gives the pointing

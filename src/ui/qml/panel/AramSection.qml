@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // A section of the ARAM step: its title, with an optional hint at the right (red while
 // `failed`), over its content, on a card of the given ground (padding 12, radius 16).

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // The ARAM step (the build part with its ARAM section): the header with the countdown ring,
 // the title and the map; then the player's team, the sections (offered champions to pick and

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // The player's team in an ARAM champion select (a team record): its title and one row per
 // seat, the champion's icon and name with the player's name, the player's own seat ringed.

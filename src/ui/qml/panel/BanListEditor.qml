@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The ban list (a list record): the champions as icons in ban order, the first three badged
 // and the spares dimmed, each with a remove button on hover and a context menu; the warning of

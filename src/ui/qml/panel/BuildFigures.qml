@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The build's figures from a build header record: the win rate, pick rate and games side by
 // side, coloured by the win rate's tone; without them, the off-role note.

@@ -1,5 +1,5 @@
 import QtQuick
-import "../build"
+import Tovlin
 
 // The wide build step as the panel's page loader makes it from its address, only while shown; its
 // bindings read the panel (`view`) through the loader's scope.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // A champion's name line: the name, its tier chip when a tier is known, the rare-role text, the
 // rank change since the last patch and the mastery text. `row` is a champion row record.

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // A champion row of the panel's lists: the round icon with its place, the name line over the
 // caption, and on the right the recent form, else the detail text, else the rates.

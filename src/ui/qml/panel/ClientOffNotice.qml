@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // While the League client is not running: the logo, the title and the hint, centred.
 ColumnLayout {

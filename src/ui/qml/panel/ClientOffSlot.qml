@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // The client-off page as the panel's page loader makes it from its address: its bindings read
 // the panel (`view`) through the loader's scope.

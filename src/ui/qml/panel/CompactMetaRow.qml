@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One strong champion on a line: icon, name and tier, the win rate's bar, the win rate and the
 // pick rate; without statistics only the icon and the name line.

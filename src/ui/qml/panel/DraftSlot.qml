@@ -1,5 +1,5 @@
 import QtQuick
-import "../draft"
+import Tovlin
 
 // The draft step as the panel's page loader makes it from its address, only while shown; its
 // bindings read the panel (`view`) through the loader's scope.

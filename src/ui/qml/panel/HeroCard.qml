@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // One card of the hero view: padding 16, radius 16, its blocks 20 apart, as tall as its row.
 Item {

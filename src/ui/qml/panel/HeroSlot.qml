@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // A champion's build drawn as the panel's page, as the page loader makes it from its address:
 // its bindings read the panel (`view`) through the loader's scope.

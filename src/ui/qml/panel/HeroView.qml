@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // A champion's build drawn large (a hero: a build page record `page`, the width `width` it
 // lays out for, and `current` when it is the build of the player's pick in champion select):

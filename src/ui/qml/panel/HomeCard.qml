@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // A card of the home step: its title upper-cased over the content, padding 16, radius 16.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // The home step as the panel's page loader makes it from its address, only while shown; its
 // bindings read the panel (`view`) through the loader's scope.

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // The home step (a home record): until the player is known a connected note; then the
 // player's band and three cards (the coach's focus, the pick lists, the recent games), side

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The hover card of an item, rune or summoner spell (an item record): its icon and name, its
 // text, its price line and the line of where it comes from, the rate in that line in its tone.

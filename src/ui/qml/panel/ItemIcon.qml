@@ -1,7 +1,5 @@
 import QtQuick
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // The icon of an item, rune or summoner spell (an item record) with its hover card; its name
 // is the spoken name and its text, price and source lines the spoken description.

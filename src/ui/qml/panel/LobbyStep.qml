@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // The lobby step (a lobby record): the header with the positions and the player card, then in
 // an ARAM lobby its note; in a very narrow panel one column; otherwise the pick lists, the

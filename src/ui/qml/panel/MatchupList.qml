@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // A captioned list of matchups (a matchups record): the title, then per champion its icon,
 // name, win rate in its tone and games; the note when there are none.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // "Strong right now": a lane picker and the lane's strong champions (a meta list record),
 // entering one after another; "Loading…" while the list is empty.

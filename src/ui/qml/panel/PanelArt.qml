@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../pieces"
 
 // The panel's ground: the surface colour and, with an art address, the champion's splash: a
 // dim wide header fading out downwards and, where the header leaves room, a brighter crop of

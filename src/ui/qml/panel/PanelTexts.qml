@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // The shell's fixed labels by key, for the panel's pieces; read through the shell part, so a
 // binding that asks follows every new shell part (a new language too).

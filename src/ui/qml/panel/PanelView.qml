@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The companion panel on the Live page: the page of the current step over the champion's art,
 // in a vertical scroll view that goes back to the top on every new step. An ARAM champion

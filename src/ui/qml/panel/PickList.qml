@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // One lane's pick list (a list record): its champions in order, each with its place, tier,
 // rank change, mastery and ownership, a remove button on hover and a context menu to move or

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
 
 // The build of the lobby's planned champion under its caption (champion · position · place on
 // the list), or while it loads its pending line with a retry after a failure; nothing without

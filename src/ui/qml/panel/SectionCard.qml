@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
 
 // A section of the panel: its title over its content on a card (padding 12, radius 16);
 // `plain` leaves the card out.

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../pieces"
-import "../history"
 
 // The summary step (a summary record): the ended game once the client's history holds it,
 // else the waiting line; the buttons to the game among the matches and back to the lobby;

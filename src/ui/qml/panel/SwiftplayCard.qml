@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../pieces"
 
 // The quick-play card (a swiftplay record): the two tick boxes, the apply button with its hint
 // and outcome, and one column per slot with the slot's build.

@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // Speaks each new text through the screen reader, as far as the toolkit allows: an alert
 // named by the text, shown anew for every new text (the readers speak an alert as it appears).

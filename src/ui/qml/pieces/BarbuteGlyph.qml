@@ -1,7 +1,7 @@
 // The helmet glyph, drawn from a 512-unit design square kept square and centred in its box.
 import QtQuick
 import QtQuick.Shapes
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

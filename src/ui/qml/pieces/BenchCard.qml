@@ -3,8 +3,7 @@
 // dash and there is no chip and no games text.
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
-import "ToneColor.js" as ToneColor
+import Tovlin
 
 Rectangle {
     id: root

@@ -1,7 +1,7 @@
 // A bar centred on zero: a positive value grows to the left (our side) in lavender, a negative
 // one to the right; `scale` is the fill length for a value of 1. The caller keeps |value| ≤ 1.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

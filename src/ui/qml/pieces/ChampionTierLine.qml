@@ -1,7 +1,7 @@
 // A champion's name, its tier chip when a tier is known, and its mastery text.
 import QtQuick
 import QtQuick.Controls
-import Tovlin 1.0
+import Tovlin
 
 Row {
     id: root

@@ -2,7 +2,7 @@
 // first, with the explanation as its tooltip.
 import QtQuick
 import QtQuick.Controls
-import Tovlin 1.0
+import Tovlin
 
 Row {
     id: root

@@ -2,7 +2,7 @@
 // line colour stands in while loading, after a failure and without an address. Loaded off the
 // main thread through the "champion" provider, which keeps a disk copy of every icon.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

@@ -1,7 +1,7 @@
 // A label, a gap and a bold value, for a caller's row.
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
+import Tovlin
 
 RowLayout {
     property string label

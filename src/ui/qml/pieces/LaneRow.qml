@@ -2,7 +2,7 @@
 // lane record of the game part; `caption` shows the "lane gold" line (first row only).
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
+import Tovlin
 
 RowLayout {
     id: root

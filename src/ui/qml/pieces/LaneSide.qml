@@ -3,7 +3,7 @@
 // the champion's art; mirrored for the enemy. Without a side it is an empty filler.
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

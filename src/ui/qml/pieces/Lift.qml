@@ -1,4 +1,5 @@
 import QtQuick
+import Tovlin
 
 // The hover effect of clickable tiles, placed inside the tile with its size: while the pointer
 // is over the tile a rounded ground stands behind its content, and unless `reduced` the tile

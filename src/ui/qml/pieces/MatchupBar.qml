@@ -2,8 +2,7 @@
 // red ring. `ourRate` and `theirRate` are the formatted percentages, `tone` colours ours.
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
-import "ToneColor.js" as ToneColor
+import Tovlin
 
 RowLayout {
     id: root

@@ -1,6 +1,6 @@
 // A number on a small lavender circle, laid over an icon's corner 4 points up and left.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Rectangle {
     property int number: 0

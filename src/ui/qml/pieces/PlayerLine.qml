@@ -4,7 +4,7 @@
 // season texts are given), then the rank alone, cut short if need be.
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

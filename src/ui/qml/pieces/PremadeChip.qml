@@ -2,7 +2,7 @@
 // spoken text ("Premade group 2").
 import QtQuick
 import QtQuick.Controls
-import Tovlin 1.0
+import Tovlin
 
 Rectangle {
     id: root

@@ -1,7 +1,7 @@
 // A row or card that acts as a button, with no look of its own: half opacity when disabled
 // and the press shrink (still shrinking while disabled and pressed, as the look asks).
 import QtQuick
-import "PressFeedback.js" as Press
+import Tovlin
 
 MouseArea {
     id: row
@@ -10,9 +10,9 @@ MouseArea {
     signal activated()
 
     opacity: active ? 1 : 0.5
-    scale: Press.scale(pressed, reduced)
+    scale: PressFeedback.scale(pressed, reduced)
     Behavior on scale {
-        NumberAnimation { duration: Press.duration(row.reduced); easing.type: row.reduced ? Easing.InOutQuad : Easing.OutQuad }
+        NumberAnimation { duration: PressFeedback.duration(row.reduced); easing.type: row.reduced ? Easing.InOutQuad : Easing.OutQuad }
     }
     onClicked: if (active) activated()
 }

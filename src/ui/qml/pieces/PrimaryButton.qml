@@ -3,8 +3,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Templates as T
-import Tovlin 1.0
-import "PressFeedback.js" as Press
+import Tovlin
 
 T.Button {
     id: control
@@ -14,9 +13,9 @@ T.Button {
     implicitHeight: Math.max(36, implicitContentHeight + 12)
     font.pixelSize: 15
     font.weight: Font.Black
-    scale: Press.scale(pressed, reduced)
+    scale: PressFeedback.scale(pressed, reduced)
     Behavior on scale {
-        NumberAnimation { duration: Press.duration(control.reduced); easing.type: control.reduced ? Easing.InOutQuad : Easing.OutQuad }
+        NumberAnimation { duration: PressFeedback.duration(control.reduced); easing.type: control.reduced ? Easing.InOutQuad : Easing.OutQuad }
     }
 
     contentItem: Text {

@@ -1,7 +1,7 @@
 // A capsule track with a second capsule laid over it from the leading edge, filled to a
 // clamped fraction.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Rectangle {
     property real fill: 0

@@ -2,7 +2,7 @@
 // "champion" provider and painted through the frame's corners (`radius`, square by default).
 // The old art stays until the new address loads; a failed load clears it. Never takes a click.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

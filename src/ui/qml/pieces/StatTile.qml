@@ -2,7 +2,7 @@
 // card.
 import QtQuick
 import QtQuick.Layouts
-import Tovlin 1.0
+import Tovlin
 
 Rectangle {
     id: root

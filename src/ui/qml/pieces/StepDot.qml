@@ -1,7 +1,7 @@
 // A 20-point step dot: lit shows the number on lavender (lit wins over done), done shows a
 // check on deep violet, otherwise the number inside a line ring.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Item {
     id: root

@@ -1,6 +1,6 @@
 // A scouting tag: green on a green tint when it is good news, else plain on the line colour.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Rectangle {
     id: root

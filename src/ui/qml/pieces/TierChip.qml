@@ -1,6 +1,6 @@
 // A tier chip: the text ("T3", "OP") on the tier's fill, the tier clamped to 0…5.
 import QtQuick
-import Tovlin 1.0
+import Tovlin
 
 Rectangle {
     property int tier: 0

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // A titled card of the profile screens: the title upper-cased in small spaced capitals, then
 // the content, 10 apart, padded 16, as wide as it is given, on the panel ground.

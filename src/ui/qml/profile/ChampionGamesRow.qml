@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // One champion: its icon, its name in a 130 column so every row's line starts at the same
 // place, then the statistic line over a thin bar filled to `fill`. At least 40 high.

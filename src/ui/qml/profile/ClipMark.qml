@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Tovlin
-import "../panel"
 
 // The clip control of a highlight or of the playhead: the scissors while unsaved, a spinner
 // while saving, the green check once saved (a click shows the clip's file).

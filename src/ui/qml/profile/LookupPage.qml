@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../settings"
 
 // A looked-up player: the way back to the own profile, then the found player's band and the
 // season's champions (side by side from 1100 wide), or the not-found line with the menu that

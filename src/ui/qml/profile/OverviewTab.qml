@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../history"
 
 // The overview: the most played champions, the recent games (wide, or when nothing else has
 // content) and the LP card, side by side from 1100 wide, else one above the other. One layout

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // One champion of a lane's pool: icon, name with its tier, the games line with its rate in
 // the rate's tone, the verdict badge and the place move since last patch. Read as one element.

@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../pieces/ToneColor.js" as ToneColor
 
 // The champion pool: one card per main lane (played champions, then mastered meta
 // champions, then the ones worth learning) and the note; without counted games the hint and

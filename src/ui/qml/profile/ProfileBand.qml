@@ -1,9 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
-import "../pieces"
 
 // The band of one player: the name block (name, subtitle, the result chips), the ranks area
 // (the win-rate ring, one cell per queue) and the mastery box over the splash art. It takes the

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../history"
 
 // The profile screen (the player search stands in the top bar): a looked-up player's page
 // while there is a result; else the status while the client gives no profile; else the player's band, the
@@ -62,7 +60,7 @@ Item {
             Layout.fillWidth: true
         }
 
-        TabStrip {
+        ProfileTabStrip {
             visible: !screen.lookup && !!screen.profile.band
             tabs: screen.profile.tabs || null
             current: screen.tab

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The player search: the title, the name and tag fields split at a typed "#", the region
 // menu, and the recent and kept players offered while the name is typed. Return in either

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../pieces"
 
 // One ranked queue: its title, the rank, and for a ranked entry the LP bar with the LP and
 // the won/lost record. Read as one element.

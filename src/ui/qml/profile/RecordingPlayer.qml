@@ -3,9 +3,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import QtMultimedia
 import Tovlin
-import "../panel"
-import "../pieces"
-import "../settings"
 
 // One saved recording over the matches tab: the video with its controls and, in a 280 column
 // beside it, the highlights (a click jumps exactly there and plays; the scissors save its clip),

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // The win-rate ring of the recent games: green from half the games won, the percentage over
 // its centre and the caption under it. A click opens the matches tab where it `opens`.

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The stored data: what is kept on this computer, the delete button with its question, its
 // hint, and the notice of a store that did not open or a delete that did not finish.

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../pieces"
 
 // A button of a settings row: outlined, at its natural width, dimmed while not offered.
 SecondaryButton {

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // A segmented choice: one segment per option, the current one raised.
 Rectangle {

@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../frame"
-import "../panel"
 
 // A settings section: its header (when it has one) over its rows on the card ground.
 Item {

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "SettingsCommands.js" as Commands
 
 // The settings form: the sections of the group the top bar chose, each a titled card of
 // rows; the about section under the general group and the stored data with its erase under

@@ -2,8 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "SettingsCommands.js" as Commands
 
 // One setting: its title with the control the row carries (a switch, a choice, a number, a
 // value, a button or a row of actions), then its hint, red when it warns.
@@ -40,7 +38,7 @@ ColumnLayout {
             onToggled: {
                 const wanted = checked
                 checked = Qt.binding(() => row.row.on === true)
-                row.send(Commands.toggle(row.row.key, wanted))
+                row.send(SettingsCommands.toggle(row.row.key, wanted))
             }
         }
 
@@ -52,7 +50,7 @@ ColumnLayout {
             current: row.row.value || ""
             enabled: !row.off
             Accessible.name: row.row.title || ""
-            onChosen: (key) => row.send(Commands.value(row.row.key, key))
+            onChosen: (key) => row.send(SettingsCommands.value(row.row.key, key))
         }
         ComboBox {
             objectName: "choice"
@@ -62,7 +60,7 @@ ColumnLayout {
             valueRole: "key"
             enabled: !row.off
             currentIndex: visible ? row.row.options.indexOf(row.row.value || "") : -1
-            onActivated: (index) => row.send(Commands.value(row.row.key, row.row.options.get(index).key))
+            onActivated: (index) => row.send(SettingsCommands.value(row.row.key, row.row.options.get(index).key))
             Layout.preferredWidth: 260
         }
 
@@ -78,7 +76,7 @@ ColumnLayout {
             onValueModified: {
                 const wanted = value
                 value = Qt.binding(() => row.row.number ? row.row.number.value : 0)
-                row.send(Commands.value(row.row.key, wanted))
+                row.send(SettingsCommands.value(row.row.key, wanted))
             }
         }
 
@@ -96,7 +94,7 @@ ColumnLayout {
             visible: !!row.row.button
             text: row.row.button || ""
             enabled: !row.off
-            onClicked: row.send(Commands.button(row.row.key))
+            onClicked: row.send(SettingsCommands.button(row.row.key))
         }
     }
 
@@ -112,7 +110,7 @@ ColumnLayout {
                 objectName: "action." + model.key
                 text: model.title
                 enabled: model.enabled && !row.off
-                onClicked: row.send(Commands.action(row.row.key, model.key))
+                onClicked: row.send(SettingsCommands.action(row.row.key, model.key))
             }
         }
     }

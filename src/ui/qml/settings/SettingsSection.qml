@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // One section of the settings form: a card with one row per setting.
 SettingsCard {

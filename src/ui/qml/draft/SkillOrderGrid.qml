@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The skill order as a grid (the build's levels): a row per skill with its key first, a cell
 // per level; in the plan form a level's skill is filled (the ultimate's in lavender) and the

@@ -1,6 +1,5 @@
 import QtQuick
 import Tovlin
-import "../panel"
 
 // The skill sequence as a grid: one row per key in the order Q, W, E, R, one cell per level,
 // the cell of the key taken at that level filled by its state (plan, done, now, later).

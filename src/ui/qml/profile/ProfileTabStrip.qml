@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
 
 // The profile's five tabs as one segmented strip at its natural size, small under 700 wide;
 // choosing a tab sends it to the model. Named "Profile" for accessibility.

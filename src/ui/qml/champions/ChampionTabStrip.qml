@@ -1,8 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
-import "../panel"
-import "../frame"
 
 // The strip under the header: the tabs (as buttons, or a compact menu when they do not fit)
 // and, on wide pages, this patch's changes: the title chip, the first two changes while they

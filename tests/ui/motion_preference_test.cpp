@@ -15,6 +15,9 @@
 #include <QObject>
 #include <QSignalSpy>
 
+#include <QQmlContext>
+#include <QQmlExpression>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -104,7 +107,9 @@ protected:
 TEST_F(ReducedWindow, TheFrameTakesTheReducedMotion) {
     EXPECT_TRUE(pieces->motion().reduced());
     EXPECT_TRUE(item("rootView")->property("reduced").toBool());
-    EXPECT_TRUE(item("topBar")->property("reduced").toBool());
+    // Every view reads it from the theme.
+    QQmlExpression read(qmlContext(item("topBar")), item("topBar"), QStringLiteral("Theme.reduced"));
+    EXPECT_TRUE(read.evaluate().toBool());
     openReadyCheck(model::ReadyCheckState::open);
     QQuickItem* glow = item("readyGlow");
     ASSERT_TRUE(glow);

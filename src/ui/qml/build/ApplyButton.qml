@@ -32,7 +32,6 @@ ColumnLayout {
             anchors.fill: parent
             text: column.label
             enabled: column.clickable
-            reduced: column.panel ? column.panel.reduced : false
             onClicked: if (column.panel) column.panel.run("apply")
         }
         SecondaryButton {
@@ -42,7 +41,6 @@ ColumnLayout {
             anchors.fill: parent
             text: column.label
             enabled: column.clickable
-            reduced: column.panel ? column.panel.reduced : false
             onClicked: if (column.panel) column.panel.run("apply")
         }
         HoverHandler { id: hover }

@@ -9,7 +9,6 @@ BuildSection {
     id: card
     objectName: "augmentsCard"
     property var augments: null
-    property bool reduced: false
     readonly property int count: augments && augments.rows ? augments.rows.count : 0
     readonly property bool loading: !!augments && count === 0 && !augments.failed
 
@@ -19,7 +18,7 @@ BuildSection {
 
     Repeater {
         model: card.loading ? 6 : 0
-        Skeleton { Layout.fillWidth: true; implicitHeight: 40; radius: 8; reduced: card.reduced }
+        Skeleton { Layout.fillWidth: true; implicitHeight: 40; radius: 8 }
     }
     PlainText {
         objectName: "augmentsFailed"

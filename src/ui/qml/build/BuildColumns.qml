@@ -13,14 +13,12 @@ RowLayout {
     readonly property var panel: step ? step.panel : null
     readonly property var widths: step ? step.widths : ({})
     readonly property bool separate: widths.runes > 0
-    readonly property string skin: panel ? panel.skin : "a"
 
     spacing: 14
 
     BuildSectionCard {
         objectName: "matchupsCard"
         visible: !!columns.step && columns.step.champSelectColumns
-        skin: columns.skin
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: columns.widths.matchups
         Layout.maximumWidth: columns.widths.matchups
@@ -32,7 +30,6 @@ RowLayout {
     BuildSectionCard {
         objectName: "runesCard"
         visible: columns.separate
-        skin: columns.skin
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: columns.widths.runes
         Layout.maximumWidth: columns.widths.runes
@@ -47,7 +44,6 @@ RowLayout {
     BuildSectionCard {
         objectName: "skillsCard"
         visible: columns.separate
-        skin: columns.skin
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: columns.widths.skills
         Layout.preferredWidth: columns.widths.skills
@@ -62,7 +58,6 @@ RowLayout {
     BuildSectionCard {
         objectName: "runesSkillsCard"
         visible: !columns.separate
-        skin: columns.skin
         spacing: 20
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
@@ -82,7 +77,6 @@ RowLayout {
     }
     BuildSectionCard {
         objectName: "itemsCard"
-        skin: columns.skin
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: columns.widths.items
         Layout.maximumWidth: columns.widths.items

@@ -147,7 +147,7 @@ Item {
                     spacing: 20
                     Repeater {
                         model: 3
-                        Skeleton { width: 60; height: 12; radius: 3; reduced: header.panel ? header.panel.reduced : false }
+                        Skeleton { width: 60; height: 12; radius: 3 }
                     }
                 }
             }

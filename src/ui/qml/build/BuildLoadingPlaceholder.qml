@@ -10,7 +10,6 @@ ColumnLayout {
     property bool champSelectColumns: true
     property var widths: ({ matchups: 272, items: 320 })
     property string text
-    property bool reduced: false
 
     spacing: 12
 
@@ -35,7 +34,6 @@ ColumnLayout {
                     Layout.fillWidth: true
                     implicitHeight: modelData
                     radius: 16
-                    reduced: placeholder.reduced
                 }
             }
         }

@@ -37,7 +37,6 @@ ColumnLayout {
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: state.panel && state.panel.texts ? state.panel.texts.label("build.retry") : ""
-        reduced: state.panel ? state.panel.reduced : false
         onClicked: if (state.panel) state.panel.run("retry")
     }
 }

@@ -11,7 +11,6 @@ Item {
     property color titleColor: Theme.textSecondary
     property var numbers: null
     property bool plain: true
-    property string skin: "a"
     property Component trailing: null
     default property alias content: body.data
     readonly property real inset: plain ? 0 : 12
@@ -21,7 +20,7 @@ Item {
     implicitWidth: column.implicitWidth + 2 * inset
     implicitHeight: column.implicitHeight + 2 * inset
 
-    Panel { anchors.fill: parent; visible: !section.plain; skin: section.skin }
+    Panel { anchors.fill: parent; visible: !section.plain }
     ColumnLayout {
         id: column
         x: section.inset

@@ -6,14 +6,13 @@ import Tovlin
 // comes from the columns alone, so wrapping content cannot feed back into it.
 Item {
     id: card
-    property string skin: "a"
     property real spacing: 12
     default property alias content: body.data
 
     implicitWidth: 32
     implicitHeight: body.implicitHeight + 32
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: body
         x: 16

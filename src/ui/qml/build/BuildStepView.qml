@@ -74,7 +74,6 @@ ColumnLayout {
         champSelectColumns: step.champSelectColumns
         widths: step.widths
         text: step.page.pending ? step.page.pending.text : ""
-        reduced: step.panel ? step.panel.reduced : false
     }
     PlainText {
         objectName: "buildHint"

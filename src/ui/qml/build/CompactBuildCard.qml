@@ -17,7 +17,6 @@ Item {
     property var panel: null
     readonly property bool champSelect: !!apply
     readonly property var texts: panel ? panel.texts : null
-    readonly property bool reduced: panel ? panel.reduced : false
     readonly property var caption: build && build.caption ? build.caption : []
     readonly property bool hasMax: !!build && !!build.skillMax && build.skillMax.length > 0
     readonly property string applyState: apply ? apply.state : ""
@@ -35,7 +34,7 @@ Item {
 
     function label(key) { return texts ? texts.label(key) : "" }
 
-    Panel { anchors.fill: parent; skin: card.panel ? card.panel.skin : "a" }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: column
         x: 14
@@ -103,10 +102,10 @@ Item {
                 objectName: "miniBuild"
                 visible: card.band === "row" && !!card.build
                 spacing: 6
-                ItemIcon { size: 26; item: card.build && card.build.keystone ? card.build.keystone : ({}); reduced: card.reduced }
+                ItemIcon { size: 26; item: card.build && card.build.keystone ? card.build.keystone : ({}) }
                 Repeater {
                     model: card.band === "row" && card.build ? card.build.spells : null
-                    ItemIcon { required property var model; size: 22; item: model; reduced: card.reduced }
+                    ItemIcon { required property var model; size: 22; item: model }
                 }
                 SkillOrderText {
                     visible: !!card.build && !!card.build.skillStart && card.build.skillStart.length > 0
@@ -116,7 +115,7 @@ Item {
                 }
                 Repeater {
                     model: card.band === "row" && card.build ? card.build.core : null
-                    ItemIcon { required property var model; size: 26; item: model; reduced: card.reduced }
+                    ItemIcon { required property var model; size: 26; item: model }
                 }
             }
             // The one-line apply status of the note band.
@@ -165,7 +164,6 @@ Item {
             SecondaryButton {
                 objectName: "fullBuildLink"
                 text: card.label("build.full")
-                reduced: card.reduced
                 Accessible.name: text.replace(/ ›/g, "")
                 onClicked: if (card.panel) card.panel.run("step", { step: "build" })
             }
@@ -213,7 +211,6 @@ Item {
                         required property int index
                         item: model
                         key: index === 0 ? "D" : "F"
-                        reduced: card.reduced
                         panel: card.panel
                     }
                 }
@@ -273,15 +270,15 @@ Item {
                 spacing: 7
                 RowLayout {
                     spacing: 5
-                    ItemIcon { size: 30; item: card.build && card.build.keystone ? card.build.keystone : ({}); reduced: card.reduced }
+                    ItemIcon { size: 30; item: card.build && card.build.keystone ? card.build.keystone : ({}) }
                     Repeater {
                         model: card.band === "compact" && card.build ? card.build.primaryRunes : null
-                        ItemIcon { required property var model; size: 22; item: model; reduced: card.reduced }
+                        ItemIcon { required property var model; size: 22; item: model }
                     }
                     Item { implicitWidth: 7; implicitHeight: 1 }
                     Repeater {
                         model: card.band === "compact" && card.build ? card.build.secondaryRunes : null
-                        ItemIcon { required property var model; size: 22; item: model; reduced: card.reduced }
+                        ItemIcon { required property var model; size: 22; item: model }
                     }
                 }
                 PlainText {
@@ -301,7 +298,6 @@ Item {
                         required property int index
                         item: model
                         key: index === 0 ? "D" : "F"
-                        reduced: card.reduced
                         panel: card.panel
                     }
                 }

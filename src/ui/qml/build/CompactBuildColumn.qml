@@ -13,8 +13,6 @@ ColumnLayout {
     property string problem
     readonly property var build: page.build || ({})
     readonly property var texts: panel ? panel.texts : null
-    readonly property bool reduced: panel ? panel.reduced : false
-    readonly property string skin: panel ? panel.skin : "a"
     readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
     readonly property bool hasItems: (!!build.core && build.core.count > 0) || !!build.boots
                                      || (!!build.starter && build.starter.count > 0)
@@ -29,7 +27,6 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             plain: false
-            skin: column.skin
             title: column.texts ? column.texts.label("build.spells") : ""
             Repeater {
                 model: column.build.spells || null
@@ -39,7 +36,6 @@ ColumnLayout {
                     Layout.fillWidth: true
                     item: model
                     key: index === 0 ? "D" : "F"
-                    reduced: column.reduced
                     panel: column.panel
                 }
             }
@@ -50,7 +46,6 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             plain: false
-            skin: column.skin
             title: column.texts ? column.texts.label("build.max") : ""
             PlainText {
                 text: (column.build.skillMax || []).join(" › ")
@@ -70,11 +65,10 @@ ColumnLayout {
         visible: column.hasItems
         Layout.fillWidth: true
         plain: false
-        skin: column.skin
         title: column.texts ? column.texts.label("build.core") : ""
         Repeater {
             model: column.build.core || null
-            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced; panel: column.panel }
+            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: column.panel }
         }
         PlainText {
             visible: !!column.build.boots
@@ -87,7 +81,6 @@ ColumnLayout {
             visible: !!column.build.boots
             Layout.fillWidth: true
             item: column.build.boots || ({})
-            reduced: column.reduced
             panel: column.panel
         }
         PlainText {
@@ -99,21 +92,18 @@ ColumnLayout {
         }
         Repeater {
             model: column.build.starter || null
-            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: column.reduced; panel: column.panel }
+            DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: column.panel }
         }
     }
     AugmentsCard {
         visible: !!column.page.augments && column.page.augments.rows.count > 0
         Layout.fillWidth: true
         plain: false
-        skin: column.skin
         augments: column.page.augments || null
-        reduced: column.reduced
     }
     TipsBlock {
         Layout.fillWidth: true
         plain: false
-        skin: column.skin
         tips: column.page.tips || null
         compact: false
         panel: column.panel
@@ -121,7 +111,6 @@ ColumnLayout {
     CombosBlock {
         Layout.fillWidth: true
         plain: false
-        skin: column.skin
         combos: column.page.combos || null
         panel: column.panel
     }

@@ -9,23 +9,21 @@ BuildSection {
     objectName: "compactRunes"
     property var build: ({})
     property var panel: null
-    readonly property bool reduced: panel ? panel.reduced : false
 
     plain: false
-    skin: panel ? panel.skin : "a"
     title: panel && panel.texts ? panel.texts.label("build.runes") : ""
     titleColor: Theme.lavender
 
-    DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; reduced: card.reduced; panel: card.panel }
+    DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; panel: card.panel }
     PlainText { text: card.build.primaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
     Repeater {
         model: card.build.primaryRunes || null
-        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced; panel: card.panel }
+        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: card.panel }
     }
     PlainText { Layout.topMargin: 2; text: card.build.secondaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
     Repeater {
         model: card.build.secondaryRunes || null
-        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: card.reduced; panel: card.panel }
+        DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: card.panel }
     }
     PlainText {
         Layout.fillWidth: true

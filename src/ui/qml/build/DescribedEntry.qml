@@ -11,7 +11,6 @@ ColumnLayout {
     property real size: 22
     property string key
     property bool prominent: false
-    property bool reduced: false
     // The panel keeping the expanded entry's name (`expanded`); without one nothing expands.
     property var panel: null
     readonly property string name: item ? item.name || "" : ""
@@ -41,7 +40,7 @@ ColumnLayout {
             color: Theme.textSecondary
             Accessible.ignored: true
         }
-        ItemIcon { size: entry.size; item: entry.item || ({}); reduced: entry.reduced }
+        ItemIcon { size: entry.size; item: entry.item || ({}) }
         PlainText {
             Layout.fillWidth: true
             text: entry.name

@@ -16,7 +16,6 @@ ColumnLayout {
     readonly property var build: page.build || ({})
     readonly property var texts: panel ? panel.texts : null
     readonly property var numbers: page.numbers || ({})
-    readonly property bool reduced: panel ? panel.reduced : false
     readonly property int optionLists: page.options ? page.options.count : 0
     readonly property int firstCount: optionLists > 0 ? page.options.get(0).rows.count : 0
     readonly property int secondCount: optionLists > 1 ? page.options.get(1).rows.count : 0
@@ -56,7 +55,6 @@ ColumnLayout {
                     Layout.fillWidth: true
                     item: model
                     key: index === 0 ? "D" : "F"
-                    reduced: lists.reduced
                     panel: lists.panel
                 }
             }
@@ -69,7 +67,7 @@ ColumnLayout {
             numbers: lists.numbers.starter || null
             Repeater {
                 model: lists.build.starter || null
-                DescribedEntry { required property var model; Layout.fillWidth: true; item: model; reduced: lists.reduced; panel: lists.panel }
+                DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: lists.panel }
             }
         }
         BuildSection {
@@ -88,7 +86,7 @@ ColumnLayout {
                     RowLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        DescribedEntry { Layout.fillWidth: true; item: core.model.item; reduced: lists.reduced; panel: lists.panel }
+                        DescribedEntry { Layout.fillWidth: true; item: core.model.item; panel: lists.panel }
                         PlainText {
                             visible: text.length > 0
                             text: core.model.price || ""
@@ -107,7 +105,7 @@ ColumnLayout {
                                 spacing: 4
                                 Accessible.role: Accessible.StaticText
                                 Accessible.name: model.item.name + (model.price ? ", " + model.price : "")
-                                ItemIcon { size: 18; item: model.item; reduced: lists.reduced }
+                                ItemIcon { size: 18; item: model.item }
                                 PlainText {
                                     visible: text.length > 0
                                     text: model.price || ""
@@ -127,7 +125,7 @@ ColumnLayout {
             Layout.fillWidth: true
             title: lists.texts ? lists.texts.label("build.boots") : ""
             numbers: lists.numbers.boots || null
-            DescribedEntry { Layout.fillWidth: true; item: lists.build.boots || ({}); reduced: lists.reduced; panel: lists.panel }
+            DescribedEntry { Layout.fillWidth: true; item: lists.build.boots || ({}); panel: lists.panel }
         }
     }
 
@@ -151,7 +149,7 @@ ColumnLayout {
                     spacing: 8
                     Accessible.role: Accessible.StaticText
                     Accessible.name: [model.item.name, model.rate, model.games].join(", ")
-                    ItemIcon { size: 20; item: model.item; reduced: lists.reduced }
+                    ItemIcon { size: 20; item: model.item }
                     ColumnLayout {
                         spacing: 2
                         Layout.fillWidth: true
@@ -211,7 +209,7 @@ ColumnLayout {
                             spacing: 2
                             Accessible.role: Accessible.StaticText
                             Accessible.name: [model.item.name, model.rate, model.games].join(", ")
-                            ItemIcon { size: 30; item: model.item; reduced: lists.reduced; Layout.alignment: Qt.AlignHCenter }
+                            ItemIcon { size: 30; item: model.item; Layout.alignment: Qt.AlignHCenter }
                             PlainText {
                                 Layout.alignment: Qt.AlignHCenter
                                 text: model.rate
@@ -257,7 +255,7 @@ ColumnLayout {
                     Accessible.role: Accessible.StaticText
                     Accessible.name: model.item.name + ", " + model.pick
                     Accessible.description: lists.page.mostBuilt ? lists.page.mostBuilt.help : ""
-                    ItemIcon { size: 28; item: model.item; reduced: lists.reduced; anchors.horizontalCenter: parent.horizontalCenter }
+                    ItemIcon { size: 28; item: model.item; anchors.horizontalCenter: parent.horizontalCenter }
                     PlainText {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: model.pick

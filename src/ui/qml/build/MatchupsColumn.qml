@@ -20,7 +20,6 @@ ColumnLayout {
         visible: column.aram && !!column.page.augments
         Layout.fillWidth: true
         augments: column.page.augments || null
-        reduced: column.panel ? column.panel.reduced : false
     }
     ColumnLayout {
         id: stack
@@ -39,7 +38,6 @@ ColumnLayout {
             objectName: "laneMatchup"
             Layout.fillWidth: true
             matchup: column.page.matchup || null
-            skin: column.panel ? column.panel.skin : "a"
         }
         CaptionedSection {
             objectName: "hardMatchups"

@@ -35,7 +35,6 @@ GridLayout {
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: notice.full ? notice.full.overwrite : ""
-        reduced: notice.panel ? notice.panel.reduced : false
         onClicked: if (notice.panel) notice.panel.run("overwrite")
     }
     SecondaryButton {
@@ -44,7 +43,6 @@ GridLayout {
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: notice.full ? notice.full.cancel : ""
-        reduced: notice.panel ? notice.panel.reduced : false
         onClicked: if (notice.panel) notice.panel.run("cancelPagesFull")
     }
 }

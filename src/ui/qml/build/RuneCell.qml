@@ -11,7 +11,6 @@ Item {
     property real size: 32
     property bool editable: false
     property bool lit: false
-    property bool reduced: false
     signal chosen()
 
     objectName: "rune." + (rune.id || 0)
@@ -62,7 +61,6 @@ Item {
     }
     HoverCard {
         anchors.fill: parent
-        reduced: cell.reduced
         card: Component {
             ItemCard {
                 width: 252

@@ -16,7 +16,6 @@ Item {
     readonly property bool hasTrees: !!runes && !!runes.primary && runes.primary.rows.length > 0
     readonly property var edit: runes && runes.edit ? runes.edit : null
     readonly property bool editable: !!edit
-    readonly property bool reduced: panel ? panel.reduced : false
 
     implicitWidth: hasTrees ? page.implicitWidth : preview.implicitWidth
     implicitHeight: hasTrees ? page.implicitHeight : preview.implicitHeight
@@ -43,7 +42,6 @@ Item {
             firstSize: editor.large ? 52 : 40
             size: editor.large ? 42 : 32
             treeHelp: editor.edit ? editor.edit.treeHelp : ""
-            reduced: editor.reduced
             panel: editor.panel
         }
         Column {
@@ -56,7 +54,6 @@ Item {
                 firstSize: editor.large ? 36 : 28
                 size: editor.large ? 36 : 28
                 treeHelp: editor.edit ? editor.edit.treeHelp : ""
-                reduced: editor.reduced
                 panel: editor.panel
             }
             StatShardsColumn {
@@ -65,7 +62,6 @@ Item {
                 rows: editor.hasTrees ? editor.runes.shards : []
                 editable: editor.editable
                 size: 24
-                reduced: editor.reduced
                 panel: editor.panel
             }
         }
@@ -75,7 +71,6 @@ Item {
             rows: editor.hasTrees ? editor.runes.shards : []
             editable: editor.editable
             size: 20
-            reduced: editor.reduced
             panel: editor.panel
         }
     }

@@ -16,7 +16,6 @@ Item {
     property real firstSize: 40
     property real size: 32
     property string treeHelp
-    property bool reduced: false
     property var panel: null
     readonly property var rows: tree && tree.rows ? tree.rows : []
     readonly property real rowsTop: title.implicitHeight + 8
@@ -95,7 +94,6 @@ Item {
                         size: column.sizeOf(treeRow.index)
                         lit: model.on || model.open
                         editable: column.editable
-                        reduced: column.reduced
                         onChosen: if (column.panel) column.panel.run("runes", { key: "pick", rune: model.id })
                     }
                 }

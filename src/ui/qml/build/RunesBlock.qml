@@ -84,7 +84,6 @@ ColumnLayout {
                 rightPadding: 12
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
                 text: block.edit && block.edit.reset ? block.edit.reset : ""
-                reduced: block.panel ? block.panel.reduced : false
                 onClicked: if (block.panel) block.panel.run("runes", { key: "reset" })
                 HoverHandler { id: resetHover }
                 HelpTip { shown: resetHover.hovered; text: block.edit && block.edit.resetHelp ? block.edit.resetHelp : "" }

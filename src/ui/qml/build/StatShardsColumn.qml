@@ -11,7 +11,6 @@ Column {
     property var rows: []
     property bool editable: false
     property real size: 20
-    property bool reduced: false
     property var panel: null
 
     spacing: 6
@@ -40,7 +39,6 @@ Column {
                     size: column.size
                     lit: model.on
                     editable: column.editable
-                    reduced: column.reduced
                     onChosen: if (column.panel) column.panel.run("runes", { key: "shard", rune: model.id, row: shardRow.index })
                     HoverHandler { id: shardHover }
                     HelpTip { shown: shardHover.hovered; text: shard.rune.name || "" }

@@ -31,7 +31,6 @@ RowLayout {
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
         text: row.panel && row.panel.texts ? row.panel.texts.label("build.retry") : ""
-        reduced: row.panel ? row.panel.reduced : false
         onClicked: if (row.panel) row.panel.run("retry")
     }
 }

@@ -11,8 +11,6 @@ ColumnLayout {
     property var screen: null
     property real screenWidth: 0
     property bool grid: false
-    property bool reduced: false
-    property string skin: "a"
     readonly property int count: page.abilities ? page.abilities.count : 0
     readonly property var strip: ChampionLayout.abilityStrip(screenWidth, grid)
     readonly property int current: ChampionLayout.abilityIndex(screen ? screen.picked : 0, count)
@@ -69,7 +67,6 @@ ColumnLayout {
                 Layout.preferredWidth: tab.strip.stage
                 Layout.preferredHeight: tab.strip.stage * 9 / 16
                 ability: tab.ability
-                reduced: tab.reduced
                 strip: tab.strip.wide
                 glow: tab.glow
                 texts: tab.screen ? tab.screen.stageTexts : ({})
@@ -116,6 +113,5 @@ ColumnLayout {
         Layout.topMargin: tab.count > 0 ? 0 : 14
         page: tab.page
         wide: tab.strip.wide
-        skin: tab.skin
     }
 }

@@ -10,7 +10,6 @@ import Tovlin
 Item {
     id: view
     property var ability: null
-    property bool reduced: false
     property bool strip: true
     property var texts: null
     // The glow around the card: the art's colour once known, else lavender.
@@ -26,7 +25,6 @@ Item {
     AbilityStage {
         id: stage
         video: view.ability && view.ability.video ? view.ability.video : ""
-        reduced: view.reduced
         windowShown: !!view.Window.window && view.Window.window.visibility !== Window.Hidden
                      && view.Window.window.visibility !== Window.Minimized
         videoSink: output.videoSink
@@ -142,7 +140,7 @@ Item {
                                 opacity: 0.8
                                 Accessible.ignored: true
                                 transform: frameLift.rise
-                                Lift { id: frameLift; reduced: view.reduced }
+                                Lift { id: frameLift }
                                 TapHandler { onTapped: stage.seekToFrame(index) }
                             }
                         }

@@ -10,7 +10,6 @@ GridLayout {
     property var page: ({})
     property var screen: null
     property real screenWidth: 0
-    property string skin: "a"
     readonly property var augments: page.augments || null
     readonly property bool wide: screenWidth >= 700
 
@@ -32,7 +31,6 @@ GridLayout {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 240
                 radius: 12
-                reduced: tab.screen ? tab.screen.reduced : false
             }
             PlainText {
                 visible: !!tab.augments && !!tab.augments.failed
@@ -155,7 +153,7 @@ GridLayout {
         id: card
         default property alias content: holder.data
         implicitHeight: holder.childrenRect.height + 32
-        Panel { anchors.fill: parent; skin: tab.skin }
+        Panel { anchors.fill: parent }
         Item {
             id: holder
             x: 16

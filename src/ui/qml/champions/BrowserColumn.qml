@@ -11,7 +11,6 @@ Item {
     property var screen: null
     property bool wideGrid: false
     property real pageWidth: 0
-    property string skin: "a"
     readonly property alias sectionList: sectionList
     readonly property alias searchHeader: search
     readonly property bool classesChosen: (list.filterCount || 0) > 0
@@ -21,7 +20,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         visible: !column.wideGrid
-        color: column.skin === "b" ? Qt.rgba(0.035, 0.031, 0.051, 0.5) : Theme.background
+        color: Theme.skin === "b" ? Qt.rgba(0.035, 0.031, 0.051, 0.5) : Theme.background
     }
     Rectangle {
         visible: !column.wideGrid
@@ -36,7 +35,6 @@ Item {
         anchors.leftMargin: 20
         anchors.topMargin: 16
         anchors.bottomMargin: 16
-        skin: column.skin
     }
 
     ColumnLayout {
@@ -149,7 +147,6 @@ Item {
             Layout.fillHeight: true
             list: column.list
             screen: column.screen
-            skin: column.skin
             columns: column.wideGrid ? ChampionLayout.gridColumns(width, 88 + 8, 14) : 0
         }
     }

@@ -11,7 +11,6 @@ ColumnLayout {
     property var screen: null
     property real screenWidth: 0
     property bool grid: false
-    property string skin: "a"
 
     spacing: 12
 
@@ -27,7 +26,6 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 240
         radius: 16
-        reduced: tab.screen ? tab.screen.reduced : false
     }
     PlainText {
         objectName: "buildLine"

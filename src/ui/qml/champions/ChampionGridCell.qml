@@ -19,7 +19,7 @@ Item {
     Accessible.onPressAction: if (cell.screen) cell.screen.choose(cell.row.id)
     transform: lift.rise
 
-    Lift { id: lift; reduced: cell.screen ? cell.screen.reduced : false }
+    Lift { id: lift }
 
     ColumnLayout {
         id: column
@@ -92,7 +92,6 @@ Item {
         anchors.fill: parent
         row: cell.row
         winLabel: cell.screen ? cell.screen.list.cardWin || "" : ""
-        reduced: cell.screen ? cell.screen.reduced : false
     }
     TapHandler {
         acceptedButtons: Qt.LeftButton

@@ -13,8 +13,6 @@ ColumnLayout {
     // The whole screen's width decides the arrangement.
     property real screenWidth: 0
     property bool grid: false
-    property bool reduced: false
-    property string skin: "a"
     readonly property bool wide: screenWidth >= 700
     readonly property real side: wide ? 28 : 16
     readonly property string tab: page.tab || "abilities"
@@ -156,7 +154,6 @@ ColumnLayout {
         screen: pageView.screen
         screenWidth: pageView.screenWidth
         side: pageView.side
-        reduced: pageView.reduced
     }
 
     // The chosen tab's body; only that one exists.
@@ -182,26 +179,26 @@ ColumnLayout {
 
     Component {
         id: abilities
-        AbilitiesTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid; reduced: pageView.reduced; skin: pageView.skin }
+        AbilitiesTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid }
     }
     Component {
         id: build
-        BuildTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid; skin: pageView.skin }
+        BuildTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid }
     }
     Component {
         id: matchups
-        MatchupsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid; skin: pageView.skin }
+        MatchupsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; grid: pageView.grid }
     }
     Component {
         id: synergies
-        SynergiesTab { page: pageView.page; screen: pageView.screen; skin: pageView.skin }
+        SynergiesTab { page: pageView.page; screen: pageView.screen }
     }
     Component {
         id: augments
-        AugmentsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; skin: pageView.skin }
+        AugmentsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth }
     }
     Component {
         id: skins
-        SkinsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth; skin: pageView.skin }
+        SkinsTab { page: pageView.page; screen: pageView.screen; screenWidth: pageView.screenWidth }
     }
 }

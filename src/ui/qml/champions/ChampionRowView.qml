@@ -103,9 +103,8 @@ Rectangle {
         anchors.fill: parent
         row: line.row
         winLabel: line.screen ? line.screen.list.cardWin || "" : ""
-        reduced: line.screen ? line.screen.reduced : false
     }
-    Lift { id: lift; reduced: line.screen ? line.screen.reduced : false }
+    Lift { id: lift }
     TapHandler {
         acceptedButtons: Qt.LeftButton
         onTapped: if (line.screen) line.screen.choose(line.row.id)

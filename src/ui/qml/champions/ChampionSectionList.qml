@@ -12,7 +12,7 @@ ListView {
     property var list: ({})
     property var screen: null
     property int columns: 0  // 0: rows, else a grid of that many cells
-    property string skin: "a"
+    property string skin: Theme.skin
     readonly property bool empty: {
         const s = list.sections
         if (!s) return true

@@ -12,7 +12,6 @@ Item {
     property var screen: null
     property real screenWidth: 0
     property real side: 16
-    property bool reduced: false
     readonly property int changeCount: page.changes ? page.changes.count : 0
     // Measured apart from what is shown, so that hiding a piece never changes whether it fits.
     readonly property bool chipsFit: measureTabs.width + 12 + measureTitle.implicitWidth + measureChips.width
@@ -153,7 +152,6 @@ Item {
             activeFocusOnTab: true
             HoverCard {
                 anchors.fill: parent
-                reduced: strip.reduced
                 focusable: true
                 card: Component {
                     ColumnLayout {

@@ -11,8 +11,6 @@ Item {
     objectName: "championsScreen"
     property var host: null
     property var shell: ({})
-    property bool reduced: false
-    property string skin: "a"
     readonly property var part: host && host.champions ? host.champions : ({})
     readonly property var list: part.list || ({})
     readonly property var page: part.page || null
@@ -72,9 +70,7 @@ Item {
     PanelTexts { id: texts; shell: championsScreen.shell }
     QtObject {
         id: panelProxy
-        readonly property string skin: championsScreen.skin
         readonly property var texts: texts
-        readonly property bool reduced: championsScreen.reduced
         function run(name, fields) { return championsScreen.run(name, fields) }
     }
 
@@ -89,7 +85,6 @@ Item {
             screen: championsScreen
             wideGrid: championsScreen.arrangement.wideGrid
             pageWidth: championsScreen.width
-            skin: championsScreen.skin
         }
     }
     Loader {
@@ -100,7 +95,7 @@ Item {
         anchors.rightMargin: 20
         anchors.topMargin: 16
         anchors.bottomMargin: 16
-        sourceComponent: MetaTableView { list: championsScreen.list; screen: championsScreen; skin: championsScreen.skin }
+        sourceComponent: MetaTableView { list: championsScreen.list; screen: championsScreen }
     }
 
     // The narrow arrangement's search box over the page.
@@ -145,8 +140,6 @@ Item {
                 screen: championsScreen
                 screenWidth: championsScreen.width
                 grid: championsScreen.list.view === "grid"
-                reduced: championsScreen.reduced
-                skin: championsScreen.skin
             }
         }
         PlainText {

@@ -8,11 +8,10 @@ Item {
     id: card
     property var pool: ({})
     property var screen: null
-    property string skin: "a"
     property string lane
 
     implicitHeight: body.implicitHeight + 32
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: body
         x: 16
@@ -63,7 +62,7 @@ Item {
                             PlainText { text: fit.reason; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                         }
                     }
-                    Lift { id: lift; reduced: card.screen ? card.screen.reduced : false }
+                    Lift { id: lift }
                     TapHandler { onTapped: card.screen.run("champion", { champion: fit.champion.id, lane: card.lane }) }
                 }
             }

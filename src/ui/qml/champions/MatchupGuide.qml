@@ -9,12 +9,10 @@ Item {
     id: card
     objectName: "matchupGuide"
     property var guide: null
-    property string skin: "a"
-    property bool reduced: false
     readonly property string state: !guide ? "" : guide.loading ? "loading" : guide.failed ? "failed" : "loaded"
 
     implicitHeight: body.implicitHeight + 32
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: body
         x: 16
@@ -41,7 +39,6 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 160
             radius: 12
-            reduced: card.reduced
         }
         PlainText {
             objectName: "guideFailed"

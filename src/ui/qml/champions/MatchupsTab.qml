@@ -12,7 +12,6 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     property bool grid: false
-    property string skin: "a"
     readonly property var matchups: page.matchups || null
     readonly property bool wide: screenWidth >= 700
 
@@ -52,7 +51,6 @@ GridLayout {
             screen: tab.screen
             screenWidth: tab.screenWidth
             grid: tab.grid
-            skin: tab.skin
         }
         FocusScope {
             id: tableCard
@@ -63,7 +61,7 @@ GridLayout {
             activeFocusOnTab: true
             Keys.onUpPressed: (event) => { event.accepted = tab.step(-1) }
             Keys.onDownPressed: (event) => { event.accepted = tab.step(1) }
-            Panel { anchors.fill: parent; skin: tab.skin }
+            Panel { anchors.fill: parent }
             Rectangle {
                 anchors.fill: parent
                 radius: 16
@@ -155,7 +153,6 @@ GridLayout {
             Layout.fillWidth: true
             Layout.maximumWidth: 372
             records: tab.page.records || null
-            skin: tab.skin
         }
     }
 
@@ -165,7 +162,5 @@ GridLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: 620
         guide: tab.matchups ? tab.matchups.guide : null
-        skin: tab.skin
-        reduced: tab.screen ? tab.screen.reduced : false
     }
 }

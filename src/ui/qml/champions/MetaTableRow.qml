@@ -9,7 +9,6 @@ Rectangle {
     property var row: ({})
     property var widths: []
     property bool noMastery: false
-    property bool reduced: false
     signal chosen()
     signal menuAsked(var item)
 
@@ -64,7 +63,7 @@ Rectangle {
             color: Theme.tint(line.row.movedTint || "quiet")
         }
     }
-    Lift { id: lift; reduced: line.reduced }
+    Lift { id: lift }
     TapHandler { acceptedButtons: Qt.LeftButton; onTapped: line.chosen() }
     TapHandler { acceptedButtons: Qt.RightButton; onTapped: line.menuAsked(line) }
 }

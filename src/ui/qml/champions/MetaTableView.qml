@@ -9,7 +9,6 @@ ColumnLayout {
     id: mode
     property var list: ({})
     property var screen: null
-    property string skin: "a"
     readonly property var table: list.table || ({})
     readonly property bool mine: table.source === "mine"
     // Column widths of the meta table; −1 takes the rest. The mastery column goes with its head.
@@ -50,7 +49,7 @@ ColumnLayout {
         visible: !mode.mine
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Panel { anchors.fill: parent; skin: mode.skin }
+        Panel { anchors.fill: parent }
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: 16
@@ -110,7 +109,7 @@ ColumnLayout {
                         visible: !!group.title
                         Layout.fillWidth: true
                         implicitHeight: 30
-                        color: mode.skin === "b" ? "transparent" : Theme.card
+                        color: Theme.skin === "b" ? "transparent" : Theme.card
                         RowLayout {
                             anchors.fill: parent
                             anchors.leftMargin: 8
@@ -131,7 +130,6 @@ ColumnLayout {
                             row: model
                             widths: mode.widths
                             noMastery: !!mode.table.noMastery
-                            reduced: mode.screen ? mode.screen.reduced : false
                             onChosen: mode.screen.run("champion", { champion: model.champion.id, lane: mode.table.lane })
                             onMenuAsked: (item) => { if (model.menu) mode.screen.openListMenu(item, model.champion.id, model.menu) }
                         }
@@ -148,7 +146,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.fillHeight: true
         spacing: 12
-        FitCard { Layout.fillWidth: true; pool: mode.table.mine || ({}); screen: mode.screen; skin: mode.skin; lane: mode.table.lane || "" }
-        OwnPoolTable { Layout.fillWidth: true; Layout.fillHeight: true; pool: mode.table.mine || ({}); screen: mode.screen; skin: mode.skin; lane: mode.table.lane || "" }
+        FitCard { Layout.fillWidth: true; pool: mode.table.mine || ({}); screen: mode.screen; lane: mode.table.lane || "" }
+        OwnPoolTable { Layout.fillWidth: true; Layout.fillHeight: true; pool: mode.table.mine || ({}); screen: mode.screen; lane: mode.table.lane || "" }
     }
 }

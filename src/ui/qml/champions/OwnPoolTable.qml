@@ -8,11 +8,10 @@ Item {
     id: table
     property var pool: ({})
     property var screen: null
-    property string skin: "a"
     property string lane
     readonly property var widths: [30, -1, 56, 170, 90, 90]
 
-    Panel { anchors.fill: parent; skin: table.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 16
@@ -102,7 +101,7 @@ Item {
             PlainText { Layout.preferredWidth: 90; text: line.row.games || ""; color: Theme.textSecondary }
             PlainText { Layout.preferredWidth: 90; text: line.row.kda || ""; color: Theme.textSecondary }
         }
-        Lift { id: lift; reduced: line.owner && line.owner.screen ? line.owner.screen.reduced : false }
+        Lift { id: lift }
         TapHandler {
             acceptedButtons: Qt.LeftButton
             onTapped: line.owner.screen.run("champion", { champion: line.row.champion.id, lane: line.owner.lane })

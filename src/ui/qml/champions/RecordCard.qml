@@ -7,11 +7,10 @@ Item {
     id: card
     objectName: "recordCard"
     property var records: null
-    property string skin: "a"
 
     visible: !!records && records.rows.count > 0
     implicitHeight: visible ? body.implicitHeight + 32 : 0
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: body
         x: 16

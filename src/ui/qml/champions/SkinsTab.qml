@@ -11,7 +11,6 @@ Item {
     property var page: ({})
     property var screen: null
     property real screenWidth: 0
-    property string skin: "a"
     readonly property var skins: page.skins || null
     readonly property var big: skins ? skins.big : null
     readonly property real minimum: screenWidth >= 700 ? 150 : 120
@@ -82,7 +81,7 @@ Item {
                         text: tab.skins ? tab.skins.owned : ""
                         textColor: Theme.green
                     }
-                    Lift { id: tileLift; reduced: tab.screen ? tab.screen.reduced : false }
+                    Lift { id: tileLift }
                     TapHandler { onTapped: tab.screen.run("championSkin", { index: tile.number }) }
                 }
                 PlainText { Layout.fillWidth: true; text: tile.name; font: Theme.captionFont; elide: Text.ElideRight }

@@ -9,7 +9,6 @@ Item {
     objectName: "synergiesTab"
     property var page: ({})
     property var screen: null
-    property string skin: "a"
     readonly property var synergies: page.synergies || null
 
     implicitHeight: synergies ? card.implicitHeight : none.implicitHeight
@@ -29,7 +28,7 @@ Item {
         width: Math.min(parent.width, 560)
         implicitHeight: body.implicitHeight + 32
         height: implicitHeight
-        Panel { anchors.fill: parent; skin: tab.skin }
+        Panel { anchors.fill: parent }
         ColumnLayout {
             id: body
             x: 16
@@ -52,7 +51,6 @@ Item {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 200
                 radius: 12
-                reduced: tab.screen ? tab.screen.reduced : false
             }
             PlainText {
                 visible: !!tab.synergies && !!tab.synergies.failed

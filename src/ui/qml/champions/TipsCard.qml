@@ -9,10 +9,9 @@ Item {
     objectName: "tipsCard"
     property var page: ({})
     property bool wide: false
-    property string skin: "a"
 
     implicitHeight: grid.implicitHeight + 32
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     GridLayout {
         id: grid
         x: 16

@@ -16,7 +16,6 @@ CoachCard {
     readonly property bool usable: !!ask.open
     property alias draft: field.text
 
-    skin: page ? page.skin : "a"
 
     // A new answer to the last question is read out (not the one found when the box appears).
     readonly property var lastAnswer: {
@@ -65,7 +64,6 @@ CoachCard {
             required property var model
             Layout.fillWidth: true
             exchange: model
-            reduced: box.page ? box.page.reduced : false
             retries: box.usable
             onRetried: (id) => box.page.run("askRetry", { index: id })
             onStopped: (question) => {

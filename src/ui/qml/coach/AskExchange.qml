@@ -10,7 +10,6 @@ ColumnLayout {
     id: exchange
     objectName: "askExchange"
     property var exchange: null
-    property bool reduced: false
     // Retry may be pressed (questions can go out now).
     property bool retries: true
     signal retried(var id)
@@ -123,7 +122,6 @@ ColumnLayout {
                 Layout.rightMargin: modelData
                 implicitHeight: 14
                 radius: 4
-                reduced: exchange.reduced
             }
         }
         RowLayout {
@@ -131,7 +129,7 @@ ColumnLayout {
             BusyIndicator {
                 implicitWidth: 18
                 implicitHeight: 18
-                running: exchange.pending && !exchange.reduced
+                running: exchange.pending && !Theme.reduced
             }
             CoachText {
                 text: exchange.exchange && exchange.exchange.working ? exchange.exchange.working : ""

@@ -7,12 +7,11 @@ Item {
     id: card
     default property alias content: column.data
     property alias spacing: column.spacing
-    property string skin: "a"
 
     Layout.fillWidth: true
     implicitHeight: column.implicitHeight + 32
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: column
         x: 16

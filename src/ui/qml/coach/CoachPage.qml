@@ -12,8 +12,6 @@ Item {
     property var host: null
     readonly property var coach: host && host.coach ? host.coach : ({})
     property bool railless: false
-    property bool reduced: false
-    property string skin: "a"
     // The popover with all earlier overviews is open.
     property bool allMemory: false
 
@@ -55,7 +53,6 @@ Item {
             CoachCard {
                 objectName: "inGameCard"
                 visible: page.inGame
-                skin: page.skin
                 CoachText {
                     text: page.coach.inGame || ""
                     font.pixelSize: 13

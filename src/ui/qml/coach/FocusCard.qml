@@ -14,7 +14,6 @@ CoachCard {
     readonly property var challenge: focusPart.challenge || null
     readonly property string challengeState: !challenge ? "none" : challenge.headline ? "running" : challenge.line ? "suggested" : "none"
 
-    skin: page ? page.skin : "a"
     spacing: 8
 
     BlockTitle { title: card.focusPart.title || ""; color: Theme.lavender }
@@ -119,7 +118,6 @@ CoachCard {
             font.weight: Font.Bold
             implicitWidth: implicitContentWidth + 32
             Layout.minimumWidth: implicitWidth
-            reduced: card.page ? card.page.reduced : false
             onClicked: card.page.run("challengeStart")
         }
         CoachText {

@@ -13,7 +13,6 @@ CoachCard {
     // The popover with all earlier overviews is open (the page's state).
     property bool allShown: false
 
-    skin: page ? page.skin : "a"
     spacing: 8
 
     onAllShownChanged: if (allShown) popover.open(); else popover.close()

@@ -17,7 +17,6 @@ CoachCard {
         : overview.riftOnlyEmpty ? "riftOnly" : overview.paused ? "paused"
         : overview.needs ? "needs" : overview.needsClient ? "needsClient" : ""
 
-    skin: page ? page.skin : "a"
 
     // The header: the title with the newest overview's day, and the window line.
     Flow {
@@ -102,7 +101,6 @@ CoachCard {
                 Layout.fillWidth: true
                 implicitHeight: 56
                 radius: 8
-                reduced: card.page ? card.page.reduced : false
             }
         }
     }
@@ -132,7 +130,6 @@ CoachCard {
             Layout.fillWidth: true
             row: model
             narrow: card.page ? card.page.narrowRows : false
-            reduced: card.page ? card.page.reduced : false
             onToggled: (key) => card.page.run("coachPattern", { key: key })
             onGameOpened: (game) => card.page.run("coachGame", { game: game })
             onMatchesOpened: card.page.run("coachMatches")

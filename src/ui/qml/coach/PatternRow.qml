@@ -11,7 +11,6 @@ ColumnLayout {
     // The pattern's record (the list's row).
     property var row: null
     property bool narrow: false
-    property bool reduced: false
     signal toggled(string key)
     signal gameOpened(var game)
     signal matchesOpened()

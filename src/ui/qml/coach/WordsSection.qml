@@ -26,14 +26,12 @@ ColumnLayout {
             Layout.maximumWidth: 520
             implicitHeight: 16
             radius: 4
-            reduced: section.page ? section.page.reduced : false
         }
         Skeleton {
             Layout.fillWidth: true
             Layout.maximumWidth: 360
             implicitHeight: 16
             radius: 4
-            reduced: section.page ? section.page.reduced : false
         }
         RowLayout {
             Layout.fillWidth: true

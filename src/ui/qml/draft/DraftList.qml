@@ -12,7 +12,6 @@ SectionCard {
     property var selectedId: null
     property var panel: null
     property var texts: null
-    property bool reduced: false
 
     readonly property bool shown: !!list && !!list.rows && list.rows.count > 0
     visible: shown
@@ -30,7 +29,6 @@ SectionCard {
             selected: section.selectedId !== null && section.selectedId !== undefined && model.id === section.selectedId
             texts: section.texts
             panel: section.panel
-            reduced: section.reduced
             hoverKey: section.panel ? section.panel.hoveredRow : null
             armedKey: section.panel ? section.panel.armedRow : null
             onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }

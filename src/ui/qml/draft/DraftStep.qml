@@ -25,8 +25,6 @@ Item {
 
     readonly property var shell: panel ? panel.shell : ({})
     readonly property var texts: panel ? panel.texts : null
-    readonly property string skin: panel ? panel.skin : "a"
-    readonly property bool reduced: panel ? panel.reduced : false
     readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : height
     readonly property bool railless: panel ? panel.railless : false
@@ -97,8 +95,6 @@ Item {
             wide: step.panelWidth >= 1280
             panel: step
             texts: step.texts
-            reduced: step.reduced
-            skin: step.skin
         }
     }
     Component {
@@ -112,8 +108,6 @@ Item {
             large: step.widthClass === 1
             panel: step
             texts: step.texts
-            reduced: step.reduced
-            skin: step.skin
         }
     }
     Component {
@@ -126,8 +120,6 @@ Item {
             selectedId: step.pickSelected
             panel: step
             texts: step.texts
-            reduced: step.reduced
-            skin: step.skin
         }
     }
     Component {
@@ -140,8 +132,6 @@ Item {
             selectedId: step.pickSelected
             panel: step
             texts: step.texts
-            reduced: step.reduced
-            skin: step.skin
         }
     }
     Component {
@@ -149,7 +139,6 @@ Item {
         MatchupColumn {
             matchup: step.draft.matchup || null
             hard: step.level === 0 ? step.draft.hard || null : null
-            skin: step.skin
             // The draft column keeps the tips in place; the matchup block opens them in a
             // popover where the panel is low.
             popovers: step.arrangement !== "column" && step.level > 1
@@ -162,7 +151,6 @@ Item {
             ours: step.draft.ours ? step.draft.ours.scaling || null : null
             theirs: step.draft.theirs ? step.draft.theirs.scaling || null : null
             tip: step.draft.ours && step.draft.ours.tip ? step.draft.ours.tip : ""
-            skin: step.skin
         }
     }
     Component {
@@ -175,7 +163,7 @@ Item {
             property int level: 0
             property bool stacked: false
             implicitHeight: area.implicitHeight + 28
-            Panel { anchors.fill: parent; skin: step.skin }
+            Panel { anchors.fill: parent }
             DraftBuildArea {
                 id: area
                 x: 14
@@ -191,7 +179,7 @@ Item {
     }
     Component {
         id: swapNotice
-        SwapNotice { swaps: step.draft.swaps || null; panel: step; panelWidth: step.panelWidth; skin: step.skin }
+        SwapNotice { swaps: step.draft.swaps || null; panel: step; panelWidth: step.panelWidth }
     }
     Component {
         id: header
@@ -237,7 +225,6 @@ Item {
                     tipShown: step.scalingInColumn
                     swaps: step.draft.swaps || null
                     panel: step
-                    skin: step.skin
                 }
                 RowLayout {
                     objectName: "draftMiddle." + step.middle
@@ -304,7 +291,6 @@ Item {
                                 compact: true
                                 panel: step
                                 texts: step.texts
-                                skin: step.skin
                             }
                         }
                         Loader {
@@ -349,7 +335,6 @@ Item {
                             compact: step.middle === "pickClassTwo"
                             panel: step
                             texts: step.texts
-                            skin: step.skin
                         }
                     }
                     // Third column, from 2236 wide.
@@ -369,7 +354,6 @@ Item {
                             compact: step.middle === "pickWide"
                             panel: step
                             texts: step.texts
-                            skin: step.skin
                         }
                         Loader {
                             Layout.fillWidth: true
@@ -388,7 +372,6 @@ Item {
                     ours: false
                     widthClass: step.widthClass
                     panel: step
-                    skin: step.skin
                 }
                 Loader {
                     objectName: "draftBuildColumn"
@@ -444,7 +427,7 @@ Item {
                 visible: !!step.draft.build
                 Layout.fillWidth: true
                 implicitHeight: preview.implicitHeight + 28
-                Panel { anchors.fill: parent; skin: step.skin }
+                Panel { anchors.fill: parent }
                 BuildPreview {
                     id: preview
                     x: 14
@@ -463,7 +446,6 @@ Item {
                 rows: 8
                 panel: step
                 texts: step.texts
-                skin: step.skin
             }
         }
     }
@@ -505,7 +487,6 @@ Item {
                 visible: count > 0
                 Layout.fillWidth: true
                 title: step.draft.ours ? step.draft.ours.title : ""
-                skin: step.skin
                 Repeater {
                     model: hints.facts
                     RowLayout {
@@ -535,7 +516,6 @@ Item {
                 rows: 8
                 panel: step
                 texts: step.texts
-                skin: step.skin
             }
         }
     }

@@ -12,7 +12,6 @@ ColumnLayout {
     objectName: "matchupColumn"
     property var matchup: null
     property var hard: null
-    property string skin: "a"
     property bool popovers: false
     property var panel: null
     property bool tipsPopover: false
@@ -47,7 +46,6 @@ ColumnLayout {
         objectName: "matchupBlock"
         visible: !!column.matchup
         Layout.fillWidth: true
-        skin: column.skin
         title: column.matchup ? column.matchup.title : ""
 
         RowLayout {
@@ -169,7 +167,6 @@ ColumnLayout {
         objectName: "laneHardMatchups"
         visible: !!column.hard
         Layout.fillWidth: true
-        skin: column.skin
         MatchupList { Layout.fillWidth: true; list: column.hard }
         Note { text: column.hard && column.hard.note ? column.hard.note : "" }
     }

@@ -11,7 +11,6 @@ Item {
     property var ours: null
     property var theirs: null
     property string tip
-    property string skin: "a"
 
     function steps(scaling) {
         const out = []
@@ -28,7 +27,7 @@ Item {
     visible: shown
     implicitHeight: shown ? column.implicitHeight + 24 : 0
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: column
         x: 12

@@ -18,7 +18,6 @@ Item {
     property bool large: false
     property var texts: null
     property var panel: null
-    property bool reduced: false
     // Shared by the rows of the panel: the one hovered, and the one a click from an inactive
     // window selected.
     property var hoverKey: null
@@ -122,7 +121,7 @@ Item {
                                            : suggestion.hovered ? Theme.line : "transparent"
                 border.width: 1
                 border.color: suggestion.selected ? Theme.accent : Theme.line
-                Behavior on color { ColorAnimation { duration: suggestion.reduced ? 200 : 120 } }
+                Behavior on color { ColorAnimation { duration: Theme.reduced ? 200 : 120 } }
                 Row {
                     id: action
                     anchors.centerIn: parent

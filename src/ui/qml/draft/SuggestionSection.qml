@@ -14,8 +14,6 @@ Item {
     property bool large: false
     property var panel: null
     property var texts: null
-    property bool reduced: false
-    property string skin: "a"
     // The turn highlight: on while it is the player's turn, swelling at each new `trigger`.
     property bool turn: false
     property int trigger: 0
@@ -34,12 +32,10 @@ Item {
         anchors.fill: parent
         active: section.turn
         trigger: section.trigger
-        reduced: section.reduced
         radius: 16
     }
     Panel {
         anchors.fill: parent
-        skin: section.skin
         ground: section.ban && section.turn ? Theme.cardEdge : Theme.card
     }
     ColumnLayout {
@@ -106,7 +102,6 @@ Item {
                 large: section.large
                 texts: section.texts
                 panel: section.panel
-                reduced: section.reduced
                 hoverKey: section.panel ? section.panel.hoveredRow : null
                 armedKey: section.panel ? section.panel.armedRow : null
                 onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }

@@ -12,7 +12,6 @@ Item {
     property var swaps: null
     property var panel: null
     property real panelWidth: width
-    property string skin: "a"
     readonly property int count: swaps && swaps.rows ? swaps.rows.count : 0
     readonly property bool failed: !!swaps && !!swaps.failed
     readonly property bool busy: !!swaps && swaps.busy
@@ -26,7 +25,7 @@ Item {
     visible: shown
     implicitHeight: shown ? rows.implicitHeight + 16 : 0
 
-    Panel { anchors.fill: parent; skin: notice.skin; ground: Theme.cardEdge }
+    Panel { anchors.fill: parent; ground: Theme.cardEdge }
     ColumnLayout {
         id: rows
         x: 16

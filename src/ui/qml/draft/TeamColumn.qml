@@ -16,7 +16,6 @@ Item {
     property bool tipShown: true
     property var swaps: null
     property var panel: null
-    property string skin: "a"
     readonly property int banCount: team.bans ? team.bans.count : 0
     readonly property real banSize: widthClass === 1 ? 32 : widthClass === 2 ? 22 : 18
     readonly property string bansText: panel && panel.texts ? panel.texts.label("draft.bans") : ""
@@ -25,7 +24,7 @@ Item {
     objectName: ours ? "ourTeam" : "theirTeam"
     implicitHeight: stack.implicitHeight + 24
 
-    Panel { anchors.fill: parent; skin: column.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: stack
         x: 12

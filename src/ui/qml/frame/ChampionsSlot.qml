@@ -6,6 +6,4 @@ import Tovlin
 ChampionsScreen {
     host: area.host
     shell: area.shell
-    reduced: area.reduced
-    skin: area.skin
 }

@@ -6,6 +6,4 @@ import Tovlin
 CoachPage {
     host: area.host
     railless: area.railless
-    reduced: area.reduced
-    skin: area.skin
 }

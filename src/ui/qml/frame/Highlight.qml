@@ -6,7 +6,7 @@ import Tovlin
 Rectangle {
     id: flash
     property var value
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     property real strength: 0
     property bool ready: false
 

@@ -7,7 +7,7 @@ import Tovlin
 // leaves and no focus wants it. Lay it over the anchor (anchors.fill: parent).
 Item {
     id: hover
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     property bool focusable: false
     property Component card: null
 

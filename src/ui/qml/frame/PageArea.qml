@@ -9,9 +9,7 @@ Item {
     id: area
     property var host: null
     property var shell: ({})
-    property bool reduced: false
     property bool railless: false
-    property string skin: "a"
     // Whether the page draws the champion-select countdown ring itself (no page does yet).
     property bool ringShown: false
     readonly property string page: shell.page || ""
@@ -39,8 +37,6 @@ Item {
                 host: area.host
                 shell: area.shell
                 railless: area.railless
-                reduced: area.reduced
-                skin: area.skin
             }
         }
 
@@ -92,7 +88,7 @@ Item {
 
     ParallelAnimation {
         id: enter
-        NumberAnimation { target: content; property: "x"; from: area.reduced ? 0 : 8; to: 0; duration: Theme.motion("page", area.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", area.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: content; property: "x"; from: Theme.reduced ? 0 : 8; to: 0; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: content; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
     }
 }

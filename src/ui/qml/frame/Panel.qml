@@ -8,7 +8,7 @@ Item {
     id: panel
     property color ground: Theme.card
     property real cornerRadius: 16
-    property string skin: "a"
+    property string skin: Theme.skin
     readonly property bool cardGround: Qt.colorEqual(ground, Theme.card)
 
     Shadow {

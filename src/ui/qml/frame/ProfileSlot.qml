@@ -6,5 +6,4 @@ import Tovlin
 ProfilePage {
     host: area.host
     profile: area.host ? (area.host.profile || ({})) : ({})
-    skin: area.skin
 }

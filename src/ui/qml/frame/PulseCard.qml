@@ -10,7 +10,7 @@ Item {
     id: pulse
     property bool active: false
     property int trigger: 0
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     property real radius: 16
     property real phase: 0
 

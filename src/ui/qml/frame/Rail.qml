@@ -6,11 +6,10 @@ import Tovlin
 Rectangle {
     id: rail
     property var shell: ({})
-    property string skin: "a"
     signal pageChosen(string page)
 
     implicitWidth: 64
-    color: skin === "b" ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.5) : Theme.background
+    color: Theme.skin === "b" ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.5) : Theme.background
 
     function pageTitle(key) {
         const pages = rail.shell.pages

@@ -9,7 +9,6 @@ RowLayout {
     id: control
     property var check: null   // the tree's ready check, or null
     property bool hint: false
-    property bool reduced: false
     signal accept()
 
     readonly property string state_: check ? check.state : ""
@@ -53,7 +52,6 @@ RowLayout {
             id: button
             objectName: "readyAcceptButton"
             anchors.fill: parent
-            reduced: control.reduced
             enabled: control.open && control.check.enabled
             opacity: enabled ? 1 : 0.5
             text: control.check && control.check.button ? control.check.button : ""
@@ -63,7 +61,7 @@ RowLayout {
             onClicked: control.accept()
         }
         SequentialAnimation on glow {
-            running: control.hint && !control.reduced && button.visible
+            running: control.hint && !Theme.reduced && button.visible
             loops: 1
             NumberAnimation { to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
             NumberAnimation { to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }

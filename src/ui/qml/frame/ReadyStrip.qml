@@ -7,7 +7,6 @@ Rectangle {
     id: strip
     property var check: null
     property string title: ""
-    property bool reduced: false
     signal accept()
 
     implicitHeight: 56
@@ -35,7 +34,6 @@ Rectangle {
             Layout.maximumWidth: implicitWidth
             check: strip.check
             hint: true
-            reduced: strip.reduced
             onAccept: strip.accept()
         }
         // The rest of the strip, so the pieces keep their places when the accept part changes.

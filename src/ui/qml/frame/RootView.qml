@@ -14,6 +14,9 @@ Item {
     readonly property var shell: host && host.shell ? host.shell : ({})
     readonly property bool railless: width < 1100
     readonly property string skin: shell.skin || "a"
+    // Every view of the window reads the look and the motion from the theme.
+    Binding { target: Theme; property: "skin"; value: root.skin }
+    Binding { target: Theme; property: "reduced"; value: root.reduced }
 
     function label(key) {
         const labels = root.shell.labels
@@ -49,7 +52,6 @@ Item {
             visible: !root.railless
             Layout.fillHeight: true
             shell: root.shell
-            skin: root.skin
             onPageChosen: (page) => root.run("navigate", { page: page })
         }
 
@@ -70,7 +72,6 @@ Item {
                     shell: root.shell
                     host: root.host
                     railless: root.railless
-                    reduced: root.reduced
                     ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
                     groups: root.host && root.host.settings ? root.host.settings.groups || null : null
@@ -118,7 +119,6 @@ Item {
                     Layout.fillWidth: true
                     check: root.shell.readyCheck || null
                     title: root.label("ready.title")
-                    reduced: root.reduced
                     onAccept: root.run("accept")
                 }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }
@@ -132,9 +132,7 @@ Item {
                 clip: true
                 host: root.host
                 shell: root.shell
-                reduced: root.reduced
                 railless: root.railless
-                skin: root.skin
             }
         }
     }

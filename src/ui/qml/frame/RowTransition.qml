@@ -6,7 +6,7 @@ import Tovlin
 // Rows leave without a transition.
 Transition {
     id: entrance
-    property bool reduced: false
+    property bool reduced: Theme.reduced
 
     function delayFor(index) { return reduced ? 0 : Math.min(Math.max(index, 0), 7) * 30 }
 

@@ -6,5 +6,4 @@ import Tovlin
 SettingsPage {
     host: area.host
     settings: area.host ? (area.host.settings || ({})) : ({})
-    skin: area.skin
 }

@@ -6,7 +6,7 @@ import Tovlin
 // It has no size of its own.
 Rectangle {
     id: skeleton
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     readonly property int period: 1900
     // The band's centre, in widths from the left edge: −0.25 to 1.25 over one period.
     property real sweep: -0.25

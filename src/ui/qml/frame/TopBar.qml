@@ -16,7 +16,6 @@ Item {
     property bool railless: false
     property var groups: null        // the settings groups (key, title), for the group picker
     property string group: "general" // the shown settings group
-    property bool reduced: false
     property bool ringShown: false   // the page draws the countdown ring itself
     property real trailingInset: 0   // room kept free at the trailing edge (the preview mark)
     signal pageChosen(string page)
@@ -83,7 +82,7 @@ Item {
     readonly property var layout: page === "live" ? layouts[layoutIndex] : null
     // A change of the current step moves the bar's pieces to their new places.
     readonly property string currentStep: shell.step || ""
-    readonly property int motion: Theme.motion("page", reduced)
+    readonly property int motion: Theme.motion("page", Theme.reduced)
     readonly property bool stepMoving: stepMotion.running
     onCurrentStepChanged: stepMotion.restart()
     Timer { id: stepMotion; interval: bar.motion }

@@ -11,7 +11,6 @@ Item {
     objectName: "gameHeader"
     property var page: ({})
     property bool sideColumn: false
-    property bool reduced: false
     readonly property var timers: page.objectives || null
     readonly property int timerCount: timers ? timers.count : 0
     readonly property bool hasPick: !sideColumn && !!page.champion
@@ -97,7 +96,6 @@ Item {
                     visible: text.length > 0
                     text: header.page.caption || ""
                     key: text
-                    reduced: header.reduced
                     font: Theme.bodyFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight

@@ -9,20 +9,17 @@ ColumnLayout {
     objectName: "gameMatchupColumn"
     property var matchup: null
     property var enemy: null
-    property string skin: "a"
 
     spacing: 12
 
     MatchupColumn {
         Layout.fillWidth: true
         matchup: column.matchup
-        skin: column.skin
     }
     SectionCard {
         objectName: "enemyTeamCard"
         visible: !!column.enemy
         Layout.fillWidth: true
-        skin: column.skin
         title: column.enemy ? column.enemy.title : ""
         titleColor: Theme.textSecondary
         Repeater {

@@ -15,8 +15,6 @@ ColumnLayout {
     readonly property real panelWidth: panel ? panel.width : width + 32
     readonly property real panelHeight: panel ? panel.height : 1000
     readonly property bool railless: panel ? panel.railless : false
-    readonly property bool reduced: panel ? panel.reduced : false
-    readonly property string skin: panel ? panel.skin : "a"
     readonly property var layout: GameLayout.columns(railless, panelWidth)
     readonly property int columns: layout.columns
     readonly property var widths: GameLayout.widths(panelWidth)
@@ -49,7 +47,6 @@ ColumnLayout {
         Layout.fillWidth: true
         page: step.page
         sideColumn: step.sideColumn
-        reduced: step.reduced
         onHeightChanged: Qt.callLater(step.measureHeader)
     }
     Rectangle {
@@ -110,8 +107,8 @@ ColumnLayout {
         transform: Translate { id: rise }
         ParallelAnimation {
             id: enter
-            NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.motion("row", step.reduced); easing.type: step.reduced ? Easing.InOutQuad : Easing.OutCubic }
-            NumberAnimation { target: rise; property: "y"; from: step.reduced ? 0 : 6; to: 0; duration: Theme.motion("row", step.reduced); easing.type: Easing.OutBack; easing.overshoot: 0.6 }
+            NumberAnimation { target: body; property: "opacity"; from: 0; to: 1; duration: Theme.motion("row", Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutCubic }
+            NumberAnimation { target: rise; property: "y"; from: Theme.reduced ? 0 : 6; to: 0; duration: Theme.motion("row", Theme.reduced); easing.type: Easing.OutBack; easing.overshoot: 0.6 }
         }
     }
 
@@ -120,24 +117,21 @@ ColumnLayout {
         id: skillBlock
         SkillColumn {
             skills: step.page.skills || ({})
-            skin: step.skin
-            reduced: step.reduced
             cellSize: step.columns === 4 ? 18 : Math.min(18, step.layout.cellSize)
         }
     }
     Component {
         id: itemBlock
-        ItemColumn { items: step.page.items || ({}); skin: step.skin; reduced: step.reduced }
+        ItemColumn { items: step.page.items || ({}) }
     }
     Component {
         id: matchupBlock
-        GameMatchupColumn { matchup: step.page.matchup || null; enemy: step.page.enemy || null; skin: step.skin }
+        GameMatchupColumn { matchup: step.page.matchup || null; enemy: step.page.enemy || null }
     }
     Component {
         id: runesBlock
         SectionCard {
             objectName: "gameRunes"
-            skin: step.skin
             RunePage { build: step.page.build || ({}) }
             Row {
                 spacing: 10
@@ -290,9 +284,7 @@ ColumnLayout {
                     width: parent.width
                     page: step.page
                     gridCell: 18
-                    skin: step.skin
                     hasGold: step.hasGold
-                    reduced: step.reduced
                 }
             }
             PlayersColumn {
@@ -301,7 +293,6 @@ ColumnLayout {
                 Layout.alignment: Qt.AlignTop
                 players: step.page.players || ({})
                 rowHeight: step.wide.rowHeight
-                reduced: step.reduced
             }
         }
     }
@@ -322,7 +313,6 @@ ColumnLayout {
                     Layout.fillWidth: true
                     Layout.preferredHeight: modelData
                     radius: 16
-                    reduced: step.reduced
                 }
             }
         }

@@ -9,7 +9,6 @@ SectionCard {
     id: card
     objectName: "goldCard"
     property var gold: ({})
-    property bool reduced: false
     title: gold.title || ""
     titleColor: Theme.textSecondary
 

@@ -9,8 +9,6 @@ ColumnLayout {
     id: column
     objectName: "itemColumn"
     property var items: ({})
-    property string skin: "a"
-    property bool reduced: false
     readonly property bool hasStarter: !!items.starter && items.starter.count > 0
 
     spacing: 12
@@ -18,7 +16,6 @@ ColumnLayout {
     SectionCard {
         visible: column.hasStarter
         Layout.fillWidth: true
-        skin: column.skin
         title: column.items.starterTitle || ""
         titleColor: Theme.textSecondary
         Flow {
@@ -33,7 +30,6 @@ ColumnLayout {
     SectionCard {
         objectName: "coreItems"
         Layout.fillWidth: true
-        skin: column.skin
         title: column.items.title || ""
         titleColor: Theme.textSecondary
         Flow {
@@ -106,7 +102,6 @@ ColumnLayout {
                 width: parent.width
                 text: note.text
                 key: note.text
-                reduced: column.reduced
                 font: Theme.bodyFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -122,8 +117,8 @@ ColumnLayout {
             }
             ParallelAnimation {
                 id: fade
-                NumberAnimation { target: leaving; property: "opacity"; from: 1; to: 0; duration: Theme.motion("snap", column.reduced); easing.type: Easing.InOutQuad }
-                NumberAnimation { target: shown; property: "opacity"; from: 0; to: 1; duration: Theme.motion("snap", column.reduced); easing.type: Easing.InOutQuad }
+                NumberAnimation { target: leaving; property: "opacity"; from: 1; to: 0; duration: Theme.motion("snap", Theme.reduced); easing.type: Easing.InOutQuad }
+                NumberAnimation { target: shown; property: "opacity"; from: 0; to: 1; duration: Theme.motion("snap", Theme.reduced); easing.type: Easing.InOutQuad }
             }
         }
         // The parts of the next item: what each still costs against the gold in hand, a held
@@ -139,7 +134,6 @@ ColumnLayout {
                 ItemPartCell {
                     required property var model
                     part: model
-                    reduced: column.reduced
                 }
             }
         }

@@ -7,7 +7,6 @@ import Tovlin
 Column {
     id: cell
     property var part: ({})
-    property bool reduced: false
     readonly property bool held: !part.cost || part.cost <= 0
     objectName: "itemPart"
     spacing: 2
@@ -15,7 +14,6 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         size: 24
         item: cell.part.item || ({})
-        reduced: cell.reduced
         opacity: cell.held ? 0.4 : 1
     }
     PlainText {

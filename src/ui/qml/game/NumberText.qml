@@ -6,7 +6,7 @@ import Tovlin
 PlainText {
     id: number
     property var key
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     property bool settled: false
 
     transform: Translate { id: shift }

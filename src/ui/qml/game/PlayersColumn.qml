@@ -9,7 +9,6 @@ ColumnLayout {
     objectName: "playersColumn"
     property var players: ({})
     property real rowHeight: 120
-    property bool reduced: false
 
     spacing: 10
 
@@ -40,7 +39,6 @@ ColumnLayout {
             lane: model
             caption: index === 0
             laneGold: column.players.laneGold || ""
-            reduced: column.reduced
         }
     }
 }

@@ -10,9 +10,7 @@ ColumnLayout {
     objectName: "skillColumn"
     property var skills: ({})
     property real cellSize: 18
-    property string skin: "a"
     property int trigger: 0
-    property bool reduced: false
     readonly property var order: skills.order || null
     readonly property bool leadBlock: !!skills.points && !!skills.levelUp
     readonly property bool pastStart: skills.lead === "levelUp" || skills.lead === "next"
@@ -27,7 +25,6 @@ ColumnLayout {
             objectName: "skillPoints"
             text: column.skills.points || ""
             key: text
-            reduced: column.reduced
             font.pixelSize: 15
             color: Theme.textSecondary
         }
@@ -60,7 +57,6 @@ ColumnLayout {
         objectName: "skillOrderCard"
         visible: !!column.order
         Layout.fillWidth: true
-        skin: column.skin
         title: column.order ? column.order.title : ""
         titleColor: Theme.textSecondary
 

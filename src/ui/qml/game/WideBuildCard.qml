@@ -10,9 +10,7 @@ ColumnLayout {
     objectName: "wideBuildCard"
     property var page: ({})
     property real gridCell: 18
-    property string skin: "a"
     property bool hasGold: false
-    property bool reduced: false
     readonly property var build: page.build || ({})
 
     spacing: 12
@@ -20,7 +18,7 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         implicitHeight: body.implicitHeight + 32
-        Panel { anchors.fill: parent; skin: card.skin }
+        Panel { anchors.fill: parent }
         ColumnLayout {
             id: body
             x: 16
@@ -72,22 +70,17 @@ ColumnLayout {
                 Layout.fillWidth: true
                 skills: card.page.skills || ({})
                 cellSize: card.gridCell
-                skin: card.skin
-                reduced: card.reduced
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
             ItemColumn {
                 Layout.fillWidth: true
                 items: card.page.items || ({})
-                skin: card.skin
-                reduced: card.reduced
             }
             Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
             GameMatchupColumn {
                 Layout.fillWidth: true
                 matchup: card.page.matchup || null
                 enemy: null
-                skin: card.skin
             }
         }
     }

@@ -18,7 +18,6 @@ OverlayCard {
     readonly property var skills: game.skills || ({})
     readonly property var items: game.items || ({})
     property int glow: 0
-    property bool reduced: false
 
     onSkillsChanged: if (skills.levelUp) glow++
 
@@ -178,7 +177,7 @@ OverlayCard {
         Repeater {
             id: partsRepeater
             model: card.sampled ? null : card.items.parts || null
-            ItemPartCell { required property var model; part: model; reduced: card.reduced }
+            ItemPartCell { required property var model; part: model }
         }
     }
     PlainText {

@@ -78,7 +78,6 @@ Item {
             game: view.game
             layout: view.layout
             sample: view.layout && view.overlayTexts ? view.overlayTexts.sampleBuild() : null
-            reduced: view.reduced
             groundOpacity: view.groundOpacity
             outlined: view.layout
         }

@@ -8,7 +8,6 @@ Grid {
     property var champions: null
     property bool active: true
     property bool link: true
-    property bool reduced: false
     // Names the cards "<name>.<champion id>".
     property string name: "aramCard"
     readonly property real cell: Math.max(10, (width - 4 * columnSpacing) / 5)
@@ -27,7 +26,6 @@ Grid {
             champion: model
             active: grid.active
             link: grid.link
-            reduced: grid.reduced
             onActivated: grid.chosen(model.champion.id)
         }
     }

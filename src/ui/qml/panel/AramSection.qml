@@ -10,12 +10,11 @@ Item {
     property string hint
     property bool failed: false
     property color ground: Theme.card
-    property string skin: "a"
     default property alias content: body.data
 
     implicitHeight: column.implicitHeight + 24
 
-    Panel { anchors.fill: parent; ground: section.ground; skin: section.skin }
+    Panel { anchors.fill: parent; ground: section.ground }
     ColumnLayout {
         id: column
         x: 12

@@ -17,8 +17,6 @@ ColumnLayout {
     readonly property var header: page.header || null
     readonly property var shell: panel ? panel.shell : ({})
     readonly property var texts: panel ? panel.texts : null
-    readonly property string skin: panel ? panel.skin : "a"
-    readonly property bool reduced: panel ? panel.reduced : false
     readonly property bool waiting: !!aram.benchWaiting
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
@@ -81,7 +79,6 @@ ColumnLayout {
             Layout.minimumWidth: 320
             Layout.alignment: Qt.AlignTop
             team: step.aram.team || ({})
-            skin: step.skin
         }
 
         ColumnLayout {
@@ -99,14 +96,12 @@ ColumnLayout {
                 hint: step.offer ? step.offer.hint.text : ""
                 failed: !!step.offer && step.offer.hint.tint === "alert"
                 ground: Theme.raised
-                skin: step.skin
                 AramGrid {
                     objectName: "offerGrid"
                     name: "offered"
                     Layout.fillWidth: true
                     champions: step.offer ? step.offer.champions : null
                     active: !!step.offer && !step.offer.picking
-                    reduced: step.reduced
                     onChosen: (champion) => { if (step.panel) step.panel.run("pickOffered", { champion: champion }) }
                 }
             }
@@ -116,7 +111,6 @@ ColumnLayout {
                 title: step.aram.benchTitle || ""
                 hint: step.aram.hint ? step.aram.hint.text : ""
                 failed: !!step.aram.hint && step.aram.hint.tint === "alert"
-                skin: step.skin
                 AramGrid {
                     objectName: "benchGrid"
                     name: "benched"
@@ -124,7 +118,6 @@ ColumnLayout {
                     champions: step.aram.bench || null
                     active: !step.aram.swapping && !step.waiting
                     link: !step.waiting
-                    reduced: step.reduced
                     onChosen: (champion) => { if (step.panel) step.panel.run("benchSwap", { champion: champion }) }
                 }
             }
@@ -133,7 +126,6 @@ ColumnLayout {
                 visible: !!step.augments
                 Layout.fillWidth: true
                 title: step.augments ? step.augments.title : ""
-                skin: step.skin
                 AugmentList {
                     Layout.fillWidth: true
                     augments: step.augments || ({})
@@ -144,7 +136,6 @@ ColumnLayout {
                 visible: !!step.header && ((step.header.stats && step.header.stats.count > 0) || !!step.header.offRole)
                 Layout.fillWidth: true
                 title: step.aram && step.aram.statsTitle ? step.aram.statsTitle : ""
-                skin: step.skin
                 BuildFigures {
                     Layout.fillWidth: true
                     header: step.header || ({})
@@ -160,7 +151,7 @@ ColumnLayout {
             Layout.minimumWidth: 500
             Layout.alignment: Qt.AlignTop
             implicitHeight: buildColumn.implicitHeight + 28
-            Panel { anchors.fill: parent; skin: step.skin }
+            Panel { anchors.fill: parent }
             ColumnLayout {
                 id: buildColumn
                 x: 14

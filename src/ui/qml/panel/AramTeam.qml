@@ -7,11 +7,10 @@ import Tovlin
 Item {
     id: column
     property var team: ({})
-    property string skin: "a"
 
     implicitHeight: rows.implicitHeight + 28
 
-    Panel { anchors.fill: parent; skin: column.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: rows
         x: 14

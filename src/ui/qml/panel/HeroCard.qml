@@ -5,7 +5,6 @@ import Tovlin
 // One card of the hero view: padding 16, radius 16, its blocks 20 apart, as tall as its row.
 Item {
     id: card
-    property string skin: "a"
     default property alias content: body.data
 
     Layout.alignment: Qt.AlignTop
@@ -13,7 +12,7 @@ Item {
     implicitWidth: body.implicitWidth + 32
     implicitHeight: body.implicitHeight + 32
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: body
         x: 16

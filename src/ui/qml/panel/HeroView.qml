@@ -15,7 +15,6 @@ ColumnLayout {
     property var panel: null
     readonly property var columns: PanelLayout.heroColumns(layoutWidth)
     readonly property var build: page.build || ({})
-    readonly property string skin: panel ? panel.skin : "a"
     readonly property var texts: panel ? panel.texts : null
 
     spacing: 12
@@ -27,7 +26,7 @@ ColumnLayout {
         visible: hero.current && !!hero.page.apply && !!hero.page.apply.button
         Layout.fillWidth: true
         implicitHeight: apply.implicitHeight + 32
-        Panel { anchors.fill: parent; skin: hero.skin }
+        Panel { anchors.fill: parent }
         PrimaryButton {
             id: apply
             x: 16
@@ -48,7 +47,6 @@ ColumnLayout {
 
         HeroCard {
             objectName: "heroMatchups"
-            skin: hero.skin
             Layout.preferredWidth: hero.fixed(hero.columns.matchups)
             Layout.fillWidth: hero.columns.narrow
             MatchupList { Layout.fillWidth: true; list: hero.page.hard || null }
@@ -56,7 +54,6 @@ ColumnLayout {
         }
         HeroCard {
             objectName: "heroRunes"
-            skin: hero.skin
             Layout.preferredWidth: hero.columns.wide ? hero.columns.runes : -1
             Layout.fillWidth: !hero.columns.wide
             RunePage { build: hero.build }
@@ -70,7 +67,6 @@ ColumnLayout {
         HeroCard {
             objectName: "heroSkills"
             visible: hero.columns.wide
-            skin: hero.skin
             Layout.preferredWidth: hero.columns.skills
             SkillLevels {
                 Layout.fillWidth: true
@@ -80,7 +76,6 @@ ColumnLayout {
         }
         HeroCard {
             objectName: "heroBuild"
-            skin: hero.skin
             Layout.preferredWidth: hero.fixed(hero.columns.build)
             Layout.fillWidth: hero.columns.narrow
             BuildPreview { build: hero.build; texts: hero.texts; starter: true; runes: false }

@@ -10,7 +10,6 @@ ColumnLayout {
     objectName: "homeStep"
     property var page: ({})
     property var panel: null
-    readonly property string skin: panel ? panel.skin : "a"
     readonly property real panelWidth: panel ? panel.width : width
     readonly property bool sideBySide: PanelLayout.homeSideBySide(panelWidth)
     readonly property var band: page.band || null
@@ -44,7 +43,7 @@ ColumnLayout {
         visible: !!home.band
         Layout.fillWidth: true
         implicitHeight: bandColumn.implicitHeight + 32
-        Panel { anchors.fill: parent; skin: home.skin }
+        Panel { anchors.fill: parent }
         SlotArt {
             anchors.right: parent.right
             anchors.top: parent.top
@@ -134,7 +133,6 @@ ColumnLayout {
                 objectName: "coachCard"
                 Layout.fillWidth: true
                 title: home.page.focus ? home.page.focus.title : ""
-                skin: home.skin
                 PlainText {
                     visible: text.length > 0
                     text: home.page.focus && home.page.focus.area ? home.page.focus.area : ""
@@ -162,7 +160,6 @@ ColumnLayout {
                 objectName: "picksCard"
                 Layout.fillWidth: true
                 title: home.page.picks ? home.page.picks.title : ""
-                skin: home.skin
                 Note { text: home.page.picks && home.page.picks.hint ? home.page.picks.hint : "" }
                 PlainText {
                     visible: text.length > 0
@@ -209,7 +206,6 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             title: home.page.recent ? home.page.recent.title : ""
-            skin: home.skin
             Repeater {
                 model: home.page.recent ? home.page.recent.rows : null
                 Item {

@@ -7,7 +7,6 @@ Icon {
     id: icon
     objectName: "item." + (item ? item.name || "" : "")
     property var item: ({})
-    property bool reduced: false
     source: item && item.icon ? item.icon : ""
     Accessible.role: Accessible.Graphic
     Accessible.name: item ? item.name || "" : ""
@@ -15,7 +14,6 @@ Icon {
 
     HoverCard {
         anchors.fill: parent
-        reduced: icon.reduced
         card: Component { ItemCard { width: 252; item: icon.item } }
     }
 }

@@ -14,8 +14,6 @@ ColumnLayout {
     property var panel: null
     readonly property var texts: panel ? panel.texts : null
     readonly property var shell: panel ? panel.shell : ({})
-    readonly property string skin: panel ? panel.skin : "a"
-    readonly property bool reduced: panel ? panel.reduced : false
     readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : height
     readonly property bool railless: panel ? panel.railless : false
@@ -210,7 +208,7 @@ ColumnLayout {
             Layout.preferredWidth: 600
             Layout.minimumWidth: 600
             implicitHeight: planBuild.implicitHeight + 28
-            Panel { anchors.fill: parent; skin: step.skin }
+            Panel { anchors.fill: parent }
             PickListBuild {
                 id: planBuild
                 x: 14
@@ -249,8 +247,6 @@ ColumnLayout {
                         record: step.metaList(index)
                         second: index === 1
                         texts: step.texts
-                        skin: step.skin
-                        reduced: step.reduced
                         onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
                     }
                 }
@@ -292,7 +288,7 @@ ColumnLayout {
                     id: leftoverCard
                     width: leftoverArea.width
                     height: leftoverBuild.implicitHeight + 28
-                    Panel { anchors.fill: parent; skin: step.skin }
+                    Panel { anchors.fill: parent }
                     PickListBuild {
                         id: leftoverBuild
                         x: 14
@@ -316,7 +312,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.maximumWidth: step.widthClass === 2 && step.columnsWidth > 0 ? step.columnsWidth : step.room
         implicitHeight: titleBuild.implicitHeight + 28
-        Panel { anchors.fill: parent; skin: step.skin }
+        Panel { anchors.fill: parent }
         PickListBuild {
             id: titleBuild
             x: 14
@@ -345,8 +341,6 @@ ColumnLayout {
             swiftplay: step.lobby.swiftplay || ({})
             panel: step.panel
             texts: step.texts
-            skin: step.skin
-            reduced: step.reduced
         }
     }
     Component {
@@ -354,7 +348,6 @@ ColumnLayout {
         SectionCard {
             objectName: "pickListSection"
             title: step.lobby.listsTitle || ""
-            skin: step.skin
             spacing: 12
             Repeater {
                 model: step.lobby.lists || null
@@ -383,7 +376,6 @@ ColumnLayout {
         SectionCard {
             objectName: "banListSection"
             title: step.lobby.banList ? step.lobby.banList.title : ""
-            skin: step.skin
             BanListEditor {
                 Layout.fillWidth: true
                 record: step.lobby.banList || ({})
@@ -396,8 +388,6 @@ ColumnLayout {
         id: metaSection
         MetaSection {
             texts: step.texts
-            skin: step.skin
-            reduced: step.reduced
             onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
         }
     }
@@ -407,7 +397,6 @@ ColumnLayout {
             objectName: "formSection"
             title: step.lobby.form ? step.lobby.form.title : ""
             titleColor: Theme.textSecondary
-            skin: step.skin
             Repeater {
                 model: step.lobby.form ? step.lobby.form.rows : null
                 ChampionListRow {

@@ -9,7 +9,6 @@ SectionCard {
     property var record: ({})
     property var texts: null
     property bool second: false
-    property bool reduced: false
     signal laneChosen(string lane, bool second)
 
     title: record.title || ""
@@ -30,8 +29,8 @@ SectionCard {
         interactive: false
         spacing: 0
         model: section.record.rows || null
-        populate: RowTransition { reduced: section.reduced }
-        add: RowTransition { reduced: section.reduced }
+        populate: RowTransition { reduced: Theme.reduced }
+        add: RowTransition { reduced: Theme.reduced }
         delegate: CompactMetaRow {
             required property var model
             width: ListView.view ? ListView.view.width : 0

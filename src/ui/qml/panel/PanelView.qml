@@ -18,8 +18,6 @@ Item {
     property var host: null
     property var shell: ({})
     property bool railless: false
-    property bool reduced: false
-    property string skin: "a"
     // {page: a build page record, width, current}; none for the live steps.
     property var hero: null
 
@@ -90,7 +88,7 @@ Item {
         shownStep = step
         hadShownStep = true
         live.contentY = 0
-        enter.offset = reduced ? 0 : direction * 8
+        enter.offset = Theme.reduced ? 0 : direction * 8
         enter.restart()
     }
     Component.onCompleted: {
@@ -154,7 +152,7 @@ Item {
     ParallelAnimation {
         id: enter
         property real offset: 8
-        NumberAnimation { target: page; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", view.reduced); easing.type: Easing.OutCubic }
-        NumberAnimation { target: page; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", view.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: page; property: "x"; from: view.contentLeft + enter.offset; to: view.contentLeft; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
+        NumberAnimation { target: page; property: "opacity"; from: 0; to: 1; duration: Theme.motion("page", Theme.reduced); easing.type: Easing.OutCubic }
     }
 }

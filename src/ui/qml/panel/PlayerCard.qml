@@ -11,7 +11,6 @@ ColumnLayout {
     property string challenge
     property string hideBreaks
     property var panel: null
-    readonly property bool reduced: panel ? panel.reduced : false
     readonly property var breaks: profile.breaks || []
     readonly property var todayRuns: (profile.today || "").split(/([0-9]+)/).filter((run) => run.length > 0)
 
@@ -44,7 +43,6 @@ ColumnLayout {
                 text: run
                 font: Theme.captionFont
                 color: /^[0-9]+$/.test(run) ? Theme.text : Theme.textSecondary
-                reduced: card.reduced || !/^[0-9]+$/.test(run)
             }
         }
     }

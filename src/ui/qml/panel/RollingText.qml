@@ -9,7 +9,7 @@ Item {
     property string text
     property font font: Theme.captionFont
     property color color: Theme.text
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     property string previous
     property real shift: 0
 

@@ -8,7 +8,6 @@ Item {
     id: card
     property string title
     property color titleColor: Theme.lavender
-    property string skin: "a"
     property bool plain: false
     property real spacing: 6
     default property alias content: body.data
@@ -20,7 +19,6 @@ Item {
     Panel {
         anchors.fill: parent
         visible: !card.plain
-        skin: card.skin
     }
     ColumnLayout {
         id: column

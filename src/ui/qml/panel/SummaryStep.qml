@@ -11,8 +11,6 @@ ColumnLayout {
     property var summary: ({})
     property var panel: null
     readonly property var open: summary.open || null
-    readonly property string skin: panel ? panel.skin : "a"
-    readonly property bool reduced: panel ? panel.reduced : false
 
     spacing: 16
 
@@ -33,7 +31,6 @@ ColumnLayout {
         spacing: 8
         WaitIndicator {
             running: parent.visible
-            reduced: step.reduced
         }
         PlainText {
             text: step.summary.pending ? step.summary.pending.text : ""
@@ -50,13 +47,11 @@ ColumnLayout {
         PrimaryButton {
             objectName: "summaryDetails"
             text: step.summary.details || ""
-            reduced: step.reduced
             onClicked: step.run("summaryDetails")
         }
         SecondaryButton {
             objectName: "summaryLobby"
             text: step.summary.lobby || ""
-            reduced: step.reduced
             onClicked: step.run("backToLobby")
         }
     }

@@ -9,14 +9,12 @@ Item {
     property var swiftplay: ({})
     property var panel: null
     property var texts: null
-    property string skin: "a"
-    property bool reduced: false
     readonly property var apply: swiftplay.apply || ({})
 
     implicitWidth: column.implicitWidth + 28
     implicitHeight: column.implicitHeight + 28
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: column
         x: 14
@@ -102,7 +100,6 @@ Item {
             objectName: "applySwiftplay"
             text: card.apply.button || ""
             enabled: card.apply.enabled
-            reduced: card.reduced
             onClicked: if (card.panel) card.panel.run("applySwiftplay")
         }
     }
@@ -112,7 +109,6 @@ Item {
             objectName: "applySwiftplay"
             text: card.apply.button || ""
             enabled: card.apply.enabled
-            reduced: card.reduced
             onClicked: if (card.panel) card.panel.run("applySwiftplay")
         }
     }

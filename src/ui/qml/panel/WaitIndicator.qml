@@ -8,7 +8,6 @@ Item {
     id: mark
     property real size: 16
     property bool running: true
-    property bool reduced: false
 
     implicitWidth: size
     implicitHeight: size
@@ -35,7 +34,7 @@ Item {
             to: 360
             duration: 1000
             loops: Animation.Infinite
-            running: mark.running && mark.visible && !mark.reduced
+            running: mark.running && mark.visible && !Theme.reduced
         }
     }
 }

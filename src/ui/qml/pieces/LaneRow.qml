@@ -9,14 +9,13 @@ RowLayout {
     property var lane: ({})
     property bool caption: false
     property string laneGold
-    property bool reduced: false
 
     readonly property bool hasChart: lane.diff !== undefined && lane.diff !== null
     readonly property real barValue: !hasChart || !(lane.total >= 1) ? 0 : Math.max(-1, Math.min(1, 2 * lane.diff / lane.total))
 
     spacing: 14
 
-    LaneSide { side: root.lane.ours ? root.lane.ours : null; reduced: root.reduced; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { side: root.lane.ours ? root.lane.ours : null; Layout.fillWidth: true; Layout.fillHeight: true }
 
     ColumnLayout {
         Layout.preferredWidth: 110
@@ -50,7 +49,7 @@ RowLayout {
             Layout.preferredHeight: 8
             value: root.barValue
             scale: 40
-            Behavior on value { enabled: !root.reduced; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+            Behavior on value { enabled: !Theme.reduced; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
         }
         Text {
             visible: root.hasChart && root.caption
@@ -61,5 +60,5 @@ RowLayout {
         }
     }
 
-    LaneSide { side: root.lane.theirs ? root.lane.theirs : null; mirrored: true; reduced: root.reduced; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { side: root.lane.theirs ? root.lane.theirs : null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
 }

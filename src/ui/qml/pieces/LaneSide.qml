@@ -10,7 +10,6 @@ Item {
     // The side record, or null.
     property var side: null
     property bool mirrored: false
-    property bool reduced: false
 
     readonly property bool present: side !== null && side !== undefined
     readonly property color lineColor: !present ? Theme.textSecondary

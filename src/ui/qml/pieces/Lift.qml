@@ -6,7 +6,7 @@ import Tovlin
 // rises by one point (its `transform` takes `rise`). No animation: the change is immediate.
 Item {
     id: lift
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     readonly property bool on: hover.hovered
     readonly property alias rise: rise
 

@@ -5,7 +5,7 @@ import Tovlin
 
 MouseArea {
     id: row
-    property bool reduced: false
+    property bool reduced: Theme.reduced
     property bool active: true
     signal activated()
 

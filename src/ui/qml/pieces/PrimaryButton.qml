@@ -7,15 +7,14 @@ import Tovlin
 
 T.Button {
     id: control
-    property bool reduced: false
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + 24)
     implicitHeight: Math.max(36, implicitContentHeight + 12)
     font.pixelSize: 15
     font.weight: Font.Black
-    scale: PressFeedback.scale(pressed, reduced)
+    scale: PressFeedback.scale(pressed, Theme.reduced)
     Behavior on scale {
-        NumberAnimation { duration: PressFeedback.duration(control.reduced); easing.type: control.reduced ? Easing.InOutQuad : Easing.OutQuad }
+        NumberAnimation { duration: PressFeedback.duration(Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutQuad }
     }
 
     contentItem: Text {

@@ -7,15 +7,14 @@ import Tovlin
 
 T.Button {
     id: control
-    property bool reduced: false
 
     implicitWidth: Math.max(implicitBackgroundWidth, implicitContentWidth + 24)
     implicitHeight: Math.max(34, implicitContentHeight + 12)
     font: Theme.bodyFont
     opacity: pressed ? 0.7 : 1
-    scale: PressFeedback.scale(pressed, reduced)
+    scale: PressFeedback.scale(pressed, Theme.reduced)
     Behavior on scale {
-        NumberAnimation { duration: PressFeedback.duration(control.reduced); easing.type: control.reduced ? Easing.InOutQuad : Easing.OutQuad }
+        NumberAnimation { duration: PressFeedback.duration(Theme.reduced); easing.type: Theme.reduced ? Easing.InOutQuad : Easing.OutQuad }
     }
 
     contentItem: Text {

@@ -7,13 +7,12 @@ import Tovlin
 Item {
     id: card
     property string title
-    property string skin: "a"
     default property alias content: body.data
 
     implicitWidth: column.implicitWidth + 32
     implicitHeight: column.implicitHeight + 32
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: column
         x: 16

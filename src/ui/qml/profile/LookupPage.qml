@@ -13,7 +13,6 @@ ColumnLayout {
     property var host: null
     property bool busy: false
     property real screenWidth: 0
-    property string skin: "a"
     readonly property bool found: !!lookup.band
 
     spacing: 16
@@ -45,7 +44,6 @@ ColumnLayout {
             objectName: "lookupBand"
             band: page.lookup.band || ({})
             host: page.host
-            skin: page.skin
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
@@ -53,7 +51,6 @@ ColumnLayout {
         CardBox {
             objectName: "lookupChampions"
             title: page.lookup.championsTitle || ""
-            skin: page.skin
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop

@@ -11,7 +11,6 @@ GridLayout {
     property var page: ({})
     property var host: null
     property real screenWidth: 0
-    property string skin: "a"
     readonly property bool sideBySide: ProfileLayout.sideBySide(screenWidth)
     readonly property bool recentShown: !!page.recent && page.recent.rows.count > 0
                                         && (ProfileLayout.wide(screenWidth) || page.recentAlways)
@@ -23,7 +22,6 @@ GridLayout {
     CardBox {
         objectName: "playedCard"
         title: overview.page.playedTitle || ""
-        skin: overview.skin
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
@@ -51,7 +49,6 @@ GridLayout {
         objectName: "recentCard"
         visible: overview.recentShown
         title: overview.page.recent ? overview.page.recent.title : ""
-        skin: overview.skin
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop

@@ -10,7 +10,6 @@ ColumnLayout {
     objectName: "poolTab"
     property var page: ({})
     property real screenWidth: 0
-    property string skin: "a"
     readonly property bool empty: !page.lanes || page.lanes.count === 0
 
     spacing: 16
@@ -36,7 +35,6 @@ ColumnLayout {
             CardBox {
                 objectName: "ghostCard"
                 title: pool.page.ghost || "–"
-                skin: pool.skin
                 opacity: 0.6
                 Accessible.ignored: true
                 Layout.fillWidth: true
@@ -64,7 +62,6 @@ ColumnLayout {
                 required property var model
                 objectName: "laneCard"
                 title: model.title
-                skin: pool.skin
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 Layout.alignment: Qt.AlignTop

@@ -11,7 +11,6 @@ Item {
     objectName: "profileBand"
     property var band: ({})
     property var host: null
-    property string skin: "a"
     readonly property var ranks: root.band.ranks || null
     readonly property bool hasMasteries: !!root.band.masteries && root.band.masteries.count > 0
     readonly property string arrangement: ProfileLayout.bandArrangement(width, nameBlock.implicitWidth,
@@ -20,7 +19,7 @@ Item {
 
     implicitHeight: Math.max(116, grid.implicitHeight + 40)
 
-    Panel { anchors.fill: parent; skin: root.skin; ground: Theme.card }
+    Panel { anchors.fill: parent; ground: Theme.card }
     HeaderArt {
         objectName: "bandArt"
         anchors.fill: parent

@@ -11,7 +11,6 @@ Item {
     objectName: "profilePage"
     property var host: null
     property var profile: ({})
-    property string skin: "a"
     readonly property real screenWidth: width
     readonly property var lookup: profile.lookup || null
     readonly property string tab: profile.tab || "overview"
@@ -38,7 +37,6 @@ Item {
             busy: !!screen.profile.search && !!screen.profile.search.busy
             host: screen.host
             screenWidth: screen.screenWidth
-            skin: screen.skin
             Layout.fillWidth: true
         }
 
@@ -56,7 +54,6 @@ Item {
             visible: !screen.lookup && !!screen.profile.band
             band: screen.profile.band || ({})
             host: screen.host
-            skin: screen.skin
             Layout.fillWidth: true
         }
 
@@ -106,7 +103,6 @@ Item {
             page: screen.profile.overview || ({})
             host: screen.host
             screenWidth: screen.screenWidth
-            skin: screen.skin
         }
     }
     Component {
@@ -129,6 +125,6 @@ Item {
     }
     Component {
         id: pool
-        PoolTab { page: screen.profile.pool || ({}); screenWidth: screen.screenWidth; skin: screen.skin }
+        PoolTab { page: screen.profile.pool || ({}); screenWidth: screen.screenWidth }
     }
 }

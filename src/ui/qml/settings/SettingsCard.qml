@@ -6,12 +6,11 @@ import Tovlin
 Item {
     id: card
     property string title
-    property string skin: "a"
     default property alias content: body.data
 
     implicitHeight: column.implicitHeight + 32
 
-    Panel { anchors.fill: parent; skin: card.skin }
+    Panel { anchors.fill: parent }
     ColumnLayout {
         id: column
         x: 16

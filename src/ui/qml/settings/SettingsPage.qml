@@ -12,7 +12,6 @@ Flickable {
     objectName: "settingsPage"
     property var host: null
     property var settings: ({})
-    property string skin: "a"
     readonly property string group: host && host.settingsGroup ? host.settingsGroup.group : "general"
 
     contentWidth: width
@@ -50,7 +49,6 @@ Flickable {
                 visible: model.group === page.group
                 title: model.title || ""
                 rows: model.rows
-                skin: page.skin
                 onCommand: (name, fields) => page.send(name, fields)
                 Layout.fillWidth: true
             }
@@ -59,7 +57,6 @@ Flickable {
         EraseSection {
             visible: page.group === "data" && !!page.settings.erase
             erase: page.settings.erase || ({})
-            skin: page.skin
             onEraseAll: page.send("eraseAll", {})
             Layout.fillWidth: true
         }
@@ -68,7 +65,6 @@ Flickable {
             objectName: "aboutSection"
             visible: page.group === "general"
             title: page.settings.aboutTitle || ""
-            skin: page.skin
             Layout.fillWidth: true
             PlainText {
                 text: "Tovlin"
@@ -110,7 +106,6 @@ Flickable {
                 return false
             }
             title: page.settings.later ? page.settings.later.title : ""
-            skin: page.skin
             Layout.fillWidth: true
             Repeater {
                 model: later.lines

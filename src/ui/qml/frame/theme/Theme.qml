@@ -3,6 +3,11 @@ import QtQuick
 
 // The one dark palette, the fonts and the motion timings of every view.
 QtObject {
+    // The window's look ("a" solid cards, "b" glass) and the desktop's reduced motion, set by
+    // the window's root for every view of the engine.
+    property string skin: "a"
+    property bool reduced: false
+
     readonly property color background: Qt.rgba(9 / 255, 8 / 255, 13 / 255, 1)
     readonly property color backgroundLow: Qt.rgba(14 / 255, 12 / 255, 20 / 255, 1)
     readonly property color surface: Qt.rgba(19 / 255, 17 / 255, 26 / 255, 1)

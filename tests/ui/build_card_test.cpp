@@ -61,19 +61,21 @@ protected:
                 QtObject {
                     id: fakePanel
                     objectName: "fakePanel"
-                    property bool reduced: true
-                    property string skin: "a"
                     property real width: 1500
                     property bool railless: false
-                    property QtObject texts: QtObject {
-                        function label(key) { return key === "build.locked" ? "locked in" : "" }
-                    }
                     property QtObject host: QtObject {
                         property var stats: null
                         function coreStats() { return stats }
                     }
                     function run(name, fields) { root.calls = root.calls.concat([name]); return "" }
                 }
+                // The shell's one label these cards read.
+                Binding {
+                    target: Texts
+                    property: "shell"
+                    value: ({ labels: { indexOf: (key) => key === "build.locked" ? 0 : -1, get: (i) => ({ title: "locked in" }) } })
+                }
+                Binding { target: Theme; property: "reduced"; value: true }
                 BuildTitle { objectName: "title"; width: 1372; titleWidth: 1440; panel: fakePanel; phase: "ChampSelect" }
             }
         )",

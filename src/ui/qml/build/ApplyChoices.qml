@@ -17,7 +17,7 @@ CardRow {
         RowLayout {
             spacing: 12
             Accessible.role: Accessible.Grouping
-            Accessible.name: box.panel && box.panel.texts ? box.panel.texts.label("settings.applyWhat") : ""
+            Accessible.name: Texts.label("settings.applyWhat")
             ApplyChecks { apply: box.apply; panel: box.panel }
             ApplyButton {
                 Layout.preferredWidth: 140

@@ -36,7 +36,7 @@ ColumnLayout {
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: state.panel && state.panel.texts ? state.panel.texts.label("build.retry") : ""
+        text: Texts.label("build.retry")
         onClicked: if (state.panel) state.panel.run("retry")
     }
 }

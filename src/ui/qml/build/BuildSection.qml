@@ -55,7 +55,7 @@ Item {
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: Font.Bold
-                    color: section.hasNumbers ? ToneColor.of(Theme, section.numbers.tone) : Theme.text
+                    color: section.hasNumbers ? Theme.tone(section.numbers.tone) : Theme.text
                     Accessible.ignored: true
                 }
                 PlainText {

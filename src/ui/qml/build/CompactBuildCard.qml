@@ -16,7 +16,6 @@ Item {
     property int cell: 20
     property var panel: null
     readonly property bool champSelect: !!apply
-    readonly property var texts: panel ? panel.texts : null
     readonly property var caption: build && build.caption ? build.caption : []
     readonly property bool hasMax: !!build && !!build.skillMax && build.skillMax.length > 0
     readonly property string applyState: apply ? apply.state : ""
@@ -32,7 +31,6 @@ Item {
     implicitHeight: column.implicitHeight + 28
     implicitWidth: 0
 
-    function label(key) { return texts ? texts.label(key) : "" }
 
     Panel { anchors.fill: parent }
     ColumnLayout {
@@ -57,7 +55,7 @@ Item {
                 id: captionRow
                 objectName: "cardCaption"
                 readonly property string plain: card.caption.slice(1).join(" · ")
-                readonly property var parts: card.captionParts(plain, card.locked, card.label("build.locked"))
+                readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
                 visible: plain.length > 0
                 spacing: 0
                 Layout.maximumWidth: 360
@@ -109,7 +107,7 @@ Item {
                 }
                 SkillOrderText {
                     visible: !!card.build && !!card.build.skillStart && card.build.skillStart.length > 0
-                    label: card.label("build.start")
+                    label: Texts.label("build.start")
                     keys: card.build && card.build.skillStart ? card.build.skillStart : []
                     color: Theme.lavender
                 }
@@ -163,7 +161,7 @@ Item {
             }
             SecondaryButton {
                 objectName: "fullBuildLink"
-                text: card.label("build.full")
+                text: Texts.label("build.full")
                 Accessible.name: text.replace(/ ›/g, "")
                 onClicked: if (card.panel) card.panel.run("step", { step: "build" })
             }
@@ -196,14 +194,14 @@ Item {
                 Layout.preferredWidth: 300
                 Layout.alignment: Qt.AlignTop
                 spacing: 6
-                SectionLabel { title: card.label("build.runes"); color: Theme.lavender }
+                SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
                 RunePage { build: card.build || ({}) }
             }
             ColumnLayout {
                 Layout.preferredWidth: 150
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
-                SectionLabel { title: card.label("build.spells"); color: Theme.textSecondary }
+                SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
                 Repeater {
                     model: card.band === "full" && card.build ? card.build.spells : null
                     DescribedEntry {
@@ -219,25 +217,25 @@ Item {
                 visible: card.hasMax
                 Layout.alignment: Qt.AlignTop
                 spacing: 8
-                SectionLabel { title: card.label("build.skillOrder"); color: Theme.textSecondary }
+                SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
                 RowLayout {
                     spacing: 12
-                    SkillOrderText { label: card.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
-                    SkillOrderText { label: card.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
+                    SkillOrderText { label: Texts.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
+                    SkillOrderText { label: Texts.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
                 }
                 SkillOrderGrid {
                     objectName: "cardSkillGrid"
                     levels: card.build && card.build.levels ? card.build.levels : []
                     cell: card.cell
-                    title: card.label("build.skillOrder")
+                    title: Texts.label("build.skillOrder")
                 }
             }
             ColumnLayout {
                 Layout.preferredWidth: 260
                 Layout.alignment: Qt.AlignTop
                 spacing: 6
-                SectionLabel { title: card.label("build.items"); color: Theme.textSecondary }
-                BuildPreview { build: card.build || ({}); texts: card.texts; starter: true; runes: false }
+                SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
+                BuildPreview { build: card.build || ({}); starter: true; runes: false }
                 PlainText {
                     Layout.fillWidth: true
                     text: card.coreNames()
@@ -306,18 +304,17 @@ Item {
                 visible: card.hasMax
                 Layout.alignment: Qt.AlignTop
                 spacing: 6
-                SkillOrderText { label: card.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
-                SkillOrderText { label: card.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
+                SkillOrderText { label: Texts.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
+                SkillOrderText { label: Texts.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
                 SkillOrderGrid {
                     levels: card.build && card.build.levels ? card.build.levels : []
                     cell: 12
-                    title: card.label("build.skillOrder")
+                    title: Texts.label("build.skillOrder")
                 }
             }
             BuildPreview {
                 Layout.alignment: Qt.AlignTop
                 build: card.build || ({})
-                texts: card.texts
                 starter: true
                 runes: false
             }
@@ -352,7 +349,7 @@ Item {
             font.family: Theme.family
             font.pixelSize: 12
             font.weight: Font.Bold
-            color: ToneColor.of(Theme, parent.stats ? parent.stats.tone : "muted")
+            color: Theme.tone(parent.stats ? parent.stats.tone : "muted")
             Accessible.ignored: true
         }
         PlainText {

@@ -12,7 +12,6 @@ ColumnLayout {
     property var panel: null
     property string problem
     readonly property var build: page.build || ({})
-    readonly property var texts: panel ? panel.texts : null
     readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
     readonly property bool hasItems: (!!build.core && build.core.count > 0) || !!build.boots
                                      || (!!build.starter && build.starter.count > 0)
@@ -27,7 +26,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             plain: false
-            title: column.texts ? column.texts.label("build.spells") : ""
+            title: Texts.label("build.spells")
             Repeater {
                 model: column.build.spells || null
                 DescribedEntry {
@@ -46,7 +45,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true
             plain: false
-            title: column.texts ? column.texts.label("build.max") : ""
+            title: Texts.label("build.max")
             PlainText {
                 text: (column.build.skillMax || []).join(" › ")
                 font.family: Theme.monoFamily
@@ -54,7 +53,7 @@ ColumnLayout {
                 font.weight: Font.Bold
             }
             PlainText {
-                text: (column.texts ? column.texts.label("build.start") : "") + ": " + (column.build.skillStart || []).join(" ")
+                text: (Texts.label("build.start")) + ": " + (column.build.skillStart || []).join(" ")
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
@@ -65,7 +64,7 @@ ColumnLayout {
         visible: column.hasItems
         Layout.fillWidth: true
         plain: false
-        title: column.texts ? column.texts.label("build.core") : ""
+        title: Texts.label("build.core")
         Repeater {
             model: column.build.core || null
             DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: column.panel }
@@ -73,7 +72,7 @@ ColumnLayout {
         PlainText {
             visible: !!column.build.boots
             Layout.topMargin: 2
-            text: column.texts ? column.texts.label("build.boots") : ""
+            text: Texts.label("build.boots")
             font: Theme.captionFont
             color: Theme.textTertiary
         }
@@ -86,7 +85,7 @@ ColumnLayout {
         PlainText {
             visible: !!column.build.starter && column.build.starter.count > 0
             Layout.topMargin: 2
-            text: column.texts ? column.texts.label("build.starter") : ""
+            text: Texts.label("build.starter")
             font: Theme.captionFont
             color: Theme.textTertiary
         }

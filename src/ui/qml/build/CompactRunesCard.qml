@@ -11,7 +11,7 @@ BuildSection {
     property var panel: null
 
     plain: false
-    title: panel && panel.texts ? panel.texts.label("build.runes") : ""
+    title: Texts.label("build.runes")
     titleColor: Theme.lavender
 
     DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; panel: card.panel }

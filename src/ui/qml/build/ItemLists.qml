@@ -14,7 +14,6 @@ ColumnLayout {
     readonly property var page: step ? step.page : ({})
     readonly property var panel: step ? step.panel : null
     readonly property var build: page.build || ({})
-    readonly property var texts: panel ? panel.texts : null
     readonly property var numbers: page.numbers || ({})
     readonly property int optionLists: page.options ? page.options.count : 0
     readonly property int firstCount: optionLists > 0 ? page.options.get(0).rows.count : 0
@@ -45,7 +44,7 @@ ColumnLayout {
         BuildSection {
             objectName: "spellsSection"
             Layout.fillWidth: true
-            title: lists.texts ? lists.texts.label("build.spells") : ""
+            title: Texts.label("build.spells")
             numbers: lists.numbers.spells || null
             Repeater {
                 model: lists.build.spells || null
@@ -63,7 +62,7 @@ ColumnLayout {
             objectName: "starterSection"
             visible: !!lists.build.starter && lists.build.starter.count > 0
             Layout.fillWidth: true
-            title: lists.texts ? lists.texts.label("build.starter") : ""
+            title: Texts.label("build.starter")
             numbers: lists.numbers.starter || null
             Repeater {
                 model: lists.build.starter || null
@@ -74,7 +73,7 @@ ColumnLayout {
             objectName: "coreSection"
             visible: !!lists.page.core && lists.page.core.count > 0
             Layout.fillWidth: true
-            title: lists.texts ? lists.texts.label("build.coreParts") : ""
+            title: Texts.label("build.coreParts")
             numbers: lists.numbers.core || null
             Repeater {
                 model: lists.page.core || null
@@ -123,7 +122,7 @@ ColumnLayout {
             objectName: "bootsSection"
             visible: !!lists.build.boots
             Layout.fillWidth: true
-            title: lists.texts ? lists.texts.label("build.boots") : ""
+            title: Texts.label("build.boots")
             numbers: lists.numbers.boots || null
             DescribedEntry { Layout.fillWidth: true; item: lists.build.boots || ({}); panel: lists.panel }
         }
@@ -162,7 +161,7 @@ ColumnLayout {
                                 font.family: Theme.family
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
-                                color: ToneColor.of(Theme, model.tone)
+                                color: Theme.tone(model.tone)
                                 Accessible.ignored: true
                             }
                         }
@@ -216,7 +215,7 @@ ColumnLayout {
                                 font.family: Theme.family
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
-                                color: ToneColor.of(Theme, model.tone)
+                                color: Theme.tone(model.tone)
                                 Accessible.ignored: true
                             }
                             RateFill {

@@ -25,7 +25,7 @@ RowLayout {
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold
-        color: ToneColor.of(Theme, line.row.tone)
+        color: Theme.tone(line.row.tone)
         Accessible.ignored: true
     }
     PlainText { text: line.row.games || ""; font: Theme.captionFont; color: Theme.textTertiary; Accessible.ignored: true }

@@ -18,6 +18,6 @@ Rectangle {
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold
-        color: ToneColor.of(Theme, chip.tone)
+        color: Theme.tone(chip.tone)
     }
 }

@@ -25,7 +25,7 @@ Item {
             ColumnLayout {
                 required property var model
                 required property int index
-                readonly property color valueColor: index === 0 ? ToneColor.of(Theme, model.tone) : Theme.text
+                readonly property color valueColor: index === 0 ? Theme.tone(model.tone) : Theme.text
                 spacing: 2
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.label + ": " + model.value

@@ -24,7 +24,6 @@ Item {
         id: preview
         visible: !editor.hasTrees
         build: editor.build || ({})
-        texts: editor.panel ? editor.panel.texts : null
         starter: false
     }
     Row {

@@ -52,7 +52,7 @@ ColumnLayout {
     }
     BuildSection {
         Layout.fillWidth: true
-        title: block.panel && block.panel.texts ? block.panel.texts.label("build.runes") : ""
+        title: Texts.label("build.runes")
         titleColor: Theme.lavender
         numbers: block.page.numbers && block.page.numbers.runes ? block.page.numbers.runes : null
         trailing: block.edited ? editControls : null

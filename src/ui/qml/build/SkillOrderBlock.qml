@@ -12,7 +12,6 @@ ColumnLayout {
     readonly property var panel: step ? step.panel : null
     readonly property var build: page.build || ({})
     readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
-    readonly property var texts: panel ? panel.texts : null
 
     spacing: 12
 
@@ -20,16 +19,16 @@ ColumnLayout {
         objectName: "skillOrderSection"
         visible: block.hasMax
         Layout.fillWidth: true
-        title: block.texts ? block.texts.label("build.skillOrder") : ""
+        title: Texts.label("build.skillOrder")
         RowLayout {
             spacing: 16
             SkillOrderText {
-                label: block.texts ? block.texts.label("build.start") : ""
+                label: Texts.label("build.start")
                 keys: block.build.skillStart || []
                 color: Theme.lavender
             }
             SkillOrderText {
-                label: block.texts ? block.texts.label("build.max") : ""
+                label: Texts.label("build.max")
                 keys: block.build.skillMax || []
                 color: Theme.text
             }
@@ -46,7 +45,7 @@ ColumnLayout {
                 const fits = Math.floor((block.width - 16 - 2 * n) / n)
                 return Math.max(8, Math.min(block.step ? block.step.widths.cells : 24, fits))
             }
-            title: block.texts ? block.texts.label("build.skillOrder") : ""
+            title: Texts.label("build.skillOrder")
         }
     }
     RowLayout {

@@ -30,7 +30,7 @@ RowLayout {
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: row.panel && row.panel.texts ? row.panel.texts.label("build.retry") : ""
+        text: Texts.label("build.retry")
         onClicked: if (row.panel) row.panel.run("retry")
     }
 }

@@ -69,7 +69,6 @@ ColumnLayout {
                 ability: tab.ability
                 strip: tab.strip.wide
                 glow: tab.glow
-                texts: tab.screen ? tab.screen.stageTexts : ({})
             }
             AbilityText {
                 visible: tab.strip.sideText

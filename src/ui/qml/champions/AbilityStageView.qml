@@ -11,12 +11,10 @@ Item {
     id: view
     property var ability: null
     property bool strip: true
-    property var texts: null
     // The glow around the card: the art's colour once known, else lavender.
     property color glow: Theme.lavender
     readonly property alias stage: stage
 
-    function label(key) { return texts ? texts.label(key) : "" }
 
     Accessible.role: Accessible.Animation
     Accessible.name: ability ? ability.label || "" : ""
@@ -77,14 +75,14 @@ Item {
                 visible: stage.state === "none" || stage.state === "failed"
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: stage.state === "none" ? view.label("video.none") : view.label("video.failed")
+                text: stage.state === "none" ? Texts.label("video.none") : Texts.label("video.failed")
                 color: Theme.textSecondary
             }
             StageButton {
                 objectName: "stageAction"
                 visible: stage.state === "failed" || stage.state === "waiting"
                 Layout.alignment: Qt.AlignHCenter
-                text: stage.state === "failed" ? view.label("build.retry") : "▶ " + view.label("video.play")
+                text: stage.state === "failed" ? Texts.label("build.retry") : "▶ " + Texts.label("video.play")
                 onClicked: stage.load()
             }
             PlainText {
@@ -92,7 +90,7 @@ Item {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: view.label("video.reduced")
+                text: Texts.label("video.reduced")
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
@@ -162,7 +160,7 @@ Item {
                     border.width: 1
                     border.color: Qt.rgba(1, 1, 1, 0.16)
                     Accessible.role: Accessible.Button
-                    Accessible.name: stage.paused ? view.label("video.play") : view.label("video.pause")
+                    Accessible.name: stage.paused ? Texts.label("video.play") : Texts.label("video.pause")
                     PlainText {
                         anchors.centerIn: parent
                         text: stage.paused ? "▶" : "❚❚"

@@ -63,7 +63,7 @@ Item {
                 text: cell.row.win || ""
                 font.family: Theme.family
                 font.pixelSize: 11
-                color: ToneColor.of(Theme, cell.row.tone || "muted")
+                color: Theme.tone(cell.row.tone || "muted")
             }
         }
         PlainText {

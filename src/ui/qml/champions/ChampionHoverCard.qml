@@ -26,7 +26,7 @@ HoverCard {
                 visible: !!hover.row.win
                 spacing: 6
                 PlainText { text: hover.winLabel; font: Theme.captionFont; color: Theme.textSecondary }
-                PlainText { text: hover.row.win || ""; font.weight: Font.DemiBold; color: ToneColor.of(Theme, hover.row.tone || "muted") }
+                PlainText { text: hover.row.win || ""; font.weight: Font.DemiBold; color: Theme.tone(hover.row.tone || "muted") }
                 PlainText { text: hover.row.pick || ""; font: Theme.captionFont; color: Theme.textTertiary }
             }
             PlainText { visible: !!hover.row.games; text: hover.row.games || ""; font: Theme.captionFont; color: Theme.textSecondary }

@@ -134,13 +134,13 @@ ColumnLayout {
                     required property var bar
                     required property var tone
                     spacing: 3
-                    PlainText { text: stat.value; font: Theme.numberFont; color: stat.tone ? ToneColor.of(Theme, stat.tone) : Theme.text }
+                    PlainText { text: stat.value; font: Theme.numberFont; color: stat.tone ? Theme.tone(stat.tone) : Theme.text }
                     PlainText { text: stat.caption; font: Theme.captionFont; color: Theme.textSecondary }
                     RateFill {
                         visible: stat.bar !== null && stat.bar !== undefined
                         Layout.preferredWidth: 90
                         fill: stat.bar || 0
-                        fillColor: stat.tone ? ToneColor.of(Theme, stat.tone) : Theme.lavender
+                        fillColor: stat.tone ? Theme.tone(stat.tone) : Theme.lavender
                     }
                 }
             }

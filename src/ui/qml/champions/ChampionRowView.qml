@@ -56,7 +56,7 @@ Rectangle {
                 PlainText {
                     text: line.row.win || ""
                     font: Theme.captionFont
-                    color: ToneColor.of(Theme, line.row.tone || "muted")
+                    color: Theme.tone(line.row.tone || "muted")
                 }
                 PlainText {
                     text: line.row.pick || ""
@@ -83,7 +83,7 @@ Rectangle {
                 visible: line.row.bar !== null && line.row.bar !== undefined
                 Layout.fillWidth: true
                 fill: line.row.bar || 0
-                fillColor: ToneColor.of(Theme, line.row.tone || "muted")
+                fillColor: Theme.tone(line.row.tone || "muted")
             }
         }
     }

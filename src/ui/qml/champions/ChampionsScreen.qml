@@ -23,7 +23,6 @@ Item {
     // The build tab's measured width, kept for the life of the screen.
     property real buildMeasured: 0
     readonly property alias panelProxy: panelProxy
-    readonly property alias stageTexts: texts
 
     function run(name, fields) {
         return host ? host.command(name, fields || {}) : "not offered"
@@ -67,10 +66,8 @@ Item {
 
     onPageChanged: if (!page || page.id !== pickedFor) { picked = 0; pickedFor = page ? page.id : null }
 
-    PanelTexts { id: texts; shell: championsScreen.shell }
     QtObject {
         id: panelProxy
-        readonly property var texts: texts
         function run(name, fields) { return championsScreen.run(name, fields) }
     }
 

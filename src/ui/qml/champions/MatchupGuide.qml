@@ -28,7 +28,7 @@ Item {
                 PlainText { text: card.guide ? card.guide.champion.name : ""; font: Theme.headingFont }
                 RowLayout {
                     spacing: 6
-                    PlainText { text: card.guide ? card.guide.rate : ""; font.weight: Font.DemiBold; color: ToneColor.of(Theme, card.guide ? card.guide.tone : "muted") }
+                    PlainText { text: card.guide ? card.guide.rate : ""; font.weight: Font.DemiBold; color: Theme.tone(card.guide ? card.guide.tone : "muted") }
                     PlainText { text: card.guide ? card.guide.games : ""; color: Theme.textSecondary }
                 }
             }

@@ -127,7 +127,7 @@ GridLayout {
                             spacing: 8
                             Icon { size: 24; round: true; source: row.champion.icon || "" }
                             PlainText { text: row.champion.name; Layout.fillWidth: true; elide: Text.ElideRight }
-                            PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.rate; font.weight: Font.DemiBold; color: ToneColor.of(Theme, row.tone) }
+                            PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.rate; font.weight: Font.DemiBold; color: Theme.tone(row.tone) }
                             PlainText { Layout.preferredWidth: 70; horizontalAlignment: Text.AlignRight; text: row.games; color: Theme.textSecondary }
                         }
                         HoverHandler { id: hover }

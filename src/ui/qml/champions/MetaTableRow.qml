@@ -45,7 +45,7 @@ Rectangle {
             implicitHeight: 20
             TierChip { anchors.verticalCenter: parent.verticalCenter; tier: line.row.tier || 0; text: line.row.tierText || "" }
         }
-        RateCell { Layout.preferredWidth: line.w(3); text: line.row.win || ""; fill: line.row.winBar || 0; tone: ToneColor.of(Theme, line.row.tone || "muted") }
+        RateCell { Layout.preferredWidth: line.w(3); text: line.row.win || ""; fill: line.row.winBar || 0; tone: Theme.tone(line.row.tone || "muted") }
         RateCell { Layout.preferredWidth: line.w(4); text: line.row.pick || ""; fill: line.row.pickBar || 0; tone: Theme.lavender }
         RateCell { Layout.preferredWidth: line.w(5); text: line.row.ban || ""; fill: line.row.banBar || 0; tone: Theme.red }
         Item {

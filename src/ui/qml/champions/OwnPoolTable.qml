@@ -97,7 +97,7 @@ Item {
                 implicitHeight: 20
                 TierChip { visible: !!line.row.letter; anchors.verticalCenter: parent.verticalCenter; tier: line.row.letterTier || 0; text: line.row.letter || "" }
             }
-            RateCell { Layout.preferredWidth: 170; text: line.row.win || ""; fill: line.row.winBar || 0; tone: ToneColor.of(Theme, line.row.tone || "muted") }
+            RateCell { Layout.preferredWidth: 170; text: line.row.win || ""; fill: line.row.winBar || 0; tone: Theme.tone(line.row.tone || "muted") }
             PlainText { Layout.preferredWidth: 90; text: line.row.games || ""; color: Theme.textSecondary }
             PlainText { Layout.preferredWidth: 90; text: line.row.kda || ""; color: Theme.textSecondary }
         }

@@ -92,7 +92,7 @@ Item {
                             }
                             PlainText { text: row.games; font: Theme.captionFont; color: Theme.textSecondary }
                         }
-                        PlainText { text: row.rate; font: Theme.numberFont; color: ToneColor.of(Theme, row.tone) }
+                        PlainText { text: row.rate; font: Theme.numberFont; color: Theme.tone(row.tone) }
                     }
                     HoverHandler { id: hover }
                     TapHandler { onTapped: tab.screen.run("champion", { champion: row.champion.id, lane: tab.synergies.lane }) }

@@ -12,7 +12,6 @@ ColumnLayout {
     property int level: 0
     property bool stacked: false
     property var panel: null
-    property var texts: null
     readonly property var build: draft.build || null
 
     spacing: 12
@@ -50,7 +49,7 @@ ColumnLayout {
         Item { visible: !area.build; Layout.fillWidth: true }
         SecondaryButton {
             objectName: "fullBuild"
-            text: area.texts ? area.texts.label("build.full") : ""
+            text: Texts.label("build.full")
             Accessible.name: text.replace(/ \u203a/g, "")
             onClicked: if (area.panel) area.panel.run("step", { step: "build" })
         }
@@ -60,14 +59,13 @@ ColumnLayout {
         visible: !!area.build
         Layout.fillWidth: true
         build: area.build || ({})
-        texts: area.texts
         starter: area.level <= 1
     }
     SkillOrderGrid {
         visible: !!area.build && area.level < 3 && levels.length > 0
         levels: area.build && area.build.levels ? area.build.levels : []
         cell: 22
-        title: area.texts ? area.texts.label("build.skillOrder") : ""
+        title: Texts.label("build.skillOrder")
     }
     ApplyBar {
         visible: !!area.draft.apply

@@ -11,7 +11,6 @@ SectionCard {
     property bool busy: false
     property var selectedId: null
     property var panel: null
-    property var texts: null
 
     readonly property bool shown: !!list && !!list.rows && list.rows.count > 0
     visible: shown
@@ -27,7 +26,6 @@ SectionCard {
             clickable: section.clickable
             busy: section.busy
             selected: section.selectedId !== null && section.selectedId !== undefined && model.id === section.selectedId
-            texts: section.texts
             panel: section.panel
             hoverKey: section.panel ? section.panel.hoveredRow : null
             armedKey: section.panel ? section.panel.armedRow : null

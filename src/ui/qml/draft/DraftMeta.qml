@@ -12,7 +12,6 @@ SectionCard {
     property int rows: 8
     property bool shortNames: false
     property bool compact: false
-    property var texts: null
     property var panel: null
 
     objectName: "draftMeta"
@@ -23,13 +22,12 @@ SectionCard {
     QtObject {
         id: shortLabels
         readonly property var lanes: ["jungle", "support"]
-        function indexOf(lane) { return section.texts && lanes.indexOf(lane) >= 0 ? lanes.indexOf(lane) : -1 }
-        function get(i) { return { title: section.texts.label("lane.short." + lanes[i]) } }
+        function indexOf(lane) { return lanes.indexOf(lane) >= 0 ? lanes.indexOf(lane) : -1 }
+        function get(i) { return { title: Texts.label("lane.short." + lanes[i]) } }
     }
 
     PositionPicker {
         lane: section.record.lane || ""
-        texts: section.texts
         labels: section.shortNames ? shortLabels : null
         onChosen: (lane) => { if (section.panel) section.panel.run("metaLane", { lane: lane, second: false }) }
     }
@@ -53,7 +51,6 @@ SectionCard {
             objectName: "compactMetaRow"
             width: parent ? parent.width : 0
             row: parent ? parent.row : ({})
-            texts: section.texts
             pickColumn: !section.shortNames
         }
     }
@@ -63,7 +60,6 @@ SectionCard {
             objectName: "championListRow"
             width: parent ? parent.width : 0
             row: parent ? parent.row : ({})
-            texts: section.texts
         }
     }
 }

@@ -24,7 +24,6 @@ Item {
     property int cardShows: 0
 
     readonly property var shell: panel ? panel.shell : ({})
-    readonly property var texts: panel ? panel.texts : null
     readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : height
     readonly property bool railless: panel ? panel.railless : false
@@ -94,7 +93,6 @@ Item {
             Component.onCompleted: ++step.cardShows
             wide: step.panelWidth >= 1280
             panel: step
-            texts: step.texts
         }
     }
     Component {
@@ -107,7 +105,6 @@ Item {
             wide: step.widthClass === 2 || (step.middle === "pickNarrow" && DraftLayout.widePickRows(step.panelWidth))
             large: step.widthClass === 1
             panel: step
-            texts: step.texts
         }
     }
     Component {
@@ -119,7 +116,6 @@ Item {
             busy: step.pickBusy
             selectedId: step.pickSelected
             panel: step
-            texts: step.texts
         }
     }
     Component {
@@ -131,7 +127,6 @@ Item {
             busy: step.pickBusy
             selectedId: step.pickSelected
             panel: step
-            texts: step.texts
         }
     }
     Component {
@@ -173,7 +168,6 @@ Item {
                 level: parent.level
                 stacked: parent.stacked
                 panel: step
-                texts: step.texts
             }
         }
     }
@@ -290,7 +284,6 @@ Item {
                                 shortNames: true
                                 compact: true
                                 panel: step
-                                texts: step.texts
                             }
                         }
                         Loader {
@@ -334,7 +327,6 @@ Item {
                             shortNames: true
                             compact: step.middle === "pickClassTwo"
                             panel: step
-                            texts: step.texts
                         }
                     }
                     // Third column, from 2236 wide.
@@ -353,7 +345,6 @@ Item {
                             shortNames: true
                             compact: step.middle === "pickWide"
                             panel: step
-                            texts: step.texts
                         }
                         Loader {
                             Layout.fillWidth: true
@@ -434,7 +425,6 @@ Item {
                     y: 14
                     width: parent.width - 28
                     build: step.draft.build || ({})
-                    texts: step.texts
                 }
             }
             Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && item.shown && !!step.draft.matchup }
@@ -445,7 +435,6 @@ Item {
                 record: step.draft.meta || ({})
                 rows: 8
                 panel: step
-                texts: step.texts
             }
         }
     }
@@ -515,7 +504,6 @@ Item {
                 record: step.draft.meta || ({})
                 rows: 8
                 panel: step
-                texts: step.texts
             }
         }
     }

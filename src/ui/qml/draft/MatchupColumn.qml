@@ -82,7 +82,7 @@ ColumnLayout {
             wrapMode: Text.Wrap
             text: column.matchup && column.matchup.against ? column.matchup.against : ""
             font: Theme.bodyFont
-            color: ToneColor.of(Theme, column.matchup && column.matchup.tone ? column.matchup.tone : "neutral")
+            color: Theme.tone(column.matchup && column.matchup.tone ? column.matchup.tone : "neutral")
         }
         Repeater {
             model: column.matchup ? column.matchup.facts : null

@@ -173,7 +173,7 @@ Item {
                                 font.family: Theme.family
                                 font.pixelSize: 12
                                 font.weight: Font.Bold
-                                color: ToneColor.of(Theme, card.verdict ? card.verdict.tone : "muted")
+                                color: Theme.tone(card.verdict ? card.verdict.tone : "muted")
                             }
                         }
                     }

@@ -16,7 +16,6 @@ Item {
     property bool selected: false
     property bool wide: false
     property bool large: false
-    property var texts: null
     property var panel: null
     // Shared by the rows of the panel: the one hovered, and the one a click from an inactive
     // window selected.
@@ -27,7 +26,7 @@ Item {
     readonly property bool dimmed: !!row.dim
     readonly property bool canClick: button && !busy && !dimmed
     readonly property bool hovered: hoverKey === key && canClick
-    readonly property string actionText: texts ? texts.label(selected ? "draft.lock" : "draft.select") : ""
+    readonly property string actionText: Texts.label(selected ? "draft.lock" : "draft.select")
     signal hoverTo(var key)
     signal arm(var key)
 
@@ -80,7 +79,7 @@ Item {
         ColumnLayout {
             spacing: 0
             Layout.fillWidth: true
-            ChampionLine { row: suggestion.row; texts: suggestion.texts }
+            ChampionLine { row: suggestion.row }
             PlainText {
                 visible: text.length > 0
                 Layout.fillWidth: true

@@ -13,7 +13,6 @@ Item {
     property bool wide: false
     property bool large: false
     property var panel: null
-    property var texts: null
     // The turn highlight: on while it is the player's turn, swelling at each new `trigger`.
     property bool turn: false
     property int trigger: 0
@@ -100,7 +99,6 @@ Item {
                 selected: section.selectedId !== null && model.id === section.selectedId
                 wide: section.wide
                 large: section.large
-                texts: section.texts
                 panel: section.panel
                 hoverKey: section.panel ? section.panel.hoveredRow : null
                 armedKey: section.panel ? section.panel.armedRow : null

@@ -18,7 +18,7 @@ Item {
     property var panel: null
     readonly property int banCount: team.bans ? team.bans.count : 0
     readonly property real banSize: widthClass === 1 ? 32 : widthClass === 2 ? 22 : 18
-    readonly property string bansText: panel && panel.texts ? panel.texts.label("draft.bans") : ""
+    readonly property string bansText: Texts.label("draft.bans")
     readonly property var damage: team.damage || null
 
     objectName: ours ? "ourTeam" : "theirTeam"

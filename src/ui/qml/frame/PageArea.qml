@@ -43,22 +43,22 @@ Item {
         // The other pages by address, so that their types are loaded only once one is shown.
         Loader {
             anchors.fill: parent
-            source: area.page === "profile" ? "ProfileSlot.qml" : ""
+            source: area.page === "profile" ? "LoadedProfilePage.qml" : ""
         }
 
         Loader {
             anchors.fill: parent
-            source: area.page === "settings" ? "SettingsSlot.qml" : ""
+            source: area.page === "settings" ? "LoadedSettingsPage.qml" : ""
         }
 
         Loader {
             anchors.fill: parent
-            source: area.page === "coach" ? "CoachSlot.qml" : ""
+            source: area.page === "coach" ? "LoadedCoachPage.qml" : ""
         }
 
         Loader {
             anchors.fill: parent
-            source: area.page === "champions" ? "ChampionsSlot.qml" : ""
+            source: area.page === "champions" ? "LoadedChampionsPage.qml" : ""
         }
 
         ColumnLayout {

@@ -17,13 +17,8 @@ Item {
     // Every view of the window reads the look and the motion from the theme.
     Binding { target: Theme; property: "skin"; value: root.skin }
     Binding { target: Theme; property: "reduced"; value: root.reduced }
+    Binding { target: Texts; property: "shell"; value: root.shell }
 
-    function label(key) {
-        const labels = root.shell.labels
-        if (!labels) return ""
-        const i = labels.indexOf(key)
-        return i < 0 ? "" : labels.get(i).title
-    }
     function run(name, args) {
         if (root.host) root.host.command(name, args || {})
     }
@@ -118,7 +113,7 @@ Item {
                     objectName: "readyStrip"
                     Layout.fillWidth: true
                     check: root.shell.readyCheck || null
-                    title: root.label("ready.title")
+                    title: Texts.label("ready.title")
                     onAccept: root.run("accept")
                 }
                 Rectangle { Layout.fillWidth: true; implicitHeight: 1; color: Theme.line }

@@ -332,7 +332,7 @@ ColumnLayout {
             SecondaryButton {
                 objectName: "gameRetry"
                 visible: !step.pending || !step.pending.busy
-                text: step.panel && step.panel.texts ? step.panel.texts.label("build.retry") : ""
+                text: Texts.label("build.retry")
                 onClicked: if (step.panel) step.panel.run("retry")
             }
         }

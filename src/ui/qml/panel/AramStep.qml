@@ -16,7 +16,6 @@ ColumnLayout {
     readonly property var augments: page.augments || null
     readonly property var header: page.header || null
     readonly property var shell: panel ? panel.shell : ({})
-    readonly property var texts: panel ? panel.texts : null
     readonly property bool waiting: !!aram.benchWaiting
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
     readonly property string band: PanelLayout.band(panel ? panel.height : 1000)
@@ -166,7 +165,6 @@ ColumnLayout {
                 BuildPreview {
                     visible: !!step.page.build
                     build: step.page.build || ({})
-                    texts: step.texts
                     starter: step.band === "full"
                 }
                 Note {

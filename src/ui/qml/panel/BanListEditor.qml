@@ -10,7 +10,6 @@ ColumnLayout {
     id: editorItem
     property var record: ({})
     property var panel: null
-    property var texts: null
     readonly property var editor: record.editor || ({})
     readonly property int count: record.rows ? record.rows.count : 0
     // The champion under the pointer; a cell's leave clears only its own.
@@ -134,7 +133,6 @@ ColumnLayout {
         Layout.fillWidth: true
         editor: editorItem.editor
         panel: editorItem.panel
-        texts: editorItem.texts
     }
     Note {
         visible: editorItem.count > 0

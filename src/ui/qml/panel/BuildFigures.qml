@@ -30,9 +30,9 @@ ColumnLayout {
                 PlainText {
                     text: model.value
                     font: Theme.numberFont
-                    color: ToneColor.of(Theme, figures.tone)
+                    color: Theme.tone(figures.tone)
                 }
-                PlainText { text: model.label; font: Theme.captionFont; color: ToneColor.of(Theme, figures.tone); opacity: 0.8 }
+                PlainText { text: model.label; font: Theme.captionFont; color: Theme.tone(figures.tone); opacity: 0.8 }
             }
         }
     }

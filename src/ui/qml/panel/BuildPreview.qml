@@ -7,7 +7,6 @@ import Tovlin
 ColumnLayout {
     id: preview
     property var build: ({})
-    property var texts: null
     property bool starter: false
     property bool runes: true
     readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
@@ -40,13 +39,13 @@ ColumnLayout {
         }
         SkillOrderText {
             visible: preview.hasMax
-            label: preview.texts ? preview.texts.label("build.start") : ""
+            label: Texts.label("build.start")
             keys: preview.build.skillStart || []
             color: Theme.lavender
         }
         SkillOrderText {
             visible: preview.hasMax
-            label: preview.texts ? preview.texts.label("build.max") : ""
+            label: Texts.label("build.max")
             keys: preview.build.skillMax || []
             color: Theme.text
         }

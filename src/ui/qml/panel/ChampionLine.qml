@@ -7,7 +7,6 @@ import Tovlin
 RowLayout {
     id: line
     property var row: ({})
-    property var texts: null
     readonly property bool hasTier: row.tier !== null && row.tier !== undefined
 
     spacing: 6
@@ -22,7 +21,7 @@ RowLayout {
     TierChip {
         visible: line.hasTier && text.length > 0
         tier: line.hasTier ? line.row.tier : 0
-        text: line.hasTier && line.texts ? line.texts.tierText(line.row.tier) : ""
+        text: line.hasTier && Texts.tierText(line.row.tier)
     }
     PlainText {
         visible: !!line.row.rare

@@ -7,7 +7,6 @@ import Tovlin
 RowLayout {
     id: rowItem
     property var row: ({})
-    property var texts: null
     readonly property bool hasForm: !!row.form && row.form.length > 0
     readonly property bool hasRate: !!row.rate
 
@@ -25,7 +24,7 @@ RowLayout {
     ColumnLayout {
         spacing: 0
         Layout.fillWidth: true
-        ChampionLine { row: rowItem.row; texts: rowItem.texts }
+        ChampionLine { row: rowItem.row }
         PlainText {
             visible: !!rowItem.row.synergy
             text: rowItem.row.synergy || ""
@@ -50,7 +49,7 @@ RowLayout {
         visible: !rowItem.hasForm && (!!rowItem.row.detail || !rowItem.hasRate)
         text: rowItem.row.detail || ""
         font: Theme.captionFont
-        color: rowItem.row.detailTone ? ToneColor.of(Theme, rowItem.row.detailTone) : Theme.textSecondary
+        color: rowItem.row.detailTone ? Theme.tone(rowItem.row.detailTone) : Theme.textSecondary
     }
     ColumnLayout {
         visible: !rowItem.hasForm && !rowItem.row.detail && rowItem.hasRate
@@ -61,7 +60,7 @@ RowLayout {
             font.family: Theme.family
             font.pixelSize: 12
             font.weight: Font.Bold
-            color: ToneColor.of(Theme, rowItem.row.tone || "muted")
+            color: Theme.tone(rowItem.row.tone || "muted")
         }
         PlainText {
             Layout.alignment: Qt.AlignRight

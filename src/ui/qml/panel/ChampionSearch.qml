@@ -10,7 +10,6 @@ ColumnLayout {
     property var editor: ({})
     property string lane
     property var panel: null
-    property var texts: null
     readonly property var found: editor.found || null
     readonly property bool hasTarget: editor.target !== null && editor.target !== undefined
 
@@ -66,7 +65,6 @@ ColumnLayout {
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 row: result.model
-                texts: search.texts
             }
             TapHandler { onTapped: search.add(result.model.id) }
         }

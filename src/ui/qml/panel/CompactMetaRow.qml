@@ -7,10 +7,9 @@ import Tovlin
 RowLayout {
     id: rowItem
     property var row: ({})
-    property var texts: null
     property bool pickColumn: true
     readonly property bool hasRate: !!row.rate
-    readonly property color toneColor: ToneColor.of(Theme, row.tone || "muted")
+    readonly property color toneColor: Theme.tone(row.tone || "muted")
 
     spacing: 12
     implicitHeight: 32
@@ -18,7 +17,6 @@ RowLayout {
     Icon { size: 28; source: rowItem.row.icon || "" }
     ChampionLine {
         row: ({ name: rowItem.row.name, tier: rowItem.row.tier })
-        texts: rowItem.texts
         Layout.preferredWidth: 150
         Layout.maximumWidth: 150
     }

@@ -15,7 +15,6 @@ ColumnLayout {
     property var panel: null
     readonly property var columns: PanelLayout.heroColumns(layoutWidth)
     readonly property var build: page.build || ({})
-    readonly property var texts: panel ? panel.texts : null
 
     spacing: 12
 
@@ -78,7 +77,7 @@ ColumnLayout {
             objectName: "heroBuild"
             Layout.preferredWidth: hero.fixed(hero.columns.build)
             Layout.fillWidth: hero.columns.narrow
-            BuildPreview { build: hero.build; texts: hero.texts; starter: true; runes: false }
+            BuildPreview { build: hero.build; starter: true; runes: false }
         }
     }
 }

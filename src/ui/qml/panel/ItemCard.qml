@@ -45,7 +45,7 @@ ColumnLayout {
             visible: card.rateAt >= 0
             text: card.rateAt >= 0 ? card.source.rate : ""
             font: Theme.captionFont
-            color: card.source ? ToneColor.of(Theme, card.source.tone) : Theme.textSecondary
+            color: card.source ? Theme.tone(card.source.tone) : Theme.textSecondary
         }
         PlainText {
             visible: card.rateAt >= 0

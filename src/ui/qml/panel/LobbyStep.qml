@@ -12,7 +12,6 @@ ColumnLayout {
     objectName: "lobbyStep"
     property var lobby: ({})
     property var panel: null
-    readonly property var texts: panel ? panel.texts : null
     readonly property var shell: panel ? panel.shell : ({})
     readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : height
@@ -217,7 +216,6 @@ ColumnLayout {
                 build: step.lobby.build || null
                 pending: step.lobby.pending || null
                 panel: step.panel
-                texts: step.texts
             }
         }
         ColumnLayout {
@@ -246,7 +244,6 @@ ColumnLayout {
                         Layout.fillWidth: true
                         record: step.metaList(index)
                         second: index === 1
-                        texts: step.texts
                         onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
                     }
                 }
@@ -297,7 +294,6 @@ ColumnLayout {
                         build: step.lobby.build || null
                         pending: step.lobby.pending || null
                         panel: step.panel
-                        texts: step.texts
                     }
                 }
             }
@@ -321,7 +317,6 @@ ColumnLayout {
             build: step.lobby.build || null
             pending: step.lobby.pending || null
             panel: step.panel
-            texts: step.texts
         }
     }
 
@@ -340,7 +335,6 @@ ColumnLayout {
             objectName: "swiftplayCard"
             swiftplay: step.lobby.swiftplay || ({})
             panel: step.panel
-            texts: step.texts
         }
     }
     Component {
@@ -356,7 +350,6 @@ ColumnLayout {
                     Layout.fillWidth: true
                     record: model
                     panel: step.panel
-                    texts: step.texts
                     labels: step.lobby.lanes || null
                 }
             }
@@ -366,7 +359,6 @@ ColumnLayout {
                 build: step.lobby.build || null
                 pending: step.lobby.pending || null
                 panel: step.panel
-                texts: step.texts
             }
             Note { text: step.lobby.hint || "" }
         }
@@ -380,14 +372,12 @@ ColumnLayout {
                 Layout.fillWidth: true
                 record: step.lobby.banList || ({})
                 panel: step.panel
-                texts: step.texts
             }
         }
     }
     Component {
         id: metaSection
         MetaSection {
-            texts: step.texts
             onLaneChosen: (lane, second) => { if (step.panel) step.panel.run("metaLane", { lane: lane, second: second }) }
         }
     }
@@ -403,7 +393,6 @@ ColumnLayout {
                     required property var model
                     Layout.fillWidth: true
                     row: model
-                    texts: step.texts
                 }
             }
             Note { text: step.lobby.form ? step.lobby.form.note || "" : "" }

@@ -20,7 +20,7 @@ ColumnLayout {
             spacing: 8
             Icon { size: 24; round: true; source: model.champion.icon || "" }
             PlainText { text: model.champion.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
-            PlainText { text: model.rate; font: Theme.headlineFont; color: ToneColor.of(Theme, model.tone) }
+            PlainText { text: model.rate; font: Theme.headlineFont; color: Theme.tone(model.tone) }
             PlainText { text: model.games; font: Theme.captionFont; color: Theme.textTertiary }
         }
     }

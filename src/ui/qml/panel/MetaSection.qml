@@ -7,7 +7,6 @@ import Tovlin
 SectionCard {
     id: section
     property var record: ({})
-    property var texts: null
     property bool second: false
     signal laneChosen(string lane, bool second)
 
@@ -16,7 +15,6 @@ SectionCard {
     PositionPicker {
         objectName: "metaLanePicker"
         lane: section.record.lane || ""
-        texts: section.texts
         onChosen: (lane) => section.laneChosen(lane, section.second)
     }
     Note {
@@ -29,13 +27,12 @@ SectionCard {
         interactive: false
         spacing: 0
         model: section.record.rows || null
-        populate: RowTransition { reduced: Theme.reduced }
-        add: RowTransition { reduced: Theme.reduced }
+        populate: RowTransition {}
+        add: RowTransition {}
         delegate: CompactMetaRow {
             required property var model
             width: ListView.view ? ListView.view.width : 0
             row: model
-            texts: section.texts
         }
     }
 }

@@ -44,7 +44,6 @@ Item {
                                        : lobby ? "lobby"
                                        : home ? "home"
                                        : "empty"
-    readonly property PanelTexts texts: PanelTexts { shell: view.shell }
     // Where the page's content starts inside the view.
     readonly property real contentLeft: 16
     readonly property real contentTop: 16
@@ -132,17 +131,17 @@ Item {
             // By address, so that a step's types are loaded only once it is shown.
             source: {
                 switch (view.pageKind) {
-                case "clientOff": return "ClientOffSlot.qml"
-                case "unsupported": return "UnsupportedSlot.qml"
-                case "lobby": return "LobbySlot.qml"
-                case "home": return "HomeSlot.qml"
-                case "aram": return "AramSlot.qml"
-                case "draft": return "DraftSlot.qml"
-                case "summary": return "SummarySlot.qml"
-                case "game": return "GameSlot.qml"
-                case "hero": return "HeroSlot.qml"
+                case "clientOff": return "LoadedClientOff.qml"
+                case "unsupported": return "LoadedUnsupported.qml"
+                case "lobby": return "LoadedLobbyStep.qml"
+                case "home": return "LoadedHomeStep.qml"
+                case "aram": return "LoadedAramStep.qml"
+                case "draft": return "LoadedDraftStep.qml"
+                case "summary": return "LoadedSummaryStep.qml"
+                case "game": return "LoadedGameStep.qml"
+                case "hero": return "LoadedHero.qml"
                 case "build": return BuildLayout.wideBuildStep(view.shell.client, view.step, true, !view.shell.noData,
-                                                               view.width, view.railless) ? "BuildStepSlot.qml" : "PickBuildSlot.qml"
+                                                               view.width, view.railless) ? "LoadedBuildStep.qml" : "LoadedPickBuild.qml"
                 default: return ""
                 }
             }

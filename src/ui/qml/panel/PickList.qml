@@ -12,7 +12,6 @@ ColumnLayout {
     id: pickList
     property var record: ({})
     property var panel: null
-    property var texts: null
     readonly property string lane: record.lane || ""
     readonly property var editor: record.editor || ({})
     readonly property int count: record.rows ? record.rows.count : 0
@@ -81,7 +80,7 @@ ColumnLayout {
                 ColumnLayout {
                     spacing: 1
                     Layout.fillWidth: true
-                    ChampionLine { row: rowItem.model; texts: pickList.texts }
+                    ChampionLine { row: rowItem.model }
                     PlainText {
                         visible: text.length > 0
                         text: rowItem.model.caption || ""
@@ -224,6 +223,5 @@ ColumnLayout {
         editor: pickList.editor
         lane: pickList.lane
         panel: pickList.panel
-        texts: pickList.texts
     }
 }

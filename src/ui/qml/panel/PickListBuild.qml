@@ -10,7 +10,6 @@ ColumnLayout {
     property var build: null
     property var pending: null
     property var panel: null
-    property var texts: null
 
     spacing: 6
     visible: !!build || !!pending
@@ -31,7 +30,6 @@ ColumnLayout {
         Layout.topMargin: 4
         Layout.bottomMargin: 4
         build: block.build || ({})
-        texts: block.texts
     }
     RowLayout {
         visible: !block.build && !!block.pending
@@ -47,7 +45,7 @@ ColumnLayout {
         SecondaryButton {
             objectName: "buildRetry"
             visible: !!block.pending && block.pending.tint === "alert" && !block.pending.busy
-            text: block.texts ? block.texts.label("build.retry") : ""
+            text: Texts.label("build.retry")
             onClicked: if (block.panel) block.panel.run("retry")
         }
     }

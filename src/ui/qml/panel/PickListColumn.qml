@@ -8,7 +8,6 @@ ColumnLayout {
     id: column
     property var record: ({})
     property var panel: null
-    property var texts: null
     property var labels: null  // the position picker's
     // A chosen position carries no picker; the second column's picker sets the second lane.
     readonly property bool chosen: record.lanePicker === null || record.lanePicker === undefined
@@ -27,7 +26,6 @@ ColumnLayout {
         visible: !column.chosen
         Layout.topMargin: 4
         lane: column.record.lane || ""
-        texts: column.texts
         labels: column.labels
         onChosen: (lane) => { if (column.panel) column.panel.run("metaLane", { lane: lane, second: column.second }) }
     }
@@ -39,6 +37,5 @@ ColumnLayout {
         Layout.fillWidth: true
         record: column.record
         panel: column.panel
-        texts: column.texts
     }
 }

@@ -7,7 +7,6 @@ import Tovlin
 Rectangle {
     id: picker
     property string lane
-    property var texts: null
     // The labels by lane (a list of labelled records); without them the lanes' names.
     property var labels: null
     signal chosen(string lane)
@@ -16,7 +15,7 @@ Rectangle {
     function label(lane) {
         const i = labels ? labels.indexOf(lane) : -1
         if (i >= 0) return labels.get(i).title
-        return texts ? texts.laneName(lane) : lane
+        return Texts.laneName(lane)
     }
 
     implicitWidth: segments.implicitWidth + 4

@@ -8,7 +8,6 @@ Item {
     id: card
     property var swiftplay: ({})
     property var panel: null
-    property var texts: null
     readonly property var apply: swiftplay.apply || ({})
 
     implicitWidth: column.implicitWidth + 28
@@ -85,7 +84,6 @@ Item {
                         Layout.topMargin: 4
                         Layout.bottomMargin: 4
                         build: model.build || ({})
-                        texts: card.texts
                         starter: true
                     }
                     Note { text: model.build ? "" : model.missing || "" }

@@ -61,7 +61,7 @@ Rectangle {
             Text { visible: root.hasStats; text: root.gamesText; textFormat: Text.PlainText; font: Theme.captionFont; color: Theme.textTertiary }
         }
         Text {
-            readonly property color toneColor: ToneColor.of(Theme, root.tone)
+            readonly property color toneColor: Theme.tone(root.tone)
             text: root.hasStats ? root.rateText : "–"
             textFormat: Text.PlainText
             font: Theme.numberFont

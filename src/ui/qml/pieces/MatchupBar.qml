@@ -27,7 +27,7 @@ RowLayout {
         RowLayout {
             Layout.fillWidth: true
             Text { text: root.ourName; font: Theme.headlineFont; color: Theme.text }
-            Text { text: root.ourRate; font: Theme.numberFont; color: ToneColor.of(Theme, root.tone) }
+            Text { text: root.ourRate; font: Theme.numberFont; color: Theme.tone(root.tone) }
             Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
             Text { text: root.theirRate; font: Theme.numberFont; color: Theme.textSecondary }
             Text { text: root.theirName; font: Theme.headlineFont; color: Theme.text }

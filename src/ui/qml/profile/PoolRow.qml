@@ -52,7 +52,7 @@ RowLayout {
                 font.family: Theme.family
                 font.pixelSize: 12
                 font.weight: Font.Bold
-                color: ToneColor.of(Theme, row.entry.tone || "muted")
+                color: Theme.tone(row.entry.tone || "muted")
             }
             PlainText {
                 visible: row.at >= 0

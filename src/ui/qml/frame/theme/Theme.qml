@@ -65,6 +65,16 @@ QtObject {
         }
     }
 
+    // The colour of a win rate's tone word: "muted", "negative", "neutral" or "positive".
+    function tone(word) {
+        switch (word) {
+        case "negative": return red
+        case "neutral": return text
+        case "positive": return green
+        default: return textSecondary
+        }
+    }
+
     // The interface family (digits of even width) and the clocks' monospace family.
     readonly property string family: "Inter"
     readonly property string monoFamily: "JetBrains Mono"

@@ -35,14 +35,3 @@ function column(list, field) {
     return rows(list).map(function (row) { return row[field] })
 }
 
-// The colour of a tint word.
-function tint(theme, word) {
-    switch (word) {
-    case "signal": return theme.green
-    case "alert": return theme.red
-    case "lumen": return theme.lavender
-    case "haze": return theme.textSecondary
-    case "quiet": return theme.textTertiary
-    default: return theme.text
-    }
-}

@@ -1,8 +1,8 @@
+pragma Singleton
 import QtQuick
-import Tovlin
 
-// The shell's fixed labels by key, for the panel's pieces; read through the shell part, so a
-// binding that asks follows every new shell part (a new language too).
+// The shell's fixed labels by key, for every view; read through the shell part, which the
+// window's root sets, so a binding that asks follows every new shell part (a new language too).
 QtObject {
     property var shell: ({})
 

@@ -49,7 +49,7 @@ Rectangle {
             objectName: "detailPending"
             visible: !!root.game.pending
             text: root.game.pending ? root.game.pending.text : ""
-            color: root.game.pending ? GameTexts.tint(Theme, root.game.pending.tint) : Theme.textSecondary
+            color: root.game.pending ? Theme.tint(root.game.pending.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
@@ -84,7 +84,7 @@ Rectangle {
         PlainText {
             visible: text.length > 0
             text: root.game.tabLine ? root.game.tabLine.text : ""
-            color: root.game.tabLine ? GameTexts.tint(Theme, root.game.tabLine.tint) : Theme.textSecondary
+            color: root.game.tabLine ? Theme.tint(root.game.tabLine.tint) : Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

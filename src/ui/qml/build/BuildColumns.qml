@@ -16,7 +16,9 @@ RowLayout {
 
     spacing: 14
 
-    BuildSectionCard {
+    Card {
+        spacing: 12
+        implicitWidth: 32
         objectName: "matchupsCard"
         visible: !!columns.step && columns.step.champSelectColumns
         Layout.alignment: Qt.AlignTop
@@ -27,7 +29,9 @@ RowLayout {
             step: columns.step
         }
     }
-    BuildSectionCard {
+    Card {
+        spacing: 12
+        implicitWidth: 32
         objectName: "runesCard"
         visible: columns.separate
         Layout.alignment: Qt.AlignTop
@@ -41,7 +45,9 @@ RowLayout {
             large: true
         }
     }
-    BuildSectionCard {
+    Card {
+        spacing: 12
+        implicitWidth: 32
         objectName: "skillsCard"
         visible: columns.separate
         Layout.alignment: Qt.AlignTop
@@ -55,7 +61,8 @@ RowLayout {
             step: columns.step
         }
     }
-    BuildSectionCard {
+    Card {
+        implicitWidth: 32
         objectName: "runesSkillsCard"
         visible: !columns.separate
         spacing: 20
@@ -75,7 +82,9 @@ RowLayout {
             step: columns.step
         }
     }
-    BuildSectionCard {
+    Card {
+        spacing: 12
+        implicitWidth: 32
         objectName: "itemsCard"
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: columns.widths.items

@@ -6,7 +6,10 @@ import Tovlin
 // Questions to the coach: each question with its answer, its failure with Retry, or the
 // wait with Stop; then, while nothing is being answered, the question field with Ask and the
 // note, the quiet line or the example questions.
-CoachCard {
+Card {
+    spacing: 12
+    implicitWidth: 0
+    Layout.fillWidth: true
     id: box
     objectName: "askBox"
     property var page: null

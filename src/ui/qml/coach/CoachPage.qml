@@ -50,7 +50,10 @@ Item {
             width: flick.width - 2 * page.padding
             spacing: 16
 
-            CoachCard {
+            Card {
+                spacing: 12
+                implicitWidth: 0
+                Layout.fillWidth: true
                 objectName: "inGameCard"
                 visible: page.inGame
                 CoachText {

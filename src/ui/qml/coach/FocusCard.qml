@@ -6,7 +6,9 @@ import Tovlin
 // The focus card: the area to work on, the pattern it comes from, what to try and the
 // coach's reason, then the challenge (running with its dots and Stop, or suggested with
 // Start); before the first overview only what it will hold.
-CoachCard {
+Card {
+    implicitWidth: 0
+    Layout.fillWidth: true
     id: card
     objectName: "focusCard"
     property var page: null

@@ -5,7 +5,9 @@ import Tovlin
 
 // Earlier advice: the first three earlier overviews, and from four on a button that opens
 // the list of up to twelve.
-CoachCard {
+Card {
+    implicitWidth: 0
+    Layout.fillWidth: true
     id: card
     objectName: "memoryCard"
     property var page: null

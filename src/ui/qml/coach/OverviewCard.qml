@@ -6,7 +6,10 @@ import Tovlin
 // The overview card: its header, then the first that applies of the running download, the
 // newest overview, the ARAM and Arena note, the paused note, the older games with the first
 // overview's needs, or the note that the client is needed.
-CoachCard {
+Card {
+    spacing: 12
+    implicitWidth: 0
+    Layout.fillWidth: true
     id: card
     objectName: "overviewCard"
     property var page: null

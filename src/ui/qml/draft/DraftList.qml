@@ -4,7 +4,11 @@ import Tovlin
 
 // A titled list of suggested champions (a list record: the counters to the lane opponent or
 // the player's pool); on the player's pick turn its rows pick like the pick section's.
-SectionCard {
+Card {
+    titleStyle: "section"
+    padding: 12
+    spacing: 6
+    titleGap: 6
     id: section
     property var list: null
     property bool clickable: false

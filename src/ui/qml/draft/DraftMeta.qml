@@ -6,7 +6,11 @@ import Tovlin
 // the lane's strong champions, the first `rows` of them. `shortNames` labels the jungle and
 // support "Jgl" and "Sup" and drops the compact rows' pick-rate column; `compact` draws one-line
 // rows, else the champion rows of the panel's lists.
-SectionCard {
+Card {
+    titleStyle: "section"
+    padding: 12
+    spacing: 6
+    titleGap: 6
     id: section
     property var record: ({})
     property int rows: 8

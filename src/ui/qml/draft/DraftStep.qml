@@ -464,7 +464,11 @@ Item {
             }
             Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
             // The hints on the player's team: its warning lines.
-            SectionCard {
+            Card {
+                titleStyle: "section"
+                padding: 12
+                spacing: 6
+                titleGap: 6
                 id: hints
                 objectName: "teamHintSection"
                 readonly property var facts: step.draft.ours ? step.draft.ours.facts : null

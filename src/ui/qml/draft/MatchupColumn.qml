@@ -42,7 +42,11 @@ ColumnLayout {
     visible: shown
     spacing: 12
 
-    SectionCard {
+    Card {
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
         objectName: "matchupBlock"
         visible: !!column.matchup
         Layout.fillWidth: true
@@ -163,7 +167,11 @@ ColumnLayout {
             }
         }
     }
-    SectionCard {
+    Card {
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
         objectName: "laneHardMatchups"
         visible: !!column.hard
         Layout.fillWidth: true

@@ -16,7 +16,11 @@ ColumnLayout {
         Layout.fillWidth: true
         matchup: column.matchup
     }
-    SectionCard {
+    Card {
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
         objectName: "enemyTeamCard"
         visible: !!column.enemy
         Layout.fillWidth: true

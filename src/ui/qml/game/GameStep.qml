@@ -130,7 +130,11 @@ ColumnLayout {
     }
     Component {
         id: runesBlock
-        SectionCard {
+        Card {
+            titleStyle: "section"
+            padding: 12
+            spacing: 6
+            titleGap: 6
             objectName: "gameRunes"
             RunePage { build: step.page.build || ({}) }
             Row {

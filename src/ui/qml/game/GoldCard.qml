@@ -5,7 +5,11 @@ import Tovlin
 // The item gold of both sides compared: per lane and for the team, each a label, a bar centred
 // on zero (our lead fills to the left) and the signed difference. `gold` is the game part's
 // gold record.
-SectionCard {
+Card {
+    titleStyle: "section"
+    padding: 12
+    spacing: 6
+    titleGap: 6
     id: card
     objectName: "goldCard"
     property var gold: ({})

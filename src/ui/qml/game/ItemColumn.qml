@@ -13,7 +13,11 @@ ColumnLayout {
 
     spacing: 12
 
-    SectionCard {
+    Card {
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
         visible: column.hasStarter
         Layout.fillWidth: true
         title: column.items.starterTitle || ""
@@ -27,7 +31,11 @@ ColumnLayout {
             }
         }
     }
-    SectionCard {
+    Card {
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
         objectName: "coreItems"
         Layout.fillWidth: true
         title: column.items.title || ""

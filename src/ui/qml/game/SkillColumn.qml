@@ -53,7 +53,11 @@ ColumnLayout {
         color: Theme.textSecondary
     }
 
-    SectionCard {
+    Card {
+        titleStyle: "section"
+        padding: 12
+        spacing: 6
+        titleGap: 6
         objectName: "skillOrderCard"
         visible: !!column.order
         Layout.fillWidth: true

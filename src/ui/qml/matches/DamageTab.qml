@@ -16,6 +16,7 @@ GridLayout {
     rowSpacing: 16
 
     Card {
+        flat: true
         objectName: "damageCard"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
@@ -52,6 +53,7 @@ GridLayout {
         }
     }
     Card {
+        flat: true
         objectName: "runeCard"
         visible: root.hasRunes
         Layout.fillWidth: true

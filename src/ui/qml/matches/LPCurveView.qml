@@ -7,6 +7,7 @@ import Tovlin
 // by game over one LP scale with a dashed line and name at every division boundary, the day
 // labels, the day/week switch and the three figures over all saved points.
 Card {
+    flat: true
     id: root
     objectName: "lpCurve"
     property var lp: ({})

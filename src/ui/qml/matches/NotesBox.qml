@@ -7,6 +7,7 @@ import Tovlin
 // last key, when its field loses focus and when the view goes away; it is held to the
 // builders' limit, and the count shows once the limit is near.
 Card {
+    flat: true
     id: root
     property var notes: ({})
     signal write(string key, string text)

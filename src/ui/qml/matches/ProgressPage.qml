@@ -57,6 +57,7 @@ ColumnLayout {
         Repeater {
             model: root.progress.tiles || null
             Card {
+                flat: true
                 required property var model
                 objectName: "progressTile"
                 Layout.fillWidth: true
@@ -86,6 +87,7 @@ ColumnLayout {
         columnSpacing: 16
         rowSpacing: 16
         Card {
+            flat: true
             objectName: "challengeCard"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
@@ -98,6 +100,7 @@ ColumnLayout {
             }
         }
         Card {
+            flat: true
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             PlainText { text: (root.progress.focusTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
@@ -115,6 +118,7 @@ ColumnLayout {
             }
         }
         Card {
+            flat: true
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             PlainText { text: (root.progress.recordTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }

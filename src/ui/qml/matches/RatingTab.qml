@@ -18,6 +18,7 @@ GridLayout {
     rowSpacing: 16
 
     Card {
+        flat: true
         objectName: "ratingCard"
         Layout.fillWidth: true
         Layout.alignment: Qt.AlignTop
@@ -136,6 +137,7 @@ GridLayout {
         Layout.alignment: Qt.AlignTop
         spacing: 16
         Card {
+            flat: true
             objectName: "focusBox"
             Layout.fillWidth: true
             spacing: 12

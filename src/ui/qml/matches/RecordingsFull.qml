@@ -5,6 +5,7 @@ import Tovlin
 // The notice of a recordings folder over its limit (a full record): the text, the hint and the
 // buttons that open the folder and the settings.
 Card {
+    flat: true
     id: root
     objectName: "recordingsFull"
     property var full: ({})

@@ -88,6 +88,7 @@ ColumnLayout {
         columnSpacing: 16
         rowSpacing: 16
         Card {
+            flat: true
             objectName: "seasonMonths"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
@@ -132,6 +133,7 @@ ColumnLayout {
             }
         }
         Card {
+            flat: true
             objectName: "seasonBest"
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
@@ -169,6 +171,7 @@ ColumnLayout {
             PlainText { text: root.season.streak || ""; font.pixelSize: 13; color: Theme.textSecondary }
         }
         Card {
+            flat: true
             objectName: "seasonLanes"
             visible: root.lanes.length > 0
             Layout.fillWidth: true

@@ -44,14 +44,20 @@ ColumnLayout {
         columnSpacing: 14
         rowSpacing: 14
 
-        HeroCard {
+        Card {
+            spacing: 20
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             objectName: "heroMatchups"
             Layout.preferredWidth: hero.fixed(hero.columns.matchups)
             Layout.fillWidth: hero.columns.narrow
             MatchupList { Layout.fillWidth: true; list: hero.page.hard || null }
             MatchupList { Layout.fillWidth: true; list: hero.page.easy || null }
         }
-        HeroCard {
+        Card {
+            spacing: 20
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             objectName: "heroRunes"
             Layout.preferredWidth: hero.columns.wide ? hero.columns.runes : -1
             Layout.fillWidth: !hero.columns.wide
@@ -63,7 +69,10 @@ ColumnLayout {
                 levels: hero.columns.levels
             }
         }
-        HeroCard {
+        Card {
+            spacing: 20
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             objectName: "heroSkills"
             visible: hero.columns.wide
             Layout.preferredWidth: hero.columns.skills
@@ -73,7 +82,10 @@ ColumnLayout {
                 levels: hero.columns.levels
             }
         }
-        HeroCard {
+        Card {
+            spacing: 20
+            Layout.alignment: Qt.AlignTop
+            Layout.fillHeight: true
             objectName: "heroBuild"
             Layout.preferredWidth: hero.fixed(hero.columns.build)
             Layout.fillWidth: hero.columns.narrow

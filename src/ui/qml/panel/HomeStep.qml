@@ -129,7 +129,8 @@ ColumnLayout {
             Layout.preferredWidth: 1
             spacing: 16
 
-            HomeCard {
+            Card {
+                spacing: 8
                 objectName: "coachCard"
                 Layout.fillWidth: true
                 title: home.page.focus ? home.page.focus.title : ""
@@ -156,7 +157,8 @@ ColumnLayout {
                     TapHandler { onTapped: if (home.panel) home.panel.run("navigate", { page: "coach" }) }
                 }
             }
-            HomeCard {
+            Card {
+                spacing: 8
                 objectName: "picksCard"
                 Layout.fillWidth: true
                 title: home.page.picks ? home.page.picks.title : ""
@@ -200,7 +202,8 @@ ColumnLayout {
             }
         }
 
-        HomeCard {
+        Card {
+            spacing: 8
             objectName: "recentCard"
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: true

@@ -339,7 +339,10 @@ ColumnLayout {
     }
     Component {
         id: pickListSection
-        SectionCard {
+        Card {
+            titleStyle: "section"
+            padding: 12
+            titleGap: 6
             objectName: "pickListSection"
             title: step.lobby.listsTitle || ""
             spacing: 12
@@ -365,7 +368,11 @@ ColumnLayout {
     }
     Component {
         id: banListSection
-        SectionCard {
+        Card {
+            titleStyle: "section"
+            padding: 12
+            spacing: 6
+            titleGap: 6
             objectName: "banListSection"
             title: step.lobby.banList ? step.lobby.banList.title : ""
             BanListEditor {
@@ -383,7 +390,11 @@ ColumnLayout {
     }
     Component {
         id: formSection
-        SectionCard {
+        Card {
+            titleStyle: "section"
+            padding: 12
+            spacing: 6
+            titleGap: 6
             objectName: "formSection"
             title: step.lobby.form ? step.lobby.form.title : ""
             titleColor: Theme.textSecondary

@@ -4,7 +4,11 @@ import Tovlin
 
 // "Strong right now": a lane picker and the lane's strong champions (a meta list record),
 // entering one after another; "Loading…" while the list is empty.
-SectionCard {
+Card {
+    titleStyle: "section"
+    padding: 12
+    spacing: 6
+    titleGap: 6
     id: section
     property var record: ({})
     property bool second: false

@@ -48,7 +48,7 @@ ColumnLayout {
             Layout.preferredWidth: 1
             Layout.alignment: Qt.AlignTop
         }
-        CardBox {
+        Card {
             objectName: "lookupChampions"
             title: page.lookup.championsTitle || ""
             Layout.fillWidth: true

@@ -19,7 +19,7 @@ GridLayout {
     columnSpacing: 16
     rowSpacing: 16
 
-    CardBox {
+    Card {
         objectName: "playedCard"
         title: overview.page.playedTitle || ""
         Layout.fillWidth: true
@@ -45,7 +45,7 @@ GridLayout {
         }
     }
 
-    CardBox {
+    Card {
         objectName: "recentCard"
         visible: overview.recentShown
         title: overview.page.recent ? overview.page.recent.title : ""

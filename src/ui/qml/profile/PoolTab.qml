@@ -32,7 +32,7 @@ ColumnLayout {
 
         Repeater {
             model: pool.empty ? 2 : 0
-            CardBox {
+            Card {
                 objectName: "ghostCard"
                 title: pool.page.ghost || "–"
                 opacity: 0.6
@@ -57,7 +57,7 @@ ColumnLayout {
 
         Repeater {
             model: pool.empty ? null : pool.page.lanes
-            CardBox {
+            Card {
                 id: lane
                 required property var model
                 objectName: "laneCard"

@@ -5,7 +5,10 @@ import Tovlin
 
 // The stored data: what is kept on this computer, the delete button with its question, its
 // hint, and the notice of a store that did not open or a delete that did not finish.
-SettingsCard {
+Card {
+    titleStyle: "headline"
+    spacing: 12
+    implicitWidth: 0
     id: section
     objectName: "eraseSection"
     property var erase: ({})

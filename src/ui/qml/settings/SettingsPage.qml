@@ -61,7 +61,10 @@ Flickable {
             Layout.fillWidth: true
         }
 
-        SettingsCard {
+        Card {
+            titleStyle: "headline"
+            spacing: 12
+            implicitWidth: 0
             objectName: "aboutSection"
             visible: page.group === "general"
             title: page.settings.aboutTitle || ""
@@ -94,7 +97,10 @@ Flickable {
             }
         }
 
-        SettingsCard {
+        Card {
+            titleStyle: "headline"
+            spacing: 12
+            implicitWidth: 0
             id: later
             objectName: "laterSection"
             readonly property var lines: page.settings.later ? page.settings.later.rows : null

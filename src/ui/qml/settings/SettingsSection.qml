@@ -3,7 +3,10 @@ import QtQuick.Layouts
 import Tovlin
 
 // One section of the settings form: a card with one row per setting.
-SettingsCard {
+Card {
+    titleStyle: "headline"
+    spacing: 12
+    implicitWidth: 0
     id: section
     objectName: "settingsSection"
     property var rows: null

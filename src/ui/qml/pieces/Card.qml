@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// A card: its ground (the card look; a flat card-coloured ground when `flat`; none when
+// `plain`), padded `padding` on every side, and a column of its title (when it has one, in
+// `titleStyle`) over its content, `spacing` apart.
+Item {
+    id: card
+    property string title
+    // "caps": small spaced capitals in the secondary text colour; "headline": the headline
+    // font; "section": the panel's section label in `titleColor`.
+    property string titleStyle: "caps"
+    property color titleColor: Theme.lavender
+    property real padding: 16
+    // Between the content's items, and between the title and the content.
+    property real spacing: 10
+    property real titleGap: 10
+    property bool plain: false
+    property bool flat: false
+    default property alias content: body.data
+    readonly property real inset: plain ? 0 : padding
+
+    implicitWidth: column.implicitWidth + 2 * inset
+    implicitHeight: column.implicitHeight + 2 * inset
+
+    Panel {
+        anchors.fill: parent
+        visible: !card.plain && !card.flat
+    }
+    Rectangle {
+        anchors.fill: parent
+        visible: card.flat && !card.plain
+        radius: 16
+        color: Theme.card
+    }
+    ColumnLayout {
+        id: column
+        x: card.inset
+        y: card.inset
+        width: card.width - 2 * card.inset
+        spacing: card.titleGap
+        PlainText {
+            objectName: "cardTitle"
+            visible: card.title.length > 0 && card.titleStyle !== "section"
+            text: card.titleStyle === "caps" ? card.title.toUpperCase() : card.title
+            font.family: Theme.family
+            font.pixelSize: card.titleStyle === "caps" ? 11 : 14
+            font.weight: card.titleStyle === "caps" ? Font.Bold : Font.DemiBold
+            font.letterSpacing: card.titleStyle === "caps" ? 0.6 : 0
+            color: card.titleStyle === "caps" ? Theme.textSecondary : Theme.text
+        }
+        SectionLabel {
+            visible: card.title.length > 0 && card.titleStyle === "section"
+            title: card.title
+            color: card.titleColor
+        }
+        ColumnLayout {
+            id: body
+            Layout.fillWidth: true
+            spacing: card.spacing
+        }
+    }
+}

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -22,20 +21,6 @@ ColumnLayout {
     function flipTips() {
         if (popovers) tipsPopover = !tipsPopover
         else if (store) store.enemyOpen = !tipsOpen
-    }
-
-    // One tip after a bullet.
-    component TipBullet: RowLayout {
-        property string tip
-        spacing: 6
-        PlainText { text: "\u2022"; color: Theme.textFaint; Layout.alignment: Qt.AlignTop }
-        PlainText {
-            Layout.fillWidth: true
-            text: parent.tip
-            font: Theme.captionFont
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
-        }
     }
 
     readonly property bool shown: !!matchup || !!hard
@@ -109,62 +94,21 @@ ColumnLayout {
             HoverHandler { id: tipHover }
             HelpTip { shown: tipHover.hovered; text: column.matchup && column.matchup.tipHelp ? column.matchup.tipHelp : "" }
         }
-        RowLayout {
-            id: tipsHeader
-            objectName: "enemyTipsHeader"
+        Disclosure {
             visible: !!column.matchup && !!column.matchup.tipsTitle && column.tips.length > 0
-            Layout.topMargin: 2
-            spacing: 4
-            Accessible.role: Accessible.Button
-            Accessible.name: tipsTitle.text
-            Accessible.onPressAction: column.flipTips()
-            PlainText {
-                id: tipsTitle
-                text: column.matchup && column.matchup.tipsTitle ? column.matchup.tipsTitle : ""
-                font.family: Theme.family
-                font.pixelSize: 12
-                font.weight: Font.Bold
-                color: Theme.textSecondary
-            }
-            PlainText {
-                objectName: "enemyTipsChevron"
-                text: Icons.glyph(column.popovers ? "chevron.right" : "chevron.down")
-                font.family: Icons.family
-                font.pixelSize: 9
-                color: Theme.textFaint
-                // Open, the chevron points up.
-                rotation: !column.popovers && column.tipsOpen ? 180 : 0
-                Accessible.ignored: true
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: column.flipTips() }
-
-            Popup {
-                objectName: "enemyTipsPopover"
-                visible: column.popovers && column.tipsPopover
-                x: tipsHeader.width + 8
-                y: (tipsHeader.height - height) / 2
-                width: 320
-                padding: 12
-                onClosed: column.tipsPopover = false
-                background: Rectangle { radius: 8; color: Theme.popover }
-                contentItem: ColumnLayout {
-                    spacing: 6
-                    Repeater {
-                        model: column.popovers ? column.tips : []
-                        TipBullet { required property var modelData; Layout.fillWidth: true; tip: modelData }
-                    }
-                }
-            }
-        }
-        Column {
-            visible: !column.popovers && column.tipsOpen
             Layout.fillWidth: true
-            spacing: 6
-            Repeater {
-                model: !column.popovers && column.tipsOpen ? column.tips : []
-                TipBullet { required property var modelData; objectName: "enemyTip"; width: parent.width; tip: modelData }
-            }
+            Layout.topMargin: 2
+            title: column.matchup && column.matchup.tipsTitle ? column.matchup.tipsTitle : ""
+            lines: column.tips
+            open: column.tipsOpen
+            popover: column.popovers
+            popoverShown: column.tipsPopover
+            headerName: "enemyTipsHeader"
+            chevronName: "enemyTipsChevron"
+            popoverName: "enemyTipsPopover"
+            lineName: "enemyTip"
+            onFlipped: column.flipTips()
+            onPopoverClosed: column.tipsPopover = false
         }
     }
     Card {

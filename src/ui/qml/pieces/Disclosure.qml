@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Tovlin
+
+// A title with a chevron that folds its lines: the first `closedCount` lines show while closed,
+// every line while `open` (the chevron then points up); with `popover` the chevron points to the
+// side and the lines open beside the title in a popover instead. A click or the reader's press
+// on the title asks for the flip (`flipped`); the owner keeps the open state.
+ColumnLayout {
+    id: disclosure
+    property string title
+    property var lines: []
+    property bool open: false
+    property bool popover: false
+    property bool popoverShown: false
+    property int closedCount: 0
+    // The pieces' names, for the tests that find them.
+    property string headerName: "disclosureHeader"
+    property string chevronName: "disclosureChevron"
+    property string popoverName: "disclosurePopover"
+    property string lineName: "disclosureLine"
+    readonly property var shownLines: popover ? [] : open ? lines : lines.slice(0, closedCount)
+
+    signal flipped()
+    signal popoverClosed()
+
+    spacing: 6
+
+    // One line after a bullet.
+    component Bullet: RowLayout {
+        id: bullet
+        property string line
+        spacing: 6
+        PlainText { text: "\u2022"; color: Theme.textFaint; Layout.alignment: Qt.AlignTop }
+        PlainText {
+            Layout.fillWidth: true
+            text: bullet.line
+            font: Theme.captionFont
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+    }
+
+    RowLayout {
+        id: header
+        objectName: disclosure.headerName
+        spacing: 4
+        Accessible.role: Accessible.Button
+        Accessible.name: disclosure.title
+        Accessible.onPressAction: disclosure.flipped()
+        PlainText {
+            text: disclosure.title
+            font.family: Theme.family
+            font.pixelSize: 12
+            font.weight: Font.Bold
+            color: Theme.textSecondary
+        }
+        PlainText {
+            objectName: disclosure.chevronName
+            text: Icons.glyph(disclosure.popover ? "chevron.right" : "chevron.down")
+            font.family: Icons.family
+            font.pixelSize: 9
+            color: Theme.textFaint
+            // Open, the chevron points up.
+            rotation: !disclosure.popover && disclosure.open ? 180 : 0
+            Accessible.ignored: true
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        TapHandler { onTapped: disclosure.flipped() }
+
+        Popup {
+            objectName: disclosure.popoverName
+            visible: disclosure.popover && disclosure.popoverShown
+            x: header.width + 8
+            y: (header.height - height) / 2
+            width: 320
+            padding: 12
+            onClosed: disclosure.popoverClosed()
+            background: Rectangle { radius: 8; color: Theme.popover }
+            contentItem: ColumnLayout {
+                spacing: 6
+                Repeater {
+                    model: disclosure.popover ? disclosure.lines : []
+                    Bullet { required property var modelData; Layout.fillWidth: true; line: modelData }
+                }
+            }
+        }
+    }
+    // As wide as its widest line asks, as the lines would be in the layout.
+    Item {
+        visible: disclosure.shownLines.length > 0
+        Layout.fillWidth: true
+        implicitWidth: {
+            let widest = 0
+            for (let i = 0; i < linesColumn.children.length; ++i)
+                widest = Math.max(widest, linesColumn.children[i].implicitWidth)
+            return widest
+        }
+        implicitHeight: linesColumn.height
+        Column {
+            id: linesColumn
+            width: parent.width
+            spacing: 6
+            Repeater {
+                model: disclosure.shownLines
+                Bullet { objectName: disclosure.lineName; required property var modelData; width: linesColumn.width; line: modelData }
+            }
+        }
+    }
+}

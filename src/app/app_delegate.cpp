@@ -2,6 +2,7 @@
 
 #include "app/serve_mode.h"
 #include "app/shell_child_admission.h"
+#include "app/sigterm_watch.h"
 #include "app/single_instance_lock.h"
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
@@ -17,38 +18,9 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-#include <array>
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace tovlin::app {
-
-namespace {
-
-// The self-pipe of SIGTERM: the handler only writes one byte, the main thread reads it.
-std::array<int, 2> sigtermPipe{-1, -1};
-
-void onSigterm(int) {
-    const int saved = errno;
-    const char byte = 1;
-    (void)!::write(sigtermPipe[1], &byte, 1);
-    errno = saved;
-}
-
-bool installSigtermPipe() {
-    if (sigtermPipe[0] >= 0) return true;
-    if (::pipe2(sigtermPipe.data(), O_CLOEXEC | O_NONBLOCK) != 0) return false;
-    struct sigaction action {};
-    action.sa_handler = &onSigterm;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    return ::sigaction(SIGTERM, &action, nullptr) == 0;
-}
-
-}  // namespace
 
 std::unique_ptr<discord::Link> discordLink() {
     return std::make_unique<discord::Link>([] { return discord::openAnySocket(); }, std::chrono::seconds(2));
@@ -150,14 +122,8 @@ void AppDelegate::followForNapGuard() {
 }
 
 void AppDelegate::catchSigterm() {
-    if (m_sigterm || !installSigtermPipe()) return;
-    m_sigterm = std::make_unique<QSocketNotifier>(sigtermPipe[0], QSocketNotifier::Read);
-    QObject::connect(m_sigterm.get(), &QSocketNotifier::activated, this, [this] {
-        char buffer[16];
-        while (::read(sigtermPipe[0], buffer, sizeof buffer) > 0) {
-        }
-        QTimer::singleShot(0, this, [this] { requestQuit(); });
-    });
+    if (m_sigterm) return;
+    m_sigterm = watchSigterm(this, [this] { requestQuit(); });
 }
 
 void AppDelegate::endChildProcesses() {

@@ -40,21 +40,28 @@ std::optional<client::LCUClient> clientOrSay() {
 
 namespace {
 
-QCoro::Task<> runThenQuit(std::function<QCoro::Task<>()> body) {
+QCoro::Task<> runThenQuit(std::function<QCoro::Task<int>()> body) {
+    int status = 0;
     try {
-        co_await body();
+        status = co_await body();
     } catch (const std::exception& e) {
         printLine(QStringLiteral("error: ") + QString::fromUtf8(e.what()));
     }
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(status);
 }
 
 }  // namespace
 
 int runTool(const std::function<QCoro::Task<>()>& body) {
+    return runToolWithStatus([body]() -> QCoro::Task<int> {
+        co_await body();
+        co_return 0;
+    });
+}
+
+int runToolWithStatus(const std::function<QCoro::Task<int>()>& body) {
     QTimer::singleShot(0, [body] { (void)runThenQuit(body); });
-    QCoreApplication::exec();
-    return 0;
+    return QCoreApplication::exec();
 }
 
 }  // namespace tovlin::app

@@ -1,6 +1,5 @@
 // What the command-line diagnostic tools share: plain lines on standard output, the League
-// client found through its lockfile, and a run that ends the process with status 0 whatever
-// the tool printed.
+// client found through its lockfile, and a run that ends the process with the tool's status.
 #pragma once
 
 #include "client/lcu_client.h"
@@ -29,7 +28,9 @@ void printLine(const QString& text);
 [[nodiscard]] std::optional<client::LCUClient> clientOrSay();
 
 // Runs the tool's body on the main thread's event loop and gives the exit status when it
-// returns (always 0: failures are printed lines).
+// returns: 0, its failures being printed lines.
 [[nodiscard]] int runTool(const std::function<QCoro::Task<>()>& body);
+// The same for a body that gives the exit status itself.
+[[nodiscard]] int runToolWithStatus(const std::function<QCoro::Task<int>()>& body);
 
 }  // namespace tovlin::app

@@ -129,11 +129,11 @@ QString eventsSummary(int handshakeStatus, const std::optional<QString>& subprot
     return lines.join(QLatin1Char('\n'));
 }
 
-QCoro::Task<> runEvents(std::int64_t seconds) {
+QCoro::Task<int> runEvents(std::int64_t seconds) {
     const auto client = client::LCUClient::discover();
     if (!client || !client->password) {
         printLine(clientNotRunning);
-        co_return;
+        co_return 0;
     }
     printLine(eventTopic + separator + QString::number(seconds) + QStringLiteral(" s"));
     const auto socket = client::LCUSocket::open(client->port, client->password);
@@ -159,6 +159,8 @@ QCoro::Task<> runEvents(std::int64_t seconds) {
     ended.cancel();
     co_await std::move(stopping);
     printLine(eventsSummary(socket->handshakeStatus(), socket->subprotocol(), result));
+    // A socket that never opened listened to nothing: the run failed.
+    co_return socket->handshakeStatus() == 101 ? 0 : 1;
 }
 
 }  // namespace tovlin::app

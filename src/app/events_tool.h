@@ -28,6 +28,7 @@ struct ReceiveResult {
 [[nodiscard]] QString eventsSummary(int handshakeStatus, const std::optional<QString>& subprotocol,
                                     const ReceiveResult& result);
 
-[[nodiscard]] QCoro::Task<> runEvents(std::int64_t seconds);
+// The exit status: 1 when the socket never opened, else 0.
+[[nodiscard]] QCoro::Task<int> runEvents(std::int64_t seconds);
 
 }  // namespace tovlin::app

@@ -209,7 +209,7 @@ QString sessionTemplate(int map, const QString& mode, int queue, const QString& 
         .arg(QString::number(map), mode, QString::number(queue), description);
 }
 
-QString fitGame(const QString& fullGame, const json::Json& listedGame) {
+QString fitGame(const QString& fullGame, const json::Json& listedGame, const std::optional<QString>& puuid) {
     json::Json game = jsonObject(fullGame);
     const auto listed = objects(member(listedGame, "participants"));
     if (!listed || listed->empty()) return fullGame;
@@ -231,7 +231,20 @@ QString fitGame(const QString& fullGame, const json::Json& listedGame) {
         if (it == own) merge(s, stats);
         (*it)["stats"] = s;
     }
+    // The own participant is the player: the game's reader finds him by his puuid.
+    const auto ownId = integer(member(*own, "participantId"));
     game["participants"] = participants;
+    if (puuid && ownId) {
+        std::vector<json::Json> identities =
+            objects(member(game, "participantIdentities")).value_or(std::vector<json::Json>{});
+        for (json::Json& identity : identities) {
+            if (integer(member(identity, "participantId")) != ownId) continue;
+            json::Json player = objectOr(member(identity, "player"));
+            player["puuid"] = puuid->toStdString();
+            identity["player"] = player;
+        }
+        game["participantIdentities"] = identities;
+    }
 
     std::vector<json::Json> teams = objects(member(game, "teams")).value_or(std::vector<json::Json>{});
     for (json::Json& t : teams) t["win"] = (integer(member(t, "teamId")) == team) == won ? "Win" : "Fail";
@@ -352,11 +365,13 @@ Answers answers(Scene scene, bool english, const QString& profileName, const QSt
         }
     }
 
+    const auto summoner = member(profile, "summoner");
+    const std::optional<QString> ownPuuid = summoner ? text(member(*summoner, "puuid")) : std::nullopt;
     for (const json::Json& game : listedGames(profile)) {
         const auto id = integer(member(game, "gameId"));
         if (!id) continue;
         QString full = fixtureText(QStringLiteral("lcu-game-full.json"), folder);
-        if (scene == Scene::aftergame) full = fitGame(full, game);
+        if (scene == Scene::aftergame) full = fitGame(full, game, ownPuuid);
         table[client::paths::game(*id)] = full;
         table[client::paths::timeline(*id)] = fixtureText(QStringLiteral("lcu-timeline.json"), folder);
     }

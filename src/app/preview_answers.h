@@ -55,7 +55,9 @@ struct SampleGame {
 void stampChampSelectClock(Answers& table, std::int64_t nowMs);
 
 // The fixture rewrites, exposed for their tests.
-[[nodiscard]] QString fitGame(const QString& fullGame, const json::Json& listedGame);
+// `puuid` (the player's) goes into the identity of the participant the listed game names.
+[[nodiscard]] QString fitGame(const QString& fullGame, const json::Json& listedGame,
+                              const std::optional<QString>& puuid = std::nullopt);
 [[nodiscard]] QString banPhase(const QString& session);
 [[nodiscard]] json::Json banAction(json::Json action);
 [[nodiscard]] QString aramSession(const QString& session);

@@ -50,7 +50,7 @@ int runHeadless(const Mode& chosen, const QStringList& arguments) {
                 return runTool([] { return runProbe(); });
             } else if constexpr (std::is_same_v<M, EventsMode>) {
                 const auto seconds = mode.seconds;
-                return runTool([seconds] { return runEvents(seconds); });
+                return runToolWithStatus([seconds] { return runEvents(seconds); });
             } else if constexpr (std::is_same_v<M, ShellChildMode>) {
                 return runShellChild(arguments);
             } else if constexpr (std::is_same_v<M, ServeMode>) {

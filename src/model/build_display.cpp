@@ -74,8 +74,9 @@ BuildDisplay BuildDisplay::compose(const league::Build& build, std::int64_t cham
         std::vector<RuneSlot> slots;
         for (const int option : gamedata::RunePage::shardRows[row]) {
             const bool chosen = slot < build.perkIds.size() && build.perkIds[slot] == option;
-            const bool wanted = slot < recommended.size() && recommended[slot] == option;
-            slots.push_back(RuneSlot{game.rune(option), chosen, option, wanted && !chosen});
+            // Without an edit the shown page is the recommended one.
+            const bool wanted = recommended.empty() ? chosen : slot < recommended.size() && recommended[slot] == option;
+            slots.push_back(RuneSlot{game.rune(option), chosen, option, wanted && !chosen, wanted});
         }
         d.shardRows.push_back(std::move(slots));
     }
@@ -148,7 +149,9 @@ std::vector<std::vector<BuildDisplay::RuneSlot>> BuildDisplay::runeTree(std::int
         std::vector<RuneSlot> slots;
         for (const int rune : found->second[row]) {
             const bool isChosen = chosen.contains(rune);
-            slots.push_back(RuneSlot{game.rune(rune), isChosen, rune, wanted.contains(rune) && !isChosen});
+            // Without an edit the shown page is the recommended one.
+            const bool onRecommended = recommended.empty() ? isChosen : wanted.contains(rune);
+            slots.push_back(RuneSlot{game.rune(rune), isChosen, rune, onRecommended && !isChosen, onRecommended});
         }
         rows.push_back(std::move(slots));
     }

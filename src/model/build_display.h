@@ -24,6 +24,7 @@ struct BuildDisplay {
         bool chosen = false;
         std::int64_t id = 0;
         bool recommended = false;  // on the recommended page but not on the shown one
+        bool onRecommended = false;  // on the recommended page, shown or not
         friend bool operator==(const RuneSlot&, const RuneSlot&) = default;
     };
 

@@ -22,8 +22,9 @@ QString Coach::pageKey() const {
     const QString phase = m_reads.phase();
     const bool busy = phases::isBusyPhase(phase);
     const auto word = [](bool on) { return on ? QStringLiteral("true") : QStringLiteral("false"); };
+    const bool unopened = m_services.store && !m_services.store->hasDatabase();
     return QStringList{coachPositionOrDefault(), QString::number(m_keptGames.get()),
-                       QString::number(m_reads.newestGameId()), word(m_services.store.has_value()), word(busy)}
+                       QString::number(m_reads.newestGameId()), word(unopened), word(busy)}
         .join(QLatin1Char('/'));
 }
 

@@ -112,8 +112,9 @@ public:
     // After each snapshot: `shown` is whether the coach page shows. A new page key reloads it;
     // leaving it closes the open pattern.
     void follow(bool shown);
-    // The page's reload key: the position, the games kept, the newest recent game, whether the
-    // store is open and whether champion select or a game runs, joined with "/".
+    // The page's reload key: the position, the games kept, the newest recent game, whether a
+    // store is there whose database did not open, and whether champion select or a game runs,
+    // joined with "/".
     [[nodiscard]] QString pageKey() const;
     [[nodiscard]] const KeyedLoad<QString>& pageLoad() const { return m_pageLoad; }
     // Opens the pattern, or closes it when it is the open one.

@@ -28,6 +28,7 @@ struct Lookup {
     scouting::PlayerCard card;
     bool found = false;
     QString region;
+    bool failed = false;  // OP.GG could not be asked (not found is `found` false alone)
     bool operator==(const Lookup&) const = default;
 };
 

@@ -10,7 +10,7 @@
 namespace tovlin::model {
 
 // The positions of the counted games (not "all"), most played first, at most two; on equal
-// counts the one played more recently comes first. `games` is newest first.
+// counts by the position word, ascending.
 [[nodiscard]] std::vector<QString> mainPositions(const std::vector<client::RecentGame>& games);
 
 }  // namespace tovlin::model

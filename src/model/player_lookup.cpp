@@ -3,6 +3,7 @@
 #include "model/player_lookup.h"
 
 #include "foundation/off_main.h"
+#include "model/failure_texts.h"
 #include "model/riot_id.h"
 #include "opgg/player_profile.h"
 
@@ -50,13 +51,18 @@ QCoro::Task<> PlayerLookup::lookUp(QString text, std::optional<QString> regionWo
     const int writes = m_writes;
     const int erased = m_erasures;
 
+    const QString riotId = id->name + QLatin1Char('#') + id->tag;
+    const QString what = QStringLiteral("player lookup of ") + riotId + QStringLiteral(" in ") + id->region;
     std::optional<opgg::OPGGProfile> found;
     std::optional<QString> profileText;
+    bool failed = false;
     try {
         const opgg::PlayerFetcher fetcher = m_services.opgg.players();
         profileText = co_await fetcher.summonerProfile(id->name, id->tag, id->region);
-    } catch (const std::exception&) {
-        // the OP.GG client logged it; the card is made without a profile
+    } catch (const std::exception& e) {
+        // The card is made without a profile, and the result tells the failure.
+        failed = true;
+        logFailure(what, e);
     }
     if (!alive) co_return;
     if (profileText) found = opgg::OPGGProfile::parseSummonerProfile(*profileText);
@@ -65,14 +71,14 @@ QCoro::Task<> PlayerLookup::lookUp(QString text, std::optional<QString> regionWo
         try {
             const opgg::PlayerFetcher fetcher = m_services.opgg.players();
             matches = co_await fetcher.gamesWithTiers(id->name, id->tag, id->region);
-        } catch (const std::exception&) {
-            // the profile stays without the tier of its recent games
+        } catch (const std::exception& e) {
+            // The profile stays without the tier of its recent games.
+            logFailure(what + QStringLiteral(", its games"), e);
         }
         if (!alive) co_return;
         if (matches) found->matchesTier = opgg::OPGGProfile::parseMatchesTier(*matches);
     }
 
-    const QString riotId = id->name + QLatin1Char('#') + id->tag;
     if (m_writes == writes && m_erasures == erased) {
         scouting::players::Seat seat;
         seat.gameName = id->name;
@@ -82,7 +88,7 @@ QCoro::Task<> PlayerLookup::lookUp(QString text, std::optional<QString> regionWo
         scouting::players::Known known;
         known.profile = found;
         known.profileFailed = !found;
-        show(Lookup{riotId, scouting::players::card(seat, known), found.has_value(), id->region});
+        show(Lookup{riotId, scouting::players::card(seat, known), found.has_value(), id->region, failed});
         if (found) {
             std::vector<Lookup::Suggestion> recent{{riotId, id->region}};
             const QString lowered = riotId.toLower();

@@ -90,6 +90,16 @@ QCoro::Task<> StaticData::runGameDataLoad(QString locale) {
     }
     if (!alive) co_return;
     if (failure) log(QStringLiteral("Data Dragon unavailable: ") + *failure);
+    m_gameFailed.set(failure.has_value() && gameData().version.isEmpty());
+    if (m_gameFailed.get()) {
+        // Without any data nothing else may ask again soon: the load asks itself, just past its pause.
+        m_gameRetry.replace(TaskHandle::start(QStringLiteral("game-data-retry"), this, [this](TaskContext context) -> QCoro::Task<> {
+            const Clock::Duration pause = m_services.timing.gameRetryEmpty + Clock::Duration(1);
+            const bool waited = co_await sleepFor(pause, context.token(), *m_services.clock);
+            if (!waited || !context.alive()) co_return;
+            co_await loadGameData();
+        }));
+    }
     // A newer load for another locale stays registered.
     if (m_gameLoad && m_gameLoad->locale == locale) m_gameLoad.reset();
 }

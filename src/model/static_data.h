@@ -54,6 +54,9 @@ public:
     // Starts the chosen language's load when one is due and waits for it while none of that
     // language's data is there; a refresh of loaded data runs in the background.
     QCoro::Task<> loadGameData();
+    // The last load failed and no game data is there; the load is tried again once its pause
+    // is over.
+    [[nodiscard]] bool gameDataFailed() const { return m_gameFailed.get(); }
     // The statistics mode of the client's gameflow session; throws LoadError (noClient).
     QCoro::Task<std::optional<QString>> sessionGameMode();
 
@@ -118,6 +121,8 @@ private:
         TaskHandle task;
     };
     std::optional<GameLoad> m_gameLoad;
+    Observed<bool> m_gameFailed{&m_services.hub, false};
+    TaskSlot m_gameRetry;  // the next try after a failed load that left no data
     Observed<opgg::LaneTables> m_lanes{&m_services.hub};
     std::optional<Clock::TimePoint> m_lanesFailedAt;  // the last failed lane-meta read
     mutable std::optional<ChampionIndex> m_index;

@@ -190,8 +190,11 @@ view::ChampionList championList(const model::TovlinModel& model) {
     list.count = wire(Key::champCount, lang, {static_cast<qint64>(counted.size())});
     list.searchHelp = wire(Key::champSearchHelp, lang);
 
+    // Without the champion data every view is empty: the list says why.
+    const bool noData = model.staticData().gameDataFailed();
     if (browse.table) {
         list.table = metaTable(model);
+        if (noData) list.empty = wire(Key::staticDataFailed, lang);
         return list;
     }
     for (const auto& section : divided.sections) {
@@ -203,7 +206,7 @@ view::ChampionList championList(const model::TovlinModel& model) {
     }
     if (counted.empty() &&
         std::all_of(divided.sections.begin(), divided.sections.end(), [](const auto& s) { return s.ids.empty(); }))
-        list.empty = wire(Key::noChampionFound, lang);
+        list.empty = wire(noData ? Key::staticDataFailed : Key::noChampionFound, lang);
     if (!divided.rare.empty()) {
         view::Rare rare;
         rare.text = wire(Key::champRareFooter, lang, {static_cast<qint64>(divided.rare.size())});

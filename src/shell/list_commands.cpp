@@ -30,13 +30,16 @@ std::optional<std::int64_t> shownChampion(const model::TovlinModel& m) {
     return std::nullopt;
 }
 
-// The lanes whose pick lists the champions page edits: the browser's lane and the shown
-// champion's lane (the chosen role, else the browser's lane, when the champion has it; else
-// its first lane).
+// The lanes whose pick lists the champions page edits: the browser's lane; in the table view
+// that lane, or the lobby's meta lane without one; and, outside ARAM, the shown champion's lane
+// (the chosen role, else the browser's lane, when the champion has it; else its first lane).
 std::set<QString> championsListLanes(const model::TovlinModel& m) {
     std::set<QString> lanes;
-    const std::optional<QString>& browsed = m.championPage().browse().position;
+    const model::ChampionBrowse& browse = m.championPage().browse();
+    const std::optional<QString>& browsed = browse.position;
     if (browsed) lanes.insert(*browsed);
+    if (browse.table) lanes.insert(browsed.value_or(m.gameflow().metaLane()));
+    if (m.championPage().aram()) return lanes;
     const std::optional<std::int64_t> shown = shownChampion(m);
     if (!shown) return lanes;
     const auto entries = m.staticData().championMetaLanes(*shown);

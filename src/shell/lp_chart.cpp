@@ -64,11 +64,12 @@ std::vector<view::Labeled> summaryBoxes(const records::MatchStats::LPSummary& su
     return {{"today", wire(today)}, {"best", wire(best)}, {"since", wire(since)}};
 }
 
-// Division lines from the first multiple of 100 at or above `lo` up to `hi`, below the apex tiers.
+// Division lines from the division start after the one `lo` lies in (the quotient cut toward
+// zero) up to `hi`, below the apex tiers; none below the scale's start.
 std::vector<view::LP::Rule> divisionRules(std::int64_t lo, std::int64_t hi, Lang lang) {
     std::vector<view::LP::Rule> rules;
     if (lo >= apexPoints) return rules;
-    const std::int64_t first = lo <= 0 ? 0 : (lo + divisionSpan - 1) / divisionSpan * divisionSpan;
+    const std::int64_t first = std::max<std::int64_t>(0, (lo / divisionSpan + 1) * divisionSpan);
     for (std::int64_t v = first; v <= hi && v < apexPoints; v += divisionSpan)
         rules.push_back({v, wire(tierDivisionText(v, lang))});
     return rules;

@@ -57,11 +57,9 @@ LaneVerdict laneVerdictLine(const QString& opponentName, std::int64_t games, std
     if (games < 1) {
         verdict.text = percent;
     } else {
-        const std::optional<std::int64_t> p = league::perMille(rate);
-        const QString mark = !p ? QStringLiteral("=")
-                             : *p > 514 ? QStringLiteral("\u25B2")
-                             : *p < 486 ? QStringLiteral("\u25BC")
-                                        : QStringLiteral("=");
+        const QString mark = rate >= 0.515   ? QStringLiteral("\u25B2")
+                             : rate <= 0.485 ? QStringLiteral("\u25BC")
+                                             : QStringLiteral("=");
         verdict.text = mark + QLatin1Char(' ') + percent;
     }
     const QString count = L10n::number(games, lang);

@@ -4,6 +4,7 @@
 #include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/region_codes.h"
+#include "model/static_data.h"
 #include "model/tovlin_model.h"
 #include "shell/champion_pool_tab.h"
 #include "shell/lookup_result.h"
@@ -89,6 +90,8 @@ view::ProfilePage profilePage(const model::TovlinModel& model) {
         page.status = wire(model.navigation().phaseLabel());
         return page;
     }
+    // The tabs name champions and items from the champion data; without it the page says why.
+    if (model.staticData().gameDataFailed()) page.status = wire(Key::staticDataFailed, lang);
     switch (chosen) {
     case Tab::matches: page.matches = matchesList(model); break;
     case Tab::overview: page.overview = overviewTab(model); break;

@@ -40,13 +40,13 @@ std::vector<std::vector<view::Runes::Rune>> runeRows(const model::TovlinModel& m
             rune.on = slot.chosen;
             rune.id = slot.id;
             rune.open = open;
-            rune.recommended = slot.recommended;
+            rune.recommended = slot.onRecommended;
             if (slot.chosen)
                 if (const std::optional<Hover> hover = runePageHover(slot.rune, display, lang))
                     rune.source = view::Source{wire(hover->text), wire(hover->rate), toneWord(hover->tone)};
             if (tree != RuneTree::shards) {
                 QStringList lines;
-                if (slot.recommended) lines.append(L10n::text(Key::runeOnRecommended, lang));
+                if (slot.onRecommended) lines.append(L10n::text(Key::runeOnRecommended, lang));
                 if (matchupHovers)
                     if (const auto text = model.pickBuild().runeHoverText(slot.id, tree == RuneTree::secondary))
                         lines.append(*text);

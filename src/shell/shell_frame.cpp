@@ -45,7 +45,7 @@ constexpr std::array<std::pair<view::Step, Key>, 5> stepKeys{{
 }};
 
 // The fixed labels after the product name, each with its text key.
-constexpr std::array<std::pair<std::string_view, Key>, 30> fixedLabels{{
+constexpr std::array<std::pair<std::string_view, Key>, 28> fixedLabels{{
     {"ready.title", Key::matchFound},
     {"minimize", Key::winMinimize},
     {"maximize", Key::winMaximize},
@@ -64,10 +64,8 @@ constexpr std::array<std::pair<std::string_view, Key>, 30> fixedLabels{{
     {"build.boots", Key::boots},
     {"build.shards", Key::statShards},
     {"build.retry", Key::retry},
-    {"build.locked", Key::lockedCaption},
     {"draft.select", Key::selectAction},
     {"draft.lock", Key::lockAction},
-    {"draft.bans", Key::bans},
     {"video.play", Key::champVideoPlay},
     {"video.pause", Key::champVideoPause},
     {"video.failed", Key::champVideoFailed},
@@ -174,7 +172,7 @@ const std::vector<view::Labeled>& perLang(Lang lang) {
 
 std::vector<view::Labeled> makeShellLabels(Lang lang) {
     std::vector<view::Labeled> labels;
-    labels.reserve(47);
+    labels.reserve(44);
     labels.push_back(labeled("name", productName));
     for (const auto& [key, text] : fixedLabels) labels.push_back(labeled(std::string(key), L10n::text(text, lang)));
     labels.push_back(labeled("tray.quit", L10n::text(Key::quit, lang, {productName})));
@@ -186,9 +184,14 @@ std::vector<view::Labeled> makeShellLabels(Lang lang) {
                                  tier == 0 ? L10n::text(Key::tierZero, lang) : L10n::text(Key::tierShort, lang, {tier})));
     for (std::string_view lane : laneWords)
         labels.push_back(labeled("lane." + std::string(lane), L10n::laneName(QString::fromLatin1(lane), lang)));
-    labels.push_back(labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)));
-    labels.push_back(labeled("lane.short.support", L10n::text(Key::posSupportShort, lang)));
     return labels;
+}
+
+std::vector<view::Labeled> makeNativeLabels(Lang lang) {
+    return {labeled("build.locked", L10n::text(Key::lockedCaption, lang)),
+            labeled("draft.bans", L10n::text(Key::bans, lang)),
+            labeled("lane.short.jungle", L10n::text(Key::posJungleShort, lang)),
+            labeled("lane.short.support", L10n::text(Key::posSupportShort, lang))};
 }
 
 std::vector<view::Labeled> makePageTabs(Lang lang) {
@@ -206,6 +209,8 @@ std::vector<view::Labeled> makeStepTabs(Lang lang) {
 }  // namespace
 
 std::vector<view::Labeled> shellLabels(Lang lang) { return perLang<&makeShellLabels>(lang); }
+
+std::vector<view::Labeled> nativeLabels(Lang lang) { return perLang<&makeNativeLabels>(lang); }
 
 std::vector<view::Labeled> pageTabs(Lang lang) { return perLang<&makePageTabs>(lang); }
 

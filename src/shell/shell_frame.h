@@ -19,6 +19,9 @@ namespace tovlin::shell {
 
 // The texts of the shell's own chrome: always 44 entries, in their fixed order.
 [[nodiscard]] std::vector<view::Labeled> shellLabels(Lang lang);
+// The labels the native views read beside those (the locked caption, the bans' title, the
+// short lane names); never on the wire.
+[[nodiscard]] std::vector<view::Labeled> nativeLabels(Lang lang);
 [[nodiscard]] std::vector<view::Labeled> pageTabs(Lang lang);
 [[nodiscard]] std::vector<view::Labeled> stepTabs(Lang lang);
 

@@ -171,7 +171,7 @@ std::optional<QString> allyLaneLabel(const model::TovlinModel& model, std::int64
     return std::nullopt;
 }
 
-std::optional<QString> positionChanceText(const std::vector<double>& chances, Lang lang) {
+QString positionChanceText(const std::vector<double>& chances, Lang lang) {
     static const char* const lanes[] = {"top", "jungle", "mid", "adc", "support"};
     std::vector<std::pair<QString, double>> pairs;
     for (std::size_t i = 0; i < std::min<std::size_t>(5, chances.size()); ++i)
@@ -182,7 +182,6 @@ std::optional<QString> positionChanceText(const std::vector<double>& chances, La
     for (const auto& [lane, chance] : pairs) {
         texts.append(L10n::text(Key::positionChance, lang, {shortLaneName(lane, lang), L10n::percent(chance, 0, lang)}));
     }
-    if (texts.isEmpty()) return std::nullopt;
     return dotJoined(texts);
 }
 
@@ -213,7 +212,7 @@ std::vector<std::pair<QString, view::Tint>> slotCaption(const model::TovlinModel
     if (seat.opponent) captions.emplace_back(L10n::text(Key::likelyLaneOpponent, lang), view::Tint::alert);
     const auto& chances = match.positionChances.get();
     if (const auto at = chances.find(seat.champion); at != chances.end())
-        if (const auto text = positionChanceText(at->second, lang)) captions.emplace_back(*text, view::Tint::haze);
+        captions.emplace_back(positionChanceText(at->second, lang), view::Tint::haze);
     return captions;
 }
 

@@ -28,8 +28,8 @@ namespace tovlin::shell {
 // The captions of a seat: the player's turn or lock, a teammate's lane, the enemy's likely lanes.
 [[nodiscard]] std::vector<std::pair<QString, view::Tint>> slotCaption(const model::TovlinModel& model,
                                                                       const model::StripSlot& seat, bool ours);
-// The two likeliest lanes of an enemy champion ("Jgl 62% · Top 21%"); none without chances.
-[[nodiscard]] std::optional<QString> positionChanceText(const std::vector<double>& chances, Lang lang);
+// The two likeliest lanes of an enemy champion ("Jgl 62% · Top 21%"); empty without chances.
+[[nodiscard]] QString positionChanceText(const std::vector<double>& chances, Lang lang);
 
 struct DamageSplit {
     QString label;

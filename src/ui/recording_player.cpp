@@ -2,6 +2,9 @@
 
 #include "ui/snapshot_host.h"
 
+#include "foundation/l10n.h"
+#include "foundation/log.h"
+
 #include <cmath>
 
 namespace tovlin::ui {
@@ -23,8 +26,11 @@ RecordingPlayback::RecordingPlayback(QObject* parent)
     connect(m_backend.get(), &PlayerBackend::positionChanged, this, &RecordingPlayback::positionChanged);
     connect(m_backend.get(), &PlayerBackend::durationChanged, this, &RecordingPlayback::durationChanged);
     connect(m_backend.get(), &PlayerBackend::playingChanged, this, &RecordingPlayback::playingChanged);
+    // The media library's own text goes to the log; the player shows the program's.
     connect(m_backend.get(), &PlayerBackend::failed, this, [this](const QString& reason) {
-        m_error = reason;
+        log(QStringLiteral("recording player: the video did not load: ") + reason);
+        const view::Shell* shell = m_host ? m_host->shellRecord() : nullptr;
+        m_error = L10n::text(L10n::Key::recPlayFailed, shell && shell->lang == "hu" ? Lang::hu : Lang::en);
         Q_EMIT errorChanged();
     });
 }

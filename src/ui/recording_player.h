@@ -79,6 +79,7 @@ public:
     [[nodiscard]] double position() const;
     [[nodiscard]] double duration() const;
     [[nodiscard]] bool playing() const;
+    // Why the video cannot play, in the interface language; empty while it can.
     [[nodiscard]] QString error() const { return m_error; }
 
     Q_INVOKABLE void play();

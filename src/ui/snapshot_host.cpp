@@ -13,6 +13,7 @@
 #include "shell/command_dispatch.h"
 #include "shell/inbound_message.h"
 #include "shell/serve_loop.h"
+#include "shell/shell_frame.h"
 #include "shell/shell_texts.h"
 #include "shell/variant_command.h"
 
@@ -63,7 +64,15 @@ void SnapshotHost::apply(const view::ViewState& state) {
         }
         if (old && *old == now) return;
         const QString place = QString::fromLatin1(name);
-        m_parts[i] = converter.convert(now, place);
+        if constexpr (std::is_same_v<P, view::Shell>) {
+            // The views read the native labels among the shell's own.
+            view::Shell shown = now;
+            const std::vector<view::Labeled> native = shell::nativeLabels(now.lang == "hu" ? Lang::hu : Lang::en);
+            shown.labels.insert(shown.labels.end(), native.begin(), native.end());
+            m_parts[i] = converter.convert(shown, place);
+        } else {
+            m_parts[i] = converter.convert(now, place);
+        }
         m_pool.endRound(place + QLatin1Char('.'));
         changed[i] = true;
     });

@@ -7,6 +7,7 @@
 #include "client/profile_records.h"
 #include "client/client_records.h"
 #include "records/live_client.h"
+#include "records/match_detail.h"
 #include "records/match_records.h"
 #include "support/coro_test.h"
 #include "support/fake_clock.h"
@@ -283,14 +284,31 @@ TEST(PreviewAnswers, FitGameFollowsTheListedGame) {
     EXPECT_EQ(preview::fitGame(full, json::Json::parse(R"({"participants":[{"championId":99,"stats":{"win":true}}]})")), full);
     EXPECT_EQ(preview::fitGame(full, json::Json::parse(R"({"participants":[]})")), full);
 
-    // The shipped fixtures: every listed game finds its champion in the full game.
+    // The player's puuid goes to the identity of the participant the listed game names.
+    const QString withIdentities = QStringLiteral(
+        R"({"participants":[{"participantId":1,"championId":1,"teamId":100},{"participantId":2,"championId":2,"teamId":200}],)"
+        R"("participantIdentities":[{"participantId":1,"player":{"puuid":"p-1","gameName":"One"}},)"
+        R"({"participantId":2,"player":{"puuid":"p-2"}}]})");
+    const json::Json named = parsed(preview::fitGame(
+        withIdentities, json::Json::parse(R"({"participants":[{"championId":2,"stats":{"win":true}}]})"), QStringLiteral("me")));
+    EXPECT_EQ(named.at("participantIdentities")[0].at("player"), json::Json::parse(R"({"puuid":"p-1","gameName":"One"})"));
+    EXPECT_EQ(named.at("participantIdentities")[1].at("player").at("puuid"), "me");
+
+    // The shipped fixtures: every listed game finds its champion in the full game, and the
+    // player reads as that champion's player.
     const json::Json profile = preview::jsonObject(preview::fixtureText(QStringLiteral("lcu-profile.json")));
+    const QString puuid = QString::fromStdString(profile.at("summoner").at("puuid").get<std::string>());
     const preview::Answers table = answersOf(preview::Scene::aftergame);
     for (const auto& game : profile.at("history").at("games").at("games")) {
         const auto id = QString::number(game.at("gameId").get<std::int64_t>());
-        const json::Json fitted = parsed(table.at(QStringLiteral("/lol-match-history/v1/games/") + id));
+        const QString text = table.at(QStringLiteral("/lol-match-history/v1/games/") + id);
+        const json::Json fitted = parsed(text);
         EXPECT_EQ(fitted.at("gameDuration"), game.at("gameDuration")) << id.toStdString();
         const auto champion = game.at("participants")[0].at("championId");
+        const auto detail = records::MatchDetail::fromTexts(text.toUtf8(), std::nullopt, puuid, 0);
+        ASSERT_TRUE(detail) << id.toStdString();
+        ASSERT_TRUE(detail->myLine()) << id.toStdString();
+        EXPECT_EQ(detail->myLine()->championId, champion.get<std::int64_t>()) << id.toStdString();
         bool found = false;
         for (const auto& part : fitted.at("participants"))
             if (part.at("championId") == champion) {

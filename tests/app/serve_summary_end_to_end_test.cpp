@@ -6,6 +6,8 @@
 #include "served_snapshots.h"
 
 #include "foundation/json_record.h"
+#include "peer_environment.h"
+#include "support/fake_static_data.h"
 #include "support/fixtures.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +96,38 @@ TEST(ServeSummary, TheEndedGameOpensOnTheSummaryAndTakesTheTabCommand) {
     EXPECT_EQ(tabbed.at("tiles").size(), 6u);
     EXPECT_TRUE(tabbed.contains("tabLine") || tabbed.contains("rating"));
 
+    serve.closeInput();
+    EXPECT_EQ(serve.waitForExit(), 0);
+}
+
+// The aftergame scene ends the newest fixture game as the player's own: the summary opens it
+// with its teams, tiles and tabs, and takes the tab command.
+TEST(ServeSummary, TheAftergameSceneOpensThePlayersGame) {
+    tovlin::test::FakeStaticData staticData;
+    staticData.serveFixtures();
+    QProcessEnvironment env;
+    tovlin::test::pointAtStaticData(env, staticData);
+    ServeProcess serve({QStringLiteral("--serve"), QStringLiteral("--preview"), QStringLiteral("aftergame")}, env);
+    ASSERT_TRUE(serve.started());
+    ServedSnapshots snapshots(serve);
+    const auto opened = snapshots.until([](const Json& s) {
+        return s.contains("summary") && s.at("summary").contains("open") && !s.at("summary").at("open").at("tabs").empty();
+    });
+    ASSERT_TRUE(opened) << snapshots.describe() << serve.errors().toStdString();
+    const Json& open = opened->at("summary").at("open");
+    EXPECT_EQ(open.at("tiles").size(), 6u);
+    EXPECT_EQ(open.at("tab").get<std::string>(), "overview");
+    int mine = 0;
+    for (const Json& team : open.at("teams"))
+        for (const Json& line : team.at("lines")) mine += line.value("me", false) ? 1 : 0;
+    EXPECT_EQ(mine, 1);
+
+    serve.writeLine(R"({"t":"command","do":"detailTab","value":"rating"})");
+    const auto rating = snapshots.until([](const Json& s) {
+        return s.contains("summary") && s.at("summary").contains("open") &&
+               s.at("summary").at("open").value("tab", "") == "rating";
+    });
+    EXPECT_TRUE(rating) << snapshots.describe();
     serve.closeInput();
     EXPECT_EQ(serve.waitForExit(), 0);
 }

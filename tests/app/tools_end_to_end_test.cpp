@@ -122,7 +122,8 @@ TEST(EventsTool, SummarisesWhatTheClientPushed) {
     EXPECT_EQ(fake.received().value(0), QStringLiteral("[5,\"OnJsonApiEvent\"]"));
 }
 
-TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarises) {
+// A socket that cannot be opened listened to nothing: the summary comes, and the run fails.
+TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarisesThenFails) {
     FakeLeagueClient fake;
     ASSERT_TRUE(fake.start());
     QTemporaryDir dir;
@@ -136,7 +137,7 @@ TEST(EventsTool, ARefusedHandshakeStillWaitsAndSummarises) {
 
     const auto run = tovlin::test::runProgram({QStringLiteral("--events"), QStringLiteral("1")}, env);
     ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << run.out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("OnJsonApiEvent \u00B7 1 s"));

@@ -10,6 +10,7 @@
 #include "settings/defaults_store.h"
 #include "support/coro_test.h"
 #include "support/fake_league_client.h"
+#include "support/fake_static_data.h"
 #include "support/fixtures.h"
 #include "support/virtual_display.h"
 #include "recording/test_window.h"
@@ -76,6 +77,31 @@ TEST(WindowMode, StartsTheDelegatesPartsAndSigtermEndsItWithStatusZero) {
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
     EXPECT_EQ(program.waitForExit(120s), 0) << "ended by SIGTERM through the quit path, not by the signal";
+}
+
+// The windowed preview quits on SIGTERM as the windowed program does, with status 0.
+TEST(WindowMode, APreviewEndsOnSigtermWithStatusZero) {
+    tovlin::test::VirtualDisplay display(QStringLiteral("1600x900x24"));
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    tovlin::test::FakeStaticData staticData;
+    staticData.serveFixtures();
+    QTemporaryDir home;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TOVLIN_DDRAGON_ROOT"), staticData.root().toString());
+    env.insert(QStringLiteral("TOVLIN_CDRAGON_ROOT"), staticData.root().toString() + QStringLiteral("cdragon/"));
+    env.insert(QStringLiteral("TOVLIN_OPGG_URL"), QStringLiteral("http://127.0.0.1:1/mcp"));
+    env.insert(QStringLiteral("DISPLAY"), display.name());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    for (const char* xdg : {"XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "XDG_CONFIG_HOME"})
+        env.insert(QString::fromLatin1(xdg), home.path() + QLatin1Char('/') + QString::fromLatin1(xdg).toLower());
+    ServeProcess program({QStringLiteral("--preview"), QStringLiteral("lobby")}, env);
+    ASSERT_TRUE(program.started());
+
+    // The staged model asks for the static data; SIGTERM is caught before the window shows.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return staticData.requestCount() > 0; }, 60s)) << program.errors().toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(program.pid()), SIGTERM), 0);
+    EXPECT_EQ(program.waitForExit(60s), 0) << "quit through the event loop, not ended by the signal";
 }
 
 // The game's process: a program that waits, under the game's process name.

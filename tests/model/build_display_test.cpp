@@ -43,6 +43,16 @@ league::Build displayedAhriBuild() {
     return build;
 }
 
+std::vector<std::vector<bool>> onRecommended(const std::vector<std::vector<BuildDisplay::RuneSlot>>& rows) {
+    std::vector<std::vector<bool>> out;
+    for (const auto& row : rows) {
+        std::vector<bool> r;
+        for (const auto& slot : row) r.push_back(slot.onRecommended);
+        out.push_back(std::move(r));
+    }
+    return out;
+}
+
 std::vector<std::vector<bool>> marks(const std::vector<std::vector<BuildDisplay::RuneSlot>>& rows, bool recommended) {
     std::vector<std::vector<bool>> out;
     for (const auto& row : rows) {
@@ -72,9 +82,11 @@ TEST(BuildDisplay, RunesTreesAndShards) {
         << "no keystone row";
     EXPECT_EQ(marks(d.shardRows, false), (std::vector<std::vector<bool>>{{true, false, false}, {true, false, false}, {false, false, true}}));
     EXPECT_FALSE(d.runesEdited);
-    for (const auto& rows : {d.primaryTree, d.secondaryTree, d.shardRows})
+    for (const auto& rows : {d.primaryTree, d.secondaryTree, d.shardRows}) {
         for (const auto& row : rows)
             for (const auto& slot : row) EXPECT_FALSE(slot.recommended);
+        EXPECT_EQ(onRecommended(rows), marks(rows, false)) << "unedited, the shown page is the recommended one";
+    }
 }
 
 TEST(BuildDisplay, RecommendedMarksOnlyWhatIsNotChosen) {
@@ -86,6 +98,10 @@ TEST(BuildDisplay, RecommendedMarksOnlyWhatIsNotChosen) {
     EXPECT_EQ(marks(d.primaryTree, true)[0], (std::vector<bool>{true, false}));
     EXPECT_EQ(marks(d.primaryTree, false)[0], (std::vector<bool>{false, true}));
     EXPECT_EQ(marks(d.shardRows, true)[2], (std::vector<bool>{false, false, true}));
+    // On the recommended page, shown or not: the recommended keystone, not the one put in.
+    EXPECT_EQ(onRecommended(d.primaryTree)[0], (std::vector<bool>{true, false}));
+    EXPECT_EQ(onRecommended(d.primaryTree)[1], marks(d.primaryTree, false)[1]) << "the rest of the page is the same";
+    EXPECT_EQ(onRecommended(d.shardRows)[2], (std::vector<bool>{false, false, true}));
 
     const BuildDisplay same = compose(displayedAhriBuild(), displayedAhriBuild().perkIds);
     EXPECT_TRUE(same.runesEdited);

@@ -169,14 +169,14 @@ TEST(CoachAlone, ThePageReloadsWhenItsKeyChangesAndLeavingClosesThePattern) {
 
     a.coach.choosePosition(str("jungle"));
     a.coach.follow(true);
-    EXPECT_EQ(a.coach.pageLoad().key(), str("jungle/0/0/true/false"));
+    EXPECT_EQ(a.coach.pageLoad().key(), str("jungle/0/0/false/false"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return a.reads.windowLoads == 1; }));
     a.coach.follow(true);
     EXPECT_EQ(a.reads.windowLoads, 1) << "the same key loads nothing again";
 
     a.reads.games = {game(40)};
     a.coach.follow(true);
-    EXPECT_EQ(a.coach.pageLoad().key(), str("jungle/0/40/true/false"));
+    EXPECT_EQ(a.coach.pageLoad().key(), str("jungle/0/40/false/false"));
     ASSERT_TRUE(tovlin::test::spinUntil([&] { return a.reads.windowLoads == 2; }));
 
     a.coach.toggleOpen(str("deaths"));
@@ -184,6 +184,18 @@ TEST(CoachAlone, ThePageReloadsWhenItsKeyChangesAndLeavingClosesThePattern) {
     a.coach.follow(false);
     EXPECT_FALSE(a.coach.pageLoad().key());
     EXPECT_EQ(a.coach.openKey(), std::nullopt);
+}
+
+// The key's fourth part tells a store whose database did not open; an open store and no store
+// both read "false".
+TEST(CoachAlone, ThePageKeyTellsAStoreThatDidNotOpen) {
+    LoneCoach a;
+    a.reads.phaseNow = phases::champSelect;
+    EXPECT_EQ(a.coach.pageKey(), str("adc/0/0/false/true"));
+    a.store = records::MatchStore{};
+    EXPECT_EQ(a.coach.pageKey(), str("adc/0/0/true/true"));
+    a.store.reset();
+    EXPECT_EQ(a.coach.pageKey(), str("adc/0/0/false/true"));
 }
 
 TEST(CoachAlone, AQuestionIsAnsweredOnceAndNotInChampionSelect) {

@@ -15,6 +15,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_mcp_server.h"
 #include "support/fixtures.h"
+#include "support/log_capture.h"
 #include "support/qt_print.h"
 #include "support/static_data_env.h"
 #include "support/temp_dir.h"
@@ -128,21 +129,26 @@ TEST(PlayerLookupAlone, WhatIsNotLookedUp) {
 
 TEST(PlayerLookupAlone, AProfileThatDoesNotReadIsNotFound) {
     LookupAlone l;
+    tovlin::test::LogCapture logs;
     Seam::recent(l.lookup).set({{q("Kept#EUW"), q("EUW")}});
     l.profileText = "Internal error";
     l.lookUp("Ghost#EUW", q("EUW"));
     ASSERT_EQ(l.calls.size(), 1u);  // no list of recent games
     ASSERT_TRUE(l.lookup.result());
     EXPECT_FALSE(l.lookup.result()->found);
+    EXPECT_FALSE(l.lookup.result()->failed) << "OP.GG answered: no such player";
     EXPECT_FALSE(l.lookup.result()->card.profile);
     EXPECT_EQ(l.lookup.recent(), (std::vector<Suggestion>{{q("Kept#EUW"), q("EUW")}}));
+    EXPECT_TRUE(logs.startingWith("player lookup").empty());
 
-    // An OP.GG failure ends the same way.
+    // An OP.GG failure is not found either, but as a failure, and logged.
     l.mcp.onTool([](const json::Json&) { return HttpAnswer::json("{}", 500); });
     l.lookUp("Ghost2#EUW", q("EUW"));
     EXPECT_EQ(l.lookup.result()->riotId, q("Ghost2#EUW"));
     EXPECT_FALSE(l.lookup.result()->found);
+    EXPECT_TRUE(l.lookup.result()->failed);
     EXPECT_EQ(l.lookup.recent().size(), 1u);
+    EXPECT_EQ(logs.startingWith("player lookup of Ghost2#EUW in EUW failed: ").size(), 1u) << testing::PrintToString(logs.messages());
 }
 
 TEST(PlayerLookupAlone, RecentLookupsNewestFirstOncePerRiotId) {

@@ -18,6 +18,7 @@ struct StaticDataSeam {
     static auto& lanes(S& s) { return s.m_lanes; }
     static auto& gameTried(S& s) { return s.m_gameTried; }
     static auto& gameLoad(S& s) { return s.m_gameLoad; }
+    static auto& gameFailed(S& s) { return s.m_gameFailed; }
     static auto& clientChampionsPatch(S& s) { return s.m_clientChampionsPatch; }
     static auto& clientChampionsMissed(S& s) { return s.m_clientChampionsMissed; }
     static auto& runeText(S& s) { return s.m_runeText; }

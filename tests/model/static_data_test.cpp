@@ -74,6 +74,31 @@ TEST(StaticDataAlone, AFailedLoadIsTriedAgainOnlyAfterItsPauseAndThenInstalls) {
     EXPECT_EQ(a.opgg.cache().patch(), q("15.24.1"));
 }
 
+// A failed load that leaves no data says so and asks again by itself once its pause is over,
+// until data is there.
+TEST(StaticDataAlone, AFailedLoadWithoutDataIsToldAndTriedAgainByItself) {
+    StaticDataAlone a;
+    a.staticData.server.setStatus(versionsPath, -1);
+    ASSERT_TRUE(runTask(a.feature->loadGameData()));
+    EXPECT_TRUE(a.feature->gameDataFailed());
+    const int asked = a.staticData.server.requestCount(versionsPath);
+
+    a.clock.advance(a.timing.gameRetryEmpty);
+    tovlin::test::drainEvents();
+    EXPECT_EQ(a.staticData.server.requestCount(versionsPath), asked) << "the pause is not over";
+    a.clock.advance(std::chrono::milliseconds(1));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return a.staticData.server.requestCount(versionsPath) > asked; }));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return !a.load(); }));
+    EXPECT_TRUE(a.feature->gameDataFailed()) << "still down";
+
+    a.staticData.server.clearStatus(versionsPath);
+    const int again = a.staticData.server.requestCount(versionsPath);
+    a.clock.advance(a.timing.gameRetryEmpty + std::chrono::milliseconds(1));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return a.loaded(q("en_US")); }));
+    EXPECT_GT(a.staticData.server.requestCount(versionsPath), again);
+    EXPECT_FALSE(a.feature->gameDataFailed());
+}
+
 TEST(StaticDataAlone, ALanguageChosenDuringARefreshOutlivesTheRefreshEndingLater) {
     StaticDataAlone a;
     ASSERT_TRUE(runTask(a.feature->loadGameData()));

@@ -34,8 +34,10 @@ TEST(BuildSectionTexts, GamesCountText) {
     EXPECT_EQ(choiceHover(10, 6, Lang::en)->text, QStringLiteral("60.0% · 10 games"));
 }
 
+// `recommended`: the rune is on the recommended page.
 Slot sectionsSlot(std::int64_t id, bool chosen, bool recommended = false) {
-    return Slot{gamedata::Described{QStringLiteral("Rune %1").arg(id), {}, {}, {}}, chosen, id, recommended};
+    return Slot{gamedata::Described{QStringLiteral("Rune %1").arg(id), {}, {}, {}}, chosen, id, recommended && !chosen,
+                recommended};
 }
 
 class BuildSections : public ::testing::Test {
@@ -75,6 +77,39 @@ TEST_F(BuildSections, OpenRowsWaitForAPick) {
     EXPECT_FALSE(runes->secondary.rows[1][0].open);
     display.primaryTree.clear();
     EXPECT_FALSE(runeSection(m.model(), display, false));
+}
+
+// Every rune of the recommended page says so, shown or swapped out; a rune the player put in
+// does not.
+TEST_F(BuildSections, EveryRuneOfTheRecommendedPageIsMarked) {
+    display.primaryTree = {{sectionsSlot(1, true, true), sectionsSlot(2, false)},
+                           {sectionsSlot(3, false, true), sectionsSlot(4, true)}};
+    display.secondaryTree = {{sectionsSlot(6, true, true)}, {sectionsSlot(7, true, true)}};
+    display.shardRows = {{sectionsSlot(9, true, true), sectionsSlot(10, false)}};
+    const auto runes = runeSection(m.model(), display, false);
+    ASSERT_TRUE(runes);
+    struct Case {
+        const char* name;
+        const view::Runes::Rune& rune;
+        bool on;
+        bool recommended;
+        std::optional<std::string> note;
+    };
+    const std::string note = "on the recommended page";
+    const std::vector<Case> cases{
+        {"shown and recommended", runes->primary.rows[0][0], true, true, note},
+        {"neither", runes->primary.rows[0][1], false, false, std::nullopt},
+        {"swapped out", runes->primary.rows[1][0], false, true, note},
+        {"put in by hand", runes->primary.rows[1][1], true, false, std::nullopt},
+        {"secondary, shown and recommended", runes->secondary.rows[1][0], true, true, note},
+        {"a shard: marked, without a note", runes->shards[0][0], true, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.rune.on, c.on);
+        EXPECT_EQ(static_cast<bool>(c.rune.recommended), c.recommended);
+        EXPECT_EQ(c.rune.note, c.note);
+    }
 }
 
 TEST_F(BuildSections, NumbersOptionsAndWarnings) {

@@ -3,6 +3,7 @@
 #include "champions_test_model.h"
 #include "foundation/formatters.h"
 #include "model/gameflow_seam.h"
+#include "model/static_data_seam.h"
 #include "settings/app_settings.h"
 #include "shell/shell_texts.h"
 #include "support/qt_print.h"
@@ -84,6 +85,21 @@ TEST_F(ChampionList, NothingFound) {
         EXPECT_EQ(l.count, "0 champions") << c.name;
         EXPECT_FALSE(l.rare) << c.name;
     }
+}
+
+// Without the champion data the list and the table say so, in place of their rows.
+TEST_F(ChampionList, WithoutTheChampionDataEveryViewSaysWhy) {
+    model::test::setGameData(m.model(), std::make_shared<gamedata::GameData>());
+    model::test::StaticDataSeam::gameFailed(m.model().staticData()).set(true);
+    for (const bool table : {false, true}) {
+        SCOPED_TRACE(table ? "table" : "list");
+        m.browse([&](model::ChampionBrowse& b) { b.table = table; });
+        const view::ChampionList l = list();
+        EXPECT_EQ(l.empty, "Couldn't load the champion data. Tovlin tries again every 30 seconds.");
+        EXPECT_EQ(l.table.has_value(), table);
+    }
+    model::test::StaticDataSeam::gameFailed(m.model().staticData()).set(false);
+    EXPECT_EQ(list().empty, std::nullopt) << "the table says nothing once the data may come";
 }
 
 TEST_F(ChampionList, ViewsGridTableAndRare) {

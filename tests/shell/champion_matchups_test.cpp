@@ -158,7 +158,7 @@ TEST_F(ChampionMatchups, GuideTipAndFactsByLanguageAndStyle) {
     ASSERT_TRUE(t.guide);
     EXPECT_EQ(t.guide->tip, "Dodge.");
     EXPECT_EQ(t.guide->tipTag, "EN");
-    EXPECT_EQ(t.guide->tipHelp, L10n::text(Key::englishOnly, Lang::hu).toStdString());
+    EXPECT_EQ(t.guide->tipHelp, "Az OP.GG ezt csak angolul adja meg");
     ASSERT_EQ(t.guide->facts.size(), 3u);
     EXPECT_EQ(t.guide->facts[0].value, L10n::text(Key::sideEven, Lang::hu).toStdString());
     EXPECT_EQ(t.guide->facts[2].value, "Roaming Hard");

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tovlin::shell {
@@ -155,6 +156,49 @@ TEST_F(ListCommands, TheChampionsPageAddsAndRemovesOnItsLanes) {
     EXPECT_EQ(mid(), (settings::ChampionList{84}));
     model::test::editMatch(*m).unsupported.set(true);
     EXPECT_EQ(run({q("mid"), list::Remove{84}}), q("list: not offered now"));
+}
+
+// The champions page's lanes: the browser's lane, in the table view the lobby's meta lane when
+// the browser names none, and outside ARAM the shown champion's own lane.
+TEST_F(ListCommands, TheChampionsPageOffersTheTablesLaneAndNotTheChampionsLaneInAram) {
+    lists({});
+    m->navigation().showPage(view::Page::champions);
+    model::test::metaLaneOf(*m).set(q("mid"));
+    opgg::MetaChampion ahri;
+    ahri.name = q("Ahri");
+    model::test::setLanes(*m, {{q("top"), {ahri}}});  // Ahri, the first by name, is shown
+    struct Case {
+        const char* name;
+        std::optional<QString> position;
+        bool table;
+        bool aram;
+        std::vector<const char*> offered;
+    };
+    const std::vector<Case> cases{
+        {"the table with no lane: the meta lane and the champion's", std::nullopt, true, false, {"mid", "top"}},
+        {"the table with a lane", q("jungle"), true, false, {"jungle", "top"}},
+        {"the list with no lane: the champion's alone", std::nullopt, false, false, {"top"}},
+        {"ARAM: never the champion's lane", std::nullopt, false, true, {}},
+        {"ARAM in the table: the table's lane", std::nullopt, true, true, {"mid"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::ChampionBrowse browse;
+        browse.position = c.position;
+        browse.table = c.table;
+        model::test::ChampionPageSeam::browse(m->championPage()).set(browse);
+        model::test::ChampionPageSeam::aram(m->championPage()).set(c.aram);
+        for (const char* lane : {"top", "jungle", "mid", "adc", "support"}) {
+            const bool offered = std::find_if(c.offered.begin(), c.offered.end(),
+                                              [&](const char* o) { return QLatin1String(o) == QLatin1String(lane); }) !=
+                                 c.offered.end();
+            EXPECT_EQ(run({q(lane), list::Add{84}}), offered ? std::nullopt : std::optional(q("list: not offered now")))
+                << lane;
+            if (offered) {
+                EXPECT_EQ(run({q(lane), list::Remove{84}}), std::nullopt) << lane;
+            }
+        }
+    }
 }
 
 }  // namespace

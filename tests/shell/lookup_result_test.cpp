@@ -74,6 +74,18 @@ TEST_F(LookupResult, AHiddenCardOrAnUnknownRegionIsNotFound) {
     EXPECT_EQ(lookupResult(m.model(), nowhere).otherRegions.size(), 15u);
 }
 
+// OP.GG not answering is a failure, not a player who does not exist.
+TEST_F(LookupResult, AFailedLookupSaysItFailed) {
+    model::Lookup failed;
+    failed.riotId = QStringLiteral("Faker#KR1");
+    failed.region = QStringLiteral("KR");
+    failed.failed = true;
+    const view::Lookup result = lookupResult(m.model(), failed);
+    EXPECT_FALSE(result.band);
+    EXPECT_EQ(result.notFound, "Couldn't load the OP.GG data.");
+    EXPECT_EQ(result.otherRegions.size(), 14u) << "another search is still offered";
+}
+
 TEST_F(LookupResult, SeasonChampionsAreCutAndNeverOverfull) {
     model::Lookup lookup = foundPlayer();
     lookup.card.profile->champions.clear();

@@ -106,8 +106,10 @@ TEST_F(LPChart, DivisionRules) {
         {"one line inside", {1230, 1290}, 1205, 1315, {1300}},
         {"apex only", {2850, 2990}, 2825, 3015, {}},
         {"up to the apex", {2790, 2850}, 2765, 2875, {}},
-        {"near zero starts at zero", {10}, -15, 35, {0}},
-        {"on a boundary", {1225, 1300}, 1200, 1325, {1200, 1300}},
+        {"near zero: the quotient cut toward zero", {10}, -15, 35, {}},
+        {"near zero, wider", {10, 120}, -15, 145, {100}},
+        {"lo on a boundary: no line there", {1225, 1300}, 1200, 1325, {1300}},
+        {"lo just past a boundary", {1226}, 1201, 1251, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

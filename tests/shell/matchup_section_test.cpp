@@ -7,8 +7,9 @@
 namespace tovlin::shell {
 namespace {
 
-// The mark and the colour come from one rounding rule, so they agree at both edges.
-TEST(LaneVerdict, MarkAndToneAgree) {
+// The mark compares the rate itself with 0.515 and 0.485; the colour is the tone of the rate in
+// per mille, so the two may differ just inside the bounds.
+TEST(LaneVerdict, MarkFromTheRateAndToneFromItsPerMille) {
     struct Case {
         std::int64_t games, wins;
         const char* text;
@@ -20,9 +21,10 @@ TEST(LaneVerdict, MarkAndToneAgree) {
         {2000, 1030, "\u25B2 51.5%", T::positive, {}},
         {2000, 970, "\u25BC 48.5%", T::negative, {}},
         {2000, 1000, "= 50.0%", T::neutral, {}},
-        {20000, 10296, "\u25B2 51.5%", T::positive, {}},  // 0.5148: per mille 515
-        {20000, 10290, "= 51.4%", T::neutral, {}},         // 0.5145: per mille 514, halves to even
-        {20000, 9710, "= 48.6%", T::neutral, {}},          // 0.4855: per mille 486
+        {20000, 10296, "= 51.5%", T::positive, {}},  // 0.5148: below 0.515, per mille 515
+        {20000, 10290, "= 51.4%", T::neutral, {}},   // 0.5145: per mille 514, halves to even
+        {20000, 9710, "= 48.6%", T::neutral, {}},    // 0.4855: per mille 486
+        {20000, 9702, "= 48.5%", T::negative, {}},   // 0.4851: above 0.485, per mille 485
         {800, 412, "\u25B2 51.5%", T::muted, QStringLiteral("800 games")},
         {1200, 618, "\u25B2 51.5%", T::positive, {}},
         // No games: no mark and nothing divided by zero.

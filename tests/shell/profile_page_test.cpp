@@ -5,6 +5,7 @@
 #include "model/navigation.h"
 #include "model/player_lookup.h"
 #include "model/player_lookup_seam.h"
+#include "model/static_data_seam.h"
 #include "profile_games.h"
 #include "settings/app_settings.h"
 #include "support/qt_print.h"
@@ -73,6 +74,17 @@ TEST_F(ProfilePage, OnlyTheChosenTabIsBuilt) {
         EXPECT_EQ(page.tabs[4].title, "Champion pool");
         EXPECT_TRUE(page.band->ring == std::nullopt || page.band->ring->opens);
     }
+}
+
+// The tabs name champions and items from the champion data: without it the page says why.
+TEST_F(ProfilePage, WithoutTheChampionDataTheStatusSaysWhy) {
+    model::test::profileOf(m.model()).set(knownPlayer());
+    model::test::StaticDataSeam::gameFailed(m.model().staticData()).set(true);
+    const view::ProfilePage page = profilePage(m.model());
+    EXPECT_EQ(page.status, "Couldn't load the champion data. Tovlin tries again every 30 seconds.");
+    EXPECT_TRUE(page.band && page.overview) << "what there is still shows";
+    model::test::StaticDataSeam::gameFailed(m.model().staticData()).set(false);
+    EXPECT_FALSE(profilePage(m.model()).status);
 }
 
 TEST_F(ProfilePage, ALookupTakesThePlaceOfTheSections) {

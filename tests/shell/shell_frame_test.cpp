@@ -26,6 +26,12 @@ namespace {
 
 using L10n::Key;
 
+std::vector<std::string> labelKeys(const std::vector<view::Labeled>& list) {
+    std::vector<std::string> out;
+    for (const auto& l : list) out.push_back(l.key);
+    return out;
+}
+
 std::string openSteps(const model::TovlinModel& model) {
     json::Json list = json::Json::array();
     for (view::Step step : {view::Step::lobby, view::Step::draft, view::Step::build, view::Step::game,
@@ -66,24 +72,26 @@ TEST(ShellLabels, TabsAndLabelsInTheAskedLanguageWhateverWasAskedBefore) {
         const auto labels = shellLabels(lang);
         EXPECT_EQ(keys(pageList), pages);
         EXPECT_EQ(keys(stepList), steps);
-        EXPECT_EQ(labels.size(), 48u);
+        EXPECT_EQ(labels.size(), 44u);
         EXPECT_EQ(title(pageList, "settings"), lang == Lang::hu ? "Beállítások" : "Settings");
         EXPECT_EQ(title(stepList, "summary"), lang == Lang::hu ? "Összegzés" : "Summary");
         EXPECT_EQ(title(labels, "core.stopped"), L10n::text(Key::coreStopped, lang, {QStringLiteral("Tovlin")}).toStdString());
     }
 }
 
-TEST(ShellLabels, FortyEightInOrderInBothLanguages) {
+TEST(ShellLabels, FortyFourInOrderInBothLanguages) {
+    // The keys as the shell relies on them, in their order.
+    const std::vector<std::string> wanted{
+        "name", "ready.title", "minimize", "maximize", "restore", "close", "build.runes", "build.spells",
+        "build.skillOrder", "build.start", "build.max", "build.items", "build.full", "build.starter", "build.core",
+        "build.coreParts", "build.boots", "build.shards", "build.retry", "draft.select", "draft.lock", "video.play",
+        "video.pause", "video.failed", "video.none", "settings.applyWhat", "video.loading", "video.reduced",
+        "tray.show", "tray.quit", "core.stopped", "core.stoppedHint", "core.refused", "tier0", "tier1", "tier2",
+        "tier3", "tier4", "tier5", "lane.top", "lane.jungle", "lane.mid", "lane.adc", "lane.support"};
     for (Lang lang : {Lang::en, Lang::hu}) {
         const auto labels = shellLabels(lang);
-        ASSERT_EQ(labels.size(), 48u);
-        EXPECT_EQ(labels.front().key, "name");
+        EXPECT_EQ(labelKeys(labels), wanted);
         EXPECT_EQ(labels.front().title, "Tovlin");
-        EXPECT_EQ(labels[35].key, "tier0");
-        EXPECT_EQ(labels[40].key, "tier5");
-        EXPECT_EQ(labels[41].key, "lane.top");
-        EXPECT_EQ(labels[45].key, "lane.support");
-        EXPECT_EQ(labels.back().key, "lane.short.support");
     }
     const auto hu = shellLabels(Lang::hu);
     const auto title = [&](const std::string& key) {
@@ -95,9 +103,13 @@ TEST(ShellLabels, FortyEightInOrderInBothLanguages) {
     EXPECT_EQ(title("tray.quit"), L10n::text(Key::quit, Lang::hu).toStdString());
     EXPECT_EQ(title("core.stopped"), "A Tovlin magja leállt.");
     EXPECT_EQ(title("tier3"), "T3");
-    EXPECT_EQ(title("draft.bans"), "Tiltások");
-    EXPECT_EQ(title("build.locked"), L10n::text(Key::lockedCaption, Lang::hu).toStdString());
-    EXPECT_EQ(title("lane.short.jungle"), "Jgl");
+
+    // What only the native views read comes apart from the wire's list.
+    const auto native = nativeLabels(Lang::hu);
+    EXPECT_EQ(labelKeys(native), (std::vector<std::string>{"build.locked", "draft.bans", "lane.short.jungle", "lane.short.support"}));
+    EXPECT_EQ(native[0].title, L10n::text(Key::lockedCaption, Lang::hu).toStdString());
+    EXPECT_EQ(native[1].title, "Tiltások");
+    EXPECT_EQ(native[2].title, "Jgl");
 }
 
 TEST(WholeSeconds, HalvesAwayFromZero) {

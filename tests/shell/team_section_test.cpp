@@ -49,7 +49,7 @@ protected:
 TEST(TeamSectionTexts, PositionChances) {
     struct Case {
         std::vector<double> chances;
-        std::optional<QString> text;
+        QString text;
     };
     const std::vector<Case> cases{
         {{0.21, 0.62, 0.1, 0.05, 0.02}, QStringLiteral("Jgl 62% · Top 21%")},
@@ -57,7 +57,7 @@ TEST(TeamSectionTexts, PositionChances) {
         {{0.0, 0.0, 0.1, 0.3, 0.6}, QStringLiteral("Sup 60% · ADC 30%")},
         {{0.7}, QStringLiteral("Top 70%")},
         {{std::nan(""), 0.2}, QStringLiteral("Jgl 20% · Top 0%")},
-        {{}, std::nullopt},  // no chances: no caption at all, not a blank one
+        {{}, QString()},  // no chances: a caption with empty text
     };
     for (const Case& c : cases) EXPECT_EQ(positionChanceText(c.chances, Lang::en), c.text) << c.chances.size();
 }
@@ -110,7 +110,8 @@ TEST_F(TeamSection, Captions) {
                            {QStringLiteral("Mid 80% · Top 10%"), view::Tint::haze}}));
     m.match().positionChances.set({{238, {}}});
     EXPECT_EQ(slotCaption(m.model(), seat(false, 0), false),
-              (CaptionList{{QStringLiteral("your likely lane opponent"), view::Tint::alert}}));
+              (CaptionList{{QStringLiteral("your likely lane opponent"), view::Tint::alert}, {QString(), view::Tint::haze}}))
+        << "an entry with no chances gives the caption with empty text";
 }
 
 TEST_F(TeamSection, SeatsScoutingVerdictsAndOffers) {

@@ -1,5 +1,7 @@
 #include "ui/recording_player.h"
 
+#include "ui/snapshot_host.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,29 @@ protected:
 };
 
 using Calls = std::vector<std::string>;
+
+// A video the media library cannot open shows the program's own text, in the interface
+// language, not the library's; a new video clears it.
+TEST_F(RecordingPlayerTest, ALoadFailureShowsTheProgramsText) {
+    for (const char* lang : {"en", "hu"}) {
+        SnapshotHost host;
+        view::ViewState state;
+        state.shell.lang = lang;
+        host.apply(state);
+        RecordingPlayback player;
+        player.setHost(&host);
+        player.setResolver(&fileOf);
+        player.setVideo(QStringLiteral("m1"));
+        QSignalSpy changed(&player, &RecordingPlayback::errorChanged);
+        Q_EMIT player.backend().failed(QStringLiteral("Could not open file"));
+        EXPECT_EQ(changed.count(), 1);
+        EXPECT_EQ(player.error(), std::string(lang) == "hu"
+                                      ? QStringLiteral("Ez a felvétel nem játszható le: a fájl hiányzik vagy sérült.")
+                                      : QStringLiteral("This recording can't be played: the file is missing or damaged."));
+        player.setVideo(QStringLiteral("m2"));
+        EXPECT_TRUE(player.error().isEmpty());
+    }
+}
 
 TEST_F(RecordingPlayerTest, OpensPausedAtTheStart) {
     RecordingPlayback player;

@@ -2,6 +2,8 @@
 
 #include "ui/keyed_list_model.h"
 
+#include "shell/shell_frame.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSignalSpy>
@@ -53,6 +55,27 @@ TEST(SnapshotHost, ConvertsTheRecordsDirectly) {
     EXPECT_TRUE(ours->get(1).value(QStringLiteral("icon")).isNull());
     EXPECT_TRUE(host.lobby().isNull());
     EXPECT_TRUE(host.draft().toMap().contains(QStringLiteral("title")));
+}
+
+// The views find the labels of the native pieces among the shell's own, in the state's language;
+// the state itself keeps the wire's list.
+TEST(SnapshotHost, TheShellsLabelsCarryTheNativeOnesAfterThem) {
+    SnapshotHost host;
+    view::ViewState s = frameState();
+    s.shell.lang = "hu";
+    s.shell.labels = shell::shellLabels(Lang::hu);
+    host.apply(s);
+    auto* labels = qobject_cast<KeyedListModel*>(host.shell().toMap().value(QStringLiteral("labels")).value<QObject*>());
+    ASSERT_TRUE(labels);
+    const QStringList keys = labels->keys();
+    ASSERT_EQ(keys.size(), 48);
+    EXPECT_EQ(keys.mid(0, 44).last(), QStringLiteral("lane.support"));
+    EXPECT_EQ(keys.mid(44), (QStringList{QStringLiteral("build.locked"), QStringLiteral("draft.bans"),
+                                         QStringLiteral("lane.short.jungle"), QStringLiteral("lane.short.support")}));
+    EXPECT_EQ(labels->get(static_cast<int>(keys.indexOf(QStringLiteral("draft.bans")))).value(QStringLiteral("title")).toString(),
+              QStringLiteral("Tiltások"));
+    ASSERT_TRUE(host.shellRecord());
+    EXPECT_EQ(host.shellRecord()->labels.size(), 44u);
 }
 
 TEST(SnapshotHost, OnlyTheChangedPartIsAnnounced) {

@@ -8,6 +8,7 @@
 #include "app/preview_staging.h"
 #include "app/serve_mode.h"
 #include "app/service_assembly.h"
+#include "app/sigterm_watch.h"
 #include "app/single_instance_lock.h"
 #include "coach/claude_runner.h"
 #include "foundation/log.h"
@@ -144,6 +145,8 @@ int runWindowed(const QStringList& arguments) {
         preview::PreviewServices run = preview::makeModel(*scene, gamedata::DataDragon::standard());
         model::TovlinModel& model = *run.services.model;
         model.setNativeParts(false);  // no overlay, recorder, Discord or login item here
+        // SIGTERM quits as the window's quit does, with status 0.
+        const auto sigterm = watchSigterm(qApp, [] { QCoreApplication::quit(); });
         const preview::Scene shown = *scene;
         const int status = showModel(
             model, true,

@@ -43,6 +43,16 @@ ColumnLayout {
         }
     }
 
+    // Why the table is empty, when it cannot be filled.
+    PlainText {
+        objectName: "tableEmpty"
+        visible: !!mode.list.empty
+        text: mode.list.empty || ""
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
     // Meta tier table.
     Item {
         objectName: "metaTable"

@@ -29,7 +29,7 @@ Item {
         const parts = [slot.name || ""]
         if (hasPlace && slot.placeText) parts.push(slot.placeText)
         const captions = slot.captions
-        for (let i = 0; captions && i < captions.count; ++i) parts.push(captions.get(i).text)
+        for (let i = 0; captions && i < captions.count; ++i) if (captions.get(i).text) parts.push(captions.get(i).text)
         if (ours && !slot.mine && slot.premade) parts.push(slot.premade.label)
         return parts.join(" \u00b7 ")
     }
@@ -193,6 +193,7 @@ Item {
                 PlainText {
                     required property var model
                     objectName: "slotCaption"
+                    visible: text.length > 0
                     Layout.fillWidth: true
                     horizontalAlignment: card.ours ? Text.AlignLeft : Text.AlignRight
                     wrapMode: Text.Wrap

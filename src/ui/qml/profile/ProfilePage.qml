@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Tovlin
 
 // The profile screen (the player search stands in the top bar): a looked-up player's page
-// while there is a result; else the status while the client gives no profile; else the player's band, the
-// five tabs and the chosen tab's content (only that one exists). Padded 20, 16 apart.
+// while there is a result; else the status while there is one (no profile, or no champion data);
+// the player's band, the five tabs and the chosen tab's content (only that one exists). Padded
+// 20, 16 apart.
 Item {
     id: screen
     objectName: "profilePage"
@@ -42,7 +43,7 @@ Item {
 
         PlainText {
             objectName: "profileStatus"
-            visible: !screen.lookup && !screen.profile.band && !!screen.profile.status
+            visible: !screen.lookup && !!screen.profile.status
             text: screen.profile.status || ""
             color: Theme.textSecondary
             wrapMode: Text.Wrap

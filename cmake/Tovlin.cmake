@@ -70,7 +70,9 @@ function(tovlin_precompile target area)
     set(source ${PROJECT_BINARY_DIR}/precompiled/${group}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Compiles the ${group} group's precompiled header.\n")
     add_library(${owner} OBJECT ${source})
-    set_target_properties(${owner} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+    # Compiled without the compiler cache: a cached header from another checkout of a
+    # different tree would hold that tree's headers (the cache does not tell them apart).
+    set_target_properties(${owner} PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON CXX_COMPILER_LAUNCHER "")
     foreach(property INCLUDE_DIRECTORIES COMPILE_DEFINITIONS COMPILE_OPTIONS)
       set_property(TARGET ${owner} PROPERTY ${property} "$<TARGET_PROPERTY:${target},${property}>")
     endforeach()

@@ -30,7 +30,7 @@ if [ "${TOVLIN_SANITIZERS:-1}" != "0" ]; then
   # programs the tests start.
   export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
   export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0}"
-  export ASAN_OPTIONS="${ASAN_OPTIONS:-intercept_tls_get_addr=0}"
+  export ASAN_OPTIONS="intercept_tls_get_addr=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
   scripts/build.sh --sanitizers
   phase "sanitizer build"
   (cd build-asan && ctest --output-on-failure --parallel "$jobs" --timeout 900)

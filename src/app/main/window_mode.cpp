@@ -121,9 +121,11 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
         QObject::connect(
             shown, &QWindow::visibleChanged, &quitScope, [quit](bool visible) { if (!visible) quit(); },
             Qt::QueuedConnection);
-    // The cards over the game: the windowed program only.
-    ui::OverlayHost overlay(model, host, *loaded.engine, Clock::system(),
-                            std::make_unique<ui::X11GameWindow>(ui::X11GameWindow::programConnection()));
+    // The cards over the game: the windowed program only. Their window is made by the engine,
+    // so it goes before the engine does.
+    auto overlay = std::make_unique<ui::OverlayHost>(
+        model, host, *loaded.engine, Clock::system(),
+        std::make_unique<ui::X11GameWindow>(ui::X11GameWindow::programConnection()));
     shown->show();
     QTimer::singleShot(0, &host, [&feed, &pieces, start] {
         start();
@@ -133,6 +135,7 @@ int showModel(model::TovlinModel& model, bool preview, const std::function<void(
     const int status = QApplication::exec();
     feed.stop();
     coach::terminateAllProcesses();
+    overlay.reset();
     tray.reset();
     loaded.engine.reset();
     return status;

@@ -54,7 +54,6 @@ protected:
         if (IsSkipped()) return;
         if (qEnvironmentVariable("QT_QUICK_BACKEND") == QStringLiteral("software"))
             GTEST_SKIP() << "video frames show only through OpenGL: run with TOVLIN_SCREENS_RENDERER=opengl";
-        if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     }
 
     bool waitFor(const std::function<bool()>& done, int ms = 20000) {

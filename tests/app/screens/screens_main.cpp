@@ -55,6 +55,9 @@ int main(int argc, char** argv) {
     } else {
         qputenv("QT_QUICK_BACKEND", "software");
     }
+    // The ability clips and the recording player play through the FFmpeg media backend, as in
+    // the program.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) qputenv("QT_MEDIA_BACKEND", "ffmpeg");
     QApplication app(argc, argv);
     return tovlin::test::runAllTestsInPrivateFolders();
 }

@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 // The filled call-to-action button: as wide as offered, at least 36 high, orange fill dimmed
 // while pressed, a slight shrink on press (none with reduced motion).
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 import Tovlin
 

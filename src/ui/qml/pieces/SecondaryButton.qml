@@ -1,7 +1,7 @@
+pragma ComponentBehavior: Bound
 // The outlined button beside the primary one: as wide as offered, at least 34 high, a line
 // outline, dimmed while pressed, the same press shrink.
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Templates as T
 import Tovlin
 

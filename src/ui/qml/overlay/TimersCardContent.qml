@@ -132,8 +132,7 @@ OverlayCard {
                     Layout.preferredWidth: 140
                     Layout.preferredHeight: 8
                     scale: 70
-                    value: gold.modelData.total >= 1
-                           ? Math.max(-1, Math.min(1, 2 * gold.modelData.diff / gold.modelData.total)) : 0
+                    value: GoldShare.of(gold.modelData.diff, gold.modelData.total)
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 4; Layout.preferredWidth: 4 }
                 PlainText {

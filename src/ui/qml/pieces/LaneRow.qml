@@ -12,8 +12,7 @@ RowLayout {
     property string laneGold
 
     readonly property bool hasChart: (root.lane.diff ?? null) !== null
-    readonly property real barValue: !root.hasChart || !(root.lane.total >= 1) ? 0
-                                     : Math.max(-1, Math.min(1, 2 * root.lane.diff / root.lane.total))
+    readonly property real barValue: root.hasChart ? GoldShare.of(root.lane.diff, root.lane.total) : 0
 
     spacing: 14
 

@@ -14,7 +14,8 @@ Item {
 
     readonly property bool present: (root.side ?? null) !== null
     readonly property string tint: root.side?.tint ?? ""
-    readonly property color lineColor: root.tint === "lumen" ? Theme.lavender : root.tint === "alert" ? Theme.red : Theme.textSecondary
+    // The line takes the colour of a lumen or alert tint; any other stays secondary.
+    readonly property color lineColor: root.tint === "lumen" || root.tint === "alert" ? Theme.tint(root.tint) : Theme.textSecondary
     readonly property var premade: root.side?.premade ?? null
     readonly property var tag: root.side?.tag ?? null
     readonly property string jungler: root.side?.jungler ?? ""

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QRectF>
 #include <QStringList>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <optional>
@@ -18,6 +19,8 @@ namespace tovlin::ui {
 
 class OverlayCards : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the overlay host")
     Q_PROPERTY(bool layout READ layout WRITE setLayout NOTIFY layoutChanged)
     Q_PROPERTY(QStringList shown READ shownNames WRITE setShownNames NOTIFY framesChanged)
     Q_PROPERTY(double scale READ scale NOTIFY settingsChanged)

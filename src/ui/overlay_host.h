@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QVariantList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 #include <memory>
 
@@ -28,6 +29,8 @@ class SnapshotHost;
 
 class OverlayHost : public QObject, public OverlayPlatform {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the windowed program")
     Q_PROPERTY(bool hotKeyRefused READ hotKeyRefused NOTIFY hotKeyRefusedChanged)
     Q_PROPERTY(QVariantMap timers READ timers NOTIFY timersChanged)
 public:

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <optional>
 
@@ -17,6 +18,8 @@ namespace tovlin::ui {
 
 class SettingsGroupChoice : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the host")
     Q_PROPERTY(QString group READ group WRITE setGroup NOTIFY groupChanged)
 public:
     explicit SettingsGroupChoice(model::TovlinModel& model, QObject* parent = nullptr);

@@ -237,7 +237,7 @@ TEST_F(Panel, EveryTextItShowsIsPlain) {
     }
 }
 
-// The panel's, the draft's and the build's views show text only through the panel's plain-text
+// The panel's, the draft's and the build's views show text only through the plain-text
 // piece: no bare text element, no other text format, no tooltip through the style's own text.
 TEST(PanelSources, ShowTextOnlyAsPlainText) {
     registerQmlTypes();
@@ -257,13 +257,18 @@ TEST(PanelSources, ShowTextOnlyAsPlainText) {
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
             const QString source = QString::fromUtf8(file.readAll());
             ++files;
-            const bool piece = path.endsWith(QStringLiteral("/panel/PlainText.qml"));
-            EXPECT_EQ(source.contains(bareText), piece) << path.toStdString();
-            EXPECT_EQ(source.contains(QStringLiteral("textFormat")), piece) << path.toStdString();
+            EXPECT_FALSE(source.contains(bareText)) << path.toStdString();
+            EXPECT_FALSE(source.contains(QStringLiteral("textFormat"))) << path.toStdString();
             EXPECT_FALSE(source.contains(attachedTip)) << path.toStdString();
         }
         EXPECT_GT(files, folder.atLeast);
     }
+    // The piece itself is the one text element, as plain text.
+    QFile piece(QStringLiteral(TOVLIN_QML_SOURCES "/pieces/PlainText.qml"));
+    ASSERT_TRUE(piece.open(QIODevice::ReadOnly));
+    const QString source = QString::fromUtf8(piece.readAll());
+    EXPECT_TRUE(source.contains(bareText));
+    EXPECT_TRUE(source.contains(QStringLiteral("textFormat: Text.PlainText")));
 }
 
 TEST_F(Panel, TheBanSearchAddsTheBestMatchOnReturn) {

@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The champions screen as the page area loads it by address, only when shown: its bindings
-// read the area (`area`) through the loader's scope.
+// The champions screen as the page area loads it by address, only when shown, with the area
+// it reads.
 ChampionsScreen {
-    host: area.host
-    shell: area.shell
+    id: page
+    required property PageArea pageArea
+    host: page.pageArea.host
+    shell: page.pageArea.shell
 }

@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The coach page as the page area loads it by address, only when shown: its bindings read the
-// area (`area`) through the loader's scope.
+// The coach page as the page area loads it by address, only when shown, with the area it
+// reads.
 CoachPage {
-    host: area.host
-    railless: area.railless
+    id: page
+    required property PageArea pageArea
+    host: page.pageArea.host
+    railless: page.pageArea.railless
 }

@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The profile page as the page area loads it by address, only when shown: its bindings read
-// the area (`area`) through the loader's scope.
+// The profile page as the page area loads it by address, only when shown, with the area it
+// reads.
 ProfilePage {
-    host: area.host
-    profile: area.host ? (area.host.profile || ({})) : ({})
+    id: page
+    required property PageArea pageArea
+    host: page.pageArea.host
+    profile: page.pageArea.host?.profile ?? ({})
 }

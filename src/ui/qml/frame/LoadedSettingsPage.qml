@@ -1,9 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// The settings page as the page area loads it by address, only when shown: its bindings read
-// the area (`area`) through the loader's scope.
+// The settings page as the page area loads it by address, only when shown, with the area it
+// reads.
 SettingsPage {
-    host: area.host
-    settings: area.host ? (area.host.settings || ({})) : ({})
+    id: page
+    required property PageArea pageArea
+    host: page.pageArea.host
+    settings: page.pageArea.host?.settings ?? ({})
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
@@ -7,10 +8,10 @@ import Tovlin
 ApplicationWindow {
     id: window
     objectName: "mainWindow"
-    property var host: null
-    readonly property var shell: host && host.shell ? host.shell : ({})
+    property SnapshotHost host: null
+    readonly property string preview: window.host?.shell?.preview ?? ""
 
-    title: shell.preview ? "Tovlin · " + shell.preview : "Tovlin"
+    title: window.preview ? "Tovlin · " + window.preview : "Tovlin"
     width: 1200
     height: 760
     minimumWidth: 416
@@ -40,9 +41,9 @@ ApplicationWindow {
     }
 
     // The clocks tick only while the window is on screen: not hidden, not minimised.
-    readonly property bool onScreen: visible && visibility !== Window.Minimized && visibility !== Window.Hidden
-    onOnScreenChanged: Clocks.shown = onScreen
-    Component.onCompleted: Clocks.shown = onScreen
+    readonly property bool onScreen: window.visible && window.visibility !== Window.Minimized && window.visibility !== Window.Hidden
+    onOnScreenChanged: Clocks.shown = window.onScreen
+    Component.onCompleted: Clocks.shown = window.onScreen
 
     RootView {
         anchors.fill: parent
@@ -54,7 +55,8 @@ ApplicationWindow {
         onActivated: if (window.host) window.host.command("navigate", { page: "settings" })
     }
     Shortcut {
-        sequence: StandardKey.Quit
+        // Qt 6.4's lint does not know the StandardKey enumeration.
+        sequence: StandardKey.Quit  // qmllint disable unqualified
         onActivated: Qt.quit()
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,21 +8,40 @@ import Tovlin
 // title and the frame's notices.
 Item {
     id: area
-    property var host: null
+    property SnapshotHost host: null
     property var shell: ({})
     property bool railless: false
     // Whether the page draws the champion-select countdown ring itself (no page does yet).
     property bool ringShown: false
-    readonly property string page: shell.page || ""
+    readonly property string page: area.shell.page || ""
+    readonly property string noData: area.shell.noData ?? ""
 
-    function pageTitle(key) {
-        const pages = area.shell.pages
-        if (!pages) return ""
-        const i = pages.indexOf(key)
-        return i < 0 ? "" : pages.get(i).title
+    function pageTitle(key) { return Texts.titleIn(area.shell.pages, key) }
+
+    // Whether the page comes with a screen of its own.
+    function hasScreen(key) {
+        switch (key) {
+        case "live": case "coach": case "champions": case "profile": case "settings": return true
+        default: return false
+        }
     }
 
     onPageChanged: enter.restart()
+
+    // A page's file while it is shown, given the area its bindings read.
+    component PageLoader: Loader {
+        id: loader
+        required property bool shown
+        required property url file
+        required property Item pageArea
+        anchors.fill: parent
+        onShownChanged: loader.load()
+        Component.onCompleted: loader.load()
+        function load() {
+            if (loader.shown) loader.setSource(loader.file, { pageArea: loader.pageArea })
+            else loader.source = ""
+        }
+    }
 
     Item {
         id: content
@@ -29,40 +49,16 @@ Item {
         width: area.width
         height: area.height
 
-        // Made anew on every visit to the Live page.
-        Loader {
-            anchors.fill: parent
-            active: area.page === "live"
-            sourceComponent: PanelView {
-                host: area.host
-                shell: area.shell
-                railless: area.railless
-            }
-        }
-
-        // The other pages by address, so that their types are loaded only once one is shown.
-        Loader {
-            anchors.fill: parent
-            source: area.page === "profile" ? "LoadedProfilePage.qml" : ""
-        }
-
-        Loader {
-            anchors.fill: parent
-            source: area.page === "settings" ? "LoadedSettingsPage.qml" : ""
-        }
-
-        Loader {
-            anchors.fill: parent
-            source: area.page === "coach" ? "LoadedCoachPage.qml" : ""
-        }
-
-        Loader {
-            anchors.fill: parent
-            source: area.page === "champions" ? "LoadedChampionsPage.qml" : ""
-        }
+        // Each page by address, so that its types are loaded only once it is shown; the Live
+        // page's panel is made anew on every visit.
+        PageLoader { shown: area.page === "live"; file: "LoadedLivePage.qml"; pageArea: area }
+        PageLoader { shown: area.page === "profile"; file: "LoadedProfilePage.qml"; pageArea: area }
+        PageLoader { shown: area.page === "settings"; file: "LoadedSettingsPage.qml"; pageArea: area }
+        PageLoader { shown: area.page === "coach"; file: "LoadedCoachPage.qml"; pageArea: area }
+        PageLoader { shown: area.page === "champions"; file: "LoadedChampionsPage.qml"; pageArea: area }
 
         ColumnLayout {
-            visible: ["live", "coach", "champions", "profile", "settings"].indexOf(area.page) < 0
+            visible: !area.hasScreen(area.page)
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
@@ -76,8 +72,8 @@ Item {
             }
             Text {
                 objectName: "noData"
-                visible: !!area.shell.noData
-                text: area.shell.noData || ""
+                visible: area.noData.length > 0
+                text: area.noData
                 font: Theme.bodyFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +8,9 @@ import Tovlin
 // the pin that keeps the shown page.
 Rectangle {
     id: chip
-    property var phase: null   // the tree's phase chip
+    property var phase: null   // the tree's phase chip, or null
+    readonly property string phaseText: chip.phase?.text ?? ""
+    readonly property string turnText: chip.phase?.turn ?? ""
     property bool turn: false
     property string clientPhase: ""  // the client's phase word
     signal openLive()
@@ -24,7 +27,7 @@ Rectangle {
         spacing: 8
         Rectangle {
             objectName: "phaseChipTurnDot"
-            visible: chip.phase !== null && !!chip.phase.turn
+            visible: chip.turnText.length > 0
             Accessible.ignored: true
             implicitWidth: 8
             implicitHeight: 8
@@ -34,22 +37,23 @@ Rectangle {
         Text {
             objectName: "phaseChipText"
             visible: text.length > 0
-            text: chip.phase && chip.phase.text ? chip.phase.text : ""
+            text: chip.phaseText
             font: Theme.captionFont
             color: Theme.text
         }
         // The countdown in champion select, the time in the queue while matchmaking.
         Text {
             objectName: "phaseChipClock"
+            id: phaseClock
             readonly property bool counting: chip.clientPhase === "ChampSelect" && Clocks.hasDeadline
-            visible: counting || Clocks.queueing
-            text: counting ? Clocks.deadlineText : Clocks.queueText
+            visible: phaseClock.counting || Clocks.queueing
+            text: phaseClock.counting ? Clocks.deadlineText : Clocks.queueText
             font: Theme.clockFont
             color: Theme.textSecondary
         }
         Text {
             visible: text.length > 0
-            text: chip.phase && chip.phase.turn ? "· " + chip.phase.turn : ""
+            text: chip.turnText.length > 0 ? "· " + chip.turnText : ""
             font: Theme.captionFont
             color: Theme.text
         }
@@ -57,7 +61,7 @@ Rectangle {
             objectName: "phaseChipOpen"
             onClicked: chip.openLive()
             contentItem: Text {
-                text: chip.phase ? chip.phase.open : ""
+                text: chip.phase?.open ?? ""
                 font.family: Theme.family
                 font.pixelSize: 12
                 font.weight: Font.DemiBold
@@ -67,12 +71,12 @@ Rectangle {
         AbstractButton {
             id: stay
             objectName: "phaseChipStay"
-            readonly property bool on: chip.phase !== null && chip.phase.stay
-            ToolTip.visible: hovered
-            ToolTip.text: chip.phase ? chip.phase.stayHelp : ""
+            readonly property bool on: chip.phase?.stay ?? false
+            ToolTip.visible: stay.hovered
+            ToolTip.text: chip.phase?.stayHelp ?? ""
             hoverEnabled: true
-            Accessible.name: chip.phase ? chip.phase.stayLabel : ""
-            onClicked: chip.stayToggled(!(chip.phase && chip.phase.stay))
+            Accessible.name: chip.phase?.stayLabel ?? ""
+            onClicked: chip.stayToggled(!stay.on)
             contentItem: Text {
                 objectName: "phaseChipPin"
                 text: Icons.glyph(stay.on ? "pin.fill" : "pin")

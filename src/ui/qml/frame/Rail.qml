@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,14 +12,9 @@ Rectangle {
     implicitWidth: 64
     color: Theme.skin === "b" ? Qt.rgba(Theme.background.r, Theme.background.g, Theme.background.b, 0.5) : Theme.background
 
-    function pageTitle(key) {
-        const pages = rail.shell.pages
-        if (!pages) return ""
-        const i = pages.indexOf(key)
-        return i < 0 ? "" : pages.get(i).title
-    }
+    function pageTitle(key) { return Texts.titleIn(rail.shell.pages, key) }
     function dotOf(key) {
-        if (key === "live") return rail.shell.liveDot || ""
+        if (key === "live") return rail.shell.liveDot ?? ""
         if (key === "coach") return rail.shell.coachDot ? "lumen" : ""
         return ""
     }
@@ -39,15 +35,16 @@ Rectangle {
             model: [{ page: "live", symbol: "dot.radiowaves.left.and.right" }, { page: "champions", symbol: "" },
                     { page: "profile", symbol: "person.crop.circle" }, { page: "coach", symbol: "sparkles" }]
             RailItem {
+                id: railItem
                 required property var modelData
-                objectName: "rail." + modelData.page
+                objectName: "rail." + railItem.modelData.page
                 Layout.alignment: Qt.AlignHCenter
-                page: modelData.page
-                symbol: modelData.symbol
-                title: rail.pageTitle(modelData.page)
-                current: rail.shell.page === modelData.page
-                dot: rail.dotOf(modelData.page)
-                onClicked: rail.pageChosen(modelData.page)
+                page: railItem.modelData.page
+                symbol: railItem.modelData.symbol
+                title: rail.pageTitle(railItem.modelData.page)
+                current: rail.shell.page === railItem.modelData.page
+                dot: rail.dotOf(railItem.modelData.page)
+                onClicked: rail.pageChosen(railItem.modelData.page)
             }
         }
         Item { Layout.fillHeight: true }

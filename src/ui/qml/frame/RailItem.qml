@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tovlin
@@ -14,11 +15,11 @@ AbstractButton {
     implicitWidth: 40
     implicitHeight: 40
     hoverEnabled: true
-    ToolTip.visible: hovered && title.length > 0
-    ToolTip.text: title
-    Accessible.name: title
+    ToolTip.visible: item.hovered && item.title.length > 0
+    ToolTip.text: item.title
+    Accessible.name: item.title
     Accessible.role: Accessible.PageTab
-    Accessible.selected: current
+    Accessible.selected: item.current
 
     // The selection backdrop: a glowing rounded square under the current page's button.
     background: Item {
@@ -64,7 +65,7 @@ AbstractButton {
         width: 7
         height: 7
         radius: 3.5
-        x: parent.width - 6 - width / 2
+        x: item.width - 6 - width / 2
         y: 6 - height / 2
         color: Theme.tint(item.dot)
     }

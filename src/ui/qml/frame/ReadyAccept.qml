@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Tovlin
 
@@ -11,15 +11,16 @@ RowLayout {
     property bool hint: false
     signal accept()
 
-    readonly property string state_: check ? check.state : ""
-    readonly property bool open: check !== null && (state_ === "open" || state_ === "failed")
+    readonly property string state_: control.check?.state ?? ""
+    readonly property bool open: control.state_ === "open" || control.state_ === "failed"
+    readonly property var line: control.check?.line ?? null
 
     spacing: 14
 
     Text {
         objectName: "readyAccepted"
         visible: control.state_ === "accepted"
-        text: control.check && control.check.line ? control.check.line.text : ""
+        text: control.line?.text ?? ""
         Accessible.name: text.replace(/^✓ /, "")
         font.family: Theme.family
         font.pixelSize: 13
@@ -29,17 +30,18 @@ RowLayout {
 
     // The glow sits behind the button while the pulse runs.
     Item {
+        id: glowing
         visible: control.state_ !== "accepted"
         implicitWidth: button.implicitWidth
         implicitHeight: button.implicitHeight
-        property real glow: 0
+        property real glow
 
         Shadow {
             objectName: "readyGlow"
             visible: control.hint && color.a > 0
             anchors.fill: parent
-            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * parent.glow)
-            blur: 10 * parent.glow + 4
+            color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.45 * glowing.glow)
+            blur: 10 * glowing.glow + 4
             cornerRadius: 8
         }
         Rectangle {
@@ -54,27 +56,23 @@ RowLayout {
             anchors.fill: parent
             enabled: control.open && control.check.enabled
             opacity: enabled ? 1 : 0.5
-            text: control.check && control.check.button ? control.check.button : ""
+            text: control.check?.button ?? ""
             leftPadding: 18
             rightPadding: 18
             implicitWidth: implicitContentWidth + leftPadding + rightPadding
             onClicked: control.accept()
         }
-        SequentialAnimation on glow {
+        SwellAnimation on glow {
             running: control.hint && !Theme.reduced && button.visible
             loops: 1
-            NumberAnimation { to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
-            NumberAnimation { to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
         }
     }
 
     Text {
         objectName: "readyLine"
         visible: control.state_ !== "accepted" && text.length > 0
-        text: control.check && control.check.line && (control.state_ === "failed" || control.hint) ? control.check.line.text : ""
-        color: control.check && control.check.line ? Theme.tint(control.check.line.tint) : Theme.textSecondary
+        text: control.line && (control.state_ === "failed" || control.hint) ? control.line.text : ""
+        color: control.line ? Theme.tint(control.line.tint) : Theme.textSecondary
         font: Theme.bodyFont
         maximumLineCount: 2
         wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,12 +9,16 @@ import Tovlin
 Item {
     id: root
     objectName: "rootView"
-    property var host: null
+    property SnapshotHost host: null
     // Follows the desktop's reduced-motion setting unless set.
     property bool reduced: Motion.reduced
-    readonly property var shell: host && host.shell ? host.shell : ({})
+    readonly property var shell: root.host?.shell ?? ({})
     readonly property bool railless: width < 1100
-    readonly property string skin: shell.skin || "a"
+    readonly property string skin: root.shell.skin || "a"
+    readonly property var readyCheck: root.shell.readyCheck ?? null
+    readonly property string preview: root.shell.preview ?? ""
+    // The settings group on show; none without a model.
+    readonly property SettingsGroupChoice groupChoice: root.host ? root.host.settingsGroup as SettingsGroupChoice : null
     // Every view of the window reads the look and the motion from the theme.
     Binding { target: Theme; property: "skin"; value: root.skin }
     Binding { target: Theme; property: "reduced"; value: root.reduced }
@@ -69,9 +74,9 @@ Item {
                     railless: root.railless
                     ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
-                    groups: root.host && root.host.settings ? root.host.settings.groups || null : null
-                    group: root.host && root.host.settingsGroup ? root.host.settingsGroup.group : "general"
-                    onGroupChosen: (group) => { if (root.host && root.host.settingsGroup) root.host.settingsGroup.group = group }
+                    groups: root.host?.settings?.groups ?? null
+                    group: root.groupChoice ? root.groupChoice.group : "general"
+                    onGroupChosen: (group) => { if (root.groupChoice) root.groupChoice.group = group }
                     onPageChosen: (page) => root.run("navigate", { page: page })
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })
@@ -81,7 +86,7 @@ Item {
                 Rectangle {
                     id: previewMark
                     objectName: "previewMark"
-                    visible: !!root.shell.preview
+                    visible: root.preview.length > 0
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.topMargin: 3
@@ -93,7 +98,7 @@ Item {
                     Text {
                         id: mark
                         anchors.centerIn: parent
-                        text: (root.shell.preview || "").toUpperCase()
+                        text: root.preview.toUpperCase()
                         font.family: Theme.family
                         font.pixelSize: 11
                         font.weight: Font.Bold
@@ -106,13 +111,13 @@ Item {
 
             ColumnLayout {
                 objectName: "readyArea"
-                visible: !!root.shell.readyCheck
+                visible: root.readyCheck !== null
                 Layout.fillWidth: true
                 spacing: 0
                 ReadyStrip {
                     objectName: "readyStrip"
                     Layout.fillWidth: true
-                    check: root.shell.readyCheck || null
+                    check: root.readyCheck
                     title: Texts.label("ready.title")
                     onAccept: root.run("accept")
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -17,22 +18,24 @@ RowLayout {
     property int duration: 320
     signal stepChosen(string step)
 
-    readonly property var order: ["lobby", "draft", "build", "game", "summary"]
-    readonly property int phaseIndex: shell.clientStep ? order.indexOf(shell.clientStep) : -1
+    readonly property list<string> order: ["lobby", "draft", "build", "game", "summary"]
+    readonly property int phaseIndex: row.shell.clientStep ? row.order.indexOf(row.shell.clientStep) : -1
+    readonly property bool hasDeadline: (row.shell.deadline ?? null) !== null
+    readonly property bool queued: (row.shell.queued ?? null) !== null
 
     spacing: gap
 
     Repeater {
-        model: row.shell.steps || null
+        model: row.shell.steps ?? null
         delegate: RowLayout {
             id: stepItem
             required property int index
             required property string key
             required property string title
-            readonly property bool current: row.shell.step === key
-            readonly property bool done: row.phaseIndex >= 0 && index < row.phaseIndex
-            readonly property bool available: (row.shell.open || []).indexOf(key) >= 0
-            readonly property bool isPhaseStep: index === row.phaseIndex
+            readonly property bool current: row.shell.step === stepItem.key
+            readonly property bool done: row.phaseIndex >= 0 && stepItem.index < row.phaseIndex
+            readonly property bool available: row.shell.open.indexOf(stepItem.key) >= 0
+            readonly property bool isPhaseStep: stepItem.index === row.phaseIndex
             spacing: row.gap
             Behavior on x {
                 enabled: row.animate
@@ -84,10 +87,10 @@ RowLayout {
                 // ring takes the countdown's place only once it is drawn.
                 Text {
                     objectName: row.measuring ? "" : "stepClock"
-                    readonly property bool counting: row.shell.deadline !== null && row.shell.deadline !== undefined
-                                                     && !(row.shell.ring && row.ringShown)
-                    visible: stepItem.isPhaseStep && (counting || row.shell.queued !== null && row.shell.queued !== undefined)
-                    text: counting ? Clocks.deadlineText : Clocks.queueText
+                    id: stepClock
+                    readonly property bool counting: row.hasDeadline && !(row.shell.ring && row.ringShown)
+                    visible: stepItem.isPhaseStep && (stepClock.counting || row.queued)
+                    text: stepClock.counting ? Clocks.deadlineText : Clocks.queueText
                     font: Theme.clockFont
                     color: Theme.textSecondary
                 }

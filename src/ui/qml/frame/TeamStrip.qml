@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -11,11 +12,11 @@ RowLayout {
 
     component TeamRow: RowLayout {
         id: team
-        property var slots: null
+        property KeyedListModel slots: null
         property string title
         spacing: 4
         Accessible.role: Accessible.Grouping
-        Accessible.name: title
+        Accessible.name: team.title
         Repeater {
             model: team.slots
             delegate: Item {
@@ -28,15 +29,15 @@ RowLayout {
                 implicitWidth: 24
                 implicitHeight: 24
                 ToolTip.visible: hover.hovered
-                ToolTip.text: label
-                Accessible.name: label
+                ToolTip.text: cell.label
+                Accessible.name: cell.label
                 HoverHandler { id: hover }
                 Icon {
                     objectName: "portrait"
                     visible: !!cell.icon
                     size: 24
                     round: true
-                    source: cell.icon || ""
+                    source: cell.icon ?? ""
                     opacity: cell.locked ? 1 : 0.45
                 }
                 Rectangle {
@@ -52,18 +53,18 @@ RowLayout {
 
     TeamRow {
         objectName: "ourTeam"
-        slots: teams.strip ? teams.strip.ours : null
-        title: teams.strip ? teams.strip.oursTitle : ""
+        slots: teams.strip?.ours ?? null
+        title: teams.strip?.oursTitle ?? ""
     }
     Text {
-        text: teams.strip ? teams.strip.versus : ""
+        text: teams.strip?.versus ?? ""
         font: Theme.labelFont
         color: Theme.textFaint
         Accessible.ignored: true
     }
     TeamRow {
         objectName: "theirTeam"
-        slots: teams.strip ? teams.strip.theirs : null
-        title: teams.strip ? teams.strip.theirsTitle : ""
+        slots: teams.strip?.theirs ?? null
+        title: teams.strip?.theirsTitle ?? ""
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,39 +8,41 @@ import Tovlin
 OverlayCard {
     id: card
     objectName: "overlayAugmentsCard"
-    property var names: []
-    property var texts: null
+    property list<string> names
+    property OverlayHost texts: null
 
     implicitWidth: 260
     RowLayout {
         width: parent.width
         PlainText {
-            text: card.texts ? card.texts.text("cardAugments").toUpperCase() : ""
+            text: (card.texts?.text("cardAugments") ?? "").toUpperCase()
             font: Theme.labelFont
             color: Theme.textSecondary
         }
         Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
-        PlainText { text: card.texts ? card.texts.text("cardAugmentsSub") : ""; font: Theme.captionFont; color: Theme.textSecondary }
+        PlainText { text: card.texts?.text("cardAugmentsSub") ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
     }
     Repeater {
         model: 6
         RowLayout {
+            id: augmentRow
             required property int index
+            readonly property bool known: augmentRow.index < card.names.length
             objectName: "augmentRow"
             width: parent.width
             spacing: 10
             PlainText {
                 Layout.preferredWidth: 22
-                text: (index + 1) + "."
+                text: (augmentRow.index + 1) + "."
                 font.pixelSize: 14
                 font.weight: Font.DemiBold
                 color: Theme.lavender
             }
             PlainText { text: Icons.glyph("sparkle"); font.family: Icons.family; font.pixelSize: 11; color: Theme.textSecondary }
             PlainText {
-                visible: index < card.names.length
+                visible: augmentRow.known
                 Layout.fillWidth: true
-                text: index < card.names.length ? card.names[index] : ""
+                text: augmentRow.known ? card.names[augmentRow.index] : ""
                 font.pixelSize: 13
                 font.weight: Font.DemiBold
                 color: Theme.text
@@ -47,13 +50,13 @@ OverlayCard {
                 maximumLineCount: 1
             }
             Rectangle {
-                visible: index >= card.names.length
+                visible: !augmentRow.known
                 Layout.preferredWidth: 110
                 Layout.preferredHeight: 8
                 radius: 4
-                color: Qt.rgba(42 / 255, 38 / 255, 54 / 255, 1)
+                color: Theme.placeholder
             }
         }
     }
-    PlainText { text: card.texts ? card.texts.text("augmentsSource") : ""; font: Theme.captionFont; color: Theme.textSecondary }
+    PlainText { text: card.texts?.text("augmentsSource") ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
 }

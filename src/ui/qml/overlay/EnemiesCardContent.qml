@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,29 +12,31 @@ OverlayCard {
     property var game: ({})
     property var texts: null
     property bool sample: false
-    readonly property var lanes: game.players ? game.players.rows : null
-    readonly property var samples: sample && texts ? texts.sampleEnemies() : []
+    readonly property KeyedListModel lanes: card.game.players?.rows ?? null
+    readonly property var samples: card.sample && card.texts ? card.texts.sampleEnemies() : []
 
     implicitWidth: 300
     CardHeading {
         objectName: "enemiesHeading"
-        text: card.texts ? card.texts.text("enemyTeam").toUpperCase() : ""
+        text: (card.texts?.text("enemyTeam") ?? "").toUpperCase()
     }
     // The enemies of the lane pairs in order; a pair without one draws nothing.
     Repeater {
         model: card.sample ? null : card.lanes
         EnemyRow {
-            required property var model
-            visible: !!model.theirs
-            side: model.theirs || null
+            id: enemy
+            required property var theirs
+            visible: enemy.side !== null
+            side: enemy.theirs ?? null
         }
     }
     Repeater {
         model: card.samples
         EnemyRow {
+            id: sampleRow
             required property var modelData
-            name: modelData.name
-            icon: modelData.icon
+            name: sampleRow.modelData.name
+            icon: sampleRow.modelData.icon
             placeholder: true
         }
     }
@@ -42,11 +45,12 @@ OverlayCard {
         id: row
         objectName: "enemyRow"
         property var side: null
-        property string name: side ? side.champion.name : ""
-        property string icon: side && side.champion.icon ? side.champion.icon : ""
+        property string name: row.side?.champion.name ?? ""
+        property string icon: row.side?.champion.icon ?? ""
         property bool placeholder: false
-        readonly property string title: (name.length > 0 ? name : "\u2013")
-                                        + (side && side.gameName ? " \u00b7 " + side.gameName : "")
+        readonly property string gameName: row.side?.gameName ?? ""
+        readonly property string title: (row.name.length > 0 ? row.name : "\u2013")
+                                        + (row.gameName.length > 0 ? " \u00b7 " + row.gameName : "")
         width: parent ? parent.width : 0
         spacing: 10
         Icon { source: row.icon; size: 28; round: true; Layout.alignment: Qt.AlignVCenter }
@@ -65,18 +69,18 @@ OverlayCard {
             }
             PlayerLine {
                 objectName: "enemyLine"
-                visible: !!row.side && row.side.rank !== undefined && row.side.rank !== null
+                visible: (row.side?.rank ?? null) !== null
                 Layout.fillWidth: true
                 compact: true
-                rank: row.side && row.side.rank ? row.side.rank : ""
-                tags: row.side && row.side.tag ? [row.side.tag] : []
-                premade: row.side && row.side.premade ? row.side.premade : null
+                rank: row.side?.rank ?? ""
+                tags: row.side?.tag ? [row.side.tag] : []
+                premade: row.side?.premade ?? null
             }
             PlainText {
                 objectName: "enemyJungler"
                 visible: text.length > 0
                 Layout.fillWidth: true
-                text: row.side && row.side.jungler ? row.side.jungler : ""
+                text: row.side?.jungler ?? ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap

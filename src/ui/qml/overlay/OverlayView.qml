@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,21 +11,24 @@ import Tovlin
 Item {
     id: view
     objectName: "overlayView"
-    property var host: null
-    property var cards: null
+    property SnapshotHost host: null
+    property OverlayCards cards: null
+    // The overlay host: the texts of its own keys, the samples and the timers card.
+    property OverlayHost overlayTexts: null
     property bool keyRefused: false
     // The desktop's reduced-motion setting, for the cards' number changes.
     readonly property bool reduced: Motion ? Motion.reduced : false
-    readonly property var game: host && host.game ? host.game : ({})
-    readonly property bool layout: cards ? cards.layout : false
-    readonly property var shown: cards ? cards.shown : []
-    readonly property real scale: cards ? cards.scale : 1
-    readonly property real groundOpacity: cards ? cards.opacity : 0.94
+    readonly property var game: view.host?.game ?? ({})
+    readonly property bool layout: view.cards?.layout ?? false
+    readonly property list<string> shown: view.cards?.shown ?? []
+    readonly property real scale: view.cards?.scale ?? 1
+    readonly property real groundOpacity: view.cards?.opacity ?? 0.94
     property int framesVersion: 0
 
-    onWidthChanged: if (cards) cards.setArea(width, height)
-    onHeightChanged: if (cards) cards.setArea(width, height)
-    Component.onCompleted: if (cards) cards.setArea(width, height)
+    function setArea() { if (view.cards) view.cards.setArea(view.width, view.height) }
+    onWidthChanged: view.setArea()
+    onHeightChanged: view.setArea()
+    Component.onCompleted: view.setArea()
 
     Connections {
         target: view.cards
@@ -42,15 +46,15 @@ Item {
         id: placed
         property string card
         default property alias content: holder.data
-        readonly property rect frame: { view.framesVersion; return view.cards ? view.cards.frame(card) : Qt.rect(0, 0, 0, 0) }
-        objectName: "overlayCard." + card
-        visible: view.shown.indexOf(card) >= 0
-        x: frame.x
-        y: frame.y
-        width: frame.width
-        height: frame.height
-        opacity: { view.framesVersion; return view.cards && view.cards.measured(card) ? 1 : 0 }
-        Accessible.description: view.layout && view.overlayTexts ? view.overlayTexts.text("cardLayoutHint") : ""
+        readonly property rect frame: { view.framesVersion; return view.cards ? view.cards.frame(placed.card) : Qt.rect(0, 0, 0, 0) }
+        objectName: "overlayCard." + placed.card
+        visible: view.shown.indexOf(placed.card) >= 0
+        x: placed.frame.x
+        y: placed.frame.y
+        width: placed.frame.width
+        height: placed.frame.height
+        opacity: { view.framesVersion; return view.cards && view.cards.measured(placed.card) ? 1 : 0 }
+        Accessible.description: view.layout ? (view.overlayTexts?.text("cardLayoutHint") ?? "") : ""
         Item {
             id: holder
             width: childrenRect.width
@@ -61,14 +65,15 @@ Item {
             onHeightChanged: placed.measure()
         }
         function measure() {
-            if (view.cards && holder.width > 0 && holder.height > 0) view.cards.setSize(card, holder.width, holder.height)
+            if (view.cards && holder.width > 0 && holder.height > 0) view.cards.setSize(placed.card, holder.width, holder.height)
         }
         DragHandler {
+            id: drag
             enabled: view.layout
             target: null
             dragThreshold: 2
-            onTranslationChanged: if (active && view.cards) view.cards.dragMoved(placed.card, translation.x, translation.y)
-            onActiveChanged: if (!active && view.cards) view.cards.dragEnded(placed.card)
+            onTranslationChanged: if (drag.active && view.cards) view.cards.dragMoved(placed.card, drag.translation.x, drag.translation.y)
+            onActiveChanged: if (!drag.active && view.cards) view.cards.dragEnded(placed.card)
         }
     }
 
@@ -77,7 +82,7 @@ Item {
         BuildCardContent {
             game: view.game
             layout: view.layout
-            sample: view.layout && view.overlayTexts ? view.overlayTexts.sampleBuild() : null
+            sample: view.layout ? (view.overlayTexts?.sampleBuild() ?? null) : null
             groundOpacity: view.groundOpacity
             outlined: view.layout
         }
@@ -104,94 +109,88 @@ Item {
     Placed {
         card: "timers"
         TimersCardContent {
-            timers: view.overlayTexts ? view.overlayTexts.timers : ({})
+            timers: view.overlayTexts?.timers ?? ({})
             groundOpacity: view.groundOpacity
             outlined: view.layout
         }
     }
 
-    // The overlay host: the texts of its own keys, the samples and the timers card.
-    property var overlayTexts: null
     // The ARAM augments of the game in popularity order, from the build part.
-    readonly property var augmentNames: {
-        const list = host && host.build && host.build.augments ? host.build.augments.rows || null : null
+    readonly property list<string> augmentNames: {
+        const list = view.host?.build?.augments?.rows ?? null
         const names = []
         if (list) for (let i = 0; i < list.count && i < 6; ++i) names.push(list.get(i).name)
         return names
     }
 
-    Rectangle {
+    Card {
         objectName: "overlayLayoutPanel"
         visible: view.layout
         anchors.centerIn: parent
         width: 360
-        height: panelColumn.implicitHeight + 36
-        radius: 16
-        color: Qt.rgba(26 / 255, 23 / 255, 35 / 255, 1)
-        border.color: Theme.line
-        ColumnLayout {
-            id: panelColumn
-            x: 18
-            y: 18
-            width: parent.width - 36
-            spacing: 12
+        flat: true
+        edge: Theme.line
+        padding: 18
+        spacing: 12
+        PlainText {
+            text: view.overlayTexts?.text("cardLayout") ?? ""
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            color: Theme.text
+        }
+        PlainText {
+            Layout.fillWidth: true
+            text: view.overlayTexts?.text("cardLayoutHint") ?? ""
+            font.pixelSize: 12
+            color: Theme.textSecondary
+            wrapMode: Text.Wrap
+        }
+        PlainText {
+            objectName: "overlayKeyRefused"
+            visible: view.keyRefused
+            Layout.fillWidth: true
+            text: "Ctrl+Alt+L is held by another app"
+            font.pixelSize: 12
+            color: Theme.accent
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            PlainText { text: view.overlayTexts?.text("cardSize") ?? ""; color: Theme.text; Layout.fillWidth: true }
+            Slider {
+                id: scaleSlider
+                objectName: "overlayScale"
+                Layout.preferredWidth: 180
+                from: 0.8
+                to: 1.3
+                value: view.scale
+                onMoved: if (view.cards) view.cards.changeScale(scaleSlider.value)
+            }
+        }
+        RowLayout {
             PlainText {
-                text: view.overlayTexts ? view.overlayTexts.text("cardLayout") : ""
-                font.pixelSize: 18
-                font.weight: Font.DemiBold
+                text: { view.groundOpacity; return view.overlayTexts?.opacityLabel() ?? "" }
                 color: Theme.text
-            }
-            PlainText {
                 Layout.fillWidth: true
-                text: view.overlayTexts ? view.overlayTexts.text("cardLayoutHint") : ""
-                font.pixelSize: 12
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
             }
-            PlainText {
-                objectName: "overlayKeyRefused"
-                visible: view.keyRefused
-                Layout.fillWidth: true
-                text: "Ctrl+Alt+L is held by another app"
-                font.pixelSize: 12
-                color: Theme.accent
-                wrapMode: Text.Wrap
+            Slider {
+                id: opacitySlider
+                objectName: "overlayOpacity"
+                Layout.preferredWidth: 180
+                from: 0.5
+                to: 1.0
+                value: view.groundOpacity
+                onMoved: if (view.cards) view.cards.changeOpacity(opacitySlider.value)
             }
-            RowLayout {
-                PlainText { text: view.overlayTexts ? view.overlayTexts.text("cardSize") : ""; color: Theme.text; Layout.fillWidth: true }
-                Slider {
-                    objectName: "overlayScale"
-                    Layout.preferredWidth: 180
-                    from: 0.8
-                    to: 1.3
-                    value: view.scale
-                    onMoved: if (view.cards) view.cards.changeScale(value)
-                }
-            }
-            RowLayout {
-                PlainText {
-                    text: { view.groundOpacity; return view.overlayTexts ? view.overlayTexts.opacityLabel() : "" }
-                    color: Theme.text
-                    Layout.fillWidth: true
-                }
-                Slider {
-                    objectName: "overlayOpacity"
-                    Layout.preferredWidth: 180
-                    from: 0.5
-                    to: 1.0
-                    value: view.groundOpacity
-                    onMoved: if (view.cards) view.cards.changeOpacity(value)
-                }
-            }
-            PrimaryButton {
-                objectName: "overlayDone"
-                text: view.overlayTexts ? view.overlayTexts.text("cardLayoutDone") : ""
-                onClicked: if (view.cards) view.cards.finish()
-            }
+        }
+        PrimaryButton {
+            objectName: "overlayDone"
+            text: view.overlayTexts?.text("cardLayoutDone") ?? ""
+            onClicked: if (view.cards) view.cards.finish()
         }
     }
     Shortcut {
-        sequence: StandardKey.Cancel
+        // Qt 6.4's lint does not know the StandardKey enumeration.
+        sequence: StandardKey.Cancel  // qmllint disable unqualified
         enabled: view.layout
         onActivated: if (view.cards) view.cards.finish()
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Window
 import Tovlin
@@ -7,9 +8,9 @@ import Tovlin
 Window {
     id: window
     objectName: "overlayWindow"
-    property var host: null
-    property var cards: null
-    property var overlay: null
+    property SnapshotHost host: null
+    property OverlayCards cards: null
+    property OverlayHost overlay: null
     property real hostX: 0
     property real hostY: 0
     property real hostWidth: 0
@@ -25,7 +26,7 @@ Window {
         height: window.hostHeight
         host: window.host
         cards: window.cards
-        keyRefused: window.overlay ? window.overlay.hotKeyRefused : false
+        keyRefused: window.overlay?.hotKeyRefused ?? false
         overlayTexts: window.overlay
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,6 +11,8 @@ OverlayCard {
     id: card
     objectName: "overlayTimersCard"
     property var timers: ({})
+    readonly property bool showTimers: card.timers.showTimers === true
+    readonly property bool showGold: card.timers.showGold === true
 
     implicitWidth: 300
 
@@ -19,27 +22,27 @@ OverlayCard {
 
         Item {
             objectName: "timersHeader"
-            visible: !!card.timers.showTimers
+            visible: card.showTimers
             width: parent.width
             height: Math.max(objectivesHeading.implicitHeight, clock.implicitHeight)
             CardHeading {
                 id: objectivesHeading
                 objectName: "objectivesHeading"
-                text: card.timers.heading || ""
-                y: clock.visible ? clock.baselineOffset - baselineOffset : 0
+                text: card.timers.heading ?? ""
+                y: clock.visible ? clock.baselineOffset - objectivesHeading.baselineOffset : 0
             }
             PlainText {
                 id: clock
                 objectName: "gameClock"
                 visible: text.length > 0
                 anchors.right: parent.right
-                text: card.timers.clock || ""
+                text: card.timers.clock ?? ""
                 font.pixelSize: 12
                 color: Theme.textSecondary
             }
         }
         Repeater {
-            model: card.timers.showTimers ? card.timers.objectives : null
+            model: card.showTimers ? card.timers.objectives : null
             RowLayout {
                 id: objective
                 objectName: "objectiveRow"
@@ -47,7 +50,7 @@ OverlayCard {
                 width: parent.width
                 spacing: 8
                 Accessible.role: Accessible.StaticText
-                Accessible.name: [modelData.name, modelData.side, modelData.time].filter((t) => t.length > 0).join(", ")
+                Accessible.name: [objective.modelData.name, objective.modelData.side, objective.modelData.time].filter((t) => t.length > 0).join(", ")
                 PlainText {
                     Layout.preferredWidth: 16
                     horizontalAlignment: Text.AlignHCenter
@@ -103,12 +106,12 @@ OverlayCard {
 
         CardHeading {
             objectName: "goldHeading"
-            visible: !!card.timers.showGold
-            text: card.timers.goldHeading || ""
-            topPadding: card.timers.goldPadding || 0
+            visible: card.showGold
+            text: card.timers.goldHeading ?? ""
+            topPadding: card.timers.goldPadding ?? 0
         }
         Repeater {
-            model: card.timers.showGold ? card.timers.gold : null
+            model: card.showGold ? card.timers.gold : null
             RowLayout {
                 id: gold
                 objectName: "goldRow"
@@ -116,7 +119,7 @@ OverlayCard {
                 width: parent.width
                 spacing: 10
                 Accessible.role: Accessible.StaticText
-                Accessible.name: modelData.label + ", " + modelData.text
+                Accessible.name: gold.modelData.label + ", " + gold.modelData.text
                 PlainText {
                     text: gold.modelData.label
                     font: Theme.captionFont
@@ -129,8 +132,7 @@ OverlayCard {
                     Layout.preferredWidth: 140
                     Layout.preferredHeight: 8
                     scale: 70
-                    value: gold.modelData.total >= 1
-                           ? Math.max(-1, Math.min(1, 2 * gold.modelData.diff / gold.modelData.total)) : 0
+                    value: GoldShare.of(gold.modelData.diff, gold.modelData.total)
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 4; Layout.preferredWidth: 4 }
                 PlainText {

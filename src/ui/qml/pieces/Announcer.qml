@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -14,14 +15,15 @@ Item {
 
     // Speaks `words` even when they are the last ones again.
     function say(words) {
-        if (text !== words) text = words
-        else showAnew()
+        if (announcer.text !== words) announcer.text = words
+        else announcer.showAnew()
     }
     function showAnew() {
         alert.visible = false
-        if (text.length > 0) Qt.callLater(() => { alert.visible = announcer.text.length > 0 })
+        // Qt 6.4's lint types Qt.callLater as a plain value.
+        if (announcer.text.length > 0) Qt.callLater(() => { alert.visible = announcer.text.length > 0 })  // qmllint disable type
     }
-    onTextChanged: showAnew()
+    onTextChanged: announcer.showAnew()
 
     Item {
         id: alert

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // The helmet glyph, drawn from a 512-unit design square kept square and centred in its box.
 import QtQuick
 import QtQuick.Shapes

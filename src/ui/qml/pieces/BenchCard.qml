@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A champion card: the place number, the tier chip, the name with its games, the win rate with
 // its bar, over the champion's art. The texts come formatted; without statistics the rate is a
 // dash and there is no chip and no games text.
@@ -22,7 +23,7 @@ Rectangle {
     radius: 8
     color: Theme.selected
 
-    SlotArt { objectName: "benchArt"; anchors.fill: parent; url: root.art; size: "row"; artOpacity: 0.7; radius: root.radius; visible: root.art.toString() !== "" }
+    SlotArt { objectName: "benchArt"; anchors.fill: parent; url: root.art; size: "row"; artOpacity: 0.7; radius: root.radius; visible: String(root.art) !== "" }
     Rectangle {
         anchors.fill: parent
         radius: root.radius

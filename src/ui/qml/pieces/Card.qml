@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -18,6 +19,8 @@ Item {
     property real titleGap: 10
     property bool plain: false
     property bool flat: false
+    // The flat ground's one-point edge; none while transparent.
+    property color edge: "transparent"
     default property alias content: body.data
     readonly property real inset: plain ? 0 : padding
 
@@ -33,6 +36,8 @@ Item {
         visible: card.flat && !card.plain
         radius: 16
         color: Theme.card
+        border.width: card.edge.a > 0 ? 1 : 0
+        border.color: card.edge
     }
     ColumnLayout {
         id: column

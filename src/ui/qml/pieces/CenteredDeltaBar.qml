@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A bar centred on zero: a positive value grows to the left (our side) in lavender, a negative
 // one to the right; `scale` is the fill length for a value of 1. The caller keeps |value| ≤ 1.
 import QtQuick

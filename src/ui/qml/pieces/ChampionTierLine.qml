@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A champion's name, its tier chip when a tier is known, and its mastery text.
 import QtQuick
 import QtQuick.Controls

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,7 +11,7 @@ import Tovlin
 ColumnLayout {
     id: disclosure
     property string title
-    property var lines: []
+    property list<string> lines
     property bool open: false
     property bool popover: false
     property bool popoverShown: false
@@ -20,7 +21,8 @@ ColumnLayout {
     property string chevronName: "disclosureChevron"
     property string popoverName: "disclosurePopover"
     property string lineName: "disclosureLine"
-    readonly property var shownLines: popover ? [] : open ? lines : lines.slice(0, closedCount)
+    readonly property list<string> shownLines: disclosure.popover ? [] : disclosure.open ? disclosure.lines
+                                                                                        : disclosure.lines.slice(0, disclosure.closedCount)
 
     signal flipped()
     signal popoverClosed()
@@ -82,13 +84,14 @@ ColumnLayout {
                 spacing: 6
                 Repeater {
                     model: disclosure.popover ? disclosure.lines : []
-                    Bullet { required property var modelData; Layout.fillWidth: true; line: modelData }
+                    Bullet { required property string modelData; Layout.fillWidth: true; line: modelData }
                 }
             }
         }
     }
     // As wide as its widest line asks, as the lines would be in the layout.
     Item {
+        id: linesHolder
         visible: disclosure.shownLines.length > 0
         Layout.fillWidth: true
         implicitWidth: {
@@ -100,11 +103,17 @@ ColumnLayout {
         implicitHeight: linesColumn.height
         Column {
             id: linesColumn
-            width: parent.width
+            width: linesHolder.width
             spacing: 6
             Repeater {
                 model: disclosure.shownLines
-                Bullet { objectName: disclosure.lineName; required property var modelData; width: linesColumn.width; line: modelData }
+                Bullet {
+                    id: shownLine
+                    required property string modelData
+                    objectName: disclosure.lineName
+                    width: linesColumn.width
+                    line: shownLine.modelData
+                }
             }
         }
     }

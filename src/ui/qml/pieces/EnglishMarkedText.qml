@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A text the data source gives only in English: in a Hungarian interface an "EN" badge comes
 // first, with the explanation as its tooltip.
 import QtQuick

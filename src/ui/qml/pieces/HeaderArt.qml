@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -25,6 +26,6 @@ Item {
         bottomShade: Qt.rgba(19 / 255, 17 / 255, 26 / 255, 0.5)
         radius: banner.radius
         opacity: 0.85
-        source: banner.url.toString() === "" ? "" : "image://champion/page/" + encodeURIComponent(banner.url.toString())
+        source: String(banner.url) === "" ? "" : "image://champion/page/" + encodeURIComponent(String(banner.url))
     }
 }

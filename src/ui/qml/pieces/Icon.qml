@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A square remote icon stretched to fill, painted through a circle or a rounded square; the
 // line colour stands in while loading, after a failure and without an address. Loaded off the
 // main thread through the "champion" provider, which keeps a disk copy of every icon.
@@ -29,7 +30,7 @@ Item {
             anchors.fill: parent
             radius: frame.radius
             grey: root.grey
-            source: root.source.toString() === "" ? "" : "image://champion/icon/" + encodeURIComponent(root.source.toString())
+            source: String(root.source) === "" ? "" : "image://champion/icon/" + encodeURIComponent(String(root.source))
         }
     }
 }

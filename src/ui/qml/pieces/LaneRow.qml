@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // One lane of the running game: our player, the lane's item-gold chart, the enemy. `lane` is a
 // lane record of the game part; `caption` shows the "lane gold" line (first row only).
 import QtQuick
@@ -10,12 +11,12 @@ RowLayout {
     property bool caption: false
     property string laneGold
 
-    readonly property bool hasChart: lane.diff !== undefined && lane.diff !== null
-    readonly property real barValue: !hasChart || !(lane.total >= 1) ? 0 : Math.max(-1, Math.min(1, 2 * lane.diff / lane.total))
+    readonly property bool hasChart: (root.lane.diff ?? null) !== null
+    readonly property real barValue: root.hasChart ? GoldShare.of(root.lane.diff, root.lane.total) : 0
 
     spacing: 14
 
-    LaneSide { side: root.lane.ours ? root.lane.ours : null; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { side: root.lane.ours ?? null; Layout.fillWidth: true; Layout.fillHeight: true }
 
     ColumnLayout {
         Layout.preferredWidth: 110
@@ -28,7 +29,7 @@ RowLayout {
 
         Text {
             Layout.alignment: Qt.AlignHCenter
-            text: root.lane.lane ? root.lane.lane.toUpperCase() : ""
+            text: (root.lane.lane ?? "").toUpperCase()
             font.family: Theme.labelFont.family
             font.pixelSize: Theme.labelFont.pixelSize
             font.bold: Theme.labelFont.bold
@@ -38,7 +39,7 @@ RowLayout {
         Text {
             visible: root.hasChart
             Layout.alignment: Qt.AlignHCenter
-            text: root.lane.text ? root.lane.text : ""
+            text: root.lane.text ?? ""
             font: Theme.headingFont
             color: Theme.text
         }
@@ -60,5 +61,5 @@ RowLayout {
         }
     }
 
-    LaneSide { side: root.lane.theirs ? root.lane.theirs : null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
+    LaneSide { side: root.lane.theirs ?? null; mirrored: true; Layout.fillWidth: true; Layout.fillHeight: true }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // One player of a lane row, from a lane side record: champion icon with level, name and line,
 // premade and tag chips, the jungler line, K/D/A with creep score, and the item slots, over
 // the champion's art; mirrored for the enemy. Without a side it is an empty filler.
@@ -11,12 +12,16 @@ Item {
     property var side: null
     property bool mirrored: false
 
-    readonly property bool present: side !== null && side !== undefined
-    readonly property color lineColor: !present ? Theme.textSecondary
-        : side.tint === "lumen" ? Theme.lavender : side.tint === "alert" ? Theme.red : Theme.textSecondary
+    readonly property bool present: (root.side ?? null) !== null
+    readonly property string tint: root.side?.tint ?? ""
+    // The line takes the colour of a lumen or alert tint; any other stays secondary.
+    readonly property color lineColor: root.tint === "lumen" || root.tint === "alert" ? Theme.tint(root.tint) : Theme.textSecondary
+    readonly property var premade: root.side?.premade ?? null
+    readonly property var tag: root.side?.tag ?? null
+    readonly property string jungler: root.side?.jungler ?? ""
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: present ? side.spoken : ""
+    Accessible.name: root.side?.spoken ?? ""
 
     Rectangle {
         id: card
@@ -28,7 +33,7 @@ Item {
         SlotArt {
             objectName: "laneArt"
             anchors.fill: parent
-            url: root.present && root.side.art ? root.side.art : ""
+            url: root.side?.art ?? ""
             size: "slot"
             artOpacity: 0.45
             radius: card.radius
@@ -56,9 +61,9 @@ Item {
                 Layout.fillWidth: true
                 Icon {
                     size: 36
-                    source: root.present && root.side.champion.icon ? root.side.champion.icon : ""
+                    source: root.side?.champion.icon ?? ""
                     Rectangle {
-                        visible: root.present && root.side.level !== undefined && root.side.level !== null
+                        visible: (root.side?.level ?? null) !== null
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.rightMargin: -3
@@ -72,30 +77,30 @@ Item {
                 ColumnLayout {
                     spacing: 1
                     Layout.fillWidth: true
-                    Text { text: root.present ? root.side.champion.name : ""; font: Theme.headlineFont; color: Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
-                    Text { text: root.present && root.side.line ? root.side.line : ""; font: Theme.captionFont; color: root.lineColor; elide: Text.ElideRight; Layout.fillWidth: true }
+                    Text { text: root.side?.champion.name ?? ""; font: Theme.headlineFont; color: Theme.text; elide: Text.ElideRight; Layout.fillWidth: true }
+                    Text { text: root.side?.line ?? ""; font: Theme.captionFont; color: root.lineColor; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
                 PremadeChip {
-                    visible: root.present && !!root.side.premade
-                    group: visible ? root.side.premade.group : 0
-                    label: visible ? root.side.premade.label : ""
+                    visible: root.premade !== null
+                    group: root.premade?.group ?? 0
+                    label: root.premade?.label ?? ""
                 }
                 Rectangle {
-                    visible: root.present && !!root.side.tag
-                    implicitWidth: tag.implicitWidth + 16
+                    visible: root.tag !== null
+                    implicitWidth: tagText.implicitWidth + 16
                     implicitHeight: 20
                     radius: 10
                     color: "transparent"
                     border.width: 1
                     border.color: Theme.line
-                    Accessible.name: visible ? root.side.tag.spoken : ""
-                    Text { id: tag; anchors.centerIn: parent; text: parent.visible ? root.side.tag.text : ""; font: Theme.captionFont; color: Theme.textSecondary }
+                    Accessible.name: root.tag?.spoken ?? ""
+                    Text { id: tagText; anchors.centerIn: parent; text: root.tag?.text ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
                 }
             }
 
             Text {
-                visible: root.present && !!root.side.jungler
-                text: visible ? root.side.jungler : ""
+                visible: root.jungler.length > 0
+                text: root.jungler
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.WordWrap
@@ -105,15 +110,15 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
             }
-            Item { visible: !(root.present && !!root.side.jungler); Layout.fillHeight: true }
+            Item { visible: root.jungler.length === 0; Layout.fillHeight: true }
 
             RowLayout {
                 spacing: 8
                 Layout.fillWidth: true
                 ColumnLayout {
                     spacing: 0
-                    Text { text: root.present ? root.side.kda : ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
-                    Text { text: root.present ? root.side.cs : ""; font: Theme.captionFont; color: Theme.textSecondary }
+                    Text { text: root.side?.kda ?? ""; font: Theme.bigNumberFont; color: Theme.text; LayoutMirroring.enabled: false }
+                    Text { text: root.side?.cs ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
                 }
                 Item { Layout.fillWidth: true; Layout.minimumWidth: 6 }
                 Row {
@@ -121,21 +126,22 @@ Item {
                     Repeater {
                         model: 7
                         Item {
+                            id: slot
                             required property int index
-                            readonly property var item: root.present && root.side.items.length > index ? root.side.items[index] : null
-                            width: 28 + (index === 6 ? 4 : 0)
+                            readonly property var item: root.side?.items[slot.index] ?? null
+                            width: 28 + (slot.index === 6 ? 4 : 0)
                             height: 28
                             Rectangle {
-                                visible: !parent.item
-                                x: parent.width - 28
+                                visible: slot.item === null
+                                x: slot.width - 28
                                 width: 28; height: 28; radius: 5
                                 color: Qt.rgba(Theme.well.r, Theme.well.g, Theme.well.b, 0.7)
                             }
                             Icon {
-                                visible: !!parent.item
-                                x: parent.width - 28
+                                visible: slot.item !== null
+                                x: slot.width - 28
                                 size: 28
-                                source: parent.item && parent.item.icon ? parent.item.icon : ""
+                                source: slot.item?.icon ?? ""
                             }
                         }
                     }
@@ -147,8 +153,8 @@ Item {
             anchors.fill: parent
             radius: 16
             color: "transparent"
-            border.width: root.present && (root.side.mine || root.side.opponent) ? 2 : 1
-            border.color: !root.present ? Theme.cardEdge : root.side.mine ? Theme.lavender : root.side.opponent ? Theme.red : Theme.cardEdge
+            border.width: root.side?.mine || root.side?.opponent ? 2 : 1
+            border.color: root.side?.mine ? Theme.lavender : root.side?.opponent ? Theme.red : Theme.cardEdge
         }
     }
 }

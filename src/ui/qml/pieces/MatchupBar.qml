@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Two champions with our win rate against theirs and a split bar; the opponent's icon wears a
 // red ring. `ourRate` and `theirRate` are the formatted percentages, `tone` colours ours.
 import QtQuick

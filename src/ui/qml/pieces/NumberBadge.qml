@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 // A number on a small lavender circle, laid over an icon's corner 4 points up and left.
 import QtQuick
 import Tovlin
 
 Rectangle {
+    id: badge
     property int number: 0
 
     width: 16
@@ -14,7 +16,7 @@ Rectangle {
 
     Text {
         anchors.centerIn: parent
-        text: String(parent.number)
+        text: String(badge.number)
         textFormat: Text.PlainText
         font: Theme.badgeFont
         color: Theme.surface

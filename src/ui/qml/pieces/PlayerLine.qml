@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // The scouting line under a player's name: the rank text, the premade chip and the tag chips.
 // The fixed form stacks the rank over the chips; the compact form takes the first of its
 // candidates that fits the width: two tags, one tag, the two-line season form (when both
@@ -23,26 +24,41 @@ Item {
     property string seasonRank
     property string seasonGames
 
-    readonly property string rankText: rank.length > 0 ? rank : (loading ? "…" : unrankedText)
-    readonly property bool hasPremade: premade !== null && premade !== undefined
-    readonly property bool hasSeason: seasonRank.length > 0 && seasonGames.length > 0
+    readonly property string rankText: root.rank.length > 0 ? root.rank : (root.loading ? "…" : root.unrankedText)
+    readonly property bool hasPremade: (root.premade ?? null) !== null
+    readonly property int premadeGroup: root.premade?.group ?? 0
+    readonly property string premadeLabel: root.premade?.label ?? ""
+    readonly property bool hasSeason: root.seasonRank.length > 0 && root.seasonGames.length > 0
     // The compact candidate shown: 0 two tags, 1 one tag, 2 season, 3 rank alone.
     readonly property int candidate: {
-        if (!compact) return -1
-        if (twoTags.implicitWidth <= width) return 0
-        if (oneTag.implicitWidth <= width) return 1
-        if (hasSeason) return 2
+        if (!root.compact) return -1
+        if (twoTags.implicitWidth <= root.width) return 0
+        if (oneTag.implicitWidth <= root.width) return 1
+        if (root.hasSeason) return 2
         return 3
     }
 
-    implicitWidth: compact ? twoTags.implicitWidth : fixed.implicitWidth
-    implicitHeight: compact ? (candidate === 2 ? season.implicitHeight : twoTags.implicitHeight) : fixed.implicitHeight
+    implicitWidth: root.compact ? twoTags.implicitWidth : fixed.implicitWidth
+    implicitHeight: root.compact ? (root.candidate === 2 ? season.implicitHeight : twoTags.implicitHeight) : fixed.implicitHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: {
-        const parts = [rankText]
-        if (hasPremade) parts.push(premade.label)
-        for (const tag of tags) parts.push(tag.spoken)
+        const parts = [root.rankText]
+        if (root.hasPremade) parts.push(root.premadeLabel)
+        for (const tag of root.tags) parts.push(tag.spoken)
         return parts.join(", ")
+    }
+
+    // The rank text on one line.
+    component RankText: Text { font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
+    // A chip for each tag record of `model`.
+    component TagChips: Repeater {
+        TagChip {
+            id: chip
+            required property var modelData
+            text: chip.modelData.text
+            good: chip.modelData.good
+            spoken: chip.modelData.spoken
+        }
     }
 
     ColumnLayout {
@@ -51,16 +67,13 @@ Item {
         anchors.left: root.mirrored ? undefined : parent.left
         anchors.right: root.mirrored ? parent.right : undefined
         spacing: 2
-        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1; Layout.alignment: root.mirrored ? Qt.AlignRight : Qt.AlignLeft }
+        RankText { text: root.rankText; Layout.alignment: root.mirrored ? Qt.AlignRight : Qt.AlignLeft }
         Row {
             visible: root.hasPremade || root.tags.length > 0
             Layout.alignment: root.mirrored ? Qt.AlignRight : Qt.AlignLeft
             spacing: 4
-            PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
-            Repeater {
-                model: root.tags
-                TagChip { required property var modelData; text: modelData.text; good: modelData.good; spoken: modelData.spoken }
-            }
+            PremadeChip { visible: root.hasPremade; group: root.premadeGroup; label: root.premadeLabel }
+            TagChips { model: root.tags }
         }
     }
 
@@ -68,23 +81,17 @@ Item {
         id: twoTags
         visible: root.candidate === 0
         spacing: 4
-        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
-        PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
-        Repeater {
-            model: root.tags.slice(0, 2)
-            TagChip { required property var modelData; text: modelData.text; good: modelData.good; spoken: modelData.spoken }
-        }
+        RankText { text: root.rankText }
+        PremadeChip { visible: root.hasPremade; group: root.premadeGroup; label: root.premadeLabel }
+        TagChips { model: root.tags.slice(0, 2) }
     }
     Row {
         id: oneTag
         visible: root.candidate === 1
         spacing: 4
-        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1 }
-        PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
-        Repeater {
-            model: root.tags.slice(0, 1)
-            TagChip { required property var modelData; text: modelData.text; good: modelData.good; spoken: modelData.spoken }
-        }
+        RankText { text: root.rankText }
+        PremadeChip { visible: root.hasPremade; group: root.premadeGroup; label: root.premadeLabel }
+        TagChips { model: root.tags.slice(0, 1) }
     }
     Column {
         id: season
@@ -94,14 +101,14 @@ Item {
         Row {
             spacing: 4
             Text { text: root.seasonGames; font: Theme.captionFont; color: Theme.textSecondary }
-            PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+            PremadeChip { visible: root.hasPremade; group: root.premadeGroup; label: root.premadeLabel }
         }
     }
     RowLayout {
         visible: root.candidate === 3
         width: root.width
         spacing: 4
-        Text { text: root.rankText; font: Theme.captionFont; color: Theme.textSecondary; maximumLineCount: 1; elide: Text.ElideRight; Layout.fillWidth: true; Layout.maximumWidth: implicitWidth }
-        PremadeChip { visible: root.hasPremade; group: root.hasPremade ? root.premade.group : 0; label: root.hasPremade ? root.premade.label : "" }
+        RankText { id: cutRank; text: root.rankText; elide: Text.ElideRight; Layout.fillWidth: true; Layout.maximumWidth: cutRank.implicitWidth }
+        PremadeChip { visible: root.hasPremade; group: root.premadeGroup; label: root.premadeLabel }
     }
 }

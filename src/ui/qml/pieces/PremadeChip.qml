@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // The premade group: a link glyph and the group number on a capsule; `label` is its help and
 // spoken text ("Premade group 2").
 import QtQuick

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A row or card that acts as a button, with no look of its own: half opacity when disabled
 // and the press shrink (still shrinking while disabled and pressed, as the look asks).
 import QtQuick

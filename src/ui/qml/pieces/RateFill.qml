@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
 // A capsule track with a second capsule laid over it from the leading edge, filled to a
 // clamped fraction.
 import QtQuick
 import Tovlin
 
 Rectangle {
+    id: track
     property real fill: 0
     property color fillColor: Theme.lavender
 
@@ -14,9 +16,9 @@ Rectangle {
 
     Rectangle {
         objectName: "fill"
-        width: parent.width * Math.min(Math.max(parent.fill, 0), 1)
-        height: parent.height
+        width: track.width * Math.min(Math.max(track.fill, 0), 1)
+        height: track.height
         radius: height / 2
-        color: parent.fillColor
+        color: track.fillColor
     }
 }

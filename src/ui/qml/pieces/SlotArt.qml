@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // Champion art filling its frame (cropped to cover), loaded off the main thread through the
 // "champion" provider and painted through the frame's corners (`radius`, square by default).
 // The old art stays until the new address loads; a failed load clears it. Never takes a click.
@@ -15,7 +16,7 @@ Item {
     enabled: false
 
     function artSource(address, kind) {
-        return address.toString() === "" ? "" : "image://champion/" + kind + "/" + encodeURIComponent(address.toString())
+        return String(address) === "" ? "" : "image://champion/" + kind + "/" + encodeURIComponent(String(address))
     }
 
     // Paints nothing until a picture has landed; keeps the last one while the next loads.
@@ -29,6 +30,6 @@ Item {
     }
 
     // Keyed by the address alone: a new size does not load again.
-    onUrlChanged: shown.source = artSource(url, size)
-    Component.onCompleted: shown.source = artSource(url, size)
+    onUrlChanged: shown.source = root.artSource(root.url, root.size)
+    Component.onCompleted: shown.source = root.artSource(root.url, root.size)
 }

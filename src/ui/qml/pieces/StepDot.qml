@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A 20-point step dot: lit shows the number on lavender (lit wins over done), done shows a
 // check on deep violet, otherwise the number inside a line ring.
 import QtQuick

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 // A scouting tag: green on a green tint when it is good news, else plain on the line colour.
 import QtQuick
 import Tovlin

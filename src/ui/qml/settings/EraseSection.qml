@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,20 +7,22 @@ import Tovlin
 // The stored data: what is kept on this computer, the delete button with its question, its
 // hint, and the notice of a store that did not open or a delete that did not finish.
 Card {
+    id: section
+    objectName: "eraseSection"
+    // The stored data's record.
+    property var erase: ({})
+    readonly property string failed: section.erase.failed ?? ""
+    signal eraseAll()
+
     titleStyle: "headline"
     spacing: 12
     implicitWidth: 0
-    id: section
-    objectName: "eraseSection"
-    property var erase: ({})
-    signal eraseAll()
-
-    title: erase.title || ""
+    title: section.erase.title ?? ""
 
     RowLayout {
         Layout.fillWidth: true
-        PlainText { text: section.erase.stored || ""; Layout.fillWidth: true }
-        PlainText { objectName: "storedValue"; text: section.erase.storedValue || ""; color: Theme.textSecondary }
+        PlainText { text: section.erase.stored ?? ""; Layout.fillWidth: true }
+        PlainText { objectName: "storedValue"; text: section.erase.storedValue ?? ""; color: Theme.textSecondary }
     }
     Rectangle {
         id: deleteButton
@@ -32,13 +35,13 @@ Card {
         opacity: section.erase.enabled ? 1 : 0.45
         Accessible.role: Accessible.Button
         Accessible.name: label.text
-        Accessible.onPressAction: ask()
+        Accessible.onPressAction: deleteButton.ask()
         function ask() { if (section.erase.enabled) question.open() }
-        PlainText { id: label; anchors.centerIn: parent; text: section.erase.button || ""; color: Theme.red }
+        PlainText { id: label; anchors.centerIn: parent; text: section.erase.button ?? ""; color: Theme.red }
         TapHandler { onTapped: deleteButton.ask() }
     }
     PlainText {
-        text: section.erase.hint || ""
+        text: section.erase.hint ?? ""
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
@@ -46,8 +49,8 @@ Card {
     }
     PlainText {
         objectName: "eraseNotice"
-        visible: !!section.erase.failed
-        text: section.erase.failed || ""
+        visible: section.failed.length > 0
+        text: section.failed
         font: Theme.captionFont
         color: Theme.red
         wrapMode: Text.Wrap
@@ -60,23 +63,23 @@ Card {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        title: section.erase.ask || ""
+        title: section.erase.ask ?? ""
         width: Math.min(480, parent ? parent.width - 48 : 480)
         contentItem: PlainText {
-            text: section.erase.body || ""
+            text: section.erase.body ?? ""
             wrapMode: Text.Wrap
         }
         footer: DialogButtonBox {
             Button {
                 objectName: "eraseConfirm"
-                text: section.erase.confirm || ""
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                text: section.erase.confirm ?? ""
+                DialogButtonBox.buttonRole: Dialog.DestructiveRole
                 onClicked: { question.close(); section.eraseAll() }
             }
             Button {
                 objectName: "eraseCancel"
-                text: section.erase.cancel || ""
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                text: section.erase.cancel ?? ""
+                DialogButtonBox.buttonRole: Dialog.RejectRole
                 onClicked: question.close()
             }
         }

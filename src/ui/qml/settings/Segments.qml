@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -5,7 +6,7 @@ import Tovlin
 // A segmented choice: one segment per option, the current one raised.
 Rectangle {
     id: segments
-    property var options: null
+    property KeyedListModel options: null
     property string current
     signal chosen(string key)
 
@@ -26,22 +27,23 @@ Rectangle {
             model: segments.options
             Rectangle {
                 id: segment
-                required property var model
-                objectName: "option." + model.key
-                readonly property bool isCurrent: model.key === segments.current
+                required property string key
+                required property string title
+                objectName: "option." + segment.key
+                readonly property bool isCurrent: segment.key === segments.current
                 implicitWidth: label.implicitWidth + 24
                 implicitHeight: 26
                 radius: 6
-                color: isCurrent ? Theme.selected : (hover.hovered && segments.enabled ? Theme.wellRaised : "transparent")
+                color: segment.isCurrent ? Theme.selected : (hover.hovered && segments.enabled ? Theme.wellRaised : "transparent")
                 Accessible.role: Accessible.RadioButton
-                Accessible.name: model.title
-                Accessible.checked: isCurrent
+                Accessible.name: segment.title
+                Accessible.checked: segment.isCurrent
                 Accessible.onPressAction: segment.choose()
-                function choose() { if (segments.enabled && !segment.isCurrent) segments.chosen(segment.model.key) }
+                function choose() { if (segments.enabled && !segment.isCurrent) segments.chosen(segment.key) }
                 PlainText {
                     id: label
                     anchors.centerIn: parent
-                    text: segment.model.title
+                    text: segment.title
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: segment.isCurrent ? Font.DemiBold : Font.Normal

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,9 +11,12 @@ import Tovlin
 Flickable {
     id: page
     objectName: "settingsPage"
-    property var host: null
+    property SnapshotHost host: null
     property var settings: ({})
-    readonly property string group: host && host.settingsGroup ? host.settingsGroup.group : "general"
+    // The settings group on show; none without a model.
+    readonly property SettingsGroupChoice groupChoice: page.host ? page.host.settingsGroup as SettingsGroupChoice : null
+    readonly property string group: page.groupChoice ? page.groupChoice.group : "general"
+    readonly property string notices: page.settings.notices ?? ""
 
     contentWidth: width
     contentHeight: column.implicitHeight + 48
@@ -25,7 +29,7 @@ Flickable {
     function send(name, fields) {
         const refusal = page.host ? page.host.command(name, fields) : ""
         if (refusal === "" && name === "chooseFolder")
-            page.host.answerFolder(fields.value, FolderChooser.choose(page.settings.title || "", page.host.folderStart()))
+            page.host.answerFolder(fields.value, FolderChooser.choose(page.settings.title ?? "", page.host.folderStart()))
         return refusal
     }
 
@@ -38,36 +42,37 @@ Flickable {
 
         PlainText {
             objectName: "settingsTitle"
-            text: page.settings.title || ""
+            text: page.settings.title ?? ""
             font: Theme.titleFont
         }
 
         Repeater {
-            model: page.settings.sections || null
+            model: page.settings.sections ?? null
             SettingsSection {
+                id: section
                 required property var model
-                visible: model.group === page.group
-                title: model.title || ""
-                rows: model.rows
+                visible: section.model.group === page.group
+                title: section.model.title ?? ""
+                rows: section.model.rows
                 onCommand: (name, fields) => page.send(name, fields)
                 Layout.fillWidth: true
             }
         }
 
         EraseSection {
-            visible: page.group === "data" && !!page.settings.erase
-            erase: page.settings.erase || ({})
+            visible: page.group === "data" && (page.settings.erase ?? null) !== null
+            erase: page.settings.erase ?? ({})
             onEraseAll: page.send("eraseAll", {})
             Layout.fillWidth: true
         }
 
         Card {
+            objectName: "aboutSection"
             titleStyle: "headline"
             spacing: 12
             implicitWidth: 0
-            objectName: "aboutSection"
             visible: page.group === "general"
-            title: page.settings.aboutTitle || ""
+            title: page.settings.aboutTitle ?? ""
             Layout.fillWidth: true
             PlainText {
                 text: "Tovlin"
@@ -77,7 +82,7 @@ Flickable {
             }
             PlainText {
                 objectName: "aboutLine"
-                text: (page.settings.about || "") + "\n" + (page.settings.disclaimer || "")
+                text: (page.settings.about ?? "") + "\n" + (page.settings.disclaimer ?? "")
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 wrapMode: Text.Wrap
@@ -85,8 +90,8 @@ Flickable {
             }
             PlainText {
                 objectName: "noticesLink"
-                visible: !!page.settings.notices
-                text: page.settings.notices || ""
+                visible: page.notices.length > 0
+                text: page.notices
                 font: Theme.captionFont
                 color: Theme.lavender
                 Accessible.role: Accessible.Link
@@ -98,27 +103,29 @@ Flickable {
         }
 
         Card {
+            id: later
+            objectName: "laterSection"
             titleStyle: "headline"
             spacing: 12
             implicitWidth: 0
-            id: later
-            objectName: "laterSection"
-            readonly property var lines: page.settings.later ? page.settings.later.rows : null
+            readonly property KeyedListModel lines: page.settings.later?.rows ?? null
             visible: {
-                const l = lines
+                const l = later.lines
                 if (!l) return false
                 for (let i = 0; i < l.count; ++i)
                     if (l.get(i).group === page.group) return true
                 return false
             }
-            title: page.settings.later ? page.settings.later.title : ""
+            title: page.settings.later?.title ?? ""
             Layout.fillWidth: true
             Repeater {
                 model: later.lines
                 PlainText {
-                    required property var model
-                    visible: model.group === page.group
-                    text: "· " + model.title
+                    id: laterLine
+                    required property string group
+                    required property string title
+                    visible: laterLine.group === page.group
+                    text: "· " + laterLine.title
                     color: Theme.textSecondary
                 }
             }

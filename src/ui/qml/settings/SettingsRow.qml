@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,10 +8,13 @@ import Tovlin
 // value, a button or a row of actions), then its hint, red when it warns.
 ColumnLayout {
     id: row
-    objectName: "settingRow." + (row.row.key || "")
-    property var row: ({})
+    objectName: "settingRow." + row.row.key
+    // The setting's row record.
+    required property var row
     readonly property bool off: row.row.disabled === true
-    readonly property bool hasOptions: !!row.row.options && row.row.options.count > 0
+    readonly property KeyedListModel options: row.row.options ?? null
+    readonly property bool hasOptions: (row.options?.count ?? 0) > 0
+    readonly property var number: row.row.number ?? null
     signal command(string name, var fields)
 
     function send(c) { if (c) row.command(c.name, c.fields) }
@@ -23,7 +27,7 @@ ColumnLayout {
         PlainText {
             objectName: "rowTitle"
             visible: text.length > 0
-            text: row.row.title || ""
+            text: row.row.title
             // One line: a wrapped title measured while the row has no width yet stays tall.
             elide: Text.ElideRight
             Layout.fillWidth: true
@@ -31,10 +35,10 @@ ColumnLayout {
 
         ToggleSwitch {
             objectName: "toggle"
-            visible: row.row.on !== undefined && row.row.on !== null
+            visible: (row.row.on ?? null) !== null
             checked: row.row.on === true
             enabled: !row.off
-            Accessible.name: row.row.title || ""
+            Accessible.name: row.row.title
             onToggled: {
                 const wanted = checked
                 checked = Qt.binding(() => row.row.on === true)
@@ -45,45 +49,45 @@ ColumnLayout {
         // A choice: segments for a few short choices, else a menu.
         Segments {
             objectName: "segments"
-            visible: row.hasOptions && row.row.options.count <= 4
-            options: visible ? row.row.options : null
-            current: row.row.value || ""
+            visible: row.hasOptions && row.options.count <= 4
+            options: visible ? row.options : null
+            current: row.row.value ?? ""
             enabled: !row.off
-            Accessible.name: row.row.title || ""
+            Accessible.name: row.row.title
             onChosen: (key) => row.send(SettingsCommands.value(row.row.key, key))
         }
         ComboBox {
             objectName: "choice"
-            visible: row.hasOptions && row.row.options.count > 4
-            model: visible ? row.row.options : null
+            visible: row.hasOptions && row.options.count > 4
+            model: visible ? row.options : null
             textRole: "title"
             valueRole: "key"
             enabled: !row.off
-            currentIndex: visible ? row.row.options.indexOf(row.row.value || "") : -1
-            onActivated: (index) => row.send(SettingsCommands.value(row.row.key, row.row.options.get(index).key))
+            currentIndex: visible ? row.options.indexOf(row.row.value ?? "") : -1
+            onActivated: (index) => row.send(SettingsCommands.value(row.row.key, row.options.get(index).key))
             Layout.preferredWidth: 260
         }
 
         SpinBox {
             objectName: "number"
-            visible: !!row.row.number
-            from: row.row.number ? row.row.number.min : 0
-            to: row.row.number ? row.row.number.max : 0
-            stepSize: row.row.number ? row.row.number.step : 1
-            value: row.row.number ? row.row.number.value : 0
+            visible: row.number !== null
+            from: row.number?.min ?? 0
+            to: row.number?.max ?? 0
+            stepSize: row.number?.step ?? 1
+            value: row.number?.value ?? 0
             editable: true
             enabled: !row.off
             onValueModified: {
                 const wanted = value
-                value = Qt.binding(() => row.row.number ? row.row.number.value : 0)
+                value = Qt.binding(() => row.number?.value ?? 0)
                 row.send(SettingsCommands.value(row.row.key, wanted))
             }
         }
 
         PlainText {
             objectName: "value"
-            visible: !!row.row.text
-            text: row.row.text || ""
+            visible: text.length > 0
+            text: row.row.text ?? ""
             color: Theme.textSecondary
             elide: Text.ElideMiddle
             Layout.maximumWidth: 320
@@ -91,8 +95,8 @@ ColumnLayout {
 
         RowButton {
             objectName: "button"
-            visible: !!row.row.button
-            text: row.row.button || ""
+            visible: text.length > 0
+            text: row.row.button ?? ""
             enabled: !row.off
             onClicked: row.send(SettingsCommands.button(row.row.key))
         }
@@ -100,25 +104,26 @@ ColumnLayout {
 
     Flow {
         objectName: "actions"
-        visible: !!row.row.actions && row.row.actions.count > 0
+        visible: (row.row.actions?.count ?? 0) > 0
         spacing: 8
         Layout.fillWidth: true
         Repeater {
-            model: row.row.actions || null
+            model: row.row.actions ?? null
             RowButton {
+                id: action
                 required property var model
-                objectName: "action." + model.key
-                text: model.title
-                enabled: model.enabled && !row.off
-                onClicked: row.send(SettingsCommands.action(row.row.key, model.key))
+                objectName: "action." + action.model.key
+                text: action.model.title
+                enabled: action.model.enabled && !row.off
+                onClicked: row.send(SettingsCommands.action(row.row.key, action.model.key))
             }
         }
     }
 
     PlainText {
         objectName: "hint"
-        visible: !!row.row.hint
-        text: row.row.hint || ""
+        visible: text.length > 0
+        text: row.row.hint ?? ""
         font: Theme.captionFont
         color: row.row.alert ? Theme.red : Theme.textSecondary
         wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -19,13 +20,14 @@ Item {
     Repeater {
         model: shadow.layers
         delegate: Rectangle {
+            id: layer
             required property int index
-            readonly property real grow: shadow.blur * (index + 1) / shadow.layers
-            x: shadow.offsetX - grow
-            y: shadow.offsetY - grow
-            width: shadow.width + 2 * grow
-            height: shadow.height + 2 * grow
-            radius: shadow.cornerRadius + grow
+            readonly property real grow: shadow.blur * (layer.index + 1) / shadow.layers
+            x: shadow.offsetX - layer.grow
+            y: shadow.offsetY - layer.grow
+            width: shadow.width + 2 * layer.grow
+            height: shadow.height + 2 * layer.grow
+            radius: shadow.cornerRadius + layer.grow
             color: Qt.rgba(shadow.color.r, shadow.color.g, shadow.color.b, shadow.layerAlpha)
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -12,7 +13,7 @@ Item {
     property int trigger: 0
     property bool reduced: Theme.reduced
     property real radius: 16
-    property real phase: 0
+    property real phase
 
     visible: active
 
@@ -46,20 +47,17 @@ Item {
 
     function play() {
         swell.stop()
-        phase = 0
-        if (active && !reduced) swell.start()
+        pulse.phase = 0
+        if (pulse.active && !pulse.reduced) swell.start()
     }
-    onActiveChanged: play()
-    onTriggerChanged: if (active) play()
-    onReducedChanged: if (reduced) { swell.stop(); phase = 0 }
-    Component.onCompleted: play()
+    onActiveChanged: pulse.play()
+    onTriggerChanged: if (pulse.active) pulse.play()
+    onReducedChanged: if (pulse.reduced) { swell.stop(); pulse.phase = 0 }
+    Component.onCompleted: pulse.play()
 
-    SequentialAnimation {
+    SwellAnimation on phase {
         id: swell
         objectName: "pulseSwell"
-        NumberAnimation { target: pulse; property: "phase"; to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
-        NumberAnimation { target: pulse; property: "phase"; to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
-        NumberAnimation { target: pulse; property: "phase"; to: 1; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
-        NumberAnimation { target: pulse; property: "phase"; to: 0; duration: Theme.motion("pulse", false); easing.type: Easing.InOutQuad }
+        running: false
     }
 }

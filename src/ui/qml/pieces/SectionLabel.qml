@@ -1,10 +1,12 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
 // A section's title: upper-cased, small, semibold and spaced out.
 PlainText {
+    id: label
     property string title
-    text: title.toUpperCase()
+    text: label.title.toUpperCase()
     font.family: Theme.family
     font.pixelSize: 11
     font.weight: Font.DemiBold

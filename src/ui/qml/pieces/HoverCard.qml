@@ -1,0 +1,46 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tovlin
+
+// A card that pops up beside its anchor after the pointer has rested on it for 0.35 s (at once
+// under reduced motion), or when the anchor takes keyboard focus; it goes when the pointer
+// leaves and no focus wants it. Lay it over the anchor (anchors.fill: parent).
+Item {
+    id: hover
+    property bool reduced: Theme.reduced
+    property bool focusable: false
+    property Component card: null
+
+    readonly property bool hovering: pointer.hovered
+    property bool focusWish: false
+    property bool shown: false
+    readonly property bool wanted: hovering || focusWish
+    // The card is made the first time it is wanted: most anchors are never rested on.
+    readonly property bool cardWanted: shown && card !== null
+
+    activeFocusOnTab: focusable
+    Keys.onSpacePressed: if (focusable) shown = true
+
+    onActiveFocusChanged: focusWish = activeFocus ? true : (focusWish && shown)
+    onShownChanged: if (!shown && !activeFocus) focusWish = false
+    onCardWantedChanged: if (hover.cardWanted && !cardLoader.item) cardLoader.setSource("HoverCardPopup.qml", { hover: hover })
+    onWantedChanged: {
+        if (wanted) {
+            delay.interval = reduced ? 0 : 350
+            delay.restart()
+        } else {
+            delay.stop()
+            shown = false
+        }
+    }
+
+    HoverHandler { id: pointer }
+    Timer {
+        id: delay
+        onTriggered: hover.shown = true
+    }
+
+    // The card's popup, loaded by address (a bound inline component cannot go through a Loader
+    // on Qt 6.4).
+    Loader { id: cardLoader }
+}

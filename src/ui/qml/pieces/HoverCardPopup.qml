@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Tovlin
+
+// A hover card's popup: beside the anchor, with the arrow on the edge toward it, the card's
+// content inside; it shows while the hover card wants it.
+Popup {
+    id: popup
+    required property HoverCard hover
+    objectName: "hoverCardPopup"
+    parent: popup.hover
+    visible: popup.hover.cardWanted
+    x: popup.hover.width + 10
+    y: (popup.hover.height - popup.height) / 2
+    width: 280
+    padding: 14
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    onClosed: popup.hover.shown = false
+    contentItem: Loader {
+        sourceComponent: popup.hover.card
+    }
+    background: Item {
+        // The arrow on the edge toward the anchor.
+        Rectangle {
+            width: 10
+            height: 10
+            rotation: 45
+            x: -5
+            y: parent.height / 2 - 5
+            color: Theme.popover
+            border.width: 1
+            border.color: Theme.line
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 10
+            color: Theme.popover
+            border.width: 1
+            border.color: Theme.line
+        }
+        Rectangle {  // covers the arrow's inner half of the border
+            width: 2
+            height: 12
+            x: 0
+            y: parent.height / 2 - 6
+            color: Theme.popover
+        }
+    }
+}

@@ -5,5 +5,5 @@ import Tovlin
 // the area (`area`) through the loader's scope.
 ProfilePage {
     host: area.host
-    profile: area.host ? (area.host.profile || ({})) : ({})
+    profile: area.host.profile
 }

@@ -5,5 +5,5 @@ import Tovlin
 // the area (`area`) through the loader's scope.
 SettingsPage {
     host: area.host
-    settings: area.host ? (area.host.settings || ({})) : ({})
+    settings: area.host.settings
 }

@@ -8,7 +8,7 @@ ApplicationWindow {
     id: window
     objectName: "mainWindow"
     property var host: null
-    readonly property var shell: host && host.shell ? host.shell : ({})
+    readonly property var shell: window.host.shell
 
     title: shell.preview ? "Tovlin · " + shell.preview : "Tovlin"
     width: 1200

@@ -11,8 +11,8 @@ Item {
     property var host: null
     // Follows the desktop's reduced-motion setting unless set.
     property bool reduced: Motion.reduced
-    readonly property var shell: host && host.shell ? host.shell : ({})
-    readonly property bool railless: width < 1100
+    readonly property var shell: root.host.shell
+    readonly property bool railless: FrameLayout.railless(width)
     readonly property string skin: shell.skin || "a"
     // Every view of the window reads the look and the motion from the theme.
     Binding { target: Theme; property: "skin"; value: root.skin }
@@ -69,9 +69,9 @@ Item {
                     railless: root.railless
                     ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
-                    groups: root.host && root.host.settings ? root.host.settings.groups || null : null
-                    group: root.host && root.host.settingsGroup ? root.host.settingsGroup.group : "general"
-                    onGroupChosen: (group) => { if (root.host && root.host.settingsGroup) root.host.settingsGroup.group = group }
+                    groups: root.host.present.settings ? root.host.settings.groups : null
+                    group: root.host.settingsGroup ? root.host.settingsGroup.group : "general"
+                    onGroupChosen: (group) => { if (root.host.settingsGroup) root.host.settingsGroup.group = group }
                     onPageChosen: (page) => root.run("navigate", { page: page })
                     onStepChosen: (step) => root.run("step", { step: step })
                     onStayToggled: (on) => root.run("stayHere", { on: on })

@@ -15,7 +15,7 @@ Item {
     property bool keyRefused: false
     // The desktop's reduced-motion setting, for the cards' number changes.
     readonly property bool reduced: Motion ? Motion.reduced : false
-    readonly property var game: host && host.game ? host.game : ({})
+    readonly property var game: view.host.game
     readonly property bool layout: cards ? cards.layout : false
     readonly property var shown: cards ? cards.shown : []
     readonly property real scale: cards ? cards.scale : 1
@@ -114,7 +114,7 @@ Item {
     property var overlayTexts: null
     // The ARAM augments of the game in popularity order, from the build part.
     readonly property var augmentNames: {
-        const list = host && host.build && host.build.augments ? host.build.augments.rows || null : null
+        const list = view.host.build.augments ? view.host.build.augments.rows : null
         const names = []
         if (list) for (let i = 0; i < list.count && i < 6; ++i) names.push(list.get(i).name)
         return names

@@ -12,7 +12,7 @@ Flickable {
     objectName: "settingsPage"
     property var host: null
     property var settings: ({})
-    readonly property string group: host && host.settingsGroup ? host.settingsGroup.group : "general"
+    readonly property string group: page.host.settingsGroup ? page.host.settingsGroup.group : "general"
 
     contentWidth: width
     contentHeight: column.implicitHeight + 48

@@ -48,7 +48,7 @@ Item {
     readonly property bool thirdShown: arranged.thirdShown
     readonly property bool scalingInColumn: arranged.scalingInColumn
 
-    implicitHeight: body.item ? body.item.implicitHeight : 0
+    implicitHeight: body.item ? (body.item as Item).implicitHeight : 0
 
     function run(name, fields) { return panel ? panel.run(name, fields) : "not offered" }
     function measureHeader(row, title) {
@@ -63,6 +63,11 @@ Item {
         id: body
         sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumn
     }
+
+    // The components below reach the step by its id. Qt 6.4 cannot load a bound component
+    // (pragma ComponentBehavior: Bound) in a Loader, so they stay unbound, where qmllint cannot
+    // follow an id into them.
+    // qmllint disable unqualified
 
     // Pieces shared by the arrangements.
     Component {
@@ -172,11 +177,11 @@ Item {
             Loader {
                 id: headerRow
                 sourceComponent: header
-                onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? item.titleItem : null)
-                onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? item.titleItem : null)
-                onLoaded: Qt.callLater(step.measureHeader, headerRow, item.titleItem)
+                onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onLoaded: Qt.callLater(step.measureHeader, headerRow, (item as DraftHeader).titleItem) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             RowLayout {
                 id: columnsRow
                 objectName: "draftColumnsRow"
@@ -187,8 +192,8 @@ Item {
                     const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y
                     if (Math.abs(bottom - step.columnsBottom) > 0.5) step.columnsBottom = bottom
                 }
-                onHeightChanged: Qt.callLater(measure)
-                onYChanged: Qt.callLater(measure)
+                onHeightChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
+                onYChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
                 TeamColumn {
                     Layout.alignment: Qt.AlignTop
                     Layout.preferredWidth: step.arranged.oursWidth
@@ -217,7 +222,7 @@ Item {
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.banFirst
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as SuggestionSection).shown
                             sourceComponent: banSection
                         }
                         Loader {
@@ -229,7 +234,7 @@ Item {
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.poolFirst
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as DraftList).shown
                             sourceComponent: poolSection
                         }
                         Loader {
@@ -242,7 +247,7 @@ Item {
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.matchupUnderBuild
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as MatchupColumn).shown
                             sourceComponent: matchupBlock
                         }
                         // Beside each other under the pick section: the matchup and strong champions.
@@ -254,7 +259,7 @@ Item {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.fillWidth: true
                                 active: step.arranged.besideRow
-                                visible: active && !!item && item.shown
+                                visible: active && !!item && (item as MatchupColumn).shown
                                 sourceComponent: matchupBlock
                             }
                             DraftMeta {
@@ -271,7 +276,7 @@ Item {
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.scoutRow
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as ScoutRow).shown
                             sourceComponent: scoutRow
                         }
                     }
@@ -286,19 +291,19 @@ Item {
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.poolSecond
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as DraftList).shown
                             sourceComponent: poolSection
                         }
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.matchupSecond
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as MatchupColumn).shown
                             sourceComponent: matchupBlock
                         }
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.countersSecond
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as DraftList).shown
                             sourceComponent: counterSection
                         }
                         DraftMeta {
@@ -331,7 +336,7 @@ Item {
                         Loader {
                             Layout.fillWidth: true
                             active: step.arranged.scalingThird
-                            visible: active && !!item && item.shown
+                            visible: active && !!item && (item as ScalingSection).shown
                             sourceComponent: scalingCard
                         }
                     }
@@ -390,11 +395,11 @@ Item {
             Loader {
                 id: narrowHeader
                 sourceComponent: header
-                onLoaded: Qt.callLater(step.measureHeader, narrowHeader, item.titleItem)
-                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? item.titleItem : null)
+                onLoaded: Qt.callLater(step.measureHeader, narrowHeader, (item as DraftHeader).titleItem) // qmllint disable type
+                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
-            Loader { Layout.fillWidth: true; sourceComponent: step.arranged.leadSection === "ban" ? banSection : pickSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
+            Loader { Layout.fillWidth: true; sourceComponent: step.arranged.leadSection === "ban" ? banSection : pickSection; visible: !!item && (item as SuggestionSection).shown }
             Item {
                 objectName: "draftBuildPreview"
                 visible: !!step.draft.build
@@ -409,9 +414,9 @@ Item {
                     build: step.draft.build || ({})
                 }
             }
-            Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && item.shown && !!step.draft.matchup }
-            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
-            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
+            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
+            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
                 Layout.fillWidth: true
                 record: step.draft.meta || ({})
@@ -431,20 +436,20 @@ Item {
             Loader {
                 id: columnHeader
                 sourceComponent: header
-                onLoaded: Qt.callLater(step.measureHeader, columnHeader, item.titleItem)
+                onLoaded: Qt.callLater(step.measureHeader, columnHeader, (item as DraftHeader).titleItem) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             Loader {
                 Layout.fillWidth: true
                 sourceComponent: step.arranged.leadSection === "ban" ? banSection : step.arranged.leadSection === "pick" ? pickSection : null
-                visible: !!item && item.shown
+                visible: !!item && (item as SuggestionSection).shown
             }
             Loader {
                 Layout.fillWidth: true
                 sourceComponent: matchupBlock
-                visible: !!item && item.shown
+                visible: !!item && (item as MatchupColumn).shown
             }
-            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
             // The hints on the player's team: its warning lines.
             Card {
                 titleStyle: "section"
@@ -465,8 +470,10 @@ Item {
                 Repeater {
                     model: hints.facts
                     RowLayout {
-                        required property var model
-                        visible: model.tint === "alert"
+                        id: hintLine
+                        required property string tint
+                        required property string text
+                        visible: hintLine.tint === "alert"
                         Layout.fillWidth: true
                         spacing: 6
                         PlainText {
@@ -479,12 +486,12 @@ Item {
                         PlainText {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
-                            text: model.text
+                            text: hintLine.text
                         }
                     }
                 }
             }
-            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
                 Layout.fillWidth: true
                 record: step.draft.meta || ({})
@@ -493,4 +500,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

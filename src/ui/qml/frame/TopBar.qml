@@ -95,17 +95,22 @@ Item {
             Menu {
                 id: pageMenu
                 y: pageMenuButton.height
+                // Delegates and loaded components stay unbound (Qt 6.4 cannot load a bound
+                // component in a Loader): qmllint cannot follow the bar's id into them.
+                // qmllint disable unqualified
                 Repeater {
                     model: bar.shell.pages || null
                     delegate: MenuItem {
+                        id: pageItem
                         required property string key
                         required property string title
-                        text: title
+                        text: pageItem.title
                         checkable: true
-                        checked: key === bar.page
-                        onTriggered: bar.pageChosen(key)
+                        checked: pageItem.key === bar.page
+                        onTriggered: bar.pageChosen(pageItem.key)
                     }
                 }
+                // qmllint enable unqualified
             }
         }
 
@@ -157,20 +162,21 @@ Item {
                         visible: picker.segmentedFits
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
+                        // qmllint disable unqualified
                         Repeater {
                             model: bar.groups
                             delegate: AbstractButton {
                                 id: segment
-                                objectName: "group_" + key
+                                objectName: "group_" + segment.key
                                 required property string key
                                 required property string title
-                                readonly property bool chosen: key === bar.group
-                                implicitWidth: segmentText.implicitWidth + 20
+                                readonly property bool chosen: segment.key === bar.group
+                                implicitWidth: segment.contentItem.implicitWidth + 20
                                 implicitHeight: 26
                                 hoverEnabled: true
-                                Accessible.name: title
-                                Accessible.selected: chosen
-                                onClicked: bar.groupChosen(key)
+                                Accessible.name: segment.title
+                                Accessible.selected: segment.chosen
+                                onClicked: bar.groupChosen(segment.key)
                                 background: Rectangle {
                                     radius: 7
                                     color: segment.chosen ? Theme.selected : (segment.hovered ? Theme.raised : "transparent")
@@ -178,7 +184,6 @@ Item {
                                     border.color: Theme.line
                                 }
                                 contentItem: Text {
-                                    id: segmentText
                                     text: segment.title
                                     font: Theme.captionFont
                                     color: segment.chosen ? Theme.text : Theme.textSecondary
@@ -187,6 +192,7 @@ Item {
                                 }
                             }
                         }
+                        // qmllint enable unqualified
                     }
                     ComboBox {
                         id: menuPicker
@@ -270,6 +276,7 @@ Item {
                 }
 
                 // Profile: the player search at the trailing edge.
+                // qmllint disable unqualified
                 Loader {
                     id: searchSlot
                     objectName: "searchSlot"
@@ -282,6 +289,7 @@ Item {
                         railless: bar.railless
                     }
                 }
+                // qmllint enable unqualified
                 PhaseChip {
                     id: chip
                     objectName: "phaseChip"

@@ -184,11 +184,6 @@ BuildArrangement BuildLayout::arrange(double width, double height, bool railless
     return build_layout::arrange(width, height, railless, noticesHeight);
 }
 
-bool BuildLayout::wideBuildStep(bool clientRunning, const QString& step, bool supportKnown, bool supported,
-                                double width, bool railless) const {
-    return build_layout::wideBuildStep(clientRunning, step, supportKnown, supported, width, railless);
-}
-
 int BuildLayout::roomLevel(int widthClass, double height, double noticesHeight) const {
     return build_layout::roomLevel(widthClass, height, noticesHeight);
 }

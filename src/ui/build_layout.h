@@ -157,8 +157,6 @@ public:
 
     Q_INVOKABLE tovlin::ui::BuildArrangement arrange(double width, double height, bool railless,
                                                      double noticesHeight) const;
-    Q_INVOKABLE bool wideBuildStep(bool clientRunning, const QString& step, bool supportKnown, bool supported,
-                                   double width, bool railless) const;
     Q_INVOKABLE int roomLevel(int widthClass, double height, double noticesHeight) const;
     Q_INVOKABLE bool champSelectColumns(bool aram, const QString& phase) const;
     // {matchups, runes, skills, items, rows, cells}

@@ -147,8 +147,6 @@ PanelArrangement PanelLayout::arrange(double width, bool railless, bool hero, co
     return panel_layout::arrange(width, railless, {hero, present, client, noData, step, aramBuild});
 }
 
-bool PanelLayout::narrow(double width, bool railless) const { return panel_layout::narrow(width, railless); }
-
 bool PanelLayout::veryNarrow(double width, bool railless) const { return panel_layout::veryNarrow(width, railless); }
 
 int PanelLayout::widthClass(double width, bool railless) const { return panel_layout::widthClass(width, railless); }

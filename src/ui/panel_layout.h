@@ -128,7 +128,6 @@ public:
     Q_INVOKABLE tovlin::ui::PanelArrangement arrange(double width, bool railless, bool hero,
                                                      const tovlin::ui::PartsPresent& present, bool client,
                                                      bool noData, const QString& step, bool aramBuild) const;
-    Q_INVOKABLE bool narrow(double width, bool railless) const;
     Q_INVOKABLE bool veryNarrow(double width, bool railless) const;
     Q_INVOKABLE int widthClass(double width, bool railless) const;
     Q_INVOKABLE bool lobbyStacked(double width, bool planShown) const;

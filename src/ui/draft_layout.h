@@ -99,7 +99,7 @@ public:
     int widthClass = 0;    // the panel's width class
     int level = 0;         // the room level
     int buildLevel = 0;    // the build column's room level, by the height alone
-    int lockedBuildLevel = 0;  // the build area's in the middle with a locked pick: 0 or 3
+    int lockedBuildLevel = 0;  // the room level of the build area in the middle (a locked pick): 0 or 3
     bool hasPick = false;
     bool locked = false;
     double oursWidth = 0;

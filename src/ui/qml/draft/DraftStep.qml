@@ -30,23 +30,14 @@ Item {
     // The whole arrangement, from the panel's size and what the draft holds.
     readonly property draftFacts facts: DraftLayout.facts(draft)
     readonly property draftArrangement arranged: DraftLayout.arrange(panelWidth, panelHeight, railless, facts)
-    readonly property bool narrow: arranged.narrow
     readonly property int widthClass: arranged.widthClass
-    readonly property int level: arranged.level
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
-
-    // The player has a pick action: his seat has a pick turn, or a champion already.
-    readonly property bool hasPick: arranged.hasPick
+    // The player's pick is locked in.
     readonly property bool locked: arranged.locked
-    readonly property bool banPhase: facts.banPhase
     readonly property string arrangement: arranged.arrangement
     readonly property string middle: arranged.middle
     readonly property bool pickBusy: !!draft.pick && !!draft.pick.status && !!draft.pick.status.busy
     readonly property var pickSelected: draft.pick && draft.pick.selected !== undefined ? draft.pick.selected : null
-    // Which middle columns have something to show: an empty one takes no room.
-    readonly property bool secondShown: arranged.secondShown
-    readonly property bool thirdShown: arranged.thirdShown
-    readonly property bool scalingInColumn: arranged.scalingInColumn
 
     implicitHeight: body.item ? (body.item as Item).implicitHeight : 0
 
@@ -203,7 +194,7 @@ Item {
                     ours: true
                     scout: step.widthClass === 2
                     widthClass: step.widthClass
-                    tipShown: step.scalingInColumn
+                    tipShown: step.arranged.scalingInColumn
                     swaps: step.draft.swaps || null
                     panel: step
                 }

@@ -1,5 +1,9 @@
 #include "ui/build_layout.h"
 
+#include "ui/breakpoints.h"
+#include "ui/column_shares.h"
+#include "ui/panel_layout.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +13,7 @@ namespace build_layout {
 
 namespace {
 
-constexpr double columnsPadding = 119;  // the panel's padding, the columns' gaps and the scroll bar
+namespace bp = breakpoints::panel;
 constexpr double noticesBelowRoom = 105 + 32 + 32;
 constexpr double choiceGap = 14;
 constexpr double titleMargins = 28;
@@ -28,13 +32,14 @@ bool wideBuildStep(bool clientRunning, const QString& step, bool supportKnown, b
     if (!clientRunning) return false;
     if (step != QLatin1String("build")) return false;
     if (!supportKnown || !supported) return false;
-    return !railless && width >= narrowBelow;
+    return !railless && width >= bp::narrowBelow;
 }
 
 int roomLevel(int widthClass, double height, double noticesHeight) {
+    namespace room = breakpoints::buildRoom;
     const double available = height - noticesHeight;
-    const double roomy = widthClass == 2 ? 760 : 720;
-    const double tight = widthClass == 2 ? 680 : 640;
+    const double roomy = widthClass == 2 ? room::widestRoomyFrom : room::roomyFrom;
+    const double tight = widthClass == 2 ? room::widestTightFrom : room::tightFrom;
     if (available >= roomy) return 0;
     if (available >= tight) return 1;
     return 2;
@@ -44,19 +49,35 @@ bool champSelectColumns(bool aram, const QString& phase) { return !(aram && phas
 
 ColumnWidths columnWidths(double width) {
     ColumnWidths c;
-    if (width >= wideFrom) {
-        const double w = std::min(width, widthCap) - columnsPadding;
-        c.matchups = std::floor(0.15 * w);
-        c.runes = std::floor(0.25 * w);
-        c.skills = std::floor(0.32 * w);
-        c.items = std::floor(0.28 * w);
-        c.rows = std::floor((c.skills - 72 - 8) / 18) >= 32 ? 32 : 24;
+    if (width >= bp::widestFrom) {
+        const ColumnShares shares = columnShares(width);
+        c.matchups = shares.matchups;
+        c.runes = shares.runes;
+        c.skills = shares.skills;
+        c.items = shares.build;
+        c.rows = shares.levels;
         return c;
     }
     c.matchups = 272;
     c.items = 320;
     c.rows = static_cast<int>(std::min(std::floor((width - 762) / 18), 24.0));
     return c;
+}
+
+BuildArrangement arrange(double width, double height, bool railless, double noticesHeight) {
+    BuildArrangement a;
+    a.widthClass = panel_layout::widthClass(width, railless);
+    a.roomLevel = roomLevel(a.widthClass, height, noticesHeight);
+    const ColumnWidths c = columnWidths(width);
+    a.matchups = c.matchups;
+    a.runes = c.runes;
+    a.skills = c.skills;
+    a.items = c.items;
+    a.rows = c.rows;
+    a.cells = c.cells();
+    a.combosShown = combosShown(a.roomLevel, a.widthClass);
+    a.tipsCompact = tipsCompact(a.roomLevel);
+    return a;
 }
 
 bool columnFits(double top, double block, double height, double noticesHeight) {
@@ -133,8 +154,8 @@ bool applyStatusShown(const QString& phase, const QString& state) {
 }
 
 bool buildSideBySide(double width, bool railless, const QString& step) {
-    const bool narrow = railless || width < narrowBelow;
-    return narrow && step == QLatin1String("build") && width >= 900;
+    const bool narrow = railless || width < bp::narrowBelow;
+    return narrow && step == QLatin1String("build") && width >= bp::veryNarrowBelow;
 }
 
 std::vector<QPointF> runePath(const std::vector<PathCell>& cells) {
@@ -159,9 +180,8 @@ double damped(double current, double measured) {
 
 }  // namespace build_layout
 
-bool BuildLayout::wideBuildStep(bool clientRunning, const QString& step, bool supportKnown, bool supported,
-                                double width, bool railless) const {
-    return build_layout::wideBuildStep(clientRunning, step, supportKnown, supported, width, railless);
+BuildArrangement BuildLayout::arrange(double width, double height, bool railless, double noticesHeight) const {
+    return build_layout::arrange(width, height, railless, noticesHeight);
 }
 
 int BuildLayout::roomLevel(int widthClass, double height, double noticesHeight) const {

@@ -17,11 +17,38 @@
 
 namespace tovlin::ui {
 
+// The wide build step's arrangement for a panel of its width and height with notices of their
+// height: its width class, room level, the four columns' widths with the skill rows, and which
+// room-bound blocks show.
+struct BuildArrangement {
+    Q_GADGET
+    QML_VALUE_TYPE(buildArrangement)
+    Q_PROPERTY(int widthClass MEMBER widthClass)
+    Q_PROPERTY(int roomLevel MEMBER roomLevel)
+    Q_PROPERTY(double matchups MEMBER matchups)
+    Q_PROPERTY(double runes MEMBER runes)
+    Q_PROPERTY(double skills MEMBER skills)
+    Q_PROPERTY(double items MEMBER items)
+    Q_PROPERTY(int rows MEMBER rows)
+    Q_PROPERTY(int cells MEMBER cells)
+    Q_PROPERTY(bool combosShown MEMBER combosShown)
+    Q_PROPERTY(bool tipsCompact MEMBER tipsCompact)
+public:
+    int widthClass = 0;
+    int roomLevel = 0;
+    double matchups = 0;
+    double runes = 0;
+    double skills = 0;
+    double items = 0;
+    int rows = 0;   // may be negative below 762 (see `ColumnWidths`)
+    int cells = 0;  // never negative
+    bool combosShown = false;
+    bool tipsCompact = false;
+    bool operator==(const BuildArrangement&) const = default;
+};
+
 namespace build_layout {
 
-inline constexpr double narrowBelow = 1036;
-inline constexpr double wideFrom = 1856;
-inline constexpr double widthCap = 2496;
 inline constexpr double noticeContentCap = 2456;
 
 // Whether the build step shows in its wide form: the client runs, the shown step is "build",
@@ -51,6 +78,9 @@ struct ColumnWidths {
     bool operator==(const ColumnWidths&) const = default;
 };
 [[nodiscard]] ColumnWidths columnWidths(double width);
+
+// The whole arrangement.
+[[nodiscard]] BuildArrangement arrange(double width, double height, bool railless, double noticesHeight);
 
 // Whether a block of height `block` fits under a top block of height `top` in a build column:
 // top + 14 + block ≤ height − 105 − notices − 64.
@@ -125,8 +155,8 @@ class BuildLayout : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool wideBuildStep(bool clientRunning, const QString& step, bool supportKnown, bool supported,
-                                   double width, bool railless) const;
+    Q_INVOKABLE tovlin::ui::BuildArrangement arrange(double width, double height, bool railless,
+                                                     double noticesHeight) const;
     Q_INVOKABLE int roomLevel(int widthClass, double height, double noticesHeight) const;
     Q_INVOKABLE bool champSelectColumns(bool aram, const QString& phase) const;
     // {matchups, runes, skills, items, rows, cells}

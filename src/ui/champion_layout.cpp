@@ -1,5 +1,6 @@
 #include "ui/champion_layout.h"
 
+#include "ui/breakpoints.h"
 #include "ui/keyed_list_model.h"
 
 #include <algorithm>
@@ -8,6 +9,14 @@
 namespace tovlin::ui {
 
 namespace champion_layout {
+
+namespace {
+
+using breakpoints::champions::broadColumnFrom;
+using breakpoints::champions::gridFrom;
+using breakpoints::champions::wideFrom;
+
+}  // namespace
 
 Arrangement arrangement(double width, bool table, bool grid) {
     Arrangement a;
@@ -24,6 +33,27 @@ Arrangement arrangement(double width, bool table, bool grid) {
     return a;
 }
 
+bool wide(double width) { return width >= wideFrom; }
+
+bool gridOffered(double width) { return width >= gridFrom; }
+
+ChampionArrangement arrange(double width, bool table, bool grid) {
+    const Arrangement a = arrangement(width, table, grid);
+    const AbilityStrip strip = abilityStrip(width, grid);
+    ChampionArrangement c;
+    c.narrow = a.narrow;
+    c.wide = wide(width);
+    c.table = a.table;
+    c.wideGrid = a.wideGrid;
+    c.column = a.column;
+    c.gridOffered = gridOffered(width);
+    c.abilityContent = strip.content;
+    c.abilityTextBeside = strip.sideText;
+    c.abilityStage = strip.stage;
+    c.buildWidth = buildWidth(width, grid, std::nullopt);
+    return c;
+}
+
 int gridColumns(double width, double minimum, double spacing) {
     if (!(minimum > 0) || !(width > minimum)) return 1;
     const double n = std::floor((width + std::max(spacing, 0.0)) / (minimum + std::max(spacing, 0.0)));
@@ -35,7 +65,7 @@ AbilityStrip abilityStrip(double width, bool grid) {
     s.wide = width >= wideFrom;
     const double column = !s.wide ? 0 : grid && width >= gridFrom ? 1100 : width >= broadColumnFrom ? 340 : 300;
     s.content = std::max(0.0, width - column);
-    s.sideText = s.content >= 844;
+    s.sideText = s.content >= breakpoints::champions::abilityTextBesideFrom;
     const double stage = !s.wide ? s.content - 32 : s.sideText ? s.content - 484 : s.content - 132;
     s.stage = std::clamp(std::isfinite(stage) ? stage : 0.0, 0.0, 800.0);
     return s;
@@ -105,6 +135,10 @@ void appendIds(QVariantList& out, const KeyedListModel* rows) {
 }
 
 }  // namespace
+
+ChampionArrangement ChampionLayout::arrange(double width, bool table, bool grid) const {
+    return champion_layout::arrange(width, table, grid);
+}
 
 QVariantMap ChampionLayout::arrangement(double width, bool table, bool grid) const {
     const auto a = champion_layout::arrangement(width, table, grid);

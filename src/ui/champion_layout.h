@@ -17,11 +17,37 @@
 
 namespace tovlin::ui {
 
-namespace champion_layout {
+// The Champions screen's arrangement by its width and the browser's view: narrow (the search
+// over the page) or wide, the table mode, the wide grid, the browser column's width, whether
+// the Grid view is offered, the abilities strip and the build tab's first width.
+struct ChampionArrangement {
+    Q_GADGET
+    QML_VALUE_TYPE(championArrangement)
+    Q_PROPERTY(bool narrow MEMBER narrow)
+    Q_PROPERTY(bool wide MEMBER wide)
+    Q_PROPERTY(bool table MEMBER table)
+    Q_PROPERTY(bool wideGrid MEMBER wideGrid)
+    Q_PROPERTY(double column MEMBER column)
+    Q_PROPERTY(bool gridOffered MEMBER gridOffered)
+    Q_PROPERTY(double abilityContent MEMBER abilityContent)
+    Q_PROPERTY(bool abilityTextBeside MEMBER abilityTextBeside)
+    Q_PROPERTY(double abilityStage MEMBER abilityStage)
+    Q_PROPERTY(double buildWidth MEMBER buildWidth)
+public:
+    bool narrow = false;
+    bool wide = false;  // the page's wide form (from 700), whatever the browser shows
+    bool table = false;
+    bool wideGrid = false;
+    double column = 0;
+    bool gridOffered = false;
+    double abilityContent = 0;
+    bool abilityTextBeside = false;
+    double abilityStage = 0;
+    double buildWidth = 0;  // before the build tab is measured
+    bool operator==(const ChampionArrangement&) const = default;
+};
 
-inline constexpr double wideFrom = 700;
-inline constexpr double gridFrom = 1856;
-inline constexpr double broadColumnFrom = 2400;
+namespace champion_layout {
 
 // How the screen stands: under 700 the narrow arrangement (search header over the page, no
 // list); from 700 the table mode when it is on; else the browser column beside the page, the
@@ -33,6 +59,13 @@ struct Arrangement {
     double column = 0;  // the browser column's width; 0 when none stands beside the page
 };
 [[nodiscard]] Arrangement arrangement(double width, bool table, bool grid);
+
+// The page is wide (from 700).
+[[nodiscard]] bool wide(double width);
+// The browser's Grid view is offered (from 1856).
+[[nodiscard]] bool gridOffered(double width);
+// The whole arrangement (`grid`: the Grid view is chosen).
+[[nodiscard]] ChampionArrangement arrange(double width, bool table, bool grid);
 
 // The columns of an adaptive grid: as many cells of at least `minimum` as fit with `spacing`
 // between them, at least 1.
@@ -84,6 +117,9 @@ class ChampionLayout : public QObject {
 public:
     using QObject::QObject;
 
+    Q_INVOKABLE tovlin::ui::ChampionArrangement arrange(double width, bool table, bool grid) const;
+    Q_INVOKABLE bool wide(double width) const { return champion_layout::wide(width); }
+    Q_INVOKABLE bool gridOffered(double width) const { return champion_layout::gridOffered(width); }
     // {narrow, table, wideGrid, column}
     Q_INVOKABLE QVariantMap arrangement(double width, bool table, bool grid) const;
     Q_INVOKABLE int gridColumns(double width, double minimum, double spacing) const;

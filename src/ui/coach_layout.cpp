@@ -4,6 +4,10 @@
 
 namespace tovlin::ui {
 
+CoachArrangement CoachLayout::arrange(qreal width, bool railless) {
+    return {wide(width), narrowRows(width), padding(railless), sideWidth()};
+}
+
 QString CoachLayout::clipQuestion(const QString& text) { return coach::clipQuestion(text); }
 
 bool CoachLayout::sendable(const QString& text) { return coach::cleanQuestion(text).has_value(); }

@@ -1,28 +1,51 @@
 #include "ui/draft_layout.h"
 
+#include "ui/breakpoints.h"
+#include "ui/keyed_list_model.h"
+#include "ui/panel_layout.h"
+
 #include <algorithm>
+#include <limits>
 
 namespace tovlin::ui {
 
 namespace draft_layout {
 
+namespace {
+
+namespace room = breakpoints::room;
+constexpr double widest = breakpoints::draft::widestFrom;
+constexpr double middleCap = 360;
+
+bool present(const QVariant& value) { return value.isValid() && !value.isNull(); }
+
+const KeyedListModel* listOf(const QVariant& value) { return qobject_cast<KeyedListModel*>(value.value<QObject*>()); }
+
+// A section's list (`{rows, …}`) has rows.
+bool hasRows(const QVariant& section) {
+    const KeyedListModel* rows = listOf(section.toMap().value(QStringLiteral("rows")));
+    return rows && rows->count() > 0;
+}
+
+}  // namespace
+
 int roomLevel(double width, double height) {
-    if (height >= 1000 || (height >= 880 && width >= thirdBlockFrom)) return 0;
-    if (height >= 880) return 1;
-    if (height >= 720) return 2;
+    if (height >= room::roomyFrom || (height >= room::compactFrom && width >= widest)) return 0;
+    if (height >= room::compactFrom) return 1;
+    if (height >= room::rowFrom) return 2;
     return 3;
 }
 
 int buildRoomLevel(double height) {
-    if (height >= 1000) return 0;
-    if (height >= 880) return 1;
-    if (height >= 720) return 2;
+    if (height >= room::roomyFrom) return 0;
+    if (height >= room::compactFrom) return 1;
+    if (height >= room::rowFrom) return 2;
     return 3;
 }
 
 Columns columns(double width) {
-    if (width < buildColumnFrom) return {236, 204, 0};
-    if (width < thirdBlockFrom) return {260, 240, 560};
+    if (width < breakpoints::panel::widestFrom) return {236, 204, 0};
+    if (width < widest) return {260, 240, 560};
     return {300, 280, 600};
 }
 
@@ -41,8 +64,8 @@ QString arrangementWord(Arrangement arrangement) {
 }
 
 Middle middle(bool banPhase, bool locked, double width, int widthClass) {
-    if (banPhase) return width >= thirdBlockFrom ? Middle::banWide : Middle::ban;
-    if (width >= thirdBlockFrom) return Middle::pickWide;
+    if (banPhase) return width >= widest ? Middle::banWide : Middle::ban;
+    if (width >= widest) return Middle::pickWide;
     if (widthClass <= 1) return locked ? Middle::pickLocked : Middle::pickNarrow;
     return Middle::pickClassTwo;
 }
@@ -67,6 +90,96 @@ int metaBlockRows(int level) {
 int metaBesideRows(int level) {
     if (level >= 3) return 0;
     return level <= 0 ? 6 : 3;
+}
+
+DraftFacts facts(const QVariant& draft) {
+    const QVariantMap d = draft.toMap();
+    DraftFacts f;
+    f.banPhase = d.value(QStringLiteral("banPhase")).toBool();
+    f.pickTurn = d.value(QStringLiteral("pickTurn")).toBool();
+    const QVariantMap ours = d.value(QStringLiteral("ours")).toMap();
+    if (const KeyedListModel* seats = listOf(ours.value(QStringLiteral("slots")))) {
+        for (int i = 0; i < seats->count(); ++i) {
+            const QVariantMap seat = seats->get(i);
+            if (!seat.value(QStringLiteral("mine")).toBool()) continue;
+            const bool champion = seat.value(QStringLiteral("champion")).toLongLong() > 0;
+            f.hasPick = present(seat.value(QStringLiteral("place"))) || champion;
+            f.locked = champion && seat.value(QStringLiteral("locked")).toBool();
+            break;
+        }
+    }
+    f.pool = hasRows(d.value(QStringLiteral("mine")));
+    f.counters = hasRows(d.value(QStringLiteral("counters")));
+    f.matchup = present(d.value(QStringLiteral("matchup")));
+    f.hard = present(d.value(QStringLiteral("hard")));
+    f.scaling = present(ours.value(QStringLiteral("scaling")));
+    return f;
+}
+
+DraftArrangement arrange(double width, double height, bool railless, const DraftFacts& f) {
+    DraftArrangement a;
+    a.narrow = panel_layout::narrow(width, railless);
+    a.widthClass = panel_layout::widthClass(width, railless);
+    a.level = roomLevel(width, height);
+    a.buildLevel = buildRoomLevel(height);
+    a.lockedBuildLevel = a.level == 0 ? 0 : 3;
+    a.hasPick = f.hasPick;
+    a.locked = f.locked;
+    const Arrangement body = arrangement(a.narrow, f.hasPick, f.pickTurn);
+    a.arrangement = arrangementWord(body);
+    const Middle m = middle(f.banPhase, f.locked, width, a.widthClass);
+    a.middle = middleWord(m);
+    const Columns c = columns(width);
+    a.oursWidth = c.ours;
+    a.theirsWidth = c.theirs;
+    a.buildWidth = c.build;
+    a.middleMaxWidth = a.widthClass == 2 ? middleCap : std::numeric_limits<double>::infinity();
+    a.leadSection = f.banPhase                   ? QStringLiteral("ban")
+                    : f.hasPick || f.pickTurn    ? QStringLiteral("pick")
+                                                 : QString();
+
+    a.metaBlock = metaBlockRows(a.level);
+    a.metaBeside = metaBesideRows(a.level);
+    a.hardShown = a.level == 0 && f.hard;
+    a.matchupShown = f.matchup || a.hardShown;
+    a.matchupPopovers = body != Arrangement::column && a.level > 1;
+
+    const bool ban = m == Middle::ban;
+    const bool banWide = m == Middle::banWide;
+    const bool pickWide = m == Middle::pickWide;
+    const bool pickLocked = m == Middle::pickLocked;
+    const bool pickNarrow = m == Middle::pickNarrow;
+    const bool pickClassTwo = m == Middle::pickClassTwo;
+
+    a.banFirst = ban || banWide;
+    a.pickFirst = pickWide || pickNarrow || pickClassTwo;
+    a.poolFirst = pickWide;
+    a.buildFirst = pickLocked;
+    a.matchupUnderBuild = pickLocked && a.level <= 1;
+    a.besideRow = pickNarrow;
+    a.scoutRow = a.widthClass == 1 && (ban || pickLocked || pickNarrow);
+
+    a.poolSecond = ban || banWide;
+    a.matchupSecond = pickWide || pickClassTwo;
+    a.countersSecond = pickWide;
+    a.metaSecondRows = ban ? a.metaBlock : pickClassTwo ? a.metaBeside : 0;
+    a.metaSecond = (ban || pickClassTwo) && a.metaSecondRows > 0;
+    a.metaSecondCompact = pickClassTwo;
+    a.secondShown = ban            ? f.pool || a.metaBlock > 0
+                    : banWide      ? f.pool
+                    : pickWide     ? a.matchupShown || f.counters
+                    : pickClassTwo ? a.matchupShown || a.metaBeside > 0
+                                   : false;
+
+    a.thirdShown = banWide ? a.metaBlock > 0 : pickWide ? a.metaBlock > 0 || f.scaling : false;
+    a.scalingThird = pickWide;
+    a.metaThirdCompact = pickWide;
+
+    a.scalingInColumn = !(width >= widest && !f.banPhase);
+    a.banRowsWide = width >= breakpoints::draft::wideRowsFrom;
+    a.pickRowsWide = a.widthClass == 2 || (pickNarrow && width >= breakpoints::draft::wideRowsFrom);
+    a.pickRowsLarge = a.widthClass == 1;
+    return a;
 }
 
 Click suggestionClick(bool selected, bool activeAtPress, bool armedInactive) {
@@ -132,26 +245,13 @@ SkillCell skillCell(int level, const QString& keyAtLevel, const QString& row, in
 
 }  // namespace draft_layout
 
-int DraftLayout::roomLevel(double width, double height) const { return draft_layout::roomLevel(width, height); }
-QString DraftLayout::arrangement(bool narrow, bool hasPick, bool pickTurn) const {
-    return draft_layout::arrangementWord(draft_layout::arrangement(narrow, hasPick, pickTurn));
+DraftFacts DraftLayout::facts(const QVariant& draft) const { return draft_layout::facts(draft); }
+
+DraftArrangement DraftLayout::arrange(double width, double height, bool railless, const DraftFacts& facts) const {
+    return draft_layout::arrange(width, height, railless, facts);
 }
 
-int DraftLayout::buildRoomLevel(double height) const { return draft_layout::buildRoomLevel(height); }
-
-QVariantMap DraftLayout::columns(double width) const {
-    const draft_layout::Columns c = draft_layout::columns(width);
-    return {{QStringLiteral("ours"), c.ours}, {QStringLiteral("theirs"), c.theirs}, {QStringLiteral("build"), c.build}};
-}
-
-QString DraftLayout::middle(bool banPhase, bool locked, double width, int widthClass) const {
-    return draft_layout::middleWord(draft_layout::middle(banPhase, locked, width, widthClass));
-}
-
-int DraftLayout::metaBlockRows(int level) const { return draft_layout::metaBlockRows(level); }
-int DraftLayout::metaBesideRows(int level) const { return draft_layout::metaBesideRows(level); }
-bool DraftLayout::widePickRows(double width) const { return width >= draft_layout::widePickRowsFrom; }
-bool DraftLayout::wideSwapRows(double width) const { return width >= draft_layout::wideSwapRowsFrom; }
+bool DraftLayout::wideSwapRows(double width) const { return width >= breakpoints::draft::wideSwapRowsFrom; }
 
 QVariantMap DraftLayout::suggestionClick(bool selected, bool activeAtPress, bool armedInactive) const {
     const draft_layout::Click c = draft_layout::suggestionClick(selected, activeAtPress, armedInactive);

@@ -1,12 +1,14 @@
 // The champion-select step's layout rules as plain functions of the panel's size and the
 // draft's state (the room level, the column widths, the middle column's arrangement, the meta
-// rows), the rule for a click on a suggestion, the scaling chart's points, and the
-// "DraftLayout" singleton through which the views apply them.
+// rows, the whole arrangement with the places of its sections), the rule for a click on a
+// suggestion, the scaling chart's points, and the "DraftLayout" singleton through which the
+// views apply them.
 #pragma once
 
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -15,12 +17,134 @@
 
 namespace tovlin::ui {
 
-namespace draft_layout {
+// What the arrangement needs to know of a draft record: its phase and turn, the player's seat,
+// and which sections have something to show.
+struct DraftFacts {
+    Q_GADGET
+    QML_VALUE_TYPE(draftFacts)
+    Q_PROPERTY(bool banPhase MEMBER banPhase)
+    Q_PROPERTY(bool pickTurn MEMBER pickTurn)
+    Q_PROPERTY(bool hasPick MEMBER hasPick)
+    Q_PROPERTY(bool locked MEMBER locked)
+    Q_PROPERTY(bool pool MEMBER pool)
+    Q_PROPERTY(bool counters MEMBER counters)
+    Q_PROPERTY(bool matchup MEMBER matchup)
+    Q_PROPERTY(bool hard MEMBER hard)
+    Q_PROPERTY(bool scaling MEMBER scaling)
+public:
+    bool banPhase = false;
+    bool pickTurn = false;
+    // The player has a pick action: his seat has a pick turn (a place) or a champion already.
+    bool hasPick = false;
+    // His seat has a champion and is locked in.
+    bool locked = false;
+    bool pool = false;      // the own pool has rows
+    bool counters = false;  // the counters have rows
+    bool matchup = false;   // a lane matchup
+    bool hard = false;      // the hard matchups
+    bool scaling = false;   // our team's scaling
+    bool operator==(const DraftFacts&) const = default;
+};
 
-inline constexpr double buildColumnFrom = 1856;
-inline constexpr double thirdBlockFrom = 2236;
-inline constexpr double widePickRowsFrom = 1280;
-inline constexpr double wideSwapRowsFrom = 600;
+// The whole arrangement of the step: which of the three bodies, the middle's case, the room
+// levels, the column widths, which middle columns show and where each section stands in them,
+// and the forms of the suggestion rows.
+struct DraftArrangement {
+    Q_GADGET
+    QML_VALUE_TYPE(draftArrangement)
+    Q_PROPERTY(QString arrangement MEMBER arrangement)
+    Q_PROPERTY(QString middle MEMBER middle)
+    Q_PROPERTY(bool narrow MEMBER narrow)
+    Q_PROPERTY(int widthClass MEMBER widthClass)
+    Q_PROPERTY(int level MEMBER level)
+    Q_PROPERTY(int buildLevel MEMBER buildLevel)
+    Q_PROPERTY(int lockedBuildLevel MEMBER lockedBuildLevel)
+    Q_PROPERTY(bool hasPick MEMBER hasPick)
+    Q_PROPERTY(bool locked MEMBER locked)
+    Q_PROPERTY(double oursWidth MEMBER oursWidth)
+    Q_PROPERTY(double theirsWidth MEMBER theirsWidth)
+    Q_PROPERTY(double buildWidth MEMBER buildWidth)
+    Q_PROPERTY(double middleMaxWidth MEMBER middleMaxWidth)
+    Q_PROPERTY(QString leadSection MEMBER leadSection)
+    Q_PROPERTY(bool banFirst MEMBER banFirst)
+    Q_PROPERTY(bool pickFirst MEMBER pickFirst)
+    Q_PROPERTY(bool poolFirst MEMBER poolFirst)
+    Q_PROPERTY(bool buildFirst MEMBER buildFirst)
+    Q_PROPERTY(bool matchupUnderBuild MEMBER matchupUnderBuild)
+    Q_PROPERTY(bool besideRow MEMBER besideRow)
+    Q_PROPERTY(bool scoutRow MEMBER scoutRow)
+    Q_PROPERTY(bool secondShown MEMBER secondShown)
+    Q_PROPERTY(bool poolSecond MEMBER poolSecond)
+    Q_PROPERTY(bool matchupSecond MEMBER matchupSecond)
+    Q_PROPERTY(bool countersSecond MEMBER countersSecond)
+    Q_PROPERTY(bool metaSecond MEMBER metaSecond)
+    Q_PROPERTY(int metaSecondRows MEMBER metaSecondRows)
+    Q_PROPERTY(bool metaSecondCompact MEMBER metaSecondCompact)
+    Q_PROPERTY(bool thirdShown MEMBER thirdShown)
+    Q_PROPERTY(bool scalingThird MEMBER scalingThird)
+    Q_PROPERTY(bool metaThirdCompact MEMBER metaThirdCompact)
+    Q_PROPERTY(int metaBlock MEMBER metaBlock)
+    Q_PROPERTY(int metaBeside MEMBER metaBeside)
+    Q_PROPERTY(bool matchupShown MEMBER matchupShown)
+    Q_PROPERTY(bool hardShown MEMBER hardShown)
+    Q_PROPERTY(bool matchupPopovers MEMBER matchupPopovers)
+    Q_PROPERTY(bool scalingInColumn MEMBER scalingInColumn)
+    Q_PROPERTY(bool banRowsWide MEMBER banRowsWide)
+    Q_PROPERTY(bool pickRowsWide MEMBER pickRowsWide)
+    Q_PROPERTY(bool pickRowsLarge MEMBER pickRowsLarge)
+public:
+    QString arrangement;   // "wide", "narrow" or "column"
+    QString middle;        // the wide body's middle case (`middleWord`)
+    bool narrow = false;   // the panel is narrow
+    int widthClass = 0;    // the panel's width class
+    int level = 0;         // the room level
+    int buildLevel = 0;    // the build column's room level, by the height alone
+    int lockedBuildLevel = 0;  // the room level of the build area in the middle (a locked pick): 0 or 3
+    bool hasPick = false;
+    bool locked = false;
+    double oursWidth = 0;
+    double theirsWidth = 0;
+    double buildWidth = 0;      // 0: no build column
+    double middleMaxWidth = 0;  // of each middle column: 360 in width class 2, else unlimited
+    // The narrow body's and the draft column's first section: "ban", "pick" or "" for none.
+    QString leadSection;
+    // The wide body's first middle column: the ban section, the pick section, the pool, the
+    // build area of a locked pick with the matchup under it, the row of matchup and meta
+    // beside each other, the scout row.
+    bool banFirst = false;
+    bool pickFirst = false;
+    bool poolFirst = false;
+    bool buildFirst = false;
+    bool matchupUnderBuild = false;
+    bool besideRow = false;
+    bool scoutRow = false;
+    // The second middle column (shown only with something in it): pool, matchup, counters and
+    // the meta section of `metaSecondRows` rows.
+    bool secondShown = false;
+    bool poolSecond = false;
+    bool matchupSecond = false;
+    bool countersSecond = false;
+    bool metaSecond = false;
+    int metaSecondRows = 0;
+    bool metaSecondCompact = false;
+    // The third middle column: the meta block and, in the pick phase, the scaling card.
+    bool thirdShown = false;
+    bool scalingThird = false;
+    bool metaThirdCompact = false;
+    int metaBlock = 0;   // rows of the meta block
+    int metaBeside = 0;  // rows of the meta section beside the matchup
+    bool matchupShown = false;  // the matchup block has something to show
+    bool hardShown = false;     // the hard matchups are in it (room level 0)
+    bool matchupPopovers = false;  // its tips open in popovers
+    // Our team column shows the scaling tip (no scaling card beside the columns).
+    bool scalingInColumn = true;
+    bool banRowsWide = false;
+    bool pickRowsWide = false;
+    bool pickRowsLarge = false;
+    bool operator==(const DraftArrangement&) const = default;
+};
+
+namespace draft_layout {
 
 // 0 from 1000 high, or from 880 high when at least 2236 wide; 1 from 880; 2 from 720; else 3.
 [[nodiscard]] int roomLevel(double width, double height);
@@ -52,6 +176,14 @@ enum class Middle { banWide, ban, pickWide, pickLocked, pickNarrow, pickClassTwo
 [[nodiscard]] int metaBlockRows(int level);
 // Rows of the meta section beside the matchup block: 6 at level 0, 3 at levels 1 and 2, none at 3.
 [[nodiscard]] int metaBesideRows(int level);
+
+// The facts of a draft record as the views get it (a map of its fields, its lists keyed
+// lists); a field that is missing counts as absent.
+[[nodiscard]] DraftFacts facts(const QVariant& draft);
+
+// The whole arrangement for a panel of `width` × `height` (railless or not) over a draft with
+// `facts`.
+[[nodiscard]] DraftArrangement arrange(double width, double height, bool railless, const DraftFacts& facts);
 
 // A click on a suggestion row. `selected`: the row's champion is the one on the player's
 // action; `activeAtPress`: the window was active when the press began; `armedInactive`: the
@@ -108,17 +240,9 @@ class DraftLayout : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE int roomLevel(double width, double height) const;
-    // "wide", "narrow" or "column"
-    Q_INVOKABLE QString arrangement(bool narrow, bool hasPick, bool pickTurn) const;
-    Q_INVOKABLE int buildRoomLevel(double height) const;
-    // {ours, theirs, build}
-    Q_INVOKABLE QVariantMap columns(double width) const;
-    // "banWide", "ban", "pickWide", "pickLocked", "pickNarrow" or "pickClassTwo"
-    Q_INVOKABLE QString middle(bool banPhase, bool locked, double width, int widthClass) const;
-    Q_INVOKABLE int metaBlockRows(int level) const;
-    Q_INVOKABLE int metaBesideRows(int level) const;
-    Q_INVOKABLE bool widePickRows(double width) const;
+    Q_INVOKABLE tovlin::ui::DraftFacts facts(const QVariant& draft) const;
+    Q_INVOKABLE tovlin::ui::DraftArrangement arrange(double width, double height, bool railless,
+                                                     const tovlin::ui::DraftFacts& facts) const;
     Q_INVOKABLE bool wideSwapRows(double width) const;
     // {send, armInactive, clearArmed}
     Q_INVOKABLE QVariantMap suggestionClick(bool selected, bool activeAtPress, bool armedInactive) const;

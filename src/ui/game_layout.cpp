@@ -1,5 +1,8 @@
 #include "ui/game_layout.h"
 
+#include "ui/breakpoints.h"
+#include "ui/column_shares.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +12,8 @@ namespace game_layout {
 
 namespace {
 
+namespace bp = breakpoints::panel;
+
 int floorRows(double room) {
     const double rows = std::floor(room / 18);
     return std::isfinite(rows) ? static_cast<int>(std::clamp(rows, -1.0e6, 1.0e6)) : 0;
@@ -17,21 +22,19 @@ int floorRows(double room) {
 }  // namespace
 
 Columns gameLayout(bool railless, double width) {
-    if (railless || width < 1036) {
-        const int columns = width < 756 ? 1 : 2;
+    if (railless || width < bp::narrowBelow) {
+        const int columns = width < breakpoints::game::twoColumnsFrom ? 1 : 2;
         const double column = columns == 1 ? width - 32 : (width - 32 - 28 - 1) / 2;
         return {columns, std::max(0, std::min(floorRows(column - 72), 24)), 0};
     }
-    if (width < 1856) return {3, std::max(0, std::min(floorRows(width - 754), 25)), 0};
-    return {4, 32, std::min(width, 2496.0) - 841};
+    if (width < bp::widestFrom) return {3, std::max(0, std::min(floorRows(width - 754), 25)), 0};
+    return {4, 32, std::min(width, bp::widthCap) - 841};
 }
 
 Widths columnWidths(double width) {
-    if (width >= 1856) {
-        const double w = std::min(width, 2496.0) - 119;
-        Widths widths{std::floor(0.15 * w), std::floor(0.25 * w), std::floor(0.32 * w), std::floor(0.28 * w), 24};
-        if (floorRows(widths.w2 - 80) >= 32) widths.rows = 32;
-        return widths;
+    if (width >= bp::widestFrom) {
+        const ColumnShares s = columnShares(width);
+        return {s.matchups, s.runes, s.skills, s.build, s.levels};
     }
     return {272, 0, 0, 320, std::max(0, std::min(floorRows(width - 762), 24))};
 }
@@ -46,7 +49,34 @@ Wide wide(int columns, double height, double pairedTop, int lanePairs) {
     return wide;
 }
 
+GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs) {
+    const Columns c = gameLayout(railless, width);
+    const Widths w = columnWidths(width);
+    const Wide wideCard = wide(c.columns, height, pairedTop, lanePairs);
+    GameArrangement a;
+    a.columns = c.columns;
+    a.cellSize = c.cellSize;
+    a.spareWidth = c.spareWidth;
+    a.w0 = w.w0;
+    a.w1 = w.w1;
+    a.w2 = w.w2;
+    a.w3 = w.w3;
+    a.rows = w.rows;
+    a.cardWidth = wideCard.cardWidth;
+    a.gridRows = wideCard.gridRows;
+    a.cardHeight = wideCard.cardHeight;
+    a.rowHeight = wideCard.rowHeight;
+    return a;
+}
+
 }  // namespace game_layout
+
+double GameLayout::widthCap() const { return breakpoints::panel::widthCap; }
+
+GameArrangement GameLayout::arrange(bool railless, double width, double height, double pairedTop,
+                                    int lanePairs) const {
+    return game_layout::arrange(railless, width, height, pairedTop, lanePairs);
+}
 
 QVariantMap GameLayout::columns(bool railless, double width) const {
     const game_layout::Columns c = game_layout::gameLayout(railless, width);

@@ -10,6 +10,36 @@
 
 namespace tovlin::ui {
 
+// The game step's whole arrangement: its columns with the skill cells and the room beside the
+// wide card, the four column widths with their grid rows, and the wide layout's card and row.
+struct GameArrangement {
+    Q_GADGET
+    QML_VALUE_TYPE(gameArrangement)
+    Q_PROPERTY(int columns MEMBER columns)
+    Q_PROPERTY(int cellSize MEMBER cellSize)
+    Q_PROPERTY(double spareWidth MEMBER spareWidth)
+    Q_PROPERTY(double w0 MEMBER w0)
+    Q_PROPERTY(double w1 MEMBER w1)
+    Q_PROPERTY(double w2 MEMBER w2)
+    Q_PROPERTY(double w3 MEMBER w3)
+    Q_PROPERTY(int rows MEMBER rows)
+    Q_PROPERTY(double cardWidth MEMBER cardWidth)
+    Q_PROPERTY(int gridRows MEMBER gridRows)
+    Q_PROPERTY(double cardHeight MEMBER cardHeight)
+    Q_PROPERTY(double rowHeight MEMBER rowHeight)
+public:
+    int columns = 1;
+    int cellSize = 0;
+    double spareWidth = 0;
+    double w0 = 0, w1 = 0, w2 = 0, w3 = 0;
+    int rows = 0;
+    double cardWidth = 0;
+    int gridRows = 0;
+    double cardHeight = 0;
+    double rowHeight = 0;
+    bool operator==(const GameArrangement&) const = default;
+};
+
 namespace game_layout {
 
 struct Columns {
@@ -41,14 +71,23 @@ struct Wide {
 };
 [[nodiscard]] Wide wide(int columns, double height, double pairedTop, int lanePairs);
 
+// The whole arrangement for a panel of `width` × `height`; `pairedTop`: where the players'
+// rows begin, `lanePairs`: how many there are.
+[[nodiscard]] GameArrangement arrange(bool railless, double width, double height, double pairedTop, int lanePairs);
+
 }  // namespace game_layout
 
 class GameLayout : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The widest the step's content grows.
+    Q_PROPERTY(double widthCap READ widthCap CONSTANT)
 public:
     using QObject::QObject;
+    [[nodiscard]] double widthCap() const;
+    Q_INVOKABLE tovlin::ui::GameArrangement arrange(bool railless, double width, double height, double pairedTop,
+                                                    int lanePairs) const;
     // {columns, cellSize, spareWidth}
     Q_INVOKABLE QVariantMap columns(bool railless, double width) const;
     // {w0, w1, w2, w3, rows}

@@ -1,5 +1,9 @@
 #include "ui/panel_layout.h"
 
+#include "ui/breakpoints.h"
+#include "ui/build_layout.h"
+#include "ui/column_shares.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -12,6 +16,8 @@ namespace tovlin::ui {
 namespace panel_layout {
 
 namespace {
+
+namespace bp = breakpoints::panel;
 
 constexpr double unlimited = std::numeric_limits<double>::infinity();
 
@@ -28,32 +34,59 @@ int stepIndex(const QString& step) {
 
 }  // namespace
 
-bool narrow(double width, bool railless) { return railless || width < narrowBelow; }
+bool narrow(double width, bool railless) { return railless || width < bp::narrowBelow; }
 
-bool veryNarrow(double width, bool railless) { return narrow(width, railless) && width < veryNarrowBelow; }
+bool veryNarrow(double width, bool railless) { return narrow(width, railless) && width < bp::veryNarrowBelow; }
 
 int widthClass(double width, bool railless) {
     if (narrow(width, railless)) return 0;
-    return width >= widestFrom ? 2 : 1;
+    return width >= bp::widestFrom ? 2 : 1;
 }
 
-bool lobbyStacked(double width, bool planShown) { return width - 32 < (planShown ? 1132 : 756); }
+QString pageKind(const PageInputs& in, bool isNarrow) {
+    const PartsPresent& p = in.present;
+    if (in.hero) return QStringLiteral("hero");
+    if (p.build && in.aramBuild && !isNarrow) return QStringLiteral("aram");
+    if (p.summary) return QStringLiteral("summary");
+    if (!in.client) return QStringLiteral("clientOff");
+    if (in.noData) return QStringLiteral("unsupported");
+    if (p.draft && in.step == QLatin1String("draft")) return QStringLiteral("draft");
+    if (p.build && in.step == QLatin1String("build")) return QStringLiteral("build");
+    if (p.game && in.step == QLatin1String("game")) return QStringLiteral("game");
+    if (p.lobby) return QStringLiteral("lobby");
+    if (p.home) return QStringLiteral("home");
+    return QStringLiteral("empty");
+}
+
+PanelArrangement arrange(double width, bool railless, const PageInputs& in) {
+    PanelArrangement a;
+    a.narrow = narrow(width, railless);
+    a.veryNarrow = veryNarrow(width, railless);
+    a.widthClass = widthClass(width, railless);
+    a.pageKind = pageKind(in, a.narrow);
+    a.wideBuild = build_layout::wideBuildStep(in.client, in.step, true, !in.noData, width, railless);
+    return a;
+}
+
+bool lobbyStacked(double width, bool planShown) {
+    return width - 32 < (planShown ? bp::lobbyStackedWithPlanBelow : bp::lobbyStackedBelow);
+}
 
 QString band(double height) {
-    if (height >= 1000) return QStringLiteral("full");
-    if (height >= 880) return QStringLiteral("compact");
-    if (height >= 720) return QStringLiteral("row");
+    if (height >= breakpoints::room::roomyFrom) return QStringLiteral("full");
+    if (height >= breakpoints::room::compactFrom) return QStringLiteral("compact");
+    if (height >= breakpoints::room::rowFrom) return QStringLiteral("row");
     return QStringLiteral("note");
 }
 
 bool lobbyPlanFits(double width, int positions, bool planShown, bool pickSet) {
-    if (!planShown || !pickSet || width < widestFrom) return false;
+    if (!planShown || !pickSet || width < bp::widestFrom) return false;
     const std::size_t row = static_cast<std::size_t>(std::clamp(positions, 0, 2));
     return width >= planWidths[row] + buildBeside;
 }
 
 bool showsBuildTitle(double width, bool railless, bool hasBuild, bool pickSet, bool planShown, bool planFits) {
-    if (railless || width < narrowBelow || !hasBuild || !pickSet) return false;
+    if (railless || width < bp::narrowBelow || !hasBuild || !pickSet) return false;
     return planShown && !planFits;
 }
 
@@ -69,14 +102,14 @@ double lobbyHeaderMaxWidth(bool isVeryNarrow, bool aram, double columnsWidth) {
     return columnsWidth > 0 ? columnsWidth : unlimited;
 }
 
-bool homeSideBySide(double width) { return width >= 1100; }
+bool homeSideBySide(double width) { return width >= bp::homeSideBySideFrom; }
 
 int stepDirection(const QString& step, const QString& shown, bool hadShown) {
     if (!hadShown) return 1;
     return stepIndex(step) < stepIndex(shown) ? -1 : 1;
 }
 
-double artWidth(double width) { return std::clamp(width, 0.0, artCap); }
+double artWidth(double width) { return std::clamp(width, 0.0, bp::widthCap); }
 
 TopCrop topCrop(double width, double headerTextEnd) {
     const double a = artWidth(width);
@@ -89,15 +122,15 @@ TopCrop topCrop(double width, double headerTextEnd) {
 
 HeroColumns heroColumns(double width) {
     HeroColumns c;
-    c.narrow = width < veryNarrowBelow;
-    if (width >= widestFrom) {
-        const double w = std::min(width, artCap) - 119;
+    c.narrow = width < bp::veryNarrowBelow;
+    if (width >= bp::widestFrom) {
+        const ColumnShares shares = columnShares(width);
         c.wide = true;
-        c.matchups = std::floor(0.15 * w);
-        c.runes = std::floor(0.25 * w);
-        c.skills = std::floor(0.32 * w);
-        c.build = std::floor(0.28 * w);
-        c.levels = std::floor((c.skills - 80) / 18) >= 32 ? 32 : 24;
+        c.matchups = shares.matchups;
+        c.runes = shares.runes;
+        c.skills = shares.skills;
+        c.build = shares.build;
+        c.levels = shares.levels;
         return c;
     }
     c.matchups = 272;
@@ -109,7 +142,10 @@ HeroColumns heroColumns(double width) {
 
 }  // namespace panel_layout
 
-bool PanelLayout::narrow(double width, bool railless) const { return panel_layout::narrow(width, railless); }
+PanelArrangement PanelLayout::arrange(double width, bool railless, bool hero, const PartsPresent& present, bool client,
+                                      bool noData, const QString& step, bool aramBuild) const {
+    return panel_layout::arrange(width, railless, {hero, present, client, noData, step, aramBuild});
+}
 
 bool PanelLayout::veryNarrow(double width, bool railless) const { return panel_layout::veryNarrow(width, railless); }
 

@@ -1,8 +1,10 @@
 // The companion panel's layout rules as plain functions of its measured size (the width
-// classes, the lobby's stacking, bands and plan fit, the home cards, the header art's top
-// crop), and the "PanelLayout" singleton through which the views apply them. Every size that
-// comes from a formula is clamped at 0.
+// classes, the page for the step, the lobby's stacking, bands and plan fit, the home cards, the
+// header art's top crop), and the "PanelLayout" singleton through which the views apply them.
+// Every size that comes from a formula is clamped at 0.
 #pragma once
+
+#include "ui/parts_present.h"
 
 #include <QObject>
 #include <QString>
@@ -11,12 +13,45 @@
 
 namespace tovlin::ui {
 
+// The panel's arrangement: the page it shows for the step, its width class and whether the
+// build step shows in its wide form.
+struct PanelArrangement {
+    Q_GADGET
+    QML_VALUE_TYPE(panelArrangement)
+    Q_PROPERTY(QString pageKind MEMBER pageKind)
+    Q_PROPERTY(bool narrow MEMBER narrow)
+    Q_PROPERTY(bool veryNarrow MEMBER veryNarrow)
+    Q_PROPERTY(int widthClass MEMBER widthClass)
+    Q_PROPERTY(bool wideBuild MEMBER wideBuild)
+public:
+    // "hero", "aram", "summary", "clientOff", "unsupported", "draft", "build", "game",
+    // "lobby", "home" or "empty"
+    QString pageKind;
+    bool narrow = false;
+    bool veryNarrow = false;
+    int widthClass = 0;
+    bool wideBuild = false;  // the build page in its wide form (else the pick's build column)
+    bool operator==(const PanelArrangement&) const = default;
+};
+
 namespace panel_layout {
 
-inline constexpr double narrowBelow = 1036;
-inline constexpr double veryNarrowBelow = 900;
-inline constexpr double widestFrom = 1856;
-inline constexpr double artCap = 2496;
+// What the panel's page depends on besides its size: a hero to draw, the parts the state
+// holds, and the shell's client, no-advice note and step.
+struct PageInputs {
+    bool hero = false;
+    PartsPresent present;
+    bool client = false;
+    bool noData = false;
+    QString step;
+    bool aramBuild = false;  // the build part is an ARAM champion select's
+};
+
+// The page, first match wins: a hero; an ARAM build on a panel that is not narrow; the summary;
+// the client-off notice; the note of a mode without advice; the draft, build and game steps
+// while shown and there; the lobby; home; else nothing.
+[[nodiscard]] QString pageKind(const PageInputs& inputs, bool narrow);
+[[nodiscard]] PanelArrangement arrange(double width, bool railless, const PageInputs& inputs);
 
 // Narrow: without the rail, or under 1036 wide.
 [[nodiscard]] bool narrow(double width, bool railless);
@@ -90,7 +125,9 @@ class PanelLayout : public QObject {
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE bool narrow(double width, bool railless) const;
+    Q_INVOKABLE tovlin::ui::PanelArrangement arrange(double width, bool railless, bool hero,
+                                                     const tovlin::ui::PartsPresent& present, bool client,
+                                                     bool noData, const QString& step, bool aramBuild) const;
     Q_INVOKABLE bool veryNarrow(double width, bool railless) const;
     Q_INVOKABLE int widthClass(double width, bool railless) const;
     Q_INVOKABLE bool lobbyStacked(double width, bool planShown) const;

@@ -1,14 +1,20 @@
 #include "ui/profile_layout.h"
 
+#include "ui/breakpoints.h"
+
 #include <algorithm>
 
 namespace tovlin::ui::profile_layout {
 
-bool smallTabs(double width) { return width < regularTabsFrom; }
+namespace bp = breakpoints::profile;
 
-bool sideBySide(double width) { return width >= sideBySideFrom; }
+bool smallTabs(double width) { return width < bp::regularTabsFrom; }
 
-bool wide(double width) { return width >= wideFrom; }
+bool sideBySide(double width) { return width >= bp::sideBySideFrom; }
+
+bool wide(double width) { return width >= bp::wideFrom; }
+
+ProfileArrangement arrange(double width) { return {smallTabs(width), sideBySide(width), wide(width)}; }
 
 bool recentShown(double width, bool playedEmpty, bool lpEmpty, bool hasRecent) {
     return wide(width) || (playedEmpty && lpEmpty && hasRecent);

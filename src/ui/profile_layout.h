@@ -9,11 +9,22 @@
 
 namespace tovlin::ui {
 
-namespace profile_layout {
+// The profile screen's arrangement by its width: the tab strip's size, the cards side by side,
+// the wide form (the wide match list, the recent games always on the overview).
+struct ProfileArrangement {
+    Q_GADGET
+    QML_VALUE_TYPE(profileArrangement)
+    Q_PROPERTY(bool smallTabs MEMBER smallTabs)
+    Q_PROPERTY(bool sideBySide MEMBER sideBySide)
+    Q_PROPERTY(bool wide MEMBER wide)
+public:
+    bool smallTabs = false;
+    bool sideBySide = false;
+    bool wide = false;
+    bool operator==(const ProfileArrangement&) const = default;
+};
 
-inline constexpr double regularTabsFrom = 700;
-inline constexpr double sideBySideFrom = 1100;
-inline constexpr double wideFrom = 1856;
+namespace profile_layout {
 
 // The tab strip takes the small size under 700 wide.
 [[nodiscard]] bool smallTabs(double width);
@@ -25,6 +36,8 @@ inline constexpr double wideFrom = 1856;
 // The overview shows the recent games card: wide, or no played champions and no LP points
 // while there are recent games.
 [[nodiscard]] bool recentShown(double width, bool playedEmpty, bool lpEmpty, bool hasRecent);
+
+[[nodiscard]] ProfileArrangement arrange(double width);
 
 // The band's arrangement: "wide" (one row) when the width inside its 20 padding fits the name
 // block, the ranks in a row and the mastery box 28 apart; else "stacked" (a column, the ranks
@@ -40,6 +53,7 @@ class ProfileLayout : public QObject {
     QML_SINGLETON
 public:
     using QObject::QObject;
+    Q_INVOKABLE tovlin::ui::ProfileArrangement arrange(double width) const { return profile_layout::arrange(width); }
     Q_INVOKABLE bool smallTabs(double width) const { return profile_layout::smallTabs(width); }
     Q_INVOKABLE bool sideBySide(double width) const { return profile_layout::sideBySide(width); }
     Q_INVOKABLE bool wide(double width) const { return profile_layout::wide(width); }

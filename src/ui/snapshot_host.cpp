@@ -31,11 +31,52 @@ void forEachPart(S& state, F&& f) {
     });
 }
 
+// The places of a part's lists: the part's name while it is there, another while it stands for
+// an absent part, so the lists the views still show of a part that went stay as they were
+// until the round is over, and then go.
+QString heldPlace(const char* name) { return QString::fromLatin1(name); }
+QString absentPlace(const char* name) { return QStringLiteral("~") + QString::fromLatin1(name); }
+
+// A part as the views get it, an absent one as its default record; the lists of the place
+// not used this time are let go.
+template <class P>
+QVariant convertPart(RecordConverter& converter, ListPool& pool, const P& part, const char* name) {
+    QVariant value;
+    if constexpr (variant_detail::IsStdOptional<P>::value)
+        value = part ? converter.convert(*part, heldPlace(name))
+                     : converter.convert(typename P::value_type{}, absentPlace(name));
+    else
+        value = converter.convert(part, heldPlace(name));
+    pool.endRound(heldPlace(name) + QLatin1Char('.'));
+    pool.endRound(absentPlace(name) + QLatin1Char('.'));
+    return value;
+}
+
+PartsPresent presentIn(const view::ViewState& state) {
+    PartsPresent p;
+    p.lobby = state.lobby.has_value();
+    p.draft = state.draft.has_value();
+    p.build = state.build.has_value();
+    p.game = state.game.has_value();
+    p.settings = state.settings.has_value();
+    p.profile = state.profile.has_value();
+    p.champions = state.champions.has_value();
+    p.home = state.home.has_value();
+    p.summary = state.summary.has_value();
+    p.coach = state.coach.has_value();
+    return p;
+}
+
 }  // namespace
 
 SnapshotHost::SnapshotHost(model::TovlinModel* model, QObject* parent)
     : QObject(parent), m_model(model), m_pool(this) {
-    for (QVariant& part : m_parts) part = QVariant::fromValue(nullptr);
+    const view::ViewState none;
+    RecordConverter converter(m_pool);
+    m_pool.beginRound();
+    forEachPart(none, [&](std::size_t i, const char* name, const auto& part) {
+        m_parts[i] = convertPart(converter, m_pool, part, name);
+    });
     if (model) {
         m_settingsGroup = std::make_unique<SettingsGroupChoice>(*model);
         m_tips = std::make_unique<TipsDisclosure>(model->settings());
@@ -63,20 +104,23 @@ void SnapshotHost::apply(const view::ViewState& state) {
             });
         }
         if (old && *old == now) return;
-        const QString place = QString::fromLatin1(name);
         if constexpr (std::is_same_v<P, view::Shell>) {
             // The views read the native labels among the shell's own.
             view::Shell shown = now;
             const std::vector<view::Labeled> native = shell::nativeLabels(now.lang == "hu" ? Lang::hu : Lang::en);
             shown.labels.insert(shown.labels.end(), native.begin(), native.end());
-            m_parts[i] = converter.convert(shown, place);
+            m_parts[i] = convertPart(converter, m_pool, shown, name);
         } else {
-            m_parts[i] = converter.convert(now, place);
+            m_parts[i] = convertPart(converter, m_pool, now, name);
         }
-        m_pool.endRound(place + QLatin1Char('.'));
         changed[i] = true;
     });
     m_last = state;
+    const PartsPresent present = presentIn(state);
+    if (present != m_present) {
+        m_present = present;
+        Q_EMIT presentChanged();
+    }
     for (std::size_t i = 0; i < partCount; ++i)
         if (changed[i]) announce(i);
 }

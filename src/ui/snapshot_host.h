@@ -1,11 +1,13 @@
 // What the views read: one property per top-level part of the interface state, each
-// announced only when that part changed, with every list of records as a keyed list, and the
-// settings group on show; and the views' command entry, which runs the shell's dispatch with
-// its checks and refusals.
+// announced only when that part changed, with every list of records as a keyed list; a part
+// the state does not hold is its default record, and `present` says which parts are there.
+// Also the settings group on show, and the views' command entry, which runs the shell's
+// dispatch with its checks and refusals.
 #pragma once
 
 #include "shell/command.h"
 #include "ui/list_pool.h"
+#include "ui/parts_present.h"
 #include "view/view_state.h"
 
 #include <QObject>
@@ -45,6 +47,7 @@ class SnapshotHost : public QObject {
     Q_PROPERTY(QVariant home READ home NOTIFY homeChanged)
     Q_PROPERTY(QVariant summary READ summary NOTIFY summaryChanged)
     Q_PROPERTY(QVariant coach READ coach NOTIFY coachChanged)
+    Q_PROPERTY(tovlin::ui::PartsPresent present READ present NOTIFY presentChanged)
     Q_PROPERTY(QObject* settingsGroup READ settingsGroup CONSTANT)
     Q_PROPERTY(QObject* tips READ tips CONSTANT)
 public:
@@ -52,7 +55,9 @@ public:
     explicit SnapshotHost(model::TovlinModel* model = nullptr, QObject* parent = nullptr);
     ~SnapshotHost() override;
 
-    // Takes a new state: each part that differs from the last one is converted and announced.
+    // Takes a new state: each part that differs from the last one is converted and announced,
+    // and `present` when the parts held changed. Before the first state every part is its
+    // default record and none is present.
     void apply(const view::ViewState& state);
 
     // Runs the command `name` with `arguments` (the fields of a shell command line) as a
@@ -74,6 +79,7 @@ public:
     [[nodiscard]] QVariant home() const { return m_parts[8]; }
     [[nodiscard]] QVariant summary() const { return m_parts[9]; }
     [[nodiscard]] QVariant coach() const { return m_parts[10]; }
+    [[nodiscard]] PartsPresent present() const { return m_present; }
 
     // Answers the open folder request of `role` ("record" or "backup") with the folder the
     // player chose, or with none when the dialog was cancelled (`path` empty), as the shell's
@@ -119,6 +125,7 @@ Q_SIGNALS:
     void homeChanged();
     void summaryChanged();
     void coachChanged();
+    void presentChanged();
     void refused(const QString& reason);
 
 private:
@@ -131,6 +138,7 @@ private:
     std::optional<view::ViewState> m_last;
     LoginItem m_loginItem;
     std::array<QVariant, partCount> m_parts;
+    PartsPresent m_present;
 };
 
 }  // namespace tovlin::ui

@@ -200,5 +200,36 @@ TEST(BuildLayout, MeasuredGeometrySettlesOnWholePoints) {
     EXPECT_EQ(damped(100, std::numeric_limits<double>::infinity()), 100);
 }
 
+// The wide step's arrangement: the width class from the panel, the room level from what the
+// notices leave, the columns and the blocks the room allows.
+TEST(BuildLayout, TheArrangementOnEitherSideOfItsBoundaries) {
+    struct Case {
+        double width, height, notices;
+        bool railless;
+        int widthClass, roomLevel;
+        bool combos, tipsCompact;
+    };
+    const std::vector<Case> cases{
+        {1856, 860, 100, false, 2, 0, true, false},    {1856, 859.9, 100, false, 2, 1, true, true},
+        {1856, 780, 100, false, 2, 1, true, true},     {1856, 779.9, 100, false, 2, 2, false, true},
+        {1855.9, 820, 100, false, 1, 0, true, false},  {1855.9, 819.9, 100, false, 1, 1, false, true},
+        {1855.9, 740, 100, false, 1, 1, false, true},  {1855.9, 739.9, 100, false, 1, 2, false, true},
+        {1856, 860, 100, true, 0, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + (c.railless ? " railless" : ""));
+        const BuildArrangement a = arrange(c.width, c.height, c.railless, c.notices);
+        EXPECT_EQ(a.widthClass, c.widthClass);
+        EXPECT_EQ(a.roomLevel, c.roomLevel);
+        EXPECT_EQ(a.combosShown, c.combos);
+        EXPECT_EQ(a.tipsCompact, c.tipsCompact);
+        const ColumnWidths w = columnWidths(c.width);
+        EXPECT_EQ((ColumnWidths{a.matchups, a.runes, a.skills, a.items, a.rows}), w);
+        EXPECT_EQ(a.cells, w.cells());
+    }
+    EXPECT_EQ(arrange(700, 1000, false, 0).rows, -4);
+    EXPECT_EQ(arrange(700, 1000, false, 0).cells, 0);
+}
+
 }  // namespace
 }  // namespace tovlin::ui::build_layout

@@ -135,5 +135,48 @@ TEST(ChampionLayout, SkinsStepAroundAndNotWithoutSkins) {
     EXPECT_EQ(wrapStep(0, 1, 0), std::nullopt);
 }
 
+TEST(ChampionLayout, TheArrangementOnEitherSideOfItsBoundaries) {
+    struct Case {
+        double width;
+        bool table, grid;
+        bool wide, wideGrid, gridOffered;
+        double column;
+        bool textBeside;
+        double build;
+    };
+    const std::vector<Case> cases{
+        {699.9, false, false, false, false, false, 0, false, 667.9},
+        {700, false, false, true, false, false, 300, false, 344},
+        {700, true, false, true, false, false, 0, false, 344},
+        {1143.9, false, false, true, false, false, 300, false, 787.9},
+        {1144, false, false, true, false, false, 300, true, 788},
+        {1855.9, false, true, true, false, false, 300, true, 1499.9},
+        {1856, false, true, true, true, true, 1100, false, 700},
+        {1856, false, false, true, false, true, 300, true, 1500},
+        {2399.9, false, false, true, false, true, 300, true, 2043.9},
+        {2400, false, false, true, false, true, 340, true, 2004},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.table ? " table" : "") + (c.grid ? " grid" : ""));
+        const ChampionArrangement a = arrange(c.width, c.table, c.grid);
+        EXPECT_EQ(a.narrow, !c.wide);
+        EXPECT_EQ(a.wide, c.wide);
+        EXPECT_EQ(a.table, c.table && c.wide);
+        EXPECT_EQ(a.wideGrid, c.wideGrid);
+        EXPECT_EQ(a.gridOffered, c.gridOffered);
+        EXPECT_EQ(a.column, c.column);
+        EXPECT_EQ(a.abilityTextBeside, c.textBeside);
+        EXPECT_DOUBLE_EQ(a.buildWidth, c.build);
+        const AbilityStrip strip = abilityStrip(c.width, c.grid);
+        EXPECT_EQ(a.abilityContent, strip.content);
+        EXPECT_EQ(a.abilityStage, strip.stage);
+    }
+    ChampionLayout layout;
+    EXPECT_FALSE(layout.wide(699.9));
+    EXPECT_TRUE(layout.wide(700));
+    EXPECT_FALSE(layout.gridOffered(1855.9));
+    EXPECT_TRUE(layout.gridOffered(1856));
+}
+
 }  // namespace
 }  // namespace tovlin::ui::champion_layout

@@ -32,6 +32,24 @@ TEST(CoachLayout, MeasuresAndQuestionRule) {
     EXPECT_TRUE(CoachLayout::sendable(QStringLiteral(" ő ")));
 }
 
+TEST(CoachLayout, TheArrangementGathersTheMeasures) {
+    struct Case {
+        qreal width;
+        bool railless;
+        bool wide, narrowRows;
+        qreal padding;
+    };
+    for (const Case& c : {Case{599.9, true, false, true, 12}, Case{600, true, false, false, 12},
+                          Case{1099.9, false, false, false, 20}, Case{1100, false, true, false, 20}}) {
+        SCOPED_TRACE(c.width);
+        const CoachArrangement a = CoachLayout::arrange(c.width, c.railless);
+        EXPECT_EQ(a.wide, c.wide);
+        EXPECT_EQ(a.narrowRows, c.narrowRows);
+        EXPECT_EQ(a.padding, c.padding);
+        EXPECT_EQ(a.sideWidth, 360);
+    }
+}
+
 // Clipped by characters, then by bytes, never inside a character.
 TEST(CoachLayout, QuestionClipKeepsWholeCharacters) {
     const QString smile = QString::fromUtf8("😀");               // 4 bytes, two UTF-16 units

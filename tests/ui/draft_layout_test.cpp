@@ -168,12 +168,10 @@ TEST(DraftLayout, SeatCardsAndTheirCompactForm) {
     }
 }
 
-TEST(DraftLayout, WideRowsFromTheirWidths) {
+TEST(DraftLayout, WideSwapRowsFromTheirWidth) {
     DraftLayout layout;
     EXPECT_FALSE(layout.wideSwapRows(599.9));
     EXPECT_TRUE(layout.wideSwapRows(600));
-    EXPECT_FALSE(layout.widePickRows(1279.9));
-    EXPECT_TRUE(layout.widePickRows(1280));
 }
 
 TEST(DraftLayout, SkillCellsByFormAndRow) {

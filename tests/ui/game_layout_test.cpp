@@ -53,5 +53,29 @@ TEST(GameLayout, TheWideCardAndItsPlayerRows) {
     EXPECT_EQ(wide(4, 800, 100, 0).rowHeight, 160);  // no pairs counts as one
 }
 
+// The whole arrangement is the three rules joined, on either side of each column boundary.
+TEST(GameLayout, TheArrangementJoinsColumnsWidthsAndTheWideCard) {
+    struct Case {
+        bool railless;
+        double width;
+        int columns;
+    };
+    for (const Case& c : {Case{false, 755.9, 1}, Case{false, 756, 2}, Case{false, 1035.9, 2}, Case{false, 1036, 3},
+                          Case{true, 1036, 2}, Case{false, 1855.9, 3}, Case{false, 1856, 4}, Case{true, 1856, 2}}) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.railless ? " railless" : ""));
+        const GameArrangement a = arrange(c.railless, c.width, 1000, 180, 4);
+        const Columns columns = gameLayout(c.railless, c.width);
+        const Widths widths = columnWidths(c.width);
+        const Wide card = wide(columns.columns, 1000, 180, 4);
+        EXPECT_EQ(a.columns, c.columns);
+        EXPECT_EQ(a.columns, columns.columns);
+        EXPECT_EQ(a.cellSize, columns.cellSize);
+        EXPECT_EQ(a.spareWidth, columns.spareWidth);
+        EXPECT_EQ((Widths{a.w0, a.w1, a.w2, a.w3, a.rows}), widths);
+        EXPECT_EQ((Wide{a.cardWidth, a.gridRows, a.cardHeight, a.rowHeight}), card);
+    }
+    EXPECT_EQ(GameLayout().widthCap(), 2496);
+}
+
 }  // namespace
 }  // namespace tovlin::ui::game_layout

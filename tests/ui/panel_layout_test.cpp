@@ -163,5 +163,91 @@ TEST(PanelLayout, TheHerosColumnsByItsWidth) {
     EXPECT_EQ(heroColumns(std::numeric_limits<double>::quiet_NaN()).levels, 1);
 }
 
+// The page for the step: the first case that holds wins, in the order the panel tests them.
+TEST(PanelLayout, ThePageOfTheStepFirstMatchWins) {
+    const auto parts = [](std::initializer_list<bool PartsPresent::*> held) {
+        PartsPresent p;
+        for (bool PartsPresent::*part : held) p.*part = true;
+        return p;
+    };
+    const PartsPresent all = parts({&PartsPresent::lobby, &PartsPresent::draft, &PartsPresent::build,
+                                    &PartsPresent::game, &PartsPresent::home, &PartsPresent::summary});
+    struct Case {
+        const char* what;
+        PageInputs in;
+        double width;
+        const char* page;
+    };
+    const std::vector<Case> cases{
+        {"a hero before all", {true, all, false, true, QStringLiteral("draft"), true}, 1500, "hero"},
+        {"an ARAM build, not narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1036, "aram"},
+        {"an ARAM build, narrow", {false, all, true, false, QStringLiteral("draft"), true}, 1035.9, "summary"},
+        {"an ARAM build without its part", {false, parts({}), true, false, QStringLiteral("draft"), true}, 1500,
+         "empty"},
+        {"the summary, even without the client", {false, all, false, true, QStringLiteral("lobby"), false}, 1500,
+         "summary"},
+        {"the client off", {false, parts({&PartsPresent::lobby}), false, false, QStringLiteral("lobby"), false}, 1500,
+         "clientOff"},
+        {"a mode without advice", {false, parts({&PartsPresent::lobby}), true, true, QStringLiteral("lobby"), false},
+         1500, "unsupported"},
+        {"the draft step", {false, parts({&PartsPresent::draft, &PartsPresent::lobby}), true, false,
+                            QStringLiteral("draft"), false},
+         1500, "draft"},
+        {"the draft part on another step", {false, parts({&PartsPresent::draft}), true, false, QStringLiteral("build"),
+                                            false},
+         1500, "empty"},
+        {"the build step", {false, parts({&PartsPresent::build, &PartsPresent::lobby}), true, false,
+                            QStringLiteral("build"), false},
+         1500, "build"},
+        {"the game step", {false, parts({&PartsPresent::game, &PartsPresent::lobby}), true, false,
+                           QStringLiteral("game"), false},
+         1500, "game"},
+        {"the game step without its part", {false, parts({&PartsPresent::lobby}), true, false, QStringLiteral("game"),
+                                            false},
+         1500, "lobby"},
+        {"home", {false, parts({&PartsPresent::home}), true, false, QString(), false}, 1500, "home"},
+        {"nothing", {false, parts({}), true, false, QStringLiteral("draft"), false}, 1500, "empty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(arrange(c.width, false, c.in).pageKind, QString::fromLatin1(c.page));
+    }
+    // Without the rail any width is narrow: no ARAM page.
+    EXPECT_EQ(arrange(2000, true, cases[1].in).pageKind, QStringLiteral("summary"));
+}
+
+TEST(PanelLayout, TheArrangementCarriesTheWidthClassAndTheBuildForm) {
+    struct Case {
+        double width;
+        bool railless, client, noData;
+        const char* step;
+        bool narrow, veryNarrow;
+        int widthClass;
+        bool wideBuild;
+    };
+    const std::vector<Case> cases{
+        {1036, false, true, false, "build", false, false, 1, true},
+        {1035.9, false, true, false, "build", true, false, 0, false},
+        {899.9, false, true, false, "build", true, true, 0, false},
+        {1856, false, true, false, "build", false, false, 2, true},
+        {1856, true, true, false, "build", true, false, 0, false},
+        {1856, false, false, false, "build", false, false, 2, false},
+        {1856, false, true, true, "build", false, false, 2, false},
+        {1856, false, true, false, "draft", false, false, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + (c.railless ? " railless " : " ") + c.step);
+        PageInputs in;
+        in.client = c.client;
+        in.noData = c.noData;
+        in.step = QString::fromLatin1(c.step);
+        const PanelArrangement a = arrange(c.width, c.railless, in);
+        EXPECT_EQ(a.narrow, c.narrow);
+        EXPECT_EQ(a.veryNarrow, c.veryNarrow);
+        EXPECT_EQ(a.widthClass, c.widthClass);
+        EXPECT_EQ(a.wideBuild, c.wideBuild);
+    }
+}
+
 }  // namespace
 }  // namespace tovlin::ui::panel_layout

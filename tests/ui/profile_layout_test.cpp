@@ -21,6 +21,16 @@ TEST(ProfileLayout, WidthThresholds) {
     }
 }
 
+TEST(ProfileLayout, TheArrangementGathersTheThresholds) {
+    for (const double width : {0.0, 699.9, 700.0, 1099.9, 1100.0, 1855.9, 1856.0}) {
+        SCOPED_TRACE(width);
+        const ProfileArrangement a = profile_layout::arrange(width);
+        EXPECT_EQ(a.smallTabs, profile_layout::smallTabs(width));
+        EXPECT_EQ(a.sideBySide, profile_layout::sideBySide(width));
+        EXPECT_EQ(a.wide, profile_layout::wide(width));
+    }
+}
+
 TEST(ProfileLayout, RecentGamesCard) {
     // Wide shows it; narrow only when nothing else has content and there are games.
     EXPECT_TRUE(profile_layout::recentShown(1856, false, false, true));

@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace tovlin::ui {
@@ -53,7 +55,10 @@ TEST(SnapshotHost, ConvertsTheRecordsDirectly) {
     EXPECT_EQ(ours->keys(), (QStringList{QStringLiteral("#0"), QStringLiteral("#1")}));
     EXPECT_TRUE(ours->get(0).value(QStringLiteral("mine")).toBool());
     EXPECT_TRUE(ours->get(1).value(QStringLiteral("icon")).isNull());
-    EXPECT_TRUE(host.lobby().isNull());
+    // A part the state does not hold is its default record.
+    EXPECT_FALSE(host.present().lobby);
+    EXPECT_EQ(host.lobby().toMap().value(QStringLiteral("title")).toString(), QString());
+    EXPECT_TRUE(host.present().draft);
     EXPECT_TRUE(host.draft().toMap().contains(QStringLiteral("title")));
 }
 
@@ -76,6 +81,53 @@ TEST(SnapshotHost, TheShellsLabelsCarryTheNativeOnesAfterThem) {
               QStringLiteral("Tiltások"));
     ASSERT_TRUE(host.shellRecord());
     EXPECT_EQ(host.shellRecord()->labels.size(), 44u);
+}
+
+// Before the first state every part is a record and none is there; a part that comes and goes
+// is said by `present`, which is announced only when the parts held change.
+TEST(SnapshotHost, EveryPartIsARecordAndItsPresenceIsSaid) {
+    SnapshotHost host;
+    const std::vector<QVariant> parts{host.shell(),    host.lobby(),   host.draft(),     host.build(),
+                                      host.game(),     host.settings(), host.profile(),  host.champions(),
+                                      host.home(),     host.summary(),  host.coach()};
+    for (const QVariant& part : parts) EXPECT_EQ(part.typeId(), QMetaType::QVariantMap);
+    EXPECT_EQ(host.present(), PartsPresent{});
+    const auto seatsOf = [&host] {
+        const QVariantMap ours = host.draft().toMap().value(QStringLiteral("ours")).toMap();
+        return qobject_cast<KeyedListModel*>(ours.value(QStringLiteral("slots")).value<QObject*>());
+    };
+    // A default record's lists are there to be counted, empty.
+    ASSERT_TRUE(seatsOf());
+    EXPECT_EQ(seatsOf()->count(), 0);
+
+    QSignalSpy present(&host, &SnapshotHost::presentChanged);
+    QSignalSpy draft(&host, &SnapshotHost::draftChanged);
+    view::ViewState s = frameState();
+    s.draft->ours.slots = {view::Slot{}};
+    host.apply(s);
+    EXPECT_EQ(present.count(), 1);
+    EXPECT_TRUE(host.present().draft);
+    EXPECT_FALSE(host.present().lobby);
+    s.draft->title = "Your pick";
+    host.apply(s);  // the same parts
+    EXPECT_EQ(present.count(), 1);
+
+    // The draft goes: its record is a default one, with lists of its own; the lists the views
+    // still show keep their rows until they go after the round.
+    QPointer<KeyedListModel> shown(seatsOf());
+    s.draft.reset();
+    host.apply(s);
+    EXPECT_EQ(present.count(), 2);
+    EXPECT_FALSE(host.present().draft);
+    EXPECT_EQ(draft.count(), 3);
+    EXPECT_EQ(host.draft().toMap().value(QStringLiteral("title")).toString(), QString());
+    ASSERT_TRUE(seatsOf());
+    EXPECT_NE(seatsOf(), shown.data());
+    EXPECT_EQ(seatsOf()->count(), 0);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->count(), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
 }
 
 TEST(SnapshotHost, OnlyTheChangedPartIsAnnounced) {

@@ -11,7 +11,7 @@ GridLayout {
     property var screen: null
     property real screenWidth: 0
     readonly property var augments: page.augments || null
-    readonly property bool wide: screenWidth >= 700
+    readonly property bool wide: ChampionLayout.wide(screenWidth)
 
     columns: wide ? 2 : 1
     columnSpacing: 16

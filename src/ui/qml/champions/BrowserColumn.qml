@@ -15,7 +15,7 @@ Item {
     readonly property alias searchHeader: search
     readonly property bool classesChosen: (list.filterCount || 0) > 0
     // Grid is offered only where the wide grid can stand.
-    readonly property var hiddenViews: pageWidth >= 1856 ? [] : ["grid"]
+    readonly property var hiddenViews: ChampionLayout.gridOffered(pageWidth) ? [] : ["grid"]
 
     Rectangle {
         anchors.fill: parent

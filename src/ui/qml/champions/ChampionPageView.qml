@@ -13,7 +13,7 @@ ColumnLayout {
     // The whole screen's width decides the arrangement.
     property real screenWidth: 0
     property bool grid: false
-    readonly property bool wide: screenWidth >= 700
+    readonly property bool wide: ChampionLayout.wide(screenWidth)
     readonly property real side: wide ? 28 : 16
     readonly property string tab: page.tab || "abilities"
 

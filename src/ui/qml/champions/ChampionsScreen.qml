@@ -11,7 +11,7 @@ Item {
     objectName: "championsScreen"
     property var host: null
     property var shell: ({})
-    readonly property var part: host && host.champions ? host.champions : ({})
+    readonly property var part: championsScreen.host.champions
     readonly property var list: part.list || ({})
     readonly property var page: part.page || null
     readonly property var arrangement: ChampionLayout.arrangement(width, list.view === "table", list.view === "grid")

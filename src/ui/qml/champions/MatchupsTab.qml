@@ -13,7 +13,7 @@ GridLayout {
     property real screenWidth: 0
     property bool grid: false
     readonly property var matchups: page.matchups || null
-    readonly property bool wide: screenWidth >= 700
+    readonly property bool wide: ChampionLayout.wide(screenWidth)
 
     columns: wide && matchups ? 2 : 1
     columnSpacing: 16

@@ -38,7 +38,7 @@ ColumnLayout {
         Segmented {
             entries: mode.list.views || null
             current: mode.list.view || "table"
-            hidden: mode.screen && mode.screen.width >= 1856 ? [] : ["grid"]
+            hidden: mode.screen && ChampionLayout.gridOffered(mode.screen.width) ? [] : ["grid"]
             onChosen: (key) => mode.screen.browse("view", { value: key })
         }
     }

@@ -13,7 +13,7 @@ Item {
     property real screenWidth: 0
     readonly property var skins: page.skins || null
     readonly property var big: skins ? skins.big : null
-    readonly property real minimum: screenWidth >= 700 ? 150 : 120
+    readonly property real minimum: ChampionLayout.wide(screenWidth) ? 150 : 120
     readonly property int columns: ChampionLayout.gridColumns(width, minimum, 16)
 
     implicitHeight: big ? viewer.implicitHeight : gallery.implicitHeight + 6

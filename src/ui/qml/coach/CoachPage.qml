@@ -10,7 +10,7 @@ Item {
     id: page
     objectName: "coachPage"
     property var host: null
-    readonly property var coach: host && host.coach ? host.coach : ({})
+    readonly property var coach: page.host.coach
     property bool railless: false
     // The popover with all earlier overviews is open.
     property bool allMemory: false
@@ -29,7 +29,7 @@ Item {
     // The end of a download and a written overview, for the screen reader.
     Announcer {
         objectName: "coachAnnouncer"
-        text: page.host && page.host.shell ? page.host.shell.announce || "" : ""
+        text: page.host.shell.announce || ""
     }
     Announcer { id: answerWords; objectName: "answerAnnouncer" }
 
@@ -67,7 +67,7 @@ Item {
                 visible: !page.inGame && page.railless
                 Layout.fillWidth: true
                 coach: page.coach
-                shell: page.host && page.host.shell ? page.host.shell : ({})
+                shell: page.host.shell
                 compact: true
                 onPositionChosen: (lane) => page.run("coachPosition", { lane: lane })
             }

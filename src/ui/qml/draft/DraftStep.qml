@@ -27,46 +27,19 @@ Item {
     readonly property real panelWidth: panel ? panel.width : width
     readonly property real panelHeight: panel ? panel.height : height
     readonly property bool railless: panel ? panel.railless : false
-    readonly property bool narrow: PanelLayout.narrow(panelWidth, railless)
-    readonly property int widthClass: PanelLayout.widthClass(panelWidth, railless)
-    readonly property int level: DraftLayout.roomLevel(panelWidth, panelHeight)
-    readonly property var columns: DraftLayout.columns(panelWidth)
+    // The whole arrangement, from the panel's size and what the draft holds.
+    readonly property draftFacts facts: DraftLayout.facts(draft)
+    readonly property draftArrangement arranged: DraftLayout.arrange(panelWidth, panelHeight, railless, facts)
+    readonly property int widthClass: arranged.widthClass
     readonly property bool hasDeadline: shell.deadline !== null && shell.deadline !== undefined
-
-    readonly property var mySlot: {
-        const slots = draft.ours ? draft.ours.slots : null
-        for (let i = 0; slots && i < slots.count; ++i) {
-            const slot = slots.get(i)
-            if (slot.mine) return slot
-        }
-        return null
-    }
-    // The player has a pick action: his seat has a pick turn, or a champion already.
-    readonly property bool hasPick: !!mySlot && ((mySlot.place !== null && mySlot.place !== undefined) || mySlot.champion > 0)
-    readonly property bool locked: !!mySlot && mySlot.champion > 0 && mySlot.locked
-    readonly property bool banPhase: !!draft.banPhase
-    readonly property string arrangement: DraftLayout.arrangement(narrow, hasPick, !!draft.pickTurn)
-    readonly property string middle: DraftLayout.middle(banPhase, locked, panelWidth, widthClass)
+    // The player's pick is locked in.
+    readonly property bool locked: arranged.locked
+    readonly property string arrangement: arranged.arrangement
+    readonly property string middle: arranged.middle
     readonly property bool pickBusy: !!draft.pick && !!draft.pick.status && !!draft.pick.status.busy
     readonly property var pickSelected: draft.pick && draft.pick.selected !== undefined ? draft.pick.selected : null
-    readonly property bool poolShown: !!draft.mine && !!draft.mine.rows && draft.mine.rows.count > 0
-    readonly property bool counterShown: !!draft.counters && !!draft.counters.rows && draft.counters.rows.count > 0
-    readonly property bool matchupShown: !!draft.matchup || (level === 0 && !!draft.hard)
-    readonly property bool scalingShown: !!draft.ours && !!draft.ours.scaling
-    readonly property int metaBlock: DraftLayout.metaBlockRows(level)
-    readonly property int metaBeside: DraftLayout.metaBesideRows(level)
-    // Which middle columns have something to show: an empty one takes no room.
-    readonly property bool secondShown: middle === "ban" ? poolShown || metaBlock > 0
-                                      : middle === "banWide" ? poolShown
-                                      : middle === "pickWide" ? matchupShown || counterShown
-                                      : middle === "pickClassTwo" ? matchupShown || metaBeside > 0
-                                      : false
-    readonly property bool thirdShown: middle === "banWide" ? metaBlock > 0
-                                     : middle === "pickWide" ? metaBlock > 0 || scalingShown
-                                     : false
-    readonly property bool scalingInColumn: !(panelWidth >= 2236 && !banPhase)
 
-    implicitHeight: body.item ? body.item.implicitHeight : 0
+    implicitHeight: body.item ? (body.item as Item).implicitHeight : 0
 
     function run(name, fields) { return panel ? panel.run(name, fields) : "not offered" }
     function measureHeader(row, title) {
@@ -82,6 +55,11 @@ Item {
         sourceComponent: step.arrangement === "wide" ? wideBody : step.arrangement === "narrow" ? narrowColumn : draftColumn
     }
 
+    // The components below reach the step by its id. Qt 6.4 cannot load a bound component
+    // (pragma ComponentBehavior: Bound) in a Loader, so they stay unbound, where qmllint cannot
+    // follow an id into them.
+    // qmllint disable unqualified
+
     // Pieces shared by the arrangements.
     Component {
         id: banSection
@@ -91,7 +69,7 @@ Item {
             turn: !!step.draft.banTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows
-            wide: step.panelWidth >= 1280
+            wide: step.arranged.banRowsWide
             panel: step
         }
     }
@@ -102,8 +80,8 @@ Item {
             turn: !!step.draft.pickTurn
             trigger: step.cardShows
             Component.onCompleted: ++step.cardShows
-            wide: step.widthClass === 2 || (step.middle === "pickNarrow" && DraftLayout.widePickRows(step.panelWidth))
-            large: step.widthClass === 1
+            wide: step.arranged.pickRowsWide
+            large: step.arranged.pickRowsLarge
             panel: step
         }
     }
@@ -133,10 +111,10 @@ Item {
         id: matchupBlock
         MatchupColumn {
             matchup: step.draft.matchup || null
-            hard: step.level === 0 ? step.draft.hard || null : null
+            hard: step.arranged.hardShown ? step.draft.hard : null
             // The draft column keeps the tips in place; the matchup block opens them in a
             // popover where the panel is low.
-            popovers: step.arrangement !== "column" && step.level > 1
+            popovers: step.arranged.matchupPopovers
             panel: step.panel
         }
     }
@@ -190,33 +168,33 @@ Item {
             Loader {
                 id: headerRow
                 sourceComponent: header
-                onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? item.titleItem : null)
-                onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? item.titleItem : null)
-                onLoaded: Qt.callLater(step.measureHeader, headerRow, item.titleItem)
+                onHeightChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onWidthChanged: Qt.callLater(step.measureHeader, headerRow, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
+                onLoaded: Qt.callLater(step.measureHeader, headerRow, (item as DraftHeader).titleItem) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             RowLayout {
                 id: columnsRow
                 objectName: "draftColumnsRow"
                 Layout.fillWidth: true
                 spacing: 14
                 function measure() {
-                    if (step.columns.build > 0) return
+                    if (step.arranged.buildWidth > 0) return
                     const bottom = columnsRow.mapToItem(step, 0, columnsRow.height).y
                     if (Math.abs(bottom - step.columnsBottom) > 0.5) step.columnsBottom = bottom
                 }
-                onHeightChanged: Qt.callLater(measure)
-                onYChanged: Qt.callLater(measure)
+                onHeightChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
+                onYChanged: Qt.callLater(columnsRow.measure) // qmllint disable type
                 TeamColumn {
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: step.columns.ours
-                    Layout.minimumWidth: step.columns.ours
-                    Layout.maximumWidth: step.columns.ours
+                    Layout.preferredWidth: step.arranged.oursWidth
+                    Layout.minimumWidth: step.arranged.oursWidth
+                    Layout.maximumWidth: step.arranged.oursWidth
                     team: step.draft.ours || ({})
                     ours: true
                     scout: step.widthClass === 2
                     widthClass: step.widthClass
-                    tipShown: step.scalingInColumn
+                    tipShown: step.arranged.scalingInColumn
                     swaps: step.draft.swaps || null
                     panel: step
                 }
@@ -230,57 +208,57 @@ Item {
                     ColumnLayout {
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
-                        Layout.maximumWidth: step.widthClass === 2 ? 360 : Number.POSITIVE_INFINITY
+                        Layout.maximumWidth: step.arranged.middleMaxWidth
                         spacing: 12
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "ban" || step.middle === "banWide"
-                            visible: active && !!item && item.shown
+                            active: step.arranged.banFirst
+                            visible: active && !!item && (item as SuggestionSection).shown
                             sourceComponent: banSection
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickWide" || step.middle === "pickNarrow" || step.middle === "pickClassTwo"
+                            active: step.arranged.pickFirst
                             visible: active
                             sourceComponent: pickSection
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickWide"
-                            visible: active && !!item && item.shown
+                            active: step.arranged.poolFirst
+                            visible: active && !!item && (item as DraftList).shown
                             sourceComponent: poolSection
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickLocked"
+                            active: step.arranged.buildFirst
                             visible: active
                             sourceComponent: buildCard
-                            onLoaded: { item.level = Qt.binding(() => step.level === 0 ? 0 : 3); item.stacked = true }
+                            onLoaded: { item.level = Qt.binding(() => step.arranged.lockedBuildLevel); item.stacked = true }
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickLocked" && step.level <= 1
-                            visible: active && !!item && item.shown
+                            active: step.arranged.matchupUnderBuild
+                            visible: active && !!item && (item as MatchupColumn).shown
                             sourceComponent: matchupBlock
                         }
                         // Beside each other under the pick section: the matchup and strong champions.
                         RowLayout {
-                            visible: step.middle === "pickNarrow"
+                            visible: step.arranged.besideRow
                             Layout.fillWidth: true
                             spacing: 14
                             Loader {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.fillWidth: true
-                                active: step.middle === "pickNarrow"
-                                visible: active && !!item && item.shown
+                                active: step.arranged.besideRow
+                                visible: active && !!item && (item as MatchupColumn).shown
                                 sourceComponent: matchupBlock
                             }
                             DraftMeta {
                                 Layout.alignment: Qt.AlignTop
                                 Layout.fillWidth: true
-                                visible: step.middle === "pickNarrow" && rows > 0
+                                visible: step.arranged.besideRow && rows > 0
                                 record: step.draft.meta || ({})
-                                rows: step.metaBeside
+                                rows: step.arranged.metaBeside
                                 shortNames: true
                                 compact: true
                                 panel: step
@@ -288,51 +266,51 @@ Item {
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.widthClass === 1 && (step.middle === "ban" || step.middle === "pickLocked" || step.middle === "pickNarrow")
-                            visible: active && !!item && item.shown
+                            active: step.arranged.scoutRow
+                            visible: active && !!item && (item as ScoutRow).shown
                             sourceComponent: scoutRow
                         }
                     }
                     // Second column.
                     ColumnLayout {
                         objectName: "middleSecond"
-                        visible: step.secondShown
+                        visible: step.arranged.secondShown
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
-                        Layout.maximumWidth: step.widthClass === 2 ? 360 : Number.POSITIVE_INFINITY
+                        Layout.maximumWidth: step.arranged.middleMaxWidth
                         spacing: 12
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "ban" || step.middle === "banWide"
-                            visible: active && !!item && item.shown
+                            active: step.arranged.poolSecond
+                            visible: active && !!item && (item as DraftList).shown
                             sourceComponent: poolSection
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickWide" || step.middle === "pickClassTwo"
-                            visible: active && !!item && item.shown
+                            active: step.arranged.matchupSecond
+                            visible: active && !!item && (item as MatchupColumn).shown
                             sourceComponent: matchupBlock
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickWide"
-                            visible: active && !!item && item.shown
+                            active: step.arranged.countersSecond
+                            visible: active && !!item && (item as DraftList).shown
                             sourceComponent: counterSection
                         }
                         DraftMeta {
                             Layout.fillWidth: true
-                            visible: (step.middle === "ban" || step.middle === "pickClassTwo") && rows > 0
+                            visible: step.arranged.metaSecond
                             record: step.draft.meta || ({})
-                            rows: step.middle === "ban" ? step.metaBlock : step.metaBeside
+                            rows: step.arranged.metaSecondRows
                             shortNames: true
-                            compact: step.middle === "pickClassTwo"
+                            compact: step.arranged.metaSecondCompact
                             panel: step
                         }
                     }
-                    // Third column, from 2236 wide.
+                    // Third column, on the widest panels.
                     ColumnLayout {
                         objectName: "middleThird"
-                        visible: step.thirdShown
+                        visible: step.arranged.thirdShown
                         Layout.alignment: Qt.AlignTop
                         Layout.fillWidth: true
                         Layout.maximumWidth: 360
@@ -341,24 +319,24 @@ Item {
                             Layout.fillWidth: true
                             visible: rows > 0
                             record: step.draft.meta || ({})
-                            rows: step.metaBlock
+                            rows: step.arranged.metaBlock
                             shortNames: true
-                            compact: step.middle === "pickWide"
+                            compact: step.arranged.metaThirdCompact
                             panel: step
                         }
                         Loader {
                             Layout.fillWidth: true
-                            active: step.middle === "pickWide"
-                            visible: active && !!item && item.shown
+                            active: step.arranged.scalingThird
+                            visible: active && !!item && (item as ScalingSection).shown
                             sourceComponent: scalingCard
                         }
                     }
                 }
                 TeamColumn {
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: step.columns.theirs
-                    Layout.minimumWidth: step.columns.theirs
-                    Layout.maximumWidth: step.columns.theirs
+                    Layout.preferredWidth: step.arranged.theirsWidth
+                    Layout.minimumWidth: step.arranged.theirsWidth
+                    Layout.maximumWidth: step.arranged.theirsWidth
                     team: step.draft.theirs || ({})
                     ours: false
                     widthClass: step.widthClass
@@ -366,19 +344,19 @@ Item {
                 }
                 Loader {
                     objectName: "draftBuildColumn"
-                    active: step.columns.build > 0
+                    active: step.arranged.buildWidth > 0
                     visible: active
                     Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: step.columns.build
-                    Layout.minimumWidth: step.columns.build
-                    Layout.maximumWidth: step.columns.build
+                    Layout.preferredWidth: step.arranged.buildWidth
+                    Layout.minimumWidth: step.arranged.buildWidth
+                    Layout.maximumWidth: step.arranged.buildWidth
                     sourceComponent: buildCard
-                    onLoaded: item.level = Qt.binding(() => DraftLayout.buildRoomLevel(step.panelHeight))
+                    onLoaded: item.level = Qt.binding(() => step.arranged.buildLevel)
                 }
             }
             // Without a build column, the pick's build in the room left under the columns.
             Item {
-                visible: step.columns.build === 0
+                visible: step.arranged.buildWidth === 0
                 Layout.fillWidth: true
                 implicitHeight: visible ? draftTitle.implicitHeight : 0
                 BuildTitle {
@@ -408,11 +386,11 @@ Item {
             Loader {
                 id: narrowHeader
                 sourceComponent: header
-                onLoaded: Qt.callLater(step.measureHeader, narrowHeader, item.titleItem)
-                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? item.titleItem : null)
+                onLoaded: Qt.callLater(step.measureHeader, narrowHeader, (item as DraftHeader).titleItem) // qmllint disable type
+                onWidthChanged: Qt.callLater(step.measureHeader, narrowHeader, item ? (item as DraftHeader).titleItem : null) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
-            Loader { Layout.fillWidth: true; sourceComponent: step.banPhase ? banSection : pickSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
+            Loader { Layout.fillWidth: true; sourceComponent: step.arranged.leadSection === "ban" ? banSection : pickSection; visible: !!item && (item as SuggestionSection).shown }
             Item {
                 objectName: "draftBuildPreview"
                 visible: !!step.draft.build
@@ -427,9 +405,9 @@ Item {
                     build: step.draft.build || ({})
                 }
             }
-            Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && item.shown && !!step.draft.matchup }
-            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
-            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: matchupBlock; visible: !!item && (item as MatchupColumn).shown && !!step.draft.matchup }
+            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
+            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
                 Layout.fillWidth: true
                 record: step.draft.meta || ({})
@@ -449,20 +427,20 @@ Item {
             Loader {
                 id: columnHeader
                 sourceComponent: header
-                onLoaded: Qt.callLater(step.measureHeader, columnHeader, item.titleItem)
+                onLoaded: Qt.callLater(step.measureHeader, columnHeader, (item as DraftHeader).titleItem) // qmllint disable type
             }
-            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: swapNotice; visible: !!item && (item as SwapNotice).shown }
             Loader {
                 Layout.fillWidth: true
-                sourceComponent: step.banPhase ? banSection : step.hasPick || step.draft.pickTurn ? pickSection : null
-                visible: !!item && item.shown
+                sourceComponent: step.arranged.leadSection === "ban" ? banSection : step.arranged.leadSection === "pick" ? pickSection : null
+                visible: !!item && (item as SuggestionSection).shown
             }
             Loader {
                 Layout.fillWidth: true
                 sourceComponent: matchupBlock
-                visible: !!item && item.shown
+                visible: !!item && (item as MatchupColumn).shown
             }
-            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: counterSection; visible: !!item && (item as DraftList).shown }
             // The hints on the player's team: its warning lines.
             Card {
                 titleStyle: "section"
@@ -483,8 +461,10 @@ Item {
                 Repeater {
                     model: hints.facts
                     RowLayout {
-                        required property var model
-                        visible: model.tint === "alert"
+                        id: hintLine
+                        required property string tint
+                        required property string text
+                        visible: hintLine.tint === "alert"
                         Layout.fillWidth: true
                         spacing: 6
                         PlainText {
@@ -497,12 +477,12 @@ Item {
                         PlainText {
                             Layout.fillWidth: true
                             wrapMode: Text.Wrap
-                            text: model.text
+                            text: hintLine.text
                         }
                     }
                 }
             }
-            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && item.shown }
+            Loader { Layout.fillWidth: true; sourceComponent: poolSection; visible: !!item && (item as DraftList).shown }
             DraftMeta {
                 Layout.fillWidth: true
                 record: step.draft.meta || ({})
@@ -511,4 +491,5 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
 }

@@ -8,5 +8,5 @@ ProfilePage {
     id: page
     required property PageArea pageArea
     host: page.pageArea.host
-    profile: page.pageArea.host?.profile ?? ({})
+    profile: page.pageArea.host.profile
 }

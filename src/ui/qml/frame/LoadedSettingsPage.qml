@@ -8,5 +8,5 @@ SettingsPage {
     id: page
     required property PageArea pageArea
     host: page.pageArea.host
-    settings: page.pageArea.host?.settings ?? ({})
+    settings: page.pageArea.host.settings
 }

@@ -9,7 +9,7 @@ ApplicationWindow {
     id: window
     objectName: "mainWindow"
     property SnapshotHost host: null
-    readonly property string preview: window.host?.shell?.preview ?? ""
+    readonly property string preview: window.host?.shell.preview ?? ""
 
     title: window.preview ? "Tovlin · " + window.preview : "Tovlin"
     width: 1200

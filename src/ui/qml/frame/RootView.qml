@@ -12,8 +12,8 @@ Item {
     property SnapshotHost host: null
     // Follows the desktop's reduced-motion setting unless set.
     property bool reduced: Motion.reduced
-    readonly property var shell: root.host?.shell ?? ({})
-    readonly property bool railless: width < 1100
+    readonly property var shell: root.host.shell
+    readonly property bool railless: FrameLayout.railless(root.width)
     readonly property string skin: root.shell.skin || "a"
     readonly property var readyCheck: root.shell.readyCheck ?? null
     readonly property string preview: root.shell.preview ?? ""
@@ -74,7 +74,7 @@ Item {
                     railless: root.railless
                     ringShown: pageArea.ringShown
                     trailingInset: previewMark.visible ? previewMark.width + 2 * previewMark.anchors.rightMargin : 0
-                    groups: root.host?.settings?.groups ?? null
+                    groups: root.host.present.settings ? root.host.settings.groups : null
                     group: root.groupChoice ? root.groupChoice.group : "general"
                     onGroupChosen: (group) => { if (root.groupChoice) root.groupChoice.group = group }
                     onPageChosen: (page) => root.run("navigate", { page: page })

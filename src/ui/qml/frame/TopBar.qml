@@ -27,28 +27,20 @@ Item {
     implicitHeight: 48
 
     readonly property string page: shell.page || ""
-    readonly property var coach: host && host.coach ? host.coach : null
-    readonly property var search: host && host.profile ? host.profile.search || null : null
+    readonly property var coach: bar.host.coach
+    readonly property var search: bar.host.profile.search
     // The coach's status row stands here while the rail shows; in game the page has only its note.
-    readonly property bool coachStatusShown: page === "coach" && !railless && !!coach && !coach.inGame
+    readonly property bool coachStatusShown: page === "coach" && !railless && bar.host.present.coach && !coach.inGame
     // The player search, made anew each time the profile page comes.
     readonly property bool searchShown: page === "profile" && !!search
-    readonly property bool endPhase: ["PreEndOfGame", "WaitingForStats", "EndOfGame"].indexOf(shell.phase) >= 0
-    readonly property bool gameEndPending: (shell.open || []).indexOf("summary") >= 0
-    // The session form: on Live while a step is current, in an end phase or with a game end pending.
-    readonly property bool session: page === "live" && (!!shell.step || endPhase || gameEndPending)
-    readonly property string statusLine: shell.queue || ""
-    readonly property bool statusWanted: (!!shell.clientStep || endPhase) && statusLine.length > 0
-    readonly property bool teamsShown: !!shell.strip && ((shell.strip.ours && shell.strip.ours.count > 0)
-                                                        || (shell.strip.theirs && shell.strip.theirs.count > 0))
-
-    // The four Live arrangements: steps full or compact, teams, status text, spacing, padding.
-    readonly property var layouts: [
-        { compact: false, teams: true, status: true, spacing: 16, padding: 20 },
-        { compact: false, teams: true, status: false, spacing: 12, padding: 16 },
-        { compact: false, teams: false, status: false, spacing: 8, padding: 12 },
-        { compact: true, teams: false, status: false, spacing: 8, padding: 8 }
-    ]
+    // What the bar follows of the shell: the session form (on Live while a step is current, in an
+    // end phase or with a game end pending), the status text, the teams.
+    readonly property barFacts facts: FrameLayout.barFacts(bar.shell)
+    readonly property bool endPhase: facts.endPhase
+    readonly property bool session: facts.session
+    readonly property string statusLine: facts.statusLine
+    readonly property bool statusWanted: facts.statusWanted
+    readonly property bool teamsShown: facts.teamsShown
 
     function pageTitle(key) {
         const pages = bar.shell.pages
@@ -57,29 +49,19 @@ Item {
         return i < 0 ? "" : pages.get(i).title
     }
 
-    // The ideal width of a Live arrangement in the session form.
-    function sessionWidth(l) {
-        const steps = l.compact ? measureCompact.implicitWidth + 4 * l.spacing
-                                : measureFull.implicitWidth + 8 * l.spacing
-        let width = 2 * l.padding + steps
-        if (l.teams && teamsShown) width += 2 * l.spacing + 16 + teams.implicitWidth
-        const text = l.status && statusWanted
-        if (text || !!shell.live) {
-            width += 2 * l.spacing + 16
-            width += (shell.live ? liveIndicator.implicitWidth : 0)
-            if (text) width += (shell.live ? 8 : 0) + statusMetrics.advanceWidth
-        }
-        return width
+    // The ideal width of the Live layout `index` in the session form.
+    function idealWidth(index) {
+        return FrameLayout.barWidth(index, bar.facts, measureFull.implicitWidth, measureCompact.implicitWidth,
+                                    teams.implicitWidth, liveIndicator.implicitWidth, statusMetrics.advanceWidth)
     }
-    function idealWidth(index) { return sessionWidth(layouts[index]) }
-    // The first arrangement that fits the bar's width (its index from 0); the last when none does.
+    // The four Live arrangements (steps full or compact, teams, status text, spacing, padding):
+    // the first that fits the bar's width (its index from 0), the last when none does.
     readonly property real available: barArea.width
-    readonly property int layoutIndex: {
-        for (let i = 0; i < layouts.length - 1; ++i)
-            if (idealWidth(i) <= available) return i
-        return layouts.length - 1
-    }
-    readonly property var layout: page === "live" ? layouts[layoutIndex] : null
+    readonly property barArrangement arranged: FrameLayout.arrange(bar.page === "live", bar.railless, bar.available, bar.facts,
+                                                                   measureFull.implicitWidth, measureCompact.implicitWidth,
+                                                                   teams.implicitWidth, liveIndicator.implicitWidth,
+                                                                   statusMetrics.advanceWidth)
+    readonly property int layoutIndex: arranged.index
     // A change of the current step moves the bar's pieces to their new places.
     readonly property string currentStep: shell.step || ""
     readonly property int motion: Theme.motion("page", Theme.reduced)
@@ -87,9 +69,9 @@ Item {
     onCurrentStepChanged: stepMotion.restart()
     Timer { id: stepMotion; interval: bar.motion }
 
-    readonly property bool statusShown: !!layout && layout.status && statusWanted
-    readonly property real spacing: layout ? layout.spacing : (railless ? 10 : 14)
-    readonly property real padding: layout ? layout.padding : (railless ? 12 : 20)
+    readonly property bool statusShown: arranged.status
+    readonly property real spacing: arranged.spacing
+    readonly property real padding: arranged.padding
 
     RowLayout {
         anchors.fill: parent
@@ -113,17 +95,22 @@ Item {
             Menu {
                 id: pageMenu
                 y: pageMenuButton.height
+                // Delegates and loaded components stay unbound (Qt 6.4 cannot load a bound
+                // component in a Loader): qmllint cannot follow the bar's id into them.
+                // qmllint disable unqualified
                 Repeater {
                     model: bar.shell.pages || null
                     delegate: MenuItem {
+                        id: pageItem
                         required property string key
                         required property string title
-                        text: title
+                        text: pageItem.title
                         checkable: true
-                        checked: key === bar.page
-                        onTriggered: bar.pageChosen(key)
+                        checked: pageItem.key === bar.page
+                        onTriggered: bar.pageChosen(pageItem.key)
                     }
                 }
+                // qmllint enable unqualified
             }
         }
 
@@ -175,20 +162,21 @@ Item {
                         visible: picker.segmentedFits
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
+                        // qmllint disable unqualified
                         Repeater {
                             model: bar.groups
                             delegate: AbstractButton {
                                 id: segment
-                                objectName: "group_" + key
+                                objectName: "group_" + segment.key
                                 required property string key
                                 required property string title
-                                readonly property bool chosen: key === bar.group
-                                implicitWidth: segmentText.implicitWidth + 20
+                                readonly property bool chosen: segment.key === bar.group
+                                implicitWidth: segment.contentItem.implicitWidth + 20
                                 implicitHeight: 26
                                 hoverEnabled: true
-                                Accessible.name: title
-                                Accessible.selected: chosen
-                                onClicked: bar.groupChosen(key)
+                                Accessible.name: segment.title
+                                Accessible.selected: segment.chosen
+                                onClicked: bar.groupChosen(segment.key)
                                 background: Rectangle {
                                     radius: 7
                                     color: segment.chosen ? Theme.selected : (segment.hovered ? Theme.raised : "transparent")
@@ -196,7 +184,6 @@ Item {
                                     border.color: Theme.line
                                 }
                                 contentItem: Text {
-                                    id: segmentText
                                     text: segment.title
                                     font: Theme.captionFont
                                     color: segment.chosen ? Theme.text : Theme.textSecondary
@@ -205,6 +192,7 @@ Item {
                                 }
                             }
                         }
+                        // qmllint enable unqualified
                     }
                     ComboBox {
                         id: menuPicker
@@ -288,6 +276,7 @@ Item {
                 }
 
                 // Profile: the player search at the trailing edge.
+                // qmllint disable unqualified
                 Loader {
                     id: searchSlot
                     objectName: "searchSlot"
@@ -300,11 +289,12 @@ Item {
                         railless: bar.railless
                     }
                 }
+                // qmllint enable unqualified
                 PhaseChip {
                     id: chip
                     objectName: "phaseChip"
                     readonly property bool wanted: !!bar.shell.phaseChip && !(bar.railless && bar.page === "profile")
-                                                   && (!!bar.shell.clientStep || bar.endPhase)
+                                                   && bar.facts.phaseStep
                     readonly property real before: header.fixedWidth
                         + (crumb.visible ? (sources.visible ? bar.spacing + 16 + bar.spacing + sources.implicitWidth : bar.spacing + 16)
                                          : coachStatus.visible ? 0 : bar.spacing + 16)
@@ -332,7 +322,7 @@ Item {
                     objectName: "stepRow"
                     shell: bar.shell
                     gap: bar.spacing
-                    compact: !!bar.layout && bar.layout.compact
+                    compact: bar.arranged.compact
                     ringShown: bar.ringShown
                     animate: bar.stepMoving
                     duration: bar.motion
@@ -350,7 +340,7 @@ Item {
                         NumberAnimation { duration: bar.motion; easing.type: Easing.OutCubic }
                     }
                     objectName: "teamStrip"
-                    visible: bar.teamsShown && !!bar.layout && bar.layout.teams
+                    visible: bar.arranged.teams
                     strip: bar.shell.strip || null
                 }
                 Item {

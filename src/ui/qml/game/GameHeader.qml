@@ -59,7 +59,7 @@ Item {
     RowLayout {
         id: row
         x: 20
-        width: Math.min(header.width - 40, 2496)
+        width: Math.min(header.width - 40, GameLayout.widthCap)
         anchors.verticalCenter: parent.verticalCenter
         spacing: 16
 

@@ -68,7 +68,7 @@ ColumnLayout {
             id: warning
             visible: parent.freshness.length > 0
             x: 20
-            width: Math.min(parent.width - 40, 2496)
+            width: Math.min(parent.width - 40, GameLayout.widthCap)
             anchors.verticalCenter: parent.verticalCenter
             panel: step.panel
             text: step.page.notice || ""
@@ -78,7 +78,7 @@ ColumnLayout {
             objectName: "gameNoticeText"
             visible: parent.freshness.length === 0
             x: 20
-            width: Math.min(parent.width - 40, 2496)
+            width: Math.min(parent.width - 40, GameLayout.widthCap)
             anchors.verticalCenter: parent.verticalCenter
             text: step.page.notice || ""
             font: Theme.bodyFont

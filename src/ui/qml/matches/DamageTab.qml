@@ -10,7 +10,7 @@ GridLayout {
     property var damage: ({})
     readonly property bool hasRunes: !!damage.runes && damage.runes.count > 0
     // Side by side only where both cards get their minimum widths (760 and 460).
-    readonly property bool sideBySide: hasRunes && width >= 760 + 16 + 460
+    readonly property bool sideBySide: MatchLayout.damageSideBySide(width, hasRunes)
     columns: sideBySide ? 2 : 1
     columnSpacing: 16
     rowSpacing: 16

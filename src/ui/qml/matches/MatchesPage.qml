@@ -13,7 +13,7 @@ Item {
     objectName: "matchesPage"
     property var matches: ({})
     property var host: null
-    property bool wide: width >= 1856
+    property bool wide: ProfileLayout.wide(width)
 
     readonly property var filters: matches.filters || ({})
     readonly property var open: matches.open || null

@@ -83,7 +83,7 @@ ColumnLayout {
     }
     GridLayout {
         Layout.fillWidth: true
-        columns: width >= 1100 ? 3 : 1
+        columns: MatchLayout.cardColumns(width)
         columnSpacing: 16
         rowSpacing: 16
         Card {

@@ -12,7 +12,7 @@ GridLayout {
     property var rating: ({})
     signal writeNote(string key, string text)
 
-    readonly property bool sideBySide: width >= 620 + 16 + 440
+    readonly property bool sideBySide: MatchLayout.ratingSideBySide(width)
     columns: sideBySide ? 2 : 1
     columnSpacing: 16
     rowSpacing: 16

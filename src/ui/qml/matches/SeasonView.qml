@@ -84,7 +84,7 @@ ColumnLayout {
     GridLayout {
         visible: !root.season.empty
         Layout.fillWidth: true
-        columns: width >= 1100 ? 3 : 1
+        columns: MatchLayout.cardColumns(width)
         columnSpacing: 16
         rowSpacing: 16
         Card {

@@ -18,7 +18,7 @@ Item {
     property bool keyRefused: false
     // The desktop's reduced-motion setting, for the cards' number changes.
     readonly property bool reduced: Motion ? Motion.reduced : false
-    readonly property var game: view.host?.game ?? ({})
+    readonly property var game: view.host.game
     readonly property bool layout: view.cards?.layout ?? false
     readonly property list<string> shown: view.cards?.shown ?? []
     readonly property real scale: view.cards?.scale ?? 1
@@ -117,7 +117,7 @@ Item {
 
     // The ARAM augments of the game in popularity order, from the build part.
     readonly property list<string> augmentNames: {
-        const list = view.host?.build?.augments?.rows ?? null
+        const list = view.host.build.augments?.rows ?? null
         const names = []
         if (list) for (let i = 0; i < list.count && i < 6; ++i) names.push(list.get(i).name)
         return names

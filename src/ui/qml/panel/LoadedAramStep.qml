@@ -4,6 +4,6 @@ import Tovlin
 // The ARAM champion select as the panel's page loader makes it from its address, only
 // while shown; its bindings read the panel (`view`) through the loader's scope.
 AramStep {
-    page: view.build || ({})
+    page: view.build
     panel: view
 }

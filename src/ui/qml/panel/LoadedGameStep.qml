@@ -4,6 +4,6 @@ import Tovlin
 // The game step as the panel's page loader makes it from its address, only while shown; its
 // bindings read the panel (`view`) through the loader's scope.
 GameStep {
-    page: view.game || ({})
+    page: view.game
     panel: view
 }

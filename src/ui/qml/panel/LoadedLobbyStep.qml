@@ -4,6 +4,6 @@ import Tovlin
 // The lobby step as the panel's page loader makes it from its address, only while shown; its
 // bindings read the panel (`view`) through the loader's scope.
 LobbyStep {
-    lobby: view.lobby || ({})
+    lobby: view.lobby
     panel: view
 }

@@ -4,6 +4,6 @@ import Tovlin
 // The narrow build step as the panel's page loader makes it from its address, only while shown; its
 // bindings read the panel (`view`) through the loader's scope.
 PickBuildView {
-    page: view.build || ({})
+    page: view.build
     panel: view
 }

@@ -21,29 +21,24 @@ Item {
     // {page: a build page record, width, current}; none for the live steps.
     property var hero: null
 
-    readonly property var lobby: host && host.lobby ? host.lobby : null
-    readonly property var home: host && host.home ? host.home : null
-    readonly property var build: host && host.build ? host.build : null
-    readonly property var summary: host && host.summary ? host.summary : null
-    readonly property var draft: host && host.draft ? host.draft : null
-    readonly property var game: host && host.game ? host.game : null
+    // The host's parts, each a record whether the state holds it or not (`host.present`).
+    readonly property var lobby: view.host.lobby
+    readonly property var home: view.host.home
+    readonly property var build: view.host.build
+    readonly property var summary: view.host.summary
+    readonly property var draft: view.host.draft
+    readonly property var game: view.host.game
     // The stored open state of the tip lists (allyOpen, enemyOpen).
-    readonly property var tips: host && host.tips ? host.tips : null
+    readonly property var tips: view.host.tips
     // The name of the one described entry whose text shows under it; empty for none.
     property string expanded
-    readonly property bool narrow: PanelLayout.narrow(width, railless)
     readonly property string step: shell.step || ""
-    readonly property string pageKind: hero ? "hero"
-                                       : build && build.aram && !narrow ? "aram"
-                                       : summary ? "summary"
-                                       : !shell.client ? "clientOff"
-                                       : shell.noData ? "unsupported"
-                                       : draft && step === "draft" ? "draft"
-                                       : step === "build" && build ? "build"
-                                       : step === "game" && game ? "game"
-                                       : lobby ? "lobby"
-                                       : home ? "home"
-                                       : "empty"
+    // The page for the step and the panel's width class.
+    readonly property panelArrangement arranged: PanelLayout.arrange(view.width, view.railless, !!view.hero, view.host.present,
+                                                                     view.shell.client, !!view.shell.noData, view.step,
+                                                                     view.build.aram)
+    readonly property bool narrow: arranged.narrow
+    readonly property string pageKind: arranged.pageKind
     // Where the page's content starts inside the view.
     readonly property real contentLeft: 16
     readonly property real contentTop: 16
@@ -140,8 +135,7 @@ Item {
                 case "summary": return "LoadedSummaryStep.qml"
                 case "game": return "LoadedGameStep.qml"
                 case "hero": return "LoadedHero.qml"
-                case "build": return BuildLayout.wideBuildStep(view.shell.client, view.step, true, !view.shell.noData,
-                                                               view.width, view.railless) ? "LoadedBuildStep.qml" : "LoadedPickBuild.qml"
+                case "build": return view.arranged.wideBuild ? "LoadedBuildStep.qml" : "LoadedPickBuild.qml"
                 default: return ""
                 }
             }

@@ -54,7 +54,7 @@ Item {
             padding: 14
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             onClosed: hover.shown = false
-            contentItem: Loader {
+            contentItem: BoundLoader {
                 sourceComponent: hover.card
             }
             background: Item {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,16 +10,16 @@ ColumnLayout {
     objectName: "buildLoadingState"
     property var pending: null
     property var panel: null
-    readonly property bool failed: !!pending && pending.tint === "alert"
-    readonly property string busy: failed && pending.busy ? pending.busy : ""
+    readonly property bool failed: pending !== null && pending.tint === "alert"
+    readonly property string busy: failed ? pending.busy ?? "" : ""
 
-    visible: !!pending
+    visible: pending !== null
     spacing: 8
 
     PlainText {
         objectName: "loadText"
         Layout.fillWidth: true
-        text: state.pending ? state.pending.text : ""
+        text: state.pending?.text ?? ""
         color: state.failed ? Theme.red : Theme.textSecondary
         wrapMode: Text.Wrap
     }

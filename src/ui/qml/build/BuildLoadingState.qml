@@ -31,13 +31,9 @@ ColumnLayout {
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
-    SecondaryButton {
+    RetryButton {
         objectName: "loadRetry"
         visible: state.failed && state.busy.length === 0
-        leftPadding: 14
-        rightPadding: 14
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: Texts.label("build.retry")
-        onClicked: if (state.panel) state.panel.run("retry")
+        panel: state.panel
     }
 }

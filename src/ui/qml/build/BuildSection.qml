@@ -50,13 +50,10 @@ Item {
                 y: section.figuresBeside ? label.baselineOffset - rate.baselineOffset : label.implicitHeight + 2
                 Accessible.role: Accessible.StaticText
                 Accessible.name: section.hasNumbers ? section.rateText + " " + section.numbers.rest : ""
-                PlainText {
+                RateText {
                     id: rate
                     text: section.hasNumbers ? section.rateText : ""
-                    font.family: Theme.family
-                    font.pixelSize: 12
-                    font.weight: Font.Bold
-                    color: section.hasNumbers ? Theme.tone(section.numbers.tone) : Theme.text
+                    tone: section.hasNumbers ? section.numbers.tone : "neutral"
                     Accessible.ignored: true
                 }
                 PlainText {

@@ -201,13 +201,7 @@ Card {
             SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
             Repeater {
                 model: card.band === "full" ? card.build?.spells ?? null : null
-                DescribedEntry {
-                    required property var model
-                    required property int index
-                    item: model
-                    key: index === 0 ? "D" : "F"
-                    panel: card.panel
-                }
+                SpellEntry { panel: card.panel }
             }
         }
         ColumnLayout {
@@ -233,15 +227,7 @@ Card {
             spacing: 6
             SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
             BuildPreview { build: card.build ?? ({}); starter: true; runes: false }
-            PlainText {
-                Layout.fillWidth: true
-                text: card.coreNames()
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
+            CoreNames {}
             CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
         }
         Item { Layout.fillWidth: true }
@@ -288,13 +274,7 @@ Card {
             spacing: 6
             Repeater {
                 model: card.band === "compact" ? card.build?.spells ?? null : null
-                DescribedEntry {
-                    required property var model
-                    required property int index
-                    item: model
-                    key: index === 0 ? "D" : "F"
-                    panel: card.panel
-                }
+                SpellEntry { panel: card.panel }
             }
         }
         ColumnLayout {
@@ -320,17 +300,20 @@ Card {
             Layout.fillWidth: true
             Layout.topMargin: (card.build?.starter.count ?? 0) > 0 ? 28 : 0
             spacing: 4
-            PlainText {
-                Layout.fillWidth: true
-                text: card.coreNames()
-                font: Theme.captionFont
-                color: Theme.textSecondary
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
-            }
+            CoreNames {}
             CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
         }
+    }
+
+    // The core items' names in a row, in at most two lines.
+    component CoreNames: PlainText {
+        Layout.fillWidth: true
+        text: card.coreNames()
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
     }
 
     // The win rate of the core items in its tone, then their games.
@@ -341,14 +324,7 @@ Card {
         spacing: 4
         Accessible.role: Accessible.StaticText
         Accessible.name: stats ? stats.rate + " " + stats.rest : ""
-        PlainText {
-            text: line.stats?.rate ?? ""
-            font.family: Theme.family
-            font.pixelSize: 12
-            font.weight: Font.Bold
-            color: Theme.tone(line.stats?.tone ?? "muted")
-            Accessible.ignored: true
-        }
+        RateText { text: line.stats?.rate ?? ""; tone: line.stats?.tone ?? "muted"; Accessible.ignored: true }
         PlainText {
             text: line.stats?.rest ?? ""
             font: Theme.captionFont

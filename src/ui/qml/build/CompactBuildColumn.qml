@@ -36,14 +36,7 @@ ColumnLayout {
             title: Texts.label("build.spells")
             Repeater {
                 model: column.build?.spells ?? null
-                DescribedEntry {
-                    required property var model
-                    required property int index
-                    Layout.fillWidth: true
-                    item: model
-                    key: index === 0 ? "D" : "F"
-                    panel: column.panel
-                }
+                SpellEntry { Layout.fillWidth: true; panel: column.panel }
             }
         }
         BuildSection {

@@ -54,14 +54,7 @@ ColumnLayout {
             numbers: lists.numbers?.spells ?? null
             Repeater {
                 model: lists.build?.spells ?? null
-                DescribedEntry {
-                    required property var model
-                    required property int index
-                    Layout.fillWidth: true
-                    item: model
-                    key: index === 0 ? "D" : "F"
-                    panel: lists.panel
-                }
+                SpellEntry { Layout.fillWidth: true; panel: lists.panel }
             }
         }
         BuildSection {
@@ -170,14 +163,7 @@ ColumnLayout {
                             spacing: 8
                             Layout.fillWidth: true
                             PlainText { Layout.fillWidth: true; text: choice.item.name; font: Theme.captionFont; elide: Text.ElideRight; Accessible.ignored: true }
-                            PlainText {
-                                text: choice.rate
-                                font.family: Theme.family
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                                color: Theme.tone(choice.tone)
-                                Accessible.ignored: true
-                            }
+                            RateText { text: choice.rate; tone: choice.tone; Accessible.ignored: true }
                         }
                         RateFill {
                             Layout.fillWidth: true
@@ -227,15 +213,7 @@ ColumnLayout {
                             Accessible.role: Accessible.StaticText
                             Accessible.name: [item.name, rate, games].join(", ")
                             ItemIcon { size: 30; item: tile.item; Layout.alignment: Qt.AlignHCenter }
-                            PlainText {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: tile.rate
-                                font.family: Theme.family
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                                color: Theme.tone(tile.tone)
-                                Accessible.ignored: true
-                            }
+                            RateText { Layout.alignment: Qt.AlignHCenter; text: tile.rate; tone: tile.tone; Accessible.ignored: true }
                             RateFill {
                                 Layout.alignment: Qt.AlignHCenter
                                 implicitWidth: 32

@@ -21,13 +21,6 @@ RowLayout {
         maximumLineCount: 1
         Accessible.ignored: true
     }
-    PlainText {
-        text: line.row.rate
-        font.family: Theme.family
-        font.pixelSize: 12
-        font.weight: Font.Bold
-        color: Theme.tone(line.row.tone)
-        Accessible.ignored: true
-    }
+    RateText { text: line.row.rate; tone: line.row.tone; Accessible.ignored: true }
     PlainText { text: line.row.games; font: Theme.captionFont; color: Theme.textTertiary; Accessible.ignored: true }
 }

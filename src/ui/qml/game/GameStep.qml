@@ -170,6 +170,15 @@ ColumnLayout {
     component Block: BoundLoader {
         Layout.fillWidth: true
     }
+    // The matchup as the first column of three or four, while there is one.
+    component MatchupColumnBlock: Block {
+        active: step.matchupShown
+        visible: active
+        sourceComponent: matchupBlock
+        Layout.fillWidth: false
+        Layout.preferredWidth: step.widths.w0
+        Layout.alignment: Qt.AlignTop
+    }
 
     Component {
         id: oneColumn
@@ -211,14 +220,7 @@ ColumnLayout {
         RowLayout {
             objectName: "gameThreeColumns"
             spacing: 14
-            Block {
-                active: step.matchupShown
-                visible: active
-                sourceComponent: matchupBlock
-                Layout.fillWidth: false
-                Layout.preferredWidth: step.widths.w0
-                Layout.alignment: Qt.AlignTop
-            }
+            MatchupColumnBlock {}
             VLine { visible: step.matchupShown }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -243,14 +245,7 @@ ColumnLayout {
         RowLayout {
             objectName: "gameFourColumns"
             spacing: 14
-            Block {
-                active: step.matchupShown
-                visible: active
-                sourceComponent: matchupBlock
-                Layout.fillWidth: false
-                Layout.preferredWidth: step.widths.w0
-                Layout.alignment: Qt.AlignTop
-            }
+            MatchupColumnBlock {}
             VLine { visible: step.matchupShown }
             Block {
                 sourceComponent: runesBlock

@@ -87,7 +87,7 @@ Item {
             Row {
                 id: treeRow
                 required property int index
-                readonly property var cells: column.rows[index]
+                readonly property KeyedListModel cells: column.rows[index]
                 spacing: 8
                 Repeater {
                     model: treeRow.cells

@@ -12,7 +12,7 @@ Item {
     objectName: "gameHeader"
     property var page: ({})
     property bool sideColumn: false
-    readonly property var timers: page.objectives ?? null
+    readonly property KeyedListModel timers: page.objectives ?? null
     readonly property int timerCount: timers?.count ?? 0
     readonly property var champion: page.champion ?? null
     readonly property string cards: page.cards ?? ""

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,7 +9,7 @@ RowLayout {
     id: label
     objectName: "appliedLine"
     property var line: null
-    readonly property string whole: line ? line.text : ""
+    readonly property string whole: line?.text ?? ""
     readonly property int cut: whole.indexOf(" · ")
 
     visible: whole.length > 0

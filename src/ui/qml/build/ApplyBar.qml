@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -17,7 +18,7 @@ ColumnLayout {
     readonly property string applyState: apply ? apply.state : ""
     readonly property bool limited: full && limitRows && applyState === "pagesFull"
 
-    visible: !!apply
+    visible: apply !== null
     spacing: 12
 
     Rectangle {
@@ -35,7 +36,8 @@ ColumnLayout {
         ApplyChecks { apply: bar.apply; panel: bar.panel }
         Item { Layout.fillWidth: true }
         ApplyButton {
-            visible: bar.applyState !== "pagesFull" && label.length > 0
+            id: rowButton
+            visible: bar.applyState !== "pagesFull" && rowButton.label.length > 0
             Layout.preferredWidth: 160
             apply: bar.apply
             panel: bar.panel
@@ -46,7 +48,7 @@ ColumnLayout {
         objectName: "pagesFullRowText"
         visible: bar.limited
         Layout.fillWidth: true
-        text: bar.apply && bar.apply.pagesFull ? bar.apply.pagesFull.text : ""
+        text: bar.apply?.pagesFull?.text ?? ""
         wrapMode: Text.Wrap
     }
     RowLayout {
@@ -58,13 +60,14 @@ ColumnLayout {
     }
     // The compact form's tick boxes: side by side while they fit, else stacked.
     Item {
+        id: checksBox
         visible: !bar.full
         Layout.fillWidth: true
         implicitWidth: wideChecks.implicitWidth
-        implicitHeight: wideChecks.implicitWidth <= width ? wideChecks.implicitHeight : narrowChecks.implicitHeight
+        implicitHeight: wideChecks.implicitWidth <= checksBox.width ? wideChecks.implicitHeight : narrowChecks.implicitHeight
         ApplyChecks {
             id: wideChecks
-            visible: implicitWidth <= parent.width
+            visible: wideChecks.implicitWidth <= checksBox.width
             apply: bar.apply
             panel: bar.panel
         }
@@ -79,10 +82,11 @@ ColumnLayout {
     AppliedLabel {
         visible: !bar.limited && bar.applyState === "applied"
         Layout.fillWidth: true
-        line: bar.apply ? bar.apply.applied : null
+        line: bar.apply?.applied ?? null
     }
     ApplyButton {
-        visible: !bar.full && bar.applyState !== "pagesFull" && label.length > 0
+        id: compactButton
+        visible: !bar.full && bar.applyState !== "pagesFull" && compactButton.label.length > 0
         apply: bar.apply
         panel: bar.panel
         problem: bar.problem

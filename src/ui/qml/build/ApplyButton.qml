@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,10 +12,11 @@ ColumnLayout {
     property var apply: null
     property var panel: null
     property string problem
-    readonly property string label: apply && apply.button ? apply.button : ""
-    readonly property bool blocked: !!apply && !!apply.help
-    readonly property bool primaryLook: !!apply && apply.primary && !blocked
-    readonly property bool clickable: !!apply && apply.enabled
+    readonly property string label: apply?.button ?? ""
+    readonly property string help: apply?.help ?? ""
+    readonly property bool blocked: help.length > 0
+    readonly property bool primaryLook: apply !== null && apply.primary && !blocked
+    readonly property bool clickable: apply !== null && apply.enabled
 
     visible: label.length > 0
     spacing: 4
@@ -44,7 +46,7 @@ ColumnLayout {
             onClicked: if (column.panel) column.panel.run("apply")
         }
         HoverHandler { id: hover }
-        HelpTip { shown: hover.hovered && column.blocked; text: column.apply && column.apply.help ? column.apply.help : "" }
+        HelpTip { shown: hover.hovered && column.blocked; text: column.help }
     }
     PlainText {
         objectName: "applyProblem"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -18,15 +19,18 @@ GridLayout {
 
     Repeater {
         id: repeater
-        model: checks.apply ? checks.apply.checks : null
+        model: checks.apply?.checks ?? null
         CheckLine {
+            id: check
+            required property string key
+            required title
+            required property bool on
             required property var model
-            objectName: "applyCheck." + model.key
-            title: model.title
-            checked: model.on
+            objectName: "applyCheck." + key
+            checked: on
             enabled: model.enabled
             opacity: model.enabled ? 1 : 0.5
-            onToggled: (wanted) => { if (checks.panel) checks.panel.run("setting", { key: model.key, on: wanted }) }
+            onToggled: (wanted) => { if (checks.panel) checks.panel.run("setting", { key: check.key, on: wanted }) }
         }
     }
 }

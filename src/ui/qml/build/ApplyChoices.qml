@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -30,7 +31,7 @@ CardRow {
             objectName: "applyChoicesFailed"
             visible: box.applyState === "failed" && text.length > 0
             Layout.maximumWidth: 420
-            text: box.apply && box.apply.failed ? box.apply.failed : ""
+            text: box.apply?.failed ?? ""
             font: Theme.captionFont
             color: Theme.red
             wrapMode: Text.Wrap
@@ -38,7 +39,7 @@ CardRow {
         AppliedLabel {
             visible: box.applyState === "applied"
             Layout.maximumWidth: 420
-            line: box.apply ? box.apply.applied : null
+            line: box.apply?.applied ?? null
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,8 +12,9 @@ ColumnLayout {
     property var panel: null
     property bool oneRow: false
     readonly property string applyState: apply ? apply.state : ""
+    readonly property string failed: apply?.failed ?? ""
 
-    visible: applyState === "pagesFull" || (applyState === "failed" && !!apply.failed)
+    visible: applyState === "pagesFull" || (applyState === "failed" && failed.length > 0)
     spacing: 8
 
     PagesFullNotice {
@@ -26,7 +28,7 @@ ColumnLayout {
         objectName: "applyFailed"
         visible: status.applyState === "failed"
         Layout.fillWidth: true
-        text: status.apply && status.apply.failed ? status.apply.failed : ""
+        text: status.failed
         font: Theme.captionFont
         color: Theme.red
         wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,11 +10,12 @@ BuildSection {
     id: card
     objectName: "augmentsCard"
     property var augments: null
-    readonly property int count: augments && augments.rows ? augments.rows.count : 0
-    readonly property bool loading: !!augments && count === 0 && !augments.failed
+    readonly property int count: augments?.rows.count ?? 0
+    readonly property string failed: augments?.failed ?? ""
+    readonly property bool loading: augments !== null && count === 0 && failed.length === 0
 
-    visible: !!augments
-    title: augments ? augments.title : ""
+    visible: augments !== null
+    title: augments?.title ?? ""
     titleColor: Theme.lavender
 
     Repeater {
@@ -24,24 +26,26 @@ BuildSection {
         objectName: "augmentsFailed"
         visible: text.length > 0
         Layout.fillWidth: true
-        text: card.augments && card.augments.failed ? card.augments.failed : ""
+        text: card.failed
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
     Repeater {
-        model: card.loading ? null : card.count > 0 ? card.augments.rows : null
+        model: card.loading || card.count === 0 ? null : card.augments.rows
         RowLayout {
-            required property var model
+            id: augment
             required property int index
+            required property string name
+            required property string text
             objectName: "augment." + index
             Layout.fillWidth: true
             spacing: 8
             Accessible.role: Accessible.StaticText
-            Accessible.name: (index + 1) + ". " + model.name
-            Accessible.description: model.text
+            Accessible.name: (index + 1) + ". " + name
+            Accessible.description: text
             PlainText {
-                text: (index + 1) + "."
+                text: (augment.index + 1) + "."
                 font.family: Theme.family
                 font.pixelSize: 13
                 font.weight: Font.Bold
@@ -52,11 +56,10 @@ BuildSection {
             ColumnLayout {
                 spacing: 2
                 Layout.fillWidth: true
-                PlainText { text: model.name; font.family: Theme.family; font.pixelSize: 13; font.weight: Font.Bold; Accessible.ignored: true }
+                PlainText { text: augment.name; font.family: Theme.family; font.pixelSize: 13; font.weight: Font.Bold; Accessible.ignored: true }
                 PlainText {
-                    id: augmentText
                     Layout.fillWidth: true
-                    text: model.text
+                    text: augment.text
                     font: Theme.captionFont
                     color: Theme.textSecondary
                     wrapMode: Text.Wrap
@@ -64,7 +67,7 @@ BuildSection {
                     elide: Text.ElideRight
                     Accessible.ignored: true
                     HoverHandler { id: hover }
-                    HelpTip { shown: hover.hovered; text: model.text }
+                    HelpTip { shown: hover.hovered; text: augment.text }
                 }
             }
         }
@@ -72,7 +75,7 @@ BuildSection {
     PlainText {
         visible: !card.loading && text.length > 0
         Layout.fillWidth: true
-        text: card.augments ? card.augments.note : ""
+        text: card.augments?.note ?? ""
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap

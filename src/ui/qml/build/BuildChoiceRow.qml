@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,25 +7,27 @@ import Tovlin
 // the win-rate chip in its tone; on the raised ground with a lavender edge while it is the
 // shown build; faded rows cannot be clicked. Its note, if any, follows indented.
 ColumnLayout {
-    id: choice
-    property var choice: ({})
+    id: row
+    required property var choice
     property bool selectable: true
+    readonly property string rate: choice.rate ?? ""
+    readonly property string note: choice.note ?? ""
     signal chosen()
 
     spacing: 2
-    opacity: choice.choice.faded ? 0.45 : 1
+    opacity: choice.faded ? 0.45 : 1
 
     Item {
-        objectName: "choice." + (choice.choice.key || "")
+        objectName: "choice." + row.choice.key
         Layout.fillWidth: true
         implicitHeight: Math.max(48, label.implicitHeight)
-        enabled: !choice.choice.faded
+        enabled: !row.choice.faded
         Accessible.role: Accessible.Button
-        Accessible.name: choice.choice.title || ""
-        Accessible.selected: choice.selectable && !!choice.choice.on
-        Accessible.onPressAction: choice.chosen()
+        Accessible.name: row.choice.title
+        Accessible.selected: row.selectable && row.choice.on
+        Accessible.onPressAction: row.chosen()
 
-        SelectedGround { anchors.fill: parent; on: choice.selectable && !!choice.choice.on }
+        SelectedGround { anchors.fill: parent; on: row.selectable && row.choice.on }
         RowLayout {
             id: label
             anchors.fill: parent
@@ -34,7 +37,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 PlainText {
                     Layout.fillWidth: true
-                    text: choice.choice.title || ""
+                    text: row.choice.title
                     font.family: Theme.family
                     font.pixelSize: 13
                     font.weight: Font.Bold
@@ -43,27 +46,27 @@ ColumnLayout {
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
-                    text: choice.choice.sub || ""
+                    text: row.choice.sub
                     font: Theme.captionFont
                     color: Theme.textSecondary
                     elide: Text.ElideRight
                 }
             }
             RateChip {
-                visible: !!choice.choice.rate
-                rate: choice.choice.rate || ""
-                tone: choice.choice.tone || ""
+                visible: row.rate.length > 0
+                rate: row.rate
+                tone: row.choice.tone ?? ""
             }
         }
         HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        HelpTip { shown: hover.hovered; text: choice.choice.help || "" }
-        TapHandler { onTapped: choice.chosen() }
+        HelpTip { shown: hover.hovered; text: row.choice.help }
+        TapHandler { onTapped: row.chosen() }
     }
     PlainText {
         visible: text.length > 0
         Layout.fillWidth: true
         Layout.leftMargin: 12
-        text: choice.choice.note || ""
+        text: row.note
         font: Theme.captionFont
         color: Theme.textSecondary
         wrapMode: Text.Wrap

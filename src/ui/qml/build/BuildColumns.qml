@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,10 +9,11 @@ import Tovlin
 RowLayout {
     id: columns
     objectName: "buildColumns"
-    property var step: null
-    readonly property var page: step ? step.page : ({})
-    readonly property var panel: step ? step.panel : null
-    readonly property var widths: step ? step.widths : ({})
+    // The build step (untyped: as a type it would need this one loaded first).
+    required property var step
+    readonly property var page: step.page
+    readonly property var panel: step.panel
+    readonly property var widths: step.widths
     readonly property bool separate: widths.runes > 0
 
     spacing: 14
@@ -20,7 +22,7 @@ RowLayout {
         spacing: 12
         implicitWidth: 32
         objectName: "matchupsCard"
-        visible: !!columns.step && columns.step.champSelectColumns
+        visible: columns.step.champSelectColumns
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: columns.widths.matchups
         Layout.maximumWidth: columns.widths.matchups
@@ -53,8 +55,8 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         Layout.minimumWidth: columns.widths.skills
         Layout.preferredWidth: columns.widths.skills
-        Layout.maximumWidth: columns.step && columns.step.champSelectColumns ? columns.widths.skills : Number.POSITIVE_INFINITY
-        Layout.fillWidth: !(columns.step && columns.step.champSelectColumns)
+        Layout.maximumWidth: columns.step.champSelectColumns ? columns.widths.skills : Number.POSITIVE_INFINITY
+        Layout.fillWidth: !columns.step.champSelectColumns
         SkillOrderBlock {
             Layout.fillWidth: true
             visible: columns.separate
@@ -95,5 +97,5 @@ RowLayout {
             ownCard: columns.separate
         }
     }
-    Item { Layout.fillWidth: columns.step && columns.step.champSelectColumns && columns.separate; implicitWidth: 0 }
+    Item { Layout.fillWidth: columns.step.champSelectColumns && columns.separate; implicitWidth: 0 }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -13,9 +14,9 @@ Item {
     property var panel: null
     property bool champSelect: false
 
-    readonly property var build: page.build || null
-    readonly property var chips: page.header || null
-    readonly property bool loadingBare: !build && !!page.loading
+    readonly property var build: page.build ?? null
+    readonly property var chips: page.header ?? null
+    readonly property bool loadingBare: build === null && page.loading === true
     // The wide variant while it fits beside the title and the apply box.
     readonly property bool wide: icon.width + 16 + title.implicitWidth + 44 + figures.implicitWidth + 12
                                  + (choices.visible ? choices.implicitWidth : 0) + 40 <= width
@@ -42,7 +43,7 @@ Item {
         Item {
             id: icon
             objectName: "buildHeaderIcon"
-            visible: !!header.build
+            visible: header.build !== null
             implicitWidth: 64
             implicitHeight: 64
             Rectangle {
@@ -54,7 +55,7 @@ Item {
             }
             Icon {
                 size: 64
-                source: header.build && header.build.icon ? header.build.icon : ""
+                source: header.build?.icon ?? ""
             }
             Rectangle {
                 anchors.fill: parent
@@ -74,7 +75,7 @@ Item {
                 PlainText {
                     objectName: "buildChampion"
                     visible: text.length > 0
-                    text: header.build ? header.build.champion : ""
+                    text: header.build?.champion ?? ""
                     font.family: Theme.family
                     font.pixelSize: 32
                     font.weight: Font.Bold
@@ -83,11 +84,11 @@ Item {
                 }
                 RowLayout {
                     objectName: "buildChips"
-                    visible: !!header.chips
+                    visible: header.chips !== null
                     spacing: 8
                     PlainText {
                         visible: text.length > 0
-                        text: header.chips && header.chips.position ? header.chips.position : ""
+                        text: header.chips?.position ?? ""
                         font.family: Theme.family
                         font.pixelSize: 13
                         font.weight: Font.Bold
@@ -95,18 +96,18 @@ Item {
                     }
                     PlainText {
                         visible: text.length > 0
-                        text: header.chips && header.chips.source ? header.chips.source : ""
+                        text: header.chips?.source ?? ""
                         color: Theme.textSecondary
                         maximumLineCount: 1
                     }
                     TierBadge {
-                        visible: !!header.chips && header.chips.tier !== null && header.chips.tier !== undefined
-                        tier: header.chips && header.chips.tier !== null && header.chips.tier !== undefined ? header.chips.tier : 5
-                        text: header.chips && header.chips.tierText ? header.chips.tierText : ""
+                        visible: (header.chips?.tier ?? null) !== null
+                        tier: header.chips?.tier ?? 5
+                        text: header.chips?.tierText ?? ""
                     }
                     PlainText {
                         visible: text.length > 0
-                        text: header.chips && header.chips.rest ? header.chips.rest : ""
+                        text: header.chips?.rest ?? ""
                         color: Theme.textSecondary
                         maximumLineCount: 1
                     }
@@ -114,7 +115,7 @@ Item {
                 PlainText {
                     objectName: "buildFocus"
                     visible: header.champSelect && text.length > 0
-                    text: header.chips && header.chips.focus ? header.chips.focus : ""
+                    text: header.chips?.focus ?? ""
                     color: Theme.lavender
                     maximumLineCount: 1
                 }
@@ -122,7 +123,7 @@ Item {
                     id: record
                     objectName: "buildRecord"
                     visible: header.champSelect && text.length > 0
-                    text: header.chips && header.chips.record ? header.chips.record : ""
+                    text: header.chips?.record ?? ""
                     color: Theme.textSecondary
                     maximumLineCount: 1
                     elide: Text.ElideRight
@@ -138,8 +139,8 @@ Item {
                 implicitHeight: Math.max(figures.implicitHeight, bars.implicitHeight)
                 RateTiles {
                     id: figures
-                    visible: !!header.build && !!header.chips
-                    header: header.chips || ({})
+                    visible: header.build !== null && header.chips !== null
+                    header: header.chips
                 }
                 Row {
                     id: bars
@@ -155,11 +156,11 @@ Item {
         Item { Layout.fillWidth: true; Layout.minimumWidth: 12 }
         ApplyChoices {
             id: choices
-            visible: header.champSelect && !!header.build && !!header.page.apply
+            visible: header.champSelect && header.build !== null && choices.apply !== null
             Layout.alignment: Qt.AlignVCenter
-            apply: header.page.apply || null
+            apply: header.page.apply ?? null
             panel: header.panel
-            problem: header.page.runes && header.page.runes.edit && header.page.runes.edit.edited ? header.page.runes.edit.edited : ""
+            problem: header.page.runes?.edit?.edited ?? ""
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -24,13 +25,14 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 14
         component Bars: ColumnLayout {
-            property var heights: []
+            id: bars
+            property list<real> heights
             spacing: 12
             Layout.alignment: Qt.AlignTop
             Repeater {
-                model: parent.heights
+                model: bars.heights
                 Skeleton {
-                    required property var modelData
+                    required property real modelData
                     Layout.fillWidth: true
                     implicitHeight: modelData
                     radius: 16

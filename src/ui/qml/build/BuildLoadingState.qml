@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,16 +10,16 @@ ColumnLayout {
     objectName: "buildLoadingState"
     property var pending: null
     property var panel: null
-    readonly property bool failed: !!pending && pending.tint === "alert"
-    readonly property string busy: failed && pending.busy ? pending.busy : ""
+    readonly property bool failed: pending !== null && pending.tint === "alert"
+    readonly property string busy: failed ? pending.busy ?? "" : ""
 
-    visible: !!pending
+    visible: pending !== null
     spacing: 8
 
     PlainText {
         objectName: "loadText"
         Layout.fillWidth: true
-        text: state.pending ? state.pending.text : ""
+        text: state.pending?.text ?? ""
         color: state.failed ? Theme.red : Theme.textSecondary
         wrapMode: Text.Wrap
     }
@@ -30,13 +31,9 @@ ColumnLayout {
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
-    SecondaryButton {
+    RetryButton {
         objectName: "loadRetry"
         visible: state.failed && state.busy.length === 0
-        leftPadding: 14
-        rightPadding: 14
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: Texts.label("build.retry")
-        onClicked: if (state.panel) state.panel.run("retry")
+        panel: state.panel
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,10 +13,10 @@ ColumnLayout {
     property var page: ({})
     property var panel: null
     property bool champSelect: false
-    readonly property var apply: page.apply || null
-    readonly property bool limit: champSelect && !!apply && apply.state === "pagesFull"
-    readonly property string freshness: page.build && page.build.standIn ? page.build.standIn : ""
-    readonly property bool failed: !page.build && !!page.pending && page.pending.tint === "alert"
+    readonly property var apply: page.apply ?? null
+    readonly property bool limit: champSelect && apply !== null && apply.state === "pagesFull"
+    readonly property string freshness: page.build?.standIn ?? ""
+    readonly property bool failed: (page.build ?? null) === null && page.pending?.tint === "alert"
 
     spacing: 0
 
@@ -33,8 +34,8 @@ ColumnLayout {
             spacing: 8
         }
         Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
+            anchors.bottom: strip.bottom
+            width: strip.width
             height: 1
             color: Theme.line
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -13,19 +14,19 @@ Item {
     property bool plain: true
     property Component trailing: null
     default property alias content: body.data
-    readonly property real inset: plain ? 0 : 12
-    readonly property bool hasNumbers: !!numbers && !!numbers.rate && !trailing
+    readonly property string rateText: numbers?.rate ?? ""
+    readonly property bool hasNumbers: rateText.length > 0 && trailing === null
     readonly property bool figuresBeside: head.width >= label.implicitWidth + 8 + figures.implicitWidth
 
-    implicitWidth: column.implicitWidth + 2 * inset
-    implicitHeight: column.implicitHeight + 2 * inset
+    implicitWidth: card.implicitWidth
+    implicitHeight: card.implicitHeight
 
-    Panel { anchors.fill: parent; visible: !section.plain }
-    ColumnLayout {
-        id: column
-        x: section.inset
-        y: section.inset
-        width: section.width - 2 * section.inset
+    Card {
+        id: card
+        width: section.width
+        height: section.height
+        plain: section.plain
+        padding: 12
         spacing: 6
         Item {
             id: head
@@ -38,7 +39,7 @@ Item {
                 id: label
                 title: section.title
                 color: section.titleColor
-                anchors.verticalCenter: section.trailing ? parent.verticalCenter : undefined
+                anchors.verticalCenter: section.trailing ? head.verticalCenter : undefined
             }
             Row {
                 id: figures
@@ -48,14 +49,11 @@ Item {
                 x: section.figuresBeside ? head.width - width : 0
                 y: section.figuresBeside ? label.baselineOffset - rate.baselineOffset : label.implicitHeight + 2
                 Accessible.role: Accessible.StaticText
-                Accessible.name: section.hasNumbers ? section.numbers.rate + " " + section.numbers.rest : ""
-                PlainText {
+                Accessible.name: section.hasNumbers ? section.rateText + " " + section.numbers.rest : ""
+                RateText {
                     id: rate
-                    text: section.hasNumbers ? section.numbers.rate : ""
-                    font.family: Theme.family
-                    font.pixelSize: 12
-                    font.weight: Font.Bold
-                    color: section.hasNumbers ? Theme.tone(section.numbers.tone) : Theme.text
+                    text: section.hasNumbers ? section.rateText : ""
+                    tone: section.hasNumbers ? section.numbers.tone : "neutral"
                     Accessible.ignored: true
                 }
                 PlainText {
@@ -66,10 +64,10 @@ Item {
                     Accessible.ignored: true
                 }
             }
-            Loader {
+            BoundLoader {
                 id: trailer
-                anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                anchors.right: head.right
+                anchors.verticalCenter: head.verticalCenter
                 sourceComponent: section.trailing
             }
         }

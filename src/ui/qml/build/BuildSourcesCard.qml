@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,10 +13,10 @@ BuildSection {
     property var page: ({})
     property var panel: null
     property bool ownOpen: false
-    readonly property int count: page.choices ? page.choices.count : 0
+    readonly property int count: page.choices?.count ?? 0
 
     visible: count > 0
-    title: page.choicesTitle || ""
+    title: page.choicesTitle ?? ""
     Accessible.role: Accessible.Grouping
     Accessible.name: title
 
@@ -48,32 +49,36 @@ BuildSection {
                 Layout.minimumHeight: 36
                 spacing: 6
                 PlainText {
-                    text: entry.model.title || ""
+                    text: entry.model.title
                     font: Theme.captionFont
                     color: Theme.textSecondary
                 }
                 Repeater {
                     model: entry.model.kind === "foes" ? card.page.foes : null
                     Item {
-                        required property var model
-                        objectName: "foe." + model.key
+                        id: foe
+                        required property string key
+                        required property var champion
+                        required property string title
+                        required property bool on
+                        objectName: "foe." + key
                         implicitWidth: 26
                         implicitHeight: 26
                         Accessible.role: Accessible.Button
-                        Accessible.name: model.title
-                        Accessible.selected: model.on
-                        Accessible.onPressAction: card.choose(model.key)
-                        Icon { size: 26; round: true; source: model.champion && model.champion.icon ? model.champion.icon : "" }
+                        Accessible.name: title
+                        Accessible.selected: on
+                        Accessible.onPressAction: card.choose(foe.key)
+                        Icon { size: 26; round: true; source: foe.champion.icon ?? "" }
                         Rectangle {
                             anchors.fill: parent
                             radius: width / 2
                             color: "transparent"
-                            border.width: model.on ? 2 : 0
+                            border.width: foe.on ? 2 : 0
                             border.color: Theme.lavender
                         }
                         HoverHandler { id: foeHover; cursorShape: Qt.PointingHandCursor }
-                        HelpTip { shown: foeHover.hovered; text: model.title }
-                        TapHandler { onTapped: card.choose(model.key) }
+                        HelpTip { shown: foeHover.hovered; text: foe.title }
+                        TapHandler { onTapped: card.choose(foe.key) }
                     }
                 }
                 Item { Layout.fillWidth: true }
@@ -82,47 +87,51 @@ BuildSection {
                 model: entry.model.kind === "own" && card.ownOpen ? card.page.own : null
                 Item {
                     id: game
-                    required property var model
-                    objectName: "ownGame." + model.key
+                    required property string key
+                    required property string when
+                    required property var keystone
+                    required property KeyedListModel items
+                    required property bool on
+                    objectName: "ownGame." + key
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     implicitHeight: Math.max(28, gameRow.implicitHeight)
-                    readonly property var names: [model.when].concat(model.keystone ? [model.keystone.name] : [])
+                    readonly property list<string> names: [when].concat(keystone ? [keystone.name] : [])
                     Accessible.role: Accessible.Button
                     Accessible.name: names.concat([itemNames()]).filter((t) => t.length > 0).join(" · ")
-                    Accessible.selected: model.on
-                    Accessible.onPressAction: card.choose(model.key)
+                    Accessible.selected: on
+                    Accessible.onPressAction: card.choose(game.key)
                     function itemNames() {
                         const out = []
-                        for (let i = 0; i < model.items.count; ++i) out.push(model.items.get(i).name)
+                        for (let i = 0; i < items.count; ++i) out.push(items.get(i).name)
                         return out.join(", ")
                     }
-                    SelectedGround { anchors.fill: parent; on: game.model.on }
+                    SelectedGround { anchors.fill: parent; on: game.on }
                     RowLayout {
                         id: gameRow
                         anchors.fill: parent
                         spacing: 6
                         PlainText {
                             Layout.preferredWidth: 76
-                            text: game.model.when
+                            text: game.when
                             font: Theme.captionFont
                             color: Theme.textSecondary
                             Accessible.ignored: true
                         }
                         Icon {
-                            visible: !!game.model.keystone
+                            visible: game.keystone !== null
                             size: 20
                             round: true
-                            source: game.model.keystone && game.model.keystone.icon ? game.model.keystone.icon : ""
+                            source: game.keystone?.icon ?? ""
                         }
                         Repeater {
-                            model: game.model.items
-                            Icon { required property var model; size: 18; source: model.icon || "" }
+                            model: game.items
+                            Icon { required property var model; size: 18; source: model.icon ?? "" }
                         }
                         Item { Layout.fillWidth: true }
                     }
                     HoverHandler { cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: card.choose(game.model.key) }
+                    TapHandler { onTapped: card.choose(game.key) }
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -14,8 +15,7 @@ ColumnLayout {
     property real panelWidth: panel ? panel.width : 1200
     property real panelHeight: panel ? panel.height : 800
 
-    readonly property var shell: panel ? panel.shell : ({})
-    readonly property string phase: shell.phase || ""
+    readonly property string phase: panel?.shell?.phase ?? ""
     readonly property bool champSelect: phase === "ChampSelect"
     readonly property int widthClass: PanelLayout.widthClass(panelWidth, panel ? panel.railless : false)
     // In ARAM the build page carries no lane matchups, only the augments of champion select.
@@ -27,9 +27,10 @@ ColumnLayout {
     property real leftTop: 0
     property real rightTop: 0
     readonly property int roomLevel: BuildLayout.roomLevel(widthClass, panelHeight, noticesHeight)
-    readonly property bool hasBuild: !!page.build
-    readonly property bool loading: !!page.loading && !hasBuild
-    readonly property bool failedLoad: !hasBuild && !!page.pending && page.pending.tint === "alert"
+    readonly property bool hasBuild: (page.build ?? null) !== null
+    readonly property bool loading: page.loading === true && !hasBuild
+    readonly property bool failedLoad: !hasBuild && page.pending?.tint === "alert"
+    readonly property string hint: page.hint ?? ""
 
     function settle(name, measured) {
         const next = BuildLayout.damped(step[name], measured)
@@ -73,14 +74,14 @@ ColumnLayout {
         Layout.margins: 16
         champSelectColumns: step.champSelectColumns
         widths: step.widths
-        text: step.page.pending ? step.page.pending.text : ""
+        text: step.page.pending?.text ?? ""
     }
     PlainText {
         objectName: "buildHint"
-        visible: !step.hasBuild && !step.loading && !!step.page.hint
+        visible: !step.hasBuild && !step.loading && step.hint.length > 0
         Layout.fillWidth: true
         Layout.margins: 16
-        text: step.page.hint || ""
+        text: step.hint
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

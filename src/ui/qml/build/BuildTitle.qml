@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -5,7 +6,7 @@ import Tovlin
 // compact build card in the richest band that fits that room (the full band only while its
 // skill grid's cells are at least 12), else the last one tried; nothing under 64 of room.
 Item {
-    id: title
+    id: buildTitle
     objectName: "buildTitle"
     property var build: null
     property var apply: null
@@ -17,8 +18,8 @@ Item {
     property string phase
     readonly property int widthClass: panel ? PanelLayout.widthClass(panel.width, panel.railless) : 1
     readonly property int cell: BuildLayout.titleCell(titleWidth, withApply, widthClass)
-    readonly property var bands: BuildLayout.titleBands(cell, withApply,
-                                                        BuildLayout.applyStatusShown(phase, apply ? apply.state : ""))
+    readonly property list<string> bands: BuildLayout.titleBands(cell, withApply,
+                                                               BuildLayout.applyStatusShown(phase, apply ? apply.state : ""))
     // The first band whose card fits, from the measured cards.
     readonly property string band: {
         for (let i = 0; i < measures.count; ++i) {
@@ -34,30 +35,30 @@ Item {
     // The candidates, measured out of sight.
     Item {
         visible: false
-        width: title.width
+        width: buildTitle.width
         Repeater {
             id: measures
-            model: title.visible ? title.bands : []
+            model: buildTitle.visible ? buildTitle.bands : []
             CompactBuildCard {
-                required property var modelData
-                width: title.width
+                required property string modelData
+                width: buildTitle.width
                 band: modelData
-                build: title.build
-                apply: title.withApply ? title.apply : null
-                cell: title.cell
-                locked: title.locked
-                panel: title.panel
+                build: buildTitle.build
+                apply: buildTitle.withApply ? buildTitle.apply : null
+                cell: buildTitle.cell
+                locked: buildTitle.locked
+                panel: buildTitle.panel
             }
         }
     }
     CompactBuildCard {
         objectName: "buildTitleCard"
-        width: title.width
-        band: title.band
-        build: title.build
-        apply: title.withApply ? title.apply : null
-        cell: title.cell
-        locked: title.locked
-        panel: title.panel
+        width: buildTitle.width
+        band: buildTitle.band
+        build: buildTitle.build
+        apply: buildTitle.withApply ? buildTitle.apply : null
+        cell: buildTitle.cell
+        locked: buildTitle.locked
+        panel: buildTitle.panel
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,10 +8,10 @@ import Tovlin
 BuildSection {
     id: section
     property var list: null
-    readonly property int count: list && list.rows ? list.rows.count : 0
+    readonly property int count: list?.rows.count ?? 0
 
     visible: count > 0
-    title: list ? list.title : ""
+    title: list?.title ?? ""
 
     Repeater {
         model: section.count > 0 ? section.list.rows : null
@@ -25,7 +26,7 @@ BuildSection {
     PlainText {
         visible: text.length > 0
         Layout.fillWidth: true
-        text: section.list && section.list.note ? section.list.note : ""
+        text: section.list?.note ?? ""
         font: Theme.captionFont
         color: Theme.textTertiary
         wrapMode: Text.Wrap

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,23 +10,24 @@ BuildSection {
     objectName: "combosBlock"
     property var combos: null
     property var panel: null
-    readonly property var rows: combos && combos.rows ? combos.rows.slice(0, 5) : []
+    readonly property list<string> rows: combos?.rows.slice(0, 5) ?? []
+    readonly property list<bool> videos: combos?.videos ?? []
 
     visible: rows.length > 0
-    title: combos ? combos.title : ""
+    title: combos?.title ?? ""
 
     Repeater {
         model: block.rows
         RowLayout {
             id: combo
-            required property var modelData
+            required property string modelData
             required property int index
-            readonly property bool video: !!block.combos.videos && !!block.combos.videos[index]
+            readonly property bool video: block.videos[index] === true
             objectName: "combo." + index
             spacing: 8
             Accessible.role: video ? Accessible.Link : Accessible.StaticText
             Accessible.name: modelData
-            Accessible.onPressAction: if (video && block.panel) block.panel.run("comboVideo", { row: index })
+            Accessible.onPressAction: if (combo.video && block.panel) block.panel.run("comboVideo", { row: combo.index })
             PlainText {
                 text: combo.modelData
                 font.family: Theme.monoFamily

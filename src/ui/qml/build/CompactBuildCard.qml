@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,7 +8,7 @@ import Tovlin
 // status and the build in short), "row" (one header row with a mini build) and "note" (one header
 // row). With an apply record (champion select) the card carries the apply controls: in the
 // header for every band but "full". "Full build ›" opens the build step.
-Item {
+Card {
     id: card
     objectName: "compactBuildCard"
     property var build: null
@@ -15,10 +16,13 @@ Item {
     property string band: "compact"
     property int cell: 20
     property var panel: null
-    readonly property bool champSelect: !!apply
-    readonly property var caption: build && build.caption ? build.caption : []
-    readonly property bool hasMax: !!build && !!build.skillMax && build.skillMax.length > 0
-    readonly property string applyState: apply ? apply.state : ""
+    readonly property bool champSelect: apply !== null
+    readonly property list<string> caption: build?.caption ?? []
+    readonly property list<string> skillStart: build?.skillStart ?? []
+    readonly property list<string> skillMax: build?.skillMax ?? []
+    readonly property list<string> levels: build?.levels ?? []
+    readonly property bool hasMax: skillMax.length > 0
+    readonly property string applyState: apply?.state ?? ""
     // The player's pick is locked in: the caption's "locked in" turns green.
     property bool locked: false
     // The core items' statistics line; read again with every new build record.
@@ -28,332 +32,301 @@ Item {
     }
 
     visible: !!build
-    implicitHeight: column.implicitHeight + 28
     implicitWidth: 0
+    padding: 14
+    spacing: 10
 
-
-    Panel { anchors.fill: parent }
-    ColumnLayout {
-        id: column
-        x: 14
-        y: 14
-        width: card.width - 28
-        spacing: 10
-
+    RowLayout {
+        objectName: "cardHeader"
+        Layout.fillWidth: true
+        spacing: 12
+        Icon { size: 28; source: card.build?.icon ?? "" }
+        PlainText {
+            text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
+            font: Theme.headlineFont
+            maximumLineCount: 1
+        }
+        // The caption, its first "locked in" green while the pick is locked.
         RowLayout {
-            objectName: "cardHeader"
-            Layout.fillWidth: true
-            spacing: 12
-            Icon { size: 28; source: card.build && card.build.icon ? card.build.icon : "" }
+            id: captionRow
+            objectName: "cardCaption"
+            readonly property string plain: card.caption.slice(1).join(" · ")
+            readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
+            visible: plain.length > 0
+            spacing: 0
+            Layout.maximumWidth: 360
+            Accessible.role: Accessible.StaticText
+            Accessible.name: plain
             PlainText {
-                text: card.build ? card.build.champion + (card.caption.length > 0 ? " · " + card.caption[0] : "") : ""
-                font: Theme.headlineFont
+                objectName: "captionBefore"
+                visible: text.length > 0
+                text: captionRow.parts[0]
+                font: Theme.captionFont
+                color: Theme.textSecondary
                 maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.fillWidth: captionRow.parts[1].length === 0
+                Layout.minimumWidth: 0
+                Accessible.ignored: true
             }
-            // The caption, its first "locked in" green while the pick is locked.
-            RowLayout {
-                id: captionRow
-                objectName: "cardCaption"
-                readonly property string plain: card.caption.slice(1).join(" · ")
-                readonly property var parts: card.captionParts(plain, card.locked, Texts.label("build.locked"))
-                visible: plain.length > 0
-                spacing: 0
-                Layout.maximumWidth: 360
-                Accessible.role: Accessible.StaticText
-                Accessible.name: plain
-                PlainText {
-                    objectName: "captionBefore"
-                    visible: text.length > 0
-                    text: captionRow.parts[0]
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    Layout.fillWidth: captionRow.parts[1].length === 0
-                    Layout.minimumWidth: 0
-                    Accessible.ignored: true
-                }
-                PlainText {
-                    objectName: "captionLocked"
-                    visible: text.length > 0
-                    text: captionRow.parts[1]
-                    font: Theme.captionFont
-                    color: Theme.green
-                    maximumLineCount: 1
-                    Accessible.ignored: true
-                }
-                PlainText {
-                    objectName: "captionAfter"
-                    visible: text.length > 0
-                    text: captionRow.parts[2]
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 0
-                    Accessible.ignored: true
-                }
+            PlainText {
+                objectName: "captionLocked"
+                visible: text.length > 0
+                text: captionRow.parts[1]
+                font: Theme.captionFont
+                color: Theme.green
+                maximumLineCount: 1
+                Accessible.ignored: true
             }
-            // The mini build of the row band.
+            PlainText {
+                objectName: "captionAfter"
+                visible: text.length > 0
+                text: captionRow.parts[2]
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+                Layout.minimumWidth: 0
+                Accessible.ignored: true
+            }
+        }
+        // The mini build of the row band.
+        RowLayout {
+            objectName: "miniBuild"
+            visible: card.band === "row" && !!card.build
+            spacing: 6
+            ItemIcon { size: 26; item: card.build?.keystone ?? null }
+            Repeater {
+                model: card.band === "row" ? card.build?.spells ?? null : null
+                ItemIcon { required property var model; size: 22; item: model }
+            }
+            SkillOrderText {
+                visible: card.skillStart.length > 0
+                label: Texts.label("build.start")
+                keys: card.skillStart
+                color: Theme.lavender
+            }
+            Repeater {
+                model: card.band === "row" ? card.build?.core ?? null : null
+                ItemIcon { required property var model; size: 26; item: model }
+            }
+        }
+        // The one-line apply status of the note band.
+        RowLayout {
+            objectName: "headerApplyStatus"
+            visible: card.band === "note" && card.champSelect
+                     && (card.applyState === "applied" || card.applyState === "pagesFull" || card.applyState === "failed")
+            spacing: 8
+            PlainText {
+                visible: card.applyState === "applied"
+                text: card.apply?.applied?.text.split(" · ")[0] ?? ""
+                font.family: Theme.family
+                font.pixelSize: 12
+                font.weight: Font.Bold
+                color: Theme.green
+            }
+            PlainText {
+                visible: card.applyState === "failed" || card.applyState === "pagesFull"
+                Layout.maximumWidth: 320
+                text: card.applyState === "failed" ? card.apply.failed ?? ""
+                      : card.applyState === "pagesFull" ? card.apply.pagesFull?.text ?? "" : ""
+                font: Theme.captionFont
+                color: card.applyState === "failed" ? Theme.red : Theme.text
+                maximumLineCount: 1
+                elide: Text.ElideRight
+            }
+            PagesFullNotice {
+                visible: card.applyState === "pagesFull"
+                apply: card.apply
+                panel: card.panel
+                buttonsOnly: true
+            }
+        }
+        Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
+        ApplyChecks {
+            visible: card.champSelect && card.band !== "full"
+            apply: card.apply
+            panel: card.panel
+        }
+        ApplyButton {
+            id: headerButton
+            visible: card.champSelect && card.band !== "full" && card.applyState !== "pagesFull" && headerButton.label.length > 0
+            Layout.preferredWidth: 140
+            apply: card.apply
+            panel: card.panel
+        }
+        SecondaryButton {
+            objectName: "fullBuildLink"
+            text: Texts.label("build.full")
+            Accessible.name: text.replace(/ ›/g, "")
+            onClicked: if (card.panel) card.panel.run("step", { step: "build" })
+        }
+    }
+    // The apply status rows of the compact and row bands.
+    ColumnLayout {
+        objectName: "cardApplyStatus"
+        visible: card.champSelect && (card.band === "compact" || card.band === "row")
+        Layout.fillWidth: true
+        spacing: 8
+        AppliedLabel {
+            visible: card.applyState === "applied"
+            Layout.fillWidth: true
+            line: card.apply?.applied ?? null
+        }
+        ApplyStatus {
+            Layout.fillWidth: true
+            apply: card.apply
+            panel: card.panel
+            oneRow: true
+        }
+    }
+    // The five columns of the full band.
+    RowLayout {
+        objectName: "cardColumns"
+        visible: card.band === "full"
+        Layout.fillWidth: true
+        spacing: 22
+        ColumnLayout {
+            Layout.preferredWidth: 300
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+            SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
+            RunePage { build: card.build ?? ({}) }
+        }
+        ColumnLayout {
+            Layout.preferredWidth: 150
+            Layout.alignment: Qt.AlignTop
+            spacing: 8
+            SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
+            Repeater {
+                model: card.band === "full" ? card.build?.spells ?? null : null
+                SpellEntry { panel: card.panel }
+            }
+        }
+        ColumnLayout {
+            visible: card.hasMax
+            Layout.alignment: Qt.AlignTop
+            spacing: 8
+            SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
             RowLayout {
-                objectName: "miniBuild"
-                visible: card.band === "row" && !!card.build
-                spacing: 6
-                ItemIcon { size: 26; item: card.build && card.build.keystone ? card.build.keystone : ({}) }
+                spacing: 12
+                SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
+                SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
+            }
+            SkillOrderGrid {
+                objectName: "cardSkillGrid"
+                levels: card.levels
+                cell: card.cell
+                title: Texts.label("build.skillOrder")
+            }
+        }
+        ColumnLayout {
+            Layout.preferredWidth: 260
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+            SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
+            BuildPreview { build: card.build ?? ({}); starter: true; runes: false }
+            CoreNames {}
+            CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
+        }
+        Item { Layout.fillWidth: true }
+        ApplyBar {
+            visible: card.champSelect
+            Layout.preferredWidth: 170
+            Layout.alignment: Qt.AlignTop
+            full: false
+            apply: card.apply
+            panel: card.panel
+        }
+    }
+    // The short body of the compact band.
+    RowLayout {
+        objectName: "cardCompactBody"
+        visible: card.band === "compact"
+        Layout.fillWidth: true
+        spacing: 24
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 7
+            RowLayout {
+                spacing: 5
+                ItemIcon { size: 30; item: card.build?.keystone ?? null }
                 Repeater {
-                    model: card.band === "row" && card.build ? card.build.spells : null
+                    model: card.band === "compact" ? card.build?.primaryRunes ?? null : null
                     ItemIcon { required property var model; size: 22; item: model }
                 }
-                SkillOrderText {
-                    visible: !!card.build && !!card.build.skillStart && card.build.skillStart.length > 0
-                    label: Texts.label("build.start")
-                    keys: card.build && card.build.skillStart ? card.build.skillStart : []
-                    color: Theme.lavender
-                }
+                Item { implicitWidth: 7; implicitHeight: 1 }
                 Repeater {
-                    model: card.band === "row" && card.build ? card.build.core : null
-                    ItemIcon { required property var model; size: 26; item: model }
+                    model: card.band === "compact" ? card.build?.secondaryRunes ?? null : null
+                    ItemIcon { required property var model; size: 22; item: model }
                 }
             }
-            // The one-line apply status of the note band.
-            RowLayout {
-                objectName: "headerApplyStatus"
-                visible: card.band === "note" && card.champSelect
-                         && (card.applyState === "applied" || card.applyState === "pagesFull" || card.applyState === "failed")
-                spacing: 8
-                PlainText {
-                    visible: card.applyState === "applied"
-                    text: card.apply && card.apply.applied ? card.apply.applied.text.split(" · ")[0] : ""
-                    font.family: Theme.family
-                    font.pixelSize: 12
-                    font.weight: Font.Bold
-                    color: Theme.green
-                }
-                PlainText {
-                    visible: card.applyState === "failed" || card.applyState === "pagesFull"
-                    Layout.maximumWidth: 320
-                    text: card.applyState === "failed" && card.apply.failed ? card.apply.failed
-                          : card.applyState === "pagesFull" && card.apply.pagesFull ? card.apply.pagesFull.text : ""
-                    font: Theme.captionFont
-                    color: card.applyState === "failed" ? Theme.red : Theme.text
-                    maximumLineCount: 1
-                    elide: Text.ElideRight
-                }
-                PagesFullNotice {
-                    visible: card.applyState === "pagesFull"
-                    apply: card.apply
-                    panel: card.panel
-                    buttonsOnly: true
-                }
-            }
-            Item { Layout.fillWidth: true; Layout.minimumWidth: 8 }
-            ApplyChecks {
-                visible: card.champSelect && card.band !== "full"
-                apply: card.apply
-                panel: card.panel
-            }
-            ApplyButton {
-                visible: card.champSelect && card.band !== "full" && card.applyState !== "pagesFull" && label.length > 0
-                Layout.preferredWidth: 140
-                apply: card.apply
-                panel: card.panel
-            }
-            SecondaryButton {
-                objectName: "fullBuildLink"
-                text: Texts.label("build.full")
-                Accessible.name: text.replace(/ ›/g, "")
-                onClicked: if (card.panel) card.panel.run("step", { step: "build" })
+            PlainText {
+                text: card.build ? card.build.primaryStyle + " · " + card.build.secondaryStyle : ""
+                font: Theme.captionFont
+                color: Theme.textSecondary
+                maximumLineCount: 1
             }
         }
-        // The apply status rows of the compact and row bands.
         ColumnLayout {
-            objectName: "cardApplyStatus"
-            visible: card.champSelect && (card.band === "compact" || card.band === "row")
-            Layout.fillWidth: true
-            spacing: 8
-            AppliedLabel {
-                visible: card.applyState === "applied"
-                Layout.fillWidth: true
-                line: card.apply ? card.apply.applied : null
-            }
-            ApplyStatus {
-                Layout.fillWidth: true
-                apply: card.apply
-                panel: card.panel
-                oneRow: true
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+            Repeater {
+                model: card.band === "compact" ? card.build?.spells ?? null : null
+                SpellEntry { panel: card.panel }
             }
         }
-        // The five columns of the full band.
-        RowLayout {
-            objectName: "cardColumns"
-            visible: card.band === "full"
-            Layout.fillWidth: true
-            spacing: 22
-            ColumnLayout {
-                Layout.preferredWidth: 300
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-                SectionLabel { title: Texts.label("build.runes"); color: Theme.lavender }
-                RunePage { build: card.build || ({}) }
-            }
-            ColumnLayout {
-                Layout.preferredWidth: 150
-                Layout.alignment: Qt.AlignTop
-                spacing: 8
-                SectionLabel { title: Texts.label("build.spells"); color: Theme.textSecondary }
-                Repeater {
-                    model: card.band === "full" && card.build ? card.build.spells : null
-                    DescribedEntry {
-                        required property var model
-                        required property int index
-                        item: model
-                        key: index === 0 ? "D" : "F"
-                        panel: card.panel
-                    }
-                }
-            }
-            ColumnLayout {
-                visible: card.hasMax
-                Layout.alignment: Qt.AlignTop
-                spacing: 8
-                SectionLabel { title: Texts.label("build.skillOrder"); color: Theme.textSecondary }
-                RowLayout {
-                    spacing: 12
-                    SkillOrderText { label: Texts.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
-                    SkillOrderText { label: Texts.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
-                }
-                SkillOrderGrid {
-                    objectName: "cardSkillGrid"
-                    levels: card.build && card.build.levels ? card.build.levels : []
-                    cell: card.cell
-                    title: Texts.label("build.skillOrder")
-                }
-            }
-            ColumnLayout {
-                Layout.preferredWidth: 260
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-                SectionLabel { title: Texts.label("build.items"); color: Theme.textSecondary }
-                BuildPreview { build: card.build || ({}); starter: true; runes: false }
-                PlainText {
-                    Layout.fillWidth: true
-                    text: card.coreNames()
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                CoreStatsLine { visible: !!card.coreStats && card.band === "full"; stats: card.coreStats }
-            }
-            Item { Layout.fillWidth: true }
-            ApplyBar {
-                visible: card.champSelect
-                Layout.preferredWidth: 170
-                Layout.alignment: Qt.AlignTop
-                full: false
-                apply: card.apply
-                panel: card.panel
+        ColumnLayout {
+            visible: card.hasMax
+            Layout.alignment: Qt.AlignTop
+            spacing: 6
+            SkillOrderText { label: Texts.label("build.start"); keys: card.skillStart; color: Theme.lavender }
+            SkillOrderText { label: Texts.label("build.max"); keys: card.skillMax; color: Theme.text }
+            SkillOrderGrid {
+                levels: card.levels
+                cell: 12
+                title: Texts.label("build.skillOrder")
             }
         }
-        // The short body of the compact band.
-        RowLayout {
-            objectName: "cardCompactBody"
-            visible: card.band === "compact"
-            Layout.fillWidth: true
-            spacing: 24
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                spacing: 7
-                RowLayout {
-                    spacing: 5
-                    ItemIcon { size: 30; item: card.build && card.build.keystone ? card.build.keystone : ({}) }
-                    Repeater {
-                        model: card.band === "compact" && card.build ? card.build.primaryRunes : null
-                        ItemIcon { required property var model; size: 22; item: model }
-                    }
-                    Item { implicitWidth: 7; implicitHeight: 1 }
-                    Repeater {
-                        model: card.band === "compact" && card.build ? card.build.secondaryRunes : null
-                        ItemIcon { required property var model; size: 22; item: model }
-                    }
-                }
-                PlainText {
-                    text: card.build ? card.build.primaryStyle + " · " + card.build.secondaryStyle : ""
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                    maximumLineCount: 1
-                }
-            }
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-                Repeater {
-                    model: card.band === "compact" && card.build ? card.build.spells : null
-                    DescribedEntry {
-                        required property var model
-                        required property int index
-                        item: model
-                        key: index === 0 ? "D" : "F"
-                        panel: card.panel
-                    }
-                }
-            }
-            ColumnLayout {
-                visible: card.hasMax
-                Layout.alignment: Qt.AlignTop
-                spacing: 6
-                SkillOrderText { label: Texts.label("build.start"); keys: card.build && card.build.skillStart ? card.build.skillStart : []; color: Theme.lavender }
-                SkillOrderText { label: Texts.label("build.max"); keys: card.build && card.build.skillMax ? card.build.skillMax : []; color: Theme.text }
-                SkillOrderGrid {
-                    levels: card.build && card.build.levels ? card.build.levels : []
-                    cell: 12
-                    title: Texts.label("build.skillOrder")
-                }
-            }
-            BuildPreview {
-                Layout.alignment: Qt.AlignTop
-                build: card.build || ({})
-                starter: true
-                runes: false
-            }
-            ColumnLayout {
-                Layout.alignment: Qt.AlignTop
-                Layout.fillWidth: true
-                Layout.topMargin: card.build && card.build.starter && card.build.starter.count > 0 ? 28 : 0
-                spacing: 4
-                PlainText {
-                    Layout.fillWidth: true
-                    text: card.coreNames()
-                    font: Theme.captionFont
-                    color: Theme.textSecondary
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
-                    elide: Text.ElideRight
-                }
-                CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
-            }
+        BuildPreview {
+            Layout.alignment: Qt.AlignTop
+            build: card.build ?? ({})
+            starter: true
+            runes: false
         }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            Layout.fillWidth: true
+            Layout.topMargin: (card.build?.starter.count ?? 0) > 0 ? 28 : 0
+            spacing: 4
+            CoreNames {}
+            CoreStatsLine { visible: !!card.coreStats && card.band === "compact"; stats: card.coreStats }
+        }
+    }
+
+    // The core items' names in a row, in at most two lines.
+    component CoreNames: PlainText {
+        Layout.fillWidth: true
+        text: card.coreNames()
+        font: Theme.captionFont
+        color: Theme.textSecondary
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
     }
 
     // The win rate of the core items in its tone, then their games.
     component CoreStatsLine: Row {
+        id: line
         property var stats: null
         objectName: "coreStatsLine"
         spacing: 4
         Accessible.role: Accessible.StaticText
         Accessible.name: stats ? stats.rate + " " + stats.rest : ""
+        RateText { text: line.stats?.rate ?? ""; tone: line.stats?.tone ?? "muted"; Accessible.ignored: true }
         PlainText {
-            text: parent.stats ? parent.stats.rate : ""
-            font.family: Theme.family
-            font.pixelSize: 12
-            font.weight: Font.Bold
-            color: Theme.tone(parent.stats ? parent.stats.tone : "muted")
-            Accessible.ignored: true
-        }
-        PlainText {
-            text: parent.stats ? parent.stats.rest : ""
+            text: line.stats?.rest ?? ""
             font: Theme.captionFont
             color: Theme.textSecondary
             Accessible.ignored: true

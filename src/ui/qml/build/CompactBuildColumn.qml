@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,10 +12,16 @@ ColumnLayout {
     property var page: ({})
     property var panel: null
     property string problem
-    readonly property var build: page.build || ({})
-    readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
-    readonly property bool hasItems: (!!build.core && build.core.count > 0) || !!build.boots
-                                     || (!!build.starter && build.starter.count > 0)
+    readonly property var build: page.build ?? null
+    readonly property var skillMax: build?.skillMax ?? []
+    readonly property var skillStart: build?.skillStart ?? []
+    readonly property var boots: build?.boots ?? null
+    readonly property int coreCount: build?.core.count ?? 0
+    readonly property int starterCount: build?.starter.count ?? 0
+    readonly property bool hasMax: skillMax.length > 0
+    readonly property bool hasItems: coreCount > 0 || boots !== null || starterCount > 0
+    readonly property var augments: page.augments ?? null
+    readonly property var apply: page.apply ?? null
 
     spacing: 12
 
@@ -28,15 +35,8 @@ ColumnLayout {
             plain: false
             title: Texts.label("build.spells")
             Repeater {
-                model: column.build.spells || null
-                DescribedEntry {
-                    required property var model
-                    required property int index
-                    Layout.fillWidth: true
-                    item: model
-                    key: index === 0 ? "D" : "F"
-                    panel: column.panel
-                }
+                model: column.build?.spells ?? null
+                SpellEntry { Layout.fillWidth: true; panel: column.panel }
             }
         }
         BuildSection {
@@ -47,13 +47,13 @@ ColumnLayout {
             plain: false
             title: Texts.label("build.max")
             PlainText {
-                text: (column.build.skillMax || []).join(" › ")
+                text: column.skillMax.join(" › ")
                 font.family: Theme.monoFamily
                 font.pixelSize: 20
                 font.weight: Font.Bold
             }
             PlainText {
-                text: (Texts.label("build.start")) + ": " + (column.build.skillStart || []).join(" ")
+                text: Texts.label("build.start") + ": " + column.skillStart.join(" ")
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
@@ -66,58 +66,58 @@ ColumnLayout {
         plain: false
         title: Texts.label("build.core")
         Repeater {
-            model: column.build.core || null
+            model: column.build?.core ?? null
             DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: column.panel }
         }
         PlainText {
-            visible: !!column.build.boots
+            visible: column.boots !== null
             Layout.topMargin: 2
             text: Texts.label("build.boots")
             font: Theme.captionFont
             color: Theme.textTertiary
         }
         DescribedEntry {
-            visible: !!column.build.boots
+            visible: column.boots !== null
             Layout.fillWidth: true
-            item: column.build.boots || ({})
+            item: column.boots
             panel: column.panel
         }
         PlainText {
-            visible: !!column.build.starter && column.build.starter.count > 0
+            visible: column.starterCount > 0
             Layout.topMargin: 2
             text: Texts.label("build.starter")
             font: Theme.captionFont
             color: Theme.textTertiary
         }
         Repeater {
-            model: column.build.starter || null
+            model: column.build?.starter ?? null
             DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: column.panel }
         }
     }
     AugmentsCard {
-        visible: !!column.page.augments && column.page.augments.rows.count > 0
+        visible: column.augments !== null && column.augments.rows.count > 0
         Layout.fillWidth: true
         plain: false
-        augments: column.page.augments || null
+        augments: column.augments
     }
     TipsBlock {
         Layout.fillWidth: true
         plain: false
-        tips: column.page.tips || null
+        tips: column.page.tips ?? null
         compact: false
         panel: column.panel
     }
     CombosBlock {
         Layout.fillWidth: true
         plain: false
-        combos: column.page.combos || null
+        combos: column.page.combos ?? null
         panel: column.panel
     }
     ApplyBar {
-        visible: !!column.page.apply && !(column.panel && column.panel.narrow)
+        visible: column.apply !== null && !(column.panel && column.panel.narrow)
         Layout.fillWidth: true
         full: false
-        apply: column.page.apply || null
+        apply: column.apply
         panel: column.panel
         problem: column.problem
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,29 +8,29 @@ import Tovlin
 BuildSection {
     id: card
     objectName: "compactRunes"
-    property var build: ({})
+    property var build: null
     property var panel: null
 
     plain: false
     title: Texts.label("build.runes")
     titleColor: Theme.lavender
 
-    DescribedEntry { Layout.fillWidth: true; item: card.build.keystone || ({}); size: 30; prominent: true; panel: card.panel }
-    PlainText { text: card.build.primaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
+    DescribedEntry { Layout.fillWidth: true; item: card.build?.keystone ?? null; size: 30; prominent: true; panel: card.panel }
+    PlainText { text: card.build?.primaryStyle ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
     Repeater {
-        model: card.build.primaryRunes || null
+        model: card.build?.primaryRunes ?? null
         DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: card.panel }
     }
-    PlainText { Layout.topMargin: 2; text: card.build.secondaryStyle || ""; font: Theme.captionFont; color: Theme.textSecondary }
+    PlainText { Layout.topMargin: 2; text: card.build?.secondaryStyle ?? ""; font: Theme.captionFont; color: Theme.textSecondary }
     Repeater {
-        model: card.build.secondaryRunes || null
+        model: card.build?.secondaryRunes ?? null
         DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: card.panel }
     }
     PlainText {
         Layout.fillWidth: true
         text: {
             const names = []
-            const shards = card.build.shards
+            const shards = card.build?.shards
             for (let i = 0; shards && i < shards.count; ++i) names.push(shards.get(i).name)
             return names.join(" · ")
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,15 +8,15 @@ import Tovlin
 // panel's one expanded entry (kept by name) or collapses it; expanded, its text shows under it.
 ColumnLayout {
     id: entry
-    property var item: ({})
+    property var item: null
     property real size: 22
     property string key
     property bool prominent: false
     // The panel keeping the expanded entry's name (`expanded`); without one nothing expands.
     property var panel: null
-    readonly property string name: item ? item.name || "" : ""
-    readonly property string description: item ? item.text || "" : ""
-    readonly property bool expanded: !!panel && name.length > 0 && panel.expanded === name
+    readonly property string name: item?.name ?? ""
+    readonly property string description: item?.text ?? ""
+    readonly property bool expanded: panel !== null && name.length > 0 && panel.expanded === name
 
     function toggle() {
         if (!panel || name.length === 0) return
@@ -29,7 +30,7 @@ ColumnLayout {
         spacing: 6
         Accessible.role: Accessible.Button
         Accessible.name: entry.name
-        Accessible.description: entry.item ? [entry.item.text, entry.item.detail, entry.item.source ? entry.item.source.text : ""].filter((t) => !!t).join("\n") : ""
+        Accessible.description: entry.item ? [entry.item.text, entry.item.detail, entry.item.source?.text].filter((t) => t).join("\n") : ""
         Accessible.onPressAction: entry.toggle()
         PlainText {
             visible: entry.key.length > 0
@@ -40,7 +41,7 @@ ColumnLayout {
             color: Theme.textSecondary
             Accessible.ignored: true
         }
-        ItemIcon { size: entry.size; item: entry.item || ({}) }
+        ItemIcon { size: entry.size; item: entry.item }
         PlainText {
             Layout.fillWidth: true
             text: entry.name

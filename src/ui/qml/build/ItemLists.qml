@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,20 +10,25 @@ import Tovlin
 ColumnLayout {
     id: lists
     objectName: "itemLists"
-    property var step: null
+    // The build step (untyped: as a type it would need this one loaded first).
+    required property var step
     property bool ownCard: false
-    readonly property var page: step ? step.page : ({})
-    readonly property var panel: step ? step.panel : null
-    readonly property var build: page.build || ({})
-    readonly property var numbers: page.numbers || ({})
-    readonly property int optionLists: page.options ? page.options.count : 0
+    readonly property var page: step.page
+    readonly property var panel: step.panel
+    readonly property var build: page.build ?? null
+    readonly property var numbers: page.numbers ?? null
+    readonly property int starterCount: build?.starter.count ?? 0
+    readonly property int coreCount: page.core?.count ?? 0
+    readonly property var boots: build?.boots ?? null
+    readonly property int optionLists: page.options?.count ?? 0
     readonly property int firstCount: optionLists > 0 ? page.options.get(0).rows.count : 0
     readonly property int secondCount: optionLists > 1 ? page.options.get(1).rows.count : 0
-    readonly property real height0: step ? step.panelHeight : 800
-    readonly property real notices: step ? step.noticesHeight : 0
-    readonly property real groupTop: step ? step.rightTop : 0
+    readonly property real height0: step.panelHeight
+    readonly property real notices: step.noticesHeight
+    readonly property real groupTop: step.rightTop
     readonly property string form: BuildLayout.choiceForm(firstCount, secondCount, groupTop, height0, notices)
-    readonly property int mostCount: page.mostBuilt && page.mostBuilt.rows ? page.mostBuilt.rows.count : 0
+    readonly property var mostBuilt: page.mostBuilt ?? null
+    readonly property int mostCount: mostBuilt?.rows.count ?? 0
     readonly property bool mostShown: BuildLayout.mostBuiltShown(ownCard, mostCount, firstCount, secondCount, groupTop, height0, notices)
 
     spacing: 12
@@ -38,76 +44,73 @@ ColumnLayout {
         objectName: "itemGroup"
         Layout.fillWidth: true
         spacing: 12
-        onImplicitHeightChanged: if (lists.step) lists.step.settle("rightTop", implicitHeight)
-        Component.onCompleted: if (lists.step) lists.step.settle("rightTop", implicitHeight)
+        onImplicitHeightChanged: lists.step.settle("rightTop", group.implicitHeight)
+        Component.onCompleted: lists.step.settle("rightTop", group.implicitHeight)
 
         BuildSection {
             objectName: "spellsSection"
             Layout.fillWidth: true
             title: Texts.label("build.spells")
-            numbers: lists.numbers.spells || null
+            numbers: lists.numbers?.spells ?? null
             Repeater {
-                model: lists.build.spells || null
-                DescribedEntry {
-                    required property var model
-                    required property int index
-                    Layout.fillWidth: true
-                    item: model
-                    key: index === 0 ? "D" : "F"
-                    panel: lists.panel
-                }
+                model: lists.build?.spells ?? null
+                SpellEntry { Layout.fillWidth: true; panel: lists.panel }
             }
         }
         BuildSection {
             objectName: "starterSection"
-            visible: !!lists.build.starter && lists.build.starter.count > 0
+            visible: lists.starterCount > 0
             Layout.fillWidth: true
             title: Texts.label("build.starter")
-            numbers: lists.numbers.starter || null
+            numbers: lists.numbers?.starter ?? null
             Repeater {
-                model: lists.build.starter || null
+                model: lists.build?.starter ?? null
                 DescribedEntry { required property var model; Layout.fillWidth: true; item: model; panel: lists.panel }
             }
         }
         BuildSection {
             objectName: "coreSection"
-            visible: !!lists.page.core && lists.page.core.count > 0
+            visible: lists.coreCount > 0
             Layout.fillWidth: true
             title: Texts.label("build.coreParts")
-            numbers: lists.numbers.core || null
+            numbers: lists.numbers?.core ?? null
             Repeater {
-                model: lists.page.core || null
+                model: lists.page.core ?? null
                 ColumnLayout {
                     id: core
-                    required property var model
+                    required property var item
+                    required property var price
+                    required property KeyedListModel parts
                     Layout.fillWidth: true
                     spacing: 2
                     RowLayout {
                         spacing: 8
                         Layout.fillWidth: true
-                        DescribedEntry { Layout.fillWidth: true; item: core.model.item; panel: lists.panel }
+                        DescribedEntry { Layout.fillWidth: true; item: core.item; panel: lists.panel }
                         PlainText {
                             visible: text.length > 0
-                            text: core.model.price || ""
+                            text: core.price ?? ""
                             font: Theme.captionFont
                             color: Theme.textSecondary
                         }
                     }
                     RowLayout {
-                        visible: !!core.model.parts && core.model.parts.count > 0
+                        visible: core.parts.count > 0
                         Layout.leftMargin: 30
                         spacing: 10
                         Repeater {
-                            model: core.model.parts
+                            model: core.parts
                             RowLayout {
-                                required property var model
+                                id: part
+                                required property var item
+                                required property var price
                                 spacing: 4
                                 Accessible.role: Accessible.StaticText
-                                Accessible.name: model.item.name + (model.price ? ", " + model.price : "")
-                                ItemIcon { size: 18; item: model.item }
+                                Accessible.name: item.name + (price ? ", " + price : "")
+                                ItemIcon { size: 18; item: part.item }
                                 PlainText {
                                     visible: text.length > 0
-                                    text: model.price || ""
+                                    text: part.price ?? ""
                                     font: Theme.captionFont
                                     color: Theme.textSecondary
                                     Accessible.ignored: true
@@ -120,11 +123,11 @@ ColumnLayout {
         }
         BuildSection {
             objectName: "bootsSection"
-            visible: !!lists.build.boots
+            visible: lists.boots !== null
             Layout.fillWidth: true
             title: Texts.label("build.boots")
-            numbers: lists.numbers.boots || null
-            DescribedEntry { Layout.fillWidth: true; item: lists.build.boots || ({}); panel: lists.panel }
+            numbers: lists.numbers?.boots ?? null
+            DescribedEntry { Layout.fillWidth: true; item: lists.boots; panel: lists.panel }
         }
     }
 
@@ -133,49 +136,46 @@ ColumnLayout {
         model: lists.form === "list" ? lists.page.options : null
         BuildSection {
             id: option
-            required property var model
+            required title
+            required property KeyedListModel rows
             objectName: "choiceList"
             Layout.fillWidth: true
-            title: model.title
             Repeater {
-                model: option.model.rows
+                model: option.rows
                 RowLayout {
-                    required property var model
+                    id: choice
                     required property int index
+                    required property var item
+                    required property string rate
+                    required property string tone
+                    required property string games
                     visible: index < 3
                     Layout.fillWidth: true
                     implicitHeight: 20
                     spacing: 8
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: [model.item.name, model.rate, model.games].join(", ")
-                    ItemIcon { size: 20; item: model.item }
+                    Accessible.name: [item.name, rate, games].join(", ")
+                    ItemIcon { size: 20; item: choice.item }
                     ColumnLayout {
                         spacing: 2
                         Layout.fillWidth: true
                         RowLayout {
                             spacing: 8
                             Layout.fillWidth: true
-                            PlainText { Layout.fillWidth: true; text: model.item.name; font: Theme.captionFont; elide: Text.ElideRight; Accessible.ignored: true }
-                            PlainText {
-                                text: model.rate
-                                font.family: Theme.family
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                                color: Theme.tone(model.tone)
-                                Accessible.ignored: true
-                            }
+                            PlainText { Layout.fillWidth: true; text: choice.item.name; font: Theme.captionFont; elide: Text.ElideRight; Accessible.ignored: true }
+                            RateText { text: choice.rate; tone: choice.tone; Accessible.ignored: true }
                         }
                         RateFill {
                             Layout.fillWidth: true
                             implicitHeight: 3
-                            fill: (lists.fraction(model.rate) - 0.44) / 0.14
-                            fillColor: model.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                            fill: (lists.fraction(choice.rate) - 0.44) / 0.14
+                            fillColor: choice.tone === "muted" ? Theme.textSecondary : Theme.lavender
                         }
                     }
                     PlainText {
                         Layout.minimumWidth: 44
                         horizontalAlignment: Text.AlignRight
-                        text: model.games
+                        text: choice.games
                         font: Theme.captionFont
                         color: Theme.textTertiary
                         Accessible.ignored: true
@@ -194,40 +194,36 @@ ColumnLayout {
             model: lists.form === "tiles" ? lists.page.options : null
             BuildSection {
                 id: tiles
-                required property var model
+                required title
+                required property KeyedListModel rows
                 Layout.alignment: Qt.AlignTop
-                title: model.title
                 RowLayout {
                     spacing: 6
                     Repeater {
-                        model: tiles.model.rows
+                        model: tiles.rows
                         ColumnLayout {
-                            required property var model
+                            id: tile
                             required property int index
+                            required property var item
+                            required property string rate
+                            required property string tone
+                            required property string games
                             visible: index < 3
                             spacing: 2
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: [model.item.name, model.rate, model.games].join(", ")
-                            ItemIcon { size: 30; item: model.item; Layout.alignment: Qt.AlignHCenter }
-                            PlainText {
-                                Layout.alignment: Qt.AlignHCenter
-                                text: model.rate
-                                font.family: Theme.family
-                                font.pixelSize: 12
-                                font.weight: Font.Bold
-                                color: Theme.tone(model.tone)
-                                Accessible.ignored: true
-                            }
+                            Accessible.name: [item.name, rate, games].join(", ")
+                            ItemIcon { size: 30; item: tile.item; Layout.alignment: Qt.AlignHCenter }
+                            RateText { Layout.alignment: Qt.AlignHCenter; text: tile.rate; tone: tile.tone; Accessible.ignored: true }
                             RateFill {
                                 Layout.alignment: Qt.AlignHCenter
                                 implicitWidth: 32
                                 implicitHeight: 3
-                                fill: (lists.fraction(model.rate) - 0.44) / 0.14
-                                fillColor: model.tone === "muted" ? Theme.textSecondary : Theme.lavender
+                                fill: (lists.fraction(tile.rate) - 0.44) / 0.14
+                                fillColor: tile.tone === "muted" ? Theme.textSecondary : Theme.lavender
                             }
                             PlainText {
                                 Layout.alignment: Qt.AlignHCenter
-                                text: model.games
+                                text: tile.games
                                 font: Theme.captionFont
                                 color: Theme.textTertiary
                                 Accessible.ignored: true
@@ -242,22 +238,24 @@ ColumnLayout {
         objectName: "mostBuilt"
         visible: lists.mostShown
         Layout.fillWidth: true
-        title: lists.page.mostBuilt ? lists.page.mostBuilt.title : ""
+        title: lists.mostBuilt?.title ?? ""
         Flow {
             Layout.fillWidth: true
             spacing: 12
             Repeater {
-                model: lists.mostShown ? lists.page.mostBuilt.rows : null
+                model: lists.mostShown ? lists.mostBuilt.rows : null
                 Column {
-                    required property var model
+                    id: most
+                    required property var item
+                    required property string pick
                     spacing: 2
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: model.item.name + ", " + model.pick
-                    Accessible.description: lists.page.mostBuilt ? lists.page.mostBuilt.help : ""
-                    ItemIcon { size: 28; item: model.item; anchors.horizontalCenter: parent.horizontalCenter }
+                    Accessible.name: item.name + ", " + pick
+                    Accessible.description: lists.mostBuilt?.help ?? ""
+                    ItemIcon { size: 28; item: most.item; anchors.horizontalCenter: most.horizontalCenter }
                     PlainText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: model.pick
+                        anchors.horizontalCenter: most.horizontalCenter
+                        text: most.pick
                         font: Theme.captionFont
                         color: Theme.textTertiary
                         Accessible.ignored: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,27 +7,20 @@ import Tovlin
 // and the games, 32 high, one element for the screen reader.
 RowLayout {
     id: line
-    property var row: ({})
+    required property var row
     implicitHeight: 32
     spacing: 8
     Accessible.role: Accessible.StaticText
-    Accessible.name: [line.row.champion ? line.row.champion.name : "", line.row.rate, line.row.games].join(", ")
+    Accessible.name: [line.row.champion.name, line.row.rate, line.row.games].join(", ")
 
-    Icon { size: 24; round: true; source: line.row.champion && line.row.champion.icon ? line.row.champion.icon : ""; Accessible.ignored: true }
+    Icon { size: 24; round: true; source: line.row.champion.icon ?? ""; Accessible.ignored: true }
     PlainText {
         Layout.fillWidth: true
-        text: line.row.champion ? line.row.champion.name : ""
+        text: line.row.champion.name
         elide: Text.ElideRight
         maximumLineCount: 1
         Accessible.ignored: true
     }
-    PlainText {
-        text: line.row.rate || ""
-        font.family: Theme.family
-        font.pixelSize: 12
-        font.weight: Font.Bold
-        color: Theme.tone(line.row.tone)
-        Accessible.ignored: true
-    }
-    PlainText { text: line.row.games || ""; font: Theme.captionFont; color: Theme.textTertiary; Accessible.ignored: true }
+    RateText { text: line.row.rate; tone: line.row.tone; Accessible.ignored: true }
+    PlainText { text: line.row.games; font: Theme.captionFont; color: Theme.textTertiary; Accessible.ignored: true }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,18 +9,20 @@ import Tovlin
 ColumnLayout {
     id: column
     objectName: "matchupsColumn"
-    property var step: null
-    readonly property var page: step ? step.page : ({})
-    readonly property var panel: step ? step.panel : null
-    readonly property bool aram: !!step && step.aram
-    readonly property int easyCount: page.easy && page.easy.rows ? page.easy.rows.count : 0
+    // The build step (untyped: as a type it would need this one loaded first).
+    required property var step
+    readonly property var page: step.page
+    readonly property var panel: step.panel
+    readonly property bool aram: step.aram
+    readonly property var augments: page.augments ?? null
+    readonly property int easyCount: page.easy?.rows.count ?? 0
 
     spacing: 12
 
     AugmentsCard {
-        visible: column.aram && !!column.page.augments
+        visible: column.aram && column.augments !== null
         Layout.fillWidth: true
-        augments: column.page.augments || null
+        augments: column.augments
     }
     ColumnLayout {
         id: stack
@@ -27,8 +30,8 @@ ColumnLayout {
         visible: !column.aram
         Layout.fillWidth: true
         spacing: 12
-        onImplicitHeightChanged: if (column.step) column.step.settle("leftTop", implicitHeight)
-        Component.onCompleted: if (column.step) column.step.settle("leftTop", implicitHeight)
+        onImplicitHeightChanged: column.step.settle("leftTop", stack.implicitHeight)
+        Component.onCompleted: column.step.settle("leftTop", stack.implicitHeight)
         BuildSourcesCard {
             Layout.fillWidth: true
             page: column.page
@@ -37,20 +40,20 @@ ColumnLayout {
         MatchupColumn {
             objectName: "laneMatchup"
             Layout.fillWidth: true
-            matchup: column.page.matchup || null
+            matchup: column.page.matchup ?? null
         }
         CaptionedSection {
             objectName: "hardMatchups"
             Layout.fillWidth: true
-            list: column.page.hard || null
+            list: column.page.hard ?? null
         }
     }
     CaptionedSection {
         objectName: "easyMatchups"
-        visible: !column.aram && !!column.step
+        visible: !column.aram
                  && BuildLayout.easyMatchupsShown(column.easyCount, column.step.widthClass, column.step.roomLevel,
                                                   column.step.leftTop, column.step.panelHeight, column.step.noticesHeight)
         Layout.fillWidth: true
-        list: column.page.easy || null
+        list: column.page.easy ?? null
     }
 }

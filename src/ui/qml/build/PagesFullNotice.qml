@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,9 +13,9 @@ GridLayout {
     property var panel: null
     property bool inRow: false
     property bool buttonsOnly: false
-    readonly property var full: apply && apply.pagesFull ? apply.pagesFull : null
+    readonly property var full: apply?.pagesFull ?? null
 
-    visible: !!full
+    visible: full !== null
     columns: inRow || buttonsOnly ? 4 : 1
     columnSpacing: 12
     rowSpacing: 8
@@ -24,7 +25,7 @@ GridLayout {
         visible: !notice.buttonsOnly
         Layout.fillWidth: true
         Layout.minimumWidth: 120
-        text: notice.full ? notice.full.text : ""
+        text: notice.full?.text ?? ""
         wrapMode: Text.Wrap
     }
     Item { visible: notice.inRow; implicitWidth: 8 }
@@ -34,7 +35,7 @@ GridLayout {
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: notice.full ? notice.full.overwrite : ""
+        text: notice.full?.overwrite ?? ""
         onClicked: if (notice.panel) notice.panel.run("overwrite")
     }
     SecondaryButton {
@@ -42,7 +43,7 @@ GridLayout {
         leftPadding: 14
         rightPadding: 14
         implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: notice.full ? notice.full.cancel : ""
+        text: notice.full?.cancel ?? ""
         onClicked: if (notice.panel) notice.panel.run("cancelPagesFull")
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,11 +12,13 @@ ColumnLayout {
     objectName: "pickBuildView"
     property var page: ({})
     property var panel: null
-    readonly property var build: page.build || null
+    readonly property var build: page.build ?? null
+    readonly property var apply: page.apply ?? null
+    readonly property var pending: page.pending ?? null
     readonly property bool narrow: panel ? panel.narrow : false
-    readonly property bool sideBySide: BuildLayout.buildSideBySide(panel ? panel.width : 0, panel ? panel.railless : false,
-                                                                   panel && panel.shell ? panel.shell.step || "" : "")
-    readonly property string problem: page.runes && page.runes.edit && page.runes.edit.edited ? page.runes.edit.edited : ""
+    readonly property bool sideBySide: BuildLayout.buildSideBySide(panel?.width ?? 0, panel?.railless ?? false,
+                                                                   panel?.shell?.step ?? "")
+    readonly property string problem: page.runes?.edit?.edited ?? ""
 
     spacing: 12
 
@@ -27,51 +30,57 @@ ColumnLayout {
         Row {
             Repeater {
                 id: sources
-                model: view.page.choices || null
+                model: view.page.choices ?? null
                 Rectangle {
-                    required property var model
-                    readonly property bool source: model.key === "meta" || model.key === "pro"
-                    objectName: "source." + model.key
-                    visible: source
-                    width: source ? label.implicitWidth + 20 : 0
+                    id: sourceChip
+                    required property string key
+                    required property string title
+                    required property bool on
+                    readonly property bool shown: key === "meta" || key === "pro"
+                    objectName: "source." + key
+                    visible: shown
+                    width: shown ? label.implicitWidth + 20 : 0
                     height: 26
                     radius: 6
-                    color: model.on ? Theme.raised : "transparent"
+                    color: on ? Theme.raised : "transparent"
                     border.width: 1
                     border.color: Theme.line
                     Accessible.role: Accessible.Button
-                    Accessible.name: model.title
-                    Accessible.selected: model.on
-                    Accessible.onPressAction: if (view.panel) view.panel.run("choose", { choice: model.key })
+                    Accessible.name: title
+                    Accessible.selected: on
+                    Accessible.onPressAction: sourceChip.choose()
+                    function choose() {
+                        if (view.panel) view.panel.run("choose", { choice: sourceChip.key })
+                    }
                     PlainText {
                         id: label
-                        anchors.centerIn: parent
-                        text: parent.model.title
+                        anchors.centerIn: sourceChip
+                        text: sourceChip.title
                         font: Theme.captionFont
-                        color: parent.model.on ? Theme.text : Theme.textSecondary
+                        color: sourceChip.on ? Theme.text : Theme.textSecondary
                     }
-                    TapHandler { onTapped: if (view.panel) view.panel.run("choose", { choice: parent.model.key }) }
+                    TapHandler { onTapped: sourceChip.choose() }
                 }
             }
         }
         PlainText {
             visible: text.length > 0
-            text: view.page.source || ""
+            text: view.page.source ?? ""
             font: Theme.captionFont
             color: Theme.textTertiary
         }
     }
     RowLayout {
         objectName: "pickBuildHeader"
-        visible: !!view.build
+        visible: view.build !== null
         spacing: 10
-        Icon { size: 40; source: view.build && view.build.icon ? view.build.icon : "" }
+        Icon { size: 40; source: view.build?.icon ?? "" }
         ColumnLayout {
             spacing: 1
             RowLayout {
                 spacing: 6
                 PlainText {
-                    text: view.build ? view.build.champion : ""
+                    text: view.build?.champion ?? ""
                     font.family: Theme.family
                     font.pixelSize: 20
                     font.weight: Font.Bold
@@ -79,23 +88,23 @@ ColumnLayout {
             }
             PlainText {
                 visible: text.length > 0
-                text: view.build && view.build.caption ? view.build.caption.join(" · ") : ""
+                text: view.build?.caption.join(" · ") ?? ""
                 font: Theme.captionFont
                 color: Theme.textSecondary
             }
         }
     }
     ApplyBar {
-        visible: !!view.build && view.narrow && !!view.page.apply
+        visible: view.build !== null && view.narrow && view.apply !== null
         Layout.fillWidth: true
         full: false
-        apply: view.page.apply || null
+        apply: view.apply
         panel: view.panel
         problem: view.problem
     }
     GridLayout {
         objectName: "buildCardPair"
-        visible: !!view.build
+        visible: view.build !== null
         Layout.fillWidth: true
         columns: view.sideBySide ? 2 : 1
         columnSpacing: 12
@@ -104,7 +113,7 @@ ColumnLayout {
             Layout.alignment: Qt.AlignTop
             Layout.fillWidth: !view.sideBySide
             Layout.preferredWidth: view.sideBySide ? 300 : -1
-            build: view.build || ({})
+            build: view.build
             panel: view.panel
         }
         CompactBuildColumn {
@@ -116,16 +125,16 @@ ColumnLayout {
         }
     }
     BuildLoadingState {
-        visible: !view.build && !!view.page.pending
+        visible: view.build === null && view.pending !== null
         Layout.fillWidth: true
-        pending: view.build ? null : view.page.pending || null
+        pending: view.build === null ? view.pending : null
         panel: view.panel
     }
     PlainText {
         objectName: "pickBuildHint"
-        visible: !view.build && !view.page.pending && text.length > 0
+        visible: view.build === null && view.pending === null && text.length > 0
         Layout.fillWidth: true
-        text: view.page.hint || ""
+        text: view.page.hint ?? ""
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -11,13 +12,10 @@ Rectangle {
     implicitHeight: label.implicitHeight + 4
     radius: height / 2
     color: tone === "negative" ? Theme.redDeep : tone === "positive" ? Theme.greenDeep : Theme.raised
-    PlainText {
+    RateText {
         id: label
-        anchors.centerIn: parent
+        anchors.centerIn: chip
         text: chip.rate
-        font.family: Theme.family
-        font.pixelSize: 12
-        font.weight: Font.Bold
-        color: Theme.tone(chip.tone)
+        tone: chip.tone
     }
 }

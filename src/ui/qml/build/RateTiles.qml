@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,9 +9,9 @@ import Tovlin
 Item {
     id: tiles
     objectName: "rateTiles"
-    property var header: ({})
-    readonly property int count: header && header.stats ? header.stats.count : 0
-    readonly property string offRole: header && header.offRole ? header.offRole : ""
+    property var header: null
+    readonly property int count: header?.stats.count ?? 0
+    readonly property string offRole: header?.offRole ?? ""
 
     visible: count > 0 || offRole.length > 0
     implicitWidth: count > 0 ? row.implicitWidth : note.implicitWidth
@@ -23,24 +24,28 @@ Item {
         Repeater {
             model: tiles.count > 0 ? tiles.header.stats : null
             ColumnLayout {
-                required property var model
+                id: stat
                 required property int index
-                readonly property color valueColor: index === 0 ? Theme.tone(model.tone) : Theme.text
+                required property string value
+                required property string label
+                required property var tone
+                required property var bar
+                readonly property color valueColor: index === 0 ? Theme.tone(tone) : Theme.text
                 spacing: 2
                 Accessible.role: Accessible.StaticText
-                Accessible.name: model.label + ": " + model.value
-                PlainText { text: model.value; font: Theme.bigNumberFont; color: parent.valueColor; Accessible.ignored: true }
-                PlainText { text: model.label; font: Theme.captionFont; color: Theme.textSecondary; Accessible.ignored: true }
+                Accessible.name: label + ": " + value
+                PlainText { text: stat.value; font: Theme.bigNumberFont; color: stat.valueColor; Accessible.ignored: true }
+                PlainText { text: stat.label; font: Theme.captionFont; color: Theme.textSecondary; Accessible.ignored: true }
                 Item {
                     implicitWidth: 110
                     implicitHeight: 6
                     RateFill {
-                        visible: model.bar !== null && model.bar !== undefined
+                        visible: stat.bar !== null
                         y: 3
                         width: 110
-                        implicitHeight: index === 0 ? 3 : 2
-                        fill: model.bar || 0
-                        fillColor: index === 0 ? parent.parent.valueColor : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
+                        implicitHeight: stat.index === 0 ? 3 : 2
+                        fill: stat.bar ?? 0
+                        fillColor: stat.index === 0 ? stat.valueColor : Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.5)
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -7,19 +8,19 @@ import Tovlin
 // buttons; the hover card tells the rune, its page and matchup lines.
 Item {
     id: cell
-    property var rune: ({})
+    required property var rune
     property real size: 32
     property bool editable: false
     property bool lit: false
     signal chosen()
 
-    objectName: "rune." + (rune.id || 0)
+    objectName: "rune." + rune.id
     implicitWidth: size
     implicitHeight: size
     Accessible.role: editable ? Accessible.Button : Accessible.Graphic
-    Accessible.name: rune.name || ""
-    Accessible.description: rune.note || ""
-    Accessible.selected: !!rune.on
+    Accessible.name: rune.name
+    Accessible.description: rune.note ?? ""
+    Accessible.selected: rune.on
     Accessible.ignored: !editable && !rune.on
     Accessible.onPressAction: if (editable) cell.chosen()
 
@@ -31,14 +32,14 @@ Item {
     Icon {
         size: cell.size
         round: true
-        source: cell.rune.icon || ""
+        source: cell.rune.icon ?? ""
         grey: !cell.lit
         opacity: cell.lit ? 1 : 0.28
     }
     Rectangle {
         objectName: "chosenRing"
         anchors.fill: parent
-        visible: !!cell.rune.on
+        visible: cell.rune.on
         radius: width / 2
         color: "transparent"
         border.width: 2
@@ -48,15 +49,16 @@ Item {
     Repeater {
         model: cell.rune.recommended && !cell.rune.on ? Math.max(4, Math.floor(Math.PI * cell.size / 5)) : 0
         Rectangle {
+            id: dash
             required property int index
             readonly property real angle: 2 * Math.PI * index / Math.max(4, Math.floor(Math.PI * cell.size / 5))
             width: 3
             height: 1.5
             radius: 0.75
             color: Theme.lavender
-            x: cell.size / 2 + (cell.size / 2 - 0.75) * Math.cos(angle) - width / 2
-            y: cell.size / 2 + (cell.size / 2 - 0.75) * Math.sin(angle) - height / 2
-            rotation: angle * 180 / Math.PI + 90
+            x: cell.size / 2 + (cell.size / 2 - 0.75) * Math.cos(dash.angle) - dash.width / 2
+            y: cell.size / 2 + (cell.size / 2 - 0.75) * Math.sin(dash.angle) - dash.height / 2
+            rotation: dash.angle * 180 / Math.PI + 90
         }
     }
     HoverCard {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,12 +11,12 @@ Item {
     id: editor
     objectName: "runePageEditor"
     property var runes: null
-    property var build: ({})
+    property var build: null
     property bool large: false
     property var panel: null
-    readonly property bool hasTrees: !!runes && !!runes.primary && runes.primary.rows.length > 0
-    readonly property var edit: runes && runes.edit ? runes.edit : null
-    readonly property bool editable: !!edit
+    readonly property bool hasTrees: (runes?.primary.rows.length ?? 0) > 0
+    readonly property var edit: runes?.edit ?? null
+    readonly property bool editable: edit !== null
 
     implicitWidth: hasTrees ? page.implicitWidth : preview.implicitWidth
     implicitHeight: hasTrees ? page.implicitHeight : preview.implicitHeight
@@ -23,7 +24,7 @@ Item {
     BuildPreview {
         id: preview
         visible: !editor.hasTrees
-        build: editor.build || ({})
+        build: editor.build ?? ({})
         starter: false
     }
     Row {
@@ -31,33 +32,33 @@ Item {
         visible: editor.hasTrees
         spacing: editor.large ? 28 : 20
         HoverHandler { id: pageHover }
-        HelpTip { shown: pageHover.hovered && editor.editable; text: editor.edit ? editor.edit.help : "" }
+        HelpTip { shown: pageHover.hovered && editor.editable; text: editor.edit?.help ?? "" }
 
         RuneTreeColumn {
-            tree: editor.hasTrees ? editor.runes.primary : ({})
-            trees: editor.edit ? editor.edit.primaryTrees : null
+            tree: editor.hasTrees ? editor.runes.primary : null
+            trees: editor.edit?.primaryTrees ?? null
             primary: true
             editable: editor.editable
             firstSize: editor.large ? 52 : 40
             size: editor.large ? 42 : 32
-            treeHelp: editor.edit ? editor.edit.treeHelp : ""
+            treeHelp: editor.edit?.treeHelp ?? ""
             panel: editor.panel
         }
         Column {
             spacing: 12
             RuneTreeColumn {
-                tree: editor.hasTrees ? editor.runes.secondary : ({})
-                trees: editor.edit ? editor.edit.secondaryTrees : null
+                tree: editor.hasTrees ? editor.runes.secondary : null
+                trees: editor.edit?.secondaryTrees ?? null
                 primary: false
                 editable: editor.editable
                 firstSize: editor.large ? 36 : 28
                 size: editor.large ? 36 : 28
-                treeHelp: editor.edit ? editor.edit.treeHelp : ""
+                treeHelp: editor.edit?.treeHelp ?? ""
                 panel: editor.panel
             }
             StatShardsColumn {
                 visible: editor.large
-                title: editor.runes ? editor.runes.shardsTitle : ""
+                title: editor.runes?.shardsTitle ?? ""
                 rows: editor.hasTrees ? editor.runes.shards : []
                 editable: editor.editable
                 size: 24
@@ -66,7 +67,7 @@ Item {
         }
         StatShardsColumn {
             visible: !editor.large
-            title: editor.runes ? editor.runes.shardsTitle : ""
+            title: editor.runes?.shardsTitle ?? ""
             rows: editor.hasTrees ? editor.runes.shards : []
             editable: editor.editable
             size: 20

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,15 +10,15 @@ import Tovlin
 // them the path through the chosen runes, row by row.
 Item {
     id: column
-    property var tree: ({})
-    property var trees: null
+    property var tree: null
+    property KeyedListModel trees: null
     property bool primary: true
     property bool editable: false
     property real firstSize: 40
     property real size: 32
     property string treeHelp
     property var panel: null
-    readonly property var rows: tree && tree.rows ? tree.rows : []
+    readonly property var rows: tree?.rows ?? []
     readonly property real rowsTop: title.implicitHeight + 8
 
     objectName: primary ? "primaryTree" : "secondaryTree"
@@ -53,7 +54,7 @@ Item {
     }
     PlainText {
         id: title
-        text: column.tree && column.tree.name ? column.tree.name : ""
+        text: column.tree?.name ?? ""
         font.family: Theme.family
         font.pixelSize: 12
         font.weight: Font.Bold
@@ -68,9 +69,11 @@ Item {
             Repeater {
                 model: column.editable ? column.trees : null
                 MenuItem {
-                    required property var model
-                    text: model.title
-                    onTriggered: if (column.panel) column.panel.run("runes", { key: column.primary ? "primary" : "secondary", rune: Number(model.key) })
+                    id: treeItem
+                    required property string key
+                    required property string title
+                    text: treeItem.title
+                    onTriggered: if (column.panel) column.panel.run("runes", { key: column.primary ? "primary" : "secondary", rune: Number(treeItem.key) })
                 }
             }
         }
@@ -84,17 +87,18 @@ Item {
             Row {
                 id: treeRow
                 required property int index
-                readonly property var cells: column.rows[index]
+                readonly property KeyedListModel cells: column.rows[index]
                 spacing: 8
                 Repeater {
                     model: treeRow.cells
                     RuneCell {
+                        id: treeCell
                         required property var model
                         rune: model
                         size: column.sizeOf(treeRow.index)
                         lit: model.on || model.open
                         editable: column.editable
-                        onChosen: if (column.panel) column.panel.run("runes", { key: "pick", rune: model.id })
+                        onChosen: if (column.panel) column.panel.run("runes", { key: "pick", rune: treeCell.model.id })
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,9 +12,10 @@ ColumnLayout {
     property var page: ({})
     property var panel: null
     property bool large: false
-    readonly property var runes: page.runes || null
-    readonly property var edit: runes && runes.edit ? runes.edit : null
-    readonly property bool edited: !!edit && !!edit.edited
+    readonly property var runes: page.runes ?? null
+    readonly property var edit: runes?.edit ?? null
+    readonly property string editedText: edit?.edited ?? ""
+    readonly property bool edited: editedText.length > 0
 
     spacing: 12
 
@@ -21,21 +23,21 @@ ColumnLayout {
     Rectangle {
         id: lowBox
         objectName: "veryLowData"
-        visible: !!block.page.veryLow
+        visible: lowBox.whole.length > 0
         Layout.fillWidth: true
         implicitHeight: warning.implicitHeight + 16
         radius: 8
         color: Theme.raised
         border.width: 1
         border.color: Theme.lavenderDeep
-        readonly property string whole: block.page.veryLow || ""
+        readonly property string whole: block.page.veryLow ?? ""
         readonly property int colon: whole.indexOf(":")
         // Word by word, so the lead can be bold and the whole still wraps as one paragraph.
         Flow {
             id: warning
             x: 12
             y: 8
-            width: parent.width - 24
+            width: lowBox.width - 24
             spacing: 0
             Repeater {
                 model: block.words(lowBox.whole, lowBox.colon)
@@ -54,12 +56,12 @@ ColumnLayout {
         Layout.fillWidth: true
         title: Texts.label("build.runes")
         titleColor: Theme.lavender
-        numbers: block.page.numbers && block.page.numbers.runes ? block.page.numbers.runes : null
+        numbers: block.page.numbers?.runes ?? null
         trailing: block.edited ? editControls : null
 
         RunePageEditor {
             runes: block.runes
-            build: block.page.build || ({})
+            build: block.page.build ?? null
             large: block.large
             panel: block.panel
         }
@@ -71,7 +73,7 @@ ColumnLayout {
             spacing: 8
             PlainText {
                 objectName: "runesEditedText"
-                text: block.edit && block.edit.edited ? block.edit.edited : ""
+                text: block.editedText
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 maximumLineCount: 1
@@ -83,10 +85,10 @@ ColumnLayout {
                 leftPadding: 12
                 rightPadding: 12
                 implicitWidth: implicitContentWidth + leftPadding + rightPadding
-                text: block.edit && block.edit.reset ? block.edit.reset : ""
+                text: block.edit?.reset ?? ""
                 onClicked: if (block.panel) block.panel.run("runes", { key: "reset" })
                 HoverHandler { id: resetHover }
-                HelpTip { shown: resetHover.hovered; text: block.edit && block.edit.resetHelp ? block.edit.resetHelp : "" }
+                HelpTip { shown: resetHover.hovered; text: block.edit?.resetHelp ?? "" }
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,11 +8,16 @@ import Tovlin
 ColumnLayout {
     id: block
     objectName: "skillOrderBlock"
-    property var step: null
-    readonly property var page: step ? step.page : ({})
-    readonly property var panel: step ? step.panel : null
-    readonly property var build: page.build || ({})
-    readonly property bool hasMax: !!build.skillMax && build.skillMax.length > 0
+    // The build step (untyped: as a type it would need this one loaded first).
+    required property var step
+    readonly property var page: step.page
+    readonly property var panel: step.panel
+    readonly property var build: page.build ?? null
+    readonly property list<string> skillStart: build?.skillStart ?? []
+    readonly property list<string> skillMax: build?.skillMax ?? []
+    readonly property list<string> levels: build?.levels ?? []
+    readonly property bool hasMax: skillMax.length > 0
+    readonly property var combos: page.combos ?? null
 
     spacing: 12
 
@@ -24,26 +30,26 @@ ColumnLayout {
             spacing: 16
             SkillOrderText {
                 label: Texts.label("build.start")
-                keys: block.build.skillStart || []
+                keys: block.skillStart
                 color: Theme.lavender
             }
             SkillOrderText {
                 label: Texts.label("build.max")
-                keys: block.build.skillMax || []
+                keys: block.skillMax
                 color: Theme.text
             }
         }
         SkillOrderGrid {
             objectName: "skillGrid"
-            visible: !!block.build.levels && block.build.levels.length > 0
-            levels: block.build.levels || []
+            visible: block.levels.length > 0
+            levels: block.levels
             taken: 0
             next: false
             // The columns' cell size, smaller where the key column and the gaps would not fit.
             cell: {
-                const n = Math.max(1, levels.length)
+                const n = Math.max(1, block.levels.length)
                 const fits = Math.floor((block.width - 16 - 2 * n) / n)
-                return Math.max(8, Math.min(block.step ? block.step.widths.cells : 24, fits))
+                return Math.max(8, Math.min(block.step.widths.cells, fits))
             }
             title: Texts.label("build.skillOrder")
         }
@@ -53,18 +59,18 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 12
         CombosBlock {
-            visible: !!block.page.combos && !!block.step && BuildLayout.combosShown(block.step.roomLevel, block.step.widthClass)
+            visible: block.combos !== null && BuildLayout.combosShown(block.step.roomLevel, block.step.widthClass)
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            combos: block.page.combos || null
+            combos: block.combos
             panel: block.panel
         }
         TipsBlock {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
-            tips: block.page.tips || null
+            tips: block.page.tips ?? null
             panel: block.panel
-            compact: !!block.step && BuildLayout.tipsCompact(block.step.roomLevel)
+            compact: BuildLayout.tipsCompact(block.step.roomLevel)
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -25,7 +26,7 @@ Column {
         color: Theme.textSecondary
     }
     Repeater {
-        model: (column.rows || []).length
+        model: column.rows.length
         Row {
             id: shardRow
             required property int index
@@ -39,9 +40,9 @@ Column {
                     size: column.size
                     lit: model.on
                     editable: column.editable
-                    onChosen: if (column.panel) column.panel.run("runes", { key: "shard", rune: model.id, row: shardRow.index })
+                    onChosen: if (column.panel) column.panel.run("runes", { key: "shard", rune: shard.model.id, row: shardRow.index })
                     HoverHandler { id: shardHover }
-                    HelpTip { shown: shardHover.hovered; text: shard.rune.name || "" }
+                    HelpTip { shown: shardHover.hovered; text: shard.rune.name }
                 }
             }
         }

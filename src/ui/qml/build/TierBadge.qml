@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -16,15 +17,13 @@ Item {
     Accessible.role: Accessible.StaticText
     Accessible.name: text
 
-    Loader {
+    Rectangle {
         objectName: "tierGlow"
-        active: badge.glows
+        visible: badge.glows
         anchors.fill: parent
         anchors.margins: -5
-        sourceComponent: Rectangle {
-            radius: 9
-            color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.25)
-        }
+        radius: 9
+        color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, 0.25)
     }
     Rectangle {
         objectName: "tierFill"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,16 +13,16 @@ BuildSection {
     property bool compact: false
     property var panel: null
     property bool popoverOpen: false
-    readonly property var store: panel && panel.tips ? panel.tips : null
-    readonly property bool open: !!store && store.allyOpen
-    readonly property var rows: tips && tips.rows ? tips.rows : []
+    readonly property var store: panel?.tips ?? null
+    readonly property bool open: store?.allyOpen ?? false
+    readonly property list<string> rows: tips?.rows ?? []
 
     visible: rows.length > 0
-    title: tips ? tips.title : ""
+    title: tips?.title ?? ""
 
     Disclosure {
         Layout.fillWidth: true
-        title: block.tips && block.tips.line ? block.tips.line : ""
+        title: block.tips?.line ?? ""
         lines: block.rows
         open: block.open
         popover: block.compact

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,9 +12,11 @@ Item {
     objectName: "gameHeader"
     property var page: ({})
     property bool sideColumn: false
-    readonly property var timers: page.objectives || null
-    readonly property int timerCount: timers ? timers.count : 0
-    readonly property bool hasPick: !sideColumn && !!page.champion
+    readonly property KeyedListModel timers: page.objectives ?? null
+    readonly property int timerCount: timers?.count ?? 0
+    readonly property var champion: page.champion ?? null
+    readonly property string cards: page.cards ?? ""
+    readonly property bool hasPick: !sideColumn && champion !== null
     // The variant shown: how many timers and whether the caption shows.
     readonly property int shownTimers: fit.timers
     readonly property bool captionShown: fit.caption
@@ -27,9 +30,9 @@ Item {
         Repeater {
             id: measuredChips
             model: header.timers
-            ObjectiveChip { required property var model; timer: model }
+            ObjectiveChip { required kind; required text }
         }
-        CaptionChip { id: measuredCaption; text: header.page.cards || "" }
+        CaptionChip { id: measuredCaption; text: header.cards }
     }
 
     QtObject {
@@ -67,7 +70,7 @@ Item {
             id: objectivesLabel
             objectName: "objectivesLabel"
             visible: header.sideColumn
-            title: header.page.objectivesTitle || ""
+            title: header.page.objectivesTitle ?? ""
             color: Theme.textSecondary
         }
         RowLayout {
@@ -76,7 +79,7 @@ Item {
             visible: header.hasPick
             spacing: 12
             Icon {
-                source: header.page.champion && header.page.champion.icon ? header.page.champion.icon : ""
+                source: header.champion?.icon ?? ""
                 size: 56
             }
             ColumnLayout {
@@ -85,7 +88,7 @@ Item {
                 spacing: 4
                 PlainText {
                     objectName: "gameChampionName"
-                    text: header.page.champion ? header.page.champion.name : ""
+                    text: header.champion?.name ?? ""
                     font.pixelSize: 22
                     font.weight: Font.Bold
                     color: Theme.text
@@ -94,7 +97,7 @@ Item {
                 NumberText {
                     objectName: "gameChampionLevel"
                     visible: text.length > 0
-                    text: header.page.caption || ""
+                    text: header.page.caption ?? ""
                     key: text
                     font: Theme.bodyFont
                     color: Theme.textSecondary
@@ -106,18 +109,18 @@ Item {
         Repeater {
             model: header.timers
             ObjectiveChip {
-                required property var model
                 required property int index
+                required kind
+                required text
                 objectName: "objectiveChip"
                 visible: index < header.shownTimers
-                timer: model
             }
         }
         Item { visible: header.sideColumn; Layout.fillWidth: true; Layout.minimumWidth: 12 }
         CaptionChip {
             objectName: "gameCaption"
             visible: header.captionShown && text.length > 0
-            text: header.page.cards || ""
+            text: header.cards
         }
     }
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -22,18 +23,18 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "enemyTeamCard"
-        visible: !!column.enemy
+        visible: column.enemy !== null
         Layout.fillWidth: true
-        title: column.enemy ? column.enemy.title : ""
+        title: column.enemy?.title ?? ""
         titleColor: Theme.textSecondary
         Repeater {
-            model: column.enemy ? column.enemy.lines : null
+            model: column.enemy?.lines ?? null
             PlainText {
-                required property var model
+                required text
+                required property string tint
                 Layout.fillWidth: true
-                text: model.text
                 font: Theme.bodyFont
-                color: Theme.tint(model.tint)
+                color: Theme.tint(tint)
                 wrapMode: Text.Wrap
             }
         }

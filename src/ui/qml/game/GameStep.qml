@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -18,19 +19,28 @@ ColumnLayout {
     readonly property var layout: GameLayout.columns(railless, panelWidth)
     readonly property int columns: layout.columns
     readonly property var widths: GameLayout.widths(panelWidth)
-    readonly property int lanePairs: page.players && page.players.rows ? page.players.rows.count : 0
+    // The game part's optional parts, null when absent.
+    readonly property var build: page.build ?? null
+    readonly property var skills: page.skills ?? null
+    readonly property var items: page.items ?? null
+    readonly property var matchup: page.matchup ?? null
+    readonly property var enemy: page.enemy ?? null
+    readonly property var gold: page.gold ?? null
+    readonly property var players: page.players ?? null
+    readonly property var pending: page.pending ?? null
+    readonly property string notice: page.notice ?? ""
+    readonly property int lanePairs: players?.rows.count ?? 0
     readonly property bool sideColumn: columns > 2 && lanePairs > 0
-    readonly property bool matchupShown: !!page.matchup || !!page.enemy
-    readonly property bool hasBody: !!page.build && !!page.skills && !!page.items
-    readonly property bool hasGold: !!page.gold && !!page.gold.rows && page.gold.rows.count > 0
-    readonly property var pending: page.pending || null
+    readonly property bool matchupShown: matchup !== null || enemy !== null
+    readonly property bool hasBody: build !== null && skills !== null && items !== null
+    readonly property bool hasGold: (gold?.rows.count ?? 0) > 0
     // The top of the wide layout's row, for the card's height.
     property real pairedTop: 0
     readonly property var wide: GameLayout.wide(columns, panelHeight, pairedTop, lanePairs)
     // The kind of content below the header, for tests and the screen reader.
     readonly property string content: hasBody ? (sideColumn ? "wide" : "columns" + columns)
-                                    : pending && pending.tint !== "alert" ? "fetching"
-                                    : pending ? "message" : "none"
+                                    : pending !== null && pending.tint !== "alert" ? "fetching"
+                                    : pending !== null ? "message" : "none"
 
     spacing: 0
 
@@ -57,37 +67,38 @@ ColumnLayout {
     // The notice bar: a warning with Retry while the build shown is an old saved one or the
     // client's own, else the plain note of a game reached without champion select.
     Rectangle {
+        id: noticeBar
         objectName: "gameNotice"
-        readonly property string freshness: step.page.build && step.page.build.standIn ? step.page.build.standIn : ""
-        visible: !!step.page.notice
+        readonly property string freshness: step.build?.standIn ?? ""
+        visible: step.notice.length > 0
         Layout.fillWidth: true
         Layout.preferredHeight: (freshness.length > 0 ? warning.implicitHeight : note.implicitHeight) + 20
         color: Theme.raised
-        Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: Theme.line }
+        Rectangle { anchors.bottom: noticeBar.bottom; width: noticeBar.width; height: 1; color: Theme.line }
         WarningRow {
             id: warning
-            visible: parent.freshness.length > 0
+            visible: noticeBar.freshness.length > 0
             x: 20
-            width: Math.min(parent.width - 40, GameLayout.widthCap)
-            anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(noticeBar.width - 40, GameLayout.widthCap)
+            anchors.verticalCenter: noticeBar.verticalCenter
             panel: step.panel
-            text: step.page.notice || ""
+            text: step.notice
         }
         PlainText {
             id: note
             objectName: "gameNoticeText"
-            visible: parent.freshness.length === 0
+            visible: noticeBar.freshness.length === 0
             x: 20
-            width: Math.min(parent.width - 40, GameLayout.widthCap)
-            anchors.verticalCenter: parent.verticalCenter
-            text: step.page.notice || ""
+            width: Math.min(noticeBar.width - 40, GameLayout.widthCap)
+            anchors.verticalCenter: noticeBar.verticalCenter
+            text: step.notice
             font: Theme.bodyFont
             color: Theme.textSecondary
             wrapMode: Text.Wrap
         }
     }
 
-    Loader {
+    BoundLoader {
         id: body
         objectName: "gameContent"
         Layout.fillWidth: true
@@ -116,17 +127,17 @@ ColumnLayout {
     Component {
         id: skillBlock
         SkillColumn {
-            skills: step.page.skills || ({})
+            skills: step.skills
             cellSize: step.columns === 4 ? 18 : Math.min(18, step.layout.cellSize)
         }
     }
     Component {
         id: itemBlock
-        ItemColumn { items: step.page.items || ({}) }
+        ItemColumn { items: step.items }
     }
     Component {
         id: matchupBlock
-        GameMatchupColumn { matchup: step.page.matchup || null; enemy: step.page.enemy || null }
+        GameMatchupColumn { matchup: step.matchup; enemy: step.enemy }
     }
     Component {
         id: runesBlock
@@ -136,11 +147,11 @@ ColumnLayout {
             spacing: 6
             titleGap: 6
             objectName: "gameRunes"
-            RunePage { build: step.page.build || ({}) }
+            RunePage { build: step.build ?? ({}) }
             Row {
                 spacing: 10
                 Repeater {
-                    model: step.page.build ? step.page.build.spells : null
+                    model: step.build?.spells ?? null
                     ItemIcon { required property var model; size: 22; item: model }
                 }
             }
@@ -148,7 +159,7 @@ ColumnLayout {
     }
     Component {
         id: goldBlock
-        GoldCard { gold: step.page.gold || ({}) }
+        GoldCard { gold: step.gold }
     }
 
     component VLine: Rectangle {
@@ -156,8 +167,17 @@ ColumnLayout {
         Layout.preferredWidth: 1
         color: Theme.line
     }
-    component Block: Loader {
+    component Block: BoundLoader {
         Layout.fillWidth: true
+    }
+    // The matchup as the first column of three or four, while there is one.
+    component MatchupColumnBlock: Block {
+        active: step.matchupShown
+        visible: active
+        sourceComponent: matchupBlock
+        Layout.fillWidth: false
+        Layout.preferredWidth: step.widths.w0
+        Layout.alignment: Qt.AlignTop
     }
 
     Component {
@@ -200,14 +220,7 @@ ColumnLayout {
         RowLayout {
             objectName: "gameThreeColumns"
             spacing: 14
-            Block {
-                active: step.matchupShown
-                visible: active
-                sourceComponent: matchupBlock
-                Layout.fillWidth: false
-                Layout.preferredWidth: step.widths.w0
-                Layout.alignment: Qt.AlignTop
-            }
+            MatchupColumnBlock {}
             VLine { visible: step.matchupShown }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -232,14 +245,7 @@ ColumnLayout {
         RowLayout {
             objectName: "gameFourColumns"
             spacing: 14
-            Block {
-                active: step.matchupShown
-                visible: active
-                sourceComponent: matchupBlock
-                Layout.fillWidth: false
-                Layout.preferredWidth: step.widths.w0
-                Layout.alignment: Qt.AlignTop
-            }
+            MatchupColumnBlock {}
             VLine { visible: step.matchupShown }
             Block {
                 sourceComponent: runesBlock
@@ -295,7 +301,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.maximumWidth: step.layout.spareWidth > 0 ? step.layout.spareWidth : Number.POSITIVE_INFINITY
                 Layout.alignment: Qt.AlignTop
-                players: step.page.players || ({})
+                players: step.players
                 rowHeight: step.wide.rowHeight
             }
         }
@@ -306,7 +312,7 @@ ColumnLayout {
             objectName: "gameFetching"
             spacing: 12
             PlainText {
-                text: step.pending ? step.pending.text : ""
+                text: step.pending?.text ?? ""
                 font: Theme.bodyFont
                 color: Theme.textSecondary
             }
@@ -328,14 +334,14 @@ ColumnLayout {
             spacing: 12
             PlainText {
                 Layout.fillWidth: true
-                text: step.pending ? step.pending.text : ""
+                text: step.pending?.text ?? ""
                 font: Theme.bodyFont
-                color: step.pending ? Theme.tint(step.pending.tint) : Theme.text
+                color: step.pending !== null ? Theme.tint(step.pending.tint) : Theme.text
                 wrapMode: Text.Wrap
             }
             SecondaryButton {
                 objectName: "gameRetry"
-                visible: !step.pending || !step.pending.busy
+                visible: (step.pending?.busy ?? "").length === 0
                 text: Texts.label("build.retry")
                 onClicked: if (step.panel) step.panel.run("retry")
             }

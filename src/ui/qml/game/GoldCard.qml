@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,33 +7,37 @@ import Tovlin
 // on zero (our lead fills to the left) and the signed difference. `gold` is the game part's
 // gold record.
 Card {
+    id: card
+    objectName: "goldCard"
+    property var gold: null
     titleStyle: "section"
     padding: 12
     spacing: 6
     titleGap: 6
-    id: card
-    objectName: "goldCard"
-    property var gold: ({})
-    title: gold.title || ""
+    title: gold?.title ?? ""
     titleColor: Theme.textSecondary
 
     PlainText {
-        text: card.gold.sub || ""
+        text: card.gold?.sub ?? ""
         font.pixelSize: 13
         color: Theme.textSecondary
     }
     Repeater {
-        model: card.gold.rows || null
+        model: card.gold?.rows ?? null
         RowLayout {
-            required property var model
+            id: row
+            required property string label
+            required property string text
+            required property real diff
+            required property real total
             objectName: "goldRow"
             Layout.fillWidth: true
             Layout.preferredHeight: 22
             spacing: 10
             Accessible.role: Accessible.StaticText
-            Accessible.name: model.label + " " + model.text
+            Accessible.name: label + " " + text
             PlainText {
-                text: parent.model.label
+                text: row.label
                 font.pixelSize: 13
                 color: Theme.textSecondary
                 elide: Text.ElideRight
@@ -42,11 +47,11 @@ Card {
             CenteredDeltaBar {
                 Layout.preferredWidth: 80
                 Layout.preferredHeight: 8
-                value: parent.model.total >= 1 ? Math.max(-1, Math.min(1, 2 * parent.model.diff / parent.model.total)) : 0
+                value: row.total >= 1 ? Math.max(-1, Math.min(1, 2 * row.diff / row.total)) : 0
                 Accessible.ignored: true
             }
             PlainText {
-                text: parent.model.text
+                text: row.text
                 font.pixelSize: 13
                 font.weight: Font.Bold
                 color: Theme.text
@@ -56,7 +61,7 @@ Card {
         }
     }
     PlainText {
-        text: card.gold.foot || ""
+        text: card.gold?.foot ?? ""
         font.pixelSize: 13
         color: Theme.textSecondary
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,8 +9,8 @@ import Tovlin
 ColumnLayout {
     id: column
     objectName: "itemColumn"
-    property var items: ({})
-    readonly property bool hasStarter: !!items.starter && items.starter.count > 0
+    property var items: null
+    readonly property bool hasStarter: (items?.starter.count ?? 0) > 0
 
     spacing: 12
 
@@ -20,7 +21,7 @@ ColumnLayout {
         titleGap: 6
         visible: column.hasStarter
         Layout.fillWidth: true
-        title: column.items.starterTitle || ""
+        title: column.items?.starterTitle ?? ""
         titleColor: Theme.textSecondary
         Flow {
             Layout.fillWidth: true
@@ -38,28 +39,30 @@ ColumnLayout {
         titleGap: 6
         objectName: "coreItems"
         Layout.fillWidth: true
-        title: column.items.title || ""
+        title: column.items?.title ?? ""
         titleColor: Theme.textSecondary
         Flow {
             Layout.fillWidth: true
             spacing: 8
             Repeater {
-                model: column.items.core || null
+                model: column.items?.core ?? null
                 Item {
                     id: cell
-                    required property var model
+                    required property var item
+                    required property bool owned
+                    required property bool next
                     objectName: "coreItem"
                     width: 40
                     height: 40
                     ItemIcon {
                         anchors.centerIn: parent
                         size: 36
-                        item: cell.model.item
-                        opacity: cell.model.owned ? 0.4 : 1
+                        item: cell.item
+                        opacity: cell.owned ? 0.4 : 1
                     }
                     Rectangle {
                         anchors.fill: parent
-                        visible: cell.model.next
+                        visible: cell.next
                         color: "transparent"
                         radius: 9
                         border.color: Theme.lavender
@@ -67,7 +70,7 @@ ColumnLayout {
                     }
                     PlainText {
                         objectName: "ownedMark"
-                        visible: cell.model.owned
+                        visible: cell.owned
                         anchors.centerIn: parent
                         text: Icons.glyph("checkmark")
                         font.family: Icons.family
@@ -75,7 +78,7 @@ ColumnLayout {
                         color: Theme.green
                     }
                     Accessible.role: Accessible.StaticText
-                    Accessible.name: cell.model.item.name
+                    Accessible.name: cell.item.name
                 }
             }
         }
@@ -84,9 +87,9 @@ ColumnLayout {
         Item {
             id: note
             objectName: "nextItem"
-            readonly property string text: column.items.next || ""
+            readonly property string text: column.items?.next ?? ""
             readonly property string nextName: {
-                const core = column.items.core
+                const core = column.items?.core
                 for (let i = 0; core && i < core.count; ++i)
                     if (core.get(i).next) return core.get(i).item.name
                 return ""
@@ -107,7 +110,7 @@ ColumnLayout {
             NumberText {
                 id: shown
                 objectName: "nextItemText"
-                width: parent.width
+                width: note.width
                 text: note.text
                 key: note.text
                 font: Theme.bodyFont
@@ -116,7 +119,7 @@ ColumnLayout {
             }
             PlainText {
                 id: leaving
-                width: parent.width
+                width: note.width
                 opacity: 0
                 font: shown.font
                 color: shown.color
@@ -138,7 +141,7 @@ ColumnLayout {
             spacing: 10
             Repeater {
                 id: partsRepeater
-                model: column.items.parts || null
+                model: column.items?.parts ?? null
                 ItemPartCell {
                     required property var model
                     part: model

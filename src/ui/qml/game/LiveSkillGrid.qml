@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -6,11 +7,11 @@ import Tovlin
 // `cells` is the grid of key records; no grid is drawn when a cell would be under 8.
 Column {
     id: grid
-    property var cells: null
+    property KeyedListModel cells: null
     property real cellSize: 18
-    readonly property int count: cells ? cells.count : 0
+    readonly property int count: cells?.count ?? 0
     readonly property bool drawn: count > 0 && cellSize >= 8
-    readonly property var keys: ["Q", "W", "E", "R"]
+    readonly property list<string> keys: ["Q", "W", "E", "R"]
 
     visible: drawn
     spacing: 2
@@ -36,6 +37,7 @@ Column {
             Repeater {
                 model: grid.cells
                 Rectangle {
+                    id: cell
                     required property var model
                     required property int index
                     // A list's repeated keys come with "#n" after them; the skill is the part before.
@@ -51,12 +53,12 @@ Column {
                     border.width: taken && model.state === "later" ? 1 : 0
                     border.color: Theme.textFaint
                     PlainText {
-                        visible: parent.taken
-                        anchors.centerIn: parent
-                        text: String(parent.index + 1)
+                        visible: cell.taken
+                        anchors.centerIn: cell
+                        text: String(cell.index + 1)
                         font.pixelSize: Math.max(7, grid.cellSize * 0.45)
                         font.weight: Font.DemiBold
-                        color: parent.model.state === "now" ? Theme.surface : Theme.text
+                        color: cell.model.state === "now" ? Theme.surface : Theme.text
                     }
                 }
             }

@@ -1,11 +1,13 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
-// One objective timer of the running game (a timer record: `kind`, `text`) as a chip: the
+// One objective timer of the running game (a timer record's `kind` and `text`) as a chip: the
 // symbol of its kind, then its text in monospaced digits.
 Rectangle {
     id: chip
-    property var timer: ({})
+    property string kind
+    property string text
 
     implicitWidth: row.implicitWidth + 20
     implicitHeight: row.implicitHeight + 12
@@ -14,26 +16,26 @@ Rectangle {
     border.color: Theme.line
     border.width: 1
     Accessible.role: Accessible.StaticText
-    Accessible.name: timer.text || ""
+    Accessible.name: text
 
     Row {
         id: row
-        anchors.centerIn: parent
+        anchors.centerIn: chip
         spacing: 6
         PlainText {
-            text: Icons.glyph(ObjectiveSymbol.of(chip.timer.kind))
+            text: Icons.glyph(ObjectiveSymbol.of(chip.kind))
             font.family: Icons.family
             font.pixelSize: 14
             color: Theme.lavender
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: row.verticalCenter
             Accessible.ignored: true
         }
         PlainText {
             objectName: "objectiveText"
-            text: chip.timer.text || ""
+            text: chip.text
             font.pixelSize: 13
             color: Theme.text
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.verticalCenter: row.verticalCenter
         }
     }
 }

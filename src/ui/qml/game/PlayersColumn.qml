@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,7 +8,7 @@ import Tovlin
 ColumnLayout {
     id: column
     objectName: "playersColumn"
-    property var players: ({})
+    property var players: null
     property real rowHeight: 120
 
     spacing: 10
@@ -16,12 +17,12 @@ ColumnLayout {
         spacing: 12
         Layout.fillWidth: true
         SectionLabel {
-            title: column.players.title || ""
+            title: column.players?.title ?? ""
             color: Theme.textSecondary
         }
         PlainText {
             Layout.fillWidth: true
-            text: column.players.caption || ""
+            text: column.players?.caption ?? ""
             font: Theme.captionFont
             color: Theme.textSecondary
             elide: Text.ElideRight
@@ -29,7 +30,7 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: column.players.rows || null
+        model: column.players?.rows ?? null
         LaneRow {
             required property var model
             required property int index
@@ -38,7 +39,7 @@ ColumnLayout {
             Layout.preferredHeight: column.rowHeight
             lane: model
             caption: index === 0
-            laneGold: column.players.laneGold || ""
+            laneGold: column.players?.laneGold ?? ""
         }
     }
 }

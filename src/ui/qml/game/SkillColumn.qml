@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,12 +9,15 @@ import Tovlin
 ColumnLayout {
     id: column
     objectName: "skillColumn"
-    property var skills: ({})
+    property var skills: null
     property real cellSize: 18
     property int trigger: 0
-    readonly property var order: skills.order || null
-    readonly property bool leadBlock: !!skills.points && !!skills.levelUp
-    readonly property bool pastStart: skills.lead === "levelUp" || skills.lead === "next"
+    readonly property var order: skills?.order ?? null
+    readonly property string points: skills?.points ?? ""
+    readonly property string levelUp: skills?.levelUp ?? ""
+    readonly property string levelUpText: skills?.levelUpText ?? ""
+    readonly property bool leadBlock: points.length > 0 && levelUp.length > 0
+    readonly property bool pastStart: skills?.lead === "levelUp" || skills?.lead === "next"
 
     spacing: 12
 
@@ -23,7 +27,7 @@ ColumnLayout {
         spacing: 6
         NumberText {
             objectName: "skillPoints"
-            text: column.skills.points || ""
+            text: column.points
             key: text
             font.pixelSize: 15
             color: Theme.textSecondary
@@ -31,15 +35,15 @@ ColumnLayout {
         LevelUpKey {
             id: levelUpLine
             objectName: "skillLevelUp"
-            key: column.skills.levelUp || ""
-            parts: levelUpLine.split(column.skills.levelUpText || "", column.skills.levelUp || "")
+            key: column.levelUp
+            parts: levelUpLine.split(column.levelUpText, column.levelUp)
             size: 26
             still: true
-            Accessible.name: column.skills.levelUpText || ""
+            Accessible.name: column.levelUpText
         }
         PlainText {
             visible: text.length > 0
-            text: column.skills.then || ""
+            text: column.skills?.then ?? ""
             font: Theme.bodyFont
             color: Theme.textSecondary
         }
@@ -47,7 +51,7 @@ ColumnLayout {
     PlainText {
         objectName: "skillNext"
         visible: !column.leadBlock && text.length > 0
-        text: column.skills.next || ""
+        text: column.skills?.next ?? ""
         font.pixelSize: 17
         font.weight: Font.DemiBold
         color: Theme.textSecondary
@@ -59,14 +63,14 @@ ColumnLayout {
         spacing: 6
         titleGap: 6
         objectName: "skillOrderCard"
-        visible: !!column.order
+        visible: column.order !== null
         Layout.fillWidth: true
-        title: column.order ? column.order.title : ""
+        title: column.order?.title ?? ""
         titleColor: Theme.textSecondary
 
         PlainText {
-            visible: !!column.order && !!column.order.loading
-            text: column.order && column.order.loading ? column.order.loading : ""
+            visible: text.length > 0
+            text: column.order?.loading ?? ""
             font.pixelSize: 15
             font.weight: Font.Bold
             color: Theme.textSecondary
@@ -77,7 +81,7 @@ ColumnLayout {
             visible: !column.pastStart
             spacing: 8
             Repeater {
-                model: column.order ? column.order.start : null
+                model: column.order?.start ?? null
                 PlainText {
                     required property var model
                     text: String(model.key).split("#")[0]
@@ -92,43 +96,46 @@ ColumnLayout {
             spacing: 16
             SkillOrderText {
                 visible: column.pastStart
-                label: column.order ? column.order.startLabel : ""
-                keys: keysOf(column.order ? column.order.start : null)
+                label: column.order?.startLabel ?? ""
+                keys: column.keysOf(column.order?.start ?? null)
                 color: Theme.lavender
             }
             SkillOrderText {
-                label: column.order ? column.order.maxLabel : ""
-                keys: column.order ? column.order.max : []
+                label: column.order?.maxLabel ?? ""
+                keys: column.order?.max ?? []
                 color: Theme.text
             }
         }
         LiveSkillGrid {
+            id: grid
             objectName: "skillGrid"
-            cells: column.order ? column.order.grid : null
+            cells: column.order?.grid ?? null
             cellSize: column.cellSize
-            Accessible.name: (column.order ? column.order.title : "") + ": " + keysOf(cells).join(" › ")
+            Accessible.name: (column.order?.title ?? "") + ": " + column.keysOf(grid.cells).join(" › ")
         }
         Row {
             objectName: "skillLegend"
-            visible: !!column.order && !!column.order.legend && column.order.legend.count > 0
+            visible: (column.order?.legend.count ?? 0) > 0
             spacing: 14
             Accessible.ignored: true
             Repeater {
-                model: column.order ? column.order.legend : null
+                model: column.order?.legend ?? null
                 Row {
-                    required property var model
+                    id: entry
+                    required property string key
+                    required property string title
                     spacing: 5
                     Rectangle {
                         width: 11
                         height: 11
                         radius: 3
-                        anchors.verticalCenter: parent.verticalCenter
-                        color: parent.model.key === "done" ? Theme.lavenderDeep : parent.model.key === "now" ? Theme.accent : "transparent"
-                        border.width: parent.model.key === "later" ? 1 : 0
+                        anchors.verticalCenter: entry.verticalCenter
+                        color: entry.key === "done" ? Theme.lavenderDeep : entry.key === "now" ? Theme.accent : "transparent"
+                        border.width: entry.key === "later" ? 1 : 0
                         border.color: Theme.line
                     }
                     PlainText {
-                        text: parent.model.title
+                        text: entry.title
                         font.pixelSize: 13
                         color: Theme.textSecondary
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -11,82 +12,77 @@ ColumnLayout {
     property var page: ({})
     property real gridCell: 18
     property bool hasGold: false
-    readonly property var build: page.build || ({})
+    readonly property var build: page.build ?? null
+    readonly property list<string> skillMax: build?.skillMax ?? []
 
     spacing: 12
 
-    Item {
+    Card {
         Layout.fillWidth: true
-        implicitHeight: body.implicitHeight + 32
-        Panel { anchors.fill: parent }
-        ColumnLayout {
-            id: body
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 14
+        implicitWidth: 0
+        padding: 16
+        spacing: 14
 
-            RowLayout {
-                objectName: "gameBuildHeader"
+        RowLayout {
+            objectName: "gameBuildHeader"
+            Layout.fillWidth: true
+            spacing: 12
+            Icon {
+                source: card.build?.icon ?? ""
+                size: 52
+                Rectangle {
+                    anchors.fill: parent
+                    color: "transparent"
+                    radius: 10
+                    border.color: Theme.lavender
+                    border.width: 1.5
+                }
+            }
+            ColumnLayout {
+                spacing: 2
                 Layout.fillWidth: true
-                spacing: 12
-                Icon {
-                    source: card.build.icon || ""
-                    size: 52
-                    Rectangle {
-                        anchors.fill: parent
-                        color: "transparent"
-                        radius: 10
-                        border.color: Theme.lavender
-                        border.width: 1.5
-                    }
-                }
-                ColumnLayout {
-                    spacing: 2
-                    Layout.fillWidth: true
-                    PlainText {
-                        text: card.build.champion || ""
-                        font: Theme.headingFont
-                        color: Theme.text
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
-                    }
-                    PlainText {
-                        text: card.page.caption || ""
-                        font: Theme.captionFont
-                        color: Theme.textSecondary
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
-                    }
-                }
-                SkillOrderText {
-                    visible: !!card.build.skillMax && card.build.skillMax.length > 0
-                    label: card.page.skills && card.page.skills.order ? card.page.skills.order.maxLabel : ""
-                    keys: card.build.skillMax || []
+                PlainText {
+                    text: card.build?.champion ?? ""
+                    font: Theme.headingFont
                     color: Theme.text
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
+                }
+                PlainText {
+                    text: card.page.caption ?? ""
+                    font: Theme.captionFont
+                    color: Theme.textSecondary
+                    elide: Text.ElideRight
+                    Layout.fillWidth: true
                 }
             }
-            SkillColumn {
-                Layout.fillWidth: true
-                skills: card.page.skills || ({})
-                cellSize: card.gridCell
+            SkillOrderText {
+                visible: card.skillMax.length > 0
+                label: card.page.skills?.order?.maxLabel ?? ""
+                keys: card.skillMax
+                color: Theme.text
             }
-            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
-            ItemColumn {
-                Layout.fillWidth: true
-                items: card.page.items || ({})
-            }
-            Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
-            GameMatchupColumn {
-                Layout.fillWidth: true
-                matchup: card.page.matchup || null
-                enemy: null
-            }
+        }
+        SkillColumn {
+            Layout.fillWidth: true
+            skills: card.page.skills ?? null
+            cellSize: card.gridCell
+        }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
+        ItemColumn {
+            Layout.fillWidth: true
+            items: card.page.items ?? null
+        }
+        Rectangle { Layout.fillWidth: true; Layout.preferredHeight: 1; color: Theme.track }
+        GameMatchupColumn {
+            Layout.fillWidth: true
+            matchup: card.page.matchup ?? null
+            enemy: null
         }
     }
     GoldCard {
         visible: card.hasGold
         Layout.fillWidth: true
-        gold: card.page.gold || ({})
+        gold: card.page.gold ?? null
     }
 }

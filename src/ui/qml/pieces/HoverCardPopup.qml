@@ -17,7 +17,7 @@ Popup {
     padding: 14
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
     onClosed: popup.hover.shown = false
-    contentItem: Loader {
+    contentItem: BoundLoader {
         sourceComponent: popup.hover.card
     }
     background: Item {

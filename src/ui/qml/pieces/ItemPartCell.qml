@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -6,20 +7,20 @@ import Tovlin
 // record's part.
 Column {
     id: cell
-    property var part: ({})
-    readonly property bool held: !part.cost || part.cost <= 0
+    required property var part
+    readonly property bool held: part.cost <= 0
     objectName: "itemPart"
     spacing: 2
     ItemIcon {
         anchors.horizontalCenter: parent.horizontalCenter
         size: 24
-        item: cell.part.item || ({})
+        item: cell.part.item
         opacity: cell.held ? 0.4 : 1
     }
     PlainText {
         objectName: cell.held ? "partHeld" : "partCost"
         anchors.horizontalCenter: parent.horizontalCenter
-        text: cell.held ? Icons.glyph("checkmark") : cell.part.text || ""
+        text: cell.held ? Icons.glyph("checkmark") : cell.part.text
         font.family: cell.held ? Icons.family : Theme.family
         font.pixelSize: cell.held ? 10 : 11
         font.weight: Font.Bold
@@ -27,6 +28,6 @@ Column {
         Accessible.ignored: true
     }
     Accessible.role: Accessible.StaticText
-    Accessible.name: cell.part.item ? cell.part.item.name : ""
-    Accessible.description: cell.held ? "" : cell.part.text || ""
+    Accessible.name: cell.part.item.name
+    Accessible.description: cell.held ? "" : cell.part.text
 }

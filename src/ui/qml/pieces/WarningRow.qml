@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -25,12 +26,8 @@ RowLayout {
         wrapMode: Text.Wrap
     }
     Item { implicitWidth: 8 }
-    SecondaryButton {
+    RetryButton {
         objectName: "warningRetry"
-        leftPadding: 14
-        rightPadding: 14
-        implicitWidth: implicitContentWidth + leftPadding + rightPadding
-        text: Texts.label("build.retry")
-        onClicked: if (row.panel) row.panel.run("retry")
+        panel: row.panel
     }
 }

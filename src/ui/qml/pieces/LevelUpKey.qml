@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -6,7 +7,7 @@ import Tovlin
 // `still` is set.
 Row {
     id: line
-    property var parts: []
+    property list<string> parts
     property string key
     property int trigger: 0
     property bool still: false

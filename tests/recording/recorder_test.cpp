@@ -468,6 +468,32 @@ TEST_F(RecorderTest, AStreamErrorStopsTheRecordingForThisGame) {
     EXPECT_TRUE(recorder->starter().failed);
 }
 
+// A capture that breaks after it has recorded a while is no failure to start: the game goes
+// on in a new file of its own, named as the game's recordings are.
+TEST_F(RecorderTest, ACaptureThatBreaksAfterAWhileGoesOnInANewFileOfTheGame) {
+    gameOn();
+    ASSERT_TRUE(recording());
+    capture.last().duration = 95;
+    capture.last().events.streamStopped(QStringLiteral("ffmpeg -5"));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
+    EXPECT_TRUE(logs.contains("recording stopped (error ffmpeg -5): 95 s"));
+    EXPECT_FALSE(recorder->starter().failed);
+    recorder->setLive({});  // the next change the recorder follows
+    ASSERT_TRUE(test::spinUntil([&] { return recorder->isRecording() && capture.starts.size() == 2; }));
+    const QString first = QFileInfo(capture.starts[0].output).completeBaseName();
+    const QString second = QFileInfo(capture.starts[1].output).completeBaseName();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second.contains(QStringLiteral("_42"))) << second.toStdString();
+    // One that breaks soon after its start would only break again: none follows it.
+    capture.last().duration = 3;
+    capture.last().events.streamStopped(QStringLiteral("ffmpeg -5"));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
+    EXPECT_TRUE(recorder->starter().failed);
+    recorder->setLive({});
+    test::drainEvents();
+    EXPECT_EQ(capture.starts.size(), 2u);
+}
+
 TEST_F(RecorderTest, AFileWithoutAnEndIsReleasedOnlyWhenItPlays) {
     for (const bool plays : {false, true}) {
         SCOPED_TRACE(plays);

@@ -105,6 +105,13 @@ void TestWindow::resize(int width, int height) {
     roundTrip(m_connection);
 }
 
+void TestWindow::moveTo(int x, int y) {
+    if (!m_connection) return;
+    const std::uint32_t values[] = {std::uint32_t(x), std::uint32_t(y)};
+    xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    roundTrip(m_connection);
+}
+
 void TestWindow::mark(int x, int y, int width, int height) { m_marks.push_back({x, y, width, height}); }
 
 void TestWindow::paint() {

@@ -34,6 +34,8 @@ public:
     void setMapped(bool mapped);
     // Gives it a new size; the pattern fills the new size from the next paint on.
     void resize(int width, int height);
+    // Moves it on the screen.
+    void moveTo(int x, int y);
     // A white rectangle drawn with every paint from now on, in the window's coordinates.
     void mark(int x, int y, int width, int height);
 

@@ -184,6 +184,45 @@ struct GameOnDisplay {
     std::unique_ptr<Recorder> recorder;
 };
 
+// The game's process runs, its window not yet there: the display is recorded at once (nothing
+// of it shown), and the window joins the picture when it comes.
+TEST(X11Capture, WithoutAGameWindowYetTheDisplayIsRecordedAndTheWindowJoinsIt) {
+    test::VirtualDisplay display;
+    TOVLIN_NEED_VIRTUAL_DISPLAY(display);
+    test::LogCapture logs;
+    const test::TestWindow other(display.name(), QStringLiteral("notes"), QStringLiteral("editor"), 0, 0, 1280, 720);
+    test::DefaultFolderGuard defaultFolder;
+    test::TempDir dir;
+    X11Capture capture(optionsFor(display));
+    Recorder::Parts parts;
+    parts.backend = &capture;
+    Recorder recorder(std::move(parts));
+    recorder.setSettings({true, dir.path(), 0.5});
+    recorder.setMatch({42, false, 103});
+    recorder.setPhase(QStringLiteral("InProgress"));
+    recorder.start();
+    ASSERT_TRUE(test::spinUntil([&] { return recorder.isRecording(); }, 5s)) << "no 20 s wait for a window";
+    const QString video = *recorder.recordingFile();
+    EXPECT_TRUE(logs.contains("recording started: 640x360, 60 fps"));
+    QElapsedTimer clock;
+    clock.start();
+    test::spinUntil([] { return false; }, 1500ms);
+    test::TestWindow game(display.name(), QStringLiteral("League of Legends (TM) Client"),
+                          QStringLiteral("league of legends.exe"), 0, 0, 1280, 720);
+    game.setProcess(test::ownPid());
+    QTimer painter;
+    QObject::connect(&painter, &QTimer::timeout, [&] { game.paint(); });
+    painter.start(40);
+    GameOnDisplay::until(clock, 4);
+    recorder.setPhase(QStringLiteral("EndOfGame"));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder.isBusy(); }, 15s));
+    const auto early = test::pictureAt(video, 0.5);
+    const auto late = test::pictureAt(video, 3.5);
+    ASSERT_TRUE(early && late);
+    EXPECT_LT(early->brightest(), 40) << "the other program's window is not recorded";
+    EXPECT_GT(late->brightest(), 200);
+}
+
 TEST(X11Capture, AGameWindowHiddenForAWhileIsRecordedBeforeAndAfter) {
     test::VirtualDisplay display;
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
@@ -221,7 +260,7 @@ TEST(X11Capture, AGameWindowHiddenForAWhileIsRecordedBeforeAndAfter) {
     EXPECT_TRUE(logs.contains("recording: the game's window is back in the picture"));
 }
 
-TEST(X11Capture, AWindowThatGrowsIsRecordedWhole) {
+TEST(X11Capture, AWindowThatGrowsOrMovesIsRecordedWhereItIs) {
     test::VirtualDisplay display(QStringLiteral("1600x900x24"));
     TOVLIN_NEED_VIRTUAL_DISPLAY(display);
     test::LogCapture logs;
@@ -235,16 +274,26 @@ TEST(X11Capture, AWindowThatGrowsIsRecordedWhole) {
     game.window.resize(1600, 900);
     game.window.mark(1500, 800, 90, 90);
     GameOnDisplay::until(clock, 4);
+    // Then it moves half off the display, its top left corner marked.
+    game.window.mark(0, 0, 90, 90);
+    game.window.moveTo(800, 100);
+    GameOnDisplay::until(clock, 6);
     ASSERT_TRUE(game.end());
+    EXPECT_FALSE(logs.contains("recording stopped (error"));
     const auto files = game.files();
     ASSERT_EQ(files.size(), 1u);
-    const auto info = probeMedia(files.front().first);
+    const QString video = files.front().first;
+    const auto info = probeMedia(video);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->width, 800);
     EXPECT_EQ(info->height, 450);
-    const auto grown = test::pictureAt(files.front().first, 3.5);
+    const auto grown = test::pictureAt(video, 3.5);
     ASSERT_TRUE(grown);
     EXPECT_GT(grown->brightest(755, 405, 35, 35), 200) << "the corner beyond the first size is in the picture";
+    const auto moved = test::pictureAt(video, 5.5);
+    ASSERT_TRUE(moved);
+    EXPECT_GT(moved->brightest(405, 55, 35, 35), 200) << "the window's corner where it now is";
+    EXPECT_LT(moved->brightest(0, 0, 395, 450), 40) << "nothing where it no longer is";
 }
 
 }  // namespace

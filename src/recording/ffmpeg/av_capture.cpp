@@ -7,7 +7,6 @@ extern "C" {
 #include <libavutil/audio_fifo.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/opt.h>
-#include <libavutil/pixdesc.h>
 #include <libavutil/time.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
@@ -60,11 +59,15 @@ struct Dictionary {
 
 }  // namespace
 
-// Where the visible part of the grabbed window goes in the video.
+// What of the game's window is grabbed (the part of it on the display: a window part off the
+// screen cannot be read) and where that goes in the video.
 struct Placement {
-    int cropX = 0, cropY = 0, cropWidth = 0, cropHeight = 0;  // in the window
+    int grabX = 0, grabY = 0, grabWidth = 0, grabHeight = 0;  // in the window
     int x = 0, y = 0, width = 0, height = 0;                  // in the video, even
     friend bool operator==(const Placement&, const Placement&) = default;
+    [[nodiscard]] bool sameGrab(const Placement& o) const {
+        return grabX == o.grabX && grabY == o.grabY && grabWidth == o.grabWidth && grabHeight == o.grabHeight;
+    }
 };
 
 struct AvCapture::Parts {
@@ -97,10 +100,12 @@ struct AvCapture::Parts {
 
 namespace {
 
-// Opens x11grab on the window at its size, with a decoder for what it gives; throws FileError.
-void openPicture(AvCapture::Parts& p, std::uint32_t window, int width, int height) {
+// Opens x11grab on the placement's part of the window, with a decoder for what it gives;
+// throws FileError.
+void openPicture(AvCapture::Parts& p, std::uint32_t window, const Placement& placement) {
     p.picture.reset();
     p.decoder.reset();
+    p.scaler.reset();
     const AVInputFormat* grab = av_find_input_format("x11grab");
     if (!grab) throw failure(AVERROR_DEMUXER_NOT_FOUND, QStringLiteral("x11grab"));
     const CaptureConfig& c = p.config;
@@ -108,7 +113,9 @@ void openPicture(AvCapture::Parts& p, std::uint32_t window, int width, int heigh
     options.set("framerate", QByteArray::number(c.fps));
     options.set("draw_mouse", c.cursor ? "1" : "0");
     options.set("window_id", QByteArray::number(window));
-    options.set("video_size", QByteArray::number(width) + 'x' + QByteArray::number(height));
+    options.set("video_size", QByteArray::number(placement.grabWidth) + 'x' + QByteArray::number(placement.grabHeight));
+    options.set("grab_x", QByteArray::number(placement.grabX));
+    options.set("grab_y", QByteArray::number(placement.grabY));
     AVFormatContext* raw = nullptr;
     check(avformat_open_input(&raw, p.display.constData(), grab, &options.d), "opening the screen");
     Input picture(raw);
@@ -128,16 +135,8 @@ void closePicture(AvCapture::Parts& p) {
     p.scaler.reset();
 }
 
-// The bytes of one pixel of a packed format; 0 for a format whose pixels cannot be cut out.
-int packedBytes(AVPixelFormat format) {
-    const AVPixFmtDescriptor* d = av_pix_fmt_desc_get(format);
-    if (!d || (d->flags & (AV_PIX_FMT_FLAG_PLANAR | AV_PIX_FMT_FLAG_PAL | AV_PIX_FMT_FLAG_BITSTREAM))) return 0;
-    const int bits = av_get_bits_per_pixel(d);
-    return bits % 8 == 0 ? bits / 8 : 0;
-}
-
-// Where the window's visible part goes when it lies at `frame`; nothing when none of it is in
-// the video.
+// The part of a window at `frame` that lies on the video's display and where it goes; nothing
+// when too little of it is there.
 std::optional<Placement> placementOf(const CaptureConfig& c, const ScreenRect& frame) {
     const ScreenRect& s = c.source;
     const int left = std::max(frame.x, s.x);
@@ -148,10 +147,10 @@ std::optional<Placement> placementOf(const CaptureConfig& c, const ScreenRect& f
     const double sx = double(c.width) / s.width;
     const double sy = double(c.height) / s.height;
     Placement p;
-    p.cropX = left - frame.x;
-    p.cropY = top - frame.y;
-    p.cropWidth = right - left;
-    p.cropHeight = bottom - top;
+    p.grabX = left - frame.x;
+    p.grabY = top - frame.y;
+    p.grabWidth = right - left;
+    p.grabHeight = bottom - top;
     p.x = static_cast<int>(std::floor((left - s.x) * sx)) & ~1;
     p.y = static_cast<int>(std::floor((top - s.y) * sy)) & ~1;
     const int endX = std::min(c.width, static_cast<int>(std::lround((right - s.x) * sx)));
@@ -267,10 +266,12 @@ std::unique_ptr<AvCapture> AvCapture::open(const CaptureConfig& config, SessionE
     p->output.reset(out);
     if (config.window) {
         // The window of the start must be there; later it may come and go.
-        const ScreenRect& s = config.source;
-        const ScreenRect frame = config.windowFrame.width > 0 ? config.windowFrame : s;
-        openPicture(*p, config.window, frame.width, frame.height);
-        p->grabbed = {config.window, frame};
+        const ScreenRect frame = config.windowFrame.width > 0 ? config.windowFrame : config.source;
+        if (const std::optional<Placement> placement = placementOf(config, frame)) {
+            openPicture(*p, config.window, *placement);
+            p->grabbed = {config.window, frame};
+            p->placement = *placement;
+        }
     }
     openVideoEncoder(*p);
     if (config.audio && !openSound(*p)) log(QStringLiteral("recording: no sound source, video only"));
@@ -335,47 +336,36 @@ namespace {
 constexpr std::int64_t followEvery = AV_TIME_BASE / 2;  // how often the window is looked for
 constexpr std::int64_t darkEvery = AV_TIME_BASE;        // a black frame while nothing shows
 
-// Places the grabbed window at `frame`: the scaler for its visible part. False when none of
-// it is in the video.
-bool place(AvCapture::Parts& p, const ScreenRect& frame) {
-    const std::optional<Placement> placement = placementOf(p.config, frame);
-    const auto format = static_cast<AVPixelFormat>(p.picture->streams[0]->codecpar->format);
-    const bool whole = placement && placement->cropX == 0 && placement->cropY == 0 &&
-                       placement->cropWidth == frame.width && placement->cropHeight == frame.height;
-    if (!placement || (!whole && packedBytes(format) == 0)) return false;
+// The scaler from the grabbed part to its place in the video, made anew when either changed.
+bool scaleFor(AvCapture::Parts& p, const Placement& placement) {
     if (p.scaler && placement == p.placement) return true;
-    p.scaler.reset(sws_getContext(placement->cropWidth, placement->cropHeight, format, placement->width,
-                                  placement->height, AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
-    if (!p.scaler) return false;
+    const auto format = static_cast<AVPixelFormat>(p.picture->streams[0]->codecpar->format);
+    p.scaler.reset(sws_getContext(placement.grabWidth, placement.grabHeight, format, placement.width, placement.height,
+                                  AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
     if (!(placement == p.placement)) p.surroundDrawn = false;
-    p.placement = *placement;
-    return true;
+    p.placement = placement;
+    return p.scaler != nullptr;
 }
 
-// Follows the game's window to where it is now: grabs another window, or the same at a new
-// size, places it anew, or stops grabbing while there is nothing to show.
+// Follows the game's window to where it is now: grabs another window, or another part of it,
+// places it anew, or stops grabbing while there is nothing to show.
 void follow(AvCapture::Parts& p, const std::optional<CaptureWindow>& now) {
-    const bool shown = p.picture != nullptr;
-    if (!now || !placementOf(p.config, now->frame)) {
+    const std::optional<Placement> placement = now ? placementOf(p.config, now->frame) : std::nullopt;
+    if (!placement) {
         closePicture(p);
     } else {
-        const bool same = p.picture && now->id == p.grabbed.id && now->frame.width == p.grabbed.frame.width &&
-                          now->frame.height == p.grabbed.frame.height;
-        if (!same) {
+        if (!p.picture || now->id != p.grabbed.id || !placement->sameGrab(p.placement)) {
             try {
-                openPicture(p, now->id, now->frame.width, now->frame.height);
+                openPicture(p, now->id, *placement);
             } catch (const FileError&) {
                 closePicture(p);
             }
         }
         if (p.picture) {
             p.grabbed = *now;
-            if (!place(p, now->frame)) closePicture(p);
+            if (!scaleFor(p, *placement)) closePicture(p);
         }
     }
-    if (shown != (p.picture != nullptr))
-        log(p.picture ? QStringLiteral("recording: the game's window is back in the picture")
-                      : QStringLiteral("recording: the game's window is out of sight; the picture is black meanwhile"));
 }
 
 }  // namespace
@@ -393,7 +383,15 @@ void AvCapture::runVideo() {
     bool encodeFailed = false;
     std::int64_t nextFollow = 0;  // at once
     std::int64_t nextDark = 0;
-    if (p.picture && !place(p, p.grabbed.frame)) closePicture(p);
+    int failedReads = 0;  // in a row, without a frame between
+    if (p.picture && !scaleFor(p, p.placement)) closePicture(p);
+    bool inSight = p.picture != nullptr;  // what the log last said
+    const auto sight = [&](bool now) {
+        if (now == inSight) return;
+        inSight = now;
+        log(now ? QStringLiteral("recording: the game's window is back in the picture")
+                : QStringLiteral("recording: the game's window is out of sight; the picture is black meanwhile"));
+    };
     // Encodes the picture as it is now at `at` (microseconds of the video).
     const auto encodeAt = [&](std::int64_t at) {
         const std::int64_t pts = std::max<std::int64_t>(0, std::llround(double(at) * fps / AV_TIME_BASE));
@@ -411,6 +409,7 @@ void AvCapture::runVideo() {
             follow(p, p.config.follow());
         }
         if (!p.picture) {
+            sight(false);
             if (now >= nextDark) {
                 nextDark = now + darkEvery;
                 if (av_frame_make_writable(p.scaled.get()) >= 0) {
@@ -433,11 +432,12 @@ void AvCapture::runVideo() {
                 readError = textOf(status);
                 break;
             }
-            // The window went (unmapped, shrunk, gone): look for it again shortly.
+            // The window went (unmapped, shrunk, gone): look for it again shortly, and less
+            // often while it keeps failing.
             closePicture(p);
-            nextFollow = now + followEvery / 5;
+            failedReads = std::min(failedReads + 1, 5);
+            nextFollow = now + (followEvery / 5 << (failedReads - 1));
             nextDark = now;
-            log(QStringLiteral("recording: the game's window is out of sight; the picture is black meanwhile"));
             continue;
         }
         const AVRational inBase = p.picture->streams[0]->time_base;
@@ -448,22 +448,20 @@ void AvCapture::runVideo() {
         av_packet_unref(packet.get());
         if (!decoded) continue;
         const Placement& place = p.placement;
-        const bool fits = frame->width >= place.cropX + place.cropWidth && frame->height >= place.cropY + place.cropHeight;
+        const bool fits = frame->width == place.grabWidth && frame->height == place.grabHeight;
         if (fits && av_frame_make_writable(p.scaled.get()) >= 0) {
             if (!p.surroundDrawn) {
                 fillBlack(p.scaled.get());
                 p.surroundDrawn = true;
             }
-            const int bytes = packedBytes(static_cast<AVPixelFormat>(frame->format));
-            const uint8_t* source[4] = {frame->data[0] + std::ptrdiff_t(place.cropY) * frame->linesize[0] +
-                                            std::ptrdiff_t(place.cropX) * bytes,
-                                        frame->data[1], frame->data[2], frame->data[3]};
             AVFrame* out = p.scaled.get();
             uint8_t* target[4] = {out->data[0] + std::ptrdiff_t(place.y) * out->linesize[0] + place.x,
                                   out->data[1] + std::ptrdiff_t(place.y / 2) * out->linesize[1] + place.x / 2,
                                   out->data[2] + std::ptrdiff_t(place.y / 2) * out->linesize[2] + place.x / 2, nullptr};
-            sws_scale(p.scaler.get(), source, frame->linesize, 0, place.cropHeight, target, out->linesize);
+            sws_scale(p.scaler.get(), frame->data, frame->linesize, 0, place.grabHeight, target, out->linesize);
             p.pictureDrawn = true;
+            failedReads = 0;
+            sight(true);
             if (!encodeAt(at)) {
                 av_frame_unref(frame.get());
                 encodeFailed = true;

@@ -242,10 +242,10 @@ TEST_F(SavedRecordingsTest, TenThousandFilesAreListedInOnePass) {
         put(stray + QStringLiteral("-0100.mp4"));
     }
     ASSERT_EQ(QDir(chosen()).entryList(QDir::Files).size(), 4 * each);
-    // A bound far above a pass over the folder, far below what matching every file against
-    // every other takes.
+    // A bound some 25 times what one pass over the folder takes, and a third of what matching
+    // every file against every other took.
     auto scan = std::async(std::launch::async, [this] { return savedRecordings(chosen()); });
-    ASSERT_EQ(scan.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ASSERT_EQ(scan.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     const auto list = scan.get();
     ASSERT_EQ(list.size(), std::size_t(2 * each));
     int read = 0;

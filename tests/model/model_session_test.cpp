@@ -345,25 +345,28 @@ TEST(ModelSession, MasteriesComeBackSoonAfterAStalledClientAnswersAgain) {
     const QByteArray summonerPath = "/lol-summoner/v1/current-summoner";
     s.rig.client->route("GET", summonerPath, tovlin::test::HttpAnswer::silence());
     s.m().start();
-    ASSERT_TRUE(s.until([&] { return s.rig.requestsTo(summonerPath) >= 1; }));
+    // The first tick reads the profile at once; the model's clock stays where it is meanwhile.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return s.rig.requestsTo(summonerPath) >= 1; }, 5s));
     s.rig.answer(summonerPath, tovlin::test::fixture(QStringLiteral("client/current-summoner.json")));
-    // The read under way waits for its time-out; the model's clock goes along with the real one.
+    // The read under way waits for its time-out; the model's clock goes along with the real one
+    // (never ahead of it) until the read has given up.
     QElapsedTimer stalled;
     stalled.start();
-    while (stalled.elapsed() < 5300) {
+    while (stalled.elapsed() < 5300 || (s.rig.client->heldConnections() > 0 && stalled.elapsed() < 30000)) {
         tovlin::test::spinUntil([] { return false; }, 100ms);
         s.rig.advance(100ms);
     }
+    ASSERT_EQ(s.rig.client->heldConnections(), 0);
     EXPECT_FALSE(s.m().gameflow().profile().has_value());
     EXPECT_EQ(s.rig.requestsTo(summonerPath), 1) << "no second read while the first one waits";
-    // 6 s more: 11.3 s after the client answered again.
-    const bool back = s.until(
-        [&] {
-            const auto& profile = s.m().gameflow().profile();
-            return profile && !profile->mastery.empty();
-        },
-        60);
-    EXPECT_TRUE(back) << "no masteries 11 s after the client answered again";
+    // 6 s more on the model's clock: 11.3 s after the client answered again. A read begun by
+    // then may still take its real time to come back.
+    const auto masteries = [&] {
+        const auto& profile = s.m().gameflow().profile();
+        return profile && !profile->mastery.empty();
+    };
+    (void)s.until(masteries, 60);
+    EXPECT_TRUE(tovlin::test::spinUntil(masteries, 5s)) << "no masteries 11 s after the client answered again";
     EXPECT_EQ(s.rig.requestsTo(summonerPath), 2);
 }
 

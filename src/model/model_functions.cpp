@@ -63,7 +63,9 @@ ModelFunctions ModelFunctions::platformDefaults(std::function<std::vector<QStrin
         if (!inside) throw recording::FileError::posix(EACCES, file);
         return recording::trash(*inside);
     };
-    f.readRecordings = [](const QString& folder) { return recording::savedRecordings(folder); };
+    f.readRecordings = [](const QString& folder, const CancelToken& cancel) {
+        return recording::savedRecordings(folder, cancel);
+    };
     if (displayPresent())
         // The window program puts the screen's size in place; without a window it is unknown.
         f.screenCapture = ScreenCapture{[] { return true; }, [] {}, [] { return std::optional<std::pair<int, int>>(); }};

@@ -6,6 +6,7 @@
 #include "client/lcu_client.h"
 #include "coach/overview.h"
 #include "coach/review.h"
+#include "foundation/cancel.h"
 #include "foundation/date.h"
 #include "foundation/lang.h"
 #include "recording/saved_recordings.h"
@@ -45,7 +46,9 @@ struct ModelFunctions {
     std::function<void(const QString&)> revealFile;
     // Moves a recording's file to the trash; the new place, or none. Throws recording::Failure.
     std::function<std::optional<QString>(const QString&)> trashFile;
-    std::function<std::vector<recording::Saved>(const QString&)> readRecordings;
+    // Reads the recordings folders (the `recordFolder` setting's and the default one); gives
+    // nothing once the token is cancelled. Runs off the main thread.
+    std::function<std::vector<recording::Saved>(const QString&, const CancelToken&)> readRecordings;
     // Exports a clip (file, start, end, speed) to a new file; none until the windowed
     // application installs one.
     std::function<QCoro::Task<QString>(QString, double, double, double)> clipExport;

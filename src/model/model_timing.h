@@ -19,7 +19,7 @@ struct ModelTiming {
     Duration refetchGap{500};           // between the re-reads after the program's own writes
     Duration liveInterval{1000};        // between two reads of the running game
     Duration retryDelay{10000};         // before a failed read or load is tried again
-    Duration profileRetry{10000};       // after a profile read that found nobody
+    Duration profileRetry{10000};       // from the start of a profile read that found nobody to the next
     Duration endReload{10000};          // before a profile reload after a game
     Duration laneMetaRetry{30000};      // while the lane meta is empty
     Duration ongoingRetry{30000};       // after a failed write of the running game's picks

@@ -48,8 +48,10 @@ QCoro::Task<> Recordings::refreshRecordings(TaskContext context) {
         list = previewRecordings();
     } else {
         // pitfall: co_await temporary
-        auto read = [folder = m_services.settings.recordFolder(), reader = m_reads.functions().readRecordings] {
-            return reader ? reader(folder) : std::vector<recording::Saved>{};
+        // A cancelled read (the key changed, or the program quits) stops the scan under way.
+        auto read = [folder = m_services.settings.recordFolder(), reader = m_reads.functions().readRecordings,
+                     cancel = context.token()] {
+            return reader ? reader(folder, cancel) : std::vector<recording::Saved>{};
         };
         list = co_await offMain(std::move(read));
         if (!alive) co_return;

@@ -13,6 +13,7 @@
 #include "model/stored_games.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace tovlin::model {
@@ -83,12 +84,19 @@ void TovlinModel::clientStopped() {
 
 QCoro::Task<> TovlinModel::loadProfile(client::LCUClient client, TaskContext context) {
     const ModelGuard alive(this);
+    Clock& steady = *clock;
+    const Clock::TimePoint began = steady.now();
     std::optional<client::Profile> loaded = co_await client::Profile::load(client);
     if (!alive) co_return;
     if (!loaded) {
-        // The slot stays taken meanwhile, so the ticks in between start no second load.
-        const bool slept = co_await sleepFor(timing.profileRetry, context.token(), *clock);
-        (void)slept;
+        // The next load starts `profileRetry` after this one began: a read that timed out has
+        // waited part of it already, so a client that answers again is read soon after. The
+        // slot stays taken meanwhile, so the ticks in between start no second load.
+        const auto waited = std::chrono::duration_cast<Clock::Duration>(steady.now() - began);
+        if (waited < timing.profileRetry) {
+            const bool slept = co_await sleepFor(timing.profileRetry - waited, context.token(), steady);
+            (void)slept;
+        }
         co_return;  // the task clears its slot when it was not cancelled
     }
     const client::Profile p = std::move(*loaded);

@@ -16,12 +16,6 @@
 
 namespace tovlin::recording {
 
-struct CaptureWindow {
-    std::uint32_t id = 0;
-    ScreenRect frame;  // in screen coordinates
-    friend bool operator==(const CaptureWindow&, const CaptureWindow&) = default;
-};
-
 struct CaptureDisplay {
     QString name;
     ScreenRect frame;

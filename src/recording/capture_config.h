@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace tovlin::recording {
 
@@ -22,10 +23,24 @@ struct ScreenRect {
     friend bool operator==(const ScreenRect&, const ScreenRect&) = default;
 };
 
+// A window and where it is, in screen coordinates.
+struct CaptureWindow {
+    std::uint32_t id = 0;
+    ScreenRect frame;
+    friend bool operator==(const CaptureWindow&, const CaptureWindow&) = default;
+};
+
 struct CaptureConfig {
-    // What is grabbed: a window (its own coordinates) or, with window 0, a part of the screen.
-    std::uint32_t window = 0;
+    // The part of the screen the video shows (the game's display), scaled to `width` x
+    // `height`. Only the game's window is drawn there, at its place; the rest stays black.
     ScreenRect source;
+    // The game's window at the start; 0: none yet. `windowFrame` empty: it fills `source`.
+    std::uint32_t window = 0;
+    ScreenRect windowFrame;
+    // Where the game's window is now, asked about twice a second from the capture's own
+    // thread; nothing while there is none to show (unmapped, gone, not there yet). Without it
+    // the window of the start is followed alone.
+    std::function<std::optional<CaptureWindow>()> follow;
     int width = 0;  // the video's size
     int height = 0;
     int fps = 60;

@@ -61,24 +61,43 @@ std::vector<xcb_window_t> clientList(xcb_connection_t* c, xcb_window_t root) {
 
 }  // namespace
 
-bool isGameWindow(const ScreenWindow& window, const QString& processName) {
+std::optional<GameMatch> gameMatch(const ScreenWindow& window, const QString& processName) {
     static const QString game = QStringLiteral("League of Legends");
     static const QString client = QStringLiteral("League of Legends (TM) Client");
-    if (namedAs(window.process, processName)) return true;
+    if (namedAs(window.process, processName)) return GameMatch::process;
     const auto classNames = [&window](const QString& text) {
         return window.instance.contains(text, Qt::CaseInsensitive) || window.windowClass.contains(text, Qt::CaseInsensitive);
     };
-    if (classNames(game)) return true;
+    if (classNames(game)) return GameMatch::windowClass;
     // The League client and the Riot Client title their windows "League of Legends" too.
-    if (classNames(QStringLiteral("leagueclient")) || classNames(QStringLiteral("riotclient"))) return false;
+    if (classNames(QStringLiteral("leagueclient")) || classNames(QStringLiteral("riotclient"))) return std::nullopt;
     const QString title = window.title.trimmed();
-    return title.compare(game, Qt::CaseInsensitive) == 0 || title.compare(client, Qt::CaseInsensitive) == 0;
+    if (title.compare(game, Qt::CaseInsensitive) == 0 || title.compare(client, Qt::CaseInsensitive) == 0)
+        return GameMatch::title;
+    return std::nullopt;
+}
+
+bool isGameWindow(const ScreenWindow& window, const QString& processName) {
+    return gameMatch(window, processName).has_value();
+}
+
+std::vector<ScreenWindow> gameWindows(const std::vector<ScreenWindow>& windows, const QString& processName) {
+    std::vector<ScreenWindow> chosen;
+    std::optional<GameMatch> best;
+    for (const ScreenWindow& w : windows) {
+        const std::optional<GameMatch> match = gameMatch(w, processName);
+        if (!match || (best && *match > *best)) continue;
+        if (!best || *match < *best) chosen.clear();
+        best = match;
+        chosen.push_back(w);
+    }
+    return chosen;
 }
 
 std::optional<ScreenWindow> largestGameWindow(const std::vector<ScreenWindow>& windows, const QString& processName) {
     std::optional<ScreenWindow> best;
-    for (const ScreenWindow& w : windows)
-        if (isGameWindow(w, processName) && (!best || w.frame.area() > best->frame.area())) best = w;
+    for (const ScreenWindow& w : gameWindows(windows, processName))
+        if (!best || w.frame.area() > best->frame.area()) best = w;
     return best;
 }
 
@@ -107,32 +126,51 @@ XScreen::~XScreen() {
     if (m_connection) xcb_disconnect(m_connection);
 }
 
+namespace {
+
+struct Atoms {
+    xcb_atom_t netName, utf8, netPid;
+    explicit Atoms(xcb_connection_t* c)
+        : netName(atom(c, "_NET_WM_NAME")), utf8(atom(c, "UTF8_STRING")), netPid(atom(c, "_NET_WM_PID")) {}
+};
+
+// A window's frame, names and process; nothing when it is gone, or unmapped when only mapped
+// ones are wanted.
+std::optional<ScreenWindow> readWindow(xcb_connection_t* c, xcb_window_t root, const Atoms& atoms, xcb_window_t id,
+                                       bool mappedOnly) {
+    auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+    if (!attributes || (mappedOnly && attributes->map_state != XCB_MAP_STATE_VIEWABLE)) return std::nullopt;
+    auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
+    auto place = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, root, 0, 0), nullptr));
+    if (!geometry || !place) return std::nullopt;
+    ScreenWindow w;
+    w.id = id;
+    w.mapped = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    w.frame = {place->dst_x, place->dst_y, geometry->width, geometry->height};
+    const QByteArray title = property(c, id, atoms.netName, atoms.utf8);
+    w.title = title.isEmpty() ? QString::fromLatin1(property(c, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
+                              : QString::fromUtf8(title);
+    const QList<QByteArray> parts = property(c, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
+    if (!parts.empty()) w.instance = QString::fromLatin1(parts.value(0));
+    if (parts.size() > 1) w.windowClass = QString::fromLatin1(parts.value(1));
+    if (const std::optional<std::uint32_t> pid = cardinal(c, id, atoms.netPid)) w.process = processNames(*pid);
+    return w;
+}
+
+}  // namespace
+
 std::vector<ScreenWindow> XScreen::windows() const {
     std::vector<ScreenWindow> result;
     if (!m_connection) return result;
-    xcb_connection_t* c = m_connection;
-    const xcb_atom_t netName = atom(c, "_NET_WM_NAME");
-    const xcb_atom_t utf8 = atom(c, "UTF8_STRING");
-    const xcb_atom_t netPid = atom(c, "_NET_WM_PID");
-    for (const xcb_window_t id : clientList(c, m_root)) {
-        auto attributes = owned(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
-        if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-        auto geometry = owned(xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr));
-        auto place = owned(xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, m_root, 0, 0), nullptr));
-        if (!geometry || !place) continue;
-        ScreenWindow w;
-        w.id = id;
-        w.frame = {place->dst_x, place->dst_y, geometry->width, geometry->height};
-        const QByteArray title = property(c, id, netName, utf8);
-        w.title = title.isEmpty() ? QString::fromLatin1(property(c, id, XCB_ATOM_WM_NAME, XCB_ATOM_STRING))
-                                  : QString::fromUtf8(title);
-        const QList<QByteArray> parts = property(c, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
-        if (!parts.empty()) w.instance = QString::fromLatin1(parts.value(0));
-        if (parts.size() > 1) w.windowClass = QString::fromLatin1(parts.value(1));
-        if (const std::optional<std::uint32_t> pid = cardinal(c, id, netPid)) w.process = processNames(*pid);
-        result.push_back(std::move(w));
-    }
+    const Atoms atoms(m_connection);
+    for (const xcb_window_t id : clientList(m_connection, m_root))
+        if (std::optional<ScreenWindow> w = readWindow(m_connection, m_root, atoms, id, true)) result.push_back(std::move(*w));
     return result;
+}
+
+std::optional<ScreenWindow> XScreen::window(std::uint32_t id) const {
+    if (!m_connection || id == 0) return std::nullopt;
+    return readWindow(m_connection, m_root, Atoms(m_connection), id, false);
 }
 
 std::vector<CaptureDisplay> XScreen::displays() const {

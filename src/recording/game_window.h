@@ -21,15 +21,25 @@ struct ScreenWindow {
     QString windowClass;
     ScreenRect frame;  // in root coordinates
     ProcessNames process;  // of _NET_WM_PID; empty without one
+    bool mapped = true;  // viewable; the list of windows holds only those
 };
 
-// Whether the window is the game's, letter case aside: a process named `processName`, a class
-// part that contains "League of Legends" (Wine's is "league of legends.exe"), or the title
-// "League of Legends (TM) Client" or "League of Legends" on a window that is not the League
-// client's or the Riot Client's. A longer title (a browser tab, a video) is not the game's.
+// How surely a window is the game's, letter case aside, best first: its process is named
+// `processName`; a class part contains "League of Legends" (Wine's is "league of
+// legends.exe"); the title is "League of Legends (TM) Client" or "League of Legends" on a
+// window that is not the League client's or the Riot Client's. A longer title (a browser tab,
+// a video) is not the game's. Nothing: not the game's.
+enum class GameMatch { process, windowClass, title };
+[[nodiscard]] std::optional<GameMatch> gameMatch(const ScreenWindow& window, const QString& processName = gameProcessName);
+
 [[nodiscard]] bool isGameWindow(const ScreenWindow& window, const QString& processName = gameProcessName);
 
-// The largest game window; the first of equal ones; nothing when there is none.
+// The game's windows: those of the surest kind of match among them (the process's windows
+// when it has any, so a look-alike of another program is left out), in their order.
+[[nodiscard]] std::vector<ScreenWindow> gameWindows(const std::vector<ScreenWindow>& windows,
+                                                    const QString& processName = gameProcessName);
+
+// The largest of the game's windows; the first of equal ones; nothing when there is none.
 [[nodiscard]] std::optional<ScreenWindow> largestGameWindow(const std::vector<ScreenWindow>& windows,
                                                             const QString& processName = gameProcessName);
 
@@ -46,6 +56,8 @@ public:
     [[nodiscard]] bool connected() const { return m_connection != nullptr; }
     // The mapped top-level windows (the window manager's client list when there is one).
     [[nodiscard]] std::vector<ScreenWindow> windows() const;
+    // One window, mapped or not; nothing when it is gone.
+    [[nodiscard]] std::optional<ScreenWindow> window(std::uint32_t id) const;
     // The monitors, or the whole screen when the server reports none.
     [[nodiscard]] std::vector<CaptureDisplay> displays() const;
     [[nodiscard]] std::uint32_t root() const { return m_root; }

@@ -17,7 +17,7 @@
 namespace tovlin::recording {
 
 // Raised on every change to the classes below, the host record or the entry points.
-inline constexpr int mediaEngineVersion = 2;
+inline constexpr int mediaEngineVersion = 3;
 
 // One capture writing one file, on threads of its own.
 class EngineCapture {

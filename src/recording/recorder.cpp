@@ -33,6 +33,9 @@ const QString released = QStringLiteral("released: no finish callback, the file 
 constexpr std::int64_t startSpace = 4'999'999'999;  // more than this to start
 constexpr std::int64_t keepSpace = 1'999'999'999;   // at most this stops a recording
 constexpr int captureFps = 60;
+// A capture that breaks after this much video is taken up again in a new file of the same
+// game; one that breaks sooner counts as one that cannot start, and no other follows.
+constexpr double resumableAfter = 10;
 
 // A folder that cannot take the recording (it cannot be created, or no file can be made in
 // it): the one failure that is tried again in the default folder.
@@ -227,9 +230,9 @@ void Recorder::fileDone(std::uint64_t output, const QString& note) {
     }
 }
 
-void Recorder::fail(std::uint64_t source, const QString& message) {
+void Recorder::fail(std::uint64_t source, const QString& message, bool forTheGame) {
     if (!m_session || source != m_sessionId) return;  // a report about an older recording
-    m_starter->failed = true;
+    if (forTheGame || !(m_session->recordedDuration() >= resumableAfter)) m_starter->failed = true;
     stop(QStringLiteral("error ") + message);
 }
 
@@ -252,7 +255,7 @@ void Recorder::checkDisk() {
         const std::optional<std::int64_t> free = measure(folder);
         if (free && *free <= keepSpace)
             postToMain([self, id] {
-                if (self) self->fail(id, QStringLiteral("less than 2 GB free"));
+                if (self) self->fail(id, QStringLiteral("less than 2 GB free"), true);
             });
     });
 }
@@ -407,16 +410,16 @@ QCoro::Task<> Recorder::setUpCapture(CaptureContent content, QString folder, Tas
     const std::optional<PixelSize> mode = m_parts.backend->displayMode(*display);
     if (!mode) throw Failure(Failure::Kind::noDisplay);
 
+    // The video shows the display at its scale, as the settings' resolution choices give it,
+    // with the game's window drawn at its place: a window that moves, grows or shrinks stays
+    // whole in the picture.
     CaptureConfig config;
+    config.source = {display->frame.x, display->frame.y, mode->width, mode->height};
     if (window) {
         config.window = window->id;
-        config.source = {0, 0, window->frame.width, window->frame.height};
-    } else {
-        config.source = {display->frame.x, display->frame.y, mode->width, mode->height};
+        config.windowFrame = window->frame;
     }
-    // The automatic scale follows what is captured, the window or the whole display.
-    const FrameSize size =
-        evenSize(config.source.width, config.source.height, captureScale(config.source.width, m_settings.recordScale));
+    const FrameSize size = evenSize(mode->width, mode->height, captureScale(mode->width, m_settings.recordScale));
     config.width = static_cast<int>(size.width);
     config.height = static_cast<int>(size.height);
     config.fps = captureFps;

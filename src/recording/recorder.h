@@ -66,7 +66,9 @@ private:
     [[nodiscard]] bool permitted();
     [[nodiscard]] std::optional<std::int64_t> championOfGame() const;
     void stop(const QString& reason);
-    void fail(std::uint64_t source, const QString& message);
+    // Stops a recording that broke. `forTheGame`, or a recording that broke soon after its
+    // start: no other starts in this game.
+    void fail(std::uint64_t source, const QString& message, bool forTheGame = false);
     void fileDone(std::uint64_t output, const QString& note);
     void writeSidecar();
     void checkDisk();

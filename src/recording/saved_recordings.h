@@ -3,6 +3,7 @@
 // and are listed so that they can be played, deleted or moved.
 #pragma once
 
+#include "foundation/cancel.h"
 #include "recording/sidecar.h"
 
 #include <QString>
@@ -27,12 +28,19 @@ struct Saved {
     friend bool operator==(const Saved&, const Saved&) = default;
 };
 
-// The recordings of the chosen and the default folder, newest first; never fails.
-[[nodiscard]] std::vector<Saved> savedRecordings(const QString& folderPath);
+// The recordings of the chosen and the default folder, newest first; never fails. Each folder
+// is listed once. A video or clip counts only as a regular file whose real place lies in its
+// folder (a link to a file elsewhere, or a folder named like a video, is none). Once `cancel`
+// is cancelled the scan stops and gives nothing.
+[[nodiscard]] std::vector<Saved> savedRecordings(const QString& folderPath, const CancelToken& cancel = CancelToken());
 
 // One recording from its sidecar and the folders' entries (full paths); nothing when the
 // sidecar has neither video nor clip, or cannot be read.
 [[nodiscard]] std::optional<Saved> readSaved(const QString& sidecar, const QStringList& entries);
+
+// Whether the file may be offered as a video or clip of the folder: a regular file, or a link
+// to one whose real place lies inside the folder.
+[[nodiscard]] bool isMediaFile(const QString& path, const QString& folder);
 
 // The recordings the lists show: without the file being recorded and, in game, without a
 // newest recording that has no duration yet.

@@ -1,7 +1,7 @@
-// A capture session of the media module: the X server's picture (a window by its id, or a
-// part of the screen) with the cursor, the desktop's sound when a sound server gives it,
-// H.264 or MPEG-4 and AAC into a fragmented MP4, so that a file cut short by a crash still
-// plays. Opening the first one loads the module.
+// A capture session of the media module: the game's window on the X server, drawn at its
+// place on its display (black where it is not, and while it is hidden), with the cursor, the
+// desktop's sound when a sound server gives it, H.264 or MPEG-4 and AAC into a fragmented MP4,
+// so that a file cut short by a crash still plays. Opening the first one loads the module.
 #pragma once
 
 #include "recording/capture_backend.h"

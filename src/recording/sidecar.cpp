@@ -1,8 +1,8 @@
 #include "recording/sidecar.h"
 
+#include "foundation/regular_file.h"
 #include "recording/file_error.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -19,9 +19,11 @@ std::optional<Sidecar> decodeSidecar(const QByteArray& text) {
 QByteArray encodeSidecar(const Sidecar& sidecar) { return QByteArray::fromStdString(json::encodeText(sidecar)); }
 
 std::optional<Sidecar> readSidecar(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return decodeSidecar(file.readAll());
+    files::ReadOptions options;
+    options.maxBytes = sidecarMaxBytes;
+    const files::ReadResult read = files::readRegularFile(path, options);
+    if (!read.bytes) return std::nullopt;
+    return decodeSidecar(*read.bytes);
 }
 
 void writeSidecar(const QString& path, const Sidecar& sidecar) {

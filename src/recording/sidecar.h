@@ -40,7 +40,15 @@ struct Sidecar {
 [[nodiscard]] std::optional<Sidecar> decodeSidecar(const QByteArray& text);
 [[nodiscard]] QByteArray encodeSidecar(const Sidecar& sidecar);
 
-// Nothing when the file cannot be read or is no readable sidecar.
+// The largest sidecar read. A real one is far smaller: each marker takes at most about 110
+// bytes and comes from one event of the game's Live Client Data, whose whole answer is capped
+// at 4 MiB, so even a marker for every event of a maximal answer stays near 10 MiB, and a
+// long game's few hundred markers take some tens of kilobytes.
+inline constexpr qint64 sidecarMaxBytes = 16 * 1024 * 1024;
+
+// Nothing when the file cannot be read or is no readable sidecar: only a regular file (a link
+// is followed) of at most `sidecarMaxBytes` is read, opened without blocking, so a named pipe,
+// a device or an endless file in its place reads as unreadable at once.
 [[nodiscard]] std::optional<Sidecar> readSidecar(const QString& path);
 // Replaces the whole file atomically; throws FileError.
 void writeSidecar(const QString& path, const Sidecar& sidecar);

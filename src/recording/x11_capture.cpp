@@ -3,6 +3,7 @@
 #include "foundation/off_main.h"
 #include "recording/screen_recording.h"
 #include "recording/start_failure.h"
+#include "recording/window_follow.h"
 
 namespace tovlin::recording {
 
@@ -16,9 +17,9 @@ QCoro::Task<std::optional<CaptureContent>> X11Capture::gameContent() {
         const XScreen screen(display);
         if (!screen.connected()) throw Failure(Failure::Kind::noX11);
         CaptureContent content;
-        for (const ScreenWindow& w : screen.windows())
-            if (isGameWindow(w, name)) content.windows.push_back({w.id, w.frame});
-        if (content.windows.empty()) return std::nullopt;
+        for (const ScreenWindow& w : gameWindows(screen.windows(), name)) content.windows.push_back({w.id, w.frame});
+        // The game is listed once its process runs, with or without a window yet.
+        if (content.windows.empty() && !processRuns(name)) return std::nullopt;
         content.displays = screen.displays();
         return content;
     };
@@ -34,6 +35,10 @@ std::optional<PixelSize> X11Capture::displayMode(const CaptureDisplay& display) 
 }
 
 QCoro::Task<std::shared_ptr<CaptureSession>> X11Capture::start(CaptureConfig config, SessionEvents events) {
+    if (!config.follow) {
+        auto follow = std::make_shared<WindowFollow>(m_options.display, m_options.processName, config.window);
+        config.follow = [follow] { return follow->now(); };
+    }
     auto open = [config, events, display = m_options.display]() -> std::shared_ptr<CaptureSession> {
         return ScreenRecording::open(config, events, display);
     };

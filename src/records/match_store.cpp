@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace tovlin::records {
 namespace {
@@ -34,8 +35,50 @@ bool readStoredRow(const Database::RowView& r, int column, store::RowTextReader&
     return false;
 }
 
-// Each row of a read of `account, row` columns, decoded as the statement steps and handed to
-// `each`; rows that do not read are left out with a log line.
+// The key column of a row, when it is an integer.
+std::optional<std::int64_t> keyOf(const Database::RowView& r, int column) {
+    const Value key = r.value(column);
+    if (const auto* id = key.asInt()) return *id;
+    return std::nullopt;
+}
+
+// One game per id in a read: a row whose text names a game already read is left out, unless
+// the earlier row's key disagreed with its text and this one's agrees (the row a write of that
+// game replaces). Rows are told apart by the id in their text, which is the game's everywhere
+// else; a key that disagrees with it only comes from a store changed by hand.
+class OneRowPerGame {
+public:
+    enum class Take { add, replace, drop };
+
+    explicit OneRowPerGame(std::size_t expected = 0) { m_seen.reserve(expected); }
+
+    // What to do with a row of `gameId` stored under `key`; `at` is the place of the earlier
+    // row for `replace`.
+    Take take(std::int64_t gameId, std::optional<std::int64_t> key, std::size_t next, std::size_t& at) {
+        const bool agrees = key == gameId;
+        const auto [seen, added] = m_seen.try_emplace(gameId, Seen{next, agrees});
+        if (added) return Take::add;
+        ++m_repeats;
+        if (!agrees || seen->second.agrees) return Take::drop;
+        seen->second.agrees = true;
+        at = seen->second.at;
+        return Take::replace;
+    }
+    ~OneRowPerGame() {
+        if (m_repeats > 0) log(QStringLiteral("kept games: %1 rows repeat a game; each game is shown once").arg(m_repeats));
+    }
+
+private:
+    struct Seen {
+        std::size_t at;
+        bool agrees;
+    };
+    std::unordered_map<std::int64_t, Seen> m_seen;
+    int m_repeats = 0;
+};
+
+// Each row of a read of `account, row, game_id` columns, decoded as the statement steps and
+// handed to `each`; rows that do not read are left out with a log line.
 template <class Each>
 void forEachStoredRow(std::string_view sql, const std::vector<Value>& bindings, Database::Connection c, Each&& each) {
     std::string lastAccount;  // the rows of one account share its text
@@ -62,13 +105,21 @@ void forEachStoredRow(std::string_view sql, const std::vector<Value>& bindings, 
         } else {
             row->account.reset();
         }
-        each(std::move(*row));
+        each(std::move(*row), keyOf(r, 2));
     });
 }
 
 std::vector<MatchStore::Row> readRows(std::string_view sql, const std::vector<Value>& bindings, Database::Connection c) {
     std::vector<MatchStore::Row> out;
-    forEachStoredRow(sql, bindings, c, [&](MatchStore::Row&& row) { out.push_back(std::move(row)); });
+    OneRowPerGame once;
+    forEachStoredRow(sql, bindings, c, [&](MatchStore::Row&& row, std::optional<std::int64_t> key) {
+        std::size_t at = 0;
+        switch (once.take(row.gameId, key, out.size(), at)) {
+            case OneRowPerGame::Take::add: out.push_back(std::move(row)); break;
+            case OneRowPerGame::Take::replace: out[at] = std::move(row); break;
+            case OneRowPerGame::Take::drop: break;
+        }
+    });
     return out;
 }
 
@@ -89,8 +140,9 @@ std::vector<client::RecentGame> selectAccountGames(const QString& account,
     std::vector<client::RecentGame> out;
     out.reserve(expected);
     store::RowTextReader reader;
+    OneRowPerGame once(expected);
     Database::forEachRow(
-        "SELECT row FROM games WHERE account = ? ORDER BY played DESC, game_id DESC", {Value(account)}, c,
+        "SELECT row, game_id FROM games WHERE account = ? ORDER BY played DESC, game_id DESC", {Value(account)}, c,
         [&](const Database::RowView& r) {
             client::RecentGame& game = out.emplace_back();
             const bool read = readStoredRow(
@@ -101,8 +153,18 @@ std::vector<client::RecentGame> selectAccountGames(const QString& account,
                 out.pop_back();
                 return;
             }
+            const std::int64_t id = *game.gameId;
+            std::size_t at = out.size() - 1;
+            switch (once.take(id, keyOf(r, 1), out.size() - 1, at)) {
+                case OneRowPerGame::Take::add: break;
+                case OneRowPerGame::Take::replace:
+                    out[at] = std::move(out.back());
+                    out.pop_back();
+                    break;
+                case OneRowPerGame::Take::drop: out.pop_back(); return;
+            }
             if (given.empty()) return;
-            if (const auto it = given.find(*game.gameId); it != given.end()) game = *it->second;
+            if (const auto it = given.find(id); it != given.end()) out[at] = *it->second;
         });
     // Room made for another account's games is not kept as spare room.
     if (out.size() < out.capacity() / 2) out.shrink_to_fit();
@@ -213,7 +275,7 @@ std::vector<client::RecentGame> MatchStore::mergedRecentGames(const std::vector<
 std::optional<std::vector<MatchStore::Row>> MatchStore::allRows() const {
     if (!m_db) return std::nullopt;
     return Database::run(*m_db, [](Database::Connection c) {
-        return readRows("SELECT account, row FROM games ORDER BY played DESC, game_id DESC", {}, c);
+        return readRows("SELECT account, row, game_id FROM games ORDER BY played DESC, game_id DESC", {}, c);
     });
 }
 

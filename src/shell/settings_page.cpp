@@ -129,7 +129,9 @@ QString storedDataText(std::int64_t games, std::int64_t bytes, Lang lang) {
 QString eraseQuestionText(const model::TovlinModel& model) {
     const Lang lang = langOf(model);
     const auto& stored = model.storedGames().size();
-    return L10n::text(Key::dataDeleteAskBody, lang, {L10n::number(stored ? stored->games : 0, lang)});
+    // While the store cannot be read (locked, or not opened) the count is not known.
+    if (!stored) return L10n::text(Key::dataDeleteAskBodyUnknown, lang);
+    return L10n::text(Key::dataDeleteAskBody, lang, {L10n::number(stored->games, lang)});
 }
 
 std::vector<Row> loginRows(const model::TovlinModel& model) {

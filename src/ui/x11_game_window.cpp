@@ -99,7 +99,7 @@ std::uint32_t X11GameWindow::atom(const char* name) {
     return reply ? reply->atom : 0;
 }
 
-bool X11GameWindow::matches(std::uint32_t window) {
+std::optional<recording::GameMatch> X11GameWindow::matches(std::uint32_t window) {
     const auto text = [&](std::uint32_t property, std::uint32_t type) {
         auto reply = owned(xcb_get_property_reply(
             m_connection, xcb_get_property(m_connection, 0, window, property, type, 0, 256), nullptr));
@@ -119,7 +119,7 @@ bool X11GameWindow::matches(std::uint32_t window) {
         m_connection, xcb_get_property(m_connection, 0, window, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 0, 1), nullptr));
     if (pid && xcb_get_property_value_length(pid.get()) == 4)
         seen.process = recording::processNames(*static_cast<const std::uint32_t*>(xcb_get_property_value(pid.get())));
-    return recording::isGameWindow(seen);
+    return recording::gameMatch(seen);
 }
 
 std::optional<overlay::Rect> X11GameWindow::frameOf(std::uint32_t window) {
@@ -146,11 +146,19 @@ std::optional<overlay::Rect> X11GameWindow::gameFrame() {
         const xcb_window_t* ids = xcb_query_tree_children(tree.get());
         windows.assign(ids, ids + xcb_query_tree_children_length(tree.get()));
     }
+    // As the recorder chooses: the surest kind of match first (the game process's own windows
+    // before look-alikes), the largest of those.
     std::optional<overlay::Rect> largest;
+    std::optional<recording::GameMatch> best;
     for (const std::uint32_t window : windows) {
-        if (!matches(window)) continue;
+        const std::optional<recording::GameMatch> match = matches(window);
+        if (!match || (best && *match > *best)) continue;
         const std::optional<overlay::Rect> frame = frameOf(window);
-        if (frame && (!largest || frame->width * frame->height > largest->width * largest->height)) largest = frame;
+        if (!frame) continue;
+        if (!best || *match < *best || frame->width * frame->height > largest->width * largest->height) {
+            largest = frame;
+            best = match;
+        }
     }
     return largest;
 }
@@ -161,7 +169,7 @@ bool X11GameWindow::gameActive() {
         m_connection, xcb_get_property(m_connection, 0, m_root, m_activeAtom, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!reply || xcb_get_property_value_length(reply.get()) != 4) return false;
     const auto window = *static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return window != 0 && matches(window);
+    return window != 0 && matches(window).has_value();
 }
 
 OverlayKeys X11GameWindow::keys() {

@@ -16,6 +16,10 @@
 
 struct xcb_connection_t;
 
+namespace tovlin::recording {
+enum class GameMatch;
+}  // namespace tovlin::recording
+
 namespace tovlin::ui {
 
 struct OverlayKeys;
@@ -50,7 +54,7 @@ Q_SIGNALS:
 
 private:
     [[nodiscard]] std::uint32_t atom(const char* name);
-    [[nodiscard]] bool matches(std::uint32_t window);
+    [[nodiscard]] std::optional<recording::GameMatch> matches(std::uint32_t window);
     [[nodiscard]] std::optional<overlay::Rect> frameOf(std::uint32_t window);
 
     xcb_connection_t* m_connection = nullptr;

@@ -137,6 +137,7 @@ TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
         settings::AppSettings stored(store, applicationIdentifier(), std::nullopt);
         stored.setRecordGames(true);
         stored.setRecordFolder(folder);
+        stored.setRecordScale(0.5);
     }
     StandInGame game(home.path());
     ASSERT_TRUE(game.running());
@@ -176,8 +177,9 @@ TEST(WindowMode, SigtermDuringARecordingFinishesTheRecordingFirst) {
     EXPECT_TRUE(recording::isPlayable(video));
     const std::optional<recording::MediaInfo> info = recording::probeMedia(video);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->width, 640);
-    EXPECT_EQ(info->height, 360);
+    // The display's size at the chosen scale, the window drawn at its place in it.
+    EXPECT_EQ(info->width, 800);
+    EXPECT_EQ(info->height, 450);
     EXPECT_GT(info->duration, 0.0);
 }
 

@@ -15,6 +15,8 @@
 #include "support/fixtures.h"
 #include "support/log_capture.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -332,6 +334,40 @@ TEST(ModelSession, FindsTheClientAgainAfterItRestartsOnAnotherPort) {
     ASSERT_NE(s.rig.client->port(), firstPort);
     ASSERT_TRUE(s.until([&] { return s.logs.contains(found) && s.m().connection().client() && s.m().connection().client()->port == s.rig.client->port(); }));
     ASSERT_TRUE(s.until([&] { return s.rig.client->subscriptionCount() == 1; }));
+}
+
+// The client's REST stalls while its event socket stays open, and answers again just after
+// the profile's first read went out: that read still waits for its time-out (5 s on the real
+// clock), and the wait before the next read counts from the start of this one, so the
+// player's masteries are back about 10 s after the client answers again, not 15.
+TEST(ModelSession, MasteriesComeBackSoonAfterAStalledClientAnswersAgain) {
+    Session s;
+    const QByteArray summonerPath = "/lol-summoner/v1/current-summoner";
+    s.rig.client->route("GET", summonerPath, tovlin::test::HttpAnswer::silence());
+    s.m().start();
+    // The first tick reads the profile at once; the model's clock stays where it is meanwhile.
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return s.rig.requestsTo(summonerPath) >= 1; }, 5s));
+    s.rig.answer(summonerPath, tovlin::test::fixture(QStringLiteral("client/current-summoner.json")));
+    // The read under way waits for its time-out; the model's clock goes along with the real one
+    // (never ahead of it) until the read has given up.
+    QElapsedTimer stalled;
+    stalled.start();
+    while (stalled.elapsed() < 5300 || (s.rig.client->heldConnections() > 0 && stalled.elapsed() < 30000)) {
+        tovlin::test::spinUntil([] { return false; }, 100ms);
+        s.rig.advance(100ms);
+    }
+    ASSERT_EQ(s.rig.client->heldConnections(), 0);
+    EXPECT_FALSE(s.m().gameflow().profile().has_value());
+    EXPECT_EQ(s.rig.requestsTo(summonerPath), 1) << "no second read while the first one waits";
+    // 6 s more on the model's clock: 11.3 s after the client answered again. A read begun by
+    // then may still take its real time to come back.
+    const auto masteries = [&] {
+        const auto& profile = s.m().gameflow().profile();
+        return profile && !profile->mastery.empty();
+    };
+    (void)s.until(masteries, 60);
+    EXPECT_TRUE(tovlin::test::spinUntil(masteries, 5s)) << "no masteries 11 s after the client answered again";
+    EXPECT_EQ(s.rig.requestsTo(summonerPath), 2);
 }
 
 }  // namespace

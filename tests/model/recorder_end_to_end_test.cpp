@@ -73,6 +73,7 @@ TEST(RecorderEndToEnd, AGameOfTheModelBecomesAPlayableVideoWithItsSidecar) {
     ASSERT_TRUE(QDir().mkpath(folder));
     model.settings().setRecordFolder(folder);
     model.settings().setRecordGames(true);
+    model.settings().setRecordScale(0.5);  // the 1280x720 display at half its size
     tovlin::test::LogCapture logs;
 
     // This test program stands in for the game's process.

@@ -23,8 +23,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -167,13 +170,38 @@ TEST_F(RecordingsAlone, AReadGivesEveryFileAnIdAndTiesRecordingsToGames) {
     EXPECT_EQ(recordings().recordingsByGame().count(42), 0u);
 }
 
+// At quit the recordings go while a long scan of the folder runs: the scan is told to stop,
+// so the thread pool the program waits for at its end is free again.
+TEST_F(RecordingsAlone, AScanUnderWayStopsWhenTheRecordingsGo) {
+    std::atomic<bool> started{false};
+    std::atomic<bool> stopped{false};
+    reads.replaced.readRecordings = [&](const QString&, const CancelToken& cancel) {
+        started = true;
+        for (int i = 0; i < 2000 && !cancel.isCancelled(); ++i) std::this_thread::sleep_for(5ms);
+        stopped = cancel.isCancelled();
+        return std::vector<Saved>{};
+    };
+    auto other = std::make_unique<Recordings>(services(), reads);
+    other->followRecordingsKey(other->recordingsKey());
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return started.load(); }, 3s));
+    other.reset();
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return stopped.load(); }, 5s));
+    // A changed key stops the scan of the old one too.
+    started = false;
+    stopped = false;
+    recordings().followRecordingsKey(QStringLiteral("a"));
+    ASSERT_TRUE(tovlin::test::spinUntil([&] { return started.load(); }, 3s));
+    recordings().followRecordingsKey(std::nullopt);
+    EXPECT_TRUE(tovlin::test::spinUntil([&] { return stopped.load(); }, 5s));
+}
+
 TEST_F(RecordingsAlone, AReadForAnOldKeyIsDroppedAndNoKeyClosesThePlayer) {
     std::promise<void> gate;
     std::shared_future<void> opened = gate.get_future().share();
     std::atomic<int> calls{0};
     const Saved late = written(folder, played42, 42, true, {});
     // The pool may run the two reads in either order: the first is told apart by its folder.
-    reads.replaced.readRecordings = [&, opened, first = folder](const QString& read) {
+    reads.replaced.readRecordings = [&, opened, first = folder](const QString& read, const CancelToken&) {
         ++calls;
         if (read == first) {
             opened.wait();  // the first read answers only after the second

@@ -46,7 +46,8 @@ TEST(GameWindow, WhichWindowsAreTheGames) {
     EXPECT_TRUE(isGameWindow(window(1, "", "", r, {QStringLiteral("stand-in"), {}}), QStringLiteral("STAND-IN")));
 }
 
-TEST(GameWindow, TheLargestGameWindow) {
+TEST(GameWindow, TheLargestOfTheSurestGameWindows) {
+    const ProcessNames game{QStringLiteral("League of Legends.exe"), QStringLiteral("League of Legen")};
     const struct {
         const char* what;
         std::vector<ScreenWindow> windows;
@@ -63,6 +64,20 @@ TEST(GameWindow, TheLargestGameWindow) {
          {window(1, "League of Legends patch notes - Chromium", "chromium", {0, 0, 2560, 1440}),
           window(2, "League of Legends (TM) Client", "league of legends.exe", {0, 0, 1280, 720})},
          2},
+        {"the client's larger look-alike loses to the game process's window",
+         {window(1, "League of Legends (TM) Client", "Cef", {0, 0, 2560, 1440}),
+          window(2, "League of Legends (TM) Client", "league of legends.exe", {0, 0, 1280, 720}, game)},
+         2},
+        {"a larger window of the game's class loses to the game process's window",
+         {window(1, "x", "league of legends.exe", {0, 0, 2560, 1440}), window(2, "Wine", "explorer.exe", {0, 0, 640, 360}, game)},
+         2},
+        {"a window of the game's class before a larger one with the title alone",
+         {window(1, "League of Legends (TM) Client", "Cef", {0, 0, 2560, 1440}),
+          window(2, "", "league of legends.exe", {0, 0, 1280, 720})},
+         2},
+        {"the title alone when nothing surer is there",
+         {window(1, "notes", "editor", {0, 0, 2560, 1440}), window(2, "League of Legends (TM) Client", "Cef", {0, 0, 1280, 720})},
+         2},
         {"a window without width is chosen only alone",
          {window(1, "League Of Legends", "", {0, 0, 0, 500})},
          1},
@@ -76,6 +91,13 @@ TEST(GameWindow, TheLargestGameWindow) {
         const auto chosen = largestGameWindow(c.windows);
         EXPECT_EQ(chosen ? std::optional(chosen->id) : std::nullopt, c.chosen);
     }
+    // The game's windows are all those of the surest kind, in their order.
+    const std::vector<ScreenWindow> mixed{window(1, "League of Legends", "", {0, 0, 10, 10}),
+                                          window(2, "", "league of legends.exe", {0, 0, 10, 10}),
+                                          window(3, "", "League of Legends", {0, 0, 10, 10})};
+    std::vector<std::uint32_t> ids;
+    for (const ScreenWindow& w : gameWindows(mixed)) ids.push_back(w.id);
+    EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 3}));
 }
 
 // A process whose first argument is the game's program as Wine starts it.
@@ -125,17 +147,22 @@ TEST(GameWindow, FindsTheGameWindowOnTheXServerInEachForm) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(games, expected) << "the browser is not the game";
 
+    // The window of the game's process comes first, though the one of its class is larger.
     const auto found = largestGameWindow(screen.windows());
     ASSERT_TRUE(found);
-    EXPECT_EQ(found->id, wine.id());
-    EXPECT_EQ(found->frame, (ScreenRect{100, 50, 640, 360}));
-    EXPECT_EQ(found->instance, QStringLiteral("league of legends.exe"));
+    EXPECT_EQ(found->id, owned.id());
+    EXPECT_EQ(found->frame, (ScreenRect{700, 0, 400, 300}));
+    EXPECT_EQ(found->instance, QStringLiteral("explorer.exe"));
+    const auto unowned = screen.window(wine.id());
+    ASSERT_TRUE(unowned);
+    EXPECT_EQ(unowned->instance, QStringLiteral("league of legends.exe"));
+    EXPECT_TRUE(unowned->mapped);
     ASSERT_EQ(screen.displays().size(), 1u);
     EXPECT_EQ(screen.displays()[0].frame, (ScreenRect{0, 0, 1280, 720}));
 
     const QByteArray before = qgetenv("DISPLAY");
     qputenv("DISPLAY", display.name().toLocal8Bit());
-    EXPECT_EQ(gameWindowBounds(), (ScreenRect{100, 50, 640, 360}));
+    EXPECT_EQ(gameWindowBounds(), (ScreenRect{700, 0, 400, 300}));
     if (before.isEmpty())
         qunsetenv("DISPLAY");
     else

@@ -46,7 +46,7 @@ TEST(MediaModule, AMissingOrForeignModuleIsAClearFailure) {
         {"no entry points", QStringLiteral(TOVLIN_NO_ENTRY_MODULE),
          "recording unavailable: tovlin_test_no_entry_module.so is not a media module of this program"},
         {"wrong version", QStringLiteral(TOVLIN_WRONG_VERSION_MODULE),
-         "recording unavailable: tovlin_test_wrong_version_module.so has interface version 3, this program needs 2"},
+         "recording unavailable: tovlin_test_wrong_version_module.so has interface version 4, this program needs 3"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -91,8 +91,8 @@ TEST(MediaModule, TheProgramLooksForItsModuleOnlyBesideItself) {
     EXPECT_EQ(childFailure(dir, {}),
               QStringLiteral("recording unavailable: tovlin_recorder_ffmpeg.so is missing beside the program"));
     EXPECT_EQ(childFailure(dir, QStringLiteral(TOVLIN_WRONG_VERSION_MODULE)),
-              QStringLiteral("recording unavailable: tovlin_recorder_ffmpeg.so has interface version 3, "
-                             "this program needs 2"));
+              QStringLiteral("recording unavailable: tovlin_recorder_ffmpeg.so has interface version 4, "
+                             "this program needs 3"));
 }
 
 }  // namespace

@@ -213,28 +213,31 @@ TEST_F(RecorderTest, AGameNeverListedFailsAfterTwentyWaitsAndIsNotTriedAgainInTh
     EXPECT_TRUE(recording());
 }
 
-TEST_F(RecorderTest, CapturesTheLargestWindowAtTheScaleOfWhatIsCaptured) {
+TEST_F(RecorderTest, CapturesTheDisplayOfTheLargestWindowAtTheDisplaysScale) {
     const CaptureDisplay left{QStringLiteral("left"), {0, 0, 2560, 1440}};
     const CaptureDisplay right{QStringLiteral("right"), {2560, 0, 5120, 2880}};
     const struct {
         const char* what;
         CaptureContent content;
         std::uint32_t window;
+        ScreenRect windowFrame;
         ScreenRect source;
         int width;
         int height;
     } cases[] = {
         {"the largest window, centred on the second display",
          {{{1, {10, 10, 800, 600}}, {2, {2660, 100, 4000, 2000}}, {3, {2660, 100, 2000, 4000}}}, {left, right}},
-         2, {0, 0, 4000, 2000}, 2000, 1000},
+         2, {2660, 100, 4000, 2000}, {2560, 0, 5120, 2880}, 2560, 1440},
         {"no window: the first display",
-         {{}, {left, right}}, 0, {0, 0, 2560, 1440}, 2560, 1440},
-        {"a window on no display: the window's own scale",
-         {{{4, {9000, 9000, 3001, 1001}}}, {right, left}}, 4, {0, 0, 3001, 1001}, 2250, 750},
-        {"a window narrower than its wide display is not scaled down",
-         {{{5, {2700, 0, 1920, 1080}}}, {left, right}}, 5, {0, 0, 1920, 1080}, 1920, 1080},
-        {"no window on the wide display: the display's scale",
-         {{}, {right, left}}, 0, {2560, 0, 5120, 2880}, 2560, 1440},
+         {{}, {left, right}}, 0, {}, {0, 0, 2560, 1440}, 2560, 1440},
+        {"a window on no display: the first display",
+         {{{4, {9000, 9000, 3001, 1001}}}, {right, left}}, 4, {9000, 9000, 3001, 1001}, {2560, 0, 5120, 2880}, 2560, 1440},
+        // The size follows the display, as the settings' resolution choices do, whatever the
+        // window's own size.
+        {"a small window on the wide display",
+         {{{5, {2700, 0, 1920, 1080}}}, {left, right}}, 5, {2700, 0, 1920, 1080}, {2560, 0, 5120, 2880}, 2560, 1440},
+        {"a window on the native display",
+         {{{6, {100, 100, 1280, 720}}}, {left, right}}, 6, {100, 100, 1280, 720}, {0, 0, 2560, 1440}, 2560, 1440},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,6 +246,7 @@ TEST_F(RecorderTest, CapturesTheLargestWindowAtTheScaleOfWhatIsCaptured) {
         ASSERT_TRUE(recording());
         const CaptureConfig& config = capture.starts.back();
         EXPECT_EQ(config.window, c.window);
+        EXPECT_EQ(config.windowFrame, c.windowFrame);
         EXPECT_EQ(config.source, c.source);
         EXPECT_EQ(config.width, c.width);
         EXPECT_EQ(config.height, c.height);
@@ -462,6 +466,32 @@ TEST_F(RecorderTest, AStreamErrorStopsTheRecordingForThisGame) {
     ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
     EXPECT_TRUE(logs.contains("recording stopped (error ffmpeg -5): 0 s"));
     EXPECT_TRUE(recorder->starter().failed);
+}
+
+// A capture that breaks after it has recorded a while is no failure to start: the game goes
+// on in a new file of its own, named as the game's recordings are.
+TEST_F(RecorderTest, ACaptureThatBreaksAfterAWhileGoesOnInANewFileOfTheGame) {
+    gameOn();
+    ASSERT_TRUE(recording());
+    capture.last().duration = 95;
+    capture.last().events.streamStopped(QStringLiteral("ffmpeg -5"));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
+    EXPECT_TRUE(logs.contains("recording stopped (error ffmpeg -5): 95 s"));
+    EXPECT_FALSE(recorder->starter().failed);
+    recorder->setLive({});  // the next change the recorder follows
+    ASSERT_TRUE(test::spinUntil([&] { return recorder->isRecording() && capture.starts.size() == 2; }));
+    const QString first = QFileInfo(capture.starts[0].output).completeBaseName();
+    const QString second = QFileInfo(capture.starts[1].output).completeBaseName();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(second.contains(QStringLiteral("_42"))) << second.toStdString();
+    // One that breaks soon after its start would only break again: none follows it.
+    capture.last().duration = 3;
+    capture.last().events.streamStopped(QStringLiteral("ffmpeg -5"));
+    ASSERT_TRUE(test::spinUntil([&] { return !recorder->isRecording(); }));
+    EXPECT_TRUE(recorder->starter().failed);
+    recorder->setLive({});
+    test::drainEvents();
+    EXPECT_EQ(capture.starts.size(), 2u);
 }
 
 TEST_F(RecorderTest, AFileWithoutAnEndIsReleasedOnlyWhenItPlays) {

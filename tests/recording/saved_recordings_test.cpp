@@ -10,7 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 namespace tovlin::recording {
 namespace {
@@ -157,6 +163,118 @@ TEST_F(SavedRecordingsTest, ReadSavedUsesTheEntriesInHand) {
     const auto withClip = readSaved(sidecar, {sidecar, at(QStringLiteral("x-0001.mp4")), dir.file(QStringLiteral("x-0002.mp4"))});
     ASSERT_TRUE(withClip);
     EXPECT_EQ(withClip->clips, QStringList{at(QStringLiteral("x-0001.mp4"))});
+}
+
+TEST_F(SavedRecordingsTest, OnlyRegularFilesInsideTheFolderAreVideosOrClips) {
+    const QString outside = dir.write(QStringLiteral("elsewhere/secret.mp4"), "outside");
+    const QString inside = put(QStringLiteral("kept/inner.mp4"));
+    // A recording whose video is a link out of the folder: only its real clip counts.
+    put(QStringLiteral("2025-03-01_10-00-00_1.json"), sidecarText(100));
+    ASSERT_TRUE(QFile::link(outside, at(QStringLiteral("2025-03-01_10-00-00_1.mp4"))));
+    put(QStringLiteral("2025-03-01_10-00-00_1-0100.mp4"));
+    ASSERT_TRUE(QFile::link(outside, at(QStringLiteral("2025-03-01_10-00-00_1-0200.mp4"))));
+    // A folder named like a video, with a sidecar beside it; another named like a clip.
+    put(QStringLiteral("dir.json"), sidecarText(200));
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("dir.mp4"))));
+    ASSERT_TRUE(QDir().mkpath(at(QStringLiteral("2025-03-01_10-00-00_1-0300.mp4"))));
+    // Without a sidecar: a link out of the folder is no recording, a link within it is one.
+    ASSERT_TRUE(QFile::link(outside, at(QStringLiteral("stray.mp4"))));
+    ASSERT_TRUE(QFile::link(inside, at(QStringLiteral("2025-03-02_09-00-00.mp4"))));
+    ASSERT_TRUE(QFile::link(at(QStringLiteral("elsewhere")), at(QStringLiteral("folder-link.mp4"))));
+
+    const auto list = savedRecordings(chosen());
+    ASSERT_EQ(list.size(), 2u);
+    const Saved* linkedOut = find(list, QStringLiteral("2025-03-01_10-00-00_1.mp4"));
+    ASSERT_TRUE(linkedOut);
+    EXPECT_FALSE(linkedOut->hasVideo);
+    EXPECT_EQ(linkedOut->clips, QStringList{at(QStringLiteral("2025-03-01_10-00-00_1-0100.mp4"))});
+    const Saved* linkedIn = find(list, QStringLiteral("2025-03-02_09-00-00.mp4"));
+    ASSERT_TRUE(linkedIn);
+    EXPECT_TRUE(linkedIn->hasVideo);
+    EXPECT_EQ(linkedIn->sidecarState, State::missing);
+
+    EXPECT_FALSE(isMediaFile(at(QStringLiteral("stray.mp4")), chosen()));
+    EXPECT_FALSE(isMediaFile(at(QStringLiteral("dir.mp4")), chosen()));
+    EXPECT_TRUE(isMediaFile(at(QStringLiteral("2025-03-02_09-00-00.mp4")), chosen()));
+    // The folder itself may be a link: its files are its own.
+    const QString linkedFolder = dir.file(QStringLiteral("rec-link"));
+    ASSERT_TRUE(QFile::link(chosen(), linkedFolder));
+    EXPECT_EQ(savedRecordings(linkedFolder).size(), 2u);
+}
+
+TEST_F(SavedRecordingsTest, SidecarsThatAreNoRegularFileOrTooLargeLeaveTheirRecordingUnreadable) {
+    // A named pipe and a link to an endless device in a sidecar's place.
+    put(QStringLiteral("2025-04-01_10-00-00_1.mp4"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(at(QStringLiteral("2025-04-01_10-00-00_1.json"))).constData(), 0600), 0);
+    put(QStringLiteral("2025-04-01_11-00-00_2.mp4"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), at(QStringLiteral("2025-04-01_11-00-00_2.json"))));
+    put(QStringLiteral("2025-04-01_12-00-00_3.json"), sidecarText(10));
+    put(QStringLiteral("2025-04-01_12-00-00_3.mp4"));
+    auto scan = std::async(std::launch::async, [this] { return savedRecordings(chosen()); });
+    const bool ended = scan.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    if (!ended) {  // let a read blocked on the pipe go, so the test ends
+        const int writer = ::open(QFile::encodeName(at(QStringLiteral("2025-04-01_10-00-00_1.json"))).constData(),
+                                  O_WRONLY | O_NONBLOCK);
+        if (writer >= 0) ::close(writer);
+    }
+    ASSERT_TRUE(ended) << "the scan waited on a sidecar";
+    const auto list = scan.get();
+    ASSERT_EQ(list.size(), 3u);
+    for (const char* name : {"2025-04-01_10-00-00_1.mp4", "2025-04-01_11-00-00_2.mp4"}) {
+        const Saved* saved = find(list, QString::fromLatin1(name));
+        ASSERT_TRUE(saved) << name;
+        EXPECT_EQ(saved->sidecarState, State::unreadable) << name;
+        EXPECT_TRUE(saved->hasVideo);
+    }
+    EXPECT_EQ(find(list, QStringLiteral("2025-04-01_12-00-00_3.mp4"))->sidecarState, State::read);
+}
+
+// 10,000 files: 2,500 recordings with their sidecars, 2,500 videos without one, each with a
+// clip.
+TEST_F(SavedRecordingsTest, TenThousandFilesAreListedInOnePass) {
+    constexpr int each = 2500;
+    for (int i = 0; i < each; ++i) {
+        const QString base = QStringLiteral("2025-05-01_10-00-00_%1").arg(i);
+        put(base + QStringLiteral(".json"), sidecarText(1000 + i));
+        put(base + QStringLiteral(".mp4"));
+        const QString stray = QStringLiteral("2025-05-02_10-00-00_%1").arg(i);
+        put(stray + QStringLiteral(".mp4"));
+        put(stray + QStringLiteral("-0100.mp4"));
+    }
+    ASSERT_EQ(QDir(chosen()).entryList(QDir::Files).size(), 4 * each);
+    // A bound some 25 times what one pass over the folder takes, and a third of what matching
+    // every file against every other took.
+    auto scan = std::async(std::launch::async, [this] { return savedRecordings(chosen()); });
+    ASSERT_EQ(scan.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    const auto list = scan.get();
+    ASSERT_EQ(list.size(), std::size_t(2 * each));
+    int read = 0;
+    int strays = 0;
+    for (const Saved& saved : list) {
+        EXPECT_TRUE(saved.hasVideo);
+        if (saved.sidecarState == State::read) {
+            ++read;
+            EXPECT_TRUE(saved.clips.isEmpty()) << saved.video.toStdString();
+        } else {
+            ++strays;
+            EXPECT_EQ(saved.clips.size(), 1) << saved.video.toStdString();
+        }
+    }
+    EXPECT_EQ(read, each);
+    EXPECT_EQ(strays, each);
+    // The clip of "…_1" is not one of "…_10": the character after the name must be "-".
+    const Saved* one = find(list, QStringLiteral("2025-05-02_10-00-00_1.mp4"));
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->clips, QStringList{at(QStringLiteral("2025-05-02_10-00-00_1-0100.mp4"))});
+}
+
+TEST_F(SavedRecordingsTest, ACancelledScanGivesNothing) {
+    put(QStringLiteral("a.json"), sidecarText(10));
+    put(QStringLiteral("a.mp4"));
+    CancelToken cancel;
+    EXPECT_EQ(savedRecordings(chosen(), cancel).size(), 1u);
+    cancel.cancel();
+    EXPECT_TRUE(savedRecordings(chosen(), cancel).empty());
 }
 
 TEST(FinishedRecordings, LeaveOutTheFileBeingRecordedAndTheRunningNewest) {

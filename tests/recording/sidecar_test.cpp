@@ -5,8 +5,16 @@
 #include "support/temp_dir.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
 
 namespace tovlin::recording {
 namespace {
@@ -85,6 +93,62 @@ TEST(Sidecar, WritesReplaceTheWholeFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("a.json")});
     EXPECT_THROW(writeSidecar(dir.file(QStringLiteral("no/such/folder/a.json")), sidecar), FileError);
     EXPECT_FALSE(readSidecar(dir.file(QStringLiteral("missing.json"))));
+}
+
+// What a sidecar of a long game holds at most: a marker for each of hundreds of events, every
+// number at its longest, each objective with its side.
+Sidecar longGame(int markers) {
+    Sidecar s{4242424242424242, Date{-123456789.123456789}, 4242424242, 98765.43210987654, {}};
+    for (int i = 0; i < markers; ++i)
+        s.markers.push_back({i % 2 ? Kind::multikill : Kind::turret, -1.2345678901234567e-300, 98765.43210987654, i % 3 == 0});
+    return s;
+}
+
+TEST(SidecarRead, AReadableSidecarOfAVeryLongGameIsFarBelowTheCap) {
+    test::TempDir dir;
+    const Sidecar sidecar = longGame(2000);
+    const QString path = dir.write(QStringLiteral("long.json"), encodeSidecar(sidecar));
+    EXPECT_LT(QFileInfo(path).size() * 50, sidecarMaxBytes) << QFileInfo(path).size();
+    EXPECT_EQ(readSidecar(path), sidecar);
+}
+
+TEST(SidecarRead, WhatIsNoRegularFileOrTooLargeIsUnreadableAtOnce) {
+    test::TempDir dir;
+    const QString fifo = dir.file(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.file(QStringLiteral("zero.json"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString folder = dir.file(QStringLiteral("folder.json"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    // A valid sidecar of 200 MB: an unknown key is ignored, so only its size makes it unreadable.
+    const QString huge = dir.file(QStringLiteral("huge.json"));
+    {
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"start":1,"markers":[],"pad":")");
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 200; ++i) ASSERT_EQ(file.write(block), block.size());
+        file.write(R"("})");
+    }
+    ASSERT_GT(QFileInfo(huge).size(), 200'000'000);
+    const QString linked = dir.file(QStringLiteral("linked.json"));
+    const QString good = dir.write(QStringLiteral("good.json"), encodeSidecar(longGame(3)));
+    ASSERT_TRUE(QFile::link(good, linked));
+
+    // Each read on a thread of its own, so a read that blocks fails the test instead of
+    // hanging it; the pipe is opened for writing afterwards to let such a read go.
+    for (const QString& path : {fifo, zero, folder, huge}) {
+        SCOPED_TRACE(path.toStdString());
+        auto read = std::async(std::launch::async, [path] { return readSidecar(path); });
+        const bool ended = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!ended && path == fifo) {
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) ::close(writer);
+        }
+        ASSERT_TRUE(ended) << "the read did not end";
+        EXPECT_FALSE(read.get());
+    }
+    EXPECT_EQ(readSidecar(linked), longGame(3)) << "a link to a regular file is followed";
 }
 
 }  // namespace

@@ -81,6 +81,39 @@ bool setActiveWindow(xcb_connection_t* connection, std::uint32_t window) {
 
 bool TestWindow::activate() { return m_connection && setActiveWindow(m_connection, m_window); }
 
+namespace {
+
+void roundTrip(xcb_connection_t* c) { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+}  // namespace
+
+void TestWindow::setMapped(bool mapped) {
+    if (!m_connection) return;
+    if (mapped)
+        xcb_map_window(m_connection, m_window);
+    else
+        xcb_unmap_window(m_connection, m_window);
+    roundTrip(m_connection);
+}
+
+void TestWindow::resize(int width, int height) {
+    if (!m_connection) return;
+    const std::uint32_t values[] = {std::uint32_t(width), std::uint32_t(height)};
+    xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    m_width = width;
+    m_height = height;
+    roundTrip(m_connection);
+}
+
+void TestWindow::moveTo(int x, int y) {
+    if (!m_connection) return;
+    const std::uint32_t values[] = {std::uint32_t(x), std::uint32_t(y)};
+    xcb_configure_window(m_connection, m_window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    roundTrip(m_connection);
+}
+
+void TestWindow::mark(int x, int y, int width, int height) { m_marks.push_back({x, y, width, height}); }
+
 void TestWindow::paint() {
     if (!m_connection) return;
     xcb_clear_area(m_connection, 0, m_window, 0, 0, 0, 0);
@@ -88,6 +121,10 @@ void TestWindow::paint() {
     const xcb_rectangle_t box{std::int16_t((m_step * 7) % std::max(1, m_width - side)), std::int16_t(m_height / 3),
                               std::uint16_t(side), std::uint16_t(side)};
     xcb_poly_fill_rectangle(m_connection, m_window, m_context, 1, &box);
+    for (const auto& [x, y, width, height] : m_marks) {
+        const xcb_rectangle_t mark{std::int16_t(x), std::int16_t(y), std::uint16_t(width), std::uint16_t(height)};
+        xcb_poly_fill_rectangle(m_connection, m_window, m_context, 1, &mark);
+    }
     ++m_step;
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }

@@ -4,7 +4,9 @@
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 struct xcb_connection_t;
 
@@ -28,6 +30,14 @@ public:
     void setProcess(std::uint32_t pid);
     // Names this window the active one (see setActiveWindow); false without a window.
     bool activate();
+    // Maps or unmaps it (as a window manager does on iconify); after a round trip.
+    void setMapped(bool mapped);
+    // Gives it a new size; the pattern fills the new size from the next paint on.
+    void resize(int width, int height);
+    // Moves it on the screen.
+    void moveTo(int x, int y);
+    // A white rectangle drawn with every paint from now on, in the window's coordinates.
+    void mark(int x, int y, int width, int height);
 
 private:
     ::xcb_connection_t* m_connection = nullptr;
@@ -36,6 +46,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     int m_step = 0;
+    std::vector<std::array<int, 4>> m_marks;
 };
 
 // Names `window` the active one on the root of the connection's screen, as a window manager

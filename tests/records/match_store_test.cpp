@@ -148,6 +148,52 @@ TEST_F(MatchStoreTest, HistoryGamesAreTheStoredRowsInEveryForm) {
     EXPECT_EQ(merged[5].played, Date{5});
 }
 
+// A store changed by hand: four rows under other keys name game 40 in their text, and game
+// 50's row is stored twice, once under its own key. Each game is shown once; of a game stored
+// under its own key that row is the one shown.
+TEST_F(MatchStoreTest, RowsWhoseKeyDisagreesWithTheirTextGiveOneGamePerId) {
+    auto row = [](std::int64_t id, int cs) {
+        return QStringLiteral(R"({"gameId":%1,"championId":9,"win":true,"kda":"1/1/1","duration":900,"cs":%2,"items":[],"position":"top"})")
+            .arg(id)
+            .arg(cs)
+            .toStdString();
+    };
+    const struct {
+        std::int64_t key;
+        std::string text;
+        double played;
+    } rows[] = {{1, row(40, 1), 10}, {2, row(40, 2), 11}, {3, row(40, 3), 12}, {4, row(40, 4), 13},
+                {50, row(50, 50), 20}, {5, row(50, 5), 21}, {60, row(60, 60), 30}};
+    for (const auto& r : rows)
+        ASSERT_TRUE(Database::run(db, [&](Database::Connection c) {
+            Database::query("INSERT INTO games VALUES (?, ?, ?, ?)",
+                            {db::Value(r.key), db::Value(me), db::Value(r.played), db::Value(db::Value::Text(r.text))}, c);
+        }));
+    test::LogCapture log;
+    const auto merged = store.mergedRecentGames({}, me);
+    std::vector<std::int64_t> ids;
+    for (const auto& g : merged) ids.push_back(g.gameId.value_or(0));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{60, 50, 40}));
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[1].cs, 50) << "the row under the game's own key";
+    EXPECT_EQ(merged[2].cs, 4) << "else the newest";
+    EXPECT_EQ(log.count("kept games: 4 rows repeat a game; each game is shown once"), 1);
+
+    const auto all = store.allRows();
+    ASSERT_TRUE(all);
+    ids.clear();
+    for (const auto& r : *all) ids.push_back(r.gameId);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{60, 50, 40}));
+    EXPECT_EQ((*all)[1].cs, 50);
+    // Nothing stored is changed.
+    EXPECT_EQ(oneValue(db, "SELECT count(*) FROM games"), db::Value(7));
+
+    // A given game of that id stands for it, once.
+    const auto given = store.mergedRecentGames({game(40, 100)}, me);
+    ASSERT_EQ(given.size(), 3u);
+    EXPECT_EQ(given[0], game(40, 100));
+}
+
 TEST_F(MatchStoreTest, DetailsReviewsOverviewsLpAndOngoingRoundTrip) {
     const QByteArray gameText = R"({"gameCreation":1700000000000,"participantIdentities":[)"
                                 R"({"participantId":1,"player":{"puuid":"a","gameName":"Ann","tagLine":"EUW"}},)"

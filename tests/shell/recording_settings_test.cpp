@@ -3,12 +3,18 @@
 #include "shell/recording_settings.h"
 
 #include "model/phase_groups.h"
+#include "recording/recorder.h"
 #include "recording/recording_folder.h"
 #include "shell_test_model.h"
+#include "support/coro_test.h"
+#include "support/scripted_capture.h"
+#include "support/temp_dir.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace tovlin::shell {
 namespace {
@@ -158,6 +164,51 @@ TEST_F(RecordingSettings, TheCurrentScaleFollowsTheDisplayAndTheSetting) {
         EXPECT_EQ(scale.value, c.value) << c.setting;
         ASSERT_TRUE(scale.options);
         EXPECT_EQ((*scale.options)[2].title, c.third);
+    }
+}
+
+// The label of the chosen resolution names the size of the file the recorder then writes, for
+// a window smaller than its display too.
+TEST_F(RecordingSettings, TheChosenResolutionIsTheSizeOfTheRecording) {
+    const struct {
+        int width;
+        int height;
+        double setting;
+        std::string chosen;
+    } cases[] = {
+        {2900, 1000, 0, "3/4 · 2174 × 750"},
+        {2560, 1440, 0.5, "1/2 · 1280 × 720"},
+        {3840, 2160, 0, "1/2 · 1920 × 1080"},
+        {1920, 1080, 0, "Native · 1920 × 1080"},
+    };
+    tovlin::test::TempDir dir;
+    tovlin::test::ScriptedCapture capture;
+    recording::Recorder::Parts parts;
+    parts.backend = &capture;
+    parts.freeSpace = [](const QString&) -> std::optional<std::int64_t> { return 50'000'000'000; };
+    recording::Recorder recorder(std::move(parts));
+    recorder.setMatch({42, false, 103});
+    recorder.start();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        tovlin::model::test::RecordingsSeam::recordDisplay(m.model().recordings()).set(model::Display{c.width, c.height});
+        m.settings().setRecordScale(c.setting);
+        const Row scale = rowOf(rows(), "recordScale");
+        ASSERT_TRUE(scale.options && scale.value);
+        const auto chosen = std::find_if(scale.options->begin(), scale.options->end(),
+                                         [&](const view::Labeled& o) { return o.key == *scale.value; });
+        ASSERT_NE(chosen, scale.options->end());
+        EXPECT_EQ(chosen->title, c.chosen);
+
+        capture.content = {{{7, {100, 100, 1280, 720}}}, {{QStringLiteral("one"), {0, 0, c.width, c.height}}}};
+        recorder.setSettings({true, dir.path(), c.setting});
+        recorder.setPhase(QStringLiteral("InProgress"));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return recorder.isRecording(); }));
+        const recording::CaptureConfig& config = capture.starts.back();
+        EXPECT_NE(c.chosen.find(std::to_string(config.width) + " × " + std::to_string(config.height)), std::string::npos)
+            << config.width << "x" << config.height;
+        recorder.setPhase(QStringLiteral("EndOfGame"));
+        ASSERT_TRUE(tovlin::test::spinUntil([&] { return !recorder.isBusy(); }));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "shell/settings_page.h"
 
 #include "discord/application_id.h"
+#include "foundation/sqlite_handle.h"
+#include "model/stored_games.h"
 #include "model/stored_games_seam.h"
 #include "shell_test_model.h"
 #include "support/qt_print.h"
@@ -9,6 +11,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace tovlin::shell {
 namespace {
@@ -173,6 +177,35 @@ TEST_F(NativeSettings, EraseBlock) {
     EXPECT_EQ(page().erase.value().failed, "The delete didn't finish; try again.");
     model.setPreview(true);
     EXPECT_FALSE(page().erase.value().enabled);
+}
+
+TEST_F(NativeSettings, WhileTheStoreIsLockedTheEraseQuestionNamesNoCount) {
+    auto& model = m.model();
+    ASSERT_TRUE(model.matchStore() && model.matchStore()->database());
+    {
+        // Another program holds the store file to itself: even its size cannot be read.
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(model.matchStore()->database()->path()).constData(), &raw), SQLITE_OK);
+        const db::ConnectionHandle holder(raw);
+        ASSERT_EQ(sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; CREATE TABLE held (x);", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
+        model.storedGames().showStoreSize();
+        ASSERT_FALSE(model.storedGames().size());
+        const Page::Erase en = page().erase.value();
+        EXPECT_EQ(en.storedValue, "\u2013");
+        EXPECT_EQ(en.body, L10n::text(L10n::Key::dataDeleteAskBodyUnknown, Lang::en).toStdString());
+        EXPECT_EQ(en.body.find("your 0 kept games"), std::string::npos);
+        m.settings().setLang(Lang::hu);
+        EXPECT_EQ(page().erase.value().body, L10n::text(L10n::Key::dataDeleteAskBodyUnknown, Lang::hu).toStdString());
+        m.settings().setLang(Lang::en);
+        ASSERT_EQ(sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+
+    // Once it can be read again the count is named.
+    model.storedGames().showStoreSize();
+    ASSERT_TRUE(model.storedGames().size());
+    EXPECT_NE(page().erase.value().body.find("your 0 kept games"), std::string::npos);
 }
 
 TEST(SettingsPage, WithoutAStoreNothingIsOfferedToErase) {

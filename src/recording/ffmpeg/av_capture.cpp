@@ -15,8 +15,11 @@ extern "C" {
 #include <QFile>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstring>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace tovlin::recording::av {
@@ -56,13 +59,30 @@ struct Dictionary {
 
 }  // namespace
 
+// What of the game's window is grabbed (the part of it on the display: a window part off the
+// screen cannot be read) and where that goes in the video.
+struct Placement {
+    int grabX = 0, grabY = 0, grabWidth = 0, grabHeight = 0;  // in the window
+    int x = 0, y = 0, width = 0, height = 0;                  // in the video, even
+    friend bool operator==(const Placement&, const Placement&) = default;
+    [[nodiscard]] bool sameGrab(const Placement& o) const {
+        return grabX == o.grabX && grabY == o.grabY && grabWidth == o.grabWidth && grabHeight == o.grabHeight;
+    }
+};
+
 struct AvCapture::Parts {
     CaptureConfig config;
+    QByteArray display;       // for x11grab
     std::int64_t origin = 0;  // wall clock, microseconds: time 0 of the video
 
+    // The game's window as it is grabbed now; no picture while there is none to show.
     Input picture;
     Codec decoder;
+    CaptureWindow grabbed;
+    Placement placement;
     std::unique_ptr<SwsContext, ScalerFreer> scaler;
+    bool surroundDrawn = false;  // the black around the placement is in `scaled`
+    bool pictureDrawn = false;   // `scaled` holds some of the window
     Codec videoEncoder;
     AVStream* videoStream = nullptr;
     Frame scaled;
@@ -80,30 +100,75 @@ struct AvCapture::Parts {
 
 namespace {
 
-void openPicture(AvCapture::Parts& p, const QString& display) {
+// Opens x11grab on the placement's part of the window, with a decoder for what it gives;
+// throws FileError.
+void openPicture(AvCapture::Parts& p, std::uint32_t window, const Placement& placement) {
+    p.picture.reset();
+    p.decoder.reset();
+    p.scaler.reset();
     const AVInputFormat* grab = av_find_input_format("x11grab");
     if (!grab) throw failure(AVERROR_DEMUXER_NOT_FOUND, QStringLiteral("x11grab"));
     const CaptureConfig& c = p.config;
     Dictionary options;
     options.set("framerate", QByteArray::number(c.fps));
     options.set("draw_mouse", c.cursor ? "1" : "0");
-    if (c.window) options.set("window_id", QByteArray::number(c.window));
-    options.set("video_size", QByteArray::number(c.source.width) + 'x' + QByteArray::number(c.source.height));
-    options.set("grab_x", QByteArray::number(c.source.x));
-    options.set("grab_y", QByteArray::number(c.source.y));
-    const QByteArray url = display.isEmpty() ? qgetenv("DISPLAY") : display.toLocal8Bit();
+    options.set("window_id", QByteArray::number(window));
+    options.set("video_size", QByteArray::number(placement.grabWidth) + 'x' + QByteArray::number(placement.grabHeight));
+    options.set("grab_x", QByteArray::number(placement.grabX));
+    options.set("grab_y", QByteArray::number(placement.grabY));
     AVFormatContext* raw = nullptr;
-    check(avformat_open_input(&raw, url.constData(), grab, &options.d), "opening the screen");
-    p.picture.reset(raw);
-    const AVCodecParameters* in = p.picture->streams[0]->codecpar;
+    check(avformat_open_input(&raw, p.display.constData(), grab, &options.d), "opening the screen");
+    Input picture(raw);
+    const AVCodecParameters* in = picture->streams[0]->codecpar;
     const AVCodec* decoder = avcodec_find_decoder(in->codec_id);
     if (!decoder) throw failure(AVERROR_DECODER_NOT_FOUND, QStringLiteral("reading the screen"));
-    p.decoder.reset(avcodec_alloc_context3(decoder));
-    check(avcodec_parameters_to_context(p.decoder.get(), in), "reading the screen");
-    check(avcodec_open2(p.decoder.get(), decoder, nullptr), "reading the screen");
-    p.scaler.reset(sws_getContext(in->width, in->height, static_cast<AVPixelFormat>(in->format), c.width, c.height,
-                                  AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
-    if (!p.scaler) throw failure(AVERROR(EINVAL), QStringLiteral("scaling the screen"));
+    Codec context(avcodec_alloc_context3(decoder));
+    check(avcodec_parameters_to_context(context.get(), in), "reading the screen");
+    check(avcodec_open2(context.get(), decoder, nullptr), "reading the screen");
+    p.picture = std::move(picture);
+    p.decoder = std::move(context);
+}
+
+void closePicture(AvCapture::Parts& p) {
+    p.picture.reset();
+    p.decoder.reset();
+    p.scaler.reset();
+}
+
+// The part of a window at `frame` that lies on the video's display and where it goes; nothing
+// when too little of it is there.
+std::optional<Placement> placementOf(const CaptureConfig& c, const ScreenRect& frame) {
+    const ScreenRect& s = c.source;
+    const int left = std::max(frame.x, s.x);
+    const int top = std::max(frame.y, s.y);
+    const int right = std::min(frame.x + frame.width, s.x + s.width);
+    const int bottom = std::min(frame.y + frame.height, s.y + s.height);
+    if (right <= left || bottom <= top || s.width <= 0 || s.height <= 0) return std::nullopt;
+    const double sx = double(c.width) / s.width;
+    const double sy = double(c.height) / s.height;
+    Placement p;
+    p.grabX = left - frame.x;
+    p.grabY = top - frame.y;
+    p.grabWidth = right - left;
+    p.grabHeight = bottom - top;
+    p.x = static_cast<int>(std::floor((left - s.x) * sx)) & ~1;
+    p.y = static_cast<int>(std::floor((top - s.y) * sy)) & ~1;
+    const int endX = std::min(c.width, static_cast<int>(std::lround((right - s.x) * sx)));
+    const int endY = std::min(c.height, static_cast<int>(std::lround((bottom - s.y) * sy)));
+    p.width = (endX - p.x) & ~1;
+    p.height = (endY - p.y) & ~1;
+    if (p.width < 2 || p.height < 2) return std::nullopt;
+    return p;
+}
+
+// Black in 8-bit video-range YUV 4:2:0.
+void fillBlack(AVFrame* f) {
+    for (int plane = 0; plane < 3; ++plane) {
+        const int rows = plane == 0 ? f->height : (f->height + 1) / 2;
+        const int bytes = plane == 0 ? f->width : (f->width + 1) / 2;
+        for (int row = 0; row < rows; ++row)
+            std::memset(f->data[plane] + std::ptrdiff_t(row) * f->linesize[plane], plane == 0 ? 16 : 128, std::size_t(bytes));
+    }
 }
 
 void openVideoEncoder(AvCapture::Parts& p) {
@@ -194,11 +259,20 @@ std::unique_ptr<AvCapture> AvCapture::open(const CaptureConfig& config, SessionE
     bridgeLog();
     auto p = std::make_unique<Parts>();
     p->config = config;
+    p->display = display.isEmpty() ? qgetenv("DISPLAY") : display.toLocal8Bit();
     const QByteArray path = QFile::encodeName(config.output);
     AVFormatContext* out = nullptr;
     check(avformat_alloc_output_context2(&out, nullptr, "mp4", path.constData()), "writing the video");
     p->output.reset(out);
-    openPicture(*p, display);
+    if (config.window) {
+        // The window of the start must be there; later it may come and go.
+        const ScreenRect frame = config.windowFrame.width > 0 ? config.windowFrame : config.source;
+        if (const std::optional<Placement> placement = placementOf(config, frame)) {
+            openPicture(*p, config.window, *placement);
+            p->grabbed = {config.window, frame};
+            p->placement = *placement;
+        }
+    }
     openVideoEncoder(*p);
     if (config.audio && !openSound(*p)) log(QStringLiteral("recording: no sound source, video only"));
     check(avio_open(&p->output->pb, path.constData(), AVIO_FLAG_WRITE), "writing the video");
@@ -257,6 +331,45 @@ bool encode(AVCodecContext* encoder, AVStream* stream, const AVFrame* frame, AVP
 
 }  // namespace
 
+namespace {
+
+constexpr std::int64_t followEvery = AV_TIME_BASE / 2;  // how often the window is looked for
+constexpr std::int64_t darkEvery = AV_TIME_BASE;        // a black frame while nothing shows
+
+// The scaler from the grabbed part to its place in the video, made anew when either changed.
+bool scaleFor(AvCapture::Parts& p, const Placement& placement) {
+    if (p.scaler && placement == p.placement) return true;
+    const auto format = static_cast<AVPixelFormat>(p.picture->streams[0]->codecpar->format);
+    p.scaler.reset(sws_getContext(placement.grabWidth, placement.grabHeight, format, placement.width, placement.height,
+                                  AV_PIX_FMT_YUV420P, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr));
+    if (!(placement == p.placement)) p.surroundDrawn = false;
+    p.placement = placement;
+    return p.scaler != nullptr;
+}
+
+// Follows the game's window to where it is now: grabs another window, or another part of it,
+// places it anew, or stops grabbing while there is nothing to show.
+void follow(AvCapture::Parts& p, const std::optional<CaptureWindow>& now) {
+    const std::optional<Placement> placement = now ? placementOf(p.config, now->frame) : std::nullopt;
+    if (!placement) {
+        closePicture(p);
+    } else {
+        if (!p.picture || now->id != p.grabbed.id || !placement->sameGrab(p.placement)) {
+            try {
+                openPicture(p, now->id, *placement);
+            } catch (const FileError&) {
+                closePicture(p);
+            }
+        }
+        if (p.picture) {
+            p.grabbed = *now;
+            if (!scaleFor(p, *placement)) closePicture(p);
+        }
+    }
+}
+
+}  // namespace
+
 void AvCapture::runVideo() {
     Parts& p = *m_parts;
     if (p.soundStream) m_sound = std::thread([this] { runSound(); });
@@ -264,35 +377,98 @@ void AvCapture::runVideo() {
     Packet packet(av_packet_alloc());
     Packet encoded(av_packet_alloc());
     Frame frame(av_frame_alloc());
-    const AVRational inBase = p.picture->streams[0]->time_base;
     const int fps = p.config.fps;
     std::int64_t last = -1;
     QString readError;
     bool encodeFailed = false;
+    std::int64_t nextFollow = 0;  // at once
+    std::int64_t nextDark = 0;
+    int failedReads = 0;  // in a row, without a frame between
+    if (p.picture && !scaleFor(p, p.placement)) closePicture(p);
+    bool inSight = p.picture != nullptr;  // what the log last said
+    const auto sight = [&](bool now) {
+        if (now == inSight) return;
+        inSight = now;
+        log(now ? QStringLiteral("recording: the game's window is back in the picture")
+                : QStringLiteral("recording: the game's window is out of sight; the picture is black meanwhile"));
+    };
+    // Encodes the picture as it is now at `at` (microseconds of the video).
+    const auto encodeAt = [&](std::int64_t at) {
+        const std::int64_t pts = std::max<std::int64_t>(0, std::llround(double(at) * fps / AV_TIME_BASE));
+        if (pts <= last) return true;  // a late grab gives up its slot rather than piling up
+        p.scaled->pts = pts;
+        last = pts;
+        if (!encode(p.videoEncoder.get(), p.videoStream, p.scaled.get(), encoded.get(), writer)) return false;
+        m_duration = double(pts + 1) / fps;
+        return true;
+    };
     while (!m_stopping) {
+        const std::int64_t now = av_gettime();
+        if (p.config.follow && now >= nextFollow) {
+            nextFollow = now + followEvery;
+            follow(p, p.config.follow());
+        }
+        if (!p.picture) {
+            sight(false);
+            if (now >= nextDark) {
+                nextDark = now + darkEvery;
+                if (av_frame_make_writable(p.scaled.get()) >= 0) {
+                    if (p.pictureDrawn || !p.surroundDrawn) fillBlack(p.scaled.get());
+                    p.pictureDrawn = false;
+                    p.surroundDrawn = true;  // all of it is black
+                    if (!encodeAt(now - p.origin)) {
+                        encodeFailed = true;
+                        break;
+                    }
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            continue;
+        }
         const int status = av_read_frame(p.picture.get(), packet.get());
         if (status == AVERROR(EAGAIN)) continue;
         if (status < 0) {
-            readError = textOf(status);
-            break;
+            if (!p.config.follow) {
+                readError = textOf(status);
+                break;
+            }
+            // The window went (unmapped, shrunk, gone): look for it again shortly, and less
+            // often while it keeps failing.
+            closePicture(p);
+            failedReads = std::min(failedReads + 1, 5);
+            nextFollow = now + (followEvery / 5 << (failedReads - 1));
+            nextDark = now;
+            continue;
         }
+        const AVRational inBase = p.picture->streams[0]->time_base;
         const std::int64_t at = av_rescale_q(packet->pts, inBase, AV_TIME_BASE_Q) - p.origin;
-        const std::int64_t pts = std::max<std::int64_t>(0, std::llround(double(at) * fps / AV_TIME_BASE));
         bool decoded = false;
         if (avcodec_send_packet(p.decoder.get(), packet.get()) >= 0)
             decoded = avcodec_receive_frame(p.decoder.get(), frame.get()) >= 0;
         av_packet_unref(packet.get());
-        if (!decoded || pts <= last) continue;  // a late grab gives up its slot rather than piling up
-        if (av_frame_make_writable(p.scaled.get()) < 0) continue;
-        sws_scale(p.scaler.get(), frame->data, frame->linesize, 0, frame->height, p.scaled->data, p.scaled->linesize);
-        av_frame_unref(frame.get());
-        p.scaled->pts = pts;
-        last = pts;
-        if (!encode(p.videoEncoder.get(), p.videoStream, p.scaled.get(), encoded.get(), writer)) {
-            encodeFailed = true;
-            break;
+        if (!decoded) continue;
+        const Placement& place = p.placement;
+        const bool fits = frame->width == place.grabWidth && frame->height == place.grabHeight;
+        if (fits && av_frame_make_writable(p.scaled.get()) >= 0) {
+            if (!p.surroundDrawn) {
+                fillBlack(p.scaled.get());
+                p.surroundDrawn = true;
+            }
+            AVFrame* out = p.scaled.get();
+            uint8_t* target[4] = {out->data[0] + std::ptrdiff_t(place.y) * out->linesize[0] + place.x,
+                                  out->data[1] + std::ptrdiff_t(place.y / 2) * out->linesize[1] + place.x / 2,
+                                  out->data[2] + std::ptrdiff_t(place.y / 2) * out->linesize[2] + place.x / 2, nullptr};
+            sws_scale(p.scaler.get(), frame->data, frame->linesize, 0, place.grabHeight, target, out->linesize);
+            p.pictureDrawn = true;
+            failedReads = 0;
+            sight(true);
+            if (!encodeAt(at)) {
+                av_frame_unref(frame.get());
+                encodeFailed = true;
+                break;
+            }
         }
-        m_duration = double(pts + 1) / fps;
+        av_frame_unref(frame.get());
     }
     m_stoppedAt = av_gettime();
     m_stopping = true;

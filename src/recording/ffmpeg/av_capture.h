@@ -1,5 +1,6 @@
-// A capture session on FFmpeg's libraries: the X server's picture (a window by its id, or a
-// part of the screen) through x11grab with the cursor drawn, the desktop's sound from the
+// A capture session on FFmpeg's libraries: the game's window through x11grab with the cursor
+// drawn, scaled to its place in a picture of its display and followed as it hides, moves or
+// changes size (a black frame a second while nothing of it shows), the desktop's sound from the
 // PulseAudio monitor source when there is one, H.264 (libx264, else FFmpeg's MPEG-4 encoder)
 // and AAC into a fragmented MP4, so that a file cut short by a crash still plays.
 #pragma once

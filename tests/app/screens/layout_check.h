@@ -1,0 +1,40 @@
+// The layout check of a window: walks its visible items and names every fault a user would see
+// at that size (texts over texts, a text, control or picture outside its card or the window,
+// a text squeezed under one line of it or cut where nothing says it may be, a text drawn twice
+// in one card). An item says it lies over another on purpose with a property `layoutOverlay`
+// (its reason), and that its text may be cut with `cutAllowed: true`.
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+#include <vector>
+
+class QQuickItem;
+class QQuickWindow;
+
+namespace tovlin::app::layout {
+
+enum class Rule { overlap, outside, collapsed, cut, repeated, clickThrough };
+
+struct Fault {
+    Rule rule = Rule::overlap;
+    QString path;    // the item's path from the window's root
+    QRectF rect;     // where it is drawn, in the window
+    QString detail;  // the other item, the bound, the text
+};
+
+// Every fault of the window as it is laid out now.
+[[nodiscard]] std::vector<Fault> check(QQuickWindow& window);
+
+// Opens each pop-up of the window and clicks each of its entries: the entry's own handler
+// takes the click, and no handler outside the pop-up reacts. Clicking runs the entries' actions.
+[[nodiscard]] std::vector<Fault> clickThroughs(QQuickWindow& window);
+
+// One line: the rule, the path, the rectangle and the detail.
+[[nodiscard]] QString describe(const Fault& fault);
+
+// The path of `item` from the window's root: each step its object name, else its type.
+[[nodiscard]] QString pathOf(const QQuickItem* item);
+
+}  // namespace tovlin::app::layout

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,7 +13,7 @@ ColumnLayout {
     readonly property var table: list.table || ({})
     readonly property bool mine: table.source === "mine"
     // Column widths of the meta table; −1 takes the rest. The mastery column goes with its head.
-    readonly property var widths: table.noMastery ? [30, -1, 56, 150, 130, 120, 90, 120] : [30, -1, 56, 150, 130, 120, 120, 90, 120]
+    readonly property list<real> widths: table.noMastery ? [30, -1, 56, 150, 130, 120, 90, 120] : [30, -1, 56, 150, 130, 120, 120, 90, 120]
 
     spacing: 12
 
@@ -100,7 +101,7 @@ ColumnLayout {
                 model: mode.table.groups || null
                 delegate: ColumnLayout {
                     id: group
-                    required property var rows
+                    required property KeyedListModel rows
                     required property var title
                     required property var tier
                     width: metaRows.width
@@ -115,7 +116,7 @@ ColumnLayout {
                             anchors.leftMargin: 8
                             spacing: 8
                             Rectangle {
-                                visible: group.tier !== null && group.tier !== undefined && group.tier >= 0
+                                visible: group.tier !== null && group.tier >= 0
                                 width: 8; height: 8; radius: 2
                                 color: Theme.tier(group.tier || 0).fill
                             }
@@ -125,13 +126,14 @@ ColumnLayout {
                     Repeater {
                         model: group.rows
                         MetaTableRow {
+                            id: metaRow
                             required property var model
                             Layout.fillWidth: true
                             row: model
                             widths: mode.widths
                             noMastery: !!mode.table.noMastery
-                            onChosen: mode.screen.run("champion", { champion: model.champion.id, lane: mode.table.lane })
-                            onMenuAsked: (item) => { if (model.menu) mode.screen.openListMenu(item, model.champion.id, model.menu) }
+                            onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
+                            onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
                         }
                     }
                 }

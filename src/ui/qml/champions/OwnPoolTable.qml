@@ -5,69 +5,65 @@ import Tovlin
 
 // The player's own pool of the lane: numbered graded champions, then those with too few
 // games for a grade; a row click opens the champion for the lane.
-Item {
+Card {
     id: table
     property var pool: ({})
     property var screen: null
     property string lane
     readonly property list<real> widths: [30, -1, 56, 170, 90, 90]
 
-    Panel { anchors.fill: parent }
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            implicitHeight: 30
-            spacing: 12
-            Repeater {
-                model: table.pool.heads || []
-                PlainText {
-                    required property int index
-                    required property string modelData
-                    Layout.preferredWidth: table.widths[index]
-                    Layout.fillWidth: table.widths[index] < 0
-                    text: modelData
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                    color: Theme.textSecondary
-                }
+    fill: true
+    spacing: 0
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 8
+        Layout.rightMargin: 8
+        implicitHeight: 30
+        spacing: 12
+        Repeater {
+            model: table.pool.heads || []
+            PlainText {
+                required property int index
+                required property string modelData
+                Layout.preferredWidth: table.widths[index]
+                Layout.fillWidth: table.widths[index] < 0
+                text: modelData
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.textSecondary
             }
         }
-        PlainText {
-            visible: !!table.pool.empty
-            text: table.pool.empty || ""
-            color: Theme.textSecondary
-            Layout.margins: 8
-        }
-        Flickable {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            contentHeight: rows.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            ColumnLayout {
-                id: rows
-                width: parent.width
-                spacing: 0
-                Repeater {
-                    model: table.pool.rows || null
-                    OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
-                }
-                Rectangle {
-                    visible: (table.pool.few ? table.pool.few.count : 0) > 0
-                    Layout.fillWidth: true
-                    implicitHeight: 30
-                    color: "transparent"
-                    PlainText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: (table.pool.fewTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
-                }
-                Repeater {
-                    model: table.pool.few || null
-                    OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
-                }
+    }
+    PlainText {
+        visible: !!table.pool.empty
+        text: table.pool.empty || ""
+        color: Theme.textSecondary
+        Layout.margins: 8
+    }
+    Flickable {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        contentHeight: rows.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: rows
+            width: parent.width
+            spacing: 0
+            Repeater {
+                model: table.pool.rows || null
+                OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
+            }
+            Rectangle {
+                visible: (table.pool.few ? table.pool.few.count : 0) > 0
+                Layout.fillWidth: true
+                implicitHeight: 30
+                color: "transparent"
+                PlainText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: (table.pool.fewTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            }
+            Repeater {
+                model: table.pool.few || null
+                OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
             }
         }
     }

@@ -4,7 +4,8 @@ import Tovlin
 
 // A card: its ground (the card look; a flat card-coloured ground when `flat`; none when
 // `plain`), padded `padding` on every side, and a column of its title (when it has one, in
-// `titleStyle`) over its content, `spacing` apart.
+// `titleStyle`) over its content, `spacing` apart. With `fill` the content takes the card's
+// whole height (a card given its height, whose content scrolls).
 Item {
     id: card
     property string title
@@ -18,6 +19,7 @@ Item {
     property real titleGap: 10
     property bool plain: false
     property bool flat: false
+    property bool fill: false
     default property alias content: body.data
     readonly property real inset: plain ? 0 : padding
 
@@ -39,6 +41,7 @@ Item {
         x: card.inset
         y: card.inset
         width: card.width - 2 * card.inset
+        height: card.fill ? card.height - 2 * card.inset : implicitHeight
         spacing: card.titleGap
         PlainText {
             objectName: "cardTitle"
@@ -58,6 +61,7 @@ Item {
         ColumnLayout {
             id: body
             Layout.fillWidth: true
+            Layout.fillHeight: card.fill
             spacing: card.spacing
         }
     }

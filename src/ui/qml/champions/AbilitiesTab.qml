@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -13,7 +14,7 @@ ColumnLayout {
     property bool grid: false
     readonly property int count: page.abilities ? page.abilities.count : 0
     readonly property var strip: ChampionLayout.abilityStrip(screenWidth, grid)
-    readonly property int current: ChampionLayout.abilityIndex(screen ? screen.picked : 0, count)
+    readonly property int current: ChampionLayout.abilityIndex(screen.picked, count)
     readonly property var ability: current >= 0 ? page.abilities.get(current) : null
     readonly property real side: strip.wide ? 28 : 16
     // The stage glows in the colour of the page's art once it is known, else in lavender.

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -9,17 +10,17 @@ Item {
     property real size: 56
     signal clicked()
 
-    objectName: "abilityButton." + (ability ? ability.key : "")
+    objectName: "abilityButton." + ability.key
     implicitWidth: size
     implicitHeight: size
     Accessible.role: Accessible.Button
-    Accessible.name: ability ? ability.label || ability.name : ""
+    Accessible.name: ability.label || ability.name
     Accessible.selected: picked
     Accessible.onPressAction: button.clicked()
 
     // The icon keeps its size when the button is stretched across a row.
     Item {
-        anchors.centerIn: parent
+        anchors.centerIn: button
         width: button.size
         height: button.size
         Rectangle {
@@ -34,14 +35,14 @@ Item {
         Icon {
             anchors.centerIn: parent
             size: button.size
-            source: button.ability && button.ability.icon ? button.ability.icon : ""
+            source: button.ability.icon || ""
             opacity: button.picked ? 1 : 0.7
         }
         KeyCap {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: -4
-            text: button.ability ? button.ability.key : ""
+            text: button.ability.key
         }
     }
     TapHandler { onTapped: button.clicked() }

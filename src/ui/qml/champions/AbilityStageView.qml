@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtMultimedia
@@ -15,15 +16,15 @@ Item {
     property color glow: Theme.lavender
     readonly property alias stage: stage
 
-
     Accessible.role: Accessible.Animation
-    Accessible.name: ability ? ability.label || "" : ""
-    Accessible.description: stage.loading ? label("video.loading") : ""
+    Accessible.name: ability ? ability.label : ""
+    Accessible.description: stage.loading ? Texts.label("video.loading") : ""
 
     AbilityStage {
         id: stage
         video: view.ability && view.ability.video ? view.ability.video : ""
-        windowShown: !!view.Window.window && view.Window.window.visibility !== Window.Hidden
+        reduced: Theme.reduced
+        windowShown: view.Window.window !== null && view.Window.window.visibility !== Window.Hidden
                      && view.Window.window.visibility !== Window.Minimized
         videoSink: output.videoSink
     }
@@ -128,6 +129,7 @@ Item {
                         Repeater {
                             model: stage.frames
                             Image {
+                                id: frame
                                 required property int index
                                 required property string modelData
                                 objectName: "stageFrame." + index
@@ -137,9 +139,9 @@ Item {
                                 fillMode: Image.PreserveAspectCrop
                                 opacity: 0.8
                                 Accessible.ignored: true
-                                transform: frameLift.rise
+                                transform: [frameLift.rise]
                                 Lift { id: frameLift }
-                                TapHandler { onTapped: stage.seekToFrame(index) }
+                                TapHandler { onTapped: stage.seekToFrame(frame.index) }
                             }
                         }
                     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -21,51 +22,49 @@ GridLayout {
         objectName: "augmentsCard"
         Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
-        ColumnLayout {
-            width: parent.width
-            spacing: 10
-            PlainText { text: tab.augments ? tab.augments.title : ""; font: Theme.headlineFont }
-            PlainText { text: tab.augments ? tab.augments.note : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-            Skeleton {
-                visible: !!tab.augments && !!tab.augments.loading
-                Layout.fillWidth: true
-                Layout.preferredHeight: 240
-                radius: 12
-            }
-            PlainText {
-                visible: !!tab.augments && !!tab.augments.failed
-                text: tab.augments && tab.augments.failed ? tab.augments.failed : ""
-                color: Theme.textSecondary
-            }
-            GridLayout {
-                Layout.fillWidth: true
-                columns: 2
-                columnSpacing: 12
-                rowSpacing: 10
-                Repeater {
-                    model: tab.augments ? tab.augments.rows : null
-                    ColumnLayout {
-                        required property int rank
-                        required property string name
-                        required property string text
-                        objectName: "augment." + rank
+        title: tab.augments ? tab.augments.title : ""
+        titleStyle: "headline"
+        PlainText { text: tab.augments ? tab.augments.note : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+        Skeleton {
+            visible: !!tab.augments && tab.augments.loading
+            Layout.fillWidth: true
+            Layout.preferredHeight: 240
+            radius: 12
+        }
+        PlainText {
+            visible: !!tab.augments && !!tab.augments.failed
+            text: tab.augments && tab.augments.failed ? tab.augments.failed : ""
+            color: Theme.textSecondary
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 2
+            columnSpacing: 12
+            rowSpacing: 10
+            Repeater {
+                model: tab.augments ? tab.augments.rows : null
+                ColumnLayout {
+                    id: augment
+                    required property int rank
+                    required property string name
+                    required property string text
+                    objectName: "augment." + rank
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    spacing: 2
+                    PlainText { text: augment.rank + ". " + augment.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText {
+                        id: augmentText
+                        text: augment.text
+                        font: Theme.captionFont
+                        color: Theme.textSecondary
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-                        Layout.alignment: Qt.AlignTop
-                        spacing: 2
-                        PlainText { text: parent.rank + ". " + parent.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
-                        PlainText {
-                            id: augmentText
-                            text: parent.text
-                            font: Theme.captionFont
-                            color: Theme.textSecondary
-                            wrapMode: Text.Wrap
-                            maximumLineCount: 2
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                            HoverHandler { id: textHover }
-                            HelpTip { shown: textHover.hovered && augmentText.truncated; text: augmentText.text }
-                        }
+                        HoverHandler { id: textHover }
+                        HelpTip { shown: textHover.hovered && augmentText.truncated; text: augmentText.text }
                     }
                 }
             }
@@ -80,21 +79,21 @@ GridLayout {
             objectName: "similarCard"
             visible: !!tab.augments && tab.augments.similar.count > 0
             Layout.fillWidth: true
-            ColumnLayout {
-                width: parent.width
-                spacing: 8
-                PlainText { text: tab.augments ? tab.augments.similarTitle : ""; font: Theme.headlineFont }
-                PlainText { text: tab.augments ? tab.augments.similarSub : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                Repeater {
-                    model: tab.augments ? tab.augments.similar : null
-                    RowLayout {
-                        required property var champion
-                        required property string classes
-                        spacing: 8
-                        Icon { size: 28; round: true; source: parent.champion.icon || "" }
-                        PlainText { text: parent.champion.name; font: Theme.headlineFont }
-                        PlainText { text: parent.classes; font: Theme.captionFont; color: Theme.textSecondary }
-                    }
+            title: tab.augments ? tab.augments.similarTitle : ""
+            titleStyle: "headline"
+            titleGap: 8
+            spacing: 8
+            PlainText { text: tab.augments ? tab.augments.similarSub : ""; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            Repeater {
+                model: tab.augments ? tab.augments.similar : null
+                RowLayout {
+                    id: similar
+                    required property var champion
+                    required property string classes
+                    spacing: 8
+                    Icon { size: 28; round: true; source: similar.champion.icon || "" }
+                    PlainText { text: similar.champion.name; font: Theme.headlineFont }
+                    PlainText { text: similar.classes; font: Theme.captionFont; color: Theme.textSecondary }
                 }
             }
         }
@@ -102,64 +101,47 @@ GridLayout {
             objectName: "itemChangesCard"
             visible: !!tab.augments && (!!tab.augments.itemsTitle || !!tab.augments.itemsOffline)
             Layout.fillWidth: true
-            ColumnLayout {
-                width: parent.width
+            spacing: 8
+            RowLayout {
                 spacing: 8
-                RowLayout {
-                    spacing: 8
-                    PlainText { text: tab.augments && tab.augments.itemsTitle ? tab.augments.itemsTitle : ""; font: Theme.headlineFont }
-                    PlainText {
-                        visible: !!tab.augments && !!tab.augments.itemsNotes
-                        text: tab.augments && tab.augments.itemsNotes ? tab.augments.itemsNotes : ""
-                        font.pixelSize: 12
-                        color: Theme.lavender
-                        TapHandler { onTapped: tab.screen.run("patchNotes", { value: "items" }) }
-                    }
-                }
+                PlainText { text: tab.augments && tab.augments.itemsTitle ? tab.augments.itemsTitle : ""; font: Theme.headlineFont }
                 PlainText {
-                    visible: !!tab.augments && !!tab.augments.itemsOffline
-                    text: tab.augments && tab.augments.itemsOffline ? tab.augments.itemsOffline : ""
-                    color: Theme.textSecondary
-                    wrapMode: Text.Wrap
-                    Layout.fillWidth: true
+                    visible: !!tab.augments && !!tab.augments.itemsNotes
+                    text: tab.augments && tab.augments.itemsNotes ? tab.augments.itemsNotes : ""
+                    font.pixelSize: 12
+                    color: Theme.lavender
+                    TapHandler { onTapped: tab.screen.run("patchNotes", { value: "items" }) }
                 }
-                Repeater {
-                    model: tab.augments ? tab.augments.items : null
-                    RowLayout {
-                        id: itemRow
-                        required property var item
-                        required property var lines
-                        required property var cost
+            }
+            PlainText {
+                visible: !!tab.augments && !!tab.augments.itemsOffline
+                text: tab.augments && tab.augments.itemsOffline ? tab.augments.itemsOffline : ""
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Repeater {
+                model: tab.augments ? tab.augments.items : null
+                RowLayout {
+                    id: itemRow
+                    required property var item
+                    required property var lines
+                    required property var cost
+                    Layout.fillWidth: true
+                    spacing: 8
+                    Icon { Layout.alignment: Qt.AlignTop; size: 28; source: itemRow.item.icon || "" }
+                    ColumnLayout {
                         Layout.fillWidth: true
-                        spacing: 8
-                        Icon { Layout.alignment: Qt.AlignTop; size: 28; source: itemRow.item.icon || "" }
-                        ColumnLayout {
-                            Layout.fillWidth: true
-                            spacing: 2
-                            PlainText { text: itemRow.item.name; font: Theme.headlineFont }
-                            Repeater {
-                                model: itemRow.lines
-                                PlainText { required property string modelData; text: modelData; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
-                            }
-                            PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.captionFont; color: Theme.textTertiary }
+                        spacing: 2
+                        PlainText { text: itemRow.item.name; font: Theme.headlineFont }
+                        Repeater {
+                            model: itemRow.lines
+                            PlainText { required property string modelData; text: modelData; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight; Layout.fillWidth: true }
                         }
+                        PlainText { visible: !!itemRow.cost; text: itemRow.cost || ""; font: Theme.captionFont; color: Theme.textTertiary }
                     }
                 }
             }
-        }
-    }
-
-    component Card: Item {
-        id: card
-        default property alias content: holder.data
-        implicitHeight: holder.childrenRect.height + 32
-        Panel { anchors.fill: parent }
-        Item {
-            id: holder
-            x: 16
-            y: 16
-            width: parent.width - 32
-            height: childrenRect.height
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -15,7 +16,7 @@ Item {
     readonly property alias searchHeader: search
     readonly property bool classesChosen: (list.filterCount || 0) > 0
     // Grid is offered only where the wide grid can stand.
-    readonly property var hiddenViews: ChampionLayout.gridOffered(pageWidth) ? [] : ["grid"]
+    readonly property list<string> hiddenViews: ChampionLayout.gridOffered(column.pageWidth) ? [] : ["grid"]
 
     Rectangle {
         anchors.fill: parent
@@ -24,9 +25,9 @@ Item {
     }
     Rectangle {
         visible: !column.wideGrid
-        anchors.right: parent.right
+        anchors.right: column.right
         width: 1
-        height: parent.height
+        height: column.height
         color: Qt.rgba(0.141, 0.125, 0.184, 1)
     }
     Panel {
@@ -59,7 +60,7 @@ Item {
                 Layout.preferredWidth: column.wideGrid ? 240 : -1
                 list: column.list
                 screen: column.screen
-                ids: column.screen ? column.screen.navigation : []
+                ids: column.screen.navigation
             }
             Segmented {
                 objectName: "positionPicker"
@@ -120,8 +121,9 @@ Item {
             ClassChips { visible: column.wideGrid; list: column.list; screen: column.screen; Layout.fillWidth: true }
             PlainText { visible: column.wideGrid; text: column.list.count || ""; font: Theme.captionFont; color: Theme.textSecondary }
             ChoiceMenu {
+                id: wideGroups
                 visible: column.wideGrid
-                title: (column.list.groupTitle || "") + ": " + currentTitle()
+                title: (column.list.groupTitle || "") + ": " + wideGroups.currentTitle()
                 entries: column.list.groups || null
                 current: column.list.group || ""
                 onChosen: (key) => column.screen.browse("group", { value: key })
@@ -147,7 +149,7 @@ Item {
             Layout.fillHeight: true
             list: column.list
             screen: column.screen
-            columns: column.wideGrid ? ChampionLayout.gridColumns(width, 88 + 8, 14) : 0
+            columns: column.wideGrid ? ChampionLayout.gridColumns(sectionList.width, 88 + 8, 14) : 0
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -18,7 +19,7 @@ ColumnLayout {
     Item {
         Layout.fillWidth: true
         implicitHeight: 0
-        onWidthChanged: if (tab.screen && width > 0) tab.screen.buildMeasured = width
+        onWidthChanged: if (width > 0) tab.screen.buildMeasured = width
     }
     Skeleton {
         objectName: "buildLoading"
@@ -39,7 +40,7 @@ ColumnLayout {
         visible: !!tab.page.build
         Layout.fillWidth: true
         page: tab.page.build || ({})
-        layoutWidth: ChampionLayout.buildWidth(tab.screenWidth, tab.grid, tab.screen ? tab.screen.buildMeasured : 0)
-        panel: tab.screen ? tab.screen.panelProxy : null
+        layoutWidth: ChampionLayout.buildWidth(tab.screenWidth, tab.grid, tab.screen.buildMeasured)
+        panel: tab.screen.panelProxy
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,20 +11,20 @@ Item {
     property var screen: null
     property string notOwned
 
-    objectName: "championCell." + (row.id || 0)
+    objectName: "championCell." + row.id
     implicitWidth: 96
     implicitHeight: column.implicitHeight + 8
     Accessible.role: Accessible.Button
-    Accessible.name: row.name || ""
-    Accessible.selected: !!row.chosen
-    Accessible.onPressAction: if (cell.screen) cell.screen.choose(cell.row.id)
-    transform: lift.rise
+    Accessible.name: row.name
+    Accessible.selected: row.chosen
+    Accessible.onPressAction: cell.screen.choose(cell.row.id)
+    transform: [lift.rise]
 
     Lift { id: lift }
 
     ColumnLayout {
         id: column
-        width: parent.width
+        width: cell.width
         spacing: 4
         Item {
             Layout.alignment: Qt.AlignHCenter
@@ -32,7 +33,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 radius: 18
-                visible: !!cell.row.chosen
+                visible: cell.row.chosen
                 color: "transparent"
                 border.width: 2
                 border.color: Theme.lavender
@@ -41,13 +42,13 @@ Item {
                 anchors.centerIn: parent
                 size: 72
                 source: cell.row.icon || ""
-                opacity: cell.row.owned === false ? 0.45 : 1
+                opacity: cell.row.owned ? 1 : 0.45
             }
         }
         PlainText {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: cell.row.name || ""
+            text: cell.row.name
             font: Theme.captionFont
             elide: Text.ElideRight
         }
@@ -55,7 +56,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             spacing: 4
             TierChip {
-                visible: cell.row.tier !== null && cell.row.tier !== undefined
+                visible: cell.row.tier !== null
                 tier: cell.row.tier || 0
                 text: cell.row.tierText || ""
             }
@@ -67,7 +68,7 @@ Item {
             }
         }
         PlainText {
-            visible: cell.row.owned === false && cell.notOwned.length > 0
+            visible: !cell.row.owned && cell.notOwned.length > 0
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: cell.notOwned
@@ -79,26 +80,26 @@ Item {
     // The menu's entry as the reader's action, beside the press that chooses the champion.
     AccessibleActions {
         anchors.fill: parent
-        label: cell.row.name || ""
-        selected: !!cell.row.chosen
+        label: cell.row.name
+        selected: cell.row.chosen
         pressable: true
         names: cell.row.menu && cell.row.menu.enabled ? [cell.row.menu.title] : []
         Accessible.role: Accessible.Button
-        onActivated: if (cell.screen) cell.screen.choose(cell.row.id)
-        onTriggered: (name) => { if (cell.screen && cell.row.menu)
+        onActivated: cell.screen.choose(cell.row.id)
+        onTriggered: (name) => { if (cell.row.menu)
             cell.screen.run("list", { key: cell.row.menu.on ? "remove" : "add", champion: cell.row.id, lane: cell.row.menu.lane }) }
     }
     ChampionHoverCard {
         anchors.fill: parent
         row: cell.row
-        winLabel: cell.screen ? cell.screen.list.cardWin || "" : ""
+        winLabel: cell.screen.list.cardWin || ""
     }
     TapHandler {
         acceptedButtons: Qt.LeftButton
-        onTapped: if (cell.screen) cell.screen.choose(cell.row.id)
+        onTapped: cell.screen.choose(cell.row.id)
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: if (cell.screen && cell.row.menu) cell.screen.openListMenu(cell, cell.row.id, cell.row.menu)
+        onTapped: if (cell.row.menu) cell.screen.openListMenu(cell, cell.row.id, cell.row.menu)
     }
 }

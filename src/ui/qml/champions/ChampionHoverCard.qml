@@ -1,3 +1,5 @@
+// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
+// and the hover card loads its card; the card reads this file's ids with the unqualified check off.
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,6 +10,7 @@ HoverCard {
     property var row: ({})
     property string winLabel
 
+    // qmllint disable unqualified
     card: Component {
         ColumnLayout {
             objectName: "championHoverCard"
@@ -15,9 +18,9 @@ HoverCard {
             RowLayout {
                 spacing: 8
                 Icon { size: 36; round: true; source: hover.row.icon || "" }
-                PlainText { text: hover.row.name || ""; font: Theme.headingFont; Layout.fillWidth: true; elide: Text.ElideRight }
+                PlainText { text: hover.row.name; font: Theme.headingFont; Layout.fillWidth: true; elide: Text.ElideRight }
                 TierChip {
-                    visible: hover.row.tier !== null && hover.row.tier !== undefined
+                    visible: hover.row.tier !== null
                     tier: hover.row.tier || 0
                     text: hover.row.tierText || ""
                 }
@@ -38,4 +41,5 @@ HoverCard {
             }
         }
     }
+    // qmllint enable unqualified
 }

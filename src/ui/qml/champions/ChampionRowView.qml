@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,22 +11,22 @@ Rectangle {
     property var row: ({})
     property var screen: null
 
-    objectName: "championRow." + (row.id || 0)
+    objectName: "championRow." + row.id
     implicitHeight: 46
     radius: 8
     color: row.chosen ? Theme.selected : "transparent"
-    transform: lift.rise
+    transform: [lift.rise]
     Accessible.role: Accessible.Button
-    Accessible.name: row.name || ""
-    Accessible.selected: !!row.chosen
-    Accessible.onPressAction: if (line.screen) line.screen.choose(line.row.id)
+    Accessible.name: row.name
+    Accessible.selected: row.chosen
+    Accessible.onPressAction: line.screen.choose(line.row.id)
 
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 6
         anchors.rightMargin: 8
         spacing: 8
-        opacity: line.row.owned === false ? 0.45 : 1
+        opacity: line.row.owned ? 1 : 0.45
         Icon { size: 32; round: true; source: line.row.icon || "" }
         ColumnLayout {
             spacing: 2
@@ -33,13 +34,13 @@ Rectangle {
             RowLayout {
                 spacing: 5
                 PlainText {
-                    text: line.row.name || ""
+                    text: line.row.name
                     font: Theme.headlineFont
                     elide: Text.ElideRight
                     Layout.maximumWidth: 130
                 }
                 TierChip {
-                    visible: line.row.tier !== null && line.row.tier !== undefined
+                    visible: line.row.tier !== null
                     tier: line.row.tier || 0
                     text: line.row.tierText || ""
                 }
@@ -80,7 +81,7 @@ Rectangle {
                 }
             }
             RateFill {
-                visible: line.row.bar !== null && line.row.bar !== undefined
+                visible: line.row.bar !== null
                 Layout.fillWidth: true
                 fill: line.row.bar || 0
                 fillColor: Theme.tone(line.row.tone || "muted")
@@ -90,27 +91,27 @@ Rectangle {
     // The menu's entry as the reader's action, beside the press that chooses the champion.
     AccessibleActions {
         anchors.fill: parent
-        label: line.row.name || ""
-        selected: !!line.row.chosen
+        label: line.row.name
+        selected: line.row.chosen
         pressable: true
         names: line.row.menu && line.row.menu.enabled ? [line.row.menu.title] : []
         Accessible.role: Accessible.Button
-        onActivated: if (line.screen) line.screen.choose(line.row.id)
-        onTriggered: (name) => { if (line.screen && line.row.menu)
+        onActivated: line.screen.choose(line.row.id)
+        onTriggered: (name) => { if (line.row.menu)
             line.screen.run("list", { key: line.row.menu.on ? "remove" : "add", champion: line.row.id, lane: line.row.menu.lane }) }
     }
     ChampionHoverCard {
         anchors.fill: parent
         row: line.row
-        winLabel: line.screen ? line.screen.list.cardWin || "" : ""
+        winLabel: line.screen.list.cardWin || ""
     }
     Lift { id: lift }
     TapHandler {
         acceptedButtons: Qt.LeftButton
-        onTapped: if (line.screen) line.screen.choose(line.row.id)
+        onTapped: line.screen.choose(line.row.id)
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: if (line.screen && line.row.menu) line.screen.openListMenu(line, line.row.id, line.row.menu)
+        onTapped: if (line.row.menu) line.screen.openListMenu(line, line.row.id, line.row.menu)
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -42,12 +43,9 @@ Item {
                 model: strip.page.changes || null
                 ChangeChip {
                     required property int index
-                    required property string label
-                    required property string before
-                    required property string after
-                    required property var better
+                    required property var model
                     visible: index < 2
-                    change: ({ label: label, before: before, after: after, better: better })
+                    change: model
                 }
             }
         }
@@ -55,14 +53,14 @@ Item {
     }
 
     Rectangle {
-        anchors.bottom: parent.bottom
-        width: parent.width
+        anchors.bottom: strip.bottom
+        width: strip.width
         height: 1
         color: Qt.rgba(0.141, 0.125, 0.184, 1)
     }
 
     RowLayout {
-        anchors.fill: parent
+        anchors.fill: strip
         anchors.leftMargin: strip.side
         anchors.rightMargin: strip.side
         spacing: 24
@@ -97,8 +95,8 @@ Item {
                     }
                     Rectangle {
                         visible: tab.current
-                        anchors.bottom: parent.bottom
-                        width: parent.width
+                        anchors.bottom: tab.bottom
+                        width: tab.width
                         height: 2
                         color: Theme.text
                     }
@@ -135,41 +133,16 @@ Item {
                 model: strip.page.changes || null
                 ChangeChip {
                     required property int index
-                    required property string label
-                    required property string before
-                    required property string after
-                    required property var better
+                    required property var model
                     visible: index < 2
-                    change: ({ label: label, before: before, after: after, better: better })
+                    change: model
                 }
             }
         }
-        OutlinedChip {
-            id: overflow
-            objectName: "changesOverflow"
+        ChangesOverflow {
             visible: strip.block.shown && strip.block.overflow > 0
-            text: "+" + strip.block.overflow
-            activeFocusOnTab: true
-            HoverCard {
-                anchors.fill: parent
-                focusable: true
-                card: Component {
-                    ColumnLayout {
-                        objectName: "changesCard"
-                        spacing: 6
-                        Repeater {
-                            model: strip.page.changes || null
-                            ChangeRow {
-                                required property string label
-                                required property string before
-                                required property string after
-                                required property var better
-                                change: ({ label: label, before: before, after: after, better: better })
-                            }
-                        }
-                    }
-                }
-            }
+            changes: strip.page.changes || null
+            count: strip.block.overflow
         }
         PlainText {
             id: link

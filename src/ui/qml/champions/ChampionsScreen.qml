@@ -1,5 +1,6 @@
+// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
+// so the components it loads read this file's ids with the unqualified check off.
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // The Champions screen: the browser (list, wide grid or the meta table) and the chosen
@@ -9,17 +10,17 @@ import Tovlin
 Item {
     id: championsScreen
     objectName: "championsScreen"
-    property var host: null
+    property SnapshotHost host: null
     property var shell: ({})
     readonly property var part: championsScreen.host.champions
-    readonly property var list: part.list || ({})
-    readonly property var page: part.page || null
+    readonly property var list: championsScreen.part.list
+    readonly property var page: championsScreen.part.page ?? null
     readonly property var arrangement: ChampionLayout.arrangement(width, list.view === "table", list.view === "grid")
     readonly property var navigation: ChampionLayout.navigationIds(list.sections || null,
                                                                     list.rare && !list.rare.show ? list.rare.rows : null)
     // The ability chosen on the page, for the champion it was chosen on.
     property int picked: 0
-    property var pickedFor: null
+    property int pickedFor: -1
     // The build tab's measured width, kept for the life of the screen.
     property real buildMeasured: 0
     readonly property alias panelProxy: panelProxy
@@ -48,13 +49,13 @@ Item {
         const next = ChampionLayout.stepThrough(ids, chosenId(), by)
         if (next < 0) return false
         choose(next)
-        const column = browserLoader.item
-        if (column && column.sectionList) column.sectionList.reveal(next)
+        const column = browserLoader.item as BrowserColumn
+        if (column) column.sectionList.reveal(next)
         return true
     }
     function pick(index) {
         picked = index
-        pickedFor = page ? page.id : null
+        pickedFor = page ? page.id : -1
     }
     function openListMenu(item, id, toggle) {
         listMenu.champion = id
@@ -64,7 +65,7 @@ Item {
         listMenu.open()
     }
 
-    onPageChanged: if (!page || page.id !== pickedFor) { picked = 0; pickedFor = page ? page.id : null }
+    onPageChanged: if (!page || page.id !== pickedFor) { picked = 0; pickedFor = page ? page.id : -1 }
 
     QtObject {
         id: panelProxy
@@ -76,13 +77,15 @@ Item {
         id: browserLoader
         active: !championsScreen.arrangement.narrow && !championsScreen.arrangement.table
         width: championsScreen.arrangement.column
-        height: parent.height
+        height: championsScreen.height
+        // qmllint disable unqualified
         sourceComponent: BrowserColumn {
             list: championsScreen.list
             screen: championsScreen
             wideGrid: championsScreen.arrangement.wideGrid
             pageWidth: championsScreen.width
         }
+        // qmllint enable unqualified
     }
     Loader {
         objectName: "tableMode"
@@ -92,7 +95,9 @@ Item {
         anchors.rightMargin: 20
         anchors.topMargin: 16
         anchors.bottomMargin: 16
+        // qmllint disable unqualified
         sourceComponent: MetaTableView { list: championsScreen.list; screen: championsScreen }
+        // qmllint enable unqualified
     }
 
     // The narrow arrangement's search box over the page.
@@ -120,14 +125,14 @@ Item {
         clip: true
 
         SplashHeader {
-            width: parent.width
+            width: area.width
             art: championsScreen.page ? championsScreen.page.art || "" : ""
             y: -flick.contentY * 0.5
         }
         Flickable {
             id: flick
             anchors.fill: parent
-            visible: !!championsScreen.page
+            visible: championsScreen.page !== null
             contentHeight: pageView.implicitHeight
             boundsBehavior: Flickable.StopAtBounds
             ChampionPageView {
@@ -141,10 +146,10 @@ Item {
         }
         PlainText {
             objectName: "pending"
-            visible: !championsScreen.page
+            visible: championsScreen.page === null
             x: 20
             y: 20
-            text: championsScreen.part.pending || ""
+            text: championsScreen.part ? championsScreen.part.pending || "" : ""
             color: Theme.textSecondary
         }
     }

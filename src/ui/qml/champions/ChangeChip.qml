@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
@@ -5,7 +6,6 @@ import Tovlin
 OutlinedChip {
     property var change: ({})
     readonly property var better: change.better
-    text: (better === true ? "▲" : better === false ? "▼" : "↔") + " " + (change.label || "") + " "
-          + (change.before || "") + " → " + (change.after || "")
+    text: (better === true ? "▲" : better === false ? "▼" : "↔") + " " + change.label + " " + change.before + " → " + change.after
     textColor: better === true ? Theme.green : better === false ? Theme.red : Theme.textSecondary
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -7,7 +8,7 @@ import Tovlin
 // labelled entries with a mark at `current`; choosing an entry asks for it.
 Item {
     id: menu
-    property var entries: null
+    property KeyedListModel entries: null
     property string current
     property string title
     property var hidden: []
@@ -63,40 +64,48 @@ Item {
             spacing: 0
             Repeater {
                 model: menu.entries
-                Rectangle {
-                    id: entry
-                    required property string key
-                    required property string title
-                    objectName: "menuEntry." + key
-                    visible: menu.hidden.indexOf(key) < 0
-                    Layout.fillWidth: true
-                    implicitWidth: entryLabel.implicitWidth + 40
-                    implicitHeight: 26
-                    radius: 6
-                    color: hover.hovered ? Theme.raised : "transparent"
-                    PlainText {
-                        x: 8
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: menu.current === entry.key ? "✓" : ""
-                        font.pixelSize: 11
-                        color: Theme.lavender
-                    }
-                    PlainText {
-                        id: entryLabel
-                        x: 24
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: entry.title
-                        font: Theme.captionFont
-                    }
-                    HoverHandler { id: hover }
-                    TapHandler {
-                        onTapped: {
-                            popup.close()
-                            menu.chosen(entry.key)
-                        }
+                MenuEntry {
+                    current: menu.current
+                    hidden: menu.hidden
+                    onPicked: (key) => {
+                        popup.close()
+                        menu.chosen(key)
                     }
                 }
             }
         }
+    }
+
+    // One entry of the pop-up, with the mark when it is the current one.
+    component MenuEntry: Rectangle {
+        id: entry
+        required property string key
+        required property string title
+        property string current
+        property var hidden: []
+        signal picked(string key)
+        objectName: "menuEntry." + key
+        visible: hidden.indexOf(key) < 0
+        Layout.fillWidth: true
+        implicitWidth: entryLabel.implicitWidth + 40
+        implicitHeight: 26
+        radius: 6
+        color: hover.hovered ? Theme.raised : "transparent"
+        PlainText {
+            x: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: entry.current === entry.key ? "✓" : ""
+            font.pixelSize: 11
+            color: Theme.lavender
+        }
+        PlainText {
+            id: entryLabel
+            x: 24
+            anchors.verticalCenter: parent.verticalCenter
+            text: entry.title
+            font: Theme.captionFont
+        }
+        HoverHandler { id: hover }
+        TapHandler { onTapped: entry.picked(entry.key) }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,34 +49,7 @@ Item {
             spacing: 6
             Repeater {
                 model: filters.list.classes || null
-                RowLayout {
-                    id: check
-                    required property string key
-                    required property string title
-                    required property bool on
-                    objectName: "classCheck." + key
-                    spacing: 8
-                    Rectangle {
-                        width: 14
-                        height: 14
-                        radius: 3
-                        color: check.on ? Theme.lavender : "transparent"
-                        border.width: 1
-                        border.color: check.on ? Theme.lavender : Theme.textTertiary
-                        PlainText {
-                            anchors.centerIn: parent
-                            visible: check.on
-                            text: "✓"
-                            font.pixelSize: 10
-                            color: Theme.background
-                        }
-                    }
-                    PlainText { text: check.title; font: Theme.captionFont }
-                    Accessible.role: Accessible.CheckBox
-                    Accessible.name: check.title
-                    Accessible.checked: check.on
-                    TapHandler { onTapped: filters.screen.browse("class", { value: check.key, on: !check.on }) }
-                }
+                ClassCheck { onFlipped: (key, on) => filters.screen.browse("class", { value: key, on: on }) }
             }
             PlainText {
                 objectName: "popupClear"
@@ -86,5 +60,36 @@ Item {
                 TapHandler { enabled: parent.enabled; onTapped: filters.screen.browse("clear") }
             }
         }
+    }
+
+    // One class's checkbox; a click asks for the other state.
+    component ClassCheck: RowLayout {
+        id: check
+        required property string key
+        required property string title
+        required property bool on
+        signal flipped(string key, bool on)
+        objectName: "classCheck." + key
+        spacing: 8
+        Rectangle {
+            width: 14
+            height: 14
+            radius: 3
+            color: check.on ? Theme.lavender : "transparent"
+            border.width: 1
+            border.color: check.on ? Theme.lavender : Theme.textTertiary
+            PlainText {
+                anchors.centerIn: parent
+                visible: check.on
+                text: "✓"
+                font.pixelSize: 10
+                color: Theme.background
+            }
+        }
+        PlainText { text: check.title; font: Theme.captionFont }
+        Accessible.role: Accessible.CheckBox
+        Accessible.name: check.title
+        Accessible.checked: check.on
+        TapHandler { onTapped: check.flipped(check.key, !check.on) }
     }
 }

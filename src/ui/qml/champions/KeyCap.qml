@@ -1,8 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Tovlin
 
 // A skill key in a small cap (JetBrains Mono).
 Rectangle {
+    id: cap
     property string text
     property real size: 11
     implicitWidth: Math.max(label.implicitWidth + 4, size + 7)
@@ -14,9 +16,9 @@ Rectangle {
     PlainText {
         id: label
         anchors.centerIn: parent
-        text: parent.text
+        text: cap.text
         font.family: Theme.monoFamily
-        font.pixelSize: parent.size
+        font.pixelSize: cap.size
         font.weight: Font.Bold
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Tovlin
@@ -6,34 +7,44 @@ import Tovlin
 // entry is disabled while the list has no free place for it.
 Popup {
     id: menu
-    property var champion: null
+    property int champion: 0
     property var toggle: null
     signal chosen(var toggle)
 
     padding: 4
     background: Rectangle { radius: 10; color: Theme.popover; border.width: 1; border.color: Theme.line }
-    contentItem: Rectangle {
+    contentItem: Entry {
+        toggle: menu.toggle
+        onPicked: {
+            const toggle = menu.toggle
+            menu.close()
+            menu.chosen(toggle)
+        }
+    }
+
+    // The one entry: the toggle's title, dimmed and inert while it is not enabled.
+    component Entry: Rectangle {
+        id: entry
+        property var toggle: null
+        readonly property bool usable: toggle !== null && toggle.enabled
+        signal picked()
         objectName: "listMenuEntry"
-        implicitWidth: entry.implicitWidth + 24
+        implicitWidth: label.implicitWidth + 24
         implicitHeight: 28
         radius: 6
-        color: hover.hovered && menu.toggle && menu.toggle.enabled ? Theme.raised : "transparent"
+        color: hover.hovered && entry.usable ? Theme.raised : "transparent"
         PlainText {
-            id: entry
+            id: label
             x: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: menu.toggle ? menu.toggle.title : ""
+            text: entry.toggle ? entry.toggle.title : ""
             font: Theme.captionFont
-            color: menu.toggle && menu.toggle.enabled ? Theme.text : Theme.textFaint
+            color: entry.usable ? Theme.text : Theme.textFaint
         }
         HoverHandler { id: hover }
         TapHandler {
-            enabled: !!menu.toggle && menu.toggle.enabled
-            onTapped: {
-                const toggle = menu.toggle
-                menu.close()
-                menu.chosen(toggle)
-            }
+            enabled: entry.usable
+            onTapped: entry.picked()
         }
     }
 }

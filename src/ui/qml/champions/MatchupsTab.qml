@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -40,7 +41,7 @@ GridLayout {
     ColumnLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: tab.wide ? 372 : -1
-        Layout.maximumWidth: tab.wide ? 372 : Number.POSITIVE_INFINITY
+        Layout.maximumWidth: tab.wide ? 372 : Infinity
         Layout.fillWidth: !tab.wide
         spacing: 16
 
@@ -57,26 +58,17 @@ GridLayout {
             objectName: "matchupTable"
             visible: !!tab.matchups
             Layout.fillWidth: true
-            implicitHeight: table.implicitHeight + 32
+            implicitHeight: table.implicitHeight
             activeFocusOnTab: true
             Keys.onUpPressed: (event) => { event.accepted = tab.step(-1) }
             Keys.onDownPressed: (event) => { event.accepted = tab.step(1) }
-            Panel { anchors.fill: parent }
-            Rectangle {
-                anchors.fill: parent
-                radius: 16
-                color: "transparent"
-                visible: tableCard.activeFocus
-                border.width: 1
-                border.color: Theme.lavender
-            }
-            ColumnLayout {
+            Card {
                 id: table
-                x: 16
-                y: 16
-                width: parent.width - 32
+                anchors.fill: parent
+                title: tab.matchups ? tab.matchups.title : ""
+                titleStyle: "headline"
+                titleGap: 8
                 spacing: 0
-                PlainText { text: tab.matchups ? tab.matchups.title : ""; font: Theme.headlineFont; Layout.bottomMargin: 8 }
                 RowLayout {
                     Layout.fillWidth: true
                     implicitHeight: 26
@@ -147,6 +139,14 @@ GridLayout {
                     color: Theme.textTertiary
                     wrapMode: Text.Wrap
                 }
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: 16
+                color: "transparent"
+                visible: tableCard.activeFocus
+                border.width: 1
+                border.color: Theme.lavender
             }
         }
         RecordCard {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -7,20 +8,20 @@ import Tovlin
 Rectangle {
     id: line
     property var row: ({})
-    property var widths: []
+    property list<real> widths
     property bool noMastery: false
     signal chosen()
     signal menuAsked(var item)
 
     function w(i) { return widths[i] < 0 ? -1 : widths[i] }
 
-    objectName: "metaRow." + (row.champion ? row.champion.id : 0)
+    objectName: "metaRow." + row.champion.id
     implicitHeight: 44
     radius: 8
     color: row.chosen ? Theme.selected : "transparent"
-    transform: lift.rise
+    transform: [lift.rise]
     Accessible.role: Accessible.Button
-    Accessible.name: row.champion ? row.champion.name : ""
+    Accessible.name: row.champion.name
 
     RowLayout {
         anchors.fill: parent
@@ -32,22 +33,22 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredWidth: -1
             spacing: 10
-            Icon { size: 32; source: line.row.champion ? line.row.champion.icon || "" : "" }
+            Icon { size: 32; source: line.row.champion.icon || "" }
             ColumnLayout {
                 spacing: 1
                 Layout.fillWidth: true
-                PlainText { text: line.row.champion ? line.row.champion.name : ""; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
-                PlainText { text: line.row.classes || ""; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                PlainText { text: line.row.champion.name; font: Theme.headlineFont; elide: Text.ElideRight; Layout.fillWidth: true }
+                PlainText { text: line.row.classes; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
             }
         }
         Item {
             Layout.preferredWidth: line.w(2)
             implicitHeight: 20
-            TierChip { anchors.verticalCenter: parent.verticalCenter; tier: line.row.tier || 0; text: line.row.tierText || "" }
+            TierChip { anchors.verticalCenter: parent.verticalCenter; tier: line.row.tier; text: line.row.tierText }
         }
-        RateCell { Layout.preferredWidth: line.w(3); text: line.row.win || ""; fill: line.row.winBar || 0; tone: Theme.tone(line.row.tone || "muted") }
-        RateCell { Layout.preferredWidth: line.w(4); text: line.row.pick || ""; fill: line.row.pickBar || 0; tone: Theme.lavender }
-        RateCell { Layout.preferredWidth: line.w(5); text: line.row.ban || ""; fill: line.row.banBar || 0; tone: Theme.red }
+        RateCell { Layout.preferredWidth: line.w(3); text: line.row.win; fill: line.row.winBar; tone: Theme.tone(line.row.tone || "muted") }
+        RateCell { Layout.preferredWidth: line.w(4); text: line.row.pick; fill: line.row.pickBar; tone: Theme.lavender }
+        RateCell { Layout.preferredWidth: line.w(5); text: line.row.ban; fill: line.row.banBar; tone: Theme.red }
         Item {
             visible: !line.noMastery
             Layout.preferredWidth: 120
@@ -55,12 +56,12 @@ Rectangle {
             OutlinedChip { visible: !!line.row.mastery; anchors.verticalCenter: parent.verticalCenter; text: line.row.mastery || ""; textColor: Theme.lavender }
             PlainText { visible: !line.row.mastery; anchors.verticalCenter: parent.verticalCenter; text: "–"; color: Theme.textFaint }
         }
-        PlainText { Layout.preferredWidth: line.noMastery ? line.w(6) : line.w(7); text: line.row.games || ""; color: Theme.textSecondary }
+        PlainText { Layout.preferredWidth: line.noMastery ? line.w(6) : line.w(7); text: line.row.games; color: Theme.textSecondary }
         PlainText {
             Layout.preferredWidth: line.noMastery ? line.w(7) : line.w(8)
-            text: line.row.moved || ""
+            text: line.row.moved
             font.weight: Font.DemiBold
-            color: Theme.tint(line.row.movedTint || "quiet")
+            color: Theme.tint(line.row.movedTint)
         }
     }
     Lift { id: lift }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -12,7 +13,7 @@ ColumnLayout {
     readonly property var table: list.table || ({})
     readonly property bool mine: table.source === "mine"
     // Column widths of the meta table; −1 takes the rest. The mastery column goes with its head.
-    readonly property var widths: table.noMastery ? [30, -1, 56, 150, 130, 120, 90, 120] : [30, -1, 56, 150, 130, 120, 120, 90, 120]
+    readonly property list<real> widths: table.noMastery ? [30, -1, 56, 150, 130, 120, 90, 120] : [30, -1, 56, 150, 130, 120, 120, 90, 120]
 
     spacing: 12
 
@@ -54,95 +55,92 @@ ColumnLayout {
     }
 
     // Meta tier table.
-    Item {
+    Card {
         objectName: "metaTable"
         visible: !mode.mine
         Layout.fillWidth: true
         Layout.fillHeight: true
-        Panel { anchors.fill: parent }
-        ColumnLayout {
-            anchors.fill: parent
-            anchors.margins: 16
-            spacing: 0
-            RowLayout {
-                objectName: "tableHeads"
-                Layout.fillWidth: true
-                Layout.leftMargin: 8
-                Layout.rightMargin: 8
-                implicitHeight: 30
-                spacing: 12
-                Repeater {
-                    model: mode.table.heads || null
-                    PlainText {
-                        id: head
-                        required property int index
-                        required property string title
-                        required property bool sorted
-                        required property var key
-                        required property var help
-                        objectName: "head." + (key || index)
-                        Layout.preferredWidth: mode.widths[index] < 0 ? -1 : mode.widths[index]
-                        Layout.fillWidth: mode.widths[index] < 0
-                        text: title
-                        elide: Text.ElideRight
-                        font.family: Theme.family
-                        font.pixelSize: 12
-                        font.weight: Font.DemiBold
-                        color: sorted ? Theme.text : Theme.textSecondary
-                        Accessible.role: key ? Accessible.Button : Accessible.ColumnHeader
-                        Accessible.name: title
-                        HoverHandler { id: headHover }
-                        HelpTip { shown: headHover.hovered && !!head.help; text: head.help || "" }
-                        TapHandler {
-                            enabled: !!head.key
-                            onTapped: mode.screen.browse("sort", { value: head.key })
-                        }
+        fill: true
+        spacing: 0
+        RowLayout {
+            objectName: "tableHeads"
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            implicitHeight: 30
+            spacing: 12
+            Repeater {
+                model: mode.table.heads || null
+                PlainText {
+                    id: head
+                    required property int index
+                    required property string title
+                    required property bool sorted
+                    required property var key
+                    required property var help
+                    objectName: "head." + (key || index)
+                    Layout.preferredWidth: mode.widths[index] < 0 ? -1 : mode.widths[index]
+                    Layout.fillWidth: mode.widths[index] < 0
+                    text: title
+                    elide: Text.ElideRight
+                    font.family: Theme.family
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    color: sorted ? Theme.text : Theme.textSecondary
+                    Accessible.role: key ? Accessible.Button : Accessible.ColumnHeader
+                    Accessible.name: title
+                    HoverHandler { id: headHover }
+                    HelpTip { shown: headHover.hovered && !!head.help; text: head.help || "" }
+                    TapHandler {
+                        enabled: !!head.key
+                        onTapped: mode.screen.browse("sort", { value: head.key })
                     }
                 }
             }
-            ListView {
-                id: metaRows
-                objectName: "metaRows"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: mode.table.groups || null
-                delegate: ColumnLayout {
-                    id: group
-                    required property var rows
-                    required property var title
-                    required property var tier
-                    width: metaRows.width
-                    spacing: 0
-                    Rectangle {
-                        visible: !!group.title
-                        Layout.fillWidth: true
-                        implicitHeight: 30
-                        color: Theme.skin === "b" ? "transparent" : Theme.card
-                        RowLayout {
-                            anchors.fill: parent
-                            anchors.leftMargin: 8
-                            spacing: 8
-                            Rectangle {
-                                visible: group.tier !== null && group.tier !== undefined && group.tier >= 0
-                                width: 8; height: 8; radius: 2
-                                color: Theme.tier(group.tier || 0).fill
-                            }
-                            PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary; Layout.fillWidth: true }
+        }
+        ListView {
+            id: metaRows
+            objectName: "metaRows"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: mode.table.groups || null
+            delegate: ColumnLayout {
+                id: group
+                required property KeyedListModel rows
+                required property var title
+                required property var tier
+                width: metaRows.width
+                spacing: 0
+                Rectangle {
+                    visible: !!group.title
+                    Layout.fillWidth: true
+                    implicitHeight: 30
+                    color: Theme.skin === "b" ? "transparent" : Theme.card
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 8
+                        spacing: 8
+                        Rectangle {
+                            visible: group.tier !== null && group.tier >= 0
+                            width: 8; height: 8; radius: 2
+                            color: Theme.tier(group.tier || 0).fill
                         }
+                        PlainText { text: (group.title || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary; Layout.fillWidth: true }
                     }
-                    Repeater {
-                        model: group.rows
-                        MetaTableRow {
-                            required property var model
-                            Layout.fillWidth: true
-                            row: model
-                            widths: mode.widths
-                            noMastery: !!mode.table.noMastery
-                            onChosen: mode.screen.run("champion", { champion: model.champion.id, lane: mode.table.lane })
-                            onMenuAsked: (item) => { if (model.menu) mode.screen.openListMenu(item, model.champion.id, model.menu) }
-                        }
+                }
+                Repeater {
+                    model: group.rows
+                    MetaTableRow {
+                        id: metaRow
+                        required property var model
+                        Layout.fillWidth: true
+                        row: model
+                        widths: mode.widths
+                        noMastery: !!mode.table.noMastery
+                        onChosen: mode.screen.run("champion", { champion: metaRow.model.champion.id, lane: mode.table.lane })
+                        onMenuAsked: (item) => { if (metaRow.model.menu) mode.screen.openListMenu(item, metaRow.model.champion.id, metaRow.model.menu) }
                     }
                 }
             }

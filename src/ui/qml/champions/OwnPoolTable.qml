@@ -1,85 +1,82 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
 // The player's own pool of the lane: numbered graded champions, then those with too few
 // games for a grade; a row click opens the champion for the lane.
-Item {
+Card {
     id: table
     property var pool: ({})
     property var screen: null
     property string lane
-    readonly property var widths: [30, -1, 56, 170, 90, 90]
+    readonly property list<real> widths: [30, -1, 56, 170, 90, 90]
 
-    Panel { anchors.fill: parent }
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 0
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.leftMargin: 8
-            Layout.rightMargin: 8
-            implicitHeight: 30
-            spacing: 12
-            Repeater {
-                model: table.pool.heads || []
-                PlainText {
-                    required property int index
-                    required property string modelData
-                    Layout.preferredWidth: table.widths[index]
-                    Layout.fillWidth: table.widths[index] < 0
-                    text: modelData
-                    font.pixelSize: 12
-                    font.weight: Font.DemiBold
-                    color: Theme.textSecondary
-                }
+    fill: true
+    spacing: 0
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 8
+        Layout.rightMargin: 8
+        implicitHeight: 30
+        spacing: 12
+        Repeater {
+            model: table.pool.heads || []
+            PlainText {
+                required property int index
+                required property string modelData
+                Layout.preferredWidth: table.widths[index]
+                Layout.fillWidth: table.widths[index] < 0
+                text: modelData
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.textSecondary
             }
         }
-        PlainText {
-            visible: !!table.pool.empty
-            text: table.pool.empty || ""
-            color: Theme.textSecondary
-            Layout.margins: 8
-        }
-        Flickable {
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            clip: true
-            contentHeight: rows.implicitHeight
-            boundsBehavior: Flickable.StopAtBounds
-            ColumnLayout {
-                id: rows
-                width: parent.width
-                spacing: 0
-                Repeater {
-                    model: table.pool.rows || null
-                    PoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
-                }
-                Rectangle {
-                    visible: (table.pool.few ? table.pool.few.count : 0) > 0
-                    Layout.fillWidth: true
-                    implicitHeight: 30
-                    color: "transparent"
-                    PlainText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: (table.pool.fewTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
-                }
-                Repeater {
-                    model: table.pool.few || null
-                    PoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
-                }
+    }
+    PlainText {
+        visible: !!table.pool.empty
+        text: table.pool.empty || ""
+        color: Theme.textSecondary
+        Layout.margins: 8
+    }
+    Flickable {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        clip: true
+        contentHeight: rows.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
+        ColumnLayout {
+            id: rows
+            width: parent.width
+            spacing: 0
+            Repeater {
+                model: table.pool.rows || null
+                OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
+            }
+            Rectangle {
+                visible: (table.pool.few ? table.pool.few.count : 0) > 0
+                Layout.fillWidth: true
+                implicitHeight: 30
+                color: "transparent"
+                PlainText { x: 8; anchors.verticalCenter: parent.verticalCenter; text: (table.pool.fewTitle || "").toUpperCase(); font: Theme.labelFont; color: Theme.textSecondary }
+            }
+            Repeater {
+                model: table.pool.few || null
+                OwnPoolRow { required property var model; Layout.fillWidth: true; row: model; owner: table }
             }
         }
     }
 
-    component PoolRow: Rectangle {
+    component OwnPoolRow: Rectangle {
         id: line
         property var row: ({})
         property var owner: null
-        objectName: "poolRow." + (row.champion ? row.champion.id : 0)
+        objectName: "poolRow." + row.champion.id
         implicitHeight: 44
         radius: 8
         color: row.chosen ? Theme.selected : "transparent"
-        transform: lift.rise
+        transform: [lift.rise]
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -89,17 +86,17 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 spacing: 10
-                Icon { size: 32; source: line.row.champion ? line.row.champion.icon || "" : "" }
-                PlainText { text: line.row.champion ? line.row.champion.name : ""; font: Theme.headlineFont; Layout.fillWidth: true; elide: Text.ElideRight }
+                Icon { size: 32; source: line.row.champion.icon || "" }
+                PlainText { text: line.row.champion.name; font: Theme.headlineFont; Layout.fillWidth: true; elide: Text.ElideRight }
             }
             Item {
                 Layout.preferredWidth: 56
                 implicitHeight: 20
                 TierChip { visible: !!line.row.letter; anchors.verticalCenter: parent.verticalCenter; tier: line.row.letterTier || 0; text: line.row.letter || "" }
             }
-            RateCell { Layout.preferredWidth: 170; text: line.row.win || ""; fill: line.row.winBar || 0; tone: Theme.tone(line.row.tone || "muted") }
-            PlainText { Layout.preferredWidth: 90; text: line.row.games || ""; color: Theme.textSecondary }
-            PlainText { Layout.preferredWidth: 90; text: line.row.kda || ""; color: Theme.textSecondary }
+            RateCell { Layout.preferredWidth: 170; text: line.row.win; fill: line.row.winBar; tone: Theme.tone(line.row.tone || "muted") }
+            PlainText { Layout.preferredWidth: 90; text: line.row.games; color: Theme.textSecondary }
+            PlainText { Layout.preferredWidth: 90; text: line.row.kda; color: Theme.textSecondary }
         }
         Lift { id: lift }
         TapHandler {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -38,15 +39,15 @@ Rectangle {
             placeholder: header.list.searchHint || ""
             hint: header.list.searchHelp || ""
             background: Item {}
-            onTextEdited: if (header.screen) header.screen.browse("search", { value: text })
-            Keys.onReturnPressed: if (header.screen) header.screen.chooseFirst(header.ids)
-            Keys.onEnterPressed: if (header.screen) header.screen.chooseFirst(header.ids)
+            onTextEdited: header.screen.browse("search", { value: field.text })
+            Keys.onReturnPressed: header.screen.chooseFirst(header.ids)
+            Keys.onEnterPressed: header.screen.chooseFirst(header.ids)
             Keys.onEscapePressed: {
-                text = ""
-                if (header.screen) header.screen.browse("search", { value: "" })
+                field.text = ""
+                header.screen.browse("search", { value: "" })
             }
-            Keys.onUpPressed: (event) => { event.accepted = !!header.screen && header.screen.step(header.ids, -1) }
-            Keys.onDownPressed: (event) => { event.accepted = !!header.screen && header.screen.step(header.ids, 1) }
+            Keys.onUpPressed: (event) => { event.accepted = header.screen.step(header.ids, -1) }
+            Keys.onDownPressed: (event) => { event.accepted = header.screen.step(header.ids, 1) }
         }
     }
     // The model's text wins when it changes from elsewhere (a cleared filter, another view).

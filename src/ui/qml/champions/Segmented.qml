@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -6,7 +7,7 @@ import Tovlin
 // chosen key, and a click on another entry asks for it.
 Rectangle {
     id: picker
-    property var entries: null
+    property KeyedListModel entries: null
     property string current
     property var hidden: []
     signal chosen(string key)

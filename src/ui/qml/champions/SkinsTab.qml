@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -22,7 +23,7 @@ Item {
         id: gallery
         objectName: "skinGallery"
         visible: !tab.big
-        width: parent.width
+        width: tab.width
         columns: tab.columns
         columnSpacing: 16
         rowSpacing: 20
@@ -37,10 +38,10 @@ Item {
                 required property bool favourite
                 required property bool owned
                 required property bool shown
-                required property var chromas
+                required property KeyedListModel chromas
                 objectName: "skinTile." + number
                 width: gallery.cellWidth
-                transform: tileLift.rise
+                transform: [tileLift.rise]
                 spacing: 6
                 Item {
                     Layout.fillWidth: true
@@ -105,8 +106,8 @@ Item {
     ColumnLayout {
         id: viewer
         objectName: "skinViewer"
-        visible: !!tab.big
-        width: Math.min(parent.width, 820)
+        visible: tab.big !== null
+        width: Math.min(tab.width, 820)
         spacing: 12
         RowLayout {
             spacing: 10
@@ -132,6 +133,7 @@ Item {
             Repeater {
                 model: [-1, 1]
                 Rectangle {
+                    id: arrow
                     required property int modelData
                     objectName: modelData < 0 ? "skinPrevious" : "skinNext"
                     anchors.verticalCenter: parent.verticalCenter
@@ -142,9 +144,9 @@ Item {
                     color: Qt.rgba(9 / 255, 8 / 255, 13 / 255, 0.72)
                     Accessible.role: Accessible.Button
                     Accessible.name: tab.skins ? (modelData < 0 ? tab.skins.previous : tab.skins.next) : ""
-                    PlainText { anchors.centerIn: parent; text: parent.modelData < 0 ? "‹" : "›"; font.pixelSize: 20 }
+                    PlainText { anchors.centerIn: parent; text: arrow.modelData < 0 ? "‹" : "›"; font.pixelSize: 20 }
                     TapHandler {
-                        onTapped: if (tab.big) tab.screen.run("championSkin", { index: parent.modelData < 0 ? tab.big.previous : tab.big.next })
+                        onTapped: if (tab.big) tab.screen.run("championSkin", { index: arrow.modelData < 0 ? tab.big.previous : tab.big.next })
                     }
                 }
             }
@@ -159,7 +161,7 @@ Item {
             }
             PlainText { text: tab.big ? tab.big.name : ""; font: Theme.headingFont }
             OutlinedChip { visible: !!tab.big && !!tab.big.rarity; text: tab.big && tab.big.rarity ? tab.big.rarity : "" }
-            OutlinedChip { visible: !!tab.big && tab.big.owned; text: tab.skins ? tab.skins.owned : ""; textColor: Theme.green }
+            OutlinedChip { visible: tab.big !== null && tab.big.owned; text: tab.skins ? tab.skins.owned : ""; textColor: Theme.green }
         }
         Flow {
             Layout.fillWidth: true
@@ -167,6 +169,7 @@ Item {
             Repeater {
                 model: tab.big ? tab.big.chromas : null
                 ColumnLayout {
+                    id: chroma
                     required property string name
                     required property bool owned
                     required property var color
@@ -179,19 +182,19 @@ Item {
                         radius: 10
                         color: Theme.well
                         border.width: 1
-                        border.color: parent.color || Theme.line
+                        border.color: chroma.color || Theme.line
                         RoundedPicture {
                             anchors.fill: parent
                             anchors.margins: 1
                             radius: 9
-                            source: parent.parent.image ? "image://champion/row/" + encodeURIComponent(parent.parent.image) : ""
+                            source: chroma.image ? "image://champion/row/" + encodeURIComponent(chroma.image) : ""
                         }
                     }
                     PlainText {
                         Layout.preferredWidth: 72
-                        text: (parent.owned ? "✓ " : "") + parent.name
+                        text: (chroma.owned ? "✓ " : "") + chroma.name
                         font.pixelSize: 10
-                        color: parent.owned ? Theme.green : Theme.textSecondary
+                        color: chroma.owned ? Theme.green : Theme.textSecondary
                         elide: Text.ElideRight
                     }
                 }

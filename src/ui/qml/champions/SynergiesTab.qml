@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -17,94 +18,86 @@ Item {
     PlainText {
         id: none
         visible: !tab.synergies
-        width: parent.width
+        width: tab.width
         text: tab.page.buildLine || ""
         color: Theme.textSecondary
         wrapMode: Text.Wrap
     }
-    Item {
+    Card {
         id: card
         visible: !!tab.synergies
-        width: Math.min(parent.width, 560)
-        implicitHeight: body.implicitHeight + 32
+        width: Math.min(tab.width, 560)
         height: implicitHeight
-        Panel { anchors.fill: parent }
-        ColumnLayout {
-            id: body
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 12
-            RowLayout {
-                spacing: 8
-                PlainText { text: tab.synergies ? tab.synergies.title : ""; font: Theme.headlineFont }
-                PlainText { text: tab.synergies ? tab.synergies.caption : ""; font: Theme.captionFont; color: Theme.textSecondary }
-            }
-            Segmented {
-                objectName: "partnerLanes"
-                entries: tab.synergies ? tab.synergies.lanes : null
-                current: tab.synergies ? tab.synergies.lane : ""
-                onChosen: (key) => tab.screen.run("championPartner", { lane: key })
-            }
-            Skeleton {
-                visible: !!tab.synergies && !!tab.synergies.loading
+        spacing: 12
+        RowLayout {
+            spacing: 8
+            PlainText { text: tab.synergies ? tab.synergies.title : ""; font: Theme.headlineFont }
+            PlainText { text: tab.synergies ? tab.synergies.caption : ""; font: Theme.captionFont; color: Theme.textSecondary }
+        }
+        Segmented {
+            objectName: "partnerLanes"
+            entries: tab.synergies ? tab.synergies.lanes : null
+            current: tab.synergies ? tab.synergies.lane : ""
+            onChosen: (key) => tab.screen.run("championPartner", { lane: key })
+        }
+        Skeleton {
+            visible: !!tab.synergies && tab.synergies.loading
+            Layout.fillWidth: true
+            Layout.preferredHeight: 200
+            radius: 12
+        }
+        PlainText {
+            visible: !!tab.synergies && !!tab.synergies.failed
+            text: tab.synergies && tab.synergies.failed ? tab.synergies.failed : ""
+            color: Theme.textSecondary
+        }
+        Repeater {
+            model: tab.synergies ? tab.synergies.rows : null
+            Rectangle {
+                id: row
+                required property var champion
+                required property string games
+                required property string rate
+                required property string tone
+                required property bool few
+                required property var tier
+                required property var tierText
+                objectName: "partner." + champion.id
                 Layout.fillWidth: true
-                Layout.preferredHeight: 200
-                radius: 12
-            }
-            PlainText {
-                visible: !!tab.synergies && !!tab.synergies.failed
-                text: tab.synergies && tab.synergies.failed ? tab.synergies.failed : ""
-                color: Theme.textSecondary
-            }
-            Repeater {
-                model: tab.synergies ? tab.synergies.rows : null
-                Rectangle {
-                    id: row
-                    required property var champion
-                    required property string games
-                    required property string rate
-                    required property string tone
-                    required property bool few
-                    required property var tier
-                    required property var tierText
-                    objectName: "partner." + champion.id
-                    Layout.fillWidth: true
-                    implicitHeight: 48
-                    radius: 8
-                    color: hover.hovered ? Theme.raised : "transparent"
-                    Accessible.role: Accessible.Button
-                    Accessible.name: champion.name
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 6
-                        anchors.rightMargin: 8
-                        spacing: 10
-                        opacity: row.few ? 0.55 : 1
-                        Icon { size: 36; round: true; source: row.champion.icon || "" }
-                        ColumnLayout {
-                            spacing: 2
-                            Layout.fillWidth: true
-                            RowLayout {
-                                spacing: 6
-                                PlainText { text: row.champion.name; font: Theme.headlineFont }
-                                TierChip { visible: row.tier !== null && row.tier !== undefined; tier: row.tier || 0; text: row.tierText || "" }
-                            }
-                            PlainText { text: row.games; font: Theme.captionFont; color: Theme.textSecondary }
+                implicitHeight: 48
+                radius: 8
+                color: hover.hovered ? Theme.raised : "transparent"
+                Accessible.role: Accessible.Button
+                Accessible.name: champion.name
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 8
+                    spacing: 10
+                    opacity: row.few ? 0.55 : 1
+                    Icon { size: 36; round: true; source: row.champion.icon || "" }
+                    ColumnLayout {
+                        spacing: 2
+                        Layout.fillWidth: true
+                        RowLayout {
+                            spacing: 6
+                            PlainText { text: row.champion.name; font: Theme.headlineFont }
+                            TierChip { visible: row.tier !== null; tier: row.tier || 0; text: row.tierText || "" }
                         }
-                        PlainText { text: row.rate; font: Theme.numberFont; color: Theme.tone(row.tone) }
+                        PlainText { text: row.games; font: Theme.captionFont; color: Theme.textSecondary }
                     }
-                    HoverHandler { id: hover }
-                    TapHandler { onTapped: tab.screen.run("champion", { champion: row.champion.id, lane: tab.synergies.lane }) }
+                    PlainText { text: row.rate; font: Theme.numberFont; color: Theme.tone(row.tone) }
                 }
+                HoverHandler { id: hover }
+                TapHandler { onTapped: tab.screen.run("champion", { champion: row.champion.id, lane: tab.synergies.lane }) }
             }
-            PlainText {
-                Layout.fillWidth: true
-                text: tab.synergies ? tab.synergies.note : ""
-                font: Theme.captionFont
-                color: Theme.textTertiary
-                wrapMode: Text.Wrap
-            }
+        }
+        PlainText {
+            Layout.fillWidth: true
+            text: tab.synergies ? tab.synergies.note : ""
+            font: Theme.captionFont
+            color: Theme.textTertiary
+            wrapMode: Text.Wrap
         }
     }
 }

@@ -1,22 +1,18 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
 // The biography (seven lines, the whole text on hover) and the tip groups that have tips,
 // side by side on wide pages.
-Item {
+Card {
     id: card
     objectName: "tipsCard"
     property var page: ({})
     property bool wide: false
 
-    implicitHeight: grid.implicitHeight + 32
-    Panel { anchors.fill: parent }
     GridLayout {
-        id: grid
-        x: 16
-        y: 16
-        width: parent.width - 32
+        Layout.fillWidth: true
         flow: card.wide ? GridLayout.LeftToRight : GridLayout.TopToBottom
         columns: card.wide ? 1 + (card.page.tips ? card.page.tips.count : 0) : 1
         rows: card.wide ? 1 : 1 + (card.page.tips ? card.page.tips.count : 0)
@@ -46,7 +42,7 @@ Item {
             ColumnLayout {
                 id: group
                 required property string title
-                required property var rows
+                required property list<string> rows
                 Layout.alignment: Qt.AlignTop
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -55,11 +51,12 @@ Item {
                 Repeater {
                     model: group.rows
                     RowLayout {
+                        id: tip
                         required property string modelData
                         Layout.fillWidth: true
                         spacing: 6
                         PlainText { text: "✦"; font.pixelSize: 10; color: Theme.lavender; Layout.alignment: Qt.AlignTop; Accessible.ignored: true }
-                        PlainText { text: parent.modelData; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                        PlainText { text: tip.modelData; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
                 }
             }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -9,7 +10,7 @@ import Tovlin
 Item {
     id: page
     objectName: "coachPage"
-    property var host: null
+    property SnapshotHost host: null
     readonly property var coach: page.host.coach
     property bool railless: false
     // The popover with all earlier overviews is open.
@@ -91,7 +92,7 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: !page.wide
                     Layout.preferredWidth: page.wide ? CoachLayout.sideWidth : -1
-                    Layout.maximumWidth: page.wide ? CoachLayout.sideWidth : Number.POSITIVE_INFINITY
+                    Layout.maximumWidth: page.wide ? CoachLayout.sideWidth : Infinity
                     spacing: 16
                     FocusCard {
                         visible: !!page.coach.focus

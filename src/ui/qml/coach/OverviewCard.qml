@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -206,24 +207,25 @@ Card {
         color: Theme.textSecondary
     }
     ColumnLayout {
+        id: needsGames
         objectName: "needsGames"
         visible: card.state === "needs"
         readonly property var needs: card.overview.needs || null
         Layout.fillWidth: true
         spacing: 8
         CoachText {
-            text: parent.needs ? parent.needs.text : ""
+            text: needsGames.needs ? needsGames.needs.text : ""
             font.pixelSize: 14
             font.weight: Font.DemiBold
         }
         Row {
             spacing: 6
             Accessible.role: Accessible.StaticText
-            Accessible.name: parent.needs ? parent.needs.left : ""
+            Accessible.name: needsGames.needs ? needsGames.needs.left : ""
             GameDots {
                 anchors.verticalCenter: parent.verticalCenter
                 marks: {
-                    const n = parent.parent.needs
+                    const n = needsGames.needs
                     const out = []
                     if (!n) return out
                     for (let i = 0; i < n.of; ++i) out.push(i < n.kept ? true : null)
@@ -233,7 +235,7 @@ Card {
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 leftPadding: 4
-                text: parent.parent.needs ? parent.parent.needs.left : ""
+                text: needsGames.needs ? needsGames.needs.left : ""
                 textFormat: Text.PlainText
                 font.family: Theme.family
                 font.pixelSize: 12

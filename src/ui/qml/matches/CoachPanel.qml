@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -65,40 +66,42 @@ Card {
         Repeater {
             model: root.review ? root.review.moments : null
             RowLayout {
+                id: moment
                 required property var model
                 Layout.fillWidth: true
                 spacing: 10
                 ChipButton {
                     objectName: "momentChip"
-                    text: model.time
-                    enabled: root.playable && GameTexts.seconds(model.at) !== null
+                    text: moment.model.time
+                    enabled: root.playable && GameTexts.seconds(moment.model.at) !== null
                     on: enabled
-                    onClicked: root.playAt(GameTexts.seconds(model.at))
+                    onClicked: root.playAt(GameTexts.seconds(moment.model.at))
                 }
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
-                    PlainText { text: model.what; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                    PlainText { text: model.better; color: Theme.green; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { text: moment.model.what; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { text: moment.model.better; color: Theme.green; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
         }
         Repeater {
             model: root.review ? [[root.review.missedTitle, root.review.missed], [root.review.nextTitle, root.review.next]] : []
             ColumnLayout {
+                id: group
                 required property var modelData
-                visible: modelData[1] && modelData[1].length > 0
+                visible: group.modelData[1] && group.modelData[1].length > 0
                 spacing: 4
                 Layout.fillWidth: true
-                PlainText { text: modelData[0] || ""; font: Theme.labelFont; color: Theme.textSecondary }
+                PlainText { text: group.modelData[0] || ""; font: Theme.labelFont; color: Theme.textSecondary }
                 Repeater {
-                    model: parent.modelData[1] || []
+                    model: group.modelData[1] || []
                     PlainText { required property var modelData; text: "• " + modelData; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
         }
         PlainText {
-            text: root.review ? [root.review.footer, root.review.usage || ""].filter((t) => t.length > 0).join(" · ") : ""
+            text: root.review ? GameTexts.joined([root.review.footer, root.review.usage]) : ""
             font: Theme.captionFont
             color: Theme.textTertiary
             wrapMode: Text.Wrap

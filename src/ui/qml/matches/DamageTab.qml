@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -34,19 +35,20 @@ GridLayout {
             Repeater {
                 model: root.damage.enemies || null
                 RowLayout {
+                    id: enemy
                     required property var model
                     Layout.fillWidth: true
                     spacing: 12
-                    Icon { size: 28; round: true; source: model.champion.icon || "" }
+                    Icon { size: 28; round: true; source: enemy.model.champion.icon || "" }
                     ColumnLayout {
                         spacing: 1
                         Layout.preferredWidth: 280
                         Layout.fillWidth: false
-                        PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
-                        PlainText { text: model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                        PlainText { text: enemy.model.title; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                        PlainText { text: enemy.model.resist; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     }
-                    Bar { share: model.blocked; barHeight: 8; Layout.fillWidth: true }
-                    PlainText { text: model.text; font.pixelSize: 12; font.weight: Font.Bold; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
+                    Bar { share: enemy.model.blocked; barHeight: 8; Layout.fillWidth: true }
+                    PlainText { text: enemy.model.text; font.pixelSize: 12; font.weight: Font.Bold; horizontalAlignment: Text.AlignRight; Layout.preferredWidth: 60 }
                 }
             }
             Side { side: root.damage.taken || null }
@@ -58,7 +60,7 @@ GridLayout {
         visible: root.hasRunes
         Layout.fillWidth: true
         Layout.preferredWidth: root.sideBySide ? 460 : -1
-        Layout.maximumWidth: root.sideBySide ? 520 : Number.POSITIVE_INFINITY
+        Layout.maximumWidth: root.sideBySide ? 520 : Infinity
         Layout.alignment: Qt.AlignTop
         spacing: 12
         RowLayout {
@@ -69,25 +71,26 @@ GridLayout {
         Repeater {
             model: root.damage.runes || null
             RowLayout {
+                id: rune
                 required property var model
                 Layout.fillWidth: true
                 spacing: 12
-                Icon { size: 32; round: true; source: model.rune.icon || "" }
+                Icon { size: 32; round: true; source: rune.model.rune.icon || "" }
                 ColumnLayout {
                     spacing: 2
                     Layout.fillWidth: true
-                    PlainText { text: model.rune.name; font.pixelSize: 13; font.weight: Font.DemiBold }
-                    PlainText { text: model.text; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { text: rune.model.rune.name; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    PlainText { text: rune.model.text; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
                 ColumnLayout {
-                    visible: !!model.median && !!model.delta
+                    visible: !!rune.model.median && !!rune.model.delta
                     spacing: 2
-                    PlainText { text: model.median || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignRight }
+                    PlainText { text: rune.model.median || ""; font: Theme.captionFont; color: Theme.textSecondary; Layout.alignment: Qt.AlignRight }
                     PlainText {
-                        text: model.delta || ""
+                        text: rune.model.delta || ""
                         font.pixelSize: 12
                         font.weight: Font.Bold
-                        color: model.up === true ? Theme.green : (model.up === false ? Theme.red : Theme.textSecondary)
+                        color: rune.model.up === true ? Theme.green : (rune.model.up === false ? Theme.red : Theme.textSecondary)
                         Layout.alignment: Qt.AlignRight
                     }
                 }
@@ -117,32 +120,33 @@ GridLayout {
         Repeater {
             model: parent.side ? parent.side.parts : null
             RowLayout {
+                id: part
                 required property var model
                 required property int index
                 Layout.fillWidth: true
                 spacing: 10
-                PlainText { text: model.title; Layout.preferredWidth: 90 }
+                PlainText { text: part.model.title; Layout.preferredWidth: 90 }
                 Item {
                     Layout.fillWidth: true
                     implicitHeight: 12
                     Rectangle { anchors.fill: parent; radius: 6; color: Theme.line }
                     Rectangle {
-                        visible: model.before !== null && model.before !== undefined
+                        visible: part.model.before !== null && part.model.before !== undefined
                         height: parent.height
                         radius: 4
-                        width: parent.width * Math.max(0, Math.min(1, model.before || 0))
+                        width: parent.width * Math.max(0, Math.min(1, part.model.before || 0))
                         color: "transparent"
                         border.color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.7)
                     }
                     Rectangle {
                         height: parent.height
                         radius: 6
-                        width: parent.width * Math.max(0, Math.min(1, model.landed))
-                        color: model.kind === "physical" ? Theme.text
-                             : (model.kind === "true" ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.5) : Theme.accent)
+                        width: parent.width * Math.max(0, Math.min(1, part.model.landed))
+                        color: part.model.kind === "physical" ? Theme.text
+                             : (part.model.kind === "true" ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.5) : Theme.accent)
                     }
                 }
-                PlainText { text: model.text; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 200; elide: Text.ElideRight }
+                PlainText { text: part.model.text; font: Theme.captionFont; color: Theme.textSecondary; Layout.preferredWidth: 200; elide: Text.ElideRight }
             }
         }
         PlainText { text: parent.side ? parent.side.took : ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }

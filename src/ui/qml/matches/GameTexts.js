@@ -20,13 +20,16 @@ function seconds(value) {
     return Math.max(0, Math.min(86400, s))
 }
 
-// The rows of a keyed list (or a plain list) as an array of maps.
+// The texts that are not empty joined with " · "; an absent text counts as empty.
+function joined(texts) {
+    return texts.filter(function (t) { return t !== null && t !== undefined && String(t).length > 0 }).join(" · ")
+}
+
+// The rows of a keyed list as an array of maps; none for an absent list.
 function rows(list) {
-    if (!list) return []
-    if (Array.isArray(list)) return list
     var out = []
-    var n = list.count !== undefined ? list.count : (list.length || 0)
-    for (var i = 0; i < n; ++i) out.push(list.get ? list.get(i) : list[i])
+    if (!list) return out
+    for (var i = 0; i < list.count; ++i) out.push(list.get(i))
     return out
 }
 

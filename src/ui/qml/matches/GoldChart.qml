@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -13,9 +14,8 @@ ColumnLayout {
     signal playMinute(real minute)
 
     spacing: 8
-    readonly property var points: GameTexts.rows(gold.points)
-    readonly property var minutes: points.map(function (p) { return p.minute })
-    readonly property var diffs: points.map(function (p) { return p.diff })
+    readonly property var minutes: GameTexts.column(gold.points, "minute")
+    readonly property var diffs: GameTexts.column(gold.points, "diff")
     readonly property var yRange: ChartKit.range(diffs, true, 4)
     // The minute axis runs to the last point or the last mark, whichever is later.
     readonly property real lastMinute: {
@@ -49,13 +49,14 @@ ColumnLayout {
         Repeater {
             model: ChartKit.ticks(root.yRange.lo, root.yRange.hi, 4)
             Rectangle {
+                id: tick
                 required property var modelData
                 x: 0
                 width: plot.width
-                y: ChartKit.y(modelData, root.frame)
+                y: ChartKit.y(tick.modelData, root.frame)
                 height: 1
-                color: modelData === 0 ? Theme.textFaint : Theme.line
-                opacity: modelData === 0 ? 1 : 0.6
+                color: tick.modelData === 0 ? Theme.textFaint : Theme.line
+                opacity: tick.modelData === 0 ? 1 : 0.6
             }
         }
         // Green above zero, red below: the same area clipped to each half.
@@ -106,26 +107,28 @@ ColumnLayout {
         Repeater {
             model: root.gold.kills || null
             Rectangle {
+                id: kill
                 required property var model
                 width: 8; height: 8; radius: 4
                 color: Theme.green
-                x: ChartKit.x(model.time / 60, root.frame) - 4
+                x: ChartKit.x(kill.model.time / 60, root.frame) - 4
                 y: 2
             }
         }
         Repeater {
             model: root.gold.deaths || null
             Rectangle {
+                id: death
                 required property var model
                 width: 8; height: 8; radius: 4
                 color: Theme.red
-                x: ChartKit.x(model.time / 60, root.frame) - 4
+                x: ChartKit.x(death.model.time / 60, root.frame) - 4
                 y: plot.height - 10
             }
         }
         Rectangle {
             id: cursor
-            visible: hover.hovered && root.points.length > 0
+            visible: hover.hovered && root.minutes.length > 0
             width: 1
             height: plot.height
             color: Theme.textSecondary
@@ -160,14 +163,15 @@ ColumnLayout {
         Repeater {
             model: root.gold.epics || null
             Rectangle {
+                id: epic
                 required property var model
                 width: 12; height: 12; radius: 3
                 rotation: 45
-                color: model.ours ? Theme.green : Theme.red
-                x: ChartKit.x(model.time / 60, root.frame) - 6
+                color: epic.model.ours ? Theme.green : Theme.red
+                x: ChartKit.x(epic.model.time / 60, root.frame) - 6
                 y: 2
                 Accessible.role: Accessible.StaticText
-                Accessible.name: model.kind
+                Accessible.name: epic.model.kind
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,8 +9,8 @@ import Tovlin
 ColumnLayout {
     id: root
     property var map: ({})
-    property var kills: null
-    property var deaths: null
+    property KeyedListModel kills: null
+    property KeyedListModel deaths: null
     property bool playable: false
     property real side: 260
     signal playAt(real seconds)
@@ -37,9 +38,10 @@ ColumnLayout {
         Repeater {
             model: root.deaths
             Spot {
+                id: death
                 required property var model
                 objectName: "deathMark"
-                at: model
+                at: death.model
                 color: "transparent"
                 border.width: 0
                 PlainText { anchors.centerIn: parent; text: "✕"; font.pixelSize: 12; font.weight: Font.Bold; color: Theme.red }
@@ -56,6 +58,7 @@ ColumnLayout {
     }
 
     component Spot: Rectangle {
+        id: spot
         property var at: ({})
         width: 12; height: 12; radius: 6
         border.color: Theme.background
@@ -65,6 +68,6 @@ ColumnLayout {
         y: (1 - Math.max(0, Math.min(1, at.y))) * (root.side - height)
         Accessible.role: Accessible.StaticText
         Accessible.name: GameTexts.clock(at.time)
-        TapHandler { enabled: root.playable; onTapped: root.playAt(parent.at.time) }
+        TapHandler { enabled: root.playable; onTapped: root.playAt(spot.at.time) }
     }
 }

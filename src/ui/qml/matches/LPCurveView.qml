@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -30,11 +31,12 @@ Card {
         Repeater {
             model: root.lp.windows || null
             ChipButton {
+                id: span
                 required property var model
-                objectName: "lpWindow_" + model.key
-                text: model.title
-                on: root.lp.window === model.key
-                onClicked: root.chooseWindow(model.key)
+                objectName: "lpWindow_" + span.model.key
+                text: span.model.title
+                on: root.lp.window === span.model.key
+                onClicked: root.chooseWindow(span.model.key)
             }
         }
     }
@@ -59,9 +61,10 @@ Card {
         Repeater {
             model: root.lp.rules || null
             Item {
+                id: rule
                 required property var model
                 width: plot.width
-                y: ChartKit.y(model.value, root.frame)
+                y: ChartKit.y(rule.model.value, root.frame)
                 Shape {
                     width: plot.width
                     height: 1
@@ -73,7 +76,7 @@ Card {
                         PathSvg { path: "M 0 0 L " + plot.width + " 0" }
                     }
                 }
-                PlainText { x: 4; y: -height - 1; text: parent.model.name; font: Theme.captionFont; color: Theme.textTertiary }
+                PlainText { x: 4; y: -height - 1; text: rule.model.name; font: Theme.captionFont; color: Theme.textTertiary }
             }
         }
         Shape {
@@ -89,12 +92,13 @@ Card {
         Repeater {
             model: root.lp.points || null
             Rectangle {
+                id: point
                 required property var model
                 required property int index
                 width: 7; height: 7; radius: 3.5
-                color: model.win ? Theme.green : Theme.red
+                color: point.model.win ? Theme.green : Theme.red
                 x: ChartKit.x(index, root.frame) - 3.5
-                y: ChartKit.y(model.value, root.frame) - 3.5
+                y: ChartKit.y(point.model.value, root.frame) - 3.5
             }
         }
         PlainText {
@@ -112,11 +116,12 @@ Card {
         Repeater {
             model: root.lp.days || null
             PlainText {
+                id: day
                 required property var model
-                text: model.text
+                text: day.model.text
                 font: Theme.captionFont
                 color: Theme.textTertiary
-                x: Math.max(0, Math.min(parent.width - width, ChartKit.x(model.index, root.frame) - width / 2))
+                x: Math.max(0, Math.min(parent.width - width, ChartKit.x(day.model.index, root.frame) - width / 2))
             }
         }
     }

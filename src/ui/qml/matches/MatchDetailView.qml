@@ -1,3 +1,5 @@
+// Not bound: under Qt 6.4 a bound delegate's model turns null before the delegate goes, and the
+// team tables read it then; the delegates read this file's ids with the unqualified check off.
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -69,17 +71,20 @@ Rectangle {
             objectName: "detailTabs"
             visible: root.hasTabs
             spacing: 4
+            // qmllint disable unqualified
             Repeater {
                 model: root.game.tabs || null
                 ChipButton {
+                    id: detailTab
                     required property var model
                     objectName: "detailTab_" + model.key
                     text: model.title
-                    on: root.tab === model.key
+                    on: root.tab === detailTab.model.key
                     enabled: model.enabled
-                    onClicked: root.run("detailTab", { value: model.key })
+                    onClicked: root.run("detailTab", { value: detailTab.model.key })
                 }
             }
+            // qmllint enable unqualified
         }
         PlainText {
             visible: text.length > 0
@@ -182,6 +187,7 @@ Rectangle {
                     TagChip { required property var modelData; text: modelData }
                 }
             }
+            // qmllint disable unqualified
             Repeater {
                 model: root.game.teams || null
                 Flickable {
@@ -199,6 +205,7 @@ Rectangle {
                     MatchTeam { id: table; width: Math.max(implicitWidth, teamFlick.width); team: teamFlick.model }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 }

@@ -1,5 +1,5 @@
+pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tovlin
 
 // The filters of the match list (a filters record): queue, position, losses only, the chosen
@@ -13,11 +13,13 @@ Flow {
     Repeater {
         model: bar.filters.queues || null
         ChipButton {
-            required property var model
-            objectName: "queue_" + model.key
-            text: model.title
-            on: bar.filters.queue === model.key
-            onClicked: bar.run("matchFilter", { key: "queue", value: model.key })
+            id: queue
+            required property string key
+            required property string title
+            objectName: "queue_" + key
+            text: title
+            on: bar.filters.queue === key
+            onClicked: bar.run("matchFilter", { key: "queue", value: queue.key })
         }
     }
     Item { width: 8; height: 28 }
@@ -25,11 +27,13 @@ Flow {
     Repeater {
         model: bar.filters.positions || null
         ChipButton {
-            required property var model
-            objectName: "position_" + model.key
-            text: model.title
-            on: bar.filters.position === model.key
-            onClicked: bar.run("matchFilter", { key: "position", value: model.key })
+            id: position
+            required property string key
+            required property string title
+            objectName: "position_" + key
+            text: title
+            on: bar.filters.position === key
+            onClicked: bar.run("matchFilter", { key: "position", value: position.key })
         }
     }
     Item { width: 8; height: 28 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -16,12 +17,12 @@ Rectangle {
     color: row.open ? Theme.selected : (hover.hovered ? Theme.wellRaised : Theme.well)
     border.color: row.open ? Theme.lavender : "transparent"
     Accessible.role: Accessible.Button
-    Accessible.name: [row.result || "", row.champion ? row.champion.name : "", row.queue || "", row.duration || ""].join(" ")
+    Accessible.name: [row.result, row.champion.name, row.queue || "", row.duration].join(" ")
     Accessible.onPressAction: root.clicked()
 
     Rectangle {
         width: 4
-        height: parent.height - 16
+        height: root.height - 16
         x: 0
         y: 8
         radius: 2
@@ -33,20 +34,20 @@ Rectangle {
         y: 8
         width: root.width - 24
         spacing: 12
-        Icon { size: root.compact ? 36 : 44; Layout.preferredWidth: size; Layout.preferredHeight: size; round: true; source: root.row.champion && root.row.champion.icon ? root.row.champion.icon : "" }
+        Icon { size: root.compact ? 36 : 44; Layout.preferredWidth: size; Layout.preferredHeight: size; round: true; source: root.row.champion.icon || "" }
         ColumnLayout {
             spacing: 2
             Layout.preferredWidth: root.compact ? 110 : 130
             Layout.fillWidth: false
-            PlainText { objectName: "rowResult"; text: root.row.result || ""; font.pixelSize: 13; font.weight: Font.Bold; color: root.row.win ? Theme.green : Theme.red }
+            PlainText { objectName: "rowResult"; text: root.row.result; font.pixelSize: 13; font.weight: Font.Bold; color: root.row.win ? Theme.green : Theme.red }
             PlainText {
-                text: [root.row.queue || "", root.row.position || ""].filter((t) => t.length > 0).join(" · ")
+                text: GameTexts.joined([root.row.queue, root.row.position])
                 font: Theme.captionFont
                 color: Theme.textSecondary
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
-            PlainText { text: [root.row.duration || "", root.row.when || ""].filter((t) => t.length > 0).join(" · "); font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+            PlainText { text: GameTexts.joined([root.row.duration, root.row.when]); font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
         }
         ColumnLayout {
             spacing: 2
@@ -59,8 +60,8 @@ Rectangle {
             spacing: 2
             Layout.preferredWidth: 80
             Layout.fillWidth: false
-            PlainText { text: root.row.cs || ""; font.pixelSize: 13 }
-            PlainText { text: root.row.csRate || ""; font: Theme.captionFont; color: Theme.textSecondary }
+            PlainText { text: root.row.cs; font.pixelSize: 13 }
+            PlainText { text: root.row.csRate; font: Theme.captionFont; color: Theme.textSecondary }
         }
         ColumnLayout {
             visible: !root.compact && !!root.row.kp
@@ -75,8 +76,8 @@ Rectangle {
             visible: !root.compact
             spacing: 2
             Repeater {
-                model: root.row.items || null
-                Icon { required property var model; size: 24; source: model.icon || "" }
+                model: root.row.items
+                Icon { required property var icon; size: 24; source: icon || "" }
             }
         }
         Item { Layout.fillWidth: true }
@@ -90,16 +91,17 @@ Rectangle {
             Repeater {
                 model: root.row.lineup ? root.row.lineup.ours : null
                 Icon {
+                    id: ally
                     required property var model
                     size: 18
                     round: true
-                    source: model.icon || ""
-                    opacity: root.row.lineup && model.id === root.row.lineup.me ? 1 : 0.75
+                    source: ally.model.icon || ""
+                    opacity: root.row.lineup && ally.model.id === root.row.lineup.me ? 1 : 0.75
                 }
             }
             Repeater {
                 model: root.row.lineup ? root.row.lineup.theirs : null
-                Icon { required property var model; size: 18; round: true; source: model.icon || ""; opacity: 0.75 }
+                Icon { required property var icon; size: 18; round: true; source: icon || ""; opacity: 0.75 }
             }
         }
         PlainText {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -9,16 +10,10 @@ ColumnLayout {
     id: root
     property var team: ({})
     spacing: 4
-    readonly property var lines: GameTexts.rows(team.lines)
+    // The damage bars' scale: the team's top damage.
     readonly property real scale: {
-        var top = 0
-        for (var i = 0; i < lines.length; ++i) top = Math.max(top, lines[i].damage)
+        const top = Math.max(0, ...GameTexts.column(team.lines, "damage"))
         return top >= 2 ? top : 1
-    }
-    function help(key) {
-        var rows = GameTexts.rows(team.help)
-        for (var i = 0; i < rows.length; ++i) if (rows[i].key === key) return rows[i].title
-        return ""
     }
 
     RowLayout {
@@ -34,7 +29,7 @@ ColumnLayout {
         }
     }
     Repeater {
-        model: root.team.lines || null
+        model: root.team.lines
         Rectangle {
             id: row
             required property var model
@@ -96,12 +91,11 @@ ColumnLayout {
                     spacing: 2
                     Repeater {
                         model: row.model.items
-                        Icon { required property var model; size: 22; source: model.icon || "" }
+                        Icon { required property var icon; size: 22; source: icon || "" }
                     }
                 }
                 Item { Layout.fillWidth: true }
             }
         }
     }
-
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -18,6 +19,7 @@ ColumnLayout {
         Repeater {
             model: root.matches.trends || null
             Rectangle {
+                id: trend
                 required property var model
                 objectName: "trendTile"
                 width: 200
@@ -29,20 +31,20 @@ ColumnLayout {
                 ColumnLayout {
                     id: tile
                     x: 10; y: 10
-                    width: parent.width - 20
+                    width: trend.width - 20
                     spacing: 4
-                    PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: trend.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 8
-                        PlainText { text: model.now; font: Theme.numberFont }
+                        PlainText { text: trend.model.now; font: Theme.numberFont }
                         PlainText {
                             visible: text.length > 0
-                            text: model.change || ""
+                            text: trend.model.change || ""
                             font: Theme.captionFont
-                            color: model.good === true ? Theme.green : (model.good === false ? Theme.red : Theme.textSecondary)
+                            color: trend.model.good === true ? Theme.green : (trend.model.good === false ? Theme.red : Theme.textSecondary)
                         }
                     }
-                    Sparkline { Layout.fillWidth: true; Layout.preferredHeight: 30; values: model.values }
+                    Sparkline { Layout.fillWidth: true; Layout.preferredHeight: 30; values: trend.model.values }
                 }
             }
         }

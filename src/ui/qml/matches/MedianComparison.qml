@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -20,6 +21,7 @@ ColumnLayout {
         Repeater {
             model: root.versus.cells || null
             Rectangle {
+                id: cellBox
                 required property var model
                 objectName: "versusCell"
                 width: 150
@@ -31,17 +33,17 @@ ColumnLayout {
                     x: 10; y: 10
                     width: parent.width - 20
                     spacing: 2
-                    PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: cellBox.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 6
-                        PlainText { text: model.now; font: Theme.numberFont }
+                        PlainText { text: cellBox.model.now; font: Theme.numberFont }
                         PlainText {
-                            visible: model.up !== null && model.up !== undefined
-                            text: model.up ? "▲" : "▼"
-                            color: model.better === true ? Theme.green : (model.better === false ? Theme.red : Theme.textSecondary)
+                            visible: cellBox.model.up !== null && cellBox.model.up !== undefined
+                            text: cellBox.model.up ? "▲" : "▼"
+                            color: cellBox.model.better === true ? Theme.green : (cellBox.model.better === false ? Theme.red : Theme.textSecondary)
                         }
                     }
-                    PlainText { text: model.median; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: cellBox.model.median; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
             }
         }

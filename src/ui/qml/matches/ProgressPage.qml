@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -21,14 +22,15 @@ ColumnLayout {
         Repeater {
             model: root.progress.positions || null
             ChipButton {
+                id: lane
                 required property var model
-                objectName: "progressLane_" + model.key
-                text: model.title
-                on: root.progress.position === model.key
-                onClicked: root.run("progressLane", { lane: model.key })
+                objectName: "progressLane_" + lane.model.key
+                text: lane.model.title
+                on: root.progress.position === lane.model.key
+                onClicked: root.run("progressLane", { lane: lane.model.key })
             }
         }
-        PlainText { height: 28; verticalAlignment: Text.AlignVCenter; text: [root.progress.window || "", root.progress.count || ""].filter((t) => t.length > 0).join(" · "); font: Theme.captionFont; color: Theme.textSecondary }
+        PlainText { height: 28; verticalAlignment: Text.AlignVCenter; text: GameTexts.joined([root.progress.window, root.progress.count]); font: Theme.captionFont; color: Theme.textSecondary }
     }
     PlainText {
         objectName: "progressEmpty"
@@ -57,25 +59,26 @@ ColumnLayout {
         Repeater {
             model: root.progress.tiles || null
             Card {
-                flat: true
+                id: tile
                 required property var model
+                flat: true
                 objectName: "progressTile"
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: 6
                 Accessible.role: Accessible.StaticText
                 Accessible.name: model.spoken
-                PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                PlainText { text: tile.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 RowLayout {
                     spacing: 8
-                    PlainText { text: model.latest; font: Theme.numberFont }
-                    PlainText { text: model.sub; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: tile.model.latest; font: Theme.numberFont }
+                    PlainText { text: tile.model.sub; font: Theme.captionFont; color: Theme.textTertiary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
                 Sparkline {
                     Layout.fillWidth: true
                     Layout.preferredHeight: 44
-                    values: model.scores
-                    median: model.median
+                    values: tile.model.scores
+                    median: tile.model.median
                     fixedRange: ({ lo: 0, hi: 100 })
                 }
             }
@@ -108,12 +111,13 @@ ColumnLayout {
             Repeater {
                 model: root.progress.focus || null
                 ColumnLayout {
+                    id: focusArea
                     required property var model
                     spacing: 2
                     Layout.fillWidth: true
-                    PlainText { text: model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
-                    PlainText { text: model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                    PlainText { visible: text.length > 0; text: model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { text: focusArea.model.title; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    PlainText { text: focusArea.model.count; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
+                    PlainText { visible: text.length > 0; text: focusArea.model.options || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                 }
             }
         }
@@ -125,12 +129,13 @@ ColumnLayout {
             Repeater {
                 model: root.progress.records || null
                 RowLayout {
+                    id: record
                     required property var model
                     Layout.fillWidth: true
                     spacing: 8
-                    Icon { size: 22; round: true; source: model.champion.icon || "" }
-                    PlainText { text: model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
-                    PlainText { text: model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    Icon { size: 22; round: true; source: record.model.champion.icon || "" }
+                    PlainText { text: record.model.champion.name; Layout.preferredWidth: 110; Layout.fillWidth: false; elide: Text.ElideRight }
+                    PlainText { text: record.model.text; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
             }
         }

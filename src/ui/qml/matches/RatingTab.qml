@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -48,13 +49,7 @@ GridLayout {
                         spacing: 8
                         Repeater {
                             model: root.rating.howRows || null
-                            ColumnLayout {
-                                required property var model
-                                spacing: 1
-                                Layout.fillWidth: true
-                                PlainText { text: model.key; font.pixelSize: 13; font.weight: Font.DemiBold }
-                                PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
-                            }
+                            HowRow {}
                         }
                         PlainText { text: root.rating.howGeneral || ""; font: Theme.captionFont; color: Theme.textTertiary; wrapMode: Text.Wrap; Layout.fillWidth: true }
                     }
@@ -72,12 +67,13 @@ GridLayout {
             Repeater {
                 model: root.rating.best || null
                 Tile {
+                    id: best
                     required property var model
-                    PlainText { text: model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: best.model.title; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                     RowLayout {
                         spacing: 6
-                        Icon { visible: !!model.champion; size: 20; round: true; source: model.champion && model.champion.icon ? model.champion.icon : "" }
-                        PlainText { text: model.text; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
+                        Icon { visible: !!best.model.champion; size: 20; round: true; source: best.model.champion && best.model.champion.icon ? best.model.champion.icon : "" }
+                        PlainText { text: best.model.text; font.pixelSize: 13; font.weight: Font.DemiBold; elide: Text.ElideRight; Layout.fillWidth: true }
                     }
                 }
             }
@@ -133,7 +129,7 @@ GridLayout {
     ColumnLayout {
         Layout.fillWidth: !root.sideBySide
         Layout.preferredWidth: root.sideBySide ? 440 : -1
-        Layout.maximumWidth: root.sideBySide ? 440 : Number.POSITIVE_INFINITY
+        Layout.maximumWidth: root.sideBySide ? 440 : Infinity
         Layout.alignment: Qt.AlignTop
         spacing: 16
         Card {
@@ -180,6 +176,17 @@ GridLayout {
             Layout.fillWidth: true
             onWrite: (key, text) => root.writeNote(key, text)
         }
+    }
+
+    // One line of how the rating is made: the area and what it measures.
+    component HowRow: ColumnLayout {
+        id: howRow
+        required property string key
+        required property string title
+        spacing: 1
+        Layout.fillWidth: true
+        PlainText { text: howRow.key; font.pixelSize: 13; font.weight: Font.DemiBold }
+        PlainText { text: howRow.title; font: Theme.captionFont; color: Theme.textSecondary; wrapMode: Text.Wrap; Layout.fillWidth: true }
     }
 
     component Tile: Rectangle {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -8,8 +9,8 @@ import Tovlin
 ColumnLayout {
     id: root
     property var end: ({})
-    property var tiles: null
-    property var highlights: null
+    property KeyedListModel tiles: null
+    property KeyedListModel highlights: null
     property bool playable: false
     signal playAt(real seconds)
 
@@ -54,7 +55,7 @@ ColumnLayout {
                     spacing: 8
                     Layout.fillWidth: true
                     PlainText {
-                        text: [root.end.queue || "", root.end.duration || ""].filter((t) => t.length > 0).join(" · ").toUpperCase()
+                        text: GameTexts.joined([root.end.queue, root.end.duration]).toUpperCase()
                         font.pixelSize: 11
                         font.weight: Font.Bold
                         font.letterSpacing: 0.6
@@ -85,17 +86,18 @@ ColumnLayout {
                 }
             }
             Flow {
-                visible: !!root.highlights && root.highlights.count > 0
+                visible: root.highlights !== null && root.highlights.count > 0
                 Layout.fillWidth: true
                 spacing: 8
                 Repeater {
                     model: root.highlights
                     ChipButton {
+                        id: highlight
                         required property var model
                         objectName: "highlightButton"
-                        text: model.time + "  " + model.label
+                        text: highlight.model.time + "  " + highlight.model.label
                         enabled: root.playable
-                        onClicked: root.playAt(model.at)
+                        onClicked: root.playAt(highlight.model.at)
                     }
                 }
             }
@@ -103,7 +105,7 @@ ColumnLayout {
     }
     GridLayout {
         objectName: "statTiles"
-        visible: !!root.tiles && root.tiles.count > 0
+        visible: root.tiles !== null && root.tiles.count > 0
         Layout.fillWidth: true
         columns: Math.max(1, Math.min(6, Math.floor(width / 150)))
         columnSpacing: 10
@@ -111,12 +113,13 @@ ColumnLayout {
         Repeater {
             model: root.tiles
             StatTile {
+                id: tile
                 required property var model
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                label: model.label
-                value: model.value
-                sub: model.sub || ""
+                label: tile.model.label
+                value: tile.model.value
+                sub: tile.model.sub || ""
             }
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import QtQuick.Shapes
@@ -72,10 +73,11 @@ ColumnLayout {
                 Repeater {
                     model: root.season.top ? root.season.top.stats : null
                     ColumnLayout {
+                        id: stat
                         required property var model
                         spacing: 2
-                        PlainText { text: model.title; font: Theme.bigNumberFont }
-                        PlainText { text: model.key; font: Theme.captionFont; color: Theme.textSecondary }
+                        PlainText { text: stat.model.title; font: Theme.bigNumberFont }
+                        PlainText { text: stat.model.key; font: Theme.captionFont; color: Theme.textSecondary }
                     }
                 }
             }
@@ -101,10 +103,11 @@ ColumnLayout {
                 Repeater {
                     model: root.season.months || null
                     Column {
+                        id: month
                         required property var model
                         width: 34
                         spacing: 4
-                        PlainText { text: model.wins + "–" + model.losses; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                        PlainText { text: month.model.wins + "–" + month.model.losses; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
                         Item {
                             width: 34
                             height: 150
@@ -112,7 +115,7 @@ ColumnLayout {
                                 id: losses
                                 width: 22
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                height: 150 * model.losses / root.monthTop
+                                height: 150 * month.model.losses / root.monthTop
                                 y: 150 - height - wins.height
                                 radius: 3
                                 color: Theme.red
@@ -121,13 +124,13 @@ ColumnLayout {
                                 id: wins
                                 width: 22
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                height: 150 * model.wins / root.monthTop
+                                height: 150 * month.model.wins / root.monthTop
                                 y: 150 - height
                                 radius: 3
                                 color: Theme.green
                             }
                         }
-                        PlainText { text: model.name; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
+                        PlainText { text: month.model.name; font: Theme.captionFont; color: Theme.textSecondary; anchors.horizontalCenter: parent.horizontalCenter }
                     }
                 }
             }
@@ -209,13 +212,14 @@ ColumnLayout {
                     Repeater {
                         model: root.season.lanes || null
                         RowLayout {
+                            id: lane
                             required property var model
                             required property int index
                             spacing: 8
-                            Rectangle { width: 9; height: 9; radius: 4.5; color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, root.laneOpacity[Math.min(4, index)]) }
-                            PlainText { text: model.title; font.pixelSize: 13 }
-                            PlainText { text: model.text; font: Theme.headlineFont }
-                            PlainText { text: model.games; font: Theme.captionFont; color: Theme.textSecondary }
+                            Rectangle { width: 9; height: 9; radius: 4.5; color: Qt.rgba(Theme.lavender.r, Theme.lavender.g, Theme.lavender.b, root.laneOpacity[Math.min(4, lane.index)]) }
+                            PlainText { text: lane.model.title; font.pixelSize: 13 }
+                            PlainText { text: lane.model.text; font: Theme.headlineFont }
+                            PlainText { text: lane.model.games; font: Theme.captionFont; color: Theme.textSecondary }
                         }
                     }
                 }
@@ -235,6 +239,7 @@ ColumnLayout {
         Repeater {
             model: root.season.champions || null
             Rectangle {
+                id: champion
                 required property var model
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -245,7 +250,7 @@ ColumnLayout {
                 clip: true
                 Image {
                     anchors.fill: parent
-                    source: model.art ? "image://champion/icon/" + encodeURIComponent(model.art) : ""
+                    source: champion.model.art ? "image://champion/icon/" + encodeURIComponent(champion.model.art) : ""
                     fillMode: Image.PreserveAspectCrop
                     opacity: 0.5
                     asynchronous: true
@@ -256,9 +261,9 @@ ColumnLayout {
                     anchors.bottomMargin: 12
                     width: parent.width - 28
                     spacing: 2
-                    PlainText { text: "#" + model.place; font: Theme.labelFont; color: Theme.textSecondary }
-                    PlainText { text: model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
-                    PlainText { text: model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: "#" + champion.model.place; font: Theme.labelFont; color: Theme.textSecondary }
+                    PlainText { text: champion.model.champion.name; font: Theme.headingFont; elide: Text.ElideRight; Layout.fillWidth: true }
+                    PlainText { text: champion.model.record; font: Theme.captionFont; color: Theme.textSecondary; elide: Text.ElideRight; Layout.fillWidth: true }
                 }
             }
         }

@@ -5,7 +5,8 @@ import Tovlin
 
 // A card: its ground (the card look; a flat card-coloured ground when `flat`; none when
 // `plain`), padded `padding` on every side, and a column of its title (when it has one, in
-// `titleStyle`) over its content, `spacing` apart.
+// `titleStyle`) over its content, `spacing` apart. With `fill` the content takes the card's
+// whole height (a card given its height, whose content scrolls).
 Item {
     id: card
     property string title
@@ -21,6 +22,7 @@ Item {
     property bool flat: false
     // The flat ground's one-point edge; none while transparent.
     property color edge: "transparent"
+    property bool fill: false
     default property alias content: body.data
     readonly property real inset: plain ? 0 : padding
 
@@ -44,6 +46,7 @@ Item {
         x: card.inset
         y: card.inset
         width: card.width - 2 * card.inset
+        height: card.fill ? card.height - 2 * card.inset : implicitHeight
         spacing: card.titleGap
         PlainText {
             objectName: "cardTitle"
@@ -63,6 +66,7 @@ Item {
         ColumnLayout {
             id: body
             Layout.fillWidth: true
+            Layout.fillHeight: card.fill
             spacing: card.spacing
         }
     }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -85,16 +86,17 @@ ColumnLayout {
                     Repeater {
                         model: lane.model.learn
                         RowLayout {
+                            id: learn
                             required property var model
                             spacing: 6
-                            Icon { source: parent.model.champion.icon || ""; size: 24 }
+                            Icon { source: learn.model.champion.icon || ""; size: 24 }
                             PlainText {
-                                text: parent.model.champion.name
+                                text: learn.model.champion.name
                                 font.family: Theme.family
                                 font.pixelSize: 13
                                 font.weight: Font.Bold
                             }
-                            TierChip { tier: parent.model.tier; text: parent.model.tierText }
+                            TierChip { tier: learn.model.tier; text: learn.model.tierText }
                         }
                     }
                 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -75,18 +76,19 @@ Item {
                 Repeater {
                     model: root.band.recent || null
                     Rectangle {
+                        id: result
                         required property var model
                         width: 22
                         height: 18
                         radius: 3
-                        color: model.win ? Theme.green : Theme.red
+                        color: result.model.win ? Theme.green : Theme.red
                         Accessible.role: Accessible.StaticText
-                        Accessible.name: model.help
+                        Accessible.name: result.model.help
                         HoverHandler { id: chipHover }
-                        ToolTipText { shown: chipHover.hovered; text: parent.model.help }
+                        ToolTipText { shown: chipHover.hovered; text: result.model.help }
                         PlainText {
                             anchors.centerIn: parent
-                            text: parent.model.letter
+                            text: result.model.letter
                             font: Theme.badgeFont
                             color: Theme.surface
                         }

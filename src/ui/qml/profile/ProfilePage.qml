@@ -1,3 +1,5 @@
+// Not bound: Qt 6.4's Loader cannot make a bound component ("outside its creation context"),
+// so the components it loads read this file's ids with the unqualified check off.
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -18,86 +20,88 @@ Item {
     readonly property var player: profile.matches ? (profile.matches.player || null) : null
 
     Flickable {
-    anchors.fill: parent
-    contentWidth: width
-    contentHeight: column.implicitHeight + 40
-    clip: true
-    boundsBehavior: Flickable.StopAtBounds
-    ScrollBar.vertical: ScrollBar {}
+        anchors.fill: screen
+        contentWidth: width
+        contentHeight: column.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
-    ColumnLayout {
-        id: column
-        x: 20
-        y: 20
-        width: screen.width - 40
-        spacing: 16
+        ColumnLayout {
+            id: column
+            x: 20
+            y: 20
+            width: screen.width - 40
+            spacing: 16
 
-        LookupPage {
-            visible: !!screen.lookup
-            lookup: screen.lookup || ({})
-            busy: !!screen.profile.search && !!screen.profile.search.busy
-            host: screen.host
-            screenWidth: screen.screenWidth
-            Layout.fillWidth: true
-        }
+            LookupPage {
+                visible: !!screen.lookup
+                lookup: screen.lookup || ({})
+                busy: !!screen.profile.search && !!screen.profile.search.busy
+                host: screen.host
+                screenWidth: screen.screenWidth
+                Layout.fillWidth: true
+            }
 
-        PlainText {
-            objectName: "profileStatus"
-            visible: !screen.lookup && !!screen.profile.status
-            text: screen.profile.status || ""
-            color: Theme.textSecondary
-            wrapMode: Text.Wrap
-            Layout.fillWidth: true
-        }
+            PlainText {
+                objectName: "profileStatus"
+                visible: !screen.lookup && !!screen.profile.status
+                text: screen.profile.status || ""
+                color: Theme.textSecondary
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
 
-        ProfileBand {
-            objectName: "ownBand"
-            visible: !screen.lookup && !!screen.profile.band
-            band: screen.profile.band || ({})
-            host: screen.host
-            Layout.fillWidth: true
-        }
+            ProfileBand {
+                objectName: "ownBand"
+                visible: !screen.lookup && !!screen.profile.band
+                band: screen.profile.band || ({})
+                host: screen.host
+                Layout.fillWidth: true
+            }
 
-        ProfileTabStrip {
-            visible: !screen.lookup && !!screen.profile.band
-            tabs: screen.profile.tabs || null
-            current: screen.tab
-            small: ProfileLayout.smallTabs(screen.screenWidth)
-            host: screen.host
-            accessibleName: screen.profile.tabsLabel || ""
-        }
+            ProfileTabStrip {
+                visible: !screen.lookup && !!screen.profile.band
+                tabs: screen.profile.tabs || null
+                current: screen.tab
+                small: ProfileLayout.smallTabs(screen.screenWidth)
+                host: screen.host
+                accessibleName: screen.profile.tabsLabel || ""
+            }
 
-        Loader {
-            id: tabLoader
-            objectName: "tabContent"
-            active: !screen.lookup && !!screen.profile.band
-            Layout.fillWidth: true
-            sourceComponent: {
-                switch (screen.tab) {
-                case "matches": return matches
-                case "progress": return progress
-                case "season": return season
-                case "pool": return pool
-                default: return overview
+            Loader {
+                id: tabLoader
+                objectName: "tabContent"
+                active: !screen.lookup && !!screen.profile.band
+                Layout.fillWidth: true
+                sourceComponent: {
+                    switch (screen.tab) {
+                    case "matches": return matches
+                    case "progress": return progress
+                    case "season": return season
+                    case "pool": return pool
+                    default: return overview
+                    }
                 }
             }
         }
     }
 
-    }
-
     // The recording player, over the screen while a recording plays.
     Loader {
         objectName: "playerSheet"
-        anchors.fill: parent
+        anchors.fill: screen
         active: !!screen.player
+        // qmllint disable unqualified
         sourceComponent: RecordingPlayer {
             player: screen.player || ({})
             host: screen.host
             focus: true
         }
+        // qmllint enable unqualified
     }
 
+    // qmllint disable unqualified
     Component {
         id: overview
         OverviewTab {
@@ -128,4 +132,5 @@ Item {
         id: pool
         PoolTab { page: screen.profile.pool || ({}); screenWidth: screen.screenWidth }
     }
+    // qmllint enable unqualified
 }

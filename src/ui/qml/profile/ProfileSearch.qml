@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -24,6 +25,11 @@ RowLayout {
             if (tagField.text !== entry.tag) tagField.text = entry.tag
             if (entry.tagFocused && !tagField.activeFocus) tagField.forceActiveFocus()
         }
+    }
+    // The region's place in the menu; −1 for one it does not offer.
+    function regionAt(region) {
+        for (let i = 0; i < entry.regions.length; ++i) if (entry.regions[i] === region) return i
+        return -1
     }
     function run() {
         const id = entry.riotId()
@@ -75,7 +81,7 @@ RowLayout {
                 }
                 onAccepted: search.run()
                 onActiveFocusChanged: if (activeFocus) entry.tagFocused = false
-                Keys.onDownPressed: if (suggestions.count > 0) { popup.open(); list.forceActiveFocus() }
+                Keys.onDownPressed: if (popup.suggestions && popup.suggestions.count > 0) { popup.open(); popup.contentItem.forceActiveFocus() }
             }
             PlainText { text: "#"; color: Theme.textTertiary; Accessible.ignored: true }
             TextField {
@@ -111,7 +117,6 @@ RowLayout {
             padding: 4
             background: Rectangle { color: Theme.popover; radius: 8; border.color: Theme.line }
             contentItem: ListView {
-                id: list
                 implicitHeight: contentHeight
                 model: popup.suggestions
                 delegate: ItemDelegate {
@@ -127,12 +132,11 @@ RowLayout {
             }
         }
     }
-    property alias suggestions: list
 
     ComboBox {
         objectName: "regionMenu"
         model: entry.regions
-        currentIndex: entry.regions.indexOf(entry.regionShown)
+        currentIndex: search.regionAt(entry.regionShown)
         onActivated: (index) => entry.region = entry.regions[index]
         Accessible.name: search.record.regionLabel || ""
         implicitWidth: 92

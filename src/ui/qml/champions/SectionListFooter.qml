@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tovlin
+
+// The foot of the browser's list: the empty state with "Clear filters", and the footer of the
+// champions rarely played in the lane, which unfolds them.
+ColumnLayout {
+    id: footer
+    property var list: ({})
+    property var screen: null
+    property bool empty: false
+    // The champions rarely played in the lane, when the lane has some.
+    readonly property var rare: list.rare || null
+    spacing: 0
+    ColumnLayout {
+        objectName: "emptyState"
+        visible: footer.empty
+        spacing: 4
+        Layout.margins: 8
+        PlainText {
+            text: footer.list.empty || ""
+            color: Theme.textSecondary
+        }
+        PlainText {
+            id: clearFilters
+            objectName: "clearFilters"
+            readonly property bool enabled: (footer.list.filterCount || 0) > 0
+            text: footer.list.clear || ""
+            font: Theme.captionFont
+            color: enabled ? Theme.lavender : Theme.textFaint
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            TapHandler { enabled: clearFilters.enabled; onTapped: footer.screen.browse("clear") }
+        }
+    }
+    RowLayout {
+        objectName: "rareFooter"
+        visible: footer.rare !== null
+        spacing: 4
+        Layout.leftMargin: 8
+        Layout.rightMargin: 8
+        Layout.topMargin: 10
+        Layout.bottomMargin: 10
+        PlainText {
+            text: footer.rare ? footer.rare.text : ""
+            font: Theme.captionFont
+            color: Theme.textSecondary
+        }
+        PlainText {
+            objectName: "showRare"
+            visible: !!footer.rare && !!footer.rare.show
+            text: footer.rare && footer.rare.show ? footer.rare.show : ""
+            font: Theme.captionFont
+            color: Theme.lavender
+            Accessible.role: Accessible.Button
+            Accessible.name: text
+            TapHandler { onTapped: footer.screen.browse("rare") }
+        }
+    }
+    Column {
+        Layout.fillWidth: true
+        Repeater {
+            model: footer.rare ? footer.rare.rows : null
+            ChampionRowView {
+                required property var model
+                width: footer.width
+                row: model
+                screen: footer.screen
+            }
+        }
+    }
+}

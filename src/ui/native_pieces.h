@@ -56,7 +56,7 @@ private:
 // it (none when none are).
 struct IconsPiece {
     Q_GADGET
-    QML_FOREIGN(IconTable)
+    QML_FOREIGN(tovlin::ui::IconTable)
     QML_NAMED_ELEMENT(Icons)
     QML_SINGLETON
 public:
@@ -64,7 +64,7 @@ public:
 };
 struct ArtGlowPiece {
     Q_GADGET
-    QML_FOREIGN(ArtGlow)
+    QML_FOREIGN(tovlin::ui::ArtGlow)
     QML_NAMED_ELEMENT(ArtGlow)
     QML_SINGLETON
 public:
@@ -72,7 +72,7 @@ public:
 };
 struct ClocksPiece {
     Q_GADGET
-    QML_FOREIGN(CountdownClock)
+    QML_FOREIGN(tovlin::ui::CountdownClock)
     QML_NAMED_ELEMENT(Clocks)
     QML_SINGLETON
 public:
@@ -80,7 +80,7 @@ public:
 };
 struct AlertsPiece {
     Q_GADGET
-    QML_FOREIGN(SystemAlerts)
+    QML_FOREIGN(tovlin::ui::SystemAlerts)
     QML_NAMED_ELEMENT(Alerts)
     QML_SINGLETON
 public:
@@ -88,7 +88,7 @@ public:
 };
 struct MotionPiece {
     Q_GADGET
-    QML_FOREIGN(MotionPreference)
+    QML_FOREIGN(tovlin::ui::MotionPreference)
     QML_NAMED_ELEMENT(Motion)
     QML_SINGLETON
 public:

@@ -54,8 +54,22 @@ Item {
             padding: 14
             closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
             onClosed: hover.shown = false
-            contentItem: Loader {
-                sourceComponent: hover.card
+            // The card made from its component and sized as a loader sizes its item (a
+            // loader cannot make a component bound to its file).
+            contentItem: Item {
+                id: cardSlot
+                property Item made: null
+                implicitWidth: made ? made.implicitWidth : 0
+                implicitHeight: made ? made.implicitHeight : 0
+                Repeater {
+                    model: 1
+                    delegate: hover.card
+                    onItemAdded: (index, item) => {
+                        item.width = Qt.binding(() => cardSlot.width)
+                        item.height = Qt.binding(() => cardSlot.height)
+                        cardSlot.made = item
+                    }
+                }
             }
             background: Item {
                 // The arrow on the edge toward the anchor.

@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Tovlin
 
-// A card: its ground (the card look; a flat card-coloured ground when `flat`; none when
-// `plain`), padded `padding` on every side, and a column of its title (when it has one, in
-// `titleStyle`) over its content, `spacing` apart.
+// A card: its ground (the card look in `ground`, the card colour unless given; a flat
+// card-coloured ground when `flat`; none when `plain`), padded `padding` on every side (or
+// `horizontalPadding` and `verticalPadding` where they differ), and a column of its title
+// (when it has one, in `titleStyle`) over its content, `spacing` apart.
 Item {
     id: card
     property string title
@@ -13,20 +14,25 @@ Item {
     property string titleStyle: "caps"
     property color titleColor: Theme.lavender
     property real padding: 16
+    property real horizontalPadding: padding
+    property real verticalPadding: padding
+    property color ground: Theme.card
     // Between the content's items, and between the title and the content.
     property real spacing: 10
     property real titleGap: 10
     property bool plain: false
     property bool flat: false
     default property alias content: body.data
-    readonly property real inset: plain ? 0 : padding
+    readonly property real insetX: plain ? 0 : horizontalPadding
+    readonly property real insetY: plain ? 0 : verticalPadding
 
-    implicitWidth: column.implicitWidth + 2 * inset
-    implicitHeight: column.implicitHeight + 2 * inset
+    implicitWidth: column.implicitWidth + 2 * insetX
+    implicitHeight: column.implicitHeight + 2 * insetY
 
     Panel {
         anchors.fill: parent
         visible: !card.plain && !card.flat
+        ground: card.ground
     }
     Rectangle {
         anchors.fill: parent
@@ -36,9 +42,9 @@ Item {
     }
     ColumnLayout {
         id: column
-        x: card.inset
-        y: card.inset
-        width: card.width - 2 * card.inset
+        x: card.insetX
+        y: card.insetY
+        width: card.width - 2 * card.insetX
         spacing: card.titleGap
         PlainText {
             objectName: "cardTitle"

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -10,7 +11,7 @@ ColumnLayout {
     objectName: "scalingBlock"
     property var scaling: ({})
     property bool ours: true
-    readonly property var phases: scaling.phases || null
+    readonly property KeyedListModel phases: scaling.phases ?? null
     readonly property int count: phases ? phases.count : 0
     readonly property int largest: {
         let best = -99
@@ -43,12 +44,13 @@ ColumnLayout {
             Repeater {
                 model: block.phases
                 PlainText {
-                    required property var model
+                    required property string name
+                    required property int step
                     required property int index
-                    readonly property bool strongest: model.step === block.largest
+                    readonly property bool strongest: step === block.largest
                     objectName: "scalingLabel." + index
                     topPadding: 2
-                    text: (index > 0 ? "\u00b7 " : "") + model.name
+                    text: (index > 0 ? "\u00b7 " : "") + name
                     font.family: Theme.family
                     font.pixelSize: 12
                     font.weight: strongest ? Font.Bold : Font.Normal
@@ -64,15 +66,16 @@ ColumnLayout {
         Repeater {
             model: block.phases
             RateFill {
-                required property var model
+                required property string name
+                required property int step
                 objectName: "scalingBar"
                 Layout.fillWidth: true
                 implicitHeight: 4
-                fill: DraftLayout.scalingFill(model.step)
+                fill: DraftLayout.scalingFill(step)
                 fillColor: block.ours ? Theme.lavender : Theme.textSecondary
                 Accessible.ignored: false
                 Accessible.role: Accessible.StaticText
-                Accessible.name: model.name + ": " + (model.step + 3) + "/5"
+                Accessible.name: name + ": " + (step + 3) + "/5"
             }
         }
     }

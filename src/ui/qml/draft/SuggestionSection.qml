@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Tovlin
@@ -24,7 +25,7 @@ Item {
 
     visible: shown
     objectName: ban ? "banSection" : "pickSection"
-    implicitHeight: column.implicitHeight + 24
+    implicitHeight: ground.implicitHeight
 
     PulseCard {
         objectName: "turnPulse"
@@ -33,20 +34,15 @@ Item {
         trigger: section.trigger
         radius: 16
     }
-    Panel {
+    Card {
+        id: ground
         anchors.fill: parent
         ground: section.ban && section.turn ? Theme.cardEdge : Theme.card
-    }
-    ColumnLayout {
-        id: column
-        x: 12
-        y: 12
-        width: section.width - 24
+        padding: 12
         spacing: 6
-        SectionLabel {
-            title: section.card.title || ""
-            color: Theme.lavender
-        }
+        titleGap: 6
+        titleStyle: "section"
+        title: section.card.title || ""
         RowLayout {
             objectName: "turnState"
             visible: !!section.card.status && section.card.status.text.length > 0
@@ -88,7 +84,7 @@ Item {
             text: section.editor && section.searching && section.editor.noMatch ? section.editor.noMatch : ""
         }
         Repeater {
-            model: section.searching ? section.editor.found : section.card.rows || null
+            model: section.searching ? section.editor.found : section.card.rows ?? null
             delegate: SuggestionRow {
                 required property var model
                 Layout.fillWidth: true

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,11 +11,14 @@ import Tovlin
 // marked.
 ColumnLayout {
     id: pickList
+    // A list's row: null for a moment while the section lets the list go.
     property var record: ({})
     property var panel: null
-    readonly property string lane: record.lane || ""
-    readonly property var editor: record.editor || ({})
-    readonly property int count: record.rows ? record.rows.count : 0
+    readonly property string lane: record?.lane || ""
+    readonly property var editor: record?.editor || ({})
+    readonly property KeyedListModel rows: record?.rows ?? null
+    readonly property int count: rows ? rows.count : 0
+    readonly property var usual: record?.usual ?? null
     // The champion under the pointer; a row's leave clears only its own.
     property var hovered: null
 
@@ -36,7 +40,7 @@ ColumnLayout {
     }
 
     Repeater {
-        model: pickList.record.rows || null
+        model: pickList.rows
         delegate: Item {
             id: rowItem
             required property var model
@@ -167,17 +171,17 @@ ColumnLayout {
     Note {
         objectName: "pickListNote"
         visible: pickList.count === 0 && text.length > 0
-        text: pickList.record.lanePicker === null || pickList.record.lanePicker === undefined ? pickList.record.note || "" : ""
+        text: (pickList.record?.lanePicker ?? null) === null ? pickList.record?.note || "" : ""
     }
     ColumnLayout {
-        visible: pickList.count === 0 && !!pickList.record.usual
+        visible: pickList.count === 0 && pickList.usual !== null
         spacing: 4
-        Note { text: pickList.record.usual ? pickList.record.usual.title : "" }
+        Note { text: pickList.usual?.title ?? "" }
         Flow {
             Layout.fillWidth: true
             spacing: 6
             Repeater {
-                model: pickList.record.usual ? pickList.record.usual.champions : null
+                model: pickList.usual?.champions ?? null
                 delegate: Rectangle {
                     id: chip
                     required property var model

@@ -19,7 +19,7 @@ Item {
     property int trigger: 0
     readonly property var editor: card.search || null
     readonly property bool searching: !!editor && editor.search.length > 0
-    readonly property bool busy: !!card.status && !!card.status.busy
+    readonly property bool busy: !!card.status?.busy
     readonly property var selectedId: card.selected === undefined ? null : card.selected
     readonly property bool shown: !!card && card.title !== undefined && card.title.length > 0
 
@@ -50,7 +50,7 @@ Item {
             Layout.minimumHeight: 34
             spacing: 6
             PlainText {
-                visible: !!section.card.done
+                visible: section.card.done === true
                 text: Icons.glyph("checkmark")
                 font.family: Icons.family
                 font.pixelSize: 12
@@ -90,7 +90,7 @@ Item {
                 Layout.fillWidth: true
                 row: model
                 ban: section.ban
-                clickable: !!section.card.clickable
+                clickable: section.card.clickable === true
                 busy: section.busy
                 selected: section.selectedId !== null && model.id === section.selectedId
                 wide: section.wide

@@ -29,6 +29,13 @@ ColumnLayout {
         const moves = editor.moves
         return moves && moves.count > 0 ? moves.get(0).title : ""
     }
+    // A cell's named actions: the menu's entries that have a text.
+    function actionNames(removeText) {
+        const names = []
+        for (const name of [moveText(), removeText])
+            if (name.length > 0) names.push(name)
+        return names
+    }
 
     Flow {
         objectName: "banGrid"
@@ -93,7 +100,7 @@ ColumnLayout {
                     anchors.fill: parent
                     label: cell.spare ? cell.model.name : (cell.index + 1) + ". " + cell.model.name
                     description: cell.spare ? cell.model.help || "" : ""
-                    names: [editorItem.moveText(), cell.removeText].filter((name) => name.length > 0)
+                    names: editorItem.actionNames(cell.removeText)
                     Accessible.role: Accessible.Button
                     onTriggered: (name) => {
                         if (name === cell.removeText) editorItem.edit({ key: "remove", champion: cell.model.id })

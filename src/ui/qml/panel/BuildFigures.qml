@@ -26,14 +26,16 @@ ColumnLayout {
         Repeater {
             model: figures.header.stats || null
             ColumnLayout {
-                required property var model
+                id: stat
+                required property string value
+                required property string label
                 spacing: 2
                 PlainText {
-                    text: model.value
+                    text: stat.value
                     font: Theme.numberFont
                     color: Theme.tone(figures.tone)
                 }
-                PlainText { text: model.label; font: Theme.captionFont; color: Theme.tone(figures.tone); opacity: 0.8 }
+                PlainText { text: stat.label; font: Theme.captionFont; color: Theme.tone(figures.tone); opacity: 0.8 }
             }
         }
     }

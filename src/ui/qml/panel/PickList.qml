@@ -50,7 +50,7 @@ ColumnLayout {
             objectName: "pick." + model.id
             Layout.fillWidth: true
             implicitHeight: Math.max(36, line.implicitHeight + 4)
-            readonly property bool selected: !!model.selected
+            readonly property bool selected: model.selected === true
             opacity: model.faint ? 0.4 : 1
             // The reader sees the row through its actions piece below.
             Accessible.ignored: true

@@ -12,8 +12,8 @@ ColumnLayout {
     property string challenge
     property string hideBreaks
     property var panel: null
-    readonly property var breaks: profile.breaks || []
-    readonly property var todayRuns: (profile.today || "").split(/([0-9]+)/).filter((run) => run.length > 0)
+    readonly property list<string> breaks: profile.breaks || []
+    readonly property list<string> todayRuns: (profile.today || "").split(/([0-9]+)/).filter((run) => run.length > 0)
 
     spacing: 2
 

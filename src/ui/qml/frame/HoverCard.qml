@@ -57,17 +57,15 @@ Item {
             // The card made from its component and sized as a loader sizes its item (a
             // loader cannot make a component bound to its file).
             contentItem: Item {
-                id: cardSlot
-                property Item made: null
-                implicitWidth: made ? made.implicitWidth : 0
-                implicitHeight: made ? made.implicitHeight : 0
                 Repeater {
                     model: 1
                     delegate: hover.card
                     onItemAdded: (index, item) => {
-                        item.width = Qt.binding(() => cardSlot.width)
-                        item.height = Qt.binding(() => cardSlot.height)
-                        cardSlot.made = item
+                        const slot = item.parent
+                        slot.implicitWidth = Qt.binding(() => item.implicitWidth)
+                        slot.implicitHeight = Qt.binding(() => item.implicitHeight)
+                        item.width = Qt.binding(() => slot.width)
+                        item.height = Qt.binding(() => slot.height)
                     }
                 }
             }

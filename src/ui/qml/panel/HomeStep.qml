@@ -14,7 +14,7 @@ ColumnLayout {
     readonly property real panelWidth: panel ? panel.width : width
     readonly property bool sideBySide: PanelLayout.homeSideBySide(panelWidth)
     readonly property var band: page.band || null
-    readonly property var focus: page.focus ?? null
+    readonly property var coachFocus: page.focus ?? null
     readonly property var picks: page.picks ?? null
     readonly property var recent: page.recent ?? null
 
@@ -151,23 +151,23 @@ ColumnLayout {
                 spacing: 8
                 objectName: "coachCard"
                 Layout.fillWidth: true
-                title: home.focus?.title ?? ""
+                title: home.coachFocus?.title ?? ""
                 PlainText {
                     visible: text.length > 0
-                    text: home.focus?.area ?? ""
+                    text: home.coachFocus?.area ?? ""
                     font: Theme.headingFont
                 }
-                Note { text: home.focus?.line ?? "" }
+                Note { text: home.coachFocus?.line ?? "" }
                 PlainText {
                     visible: text.length > 0
                     Layout.fillWidth: true
                     wrapMode: Text.Wrap
-                    text: home.focus?.empty ?? ""
+                    text: home.coachFocus?.empty ?? ""
                     color: Theme.textSecondary
                 }
                 PlainText {
                     objectName: "coachLink"
-                    text: home.focus?.link ?? ""
+                    text: home.coachFocus?.link ?? ""
                     color: Theme.lavender
                     Accessible.role: Accessible.Link
                     Accessible.name: text

@@ -62,7 +62,7 @@ ColumnLayout {
         objectName: "draftBuildRows"
         visible: area.hasBuild
         Layout.fillWidth: true
-        build: area.build || ({})
+        build: area.build
         starter: area.level <= 1
     }
     SkillOrderGrid {

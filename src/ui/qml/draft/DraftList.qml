@@ -32,10 +32,6 @@ Card {
             busy: section.busy
             selected: model.id === section.selectedId
             panel: section.panel
-            hoverKey: section.panel ? section.panel.hoveredRow : null
-            armedKey: section.panel ? section.panel.armedRow : null
-            onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }
-            onArm: (key) => { if (section.panel) section.panel.armedRow = key }
         }
     }
     Note { text: section.list?.note ?? "" }

@@ -9,9 +9,9 @@ import Tovlin
 ColumnLayout {
     id: block
     objectName: "scalingBlock"
-    property var scaling: ({})
+    property var scaling: null
     property bool ours: true
-    readonly property KeyedListModel phases: scaling.phases ?? null
+    readonly property KeyedListModel phases: scaling?.phases ?? null
     readonly property int count: phases ? phases.count : 0
     readonly property int largest: {
         let best = -99
@@ -23,7 +23,7 @@ ColumnLayout {
     spacing: 5
 
     HoverHandler { id: hover }
-    HelpTip { shown: hover.hovered; text: block.scaling.help || "" }
+    HelpTip { shown: hover.hovered; text: block.scaling?.help ?? "" }
 
     GridLayout {
         columns: block.stacked ? 1 : 3
@@ -33,7 +33,7 @@ ColumnLayout {
         PlainText {
             id: titleText
             topPadding: 2
-            text: block.scaling.title || ""
+            text: block.scaling?.title ?? ""
             font: Theme.captionFont
             color: Theme.textTertiary
         }
@@ -83,7 +83,7 @@ ColumnLayout {
         visible: text.length > 0
         Layout.fillWidth: true
         wrapMode: Text.Wrap
-        text: block.scaling.missing || ""
+        text: block.scaling?.missing || ""
         font: Theme.captionFont
         color: Theme.textTertiary
     }

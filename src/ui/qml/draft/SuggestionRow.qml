@@ -18,25 +18,25 @@ Item {
     property bool selected: false
     property bool wide: false
     property bool large: false
+    // The step, which keeps for all its rows the one hovered and the one a click from an
+    // inactive window selected.
     property var panel: null
-    // Shared by the rows of the panel: the one hovered, and the one a click from an inactive
-    // window selected.
-    property var hoverKey: null
-    property var armedKey: null
+    readonly property var hoverKey: panel ? panel.hoveredRow : null
+    readonly property var armedKey: panel ? panel.armedRow : null
     readonly property string key: (ban ? "ban." : "pick.") + row?.id
     readonly property bool button: clickable && row?.id >= 1
     readonly property bool dimmed: row?.dim ?? false
     readonly property bool canClick: button && !busy && !dimmed
     readonly property bool hovered: hoverKey === key && canClick
     readonly property string actionText: Texts.label(selected ? "draft.lock" : "draft.select")
-    signal hoverTo(var key)
-    signal arm(var key)
 
     objectName: (ban ? "banRow." : "pickRow.") + row?.id
     implicitHeight: Math.max(button && selected ? 62 : 0, line.implicitHeight + 8)
     z: selected ? 1 : 0
     opacity: dimmed ? 0.4 : busy && button ? 0.5 : 1
 
+    function hoverTo(key) { if (panel) panel.hoveredRow = key }
+    function arm(key) { if (panel) panel.armedRow = key }
     function press(activeAtPress) {
         if (!canClick) return ""
         const rule = DraftLayout.suggestionClick(selected, activeAtPress, armedKey === key)

@@ -96,10 +96,6 @@ Item {
                 wide: section.wide
                 large: section.large
                 panel: section.panel
-                hoverKey: section.panel ? section.panel.hoveredRow : null
-                armedKey: section.panel ? section.panel.armedRow : null
-                onHoverTo: (key) => { if (section.panel) section.panel.hoveredRow = key }
-                onArm: (key) => { if (section.panel) section.panel.armedRow = key }
             }
         }
         Note {

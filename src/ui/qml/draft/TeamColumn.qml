@@ -130,7 +130,7 @@ Card {
     ScalingBlock {
         visible: !!column.team.scaling
         Layout.fillWidth: true
-        scaling: column.team.scaling || ({})
+        scaling: column.team.scaling
         ours: column.ours
     }
     PlainText {

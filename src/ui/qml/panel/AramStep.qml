@@ -128,7 +128,7 @@ ColumnLayout {
                 heading: step.augments?.title ?? ""
                 AugmentList {
                     Layout.fillWidth: true
-                    augments: step.augments || ({})
+                    augments: step.augments
                 }
             }
             AramSection {
@@ -138,7 +138,7 @@ ColumnLayout {
                 heading: step.aram.statsTitle || ""
                 BuildFigures {
                     Layout.fillWidth: true
-                    header: step.header || ({})
+                    header: step.header
                 }
             }
         }
@@ -159,7 +159,7 @@ ColumnLayout {
             }
             BuildPreview {
                 visible: !!step.page.build
-                build: step.page.build || ({})
+                build: step.page.build ?? null
                 starter: step.band === "full"
             }
             Note {

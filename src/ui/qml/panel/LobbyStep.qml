@@ -113,7 +113,7 @@ ColumnLayout {
                 x: 12
                 y: 8
                 width: parent.width - 24
-                profile: step.shell.profile || ({})
+                profile: step.shell.profile ?? null
                 challenge: step.lobby.challenge || ""
                 hideBreaks: step.lobby.hideBreaks || ""
                 panel: step.panel
@@ -357,7 +357,7 @@ ColumnLayout {
             title: step.lobby.banList?.title ?? ""
             BanListEditor {
                 Layout.fillWidth: true
-                record: step.lobby.banList || ({})
+                record: step.lobby.banList
                 panel: step.panel
             }
         }

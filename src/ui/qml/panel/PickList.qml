@@ -15,7 +15,7 @@ ColumnLayout {
     property var record: ({})
     property var panel: null
     readonly property string lane: record?.lane || ""
-    readonly property var editor: record?.editor || ({})
+    readonly property var editor: record?.editor ?? null
     readonly property KeyedListModel rows: record?.rows ?? null
     readonly property int count: rows ? rows.count : 0
     readonly property var usual: record?.usual ?? null
@@ -29,13 +29,13 @@ ColumnLayout {
         return panel ? panel.run("list", fields) : "not offered"
     }
     function moveText(key) {
-        const moves = editor.moves
+        const moves = editor?.moves
         if (!moves) return ""
         const i = moves.indexOf(key)
         return i < 0 ? "" : moves.get(i).title
     }
     function removeText(index) {
-        const removes = editor.removes
+        const removes = editor?.removes
         return removes && index < removes.length ? removes[index] : ""
     }
 
@@ -216,13 +216,13 @@ ColumnLayout {
     }
     Note {
         objectName: "pickListFull"
-        text: pickList.editor.full || ""
+        text: pickList.editor?.full || ""
     }
     onLaneChanged: laneSearch.reset()
 
     ChampionSearch {
         id: laneSearch
-        visible: !pickList.editor.full
+        visible: !pickList.editor?.full
         Layout.fillWidth: true
         editor: pickList.editor
         lane: pickList.lane

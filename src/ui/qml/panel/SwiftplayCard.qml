@@ -96,7 +96,7 @@ Card {
                     visible: !!slotColumn.build
                     Layout.topMargin: 4
                     Layout.bottomMargin: 4
-                    build: slotColumn.build || ({})
+                    build: slotColumn.build
                     starter: true
                 }
                 Note { text: slotColumn.build ? "" : slotColumn.missing || "" }

@@ -15,7 +15,7 @@ ColumnLayout {
     property bool current: false
     property var panel: null
     readonly property var columns: PanelLayout.heroColumns(layoutWidth)
-    readonly property var build: page.build || ({})
+    readonly property var build: page.build ?? null
     readonly property var apply: page.apply ?? null
 
     spacing: 12

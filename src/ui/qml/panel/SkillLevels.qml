@@ -6,9 +6,9 @@ import Tovlin
 // levels: the level number over the key raised at it.
 Flow {
     id: order
-    property var build: ({})
+    property var build: null
     property int levels: 24
-    readonly property list<string> keys: (build.levels || []).slice(0, Math.max(1, levels))
+    readonly property list<string> keys: (build?.levels ?? []).slice(0, Math.max(1, levels))
 
     spacing: 2
 

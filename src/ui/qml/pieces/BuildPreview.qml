@@ -5,7 +5,6 @@ import Tovlin
 
 // A build (a build record) in three rows: the runes (unless `runes` is off); the summoner
 // spells with the start and max orders; the starter items (when asked for) and the core items.
-// Without a build, nothing in the rows.
 ColumnLayout {
     id: preview
     property var build: null

@@ -11,7 +11,7 @@ ColumnLayout {
     property var editor: null
     property string lane
     property var panel: null
-    readonly property var found: editor?.found ?? null
+    readonly property KeyedListModel found: editor?.found ?? null
     readonly property bool hasTarget: (editor?.target ?? null) !== null
 
     spacing: 4

@@ -25,7 +25,7 @@ Item {
 
     visible: shown
     objectName: ban ? "banSection" : "pickSection"
-    implicitHeight: ground.implicitHeight
+    implicitHeight: face.implicitHeight
 
     PulseCard {
         objectName: "turnPulse"
@@ -35,7 +35,7 @@ Item {
         radius: 16
     }
     Card {
-        id: ground
+        id: face
         anchors.fill: parent
         ground: section.ban && section.turn ? Theme.cardEdge : Theme.card
         padding: 12
